@@ -1,0 +1,2 @@
+-- The superuser starts with no password set.
+INSERT INTO VMCompSettings (usPass) VALUES (NULL);

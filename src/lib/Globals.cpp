@@ -1,0 +1,12 @@
+#include "Globals.h"
+
+Globals& g()
+{
+    static Globals state;
+    return state;
+}
+
+void resetGlobals()
+{
+    g() = Globals();
+}

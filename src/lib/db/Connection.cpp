@@ -1,0 +1,90 @@
+#include "Connection.h"
+
+#include "DbError.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+
+namespace db {
+namespace {
+
+int g_busyTimeoutMs = 2000;
+
+QString connectionName(const QString& path)
+{
+    return QStringLiteral("zt:") + QFileInfo(path).absoluteFilePath();
+}
+
+} // namespace
+
+QSqlDatabase open(const QString& path, OpenMode mode)
+{
+    const QString name = connectionName(path);
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase cn = QSqlDatabase::database(name, false);
+        if (cn.isOpen())
+            return cn;
+        QSqlDatabase::removeDatabase(name);
+    }
+    if (mode == OpenMode::Existing && !QFileInfo::exists(path))
+        throw DbError(QStringLiteral("Could not find file '%1'.").arg(QFileInfo(path).absoluteFilePath()), 14,
+                      QString(), QStringLiteral("Zentavo"));
+
+    QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    // A URI lets "mode=rw" refuse to create a file that has gone missing meanwhile.
+    QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+    uri += mode == OpenMode::Existing ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=rwc");
+    cn.setDatabaseName(uri);
+    cn.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyTimeoutMs));
+    if (!cn.open()) {
+        const DbError error = DbError::from(cn.lastError(), QString());
+        cn = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw error;
+    }
+    return cn;
+}
+
+bool isOpen(const QString& path)
+{
+    const QString name = connectionName(path);
+    return QSqlDatabase::contains(name) && QSqlDatabase::database(name, false).isOpen();
+}
+
+void close(const QString& path)
+{
+    const QString name = connectionName(path);
+    if (!QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase cn = QSqlDatabase::database(name, false);
+        cn.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void closeAll()
+{
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        if (!name.startsWith(QStringLiteral("zt:")))
+            continue;
+        {
+            QSqlDatabase cn = QSqlDatabase::database(name, false);
+            cn.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+}
+
+void setBusyTimeoutMs(int ms)
+{
+    g_busyTimeoutMs = ms;
+}
+
+int busyTimeoutMs()
+{
+    return g_busyTimeoutMs;
+}
+
+} // namespace db

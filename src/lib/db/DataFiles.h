@@ -1,0 +1,52 @@
+// The program's data files: their kinds, names, and opening with the schema brought up to date.
+//
+// Every database file is one SQLite file. The system database, settings catalogue and work
+// database sit in the data folder; the provisioning list and the templates that company and year
+// files are copied from sit in the program's writable folder. A company has five files named by
+// rule (M, X, S, F, P + company id + ".sdb"); a year has one, whose name is stored in
+// OldMst.DbName and always read from there.
+#pragma once
+
+#include "Connection.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace db {
+
+enum class FileKind {
+    System,    // VMSYSDB.MDB: companies, years, superuser
+    Provision, // Settings.mdb: the list of files to provision
+    Catalogue, // VMDATSet1.mdb: document kinds, menu, form and format lists
+    Work,      // DataWork.mdb: report work tables, temporary rows of open forms
+    Masters,   // M<n>.sdb
+    Settings,  // X<n>.sdb
+    Security,  // S<n>.sdb
+    Margins,   // F<n>.sdb
+    Extra,     // P<n>.sdb: created with the company, never opened
+    Year,      // a year file
+};
+
+// Folder name under schema/ with the SQL of that kind.
+QString schemaKind(FileKind kind);
+
+// Fixed file names of the single files and of the templates.
+QString fixedFileName(FileKind kind); // VMSYSDB.MDB, Settings.mdb, VMDATSet1.mdb, DataWork.mdb
+QString templateFileName(FileKind kind); // VMDATM1.MDB ... VMDATF.MDB
+
+// "M3.sdb" and its like for the five company files.
+QString companyFileName(FileKind kind, int companyId);
+
+// Name of a new year file. Company and year ids are joined with a separator, so that no two
+// pairs share a name (company 1 / year 12 and company 11 / year 2 would both be "T112").
+QString yearFileName(int companyId, int yearId);
+
+// Opens a data file and brings its tables up to this build's schema (once per process and
+// file). With CreateIfMissing a missing file is created with its starting rows.
+QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode = OpenMode::Existing);
+
+// Writes a fresh file of that kind at path (replacing what is there), closed again afterwards:
+// the templates that company and year files are copied from.
+void writeFreshFile(const QString& path, FileKind kind);
+
+} // namespace db

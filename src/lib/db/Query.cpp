@@ -1,0 +1,63 @@
+#include "Query.h"
+
+#include "DbError.h"
+
+#include <QSqlError>
+
+namespace db {
+
+void raise(const QSqlError& error, const QString& statement)
+{
+    DbError e = DbError::from(error, statement);
+    if (isBusyCode(e.number()))
+        throw CollisionError(e.description(), e.number(), statement, e.source());
+    throw e;
+}
+
+QSqlQuery exec(const QSqlDatabase& cn, const QString& sql, const Params& params)
+{
+    QSqlQuery q(cn);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        raise(q.lastError(), sql);
+    for (const QVariant& v : params)
+        q.addBindValue(v);
+    if (!q.exec())
+        raise(q.lastError(), sql);
+    return q;
+}
+
+void execBatch(const QSqlDatabase& cn, const QString& sql, const QList<Params>& rows)
+{
+    QSqlQuery q(cn);
+    if (!q.prepare(sql))
+        raise(q.lastError(), sql);
+    for (const Params& row : rows) {
+        for (const QVariant& v : row)
+            q.addBindValue(v);
+        if (!q.exec())
+            raise(q.lastError(), sql);
+    }
+}
+
+QVariant scalar(const QSqlDatabase& cn, const QString& sql, const Params& params)
+{
+    QSqlQuery q = exec(cn, sql, params);
+    if (!q.next()) {
+        if (q.lastError().isValid())
+            raise(q.lastError(), sql);
+        return {};
+    }
+    return q.value(0);
+}
+
+bool exists(const QSqlDatabase& cn, const QString& sql, const Params& params)
+{
+    QSqlQuery q = exec(cn, sql, params);
+    const bool found = q.next();
+    if (!found && q.lastError().isValid())
+        raise(q.lastError(), sql);
+    return found;
+}
+
+} // namespace db

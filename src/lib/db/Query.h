@@ -1,0 +1,32 @@
+// Running SQL: bound parameters only, every result checked.
+//
+// Values never go into the SQL text; they are bound to its "?" placeholders in order. Table and
+// column names come from the code only. Any failure throws DbError (CollisionError when another
+// connection holds the file).
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVariantList>
+
+namespace db {
+
+using Params = QVariantList;
+
+// Prepares, binds and runs one statement; the query is forward-only, ready to be read.
+QSqlQuery exec(const QSqlDatabase& cn, const QString& sql, const Params& params = {});
+
+// Runs one statement once per row of values (a batch insert, for example).
+void execBatch(const QSqlDatabase& cn, const QString& sql, const QList<Params>& rows);
+
+// The first column of the first row; an invalid QVariant when the query yields no row.
+QVariant scalar(const QSqlDatabase& cn, const QString& sql, const Params& params = {});
+
+// True when the query yields at least one row.
+bool exists(const QSqlDatabase& cn, const QString& sql, const Params& params = {});
+
+// Throws CollisionError or DbError for a failed query.
+[[noreturn]] void raise(const QSqlError& error, const QString& statement);
+
+} // namespace db

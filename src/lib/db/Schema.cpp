@@ -1,0 +1,156 @@
+#include "Schema.h"
+
+#include "DbError.h"
+#include "Query.h"
+#include "Transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace db {
+namespace {
+
+const QString kSchemaRoot = QStringLiteral(":/schema/");
+
+QString readScript(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("Schema script %1 cannot be read.").arg(path), 0, QString(),
+                      QStringLiteral("Zentavo"));
+    return QString::fromUtf8(f.readAll());
+}
+
+QSet<QString> existingColumns(const QSqlDatabase& cn, const QString& table)
+{
+    QSet<QString> names;
+    // PRAGMA arguments cannot be bound; the table name comes from our own schema files.
+    QSqlQuery q = exec(cn, QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+    while (q.next())
+        names.insert(q.value(1).toString().toLower());
+    return names;
+}
+
+// Splits a column list at commas outside parentheses and quotes.
+QStringList splitTopLevel(const QString& body)
+{
+    QStringList parts;
+    int depth = 0;
+    QChar quote;
+    QString current;
+    for (const QChar c : body) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
+            quote = c;
+        } else if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            parts << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        parts << current.trimmed();
+    return parts;
+}
+
+QString unquote(QString name)
+{
+    if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'`' || name.front() == u'['))
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+} // namespace
+
+QStringList splitStatements(const QString& script)
+{
+    QStringList statements;
+    QString current;
+    for (const QString& line : script.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QStringLiteral("--")))
+            continue;
+        current += line + u'\n';
+        if (trimmed.endsWith(u';')) {
+            statements << current.trimmed().chopped(1).trimmed();
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+bool parseCreateTable(const QString& statement, TableDecl* decl)
+{
+    static const QRegularExpression head(
+        QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?("[^"]+"|`[^`]+`|\[[^\]]+\]|\w+)\s*\()"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = head.match(statement);
+    if (!m.hasMatch())
+        return false;
+    const int open = static_cast<int>(m.capturedEnd(0));
+    const int close = static_cast<int>(statement.lastIndexOf(u')'));
+    if (close < open)
+        return false;
+    decl->name = unquote(m.captured(1));
+    decl->columns.clear();
+    decl->columnNames.clear();
+    static const QRegularExpression constraint(QStringLiteral(R"(^(PRIMARY|UNIQUE|CHECK|FOREIGN|CONSTRAINT)\b)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    for (const QString& part : splitTopLevel(statement.mid(open, close - open))) {
+        if (constraint.match(part).hasMatch())
+            continue;
+        decl->columns << part;
+        decl->columnNames << unquote(part.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0));
+    }
+    return true;
+}
+
+QStringList schemaScripts(const QString& kind)
+{
+    QDir dir(kSchemaRoot + kind);
+    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (QString& f : files)
+        f = dir.filePath(f);
+    return files;
+}
+
+void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
+{
+    const QStringList scripts = schemaScripts(kind);
+    Transaction tx(cn);
+    for (const QString& script : scripts) {
+        const bool rows = script.endsWith(QStringLiteral(".rows.sql"));
+        if (rows && !created)
+            continue;
+        for (const QString& statement : splitStatements(readScript(script))) {
+            TableDecl decl;
+            if (rows || !parseCreateTable(statement, &decl)) {
+                exec(cn, statement);
+                continue;
+            }
+            const QSet<QString> have = existingColumns(cn, decl.name);
+            if (have.isEmpty()) {
+                exec(cn, statement);
+                continue;
+            }
+            for (int i = 0; i < decl.columns.size(); ++i) {
+                if (!have.contains(decl.columnNames[i].toLower()))
+                    exec(cn, QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(decl.name, decl.columns[i]));
+            }
+        }
+    }
+    tx.commit();
+}
+
+} // namespace db

@@ -1,0 +1,38 @@
+// Creating and upgrading a data file from the SQL under schema/.
+//
+// Each kind of file has a folder schema/<kind>/ of .sql files, applied in name order:
+//  - CREATE TABLE: the table is created when missing; when it exists, the columns that the
+//    declaration has and the table lacks are added (ALTER TABLE ... ADD COLUMN). So a later build
+//    adds a column by adding it to the declaration, and opening an older file upgrades it.
+//  - every other statement (CREATE INDEX IF NOT EXISTS, INSERT OR IGNORE ...) must be
+//    idempotent; it runs each time the file is upgraded.
+//  - files named *.rows.sql hold the rows a new file starts with; they run only when the file
+//    is created.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+// Splits a script into statements at semicolons that end a line; "--" comment lines are dropped.
+QStringList splitStatements(const QString& script);
+
+// Column definitions of a CREATE TABLE statement, as written ("Qty REAL DEFAULT 0").
+struct TableDecl
+{
+    QString name;
+    QStringList columns;
+    QStringList columnNames;
+};
+bool parseCreateTable(const QString& statement, TableDecl* decl);
+
+// Brings the file up to the schema of its kind, in one transaction. With created set, the
+// kind's starting rows are inserted too.
+void applySchema(const QSqlDatabase& cn, const QString& kind, bool created);
+
+// The scripts of a kind, in order (resource paths).
+QStringList schemaScripts(const QString& kind);
+
+} // namespace db

@@ -1,0 +1,26 @@
+// Small fixtures for tests: a fresh folder per test and SQLite files made in it.
+#pragma once
+
+#include "db/DataFiles.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+class TestDb
+{
+public:
+    TestDb();
+    ~TestDb();
+
+    QString path(const QString& fileName) const;
+
+    // A data file of that kind, created from the schema (opened, and closed with the fixture).
+    QSqlDatabase make(const QString& fileName, db::FileKind kind);
+
+    // An empty SQLite file with the given statements run on it.
+    QSqlDatabase plain(const QString& fileName, const QStringList& statements = {});
+
+private:
+    QTemporaryDir m_dir;
+};

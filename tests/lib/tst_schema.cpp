@@ -1,0 +1,100 @@
+// Data files made from the schema, and older files brought up to it.
+#include "TestDb.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/DataFiles.h"
+#include "db/Query.h"
+#include "db/Schema.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+QStringList columns(const QSqlDatabase& cn, const QString& table)
+{
+    QStringList names;
+    QSqlQuery q = db::exec(cn, "PRAGMA table_info(" + table + ")");
+    while (q.next())
+        names << q.value(1).toString();
+    return names;
+}
+} // namespace
+
+class TstSchema : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void parseCreateTable();
+    void systemFileHasItsTables();
+    void olderFileGetsMissingTablesAndColumns();
+    void startingRowsOnlyWhenCreated();
+    void yearFileNamesNeverCollide();
+    void missingFileIsAnError();
+};
+
+void TstSchema::parseCreateTable()
+{
+    db::TableDecl d;
+    QVERIFY(db::parseCreateTable("CREATE TABLE SPDet (\n SpDetId INTEGER PRIMARY KEY,\n Rate REAL DEFAULT 0,\n"
+                                 " Nm TEXT COLLATE NOCASE CHECK (length(Nm) < 5),\n PRIMARY KEY (SpDetId, Rate)\n)",
+                                 &d));
+    QCOMPARE(d.name, QString("SPDet"));
+    QCOMPARE(d.columnNames, (QStringList{"SpDetId", "Rate", "Nm"}));
+    QCOMPARE(d.columns.at(2), QString("Nm TEXT COLLATE NOCASE CHECK (length(Nm) < 5)"));
+    QVERIFY(!db::parseCreateTable("CREATE INDEX IF NOT EXISTS X ON T (A)", &d));
+}
+
+void TstSchema::systemFileHasItsTables()
+{
+    TestDb t;
+    QSqlDatabase cn = t.make("VMSYSDB.MDB", db::FileKind::System);
+    for (const char* table : {"NewMst", "OldMst", "VMCompSettings"})
+        QVERIFY2(!columns(cn, table).isEmpty(), table);
+    QVERIFY(columns(cn, "OldMst").contains("DbName"));
+}
+
+void TstSchema::olderFileGetsMissingTablesAndColumns()
+{
+    TestDb t;
+    // A system file as an older build left it: NewMst without most columns, no OldMst.
+    {
+        QSqlDatabase old = t.plain("VMSYSDB.MDB", {"CREATE TABLE NewMst (NewId INTEGER PRIMARY KEY, NewName TEXT)",
+                                                   "INSERT INTO NewMst VALUES (1, 'Old Co')"});
+        db::close(t.path("VMSYSDB.MDB"));
+    }
+    QSqlDatabase cn = db::openDataFile(t.path("VMSYSDB.MDB"), db::FileKind::System);
+    QVERIFY(columns(cn, "NewMst").contains("NewRes2"));
+    QVERIFY(columns(cn, "OldMst").contains("OldToDt"));
+    QCOMPARE(db::scalar(cn, "SELECT NewName FROM NewMst WHERE NewId = 1").toString(), QString("Old Co"));
+    // Applying again changes nothing and fails on nothing.
+    const QStringList before = columns(cn, "NewMst");
+    db::applySchema(cn, "system", false);
+    QCOMPARE(columns(cn, "NewMst"), before);
+}
+
+void TstSchema::startingRowsOnlyWhenCreated()
+{
+    TestDb t;
+    QSqlDatabase cn = t.make("VMSYSDB.MDB", db::FileKind::System);
+    QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM VMCompSettings").toInt(), 1);
+    db::applySchema(cn, "system", false);
+    QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM VMCompSettings").toInt(), 1);
+}
+
+void TstSchema::yearFileNamesNeverCollide()
+{
+    QCOMPARE(db::yearFileName(3, 17), QString("T3_17.sdb"));
+    QVERIFY(db::yearFileName(1, 12) != db::yearFileName(11, 2));
+    QCOMPARE(db::companyFileName(db::FileKind::Masters, 3), QString("M3.sdb"));
+    QCOMPARE(db::companyFileName(db::FileKind::Extra, 3), QString("P3.sdb"));
+}
+
+void TstSchema::missingFileIsAnError()
+{
+    TestDb t;
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::openDataFile(t.path("M9.sdb"), db::FileKind::Masters));
+    QVERIFY(!QFile::exists(t.path("M9.sdb")));
+}
+
+QTEST_GUILESS_MAIN(TstSchema)
+#include "tst_schema.moc"
