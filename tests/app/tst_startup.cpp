@@ -1,10 +1,12 @@
 // Start-up on an empty data folder, and the main window it shows.
+#include "AppPaths.h"
 #include "Globals.h"
 #include "MDIZntCor1.h"
 #include "Startup.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QtTest>
@@ -17,6 +19,8 @@ private Q_SLOTS:
     {
         QCoreApplication::setOrganizationName("Velmora");
         QCoreApplication::setApplicationName("Zentavo");
+        // Start from an empty data folder, whatever an earlier run left there.
+        QVERIFY(QDir(AppPaths::defaultDataFolder()).removeRecursively());
     }
     void emptyDataFolderGetsSystemFiles();
     void mainWindow();
