@@ -1,0 +1,49 @@
+// Password hashes: what is stored is never the password, and checks trim as the login does.
+#include "Passwords.h"
+
+#include <QtTest>
+
+class TstPasswords : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void hashIsSaltedAndVerifies();
+    void verify_data();
+    void verify();
+};
+
+void TstPasswords::hashIsSaltedAndVerifies()
+{
+    const QString a = Passwords::hash("secret");
+    const QString b = Passwords::hash("secret");
+    QVERIFY(!a.contains("secret"));
+    QVERIFY(a != b); // salted
+    QVERIFY(Passwords::isSet(a));
+    QVERIFY(Passwords::verify(a, "secret"));
+    QVERIFY(Passwords::verify(b, " secret "));
+}
+
+void TstPasswords::verify_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    const QString h = Passwords::hash(" Pa55 ");
+    QTest::newRow("same, trimmed") << h << "Pa55" << true;
+    QTest::newRow("case matters") << h << "pa55" << false;
+    QTest::newRow("empty typed") << h << "" << false;
+    QTest::newRow("nothing stored") << QString() << "" << false;
+    QTest::newRow("blanks stored") << QString(15, ' ') << "" << false;
+    QTest::newRow("clear text stored") << "Pa55" << "Pa55" << false;
+}
+
+void TstPasswords::verify()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QCOMPARE(Passwords::verify(stored, typed), ok);
+}
+
+QTEST_GUILESS_MAIN(TstPasswords)
+#include "tst_passwords.moc"
