@@ -1,0 +1,112 @@
+-- The accounts journal of the year (File1 voucher headers with their own posting, File2 the
+-- voucher's other postings), the opening balances (OpBal) and the bill-wise open items (AgA1)
+-- and their adjustments (AgA2). ActEffect "1" is a debit, "2" a credit.
+
+CREATE TABLE File1 (
+    File1Id INTEGER PRIMARY KEY,
+    DocPref TEXT COLLATE NOCASE,
+    DocNo INTEGER DEFAULT 0,
+    NewId INTEGER DEFAULT 0,
+    OldId INTEGER DEFAULT 0,
+    SttsId TEXT COLLATE NOCASE,
+    SManId INTEGER DEFAULT 0,
+    DocDate TEXT,
+    DocTime TEXT,
+    DocId INTEGER DEFAULT 0,
+    GrpId INTEGER DEFAULT 0,
+    ActId INTEGER DEFAULT 0,
+    ActEffect TEXT COLLATE NOCASE,
+    DocAmt REAL DEFAULT 0,
+    DocRmk TEXT COLLATE NOCASE,
+    ChqNo TEXT COLLATE NOCASE,
+    ChqDate TEXT,
+    -- an ActId: the bank a cheque is drawn on
+    DrawnBank INTEGER DEFAULT 0,
+    LnId INTEGER DEFAULT 0,
+    LinkId INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS File1_Act ON File1 (ActId, NewId, OldId, DocDate);
+CREATE INDEX IF NOT EXISTS File1_Grp ON File1 (GrpId, NewId, OldId, DocDate);
+CREATE INDEX IF NOT EXISTS File1_Kind ON File1 (NewId, OldId, DocId, DocDate);
+
+CREATE TABLE File2 (
+    File2Id INTEGER PRIMARY KEY,
+    File1Id INTEGER DEFAULT 0,
+    GrpId INTEGER DEFAULT 0,
+    ActId INTEGER DEFAULT 0,
+    ActEffect TEXT COLLATE NOCASE,
+    Amt REAL DEFAULT 0,
+    -- on the lines of a sales voucher: the line kind
+    ChqNo TEXT COLLATE NOCASE,
+    ChqDate TEXT,
+    DrawnBank INTEGER DEFAULT 0,
+    DocRmk TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS File2_File1Id ON File2 (File1Id);
+CREATE INDEX IF NOT EXISTS File2_Act ON File2 (ActId, File1Id);
+CREATE INDEX IF NOT EXISTS File2_Grp ON File2 (GrpId, File1Id);
+
+-- Opening balance of an account in the year; OpAmt is signed, positive a debit.
+CREATE TABLE OpBal (
+    OpBalId INTEGER PRIMARY KEY,
+    NewId INTEGER DEFAULT 0,
+    OldId INTEGER DEFAULT 0,
+    SttsId TEXT COLLATE NOCASE,
+    DocPref TEXT COLLATE NOCASE,
+    DocNo INTEGER DEFAULT 0,
+    DocDate TEXT,
+    ActId INTEGER DEFAULT 0,
+    OpAmt REAL DEFAULT 0,
+    OpRmk TEXT COLLATE NOCASE,
+    ActGrpId INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS OpBal_ActId ON OpBal (ActId, NewId, OldId);
+CREATE INDEX IF NOT EXISTS OpBal_ActGrpId ON OpBal (ActGrpId, NewId, OldId);
+
+-- Bill-wise open items: a bill, an opening balance or a line of its break-up, an amount on account.
+CREATE TABLE AgA1 (
+    AgA1Id INTEGER PRIMARY KEY,
+    NewId INTEGER DEFAULT 0,
+    OldId INTEGER DEFAULT 0,
+    LocId INTEGER DEFAULT 0,
+    -- -1 for an account's opening balance
+    DocId INTEGER DEFAULT 0,
+    DocPref TEXT COLLATE NOCASE,
+    DocNo INTEGER DEFAULT 0,
+    DocDate TEXT,
+    DueDate TEXT,
+    File1Id INTEGER DEFAULT 0,
+    GrpId INTEGER DEFAULT 0,
+    ActId INTEGER DEFAULT 0,
+    ActEffect TEXT COLLATE NOCASE,
+    DocAmt REAL DEFAULT 0,
+    DocRmk TEXT COLLATE NOCASE,
+    -- first eight characters: the owning account id of a break-up line, else blanks
+    AgA1Ext TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS AgA1_Act ON AgA1 (ActId, NewId, OldId);
+CREATE INDEX IF NOT EXISTS AgA1_Doc ON AgA1 (NewId, OldId, DocId, DocNo);
+
+-- One document settling an amount of one open item.
+CREATE TABLE AgA2 (
+    AgA2Id INTEGER PRIMARY KEY,
+    AgA1Id INTEGER DEFAULT 0,
+    NewId INTEGER DEFAULT 0,
+    OldId INTEGER DEFAULT 0,
+    LocId INTEGER DEFAULT 0,
+    DocId INTEGER DEFAULT 0,
+    DocPref TEXT COLLATE NOCASE,
+    DocNo INTEGER DEFAULT 0,
+    DocDate TEXT,
+    DueDate TEXT,
+    File1Id INTEGER DEFAULT 0,
+    GrpId INTEGER DEFAULT 0,
+    ActId INTEGER DEFAULT 0,
+    ActEffect TEXT COLLATE NOCASE,
+    AgA2Ext TEXT COLLATE NOCASE,
+    DocAmt REAL DEFAULT 0,
+    -- amount settled, above 0
+    AdjAmt REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS AgA2_AgA1Id ON AgA2 (AgA1Id);
+CREATE INDEX IF NOT EXISTS AgA2_Doc ON AgA2 (NewId, OldId, DocId, DocNo);

@@ -1,0 +1,71 @@
+// Rate memory: the rate of each saved sales or purchase line is remembered as a dated row of the
+// party-wise rates (PrtyWRate), a party-wise row for the document's party and a general row for
+// everybody, as the company's settings ask (positions 23 and 24). A row is added only when the
+// rate changed since the latest remembered row on or before the document date; a row of the same
+// date is updated in place.
+//
+// The masters file is another file than the year file the document is saved in, so the two cannot
+// share one transaction: a document save collects its lines in a RateMemory and writes them with
+// apply() only after its own commit succeeded. A save that rolls back leaves the rates untouched.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+
+namespace JZUtil01 {
+
+enum RateKind { SaleRateKind = 1, PurchaseRateKind = 2 };
+
+// The values of the line besides its rate (from the item grid: sales columns 12, 30, 40; purchase
+// columns 34, 27, 40 and 33).
+struct RateLineValues
+{
+    double mrp = 0;
+    double taxRate = 0;
+    int taxType = 0;
+    double saleRate = 0; // purchase lines only: the sale rate typed on the line
+};
+
+// Remembers one line's rate on the masters connection, in one transaction (a savepoint when the
+// caller holds one on that connection). accountId below 1 skips the party step; the general step
+// runs when updateGeneral is 1, the party step when updateParty is 1. Another rate kind does
+// nothing. A database error shows "(JZUtil01.UpRatePrd) ..." and propagates; nothing of the line
+// is written then.
+void UpRatePrd(const QSqlDatabase& cn, qint64 productId, const QDate& date, qint64 accountId, int rateKind,
+               double rate, int companyId, int updateGeneral, int updateParty, const RateLineValues& line);
+
+// The lines of one document save, written together after the save's commit.
+class RateMemory
+{
+public:
+    RateMemory(int companyId, int updateGeneral, int updateParty)
+        : m_companyId(companyId), m_updateGeneral(updateGeneral), m_updateParty(updateParty)
+    {
+    }
+
+    void add(qint64 productId, const QDate& date, qint64 accountId, int rateKind, double rate,
+             const RateLineValues& line);
+    bool isEmpty() const { return m_lines.isEmpty(); }
+
+    // Writes every collected line in one transaction on the masters connection; on an error
+    // nothing is written, the error is reported and false returned (the document stays saved).
+    bool apply(const QSqlDatabase& cn) const;
+
+private:
+    struct Line
+    {
+        qint64 productId;
+        QDate date;
+        qint64 accountId;
+        int rateKind;
+        double rate;
+        RateLineValues values;
+    };
+    int m_companyId;
+    int m_updateGeneral;
+    int m_updateParty;
+    QList<Line> m_lines;
+};
+
+} // namespace JZUtil01

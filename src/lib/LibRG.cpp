@@ -1,0 +1,301 @@
+#include "LibRG.h"
+
+#include "Globals.h"
+#include "LibErrorBoxes.h"
+#include "LookupSql.h"
+#include "Msg.h"
+#include "Rounding.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+
+using LookupSql::dayAfter;
+using LookupSql::inList;
+using LookupSql::iso;
+
+namespace LibRG {
+
+namespace {
+
+const QList<int> kRec{1,   3,   6,   8,   9,   11,  13,  52,  78,  80,  83,  86,  88,  90,  92,  94,  96,
+                      101, 103, 107, 109, 111, 113, 115, 117, 119, 121, 123, 125, 126, 127, 132, 134, 142,
+                      150, 151, 153, 166, 167, 168, 169, 170, 172, 177, 180, 182, 197, 199, 200, 202};
+const QList<int> kIss{2,   4,   5,   7,   10,  12,  14,  53,  72,  73,  79,  81,  82,  87,  89,  91,
+                      93,  95,  97,  100, 102, 104, 105, 106, 108, 110, 112, 114, 116, 118, 120, 122,
+                      124, 128, 129, 130, 131, 133, 135, 141, 146, 148, 149, 152, 156, 157, 158, 159,
+                      161, 162, 163, 164, 165, 171, 173, 178, 179, 181, 186, 196, 201, 209};
+const QList<int> kPrt{12, 81, 91, 97};
+const QList<int> kSrt{11, 80, 90, 96, 142};
+const QList<int> kSal{2,   5,   7,   14,  87,  93,  108, 110, 112, 114, 116, 118, 120, 122,
+                      124, 135, 141, 142, 146, 148, 162, 163, 165, 186, 210, 224, 228};
+const QList<int> kPur{1, 6, 8, 13, 86, 92, 107, 109, 111, 113, 115, 117, 119, 121, 123, 134, 150, 151, 170, 225};
+const QList<int> kDc{4, 10, 79, 89, 95, 128, 129, 130, 131, 133, 149, 152, 156, 157, 158, 159, 171, 173, 178};
+const QList<int> kGrn{3, 9, 78, 88, 94, 125, 126, 127, 132, 166, 167, 168, 169, 172, 177, 199};
+const QList<int> kPdn{180, 182};
+const QList<int> kExc{52, 83, 101, 103};
+const QList<int> kSht{53, 82, 100, 102};
+
+// The column of OpStk and SF2 that selects the rows of a product, a group or a main group.
+enum class Level { Product, Group, MainGroup };
+
+QString levelColumn(Level level)
+{
+    switch (level) {
+    case Level::Group:
+        return QStringLiteral("PrdGrpId");
+    case Level::MainGroup:
+        return QStringLiteral("PrdGrpMnId");
+    case Level::Product:
+        break;
+    }
+    return QStringLiteral("PrdId");
+}
+
+// An argument no query can answer: reported like a failed query, by the caller's rule.
+db::DbError badArgument(const QString& what)
+{
+    return db::DbError(what, 0, QString(), QStringLiteral("LibRG"));
+}
+
+double sumOf(const QSqlDatabase& cn, const QString& sql, const db::Params& params)
+{
+    return db::scalar(cn, sql, params).toDouble(); // Null (no rows) reads 0
+}
+
+double openingStock(const QSqlDatabase& cn, Level level, qint64 id, int companyId, int yearId)
+{
+    return sumOf(cn,
+                 QStringLiteral("select sum(Qty) from OpStk where ") + levelColumn(level) +
+                     QStringLiteral(" = ? and NewId = ? and OldId = ?"),
+                 {id, companyId, yearId});
+}
+
+// Sum of SF2.Qty of the kinds, dated on or after `from` and before `until` (ISO texts).
+double journalSum(const QSqlDatabase& cn, Level level, qint64 id, const QList<int>& kinds, const QString& from,
+                  const QString& until, int companyId, int yearId)
+{
+    db::Params params{id, companyId, yearId, from, until};
+    const QString sql = QStringLiteral("select sum(SF2.Qty) from SF2 join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.") +
+                        levelColumn(level) +
+                        QStringLiteral(" = ? and SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate >= ? "
+                                       "and SF1.DocDate < ? and SF1.DocId in ") +
+                        inList(kinds, params);
+    return sumOf(cn, sql, params);
+}
+
+double stock(const QDate& fromDate, const QDate& toDate, Level level, qint64 id, const QSqlDatabase& cn,
+             const QString& kind, int companyId, int yearId, const QString& tag)
+{
+    try {
+        const QString k = kind.trimmed().toUpper();
+        const QDate yearFrom = g().dtYearFrom;
+        if (k == QLatin1String("OP") && fromDate == yearFrom)
+            return openingStock(cn, level, id, companyId, yearId);
+        QString until;
+        if (k == QLatin1String("OP"))
+            until = iso(fromDate); // the stock at the start of the from date
+        else if (k == QLatin1String("CL"))
+            until = dayAfter(toDate); // the stock at the end of the to date
+        else
+            throw badArgument(QStringLiteral("Stock kind must be OP or CL, not '") + kind + u'\'');
+        const QString from = iso(yearFrom);
+        const double opening = openingStock(cn, level, id, companyId, yearId);
+        const double receipts = journalSum(cn, level, id, StockReceiptKinds(), from, until, companyId, yearId);
+        const double issues = journalSum(cn, level, id, StockIssueKinds(), from, until, companyId, yearId);
+        return opening + receipts - issues;
+    } catch (const db::DbError& e) {
+        LibErrorBoxes::noticeBox(tag, e);
+        throw;
+    }
+}
+
+double movement(const QDate& fromDate, const QDate& toDate, Level level, qint64 id, const QSqlDatabase& cn,
+                const QList<int>& kinds, int companyId, int yearId)
+{
+    return journalSum(cn, level, id, kinds, iso(fromDate), dayAfter(toDate), companyId, yearId);
+}
+
+double groupMovement(const QDate& fromDate, const QDate& toDate, Level level, qint64 id, const QSqlDatabase& cn,
+                     const QString& cls, int companyId, int yearId)
+{
+    try {
+        const QList<int> kinds = MovementClassDocIds(cls);
+        if (kinds.isEmpty())
+            throw badArgument(QStringLiteral("Unknown movement class '") + cls + u'\'');
+        return movement(fromDate, toDate, level, id, cn, kinds, companyId, yearId);
+    } catch (const db::DbError& e) {
+        LibErrorBoxes::noticeBox(QStringLiteral("(Product main group Qty) "), e);
+        throw;
+    }
+}
+
+} // namespace
+
+QList<int> MovementClassDocIds(const QString& cls)
+{
+    const QString c = cls.trimmed().toUpper();
+    if (c == QLatin1String("REC"))
+        return kRec;
+    if (c == QLatin1String("ISS"))
+        return kIss;
+    if (c == QLatin1String("PRT"))
+        return kPrt;
+    if (c == QLatin1String("SRT"))
+        return kSrt;
+    if (c == QLatin1String("SAL"))
+        return kSal;
+    if (c == QLatin1String("PUR"))
+        return kPur;
+    if (c == QLatin1String("DC"))
+        return kDc;
+    if (c == QLatin1String("GRN"))
+        return kGrn;
+    if (c == QLatin1String("PDN"))
+        return kPdn;
+    if (c == QLatin1String("EXC"))
+        return kExc;
+    if (c == QLatin1String("SHT"))
+        return kSht;
+    return {};
+}
+
+const QList<int>& StockReceiptKinds()
+{
+    static const QList<int> kinds = kRec + QList<int>{223, 225, 229};
+    return kinds;
+}
+
+const QList<int>& StockIssueKinds()
+{
+    static const QList<int> kinds = kIss + QList<int>{210, 222, 224, 228};
+    return kinds;
+}
+
+double GetProductStock(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
+                       const QString& kind, int companyId, int yearId)
+{
+    return stock(fromDate, toDate, Level::Product, prdId, cn, kind, companyId, yearId,
+                 QStringLiteral("(Get open/close stock) "));
+}
+
+double GetGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
+                     const QString& kind, int companyId, int yearId)
+{
+    return stock(fromDate, toDate, Level::Group, prdGrpId, cn, kind, companyId, yearId,
+                 QStringLiteral("(Get product sub group Op Stk) "));
+}
+
+double GetMainGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId, const QSqlDatabase& cn,
+                         const QString& kind, int companyId, int yearId)
+{
+    return stock(fromDate, toDate, Level::MainGroup, prdGrpMnId, cn, kind, companyId, yearId,
+                 QStringLiteral("(Get prod main Grp Op Stk) "));
+}
+
+double GetProductMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
+                             const QString& cls, int companyId, int yearId)
+{
+    const QList<int> kinds = MovementClassDocIds(cls);
+    if (kinds.isEmpty())
+        throw badArgument(QStringLiteral("Unknown movement class '") + cls + u'\'');
+    return movement(fromDate, toDate, Level::Product, prdId, cn, kinds, companyId, yearId);
+}
+
+double GetGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
+                           const QString& cls, int companyId, int yearId)
+{
+    return groupMovement(fromDate, toDate, Level::Group, prdGrpId, cn, cls, companyId, yearId);
+}
+
+double GetMainGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId,
+                               const QSqlDatabase& cn, const QString& cls, int companyId, int yearId)
+{
+    return groupMovement(fromDate, toDate, Level::MainGroup, prdGrpMnId, cn, cls, companyId, yearId);
+}
+
+double GetProductQtyByDocType(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
+                              const QString& cls, int companyId, int yearId, const QString& typeList)
+{
+    QList<int> kinds;
+    const QStringList codes = LookupSql::parseCodeList(typeList);
+    if (!codes.isEmpty()) {
+        db::Params params;
+        const QString sql = QStringLiteral("select DocId from DocIdDef where upper(trim(DocType)) in ") +
+                            inList(codes, params) + QStringLiteral(" order by DocId");
+        QSqlQuery q = db::exec(g().cnSet1, sql, params);
+        while (q.next())
+            kinds << q.value(0).toInt();
+    }
+    if (kinds.isEmpty()) {
+        // The class is compared exactly here: "pdn" is no class.
+        if (cls == QLatin1String("PDN"))
+            kinds = kPdn;
+        else if (cls == QLatin1String("EXC"))
+            kinds = kExc;
+        else if (cls == QLatin1String("SHT"))
+            kinds = kSht;
+        else
+            return 0.0;
+    }
+    return movement(fromDate, toDate, Level::Product, prdId, cn, kinds, companyId, yearId);
+}
+
+double GetPhysicalStockQty(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
+                           const QString& kind, int companyId, int yearId)
+{
+    return sumOf(cn,
+                 QStringLiteral("select sum(Qty) from PhysStk where PrdId = ? and DocId = 198 and DocDate >= ? "
+                                "and DocDate < ? and NewId = ? and OldId = ?"),
+                 {prdId, iso(toDate), dayAfter(toDate), g().intCompId, g().intYearId});
+}
+
+bool AccountHasEntries(qint64 actId, int companyId, int yearId, const QSqlDatabase& cn)
+{
+    if (db::exists(cn, QStringLiteral("select 1 from OpBal where NewId = ? and OldId = ? and ActId = ?"),
+                   {companyId, yearId, actId}))
+        return true;
+    if (db::exists(cn, QStringLiteral("select 1 from File1 where NewId = ? and OldId = ? and ActId = ?"),
+                   {companyId, yearId, actId}))
+        return true;
+    return db::exists(cn,
+                      QStringLiteral("select 1 from File2 join File1 on File1.File1Id = File2.File1Id "
+                                     "where File1.NewId = ? and File1.OldId = ? and File2.ActId = ?"),
+                      {companyId, yearId, actId});
+}
+
+double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn)
+{
+    try {
+        QSqlQuery q = db::exec(
+            cn,
+            QStringLiteral(
+                "select D.Qty, D.Rate, D.Disc1Val, D.DiscVal3, D.Disc3Val, D.ExVal, D.EduVal, D.HECessVal, "
+                "D.InsVal, D.Col1Val, D.Disc2Val, S.STaxVal, S.SurVal, S.TOTVal, S.AddOthVal, S.Add1Val, "
+                "S.Add2Val, S.LessOthVal, S.DiscVal, S.RoundUp from SP as S join SPDet as D on D.SpId = S.SPId "
+                "where S.SPId = ? order by D.SpDetId"),
+            {spId});
+        const bool taxInclusive = g().intTaxPickUp == 3;
+        double total = 0.0;
+        double header = 0.0;
+        bool anyLine = false;
+        while (q.next()) {
+            anyLine = true;
+            const auto v = [&q](int i) { return q.value(i).toDouble(); }; // Null reads 0
+            total += v(0) * v(1) - v(2) - v(3) - v(4) + v(5) + v(6) + v(7) + v(8) + v(9);
+            if (!taxInclusive)
+                total += v(10);
+            header = v(11) + v(12) + v(13) + v(14) + v(15) + v(16) - (v(17) + v(18)) + v(19);
+        }
+        if (!anyLine)
+            return 0.0;
+        return Rounding::halfAwayFromZero(total + header, 2);
+    } catch (const db::DbError& e) {
+        Msg::show(QStringLiteral("Calculate Net Amount") + QString::number(e.number()) + u' ' + e.description(),
+                  Msg::Icon::Information, QStringLiteral("Information Message"));
+        e.setReported();
+        throw;
+    }
+}
+
+} // namespace LibRG

@@ -1,0 +1,60 @@
+// Stock quantities from the stock journal of a year file: opening and closing stock of a
+// product, a product group or a main group on a date, the quantity one movement class or a set
+// of document types moved, the counted stock, and two read-only helpers of the account books and
+// document printing. Nothing here writes.
+//
+// The connection is the year file's (g().cnYear); company and year are NewId and OldId. A
+// failing query is reported once (the routine's box, or the caller's handler where the routine
+// has none) and propagates as db::DbError: no routine returns a figure that left out a failed part.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace LibRG {
+
+// Document kinds of each movement class; an empty list for an unknown class. The class is
+// compared without regard to case: REC, ISS, PRT, SRT, SAL, PUR, DC, GRN, PDN, EXC, SHT.
+QList<int> MovementClassDocIds(const QString& cls);
+
+// Kinds that raise and lower the stock balance: REC plus 223, 225, 229; ISS plus 210, 222, 224, 228.
+const QList<int>& StockReceiptKinds();
+const QList<int>& StockIssueKinds();
+
+// Stock before the from date ("OP") or at the end of the to date ("CL"), from the year's first
+// day; "OP" on the year's first day is the opening stock alone. Kind in any case; another kind
+// is refused with the routine's box and a db::DbError.
+double GetProductStock(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
+                       const QString& kind, int companyId, int yearId);
+double GetGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
+                     const QString& kind, int companyId, int yearId);
+double GetMainGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId, const QSqlDatabase& cn,
+                         const QString& kind, int companyId, int yearId);
+
+// Quantity moved by one class's kinds, dated from the from date to the to date (both inclusive).
+double GetProductMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
+                             const QString& cls, int companyId, int yearId);
+double GetGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
+                           const QString& cls, int companyId, int yearId);
+double GetMainGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId,
+                               const QSqlDatabase& cn, const QString& cls, int companyId, int yearId);
+
+// Quantity moved by the kinds whose DocIdDef.DocType is in typeList ("'SALE','PURC'"), read from
+// the settings catalogue (g().cnSet1); with an empty list, or codes no kind has, the class decides,
+// compared exactly: "PDN", "EXC" or "SHT"; any other class gives 0.
+double GetProductQtyByDocType(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
+                              const QString& cls, int companyId, int yearId, const QString& typeList);
+
+// Counted stock (DocId 198) of the product on the to date, for the open company and year.
+double GetPhysicalStockQty(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
+                           const QString& kind, int companyId, int yearId);
+
+// True when the account has an opening balance or a posting in the year.
+bool AccountHasEntries(qint64 actId, int companyId, int yearId, const QSqlDatabase& cn);
+
+// Net amount of a saved document recomputed from its lines and footer, to two decimals.
+double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn);
+
+} // namespace LibRG

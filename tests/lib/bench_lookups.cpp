@@ -1,0 +1,75 @@
+// Benchmark: stock and balance look-ups over a year of 100,000 documents. It reports the time of
+// one GetProductStock and one GetAccountBalance call (QBENCHMARK); it asserts only the figures, never
+// a time.
+#include "Globals.h"
+#include "LibActBal01.h"
+#include "LibRG.h"
+#include "TestDb.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QtTest>
+
+class BenchLookups : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void productStock();
+    void accountBalance();
+
+private:
+    TestDb m_t;
+    QSqlDatabase m_cn;
+};
+
+void BenchLookups::initTestCase()
+{
+    g().intCompId = 1;
+    g().intYearId = 2;
+    g().dtYearFrom = QDate(2023, 4, 1);
+    m_cn = m_t.make("T1_2.sdb", db::FileKind::Year);
+    const int docs = 100000;
+    QList<db::Params> sf1, sf2, file1, file2;
+    for (int i = 1; i <= docs; ++i) {
+        const QString date = g().dtYearFrom.addDays(i % 365).toString(Qt::ISODate);
+        const int kind = i % 2 ? 8 : 7; // purchases and sales alternate
+        sf1 << db::Params{i, 1, 2, kind, date};
+        sf2 << db::Params{2 * i - 1, i, i % 1000, 2.0} << db::Params{2 * i, i, (i + 7) % 1000, 1.0};
+        file1 << db::Params{i, 1, 2, kind, date, i % 500, kind == 7 ? "1" : "2", 100.0};
+        file2 << db::Params{i, i, (i + 3) % 500, kind == 7 ? "2" : "1", 100.0};
+    }
+    db::Transaction tx(m_cn);
+    db::execBatch(m_cn, "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (?, ?, ?, ?, ?)", sf1);
+    db::execBatch(m_cn, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty) values (?, ?, ?, ?)", sf2);
+    db::execBatch(m_cn, "insert into File1 (File1Id, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
+                        "values (?, ?, ?, ?, ?, ?, ?, ?)",
+                  file1);
+    db::execBatch(m_cn, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)", file2);
+    tx.commit();
+    db::exec(m_cn, "analyze");
+}
+
+void BenchLookups::productStock()
+{
+    double qty = 0;
+    QBENCHMARK {
+        qty = LibRG::GetProductStock(QDate(2024, 3, 31), QDate(2024, 3, 31), 321, m_cn, "CL", 1, 2);
+    }
+    // Product 321: 100 purchase lines of 2, and 100 sale lines of 1.
+    QCOMPARE(qty, 100.0);
+}
+
+void BenchLookups::accountBalance()
+{
+    double balance = 0;
+    QBENCHMARK {
+        balance = LibActBal01::GetAccountBalance(123, QDate(2024, 3, 31), "CL", m_cn, 1, 2);
+    }
+    // Account 123: 200 purchases credit it 100 each (File1), and 200 sales credit it 100 each as
+    // their other side (File2).
+    QCOMPARE(balance, -40000.0);
+}
+
+QTEST_GUILESS_MAIN(BenchLookups)
+#include "bench_lookups.moc"
