@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libqt6sql6-sqlite
     libsodium-dev libxlsxwriter-dev libfreexl-dev libcups2-dev
     fonts-dejavu-core
+    cups-daemon cups-core-drivers poppler-utils
 )
 
 missing=()

@@ -1,0 +1,193 @@
+// Raw printing through CUPS, and copies to file or device paths.
+#include "PrintSpool.h"
+
+#include "Msg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
+
+namespace Printing {
+namespace {
+
+constexpr int kConnectTimeoutMs = 5000;
+constexpr double kRequestTimeoutSeconds = 60;
+
+// One connection to the print server named by the environment (CUPS_SERVER) or the system.
+class CupsConnection
+{
+public:
+    CupsConnection()
+    {
+        const char* server = cupsServer(); // sets the port when the name carries one
+        const int port = ippPort();
+        m_http = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+        if (m_http)
+            httpSetTimeout(m_http, kRequestTimeoutSeconds, nullptr, nullptr);
+    }
+    ~CupsConnection()
+    {
+        if (m_http)
+            httpClose(m_http);
+    }
+    CupsConnection(const CupsConnection&) = delete;
+    CupsConnection& operator=(const CupsConnection&) = delete;
+    http_t* get() const { return m_http; }
+
+private:
+    http_t* m_http = nullptr;
+};
+
+QStringList queues(http_t* http)
+{
+    QStringList names;
+    if (!http)
+        return names;
+    cups_dest_t* dests = nullptr;
+    const int n = cupsGetDests2(http, &dests);
+    for (int i = 0; i < n; ++i)
+        if (!dests[i].instance)
+            names << QString::fromUtf8(dests[i].name);
+    cupsFreeDests(n, dests);
+    return names;
+}
+
+SpoolResult failure(int number, const QString& description)
+{
+    return SpoolResult{false, number, description};
+}
+
+// A gzip copy of the file: queues without a driver pass a compressed job through the
+// decompressing filter to their device, which is also what makes file devices receive it.
+bool gzipCopy(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    cups_file_t* out = cupsFileOpen(QFile::encodeName(target).constData(), "w9");
+    if (!out)
+        return false;
+    bool ok = true;
+    while (!in.atEnd() && ok) {
+        const QByteArray chunk = in.read(64 * 1024);
+        ok = cupsFileWrite(out, chunk.constData(), static_cast<size_t>(chunk.size())) == chunk.size();
+    }
+    return cupsFileClose(out) == 0 && ok;
+}
+
+ipp_status_t submit(http_t* http, const QString& queue, const QString& filePath, bool compressed)
+{
+    const QByteArray name = queue.toUtf8();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     name.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                 QFileInfo(filePath).fileName().toUtf8().constData());
+    if (compressed)
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "compression", nullptr, "gzip");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/vnd.cups-raw");
+    const QByteArray resource = "/printers/" + name;
+    ipp_t* response = cupsDoFileRequest(http, request, resource.constData(), QFile::encodeName(filePath).constData());
+    ippDelete(response);
+    return cupsLastError();
+}
+
+SpoolResult sendToQueue(const QString& filePath, const QString& wanted)
+{
+    CupsConnection cn;
+    if (!cn.get())
+        return failure(52, QStringLiteral("The print system cannot be reached."));
+    QString queue;
+    if (wanted.trimmed().compare(u"LPT1", Qt::CaseInsensitive) == 0) {
+        const char* def = cupsGetDefault2(cn.get());
+        if (!def)
+            return failure(52, QStringLiteral("No default printer is set up."));
+        queue = QString::fromUtf8(def);
+    } else {
+        for (const QString& q : queues(cn.get()))
+            if (q.compare(wanted.trimmed(), Qt::CaseInsensitive) == 0)
+                queue = q;
+        if (queue.isEmpty())
+            return failure(52, QStringLiteral("The printer %1 is not installed.").arg(wanted.trimmed()));
+    }
+    QTemporaryFile gz(QDir::temp().filePath(QStringLiteral("zentavo-spool-XXXXXX.gz")));
+    ipp_status_t status = IPP_STATUS_ERROR_INTERNAL;
+    if (gz.open() && gzipCopy(filePath, gz.fileName()))
+        status = submit(cn.get(), queue, gz.fileName(), true);
+    if (status == IPP_STATUS_ERROR_COMPRESSION_NOT_SUPPORTED || status == IPP_STATUS_ERROR_INTERNAL)
+        status = submit(cn.get(), queue, filePath, false);
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return failure(static_cast<int>(status), QStringLiteral("The printer %1 refused the job: %2")
+                                                      .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+    return {};
+}
+
+SpoolResult copyToPath(const QString& filePath, const QString& target)
+{
+    QFile in(filePath);
+    if (!in.open(QIODevice::ReadOnly))
+        return failure(53, QStringLiteral("The print file %1 cannot be read: %2").arg(filePath, in.errorString()));
+    const QFileInfo info(target);
+    if (!info.exists() && !info.absoluteDir().exists())
+        return failure(76, QStringLiteral("Path not found: %1").arg(info.absolutePath()));
+    QFile out(target);
+    // A device is written to as it is; a file is replaced.
+    const bool device = info.exists() && !info.isFile();
+    if (!out.open(device ? QIODevice::WriteOnly | QIODevice::Unbuffered : QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const bool denied = out.error() == QFileDevice::OpenError && info.exists() && !info.isWritable();
+        return failure(denied ? 13 : 75, QStringLiteral("%1: %2").arg(target, out.errorString()));
+    }
+    const QByteArray bytes = in.readAll();
+    if (out.write(bytes) != bytes.size() || !out.flush())
+        return failure(75, QStringLiteral("%1: %2").arg(target, out.errorString()));
+    return {};
+}
+
+} // namespace
+
+QStringList installedPrinters()
+{
+    CupsConnection cn;
+    return queues(cn.get());
+}
+
+QString defaultPrinter()
+{
+    CupsConnection cn;
+    if (!cn.get())
+        return {};
+    const char* def = cupsGetDefault2(cn.get());
+    return def ? QString::fromUtf8(def) : QString();
+}
+
+SpoolResult sendFileToPrinter(const QString& filePath, const QString& printerName)
+{
+    const QString name = printerName.trimmed();
+    if (QDir::isAbsolutePath(name) && name.startsWith(u'/'))
+        return copyToPath(filePath, name);
+    if (!QFileInfo(filePath).isFile())
+        return failure(53, QStringLiteral("The print file %1 does not exist.").arg(filePath));
+    return sendToQueue(filePath, name.isEmpty() ? QStringLiteral("LPT1") : name);
+}
+
+bool CopyFileToPrinter(const QString& filePath, const QString& printerName)
+{
+    const SpoolResult r = sendFileToPrinter(filePath, printerName);
+    if (r.ok)
+        return true;
+    if (r.number == 13 || r.number == 76)
+        Msg::show(QStringLiteral("Network Error."), Msg::Icon::Critical, QStringLiteral("Message"));
+    else if (r.number == 52)
+        Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical, QStringLiteral("Message"));
+    else
+        Msg::show(QString::number(r.number) + u' ' + r.description, Msg::Icon::Critical, QStringLiteral("Error"));
+    return false;
+}
+
+} // namespace Printing

@@ -1,0 +1,63 @@
+#include "ReportEngine.h"
+
+#include "Msg.h"
+#include "ReportData.h"
+#include "ReportPreview.h"
+#include "ReportProgress.h"
+#include "ReportRender.h"
+#include "ReportTemplate.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <optional>
+
+namespace Printing {
+
+ReportDocument buildReport(const ReportRequest& request, Progress* progress)
+{
+    const QString path = findTemplate(request.reportFileName());
+    if (path.isEmpty())
+        throw ReportError(QStringLiteral("The report template %1 does not exist.").arg(request.reportFileName()),
+                          ReportError::kFileMissing);
+    const ReportTemplate tpl = ReportTemplate::load(path);
+    ReportData data = loadReportData(tpl, request, progress);
+    return layoutReport(tpl, data, progress);
+}
+
+ReportPreview* runReport(const ReportRequest& request, Progress* progress)
+{
+    std::optional<ProgressDialog> dialog;
+    if (!progress && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        dialog.emplace(QStringLiteral("Report"));
+        progress = &*dialog;
+    }
+    auto doc = std::make_shared<ReportDocument>(buildReport(request, progress));
+    switch (request.destination()) {
+    case Destination::Window:
+        return showPreview(std::move(doc), request);
+    case Destination::Printer: {
+        std::unique_ptr<QPrinter> printer = makePrinter(request.printerName());
+        printDocument(*doc, *printer, request.copies(), progress);
+        return nullptr;
+    }
+    case Destination::File:
+        writePdf(*doc, request.printFileName(), progress);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool runReportReported(const ReportRequest& request)
+{
+    try {
+        runReport(request);
+        return true;
+    } catch (const ReportError& e) {
+        if (e.number() != ReportError::kCancelled)
+            Msg::show(QStringLiteral("(Printing) ") + e.description() + u' ' + QString::number(e.number()) + u' ' + e.source(),
+                      Msg::Icon::Information, QStringLiteral("Information message"));
+        return false;
+    }
+}
+
+} // namespace Printing

@@ -1,0 +1,27 @@
+// Running a report request: template and rows to pages, pages to the destination.
+#pragma once
+
+#include "ReportError.h"
+#include "ReportLayout.h"
+#include "ReportRequest.h"
+
+namespace Printing {
+
+class Progress;
+class ReportPreview;
+
+// Reads the template and the rows and lays out the pages, without drawing. Throws ReportError.
+ReportDocument buildReport(const ReportRequest& request, Progress* progress = nullptr);
+
+// Builds the report and sends it where the request says: the preview window (returned), the
+// printer with its copies, or the file named (PDF). Long reports show a progress dialog with a
+// Cancel button unless progress is given. Throws ReportError; a cancelled run throws kCancelled
+// and leaves no output.
+ReportPreview* runReport(const ReportRequest& request, Progress* progress = nullptr);
+
+// runReport for callers without error handling of their own: a failure shows "(Printing) ",
+// the description, the number and the source (caption "Information message"); a cancelled run
+// shows nothing. True when the report was produced.
+bool runReportReported(const ReportRequest& request);
+
+} // namespace Printing

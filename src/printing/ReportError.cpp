@@ -1,0 +1,10 @@
+#include "ReportError.h"
+
+namespace Printing {
+
+ReportError::ReportError(const QString& description, int number)
+    : std::runtime_error(description.toStdString()), m_description(description), m_number(number)
+{
+}
+
+} // namespace Printing

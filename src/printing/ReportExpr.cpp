@@ -1,0 +1,814 @@
+// Tokenizer, parser and evaluator of the report formula language.
+#include "ReportExpr.h"
+
+#include "ReportError.h"
+
+#include <cmath>
+
+namespace Printing {
+
+// ---- values --------------------------------------------------------------------------------
+
+Value Value::number(double d)
+{
+    Value v;
+    v.kind = Kind::Number;
+    v.num = d;
+    return v;
+}
+
+Value Value::fromText(const QString& s)
+{
+    Value v;
+    v.kind = Kind::Text;
+    v.text = s;
+    return v;
+}
+
+Value Value::fromDate(const QDate& d)
+{
+    if (!d.isValid())
+        return {};
+    Value v;
+    v.kind = Kind::Date;
+    v.date = d;
+    return v;
+}
+
+Value Value::boolean(bool b)
+{
+    Value v;
+    v.kind = Kind::Bool;
+    v.flag = b;
+    return v;
+}
+
+Value Value::fromVariant(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Long:
+    case QMetaType::Short:
+        return number(v.toDouble());
+    case QMetaType::Bool:
+        return boolean(v.toBool());
+    case QMetaType::QDate:
+        return fromDate(v.toDate());
+    case QMetaType::QDateTime:
+        return fromDate(v.toDateTime().date());
+    default:
+        return fromText(v.toString());
+    }
+}
+
+namespace {
+
+QString formatNumber(double d, int decimals)
+{
+    if (decimals >= 0) {
+        // Half away from zero, as amounts are shown everywhere in the program.
+        const double scale = std::pow(10.0, decimals);
+        const double r = std::round(std::abs(d) * scale + 1e-9) / scale;
+        return QString::number(d < 0 && r != 0 ? -r : r, 'f', decimals);
+    }
+    return QString::number(d, 'g', 15);
+}
+
+// An ISO date text ("yyyy-MM-dd", with or without a time) read as a date; invalid otherwise.
+QDate isoDate(const QString& s)
+{
+    if (s.size() < 10 || s.at(4) != u'-' || s.at(7) != u'-')
+        return {};
+    return QDate::fromString(s.left(10), Qt::ISODate);
+}
+
+bool numericText(const QString& s, double* out)
+{
+    bool ok = false;
+    const double d = s.trimmed().toDouble(&ok);
+    if (ok && out)
+        *out = d;
+    return ok && !s.trimmed().isEmpty();
+}
+
+} // namespace
+
+QString Value::toDisplay(int decimals) const
+{
+    switch (kind) {
+    case Kind::Null:
+        return {};
+    case Kind::Number:
+        return formatNumber(num, decimals);
+    case Kind::Text:
+        return text;
+    case Kind::Date:
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    case Kind::Bool:
+        return flag ? QStringLiteral("True") : QStringLiteral("False");
+    }
+    return {};
+}
+
+double Value::toNumber() const
+{
+    switch (kind) {
+    case Kind::Number:
+        return num;
+    case Kind::Text: {
+        double d = 0;
+        return numericText(text, &d) ? d : 0.0;
+    }
+    case Kind::Bool:
+        return flag ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+int compareValues(const Value& a, const Value& b)
+{
+    using K = Value::Kind;
+    if (a.isNull() && b.isNull())
+        return 0;
+    if (a.isNull() || b.isNull()) {
+        const Value& other = a.isNull() ? b : a;
+        Value empty;
+        switch (other.kind) {
+        case K::Number: empty = Value::number(0); break;
+        case K::Bool: empty = Value::boolean(false); break;
+        case K::Date: return a.isNull() ? -1 : 1; // no date is before every date
+        default: empty = Value::fromText(QString()); break;
+        }
+        return a.isNull() ? compareValues(empty, b) : compareValues(a, empty);
+    }
+    if (a.kind == K::Date || b.kind == K::Date) {
+        const QDate da = a.kind == K::Date ? a.date : isoDate(a.text);
+        const QDate db = b.kind == K::Date ? b.date : isoDate(b.text);
+        if (da.isValid() && db.isValid())
+            return da < db ? -1 : (da > db ? 1 : 0);
+        const QString sa = a.kind == K::Date ? a.date.toString(Qt::ISODate) : a.toDisplay();
+        const QString sb = b.kind == K::Date ? b.date.toString(Qt::ISODate) : b.toDisplay();
+        return sa.compare(sb, Qt::CaseInsensitive) < 0 ? -1 : (sa.compare(sb, Qt::CaseInsensitive) > 0 ? 1 : 0);
+    }
+    double na = 0, nb = 0;
+    const bool aNum = a.kind == K::Number || a.kind == K::Bool || (a.kind == K::Text && numericText(a.text, &na));
+    const bool bNum = b.kind == K::Number || b.kind == K::Bool || (b.kind == K::Text && numericText(b.text, &nb));
+    if (aNum && bNum && (a.kind != K::Text || b.kind != K::Text)) {
+        na = a.toNumber();
+        nb = b.toNumber();
+        // Amounts are compared to a millionth, so sums of REAL values compare as written.
+        if (std::abs(na - nb) < 1e-6)
+            return 0;
+        return na < nb ? -1 : 1;
+    }
+    const int c = a.toDisplay().compare(b.toDisplay(), Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// ---- row sets and formulas -------------------------------------------------------------------
+
+void RowSet::addColumn(const QString& table, const QString& field)
+{
+    const QString key = (table + u'.' + field).toUpper();
+    index.insert(key, static_cast<int>(columns.size()));
+    columns << key;
+}
+
+int RowSet::columnOf(const QString& table, const QString& field) const
+{
+    return index.value((table + u'.' + field).toUpper(), -1);
+}
+
+void FormulaTable::setValue(const QString& name, const Value& value)
+{
+    m_values.insert(name.toUpper(), value);
+}
+
+void FormulaTable::setExpression(const QString& name, ExprPtr expr)
+{
+    m_exprs.insert(name.toUpper(), std::move(expr));
+}
+
+bool FormulaTable::contains(const QString& name) const
+{
+    const QString key = name.toUpper();
+    return m_values.contains(key) || m_exprs.contains(key);
+}
+
+const Value* FormulaTable::value(const QString& name) const
+{
+    const auto it = m_values.constFind(name.toUpper());
+    return it == m_values.constEnd() ? nullptr : &it.value();
+}
+
+ExprPtr FormulaTable::expression(const QString& name) const
+{
+    return m_exprs.value(name.toUpper());
+}
+
+// ---- parsing ---------------------------------------------------------------------------------
+
+namespace {
+
+enum class Tok { End, Number, String, Field, Formula, Param, Ident, Op, LParen, RParen, LBracket, RBracket, Comma };
+
+struct Token
+{
+    Tok kind = Tok::End;
+    QString text;
+    double num = 0;
+    int pos = 0;
+};
+
+class Parser
+{
+public:
+    Parser(const QString& text, const QString& what) : m_text(text), m_what(what) { advance(); }
+
+    std::shared_ptr<Expr> parseAll()
+    {
+        if (m_tok.kind == Tok::End)
+            fail(QStringLiteral("the formula is empty"));
+        auto e = parseOr();
+        if (m_tok.kind != Tok::End)
+            fail(QStringLiteral("unexpected \"%1\"").arg(m_tok.text));
+        return e;
+    }
+
+private:
+    [[noreturn]] void fail(const QString& why) const
+    {
+        throw ReportError(QStringLiteral("Error in %1 at character %2: %3.\n%4")
+                              .arg(m_what)
+                              .arg(m_tok.pos + 1)
+                              .arg(why, m_text),
+                          ReportError::kFormula);
+    }
+
+    void advance()
+    {
+        const int n = static_cast<int>(m_text.size());
+        while (m_pos < n && m_text.at(m_pos).isSpace())
+            ++m_pos;
+        m_tok = Token{};
+        m_tok.pos = m_pos;
+        if (m_pos >= n)
+            return;
+        const QChar c = m_text.at(m_pos);
+        if (c.isDigit() || (c == u'.' && m_pos + 1 < n && m_text.at(m_pos + 1).isDigit())) {
+            int end = m_pos;
+            while (end < n && (m_text.at(end).isDigit() || m_text.at(end) == u'.'))
+                ++end;
+            bool ok = false;
+            m_tok.kind = Tok::Number;
+            m_tok.text = m_text.mid(m_pos, end - m_pos);
+            m_tok.num = m_tok.text.toDouble(&ok);
+            if (!ok)
+                fail(QStringLiteral("\"%1\" is not a number").arg(m_tok.text));
+            m_pos = end;
+            return;
+        }
+        if (c == u'\'' || c == u'"') {
+            QString s;
+            int i = m_pos + 1;
+            for (;;) {
+                if (i >= n)
+                    fail(QStringLiteral("a text is not closed"));
+                if (m_text.at(i) == c) {
+                    if (i + 1 < n && m_text.at(i + 1) == c) {
+                        s += c;
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                s += m_text.at(i++);
+            }
+            m_tok.kind = Tok::String;
+            m_tok.text = s;
+            m_pos = i + 1;
+            return;
+        }
+        if (c == u'{') {
+            const int close = m_text.indexOf(u'}', m_pos);
+            if (close < 0)
+                fail(QStringLiteral("a field name is not closed with }"));
+            const QString inner = m_text.mid(m_pos + 1, close - m_pos - 1).trimmed();
+            if (inner.startsWith(u'@')) {
+                m_tok.kind = Tok::Formula;
+                m_tok.text = inner.mid(1).trimmed();
+                if (m_tok.text.isEmpty())
+                    fail(QStringLiteral("a formula name is missing"));
+            } else {
+                const int dot = inner.indexOf(u'.');
+                if (dot <= 0 || dot == inner.size() - 1)
+                    fail(QStringLiteral("\"{%1}\" is not a field: write {Table.Field}").arg(inner));
+                m_tok.kind = Tok::Field;
+                m_tok.text = inner;
+            }
+            m_pos = close + 1;
+            return;
+        }
+        if (c.isLetter() || c == u'_') {
+            int end = m_pos;
+            while (end < n && (m_text.at(end).isLetterOrNumber() || m_text.at(end) == u'_'))
+                ++end;
+            m_tok.kind = Tok::Ident;
+            m_tok.text = m_text.mid(m_pos, end - m_pos);
+            m_pos = end;
+            return;
+        }
+        static const QStringList twoChar{QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
+        const QString two = m_text.mid(m_pos, 2);
+        if (twoChar.contains(two)) {
+            m_tok.kind = Tok::Op;
+            m_tok.text = two;
+            m_pos += 2;
+            return;
+        }
+        m_pos += 1;
+        m_tok.text = QString(c);
+        switch (c.unicode()) {
+        case '(': m_tok.kind = Tok::LParen; return;
+        case ')': m_tok.kind = Tok::RParen; return;
+        case '[': m_tok.kind = Tok::LBracket; return;
+        case ']': m_tok.kind = Tok::RBracket; return;
+        case ',': m_tok.kind = Tok::Comma; return;
+        case '?': m_tok.kind = Tok::Param; return;
+        case '=': case '<': case '>': case '+': case '-': case '*': case '/': case '&':
+            m_tok.kind = Tok::Op;
+            return;
+        default:
+            m_pos -= 1;
+            fail(QStringLiteral("the character \"%1\" is not understood").arg(c));
+        }
+    }
+
+    bool isWord(const char* word) const
+    {
+        return m_tok.kind == Tok::Ident && m_tok.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+    bool isOp(const char* op) const { return m_tok.kind == Tok::Op && m_tok.text == QLatin1String(op); }
+
+    std::shared_ptr<Expr> node(Expr::Op op, std::vector<std::shared_ptr<Expr>> args = {})
+    {
+        auto e = std::make_shared<Expr>();
+        e->op = op;
+        e->args = std::move(args);
+        e->source = m_text;
+        return e;
+    }
+
+    void expect(Tok kind, const char* what)
+    {
+        if (m_tok.kind != kind)
+            fail(QStringLiteral("expected %1").arg(QLatin1String(what)));
+        advance();
+    }
+
+    std::shared_ptr<Expr> parseOr()
+    {
+        auto left = parseAnd();
+        while (isWord("or")) {
+            advance();
+            left = node(Expr::Op::Or, {left, parseAnd()});
+        }
+        return left;
+    }
+
+    std::shared_ptr<Expr> parseAnd()
+    {
+        auto left = parseNot();
+        while (isWord("and")) {
+            advance();
+            left = node(Expr::Op::And, {left, parseNot()});
+        }
+        return left;
+    }
+
+    std::shared_ptr<Expr> parseNot()
+    {
+        if (isWord("not")) {
+            advance();
+            return node(Expr::Op::Not, {parseNot()});
+        }
+        return parseCompare();
+    }
+
+    std::shared_ptr<Expr> parseCompare()
+    {
+        auto left = parseAdd();
+        static const QList<QPair<QString, Expr::Op>> ops{
+            {QStringLiteral("="), Expr::Op::Eq},  {QStringLiteral("<>"), Expr::Op::Ne},
+            {QStringLiteral("<"), Expr::Op::Lt},  {QStringLiteral("<="), Expr::Op::Le},
+            {QStringLiteral(">"), Expr::Op::Gt},  {QStringLiteral(">="), Expr::Op::Ge}};
+        if (m_tok.kind == Tok::Op) {
+            for (const auto& [text, op] : ops) {
+                if (m_tok.text == text) {
+                    advance();
+                    return node(op, {left, parseAdd()});
+                }
+            }
+        }
+        if (isWord("in")) {
+            advance();
+            if (m_tok.kind != Tok::LBracket)
+                fail(QStringLiteral("expected [ after in"));
+            advance();
+            auto list = node(Expr::Op::List);
+            if (m_tok.kind != Tok::RBracket) {
+                for (;;) {
+                    list->args.push_back(parseAdd());
+                    if (m_tok.kind == Tok::Comma) {
+                        advance();
+                        continue;
+                    }
+                    break;
+                }
+            }
+            expect(Tok::RBracket, "] to close the list");
+            return node(Expr::Op::In, {left, list});
+        }
+        return left;
+    }
+
+    std::shared_ptr<Expr> parseAdd()
+    {
+        auto left = parseMul();
+        for (;;) {
+            if (isOp("+")) {
+                advance();
+                left = node(Expr::Op::Add, {left, parseMul()});
+            } else if (isOp("-")) {
+                advance();
+                left = node(Expr::Op::Sub, {left, parseMul()});
+            } else if (isOp("&")) {
+                advance();
+                left = node(Expr::Op::Concat, {left, parseMul()});
+            } else {
+                return left;
+            }
+        }
+    }
+
+    std::shared_ptr<Expr> parseMul()
+    {
+        auto left = parseUnary();
+        for (;;) {
+            if (isOp("*")) {
+                advance();
+                left = node(Expr::Op::Mul, {left, parseUnary()});
+            } else if (isOp("/")) {
+                advance();
+                left = node(Expr::Op::Div, {left, parseUnary()});
+            } else {
+                return left;
+            }
+        }
+    }
+
+    std::shared_ptr<Expr> parseUnary()
+    {
+        if (isOp("-")) {
+            advance();
+            return node(Expr::Op::Neg, {parseUnary()});
+        }
+        return parsePrimary();
+    }
+
+    std::shared_ptr<Expr> parsePrimary()
+    {
+        switch (m_tok.kind) {
+        case Tok::Number: {
+            auto e = node(Expr::Op::Literal);
+            e->literal = Value::number(m_tok.num);
+            advance();
+            return e;
+        }
+        case Tok::String: {
+            auto e = node(Expr::Op::Literal);
+            e->literal = Value::fromText(m_tok.text);
+            advance();
+            return e;
+        }
+        case Tok::Field: {
+            auto e = node(Expr::Op::Field);
+            e->name = m_tok.text;
+            advance();
+            return e;
+        }
+        case Tok::Formula: {
+            auto e = node(Expr::Op::Formula);
+            e->name = m_tok.text;
+            advance();
+            return e;
+        }
+        case Tok::Param: {
+            auto e = node(Expr::Op::Param);
+            e->index = m_params++;
+            advance();
+            return e;
+        }
+        case Tok::LParen: {
+            advance();
+            auto e = parseOr();
+            expect(Tok::RParen, ") to close the bracket");
+            return e;
+        }
+        case Tok::Ident:
+            return parseWord();
+        case Tok::End:
+            fail(QStringLiteral("the formula ends too early"));
+        default:
+            fail(QStringLiteral("unexpected \"%1\"").arg(m_tok.text));
+        }
+    }
+
+    std::shared_ptr<Expr> parseWord()
+    {
+        const QString word = m_tok.text;
+        const QString upper = word.toUpper();
+        if (upper == u"TRUE" || upper == u"FALSE") {
+            auto e = node(Expr::Op::Literal);
+            e->literal = Value::boolean(upper == u"TRUE");
+            advance();
+            return e;
+        }
+        static const QStringList specials{QStringLiteral("PAGENUMBER"), QStringLiteral("RECORDNUMBER"),
+                                          QStringLiteral("PRINTDATE")};
+        if (specials.contains(upper)) {
+            auto e = node(Expr::Op::Special);
+            e->name = upper;
+            advance();
+            return e;
+        }
+        static const QHash<QString, QPair<int, int>> functions{
+            {QStringLiteral("DATE"), {3, 3}},   {QStringLiteral("TOTEXT"), {1, 2}},
+            {QStringLiteral("TRIM"), {1, 1}},   {QStringLiteral("UPPERCASE"), {1, 1}},
+            {QStringLiteral("IIF"), {3, 3}}};
+        static const QHash<QString, QPair<int, int>> aggregates{
+            {QStringLiteral("SUM"), {1, 1}}, {QStringLiteral("COUNT"), {0, 1}}, {QStringLiteral("MIN"), {1, 1}},
+            {QStringLiteral("MAX"), {1, 1}}, {QStringLiteral("AVG"), {1, 1}}};
+        const bool isFunc = functions.contains(upper);
+        const bool isAgg = aggregates.contains(upper);
+        if (!isFunc && !isAgg)
+            fail(QStringLiteral("\"%1\" is not a known name (fields are written {Table.Field})").arg(word));
+        advance();
+        if (m_tok.kind != Tok::LParen)
+            fail(QStringLiteral("expected ( after %1").arg(word));
+        advance();
+        auto e = node(isAgg ? Expr::Op::Agg : Expr::Op::Func);
+        e->name = upper;
+        if (isAgg)
+            ++m_aggregateDepth;
+        if (m_tok.kind != Tok::RParen) {
+            for (;;) {
+                e->args.push_back(parseOr());
+                if (m_tok.kind == Tok::Comma) {
+                    advance();
+                    continue;
+                }
+                break;
+            }
+        }
+        if (isAgg)
+            --m_aggregateDepth;
+        const auto [least, most] = isAgg ? aggregates.value(upper) : functions.value(upper);
+        const int count = static_cast<int>(e->args.size());
+        if (count < least || count > most)
+            fail(QStringLiteral("%1 takes %2 value(s)").arg(word).arg(least == most ? QString::number(least)
+                                                                                     : QStringLiteral("%1 to %2").arg(least).arg(most)));
+        expect(Tok::RParen, ") to close the function");
+        return e;
+    }
+
+    QString m_text;
+    QString m_what;
+    int m_pos = 0;
+    int m_params = 0;
+    int m_aggregateDepth = 0;
+    Token m_tok;
+};
+
+[[noreturn]] void evalFail(const Expr& e, const QString& why)
+{
+    throw ReportError(QStringLiteral("Error in formula \"%1\": %2.").arg(e.source, why), ReportError::kFormula);
+}
+
+bool truth(const Expr& e, const Value& v)
+{
+    if (v.kind == Value::Kind::Bool)
+        return v.flag;
+    if (v.isNull())
+        return false;
+    evalFail(e, QStringLiteral("a condition must be true or false, not \"%1\"").arg(v.toDisplay()));
+}
+
+} // namespace
+
+ExprPtr Expr::parse(const QString& text, const QString& what)
+{
+    Parser p(text, what);
+    return p.parseAll();
+}
+
+ExprPtr Expr::compile(const QString& text, const Binder& binder, const QString& what)
+{
+    ExprPtr e = parse(text, what);
+    e->bind(binder);
+    return e;
+}
+
+void Expr::bind(const Binder& binder) const
+{
+    switch (op) {
+    case Op::Field: {
+        const int dot = static_cast<int>(name.indexOf(u'.'));
+        index = binder.data ? binder.data->columnOf(name.left(dot).trimmed(), name.mid(dot + 1).trimmed()) : -1;
+        if (index < 0)
+            throw ReportError(QStringLiteral("The field {%1} is not in the report's tables (formula \"%2\").")
+                                  .arg(name, source),
+                              ReportError::kFormula);
+        break;
+    }
+    case Op::Formula:
+        if (!binder.formulas || !binder.formulas->contains(name))
+            throw ReportError(QStringLiteral("The formula {@%1} is not defined (formula \"%2\").").arg(name, source),
+                              ReportError::kFormula);
+        break;
+    case Op::Param:
+        if (index >= binder.paramCount)
+            throw ReportError(QStringLiteral("The formula \"%1\" needs %2 value(s) but %3 were given.")
+                                  .arg(source)
+                                  .arg(index + 1)
+                                  .arg(binder.paramCount),
+                              ReportError::kFormula);
+        break;
+    default:
+        break;
+    }
+    for (const auto& a : args)
+        a->bind(binder);
+}
+
+bool Expr::usesAggregate() const
+{
+    if (op == Op::Agg)
+        return true;
+    for (const auto& a : args)
+        if (a->usesAggregate())
+            return true;
+    return false;
+}
+
+bool Expr::test(const EvalContext& cx) const
+{
+    return truth(*this, eval(cx));
+}
+
+Value Expr::eval(const EvalContext& cx) const
+{
+    switch (op) {
+    case Op::Literal:
+        return literal;
+    case Op::Field:
+        if (!cx.data || cx.row < 0 || cx.row >= static_cast<int>(cx.data->rows.size()))
+            return {};
+        return cx.data->rows[static_cast<size_t>(cx.row)][static_cast<size_t>(index)];
+    case Op::Formula: {
+        if (!cx.formulas)
+            return {};
+        if (const Value* v = cx.formulas->value(name))
+            return *v;
+        const ExprPtr f = cx.formulas->expression(name);
+        if (!f)
+            return {};
+        if (cx.depth > 32)
+            evalFail(*this, QStringLiteral("the formula {@%1} refers to itself").arg(name));
+        ++cx.depth;
+        const Value v = f->eval(cx);
+        --cx.depth;
+        return v;
+    }
+    case Op::Param:
+        if (!cx.params || index >= cx.params->size())
+            return {};
+        return Value::fromVariant(cx.params->at(index));
+    case Op::Special:
+        if (name == u"PAGENUMBER")
+            return Value::number(cx.pageNumber);
+        if (name == u"RECORDNUMBER")
+            return Value::number(cx.recordNumber);
+        return Value::fromDate(QDate::currentDate());
+    case Op::Neg:
+        return Value::number(-args[0]->eval(cx).toNumber());
+    case Op::Not:
+        return Value::boolean(!truth(*this, args[0]->eval(cx)));
+    case Op::And:
+        return Value::boolean(truth(*this, args[0]->eval(cx)) && truth(*this, args[1]->eval(cx)));
+    case Op::Or:
+        return Value::boolean(truth(*this, args[0]->eval(cx)) || truth(*this, args[1]->eval(cx)));
+    case Op::Eq:
+        return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) == 0);
+    case Op::Ne:
+        return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) != 0);
+    case Op::Lt:
+        return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) < 0);
+    case Op::Le:
+        return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) <= 0);
+    case Op::Gt:
+        return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) > 0);
+    case Op::Ge:
+        return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) >= 0);
+    case Op::In: {
+        const Value v = args[0]->eval(cx);
+        for (const auto& item : args[1]->args)
+            if (compareValues(v, item->eval(cx)) == 0)
+                return Value::boolean(true);
+        return Value::boolean(false);
+    }
+    case Op::Add: {
+        const Value a = args[0]->eval(cx);
+        const Value b = args[1]->eval(cx);
+        if (a.kind == Value::Kind::Text || b.kind == Value::Kind::Text)
+            return Value::fromText(a.toDisplay() + b.toDisplay());
+        if (a.kind == Value::Kind::Date && b.kind != Value::Kind::Date)
+            return Value::fromDate(a.date.addDays(static_cast<qint64>(b.toNumber())));
+        return Value::number(a.toNumber() + b.toNumber());
+    }
+    case Op::Sub:
+        return Value::number(args[0]->eval(cx).toNumber() - args[1]->eval(cx).toNumber());
+    case Op::Mul:
+        return Value::number(args[0]->eval(cx).toNumber() * args[1]->eval(cx).toNumber());
+    case Op::Div: {
+        const double d = args[1]->eval(cx).toNumber();
+        if (d == 0)
+            evalFail(*this, QStringLiteral("division by zero"));
+        return Value::number(args[0]->eval(cx).toNumber() / d);
+    }
+    case Op::Concat:
+        return Value::fromText(args[0]->eval(cx).toDisplay() + args[1]->eval(cx).toDisplay());
+    case Op::List:
+        return {};
+    case Op::Func: {
+        if (name == u"DATE") {
+            const int y = static_cast<int>(args[0]->eval(cx).toNumber());
+            const int m = static_cast<int>(args[1]->eval(cx).toNumber());
+            const int d = static_cast<int>(args[2]->eval(cx).toNumber());
+            const QDate date(y, m, d);
+            if (!date.isValid())
+                evalFail(*this, QStringLiteral("Date(%1,%2,%3) is not a date").arg(y).arg(m).arg(d));
+            return Value::fromDate(date);
+        }
+        if (name == u"TOTEXT") {
+            const Value v = args[0]->eval(cx);
+            const int decimals = args.size() > 1 ? static_cast<int>(args[1]->eval(cx).toNumber())
+                                                 : (v.kind == Value::Kind::Number ? 2 : -1);
+            return Value::fromText(v.toDisplay(decimals));
+        }
+        if (name == u"TRIM")
+            return Value::fromText(args[0]->eval(cx).toDisplay().trimmed());
+        if (name == u"UPPERCASE")
+            return Value::fromText(args[0]->eval(cx).toDisplay().toUpper());
+        return truth(*this, args[0]->eval(cx)) ? args[1]->eval(cx) : args[2]->eval(cx);
+    }
+    case Op::Agg: {
+        EvalContext inner = cx;
+        double sum = 0;
+        int count = 0;
+        Value best;
+        for (int r = cx.scopeBegin; r < cx.scopeEnd; ++r) {
+            inner.row = r;
+            if (args.empty()) {
+                ++count;
+                continue;
+            }
+            const Value v = args[0]->eval(inner);
+            if (v.isNull())
+                continue;
+            ++count;
+            sum += v.toNumber();
+            if (best.isNull() || (name == u"MIN" ? compareValues(v, best) < 0 : compareValues(v, best) > 0))
+                best = v;
+        }
+        if (name == u"COUNT")
+            return Value::number(count);
+        if (name == u"SUM")
+            return Value::number(sum);
+        if (name == u"AVG")
+            return count ? Value::number(sum / count) : Value{};
+        return best;
+    }
+    }
+    return {};
+}
+
+} // namespace Printing

@@ -1,0 +1,132 @@
+// The report layer's small formula language: record selections and the computed fields of a
+// template.
+//
+//   {Table.Field}        a column of the current row (names compared without case)
+//   {@Name}              a named formula: set by the caller as a value, or defined by the template
+//   ?                    the next parameter value the caller handed over (values are data, never text)
+//   12, 1.5, 'text', "text" (a quote inside is doubled), true, false
+//   Date(2009,4,1)       a date
+//   = <> < > <= >=       comparisons; a date compares with ISO text ("2009-04-01") as a date
+//   x in [1, 2, 3]       membership
+//   and or not ( )       logic;  + - * / and & (text joining)
+//   Sum(x) Count() Min(x) Max(x) Avg(x)   over the rows of the band's scope (group, page, report)
+//   ToText(x, decimals) Trim(x) UpperCase(x) IIf(cond, a, b)
+//   PageNumber  RecordNumber  PrintDate
+//
+// A malformed text throws ReportError (kFormula) naming the position and what was expected; an
+// unknown field or formula name is refused when the expression is bound, before any row is read.
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Printing {
+
+struct Value
+{
+    enum class Kind { Null, Number, Text, Date, Bool };
+    Kind kind = Kind::Null;
+    double num = 0;
+    QString text;
+    QDate date;
+    bool flag = false;
+
+    static Value number(double d);
+    static Value fromText(const QString& s);
+    static Value fromDate(const QDate& d);
+    static Value boolean(bool b);
+    static Value fromVariant(const QVariant& v);
+
+    bool isNull() const { return kind == Kind::Null; }
+    // The value as printed: numbers with the given decimals (-1: as few as needed), dates dd/MM/yyyy.
+    QString toDisplay(int decimals = -1) const;
+    double toNumber() const;
+};
+
+// The rows a report reads: column names "TABLE.FIELD" in upper case, one value per column.
+struct RowSet
+{
+    QStringList columns;
+    std::vector<std::vector<Value>> rows;
+    QHash<QString, int> index; // upper-case "TABLE.FIELD" -> column
+
+    void addColumn(const QString& table, const QString& field);
+    int columnOf(const QString& table, const QString& field) const;
+};
+
+class Expr;
+using ExprPtr = std::shared_ptr<const Expr>;
+
+// Named formulas: a caller's value, or a template's expression.
+class FormulaTable
+{
+public:
+    void setValue(const QString& name, const Value& value);
+    void setExpression(const QString& name, ExprPtr expr);
+    bool contains(const QString& name) const;
+    const Value* value(const QString& name) const;
+    ExprPtr expression(const QString& name) const;
+
+private:
+    QHash<QString, Value> m_values;
+    QHash<QString, ExprPtr> m_exprs;
+};
+
+// Where an expression is evaluated: the current row, the rows of the band's scope, the page.
+struct EvalContext
+{
+    const RowSet* data = nullptr;
+    int row = -1;        // current row, -1 before the first
+    int scopeBegin = 0;  // rows [scopeBegin, scopeEnd) are what Sum and Count add up
+    int scopeEnd = 0;
+    int pageNumber = 0;
+    int recordNumber = 0;
+    const FormulaTable* formulas = nullptr;
+    const QVariantList* params = nullptr;
+    mutable int depth = 0; // guards formulas that name each other
+};
+
+// Field and formula names an expression may use, checked when it is bound.
+struct Binder
+{
+    const RowSet* data = nullptr;
+    const FormulaTable* formulas = nullptr;
+    int paramCount = 0;
+};
+
+class Expr
+{
+public:
+    // Parses and binds; throws ReportError naming what is wrong.
+    static ExprPtr compile(const QString& text, const Binder& binder, const QString& what);
+    // Parses only (template formulas are bound once all of them are known).
+    static ExprPtr parse(const QString& text, const QString& what);
+    void bind(const Binder& binder) const;
+
+    Value eval(const EvalContext& cx) const;
+    // True for a selection: the result must be true or false.
+    bool test(const EvalContext& cx) const;
+    bool usesAggregate() const;
+
+    enum class Op {
+        Literal, Field, Formula, Param, Special, Neg, Not, And, Or, Eq, Ne, Lt, Le, Gt, Ge, In, Add, Sub,
+        Mul, Div, Concat, List, Func, Agg
+    };
+    Op op = Op::Literal;
+    Value literal;
+    QString name;       // field "TABLE.FIELD", formula or function name
+    mutable int index = -1; // column, parameter number
+    std::vector<std::shared_ptr<Expr>> args;
+    QString source; // the text, for messages
+};
+
+// The result of comparing two values: -1, 0, 1 (nulls compare as the other side's empty value).
+int compareValues(const Value& a, const Value& b);
+
+} // namespace Printing

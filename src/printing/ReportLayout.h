@@ -1,0 +1,48 @@
+// A report laid out in pages: what is drawn where, in millimetres, before any device is involved.
+// Tests read the pages' texts; the renderer draws them on the preview, the printer or a PDF file.
+#pragma once
+
+#include "ReportData.h"
+#include "ReportTemplate.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+namespace Printing {
+
+class Progress;
+
+struct DrawItem
+{
+    enum class Kind { Text, Line, Box };
+    Kind kind = Kind::Text;
+    QRectF rect; // mm from the paper's top-left corner
+    QString text;
+    Qt::Alignment align = Qt::AlignLeft;
+    bool bold = false;
+    bool italic = false;
+    double size = 9; // points
+};
+
+struct ReportPage
+{
+    QList<DrawItem> items;
+    QStringList texts() const; // the texts of the page, top to bottom, left to right
+};
+
+struct ReportDocument
+{
+    QString title;
+    QSizeF paper{210, 297}; // mm as printed
+    bool landscape = false;
+    QString fontFamily;
+    QList<ReportPage> pages;
+    int rowCount = 0; // detail rows printed
+};
+
+// Lays the rows out band by band; throws ReportError (a band taller than the page, a formula
+// that fails on a row, a cancelled run).
+ReportDocument layoutReport(const ReportTemplate& tpl, ReportData& data, Progress* progress);
+
+} // namespace Printing

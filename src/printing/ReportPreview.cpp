@@ -1,0 +1,203 @@
+// The report preview window.
+#include "ReportPreview.h"
+
+#include "Msg.h"
+#include "ReportError.h"
+#include "ReportProgress.h"
+#include "ReportRender.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace Printing {
+namespace {
+
+PreviewHost& host()
+{
+    static PreviewHost h;
+    return h;
+}
+
+} // namespace
+
+void setPreviewHost(PreviewHost h)
+{
+    host() = std::move(h);
+}
+
+ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const WindowOptions& options, QWidget* parent)
+    : QWidget(parent), m_doc(std::move(doc))
+{
+    setObjectName(QStringLiteral("ReportPreview"));
+    setWindowTitle(m_doc->title);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("tbPreview"));
+    const auto add = [&](const char* name, const QString& text, const QKeySequence& key, auto slot) {
+        QAction* a = bar->addAction(text);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    // Paging and zoom are always there: a preview of several pages cannot be read without them.
+    m_first = add("actFirst", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
+    m_prev = add("actPrev", QStringLiteral("<"), QKeySequence(Qt::Key_PageUp), [this] { showPage(m_page - 1); });
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("lblPage"));
+    bar->addWidget(m_pageLabel);
+    m_next = add("actNext", QStringLiteral(">"), QKeySequence(Qt::Key_PageDown), [this] { showPage(m_page + 1); });
+    m_last = add("actLast", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(pageCount() - 1); });
+    bar->addSeparator();
+    m_zoomBox = new QComboBox(this);
+    m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
+    for (int percent : {50, 75, 100, 125, 150, 200, 300})
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
+    m_zoomBox->setCurrentIndex(2);
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int i) { setZoom(m_zoomBox->itemData(i).toDouble()); });
+    bar->addWidget(m_zoomBox);
+    add("actZoomIn", QStringLiteral("+"), QKeySequence::ZoomIn, [this] { setZoom(m_zoom * 1.25); });
+    add("actZoomOut", QStringLiteral("-"), QKeySequence::ZoomOut, [this] { setZoom(m_zoom / 1.25); });
+    bar->addSeparator();
+    QAction* print = add("actPrint", QStringLiteral("&Print..."), QKeySequence::Print, &ReportPreview::printClicked);
+    QAction* exportAct = add("actExport", QStringLiteral("&Export..."), QKeySequence(), &ReportPreview::exportClicked);
+    print->setVisible(options.printButton);
+    exportAct->setVisible(options.exportButton);
+    add("actClose", QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] {
+        if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
+            parentWidget()->close();
+        else
+            close();
+    });
+
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("lblPageImage"));
+    m_image->setAlignment(Qt::AlignCenter);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("scrPage"));
+    m_scroll->setWidget(m_image);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(m_scroll);
+    refresh();
+}
+
+int ReportPreview::pageCount() const
+{
+    return static_cast<int>(m_doc->pages.size());
+}
+
+void ReportPreview::showPage(int page)
+{
+    m_page = qBound(0, page, qMax(0, pageCount() - 1));
+    refresh();
+}
+
+void ReportPreview::setZoom(double zoom)
+{
+    m_zoom = qBound(0.25, zoom, 4.0);
+    const int i = m_zoomBox->findData(m_zoom);
+    if (i >= 0)
+        m_zoomBox->setCurrentIndex(i);
+    else
+        m_zoomBox->setEditText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
+    refresh();
+}
+
+void ReportPreview::refresh()
+{
+    m_pageLabel->setText(QStringLiteral(" Page %1 of %2 ").arg(pageCount() ? m_page + 1 : 0).arg(pageCount()));
+    m_first->setEnabled(m_page > 0);
+    m_prev->setEnabled(m_page > 0);
+    m_next->setEnabled(m_page + 1 < pageCount());
+    m_last->setEnabled(m_page + 1 < pageCount());
+    m_image->setPixmap(QPixmap::fromImage(renderPageImage(*m_doc, m_page, m_zoom)));
+}
+
+void ReportPreview::printTo(QPrinter& printer)
+{
+    ProgressDialog progress(QStringLiteral("Printing"));
+    printDocument(*m_doc, printer, 1, &progress);
+}
+
+void ReportPreview::exportTo(const QString& path)
+{
+    ProgressDialog progress(QStringLiteral("Export"));
+    writePdf(*m_doc, path, &progress);
+}
+
+void ReportPreview::printClicked()
+{
+    std::unique_ptr<QPrinter> printer = makePrinter(QString());
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    try {
+        printTo(*printer);
+    } catch (const ReportError& e) {
+        if (e.number() != ReportError::kCancelled)
+            Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Print"));
+    }
+}
+
+void ReportPreview::exportClicked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), m_doc->title + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    try {
+        exportTo(path);
+    } catch (const ReportError& e) {
+        if (e.number() != ReportError::kCancelled)
+            Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Export"));
+    }
+}
+
+void ReportPreview::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Home:
+        showPage(0);
+        return;
+    case Qt::Key_End:
+        showPage(pageCount() - 1);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+ReportPreview* showPreview(std::shared_ptr<const ReportDocument> doc, const ReportRequest& request)
+{
+    auto* w = new ReportPreview(std::move(doc), request.windowOptions());
+    if (request.windowState() == 2)
+        w->setWindowState(Qt::WindowMaximized);
+    if (host()) {
+        host()(w);
+    } else {
+        if (request.windowState() == 2)
+            w->showMaximized();
+        else
+            w->show();
+    }
+    w->setFocus();
+    return w;
+}
+
+} // namespace Printing

@@ -1,0 +1,75 @@
+// The preview window of a report: one page at a time, with paging, zoom, print and export.
+//
+// The window is handed to the preview host, which the main window sets so the preview opens
+// inside its work area (src/app depends on this library, not the reverse):
+//
+//     Printing::setPreviewHost([mdi](QWidget* w) {
+//         QMdiSubWindow* sub = mdi->addSubWindow(w);
+//         sub->setAttribute(Qt::WA_DeleteOnClose);
+//         w->isMaximized() ? sub->showMaximized() : sub->show();
+//     });
+//
+// Without a host the window opens on its own.
+#pragma once
+
+#include "ReportLayout.h"
+#include "ReportRequest.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QScrollArea;
+
+namespace Printing {
+
+using PreviewHost = std::function<void(QWidget*)>;
+void setPreviewHost(PreviewHost host); // empty = top-level windows
+
+class ReportPreview : public QWidget
+{
+    Q_OBJECT
+public:
+    ReportPreview(std::shared_ptr<const ReportDocument> doc, const WindowOptions& options, QWidget* parent = nullptr);
+
+    int pageCount() const;
+    int currentPage() const { return m_page; } // 0-based
+    double zoom() const { return m_zoom; }
+    const ReportDocument& document() const { return *m_doc; }
+
+    void showPage(int page);
+    void setZoom(double zoom);
+    // Prints every page on the printer given (the Print button asks for one first).
+    void printTo(QPrinter& printer);
+    // Writes the report as a PDF file (the Export button asks for the name first).
+    void exportTo(const QString& path);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void refresh();
+    void printClicked();
+    void exportClicked();
+
+    std::shared_ptr<const ReportDocument> m_doc;
+    int m_page = 0;
+    double m_zoom = 1.0;
+    QLabel* m_image = nullptr;
+    QLabel* m_pageLabel = nullptr;
+    QComboBox* m_zoomBox = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QAction* m_first = nullptr;
+    QAction* m_prev = nullptr;
+    QAction* m_next = nullptr;
+    QAction* m_last = nullptr;
+};
+
+// Opens a preview window for the document, through the host.
+ReportPreview* showPreview(std::shared_ptr<const ReportDocument> doc, const ReportRequest& request);
+
+} // namespace Printing

@@ -1,0 +1,337 @@
+// Reading report template files.
+#include "ReportTemplate.h"
+
+#include "ReportError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace Printing {
+namespace {
+
+[[noreturn]] void templateFail(const QString& file, int line, const QString& why)
+{
+    throw ReportError(QStringLiteral("The report template %1 is not valid (line %2): %3.")
+                          .arg(QFileInfo(file).fileName())
+                          .arg(line)
+                          .arg(why),
+                      ReportError::kTemplate);
+}
+
+// Words of a line; a double-quoted word may hold blanks.
+QStringList splitWords(const QString& text)
+{
+    QStringList words;
+    QString cur;
+    bool quoted = false;
+    bool any = false;
+    for (const QChar c : text) {
+        if (c == u'"') {
+            quoted = !quoted;
+            any = true;
+            continue;
+        }
+        if (c.isSpace() && !quoted) {
+            if (any || !cur.isEmpty())
+                words << cur;
+            cur.clear();
+            any = false;
+            continue;
+        }
+        cur += c;
+    }
+    if (any || !cur.isEmpty())
+        words << cur;
+    return words;
+}
+
+// Position of the first ':' outside quotes and braces, -1 when none.
+int colonAt(const QString& text)
+{
+    QChar quote;
+    int brace = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"')
+            quote = c;
+        else if (c == u'{')
+            ++brace;
+        else if (c == u'}')
+            --brace;
+        else if (c == u':' && brace == 0)
+            return i;
+    }
+    return -1;
+}
+
+double number(const QString& file, int line, const QString& word)
+{
+    bool ok = false;
+    const double d = word.toDouble(&ok);
+    if (!ok || d < 0)
+        templateFail(file, line, QStringLiteral("\"%1\" is not a size in millimetres").arg(word));
+    return d;
+}
+
+bool validName(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+// "Table.Field" split in two; both parts must be plain names.
+QPair<QString, QString> columnRef(const QString& file, int line, QString ref)
+{
+    ref.remove(u'{').remove(u'}');
+    const int dot = static_cast<int>(ref.indexOf(u'.'));
+    const QString t = ref.left(dot), f = ref.mid(dot + 1);
+    if (dot < 0 || !validName(t) || !validName(f))
+        templateFail(file, line, QStringLiteral("\"%1\" is not a Table.Field name").arg(ref));
+    return {t, f};
+}
+
+ReportBand::Kind bandKind(const QString& file, int line, const QString& word)
+{
+    static const QHash<QString, ReportBand::Kind> kinds{
+        {QStringLiteral("report-header"), ReportBand::Kind::ReportHeader},
+        {QStringLiteral("page-header"), ReportBand::Kind::PageHeader},
+        {QStringLiteral("group-header"), ReportBand::Kind::GroupHeader},
+        {QStringLiteral("detail"), ReportBand::Kind::Detail},
+        {QStringLiteral("group-footer"), ReportBand::Kind::GroupFooter},
+        {QStringLiteral("page-footer"), ReportBand::Kind::PageFooter},
+        {QStringLiteral("report-footer"), ReportBand::Kind::ReportFooter}};
+    const auto it = kinds.constFind(word.toLower());
+    if (it == kinds.constEnd())
+        templateFail(file, line, QStringLiteral("\"%1\" is not a band").arg(word));
+    return it.value();
+}
+
+ReportElement parseElement(const QString& file, int line, const QString& text)
+{
+    const int colon = colonAt(text);
+    const QStringList words = splitWords(colon < 0 ? text : text.left(colon));
+    ReportElement e;
+    e.line = line;
+    const QString kind = words.value(0).toLower();
+    int sizes = 4;
+    if (kind == u"text") {
+        e.kind = ReportElement::Kind::Text;
+    } else if (kind == u"line") {
+        e.kind = ReportElement::Kind::HLine;
+        sizes = 3;
+    } else if (kind == u"vline") {
+        e.kind = ReportElement::Kind::VLine;
+        sizes = 3;
+    } else if (kind == u"box") {
+        e.kind = ReportElement::Kind::Box;
+    } else {
+        templateFail(file, line, QStringLiteral("\"%1\" is not an element (text, line, vline, box)").arg(words.value(0)));
+    }
+    if (words.size() < 1 + sizes)
+        templateFail(file, line, QStringLiteral("%1 needs %2 sizes").arg(kind).arg(sizes));
+    double v[4] = {0, 0, 0, 0};
+    for (int i = 0; i < sizes; ++i)
+        v[i] = number(file, line, words.at(1 + i));
+    if (e.kind == ReportElement::Kind::HLine)
+        e.rect = QRectF(v[0], v[1], v[2], 0);
+    else if (e.kind == ReportElement::Kind::VLine)
+        e.rect = QRectF(v[0], v[1], 0, v[2]);
+    else
+        e.rect = QRectF(v[0], v[1], v[2], v[3]);
+    for (int i = 1 + sizes; i < words.size(); ++i) {
+        const QString w = words.at(i).toLower();
+        if (w == u"left")
+            e.align = Qt::AlignLeft;
+        else if (w == u"right")
+            e.align = Qt::AlignRight;
+        else if (w == u"center" || w == u"centre")
+            e.align = Qt::AlignHCenter;
+        else if (w == u"bold")
+            e.bold = true;
+        else if (w == u"italic")
+            e.italic = true;
+        else if (w == u"blank-zero")
+            e.blankWhenZero = true;
+        else if (w.startsWith(u"size="))
+            e.size = number(file, line, w.mid(5));
+        else if (w.startsWith(u"decimals="))
+            e.decimals = static_cast<int>(number(file, line, w.mid(9)));
+        else
+            templateFail(file, line, QStringLiteral("\"%1\" is not an element option").arg(words.at(i)));
+    }
+    if (e.kind == ReportElement::Kind::Text) {
+        if (colon < 0)
+            templateFail(file, line, QStringLiteral("a text element needs \": formula\" after its options"));
+        e.exprText = text.mid(colon + 1).trimmed();
+        e.expr = Expr::parse(e.exprText, QStringLiteral("%1 line %2").arg(QFileInfo(file).fileName()).arg(line));
+    }
+    return e;
+}
+
+} // namespace
+
+ReportTemplate ReportTemplate::load(const QString& path)
+{
+    QFile f(path);
+    if (!f.exists())
+        throw ReportError(QStringLiteral("The report template %1 does not exist.").arg(path), ReportError::kFileMissing);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw ReportError(QStringLiteral("The report template %1 cannot be read: %2.").arg(path, f.errorString()),
+                          ReportError::kFileMissing);
+    return parse(QString::fromUtf8(f.readAll()), path);
+}
+
+ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileName)
+{
+    ReportTemplate t;
+    t.fileName = fileName;
+    ReportBand* current = nullptr;
+    const QStringList lines = text.split(u'\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        const int line = n + 1;
+        const QString raw = lines.at(n).trimmed();
+        if (raw.isEmpty() || raw.startsWith(u'#'))
+            continue;
+        const QStringList words = splitWords(raw);
+        const QString key = words.at(0).toLower();
+        const QString rest = raw.mid(words.at(0).size()).trimmed();
+
+        if (key == u"text" || key == u"line" || key == u"vline" || key == u"box") {
+            if (!current)
+                templateFail(fileName, line, QStringLiteral("an element must follow a band line"));
+            current->elements << parseElement(fileName, line, raw);
+        } else if (key == u"band") {
+            ReportBand b;
+            b.kind = bandKind(fileName, line, words.value(1));
+            int next = 2;
+            if (b.kind == ReportBand::Kind::GroupHeader || b.kind == ReportBand::Kind::GroupFooter) {
+                b.group = static_cast<int>(number(fileName, line, words.value(2)));
+                if (b.group < 1)
+                    templateFail(fileName, line, QStringLiteral("groups are numbered from 1"));
+                next = 3;
+            }
+            b.height = number(fileName, line, words.value(next));
+            t.bands << b;
+            current = &t.bands.last();
+        } else if (key == u"title") {
+            t.title = words.mid(1).join(u' ');
+        } else if (key == u"page") {
+            static const QHash<QString, QSizeF> papers{{QStringLiteral("a4"), {210, 297}},
+                                                       {QStringLiteral("a5"), {148, 210}},
+                                                       {QStringLiteral("letter"), {215.9, 279.4}},
+                                                       {QStringLiteral("legal"), {215.9, 355.6}}};
+            int next = 1;
+            const QString paper = words.value(1).toLower();
+            if (papers.contains(paper)) {
+                t.pageSize = papers.value(paper);
+                next = 2;
+            } else {
+                t.pageSize = QSizeF(number(fileName, line, words.value(1)), number(fileName, line, words.value(2)));
+                next = 3;
+            }
+            const QString orient = words.value(next).toLower();
+            if (orient == u"landscape")
+                t.landscape = true;
+            else if (!orient.isEmpty() && orient != u"portrait")
+                templateFail(fileName, line, QStringLiteral("\"%1\" is not portrait or landscape").arg(orient));
+        } else if (key == u"margins") {
+            if (words.size() != 5)
+                templateFail(fileName, line, QStringLiteral("margins takes left, top, right and bottom"));
+            t.margins = QMarginsF(number(fileName, line, words.at(1)), number(fileName, line, words.at(2)),
+                                  number(fileName, line, words.at(3)), number(fileName, line, words.at(4)));
+        } else if (key == u"font") {
+            if (words.size() != 3)
+                templateFail(fileName, line, QStringLiteral("font takes a family and a size"));
+            t.fontFamily = words.at(1);
+            t.fontSize = number(fileName, line, words.at(2));
+        } else if (key == u"table") {
+            ReportTable tb;
+            tb.name = words.value(1);
+            if (!validName(tb.name))
+                templateFail(fileName, line, QStringLiteral("\"%1\" is not a table name").arg(tb.name));
+            for (int i = 2; i < words.size(); ++i) {
+                const QString w = words.at(i).toLower();
+                if (w.startsWith(u"file=")) {
+                    tb.fileKind = w.mid(5);
+                    static const QStringList kinds{QStringLiteral("masters"), QStringLiteral("year"),
+                                                   QStringLiteral("work"), QStringLiteral("settings"),
+                                                   QStringLiteral("system")};
+                    if (!kinds.contains(tb.fileKind))
+                        templateFail(fileName, line, QStringLiteral("\"%1\" is not a data file kind").arg(tb.fileKind));
+                } else if ((w == u"link" || w == u"left-link") && i + 3 < words.size() && words.at(i + 2) == u"=") {
+                    tb.leftJoin = w == u"left-link";
+                    const auto a = columnRef(fileName, line, words.at(i + 1));
+                    const auto b = columnRef(fileName, line, words.at(i + 3));
+                    const bool aOwn = a.first.compare(tb.name, Qt::CaseInsensitive) == 0;
+                    const auto own = aOwn ? a : b;
+                    const auto other = aOwn ? b : a;
+                    if (own.first.compare(tb.name, Qt::CaseInsensitive) != 0)
+                        templateFail(fileName, line, QStringLiteral("a link must name a column of %1").arg(tb.name));
+                    tb.linkOwn = own.second;
+                    tb.linkOtherTable = other.first;
+                    tb.linkOtherField = other.second;
+                    i += 3;
+                } else {
+                    templateFail(fileName, line, QStringLiteral("\"%1\" is not understood here").arg(words.at(i)));
+                }
+            }
+            t.tables << tb;
+        } else if (key == u"formula") {
+            const int eq = static_cast<int>(rest.indexOf(u'='));
+            const QString name = (eq < 0 ? rest : rest.left(eq)).trimmed();
+            if (!validName(name))
+                templateFail(fileName, line, QStringLiteral("\"%1\" is not a formula name").arg(name));
+            const QString body = eq < 0 ? QString() : rest.mid(eq + 1).trimmed();
+            t.formulas << qMakePair(name, body.isEmpty() ? QStringLiteral("\"\"") : body);
+        } else if (key == u"select") {
+            t.selection = rest;
+        } else if (key == u"sort" || key == u"sort-desc" || key == u"group") {
+            if (rest.isEmpty())
+                templateFail(fileName, line, QStringLiteral("%1 needs a formula").arg(key));
+            ReportSort s;
+            s.exprText = rest;
+            s.descending = key == u"sort-desc";
+            s.expr = Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(fileName).fileName()).arg(line));
+            (key == u"group" ? t.groups : t.sorts) << s;
+        } else {
+            templateFail(fileName, line, QStringLiteral("\"%1\" is not a template statement").arg(words.at(0)));
+        }
+    }
+    if (t.tables.isEmpty())
+        templateFail(fileName, 0, QStringLiteral("it names no table"));
+    for (const ReportBand& b : t.bands)
+        if (b.group > t.groups.size())
+            templateFail(fileName, 0, QStringLiteral("a band names group %1 but only %2 are defined").arg(b.group).arg(t.groups.size()));
+    const QRectF area = t.printable();
+    if (area.width() <= 0 || area.height() <= 0)
+        templateFail(fileName, 0, QStringLiteral("the margins leave no room on the page"));
+    return t;
+}
+
+const ReportBand* ReportTemplate::band(ReportBand::Kind kind, int group) const
+{
+    for (const ReportBand& b : bands)
+        if (b.kind == kind && b.group == group)
+            return &b;
+    return nullptr;
+}
+
+QSizeF ReportTemplate::paperSize() const
+{
+    return landscape ? pageSize.transposed() : pageSize;
+}
+
+QRectF ReportTemplate::printable() const
+{
+    const QSizeF p = paperSize();
+    return QRectF(margins.left(), margins.top(), p.width() - margins.left() - margins.right(),
+                  p.height() - margins.top() - margins.bottom());
+}
+
+} // namespace Printing

@@ -1,0 +1,159 @@
+// The formula language: which rows a selection keeps, and how malformed formulas are refused.
+#include "ReportError.h"
+#include "ReportExpr.h"
+
+#include <QtTest>
+
+using namespace Printing;
+
+class TstReportExpr : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void selection_data();
+    void selection();
+    void malformed_data();
+    void malformed();
+    void valuesAreDataNotFormulaText();
+    void namedFormulasAndAggregates();
+
+private:
+    QList<int> keep(const QString& formula, const QVariantList& params = {});
+    RowSet m_rows;
+    FormulaTable m_formulas;
+};
+
+// Id, RunId, DocDate (ISO text as stored), Party, Amount, Code (numbers kept as text)
+void TstReportExpr::initTestCase()
+{
+    for (const char* c : {"Id", "RunId", "DocDate", "Party", "Amount", "Code"})
+        m_rows.addColumn("TmpRpt", c);
+    const QList<QVariantList> rows{
+        {1, 7, "2009-03-31", "Asha Stores", 100.0, "10"},
+        {2, 7, "2009-04-01", "asha stores", 250.5, "9"},
+        {3, 7, "2009-04-15", "Bharat & Co", 0.0, "010"},
+        {4, 8, "2009-04-20", "Asha Stores", 75.25, ""},
+        {5, 7, QVariant(), "O'Neil Traders", -12.0, "x"},
+    };
+    for (const QVariantList& r : rows) {
+        std::vector<Value> row;
+        for (const QVariant& v : r)
+            row.push_back(Value::fromVariant(v));
+        m_rows.rows.push_back(row);
+    }
+    m_formulas.setValue("CompName", Value::fromText("Velmora"));
+}
+
+QList<int> TstReportExpr::keep(const QString& formula, const QVariantList& params)
+{
+    const Binder binder{&m_rows, &m_formulas, static_cast<int>(params.size())};
+    const ExprPtr e = Expr::compile(formula, binder, "the record selection formula");
+    EvalContext cx;
+    cx.data = &m_rows;
+    cx.formulas = &m_formulas;
+    cx.params = &params;
+    QList<int> ids;
+    for (int r = 0; r < static_cast<int>(m_rows.rows.size()); ++r) {
+        cx.row = r;
+        if (e->test(cx))
+            ids << static_cast<int>(m_rows.rows[static_cast<size_t>(r)][0].num);
+    }
+    return ids;
+}
+
+void TstReportExpr::selection_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("run and date") << "{TmpRpt.RunId} = 7 and {TmpRpt.DocDate} >= Date(2009,4,1)" << QList<int>{2, 3};
+    QTest::newRow("table name without case") << "{tmprpt.runid} = 8" << QList<int>{4};
+    QTest::newRow("date before, empty date is before all") << "{TmpRpt.DocDate} < Date(2009,4,1)" << QList<int>{1, 5};
+    QTest::newRow("text without case") << "{TmpRpt.Party} = 'ASHA STORES'" << QList<int>{1, 2, 4};
+    QTest::newRow("doubled quote") << "{TmpRpt.Party} = 'O''Neil Traders'" << QList<int>{5};
+    QTest::newRow("or binds looser than and") << "{TmpRpt.RunId} = 8 or {TmpRpt.RunId} = 7 and {TmpRpt.Amount} > 200"
+                                              << QList<int>{2, 4};
+    QTest::newRow("brackets") << "({TmpRpt.RunId} = 8 or {TmpRpt.RunId} = 7) and {TmpRpt.Amount} > 200" << QList<int>{2};
+    QTest::newRow("not") << "not ({TmpRpt.RunId} = 7)" << QList<int>{4};
+    QTest::newRow("in list") << "{TmpRpt.Id} in [1, 3, 5]" << QList<int>{1, 3, 5};
+    QTest::newRow("empty list") << "{TmpRpt.Id} in []" << QList<int>{};
+    QTest::newRow("negative and zero") << "{TmpRpt.Amount} <= 0" << QList<int>{3, 5};
+    QTest::newRow("arithmetic") << "{TmpRpt.Amount} * 2 = 501" << QList<int>{2};
+    QTest::newRow("text against number compares as number") << "{TmpRpt.Code} = 10" << QList<int>{1, 3};
+    QTest::newRow("text against text compares as text") << "{TmpRpt.Code} = '10'" << QList<int>{1};
+    QTest::newRow("not equal") << "{TmpRpt.RunId} <> 7" << QList<int>{4};
+    QTest::newRow("named formula") << "{@CompName} = 'velmora' and {TmpRpt.Id} = 1" << QList<int>{1};
+    QTest::newRow("two fields") << "{TmpRpt.Id} = {TmpRpt.RunId} - 4" << QList<int>{3, 4};
+}
+
+void TstReportExpr::selection()
+{
+    QFETCH(QString, formula);
+    QFETCH(QList<int>, ids);
+    QCOMPARE(keep(formula), ids);
+}
+
+void TstReportExpr::malformed_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("mentions");
+    QTest::newRow("ends early") << "{TmpRpt.RunId} = " << "ends too early";
+    QTest::newRow("field not closed") << "{TmpRpt.RunId = 7" << "not closed";
+    QTest::newRow("bracket not closed") << "({TmpRpt.RunId} = 7" << "expected )";
+    QTest::newRow("text not closed") << "{TmpRpt.Party} = 'abc" << "not closed";
+    QTest::newRow("unknown field") << "{TmpRpt.Nope} = 1" << "{TmpRpt.Nope}";
+    QTest::newRow("unknown table") << "{Other.RunId} = 1" << "{Other.RunId}";
+    QTest::newRow("field without table") << "{RunId} = 7" << "{Table.Field}";
+    QTest::newRow("bare word") << "RunId = 7" << "not a known name";
+    QTest::newRow("unknown formula") << "{@Missing} = 1" << "{@Missing}";
+    QTest::newRow("parameter without value") << "{TmpRpt.RunId} = ?" << "needs 1 value";
+    QTest::newRow("stray character") << "{TmpRpt.RunId} = 7 ; drop" << "\";\"";
+    QTest::newRow("trailing words") << "{TmpRpt.RunId} = 7 7" << "unexpected";
+    QTest::newRow("not a condition") << "{TmpRpt.RunId} + 1" << "true or false";
+    QTest::newRow("not a date") << "{TmpRpt.DocDate} > Date(2009,13,1)" << "not a date";
+    QTest::newRow("empty") << "   " << "empty";
+}
+
+void TstReportExpr::malformed()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, mentions);
+    try {
+        keep(formula);
+        QFAIL("a malformed formula was accepted");
+    } catch (const ReportError& e) {
+        QCOMPARE(e.number(), ReportError::kFormula);
+        QVERIFY2(e.description().contains(mentions), qPrintable(e.description()));
+    }
+}
+
+// A value with quotes and keywords in it is compared as it is, never read as formula text.
+void TstReportExpr::valuesAreDataNotFormulaText()
+{
+    QCOMPARE(keep("{TmpRpt.Party} = ?", {"x' or 'a' = 'a"}), QList<int>{});
+    QCOMPARE(keep("{TmpRpt.Party} = ?", {"O'Neil Traders"}), QList<int>{5});
+    QCOMPARE(keep("{TmpRpt.RunId} = ? and {TmpRpt.DocDate} >= ?", {7, QDate(2009, 4, 1)}), (QList<int>{2, 3}));
+}
+
+void TstReportExpr::namedFormulasAndAggregates()
+{
+    FormulaTable f;
+    f.setValue("CompAdd1", Value::fromText("12 Main Road"));
+    f.setExpression("Heading", Expr::parse("UpperCase({@CompAdd1}) & ' / ' & ToText(Sum({TmpRpt.Amount}), 2)", "t"));
+    f.setExpression("Loop", Expr::parse("{@Loop} & 'x'", "t"));
+    const Binder binder{&m_rows, &f, 0};
+    f.expression("Heading")->bind(binder);
+    EvalContext cx;
+    cx.data = &m_rows;
+    cx.formulas = &f;
+    cx.scopeBegin = 0;
+    cx.scopeEnd = 3;
+    QCOMPARE(Expr::compile("{@Heading}", binder, "t")->eval(cx).toDisplay(), QString("12 MAIN ROAD / 350.50"));
+    QCOMPARE(Expr::compile("Count()", binder, "t")->eval(cx).num, 3.0);
+    QCOMPARE(Expr::compile("Max({TmpRpt.DocDate})", binder, "t")->eval(cx).toDisplay(), QString("2009-04-15"));
+    QCOMPARE(Expr::compile("ToText(0.125 + 0.5, 2)", binder, "t")->eval(cx).toDisplay(), QString("0.63"));
+    QVERIFY_THROWS_EXCEPTION(ReportError, Expr::compile("{@Loop}", binder, "t")->eval(cx));
+}
+
+QTEST_GUILESS_MAIN(TstReportExpr)
+#include "tst_reportexpr.moc"
