@@ -29,7 +29,9 @@ CREATE TABLE NewMst (
     -- company settings string, one character per setting by position
     NewRes1 TEXT,
     -- further settings flags by position (positions 1 to 15 once held a password; kept blank)
-    NewRes2 TEXT
+    NewRes2 TEXT,
+    -- hash of the company's edit/delete password; empty when none is set (added with the login build)
+    EditPass TEXT
 );
 
 -- One row per financial year; ids are numbered over all companies.

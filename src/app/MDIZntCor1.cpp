@@ -1,48 +1,533 @@
 #include "MDIZntCor1.h"
 
+#include "AppPaths.h"
+#include "Backup.h"
+#include "Dispatch.h"
+#include "Globals.h"
+#include "LibErrorBoxes.h"
+#include "LibFun01.h"
+#include "MenuTree.h"
+#include "Msg.h"
+#include "VMChkRgt.h"
+#include "YearSession.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 
+namespace {
+
+MDIZntCor1* g_current = nullptr;
+
+int* flagOf(Dispatch::Flag flag)
+{
+    switch (flag) {
+    case Dispatch::Flag::Sales:
+        return &g().intSalFormOpen;
+    case Dispatch::Flag::Purchase:
+        return &g().intPurFormOpen;
+    case Dispatch::Flag::Challan:
+        return &g().intDCFormOpen;
+    case Dispatch::Flag::None:
+        break;
+    }
+    return nullptr;
+}
+
+int* guardFlag(const QString& name)
+{
+    if (name == QLatin1String("intSOFormOpen"))
+        return &g().intSOFormOpen;
+    if (name == QLatin1String("intPOFormOpen"))
+        return &g().intPOFormOpen;
+    return nullptr;
+}
+
+void reportDbError(const db::DbError& e)
+{
+    if (!e.reported())
+        LibErrorBoxes::supportBox(e, QStringLiteral("Velmora library detected following error."),
+                                  QStringLiteral("Velmora internal error"), false);
+}
+
+// The window raises its flag while it is open; closing it clears the flag, as the entry forms do.
+void raiseFlagWhileOpen(QWidget* w, int* flag)
+{
+    if (!w || !flag)
+        return;
+    *flag = -1;
+    QObject::connect(w, &QObject::destroyed, [flag] { *flag = 0; });
+}
+
+} // namespace
+
 MDIZntCor1::MDIZntCor1(QWidget* parent) : QMainWindow(parent)
 {
+    g_current = this;
     setObjectName(QStringLiteral("MDIZntCor1"));
-    setWindowTitle(QStringLiteral("Zentavo"));
+    setWindowTitle(kCaption);
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
 
-    m_company = new QLabel(this);
-    m_company->setObjectName(QStringLiteral("sbCompany"));
-    m_period = new QLabel(this);
-    m_period->setObjectName(QStringLiteral("sbPeriod"));
-    statusBar()->addWidget(m_company, 1);
-    statusBar()->addWidget(m_period);
-
+    buildStatusBar();
     buildMenus();
+    buildToolBar();
+    refreshAvailability();
     resize(1024, 720);
+}
+
+MDIZntCor1::~MDIZntCor1()
+{
+    VMChkRgt::setStatusHook({});
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+MDIZntCor1* MDIZntCor1::current()
+{
+    return g_current;
+}
+
+void MDIZntCor1::buildStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("StatusBar2"));
+    const char* names[5] = {"sbCompany", "sbPeriod", "sbUser", "sbNum", "sbCaps"};
+    const int stretch[5] = {7, 4, 3, 0, 0};
+    for (int i = 0; i < 5; ++i) {
+        m_panels[i] = new QLabel(this);
+        m_panels[i]->setObjectName(QString::fromLatin1(names[i]));
+        statusBar()->addPermanentWidget(m_panels[i], stretch[i]);
+    }
+    // Qt has no portable reading of the lock keys, so these two panels only name them.
+    m_panels[3]->setText(QStringLiteral("NUM"));
+    m_panels[4]->setText(QStringLiteral("CAPS"));
+    m_panels[2]->setText(VMChkRgt::UserStatus());
+    VMChkRgt::setStatusHook([this](const QString& text) { m_panels[2]->setText(text); });
 }
 
 void MDIZntCor1::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    for (const MenuTree::Entry& e : MenuTree::entries()) {
+        const QString name = QString::fromLatin1(e.name);
+        const QString parentName = QString::fromLatin1(e.parent);
+        QMenu* parent = parentName.isEmpty() ? nullptr : m_menus.value(parentName);
+        if (e.isSeparator()) {
+            if (parent) {
+                QAction* sep = parent->addSeparator();
+                sep->setObjectName(name);
+            }
+            continue;
+        }
+        if (MenuTree::isSubmenu(e)) {
+            QMenu* m = parent ? parent->addMenu(QString::fromLatin1(e.caption))
+                              : menuBar()->addMenu(QString::fromLatin1(e.caption));
+            m->setObjectName(name);
+            m->menuAction()->setObjectName(name);
+            m_menus.insert(name, m);
+            m_actions.insert(name, m->menuAction());
+            continue;
+        }
+        if (!parent)
+            continue;
+        QAction* a = parent->addAction(QString::fromLatin1(e.caption));
+        a->setObjectName(name);
+        if (*e.shortcut)
+            a->setShortcut(QKeySequence::fromString(QString::fromLatin1(e.shortcut)));
+        m_actions.insert(name, a);
+        connect(a, &QAction::triggered, this, [this, name] { menuChosen(name); });
+        keepDisabledWhenUnavailable(a, name);
+    }
+    if (QMenu* windows = m_menus.value(QStringLiteral("mnuWind")))
+        connect(windows, &QMenu::aboutToShow, this, &MDIZntCor1::fillWindowMenu);
+}
 
-    QToolBar* tools = addToolBar(QStringLiteral("Toolbar"));
-    tools->setObjectName(QStringLiteral("Toolbar1"));
-    tools->setMovable(false);
+void MDIZntCor1::buildToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto& buttons = MenuTree::toolButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QString name = QString::fromLatin1(buttons.at(i).name);
+        QAction* a = m_toolBar->addAction(QString::fromLatin1(buttons.at(i).text));
+        a->setObjectName(name);
+        m_actions.insert(name, a);
+        connect(a, &QAction::triggered, this, [this, i] { toolButtonPressed(i); });
+        keepDisabledWhenUnavailable(a, name);
+    }
+}
+
+void MDIZntCor1::keepDisabledWhenUnavailable(QAction* action, const QString& name)
+{
+    connect(action, &QAction::enabledChanged, this, [this, action, name](bool enabled) {
+        if (enabled && !isAvailable(name))
+            action->setEnabled(false);
+    });
+}
+
+bool MDIZntCor1::isAvailable(const QString& itemName) const
+{
+    QString target;
+    if (const MenuTree::Entry* e = MenuTree::find(itemName)) {
+        target = QString::fromLatin1(e->target);
+    } else {
+        for (const MenuTree::ToolButton& b : MenuTree::toolButtons()) {
+            if (itemName == QLatin1String(b.name))
+                target = QString::fromLatin1(b.target);
+        }
+    }
+    if (target.isEmpty() || target.startsWith(u'@') || target.startsWith(QLatin1String("ShowForm")))
+        return true;
+    return FormRegistry::has(target);
+}
+
+void MDIZntCor1::refreshAvailability()
+{
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (!isAvailable(it.key()))
+            it.value()->setEnabled(false);
+    }
+}
+
+void MDIZntCor1::load()
+{
+    Globals& s = g();
+    s.lngMonthViewKeys = {1};
+    s.intFirstRun = 0;
+    s.intLocId = 1;
+    VMChkRgt::LockMenusAtStart(this);
+    chooseFirstDialog(true);
+}
+
+bool MDIZntCor1::NoCompanyExists()
+{
+    try {
+        return !db::exists(g().cnSys, QStringLiteral("SELECT 1 FROM NewMst"));
+    } catch (const db::DbError&) {
+        Msg::show(QStringLiteral("All data files are not present. Please make available all the files then proceed."),
+                  Msg::Icon::Information, QStringLiteral("Information message"));
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        return false;
+    }
+}
+
+void MDIZntCor1::chooseFirstDialog(bool firstRun)
+{
+    if (g().intCompId > 0) {
+        openForm(QStringLiteral("frmLoginCor1"));
+    } else if (NoCompanyExists()) {
+        if (firstRun)
+            g().intFirstRun = -1;
+        openForm(QStringLiteral("frmCompInfo"));
+    } else {
+        openForm(QStringLiteral("frmSelZntCor1"));
+    }
 }
 
 void MDIZntCor1::showCompanyStatus(const QString& company, const QString& period)
 {
-    m_company->setText(company);
-    m_period->setText(period);
+    m_panels[0]->setText(company);
+    m_panels[1]->setText(period);
+}
+
+QString MDIZntCor1::companyStatus() const
+{
+    return m_panels[0]->text();
+}
+
+QString MDIZntCor1::periodStatus() const
+{
+    return m_panels[1]->text();
+}
+
+QString MDIZntCor1::userStatus() const
+{
+    return m_panels[2]->text();
+}
+
+void MDIZntCor1::menuChosen(const QString& name)
+{
+    const MenuTree::Entry* e = MenuTree::find(name);
+    if (!e)
+        return;
+    runTarget(QString::fromLatin1(e->target), name, e->docId, QString::fromLatin1(e->formCaption), e->arguments());
+}
+
+void MDIZntCor1::toolButtonPressed(int index)
+{
+    const MenuTree::ToolButton& b = MenuTree::toolButtons().at(index);
+    if (g().intCompId == 0) {
+        Msg::show(QStringLiteral("Please select the company then proceed."), Msg::Icon::Information,
+                  QStringLiteral("Informative message."));
+        return;
+    }
+    if (b.superuserOnly && g().intUserId != -1) {
+        Msg::show(QStringLiteral("This short cut is for user 'su' only"), Msg::Icon::Information,
+                  QStringLiteral("User 'su' is not log in"));
+        return;
+    }
+    QVariantMap args;
+    for (const QString& pair : QString::fromLatin1(b.args).split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        args.insert(pair.left(eq), pair.mid(eq + 1));
+    }
+    runTarget(QString::fromLatin1(b.target), QString::fromLatin1(b.name), -1, QString(), args);
+}
+
+void MDIZntCor1::runTarget(const QString& target, const QString& itemName, int docId, const QString& caption,
+                           const QVariantMap& args)
+{
+    if (target == QLatin1String("@LogIn")) {
+        chooseFirstDialog(true);
+        return;
+    }
+    if (target == QLatin1String("@LogOut")) {
+        if (g().intUserId == 0) {
+            Msg::show(QStringLiteral("Nobody is logged in"), Msg::Icon::Warning, kCaption);
+            return;
+        }
+        if (Msg::show(QStringLiteral("Are you sure you want to log out?"), Msg::Icon::Question,
+                      QStringLiteral("Confirmation message."), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+            return;
+        logOut();
+        return;
+    }
+    if (target == QLatin1String("@SelComp")) {
+        openForm(NoCompanyExists() ? QStringLiteral("frmCompInfo") : QStringLiteral("frmSelZntCor1"));
+        return;
+    }
+    if (target == QLatin1String("@Exit")) {
+        exitProgram();
+        return;
+    }
+    if (target == QLatin1String("ShowForm")) {
+        ShowForm(g().cnSet, g().cnSet1, itemName);
+        return;
+    }
+    if (target.startsWith(QLatin1String("ShowForm:"))) {
+        ShowForm(g().cnSet, g().cnSet1, target.mid(9));
+        return;
+    }
+
+    // Orders: one window of each at a time; a second choice is refused without a word.
+    int* guard = guardFlag(args.value(QStringLiteral("guard")).toString());
+    if (guard && *guard == -1)
+        return;
+    if (args.contains(QStringLiteral("getIntDocIdFor")))
+        GetIntDocId(g().cnSet, g().cnSet1, args.value(QStringLiteral("getIntDocIdFor")).toString());
+    if (docId >= 0 && !guard && !args.contains(QStringLiteral("newWindow")))
+        g().intDocId = docId;
+    if (guard)
+        g().lngFormDocId = docId;
+    QWidget* w = openForm(FormRequest{target, itemName, docId, caption, args});
+    if (guard)
+        raiseFlagWhileOpen(w, guard);
+}
+
+void MDIZntCor1::ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu)
+{
+    Q_UNUSED(conSet1);
+    Globals& s = g();
+    try {
+        const std::optional<QString> formName = Dispatch::formNameForMenu(conSet, s.intCompId, s.intYearId, menu);
+        if (!formName) {
+            Msg::show(Dispatch::kNoEntryForm, Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
+            return;
+        }
+        const Dispatch::Route* route = Dispatch::routeFor(*formName);
+        if (!route) {
+            Msg::show(QStringLiteral("The entry form '%1' chosen for this menu is not known to this program. "
+                                     "Please choose another in 'Utilities\\Entry Form Setting'.")
+                          .arg(*formName),
+                      Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
+            return;
+        }
+        const QString opens = QString::fromLatin1(route->opens);
+        if (opens == QLatin1String("FrmSalBilNew")) {
+            const LibFun01::FieldValue ext1 = LibFun01::GetFieldValue(
+                conSet, QStringLiteral("SELECT Ext1 FROM FormDef WHERE FormName = 'FrmSalBilNew' AND NewId = ? AND OldId = ? "
+                                       "ORDER BY FormDefId"),
+                {s.intCompId, s.intYearId});
+            s.intSalColType = Dispatch::salColTypeFromExt1(ext1.toText());
+        }
+        if (route->purchaseGuard && s.intPurFormOpen == -1)
+            return;
+
+        FormRequest request{opens, menu, route->docId, QString::fromLatin1(route->caption), {}};
+        if (route->intDecide)
+            request.args.insert(QStringLiteral("intDecide"), route->intDecide);
+        if (route->newWindow) {
+            request.args.insert(route->purchaseGuard ? QStringLiteral("BlnPurOrOrd") : QStringLiteral("BlnSalOrOrd"), true);
+            request.args.insert(QStringLiteral("newWindow"), true);
+            s.lngFormDocId = route->docId;
+        }
+        QWidget* w = openForm(request);
+        if (route->newWindow)
+            raiseFlagWhileOpen(w, flagOf(route->flag));
+        s.lngShowSpId = 0;
+    } catch (const db::DbError& e) {
+        reportDbError(e);
+    }
+}
+
+void MDIZntCor1::GetIntDocId(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu)
+{
+    Q_UNUSED(conSet1);
+    Globals& s = g();
+    try {
+        const std::optional<QString> formName = Dispatch::formNameForMenu(conSet, s.intCompId, s.intYearId, menu);
+        if (!formName) {
+            Msg::show(Dispatch::kNoEntryForm, Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
+            return;
+        }
+        if (const std::optional<int> kind = Dispatch::docKindFor(*formName))
+            s.intDocId = *kind;
+        s.lngShowSpId = 0;
+    } catch (const db::DbError& e) {
+        reportDbError(e);
+    }
+}
+
+QWidget* MDIZntCor1::findForm(const QString& formName) const
+{
+    const QPointer<QWidget> w = m_single.value(formName);
+    return w.data();
+}
+
+QWidget* MDIZntCor1::openForm(const FormRequest& request)
+{
+    if (!FormRegistry::has(request.formName)) {
+        Msg::show(QStringLiteral("The window '%1' is not available in this version of the program.").arg(request.formName),
+                  Msg::Icon::Information, QStringLiteral("Information message"));
+        return nullptr;
+    }
+    const bool single = FormRegistry::isSingleWindow(request.formName) &&
+                        !request.args.value(QStringLiteral("newWindow")).toBool();
+    if (single) {
+        if (QWidget* open = findForm(request.formName)) {
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
+                sub->showNormal();
+                m_mdi->setActiveSubWindow(sub);
+            }
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    }
+    QWidget* w = FormRegistry::create(request);
+    if (!w)
+        return nullptr;
+    if (!request.caption.isEmpty())
+        w->setWindowTitle(request.caption);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    // A form that set its own size keeps it inside its frame.
+    const QSize wanted = w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
+    QMdiSubWindow* sub = m_mdi->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
+    // A dialog that finishes only hides itself; its frame inside the main window goes with it.
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+        connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
+    sub->show();
+    if (wanted.isValid())
+        sub->resize(wanted + (sub->size() - w->size()));
+    if (single)
+        m_single.insert(request.formName, w);
+    m_mdi->setActiveSubWindow(sub);
+    // The keyboard starts in the named control, else in the form's first control, so the
+    // operator can type at once however the window was opened.
+    const QString focus = request.args.value(QStringLiteral("focus")).toString();
+    QWidget* target = focus.isEmpty() ? nullptr : w->findChild<QWidget*>(focus);
+    if (!target && !w->isAncestorOf(QApplication::focusWidget())) {
+        QWidget* next = w->nextInFocusChain();
+        if (next && w->isAncestorOf(next))
+            target = next;
+    }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+    return w;
+}
+
+QStringList MDIZntCor1::openWindowCaptions(const QWidget* except) const
+{
+    QStringList captions;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (sub->widget() && sub->widget() != except && sub != except)
+            captions << sub->widget()->windowTitle();
+    }
+    return captions;
+}
+
+bool MDIZntCor1::refuseWhileWindowsOpen(const QWidget* except)
+{
+    return VMChkRgt::ReportOpenForms(openWindowCaptions(except));
+}
+
+bool MDIZntCor1::logOut(const QWidget* except)
+{
+    const bool done = VMChkRgt::LockMenus(this, [this, except] { return openWindowCaptions(except); });
+    if (!done)
+        return false;
+    YearSession::closeYear();
+    showCompanyStatus(QString(), QString());
+    return true;
+}
+
+void MDIZntCor1::exitProgram()
+{
+    if (Msg::show(QStringLiteral("Are you sure you want to Exit?"), Msg::Icon::Question,
+                  QStringLiteral("Confirmation question."), Msg::Buttons::YesNo) == Msg::Answer::Yes)
+        close();
+}
+
+void MDIZntCor1::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        if (Msg::show(QStringLiteral("Do you want to take backup?"), Msg::Icon::Question,
+                      QStringLiteral("Do you want to take back u?"), Msg::Buttons::YesNo) == Msg::Answer::Yes) {
+            m_mdi->closeAllSubWindows();
+            const Backup::Result r =
+                Backup::backupDataFiles(g().strDataPath, AppPaths::programFolder(), QDate::currentDate());
+            if (r.ok()) {
+                Msg::show(QStringLiteral("The backup of %1 data files has been taken in\n%2").arg(r.copied.size()).arg(r.folder),
+                          Msg::Icon::Information, QStringLiteral("Information message"));
+            } else {
+                Msg::show(QStringLiteral("The backup in\n%1\nis not complete. These files could not be copied:\n%2")
+                              .arg(r.folder, r.failed.join(u'\n')),
+                          Msg::Icon::Warning, QStringLiteral("Information message"));
+            }
+        }
+    }
+    m_mdi->closeAllSubWindows();
+    event->accept();
+}
+
+void MDIZntCor1::fillWindowMenu()
+{
+    QMenu* windows = m_menus.value(QStringLiteral("mnuWind"));
+    windows->clear();
+    const QList<QMdiSubWindow*> subs = m_mdi->subWindowList();
+    for (int i = 0; i < subs.size(); ++i) {
+        QMdiSubWindow* sub = subs.at(i);
+        QAction* a = windows->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(sub->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sub == m_mdi->activeSubWindow());
+        connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+    }
 }

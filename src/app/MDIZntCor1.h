@@ -1,26 +1,97 @@
-// The main window: menus, toolbar and status bar around the area where forms open.
+// The main window: the menu tree, toolbar and status bar around the area where every form opens,
+// the first dialog of a start, the log-in, log-out and exit commands, and the dispatch of menu
+// choices to forms (the routed entry menus through the company's entry-form table).
 #pragma once
 
-#include <QMainWindow>
+#include "FormRegistry.h"
 
-class QMdiArea;
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSqlDatabase>
+
+class QAction;
 class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
 
 class MDIZntCor1 : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit MDIZntCor1(QWidget* parent = nullptr);
+    ~MDIZntCor1() override;
+
+    // The one main window of the process (nullptr before it is made).
+    static MDIZntCor1* current();
 
     QMdiArea* mdiArea() const { return m_mdi; }
+    QAction* action(const QString& name) const { return m_actions.value(name); }
+    QMenu* menu(const QString& name) const { return m_menus.value(name); }
+    QToolBar* toolBar() const { return m_toolBar; }
 
-    // Shows the open company and year period in the status bar.
+    // The load: start values, the rights lock, then the first dialog.
+    void load();
+    // The first dialog: the login with a company open; the company form when there is no
+    // company (first-company mode when firstRun); else the company selection.
+    void chooseFirstDialog(bool firstRun);
+    static bool NoCompanyExists();
+
+    // Status bar panels 1 and 2: company and period; empty texts clear them.
     void showCompanyStatus(const QString& company, const QString& period);
+    QString companyStatus() const;
+    QString periodStatus() const;
+    QString userStatus() const;
+
+    // Dispatch. ShowForm opens the form that the entry-form table names for the menu; GetIntDocId
+    // sets intDocId to that form's document kind. conSet1 is not used.
+    void ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu);
+    void GetIntDocId(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu);
+
+    // Opens a form as a child window: a registered single-window form already open is brought to
+    // the front. Returns the form's widget, or nullptr (after telling the user) when no window
+    // exists for that form in this build.
+    QWidget* openForm(const FormRequest& request);
+    QWidget* openForm(const QString& formName) { return openForm(FormRequest{formName, {}, -1, {}, {}}); }
+    QWidget* findForm(const QString& formName) const;
+
+    // Captions of the child windows other than except.
+    QStringList openWindowCaptions(const QWidget* except = nullptr) const;
+    // Lists the other open windows and says so; true when there are any.
+    bool refuseWhileWindowsOpen(const QWidget* except = nullptr);
+
+    // Log-out: refused while other windows are open; ends with no company open. True when done.
+    bool logOut(const QWidget* except = nullptr);
+    // Asks, then closes the program (the backup question follows).
+    void exitProgram();
+
+    // Which items have their window in this build; the rest stay disabled whatever rights say.
+    void refreshAvailability();
+    bool isAvailable(const QString& itemName) const;
+
+    inline static const QString kCaption = QStringLiteral("Zentavo Core 1.2");
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
+    void menuChosen(const QString& name);
+    void toolButtonPressed(int index);
+    void runTarget(const QString& target, const QString& itemName, int docId, const QString& caption,
+                   const QVariantMap& args);
+    void fillWindowMenu();
+    void keepDisabledWhenUnavailable(QAction* action, const QString& name);
 
     QMdiArea* m_mdi = nullptr;
-    QLabel* m_company = nullptr;
-    QLabel* m_period = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_panels[5] = {};
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QPointer<QWidget>> m_single; // open single-window forms by name
+    bool m_closing = false;
 };

@@ -1,11 +1,27 @@
-// What the program does before its main window shows: the fixed state, and the system database,
-// settings catalogue, work database and provisioning list, created when missing and brought up
-// to this build's schema.
+// What the program does before its main window shows: the fixed state, the system database,
+// settings catalogue, work database and provisioning list (created when missing and brought up
+// to this build's schema), the shipped templates and the provisioning of the program folder.
 #pragma once
+
+#include <QString>
 
 namespace Startup {
 
 // Sets the globals and opens cnSys and cnSet1. Throws db::DbError when a file cannot be opened.
 void OpenSystemFiles();
+
+// Writes the shipped copy of each template ("VMDATM1.dist" ...) into the program folder, made
+// afresh from this build's schema and starting rows. Throws db::DbError.
+void WriteShippedTemplates();
+QString shippedName(const QString& templateName); // "VMDATM1.MDB" -> "VMDATM1.dist"
+
+// Copies the files listed in the provisioning list (Files, MdlId 16, FileType "1", Ext1 "0")
+// into the program folder where the target is missing; never overwrites. Returns false when the
+// list is empty (the installation is broken). Throws db::DbError when a copy fails.
+bool ProvisionFiles();
+
+inline const QString kProvisionError = QStringLiteral(
+    "Software has encountered a sivier error of settings!\nEither you install the software once more or contact the vendor of software.");
+inline const QString kProvisionErrorTitle = QStringLiteral("Critical message");
 
 } // namespace Startup

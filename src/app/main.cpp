@@ -1,10 +1,15 @@
-// Zentavo's entry point: the fixed state and system files, then the main window.
+// Zentavo's entry point: the fixed state and system files, the program folder's provisioning,
+// then the main window and its first dialog.
 #include "MDIZntCor1.h"
+#include "ReportPreview.h"
 #include "Msg.h"
+#include "ShellForms.h"
 #include "Startup.h"
 #include "db/DbError.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 int main(int argc, char* argv[])
 {
@@ -14,13 +19,28 @@ int main(int argc, char* argv[])
 
     try {
         Startup::OpenSystemFiles();
+        Startup::WriteShippedTemplates();
+        if (!Startup::ProvisionFiles()) {
+            Msg::show(Startup::kProvisionError, Msg::Icon::Critical, Startup::kProvisionErrorTitle);
+            return 1;
+        }
     } catch (const db::DbError& e) {
         Msg::critical(QStringLiteral("The data files cannot be opened.\n\n%1 %2").arg(e.number()).arg(e.description()),
                       QStringLiteral("Zentavo"));
         return 1;
     }
 
+    // Each subsystem adds its windows to the form registry here.
+    ShellForms::registerForms();
+
     MDIZntCor1 window;
+    // Report previews open inside the main window.
+    Printing::setPreviewHost([&window](QWidget* preview) {
+        QMdiSubWindow* sub = window.mdiArea()->addSubWindow(preview);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        preview->isMaximized() ? sub->showMaximized() : sub->show();
+    });
     window.showMaximized();
+    window.load();
     return QApplication::exec();
 }

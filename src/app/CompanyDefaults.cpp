@@ -1,0 +1,350 @@
+#include "CompanyDefaults.h"
+
+#include "CompanyStore.h"
+#include "LibFun01.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace CompanyDefaults {
+namespace {
+
+// Empty text, written as '' (a null QString would be written as Null).
+const QString kEmpty = QStringLiteral("");
+
+bool tableExists(const QSqlDatabase& cn, const QString& table)
+{
+    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table});
+}
+
+// Columns of EntFrmDef in the order they are written, and the flags of kinds 10, 7 and 8.
+const QStringList& entFrmDefColumns()
+{
+    static const QStringList c{
+        QStringLiteral("DueDate"),     QStringLiteral("DocAct"),      QStringLiteral("DcNo"),
+        QStringLiteral("GRNNo"),       QStringLiteral("PONo"),        QStringLiteral("BillNo"),
+        QStringLiteral("DispDocNo"),   QStringLiteral("DispThrough"), QStringLiteral("Destination"),
+        QStringLiteral("TermsDelevary"), QStringLiteral("DiscVal"),   QStringLiteral("STaxVal"),
+        QStringLiteral("SurVal"),      QStringLiteral("TOTVal"),      QStringLiteral("AddOthVal"),
+        QStringLiteral("LessOthVal"),  QStringLiteral("IssDate"),     QStringLiteral("RemvDate"),
+        QStringLiteral("DocRmk"),      QStringLiteral("VehNo"),       QStringLiteral("LRNo"),
+        QStringLiteral("FreightVal"),  QStringLiteral("TPTName"),     QStringLiteral("SMan")};
+    return c;
+}
+
+struct EntFrmDefRow
+{
+    int docId;
+    const char* flags; // one digit per column of entFrmDefColumns()
+};
+constexpr EntFrmDefRow kEntFrmDefRows[] = {
+    {10, "100000111111001100111110"},
+    {7, "101000111011001100100100"},
+    {8, "100101111111001100100100"},
+};
+
+struct FormDefRow
+{
+    int menuListId;
+    const char* menuName;
+    int formListId;
+    const char* formName;
+};
+constexpr FormDefRow kFormDefRows[] = {
+    {2, "mnuSales1", 22, "frmSalBilNew"},
+    {6, "mnuDC1", 1, "frmDC"},
+    {8, "mnuPurch1", 24, "FrmPurNew"},
+};
+const QString kFormDefExt1 = QStringLiteral("112221222221000020020");
+
+struct PrnFrmtRow
+{
+    int docId;
+    const char* frmtName;
+    int frmtListId;
+    int formListId;
+};
+constexpr PrnFrmtRow kPrnFrmtRows[] = {
+    {7, "RptSALStdVatPrd.rpt", 95, 2},   {10, "RptDCBill.rpt", 1, 1},      {11, "RptSlsRetBill.rpt", 3, 3},
+    {77, "RptQuatationSR.rpt", 4, 4},    {8, "RptQuatationSR.rpt", 136, 24}, {12, "RptPurBill.rpt", 37, 7},
+    {67, "RptRctVchrWP.rpt", 71, 8},     {68, "RptPayVchrWP.rpt", 72, 9},  {62, "RptCashDep.rpt", 76, 10},
+    {63, "RptCashWi.rpt", 100, 11},      {70, "RptDrNoteWP.rpt", 74, 13},  {71, "RptCrNoteWP.rpt", 75, 14},
+    {69, "RptJVWP.rpt", 73, 12},         {5, "RptSLStdVatPrd8X6.rpt", 101, 23},
+};
+
+// The default FormDef2 rows of the sales form: type, name, second name, label, shown, caption.
+struct FieldRow
+{
+    const char* type;
+    const char* name;
+    const char* name2;
+    const char* label;
+    int required;
+    const char* caption;
+};
+constexpr FieldRow kSalesFields[] = {
+    {"TB", "TxtDueDays", "", "LblDueDay", 1, "Due Days"},
+    {"DT", "DTPDueDate", "", "LblDueDt", 1, "Due Date"},
+    {"CD", "cmdCopyVchr", "", "", 1, "Copy Voucher"},
+    {"TB", "TxtDCNo", "TxtTpt", "LblDCNo", 0, "DC No."},
+    {"TB", "TxtDestination", "", "LblDest", 0, "Destination"},
+    {"TB", "TxtDispTrue", "", "LblDispThru", 0, "Dispatch through"},
+    {"TB", "TxtOrderNo", "", "LblOrdNo", 0, "Order No"},
+    {"DT", "DTPOrderDate", "", "LblOrdDt", 0, "Order date"},
+    {"TB", "TxtDispDocNo", "", "LblDispNo", 0, "Dispatch Doc No."},
+    {"DT", "DTPDispDocDate", "", "LblDispDt", 0, "Dispatch Date"},
+    {"CB", "cmbActName", "txtActCode", "LblDocAct", 0, "Sales account"},
+    {"CB", "cmbSMan", "txtSMan", "lblSMan", 0, "Salesman"},
+    {"FG", "FG", "1", "", 1, "Prod code"},
+    {"FG", "FG", "3", "", 1, "Balance Stock"},
+    {"FG", "FG", "5", "", 0, "Pack"},
+    {"FG", "FG", "7", "", 0, "Free Qty"},
+    {"FG", "FG", "8", "", 1, "Unit"},
+    {"FG", "FG", "9", "", 0, "Ltr"},
+    {"FG", "FG", "11", "", 0, "Sub Rate"},
+    {"FG", "FG", "12", "", 0, "MRP"},
+    {"FG", "FG", "13", "", 0, "Base Rate"},
+    {"FG", "FG", "14", "", 0, "Amount"},
+    {"FG", "FG", "15", "", 1, "Disc %1"},
+    {"FG", "FG", "16", "", 1, "Disc Val1"},
+    {"FG", "FG", "17", "", 0, "Exempt Rate"},
+    {"FG", "FG", "18", "", 0, "Disc %2"},
+    {"FG", "FG", "19", "", 0, "Disc Val2"},
+    {"FG", "FG", "21", "", 0, "Excise %"},
+    {"FG", "FG", "22", "", 0, "Excise Val"},
+    {"FG", "FG", "23", "", 0, "Edu Cess %"},
+    {"FG", "FG", "24", "", 0, "Edu Cess Val"},
+    {"FG", "FG", "25", "", 1, "Tax Type"},
+    {"FG", "FG", "26", "", 1, "Tax %"},
+    {"FG", "FG", "27", "", 1, "Tax Val"},
+    {"FG", "FG", "28", "", 0, "Ins Val"},
+    {"FG", "FG", "29", "", 1, "Tot Amt"},
+    {"FG", "FG", "30", "", 0, "Remarks"},
+    {"FG", "FG", "31", "", 0, "DC No"},
+    {"TB", "TxtDiscRate", "TxtDiscVal", "LblDisc", 1, "Discount."},
+    {"TB", "TxtSTaxRate", "TxtSTaxVal", "CboTax", 0, "Tax"},
+    {"TB", "TxtAORate", "TxtAOVal", "LblAO", 1, "Add other"},
+    {"TB", "TxtLORate", "TxtLOVal", "LblLO", 1, "Less other"},
+    {"TB", "txtTrptRate", "txtTrptVal", "Label3", 0, "Transport charges"},
+    {"CB", "CmbFrieghtType", "TxtFrieghtValue", "LblFrVal", 0, "Freight"},
+    {"TB", "TxtTermDelevary", "", "LblTerm", 0, "Terms of delivery"},
+    {"CB", "cboAddress", "", "Label1", 0, "Address"},
+    {"TB", "txtExGoods", "", "lblExGoods", 0, "Excisable commodity"},
+    {"DT", "dtpInv", "txtTimeInv", "lblDTInv", 0, "Date & time of invoice"},
+    {"DT", "dtpRem", "txtTimeRem", "lblDTREm", 0, "Date & time of removal"},
+    {"TB", "txtRmk", "", "LblRmk", 0, "Narration"},
+    {"DT", "DTPDCDate", "CmdDC", "LblDCDt", 0, "DC Date"},
+};
+static_assert(std::size(kSalesFields) == 51);
+
+// The id of the first row matching the key, or a new row (largest id plus one) with the key's
+// columns set. Table and column names come from this file only.
+qint64 findOrAdd(const QSqlDatabase& cn, const QString& table, const QString& idColumn, const QStringList& keyColumns,
+                 const db::Params& keyValues)
+{
+    QStringList conditions;
+    for (const QString& c : keyColumns)
+        conditions << c + QStringLiteral(" = ?");
+    const QVariant id = db::scalar(cn,
+                                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1")
+                                       .arg(idColumn, table, conditions.join(QStringLiteral(" AND "))),
+                                   keyValues);
+    if (id.isValid() && !id.isNull())
+        return id.toLongLong();
+    const qint64 next = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(idColumn, table), table);
+    QStringList marks(keyColumns.size() + 1, QStringLiteral("?"));
+    db::Params values{next};
+    values << keyValues;
+    db::exec(cn,
+             QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
+                 .arg(table, idColumn, keyColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             values);
+    return next;
+}
+
+void setColumns(const QSqlDatabase& cn, const QString& table, const QString& idColumn, qint64 id,
+                const QStringList& columns, db::Params values)
+{
+    QStringList sets;
+    for (const QString& c : columns)
+        sets << c + QStringLiteral(" = ?");
+    values << id;
+    db::exec(cn, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), idColumn),
+             values);
+}
+
+// Writes an account row with the fixed columns, adding it when missing.
+void writeAccount(const QSqlDatabase& master, int actId, const QString& name, const QString& type, int group,
+                  const QString& code, int companyId, int yearId)
+{
+    if (!db::exists(master, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {actId})) {
+        db::exec(master, QStringLiteral("INSERT INTO ActMst (ActId, NewId, OldId) VALUES (?, ?, ?)"),
+                 {actId, companyId, yearId});
+    }
+    db::exec(master,
+             QStringLiteral("UPDATE ActMst SET ActName = ?, ActType = ?, ActGrpId = ?, ActUsrCode1 = ?, "
+                            "ActUsrCode2 = 0, Mstts = 0 WHERE ActId = ?"),
+             {name, type, group, code, actId});
+}
+
+} // namespace
+
+void CreateDefaultFormDefs(int companyId, int yearId, const QSqlDatabase& sys, const QSqlDatabase& set)
+{
+    {
+        db::Transaction tx(sys);
+        db::exec(sys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = ?"),
+                 {CompanyStore::kNewRes1Default, companyId});
+        tx.commit();
+    }
+
+    db::Transaction tx(set);
+    const QStringList captionColumns{
+        QStringLiteral("CapQty1"),      QStringLiteral("CapQty2"),     QStringLiteral("CapQty3"),
+        QStringLiteral("CapQty4"),      QStringLiteral("CapQty5"),     QStringLiteral("CapUnit"),
+        QStringLiteral("CapRate"),      QStringLiteral("CapAmt"),      QStringLiteral("CapDisc1Rate"),
+        QStringLiteral("CapDisc1Val"),  QStringLiteral("CapDisc2Rate"), QStringLiteral("CapDisc2Val"),
+        QStringLiteral("CapEXRate"),    QStringLiteral("CapEXVal"),    QStringLiteral("CapECRate"),
+        QStringLiteral("CapECVal"),     QStringLiteral("CapTaxType"),  QStringLiteral("CapTaxRate"),
+        QStringLiteral("CapTaxVal"),    QStringLiteral("CapCol1"),     QStringLiteral("CapCol2"),
+        QStringLiteral("CapCol3")};
+    for (const FormDefRow& r : kFormDefRows) {
+        const qint64 id = findOrAdd(set, QStringLiteral("FormDef"), QStringLiteral("FormDefId"),
+                                    {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("MenuListId"),
+                                     QStringLiteral("MenuName"), QStringLiteral("FormListId"), QStringLiteral("FormName")},
+                                    {companyId, yearId, r.menuListId, QString::fromLatin1(r.menuName), r.formListId,
+                                     QString::fromLatin1(r.formName)});
+        QStringList columns{QStringLiteral("Ext1"), QStringLiteral("Ext2")};
+        db::Params values{kFormDefExt1, 0};
+        for (const QString& c : captionColumns) {
+            columns << c;
+            values << kEmpty;
+        }
+        columns << QStringLiteral("CapRmk1") << QStringLiteral("CapRmk2");
+        values << QStringLiteral(" ") << QStringLiteral(" ");
+        setColumns(set, QStringLiteral("FormDef"), QStringLiteral("FormDefId"), id, columns, values);
+    }
+
+    for (const EntFrmDefRow& r : kEntFrmDefRows) {
+        const qint64 id = findOrAdd(set, QStringLiteral("EntFrmDef"), QStringLiteral("EntFrmDefId"),
+                                    {QStringLiteral("NewId"), QStringLiteral("DocId")}, {companyId, r.docId});
+        QStringList columns{QStringLiteral("NewId")};
+        db::Params values{companyId};
+        const QString flags = QString::fromLatin1(r.flags);
+        for (int i = 0; i < entFrmDefColumns().size(); ++i) {
+            columns << entFrmDefColumns().at(i);
+            values << flags.at(i).digitValue();
+        }
+        setColumns(set, QStringLiteral("EntFrmDef"), QStringLiteral("EntFrmDefId"), id, columns, values);
+    }
+
+    for (const PrnFrmtRow& r : kPrnFrmtRows) {
+        const qint64 id = findOrAdd(set, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"),
+                                    {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId")},
+                                    {companyId, 1, r.docId});
+        setColumns(set, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"), id,
+                   {QStringLiteral("FrmtName"), QStringLiteral("FrmtListId"), QStringLiteral("FormListId"),
+                    QStringLiteral("RptHdng")},
+                   {QString::fromLatin1(r.frmtName), r.frmtListId, r.formListId, kEmpty});
+    }
+    tx.commit();
+}
+
+void EnsureFixedAccounts(const QSqlDatabase& master, int companyId, int yearId)
+{
+    db::Transaction tx(master);
+    for (const auto& [id, name] : {std::pair{11, "PLA - Basic Excise Duty"}, std::pair{12, "PLA - Education Cess"}}) {
+        if (!db::exists(master, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {id}))
+            writeAccount(master, id, QString::fromLatin1(name), kEmpty, 8, kEmpty, companyId, yearId);
+    }
+    writeAccount(master, 13, QStringLiteral("Opening balance difference"), kEmpty, 19, kEmpty, companyId, yearId);
+    writeAccount(master, 26, QStringLiteral("Rounding"), kEmpty, 8, kEmpty, companyId, yearId);
+    tx.commit();
+}
+
+void SetUpcDefaults(const QSqlDatabase& master)
+{
+    if (!tableExists(master, QStringLiteral("PrdMst")))
+        return;
+    db::Transaction tx(master);
+    db::exec(master, QStringLiteral("UPDATE PrdMst SET UPC = '1' WHERE UPC IS NULL"));
+    db::exec(master, QStringLiteral("UPDATE PrdMst SET UPCBar = '2' WHERE UPCBar IS NULL"));
+    tx.commit();
+}
+
+void EnsureDefaultGroups(const QSqlDatabase& master, int companyId, int yearId)
+{
+    {
+        db::Transaction tx(master);
+        writeAccount(master, 14, QStringLiteral("Opening Stock Value"), QStringLiteral("ASST"), 19,
+                     QStringLiteral("OPSTK"), companyId, yearId);
+        if (!db::exists(master, QStringLiteral("SELECT 1 FROM ActGrpMst WHERE ActGrpId = 23")))
+            db::exec(master, QStringLiteral("INSERT INTO ActGrpMst (ActGrpId, NewId, OldId) VALUES (23, ?, ?)"),
+                     {companyId, yearId});
+        db::exec(master,
+                 QStringLiteral("UPDATE ActGrpMst SET ActGrpName = 'Salesmen', ActGrpType = 'EMPY', "
+                                "ActGrpCode = 'SM01', ActGrpExt = '' WHERE ActGrpId = 23"));
+        db::exec(master, QStringLiteral("UPDATE ActMst SET ActGrpId = 0 WHERE ActId IN (13, 14)"));
+        tx.commit();
+    }
+    if (tableExists(master, QStringLiteral("PrdMst"))) {
+        db::Transaction tx(master);
+        db::exec(master, QStringLiteral("UPDATE PrdMst SET PrdGrpId = 1 WHERE PrdGrpId <= 0"));
+        tx.commit();
+    }
+}
+
+void EnsureSalesFormDef(const QSqlDatabase& set, int companyId)
+{
+    db::Transaction tx(set);
+    QVariant id = db::scalar(set, QStringLiteral("SELECT FormDef1Id FROM FormDef1 WHERE DocId = 7 ORDER BY FormDef1Id LIMIT 1"));
+    qint64 formDef1Id = 0;
+    if (!id.isValid() || id.isNull()) {
+        formDef1Id = LibFun01::GetNextId(set, QStringLiteral("SELECT MAX(FormDef1Id) FROM FormDef1"),
+                                         QStringLiteral("EnsureSalesFormDef"));
+        db::exec(set,
+                 QStringLiteral("INSERT INTO FormDef1 (FormDef1Id, NewId, FormName, DocId, FormDef1Ext) "
+                                "VALUES (?, ?, 'frmSalbilNew', 7, ' ')"),
+                 {formDef1Id, companyId});
+    } else {
+        formDef1Id = id.toLongLong();
+    }
+    if (!db::exists(set, QStringLiteral("SELECT 1 FROM FormDef2 WHERE FormDef1Id = ?"), {formDef1Id}))
+        AddSalesFormDefRows(set, formDef1Id);
+    tx.commit();
+}
+
+void AddSalesFormDefRows(const QSqlDatabase& set, qint64 formDef1Id)
+{
+    db::Transaction tx(set);
+    qint64 next = LibFun01::GetNextId(set, QStringLiteral("SELECT MAX(FormDef2Id) FROM FormDef2"),
+                                      QStringLiteral("AddSalesFormDefRows"));
+    QList<db::Params> rows;
+    for (const FieldRow& f : kSalesFields) {
+        rows << db::Params{next++,
+                           formDef1Id,
+                           QString::fromLatin1(f.type),
+                           QString::fromLatin1(f.name),
+                           QString::fromLatin1(f.name2),
+                           QString::fromLatin1(f.label),
+                           f.required,
+                           kEmpty,
+                           QString::fromUtf8(f.caption),
+                           0,
+                           0,
+                           0,
+                           0,
+                           0,
+                           kEmpty};
+    }
+    db::execBatch(set,
+                  QStringLiteral("INSERT INTO FormDef2 (FormDef2Id, FormDef1Id, CtrlType, CtrlName, CtrlName2, "
+                                 "CtrlLblname, Required, FontName, CtrlCaption, CtrlAlign, CtrlTop, CtrlLeft, "
+                                 "CtrlWidth, CtrlTabStop, CtrlDefault) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  rows);
+    tx.commit();
+}
+
+} // namespace CompanyDefaults

@@ -1,0 +1,86 @@
+#include "Dispatch.h"
+
+#include "LibFun01.h"
+#include "db/Query.h"
+
+namespace Dispatch {
+namespace {
+
+constexpr Route kRoutes[] = {
+    {"frmDC", false, "FrmSalBilNew", true, 10, 3, "Delivery Challan (DC)", Flag::Challan, false},
+    {"FRMSALBILNEW", true, "FrmSalBilNew", true, 7, 1, "Sales Invoice", Flag::Sales, false},
+    {"FRMSALESRET", true, "FrmSalBilNew", true, 11, 4, "Sales Return", Flag::None, false},
+    {"FRMPI", true, "FrmSalBilNew", true, 221, 5, "Proforma Invoice", Flag::Sales, false},
+    {"FRMSALEXMF", true, "FrmSalBilNew", true, 224, 6, "Sales invoice excise manufacturing", Flag::Sales, false},
+    {"FRMSALLABOUR", true, "FrmSalBilNew", true, 228, 7, "Sales invoice labour charges", Flag::Sales, false},
+    {"FRMLR", true, "FrmSalBilNew", true, 257, 8, "Lorry Receipt(LR)", Flag::Sales, false},
+    {"frmSalNRetNew", false, "FrmSalNRetNew", false, -1, 0, "", Flag::None, false},
+    {"frmSalesBill", false, "FrmSalesBill", false, -1, 0, "", Flag::None, false},
+    {"frmSalesWm01", false, "FrmSalesWm01", false, -1, 0, "", Flag::None, false},
+    {"frmSalPrdTax", false, "FrmSalPrdTax", false, -1, 0, "", Flag::None, false},
+    {"frmSalNRet", false, "FrmSalNRet", false, -1, 0, "", Flag::None, false},
+    {"frmSalNRetWm", false, "FrmSalNRetWm", false, -1, 0, "", Flag::None, false},
+    {"frmQuatation", false, "frmQuatation", false, -1, 0, "", Flag::None, false},
+    {"FrmPurNew", false, "FrmPurNew", true, 8, 0, "Purchase ", Flag::Purchase, true},
+    {"frmPurRet", false, "FrmPurNew", true, 12, 0, "Purchase Return", Flag::None, true},
+    {"frmPurExMfg", false, "FrmPurNew", true, 225, 0, "Purchase Excise Mfg", Flag::None, true},
+    {"frmPurLabChr", false, "FrmPurNew", true, 229, 0, "Purchase Labour Charges", Flag::None, true},
+    {"frmPurWJ", false, "FrmPurWJ", false, -1, 0, "", Flag::None, false},
+    {"frmPur", false, "FrmPur", false, -1, 0, "", Flag::None, false},
+    {"frmPur150", false, "FrmPur150", false, -1, 0, "", Flag::None, false},
+    {"frmDC171", false, "frmDC171", false, -1, 0, "", Flag::None, false},
+};
+
+struct Kind
+{
+    const char* formName;
+    int docId;
+};
+constexpr Kind kKinds[] = {
+    {"frmDC", 10},     {"frmSalesBill", 7}, {"frmSalesWm", 7}, {"frmSalesWm01", 7}, {"frmSalesRet", 11},
+    {"frmQuatation", 77}, {"FrmPurNew", 8}, {"frmPurWJ", 8},   {"frmPur", 8},       {"frmPur150", 150},
+    {"frmDC171", 171},
+};
+
+} // namespace
+
+const Route* routeFor(const QString& formName)
+{
+    for (const Route& r : kRoutes) {
+        const QString name = QString::fromLatin1(r.formName);
+        if (r.anyCase ? formName.compare(name, Qt::CaseInsensitive) == 0 : formName == name)
+            return &r;
+    }
+    return nullptr;
+}
+
+std::optional<int> docKindFor(const QString& formName)
+{
+    for (const Kind& k : kKinds) {
+        if (formName == QLatin1String(k.formName))
+            return k.docId;
+    }
+    return std::nullopt;
+}
+
+int salColTypeFromExt1(const QString& ext1)
+{
+    const double value = LibFun01::Val(ext1.trimmed());
+    const QString text = QString::number(value, 'g', 15);
+    const QChar first = text.isEmpty() ? QChar() : text.front();
+    return first.isDigit() ? first.digitValue() : 0;
+}
+
+std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId, const QString& menu)
+{
+    // MenuName is compared as the stored text, without regard to case, as every text column.
+    QSqlQuery q = db::exec(set,
+                           QStringLiteral("SELECT FormName FROM FormDef WHERE NewId = ? AND OldId = ? AND MenuName = ? "
+                                          "ORDER BY FormDefId"),
+                           {companyId, yearId, menu});
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+} // namespace Dispatch

@@ -1,0 +1,47 @@
+// Routing of the entry menus whose form the company chooses: the entry-form table (FormDef)
+// names the form that serves a menu for the open company and year, and the routing table below
+// says which window that form name opens, for which document kind and with which caption.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace Dispatch {
+
+// The open-window flag a routed window raises (and its closing clears).
+enum class Flag { None, Sales, Purchase, Challan };
+
+struct Route
+{
+    const char* formName; // as stored in FormDef.FormName
+    bool anyCase;         // compared without regard to case; else exactly
+    const char* opens;    // the form (window class) opened
+    bool newWindow;       // a further window per choice; else one window brought to the front
+    int docId;            // lngDocId and lngFormDocId; -1 none
+    int intDecide;        // 0 none
+    const char* caption;  // "" keeps the form's own
+    Flag flag;
+    bool purchaseGuard;   // refused while a routed purchase window is open
+};
+
+// The route of a form name; nullptr when no row matches (then nothing opens).
+const Route* routeFor(const QString& formName);
+
+// The document kind GetIntDocId sets for a form name; nullopt leaves intDocId as it was.
+std::optional<int> docKindFor(const QString& formName);
+
+// The sales grid's column layout from the sales form's Ext1: the option string read as a number
+// and written back, its first character's value; 0 for an empty or non-numeric string.
+int salColTypeFromExt1(const QString& ext1);
+
+// FormName of the first FormDef row of the company, year and menu; nullopt when there is none.
+// Throws db::DbError.
+std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId, const QString& menu);
+
+inline const QString kNoEntryForm =
+    QStringLiteral("You have not defined which entry form you want to work on.Please go to menu 'Utilities\\Entry "
+                   "Form Setting' then start working.");
+inline const QString kNoEntryFormTitle = QStringLiteral("Informative message");
+
+} // namespace Dispatch

@@ -1,0 +1,56 @@
+#include "FormRegistry.h"
+
+#include <QHash>
+
+namespace FormRegistry {
+namespace {
+
+struct Registered
+{
+    FormFactory factory;
+    bool singleWindow = true;
+};
+
+QHash<QString, Registered>& table()
+{
+    static QHash<QString, Registered> t;
+    return t;
+}
+
+} // namespace
+
+void add(const QString& formName, FormFactory factory, bool singleWindow)
+{
+    table().insert(formName, Registered{std::move(factory), singleWindow});
+}
+
+void remove(const QString& formName)
+{
+    table().remove(formName);
+}
+
+bool has(const QString& formName)
+{
+    return table().contains(formName);
+}
+
+bool isSingleWindow(const QString& formName)
+{
+    const auto it = table().constFind(formName);
+    return it == table().constEnd() || it->singleWindow;
+}
+
+QWidget* create(const FormRequest& request)
+{
+    const auto it = table().constFind(request.formName);
+    if (it == table().constEnd() || !it->factory)
+        return nullptr;
+    return it->factory(request);
+}
+
+QStringList names()
+{
+    return table().keys();
+}
+
+} // namespace FormRegistry

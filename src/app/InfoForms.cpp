@@ -1,0 +1,77 @@
+#include "InfoForms.h"
+
+#include "ShellForms.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* okButton(QWidget* form, const char* name)
+{
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), form);
+    ok->setObjectName(QString::fromLatin1(name));
+    QObject::connect(ok, &QPushButton::clicked, form, [form] { ShellForms::closeForm(form); });
+    return ok;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About"));
+    auto* layout = new QVBoxLayout(this);
+    auto* product = new QLabel(QStringLiteral("<h2>Zentavo Core 1.2</h2>"
+                                              "<p>Book-keeping, inventory and taxes for small trading and "
+                                              "manufacturing businesses: VAT, CST and central excise.</p>"
+                                              "<p>Velmora</p>"),
+                               this);
+    product->setObjectName(QStringLiteral("lblProduct"));
+    product->setWordWrap(true);
+    layout->addWidget(product);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(okButton(this, "Command1"));
+    layout->addLayout(row);
+    resize(604, 473);
+}
+
+QString frmWhatsNew12::releaseNotes()
+{
+    return QStringLiteral("In this new version 1.2 (Beta) following are new.\n"
+                          "1. In menu 'MIS' new option of printing of multiple accounts has been added.\n"
+                          "Here you can select any account group and it will print out ledger of all accounts under it.\n"
+                          "For printing on dot matrix printer in draft(text) mode, select text mode. \n"
+                          "and for printing on lasor printer, inkjet printer, select windows mode.");
+}
+
+frmWhatsNew12::frmWhatsNew12(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmWhatsNew12"));
+    setWindowTitle(QStringLiteral("Whats New in 1.2"));
+    auto* layout = new QVBoxLayout(this);
+    auto* notes = new QTextEdit(this);
+    notes->setObjectName(QStringLiteral("RichTextBox1"));
+    notes->setReadOnly(true);
+    notes->setPlainText(releaseNotes());
+    layout->addWidget(notes);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(okButton(this, "cmdOk"));
+    layout->addLayout(row);
+    resize(634, 473);
+}
+
+frmMsg::frmMsg(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMsg"));
+    setWindowTitle(QStringLiteral("Please wait..."));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Please wait, now taking back up of data..."), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(label);
+}

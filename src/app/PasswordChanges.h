@@ -1,0 +1,68 @@
+// The three passwords of the program and their changes, without windows.
+//
+// All three are kept only as salted slow hashes (Passwords): the superuser's in
+// VMCompSettings.usPass, a user's in UserMst.UserPass, a company's edit/delete password in
+// NewMst.EditPass. Every comparison ignores blanks around the password and counts letter case,
+// so a password is always checked the same way wherever it is typed.
+//
+// The edit/delete password once lived in clear text in positions 1 to 15 of NewMst.NewRes2; those
+// positions stay blank and every other position of the string keeps its place.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace PasswordChanges {
+
+inline const QString kNobodyLoggedIn = QStringLiteral("No user has been log on currently.");
+inline const QString kOldIncorrect = QStringLiteral("Passwords are case sensitive.\nOld password is incorrect.");
+inline const QString kNotSame = QStringLiteral("New Password and Confirm New Password are not same.");
+inline const QString kEmptyNew = QStringLiteral("Please enter the new password.");
+inline const QString kChanged = QStringLiteral("Your password has been changed.");
+inline const QString kEditDeleteChanged = QStringLiteral("Edit/Delete Passward has been changed successfully.");
+inline const QString kEditDeleteTooLong =
+    QStringLiteral("The Edit/Delete password can have at most 15 characters. Please enter a shorter one.");
+inline const QString kTitle = QStringLiteral("Change Password");
+
+// Longest edit/delete password, in characters after the outer blanks are dropped.
+inline constexpr int kEditDeleteMaxLength = 15;
+
+// Superuser.
+bool superuserPasswordSet(const QSqlDatabase& cnSys);
+bool superuserPasswordMatches(const QSqlDatabase& cnSys, const QString& typed);
+void setSuperuserPassword(const QSqlDatabase& cnSys, const QString& newPassword);
+
+// A defined user of the security file.
+bool userPasswordMatches(const QSqlDatabase& cnSec, int userId, const QString& typed);
+void setUserPassword(const QSqlDatabase& cnSec, int userId, const QString& newPassword);
+
+// The company's edit/delete password. With none set, only an empty entry matches.
+bool editDeletePasswordMatches(const QSqlDatabase& cnSys, int companyId, const QString& typed);
+// Stores the hash (nothing for an empty password) and blanks positions 1 to 15 of NewRes2,
+// keeping the rest of the string, in one transaction.
+void setEditDeletePassword(const QSqlDatabase& cnSys, int companyId, const QString& newPassword);
+
+// What a change form checks before it writes; an empty text when the change may go on.
+enum class Box { None, Old, New };
+struct Refusal
+{
+    QString text;
+    Box focus = Box::None;
+    bool ok() const { return text.isEmpty(); }
+};
+
+// The new password and its confirmation of a login password: both given and equal.
+Refusal checkNewLoginPassword(const QString& newPassword, const QString& confirmation);
+
+// The three checks of a change of the logged-in operator's own password (superuser for
+// userId -1, else the user), in order.
+Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId, const QString& oldPassword,
+                         const QString& newPassword, const QString& confirmation);
+// Writes the operator's new password.
+void applyLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId, const QString& newPassword);
+
+// The checks of a change of the edit/delete password, in order.
+Refusal checkEditDeleteChange(const QSqlDatabase& cnSys, int companyId, const QString& oldPassword,
+                              const QString& newPassword, const QString& confirmation);
+
+} // namespace PasswordChanges

@@ -1,0 +1,86 @@
+#include "PasswordForm.h"
+
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "UserStore.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace {
+
+QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label)
+{
+    auto* l = new QLabel(QString::fromLatin1(label), parent);
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(50);
+    l->setBuddy(e);
+    grid->addWidget(l, row, 0);
+    grid->addWidget(e, row, 1);
+    return e;
+}
+
+} // namespace
+
+PasswordForm::PasswordForm(const char* objectName, const QString& caption, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+    setModal(false);
+    auto* grid = new QGridLayout(this);
+    txtUsrName = box(this, grid, 0, "txtUsrName", "&User Name :");
+    txtOldPass = box(this, grid, 1, "txtOldPass", "Old Password :");
+    txtNewPass = box(this, grid, 2, "txtNewPass", "New &Password :");
+    txtConPass = box(this, grid, 3, "txtConPass", "&Confirm New Password ");
+    for (QLineEdit* e : {txtOldPass, txtNewPass, txtConPass})
+        e->setEchoMode(QLineEdit::Password);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);
+    LibFun01::InstallFormKeys(this);
+}
+
+bool PasswordForm::refuseWhenNobody()
+{
+    if (g().intUserId != 0)
+        return false;
+    Msg::show(PasswordChanges::kNobodyLoggedIn, Msg::Icon::Information, QStringLiteral("Informative message"));
+    m_refused = true;
+    QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
+    return true;
+}
+
+void PasswordForm::lockName()
+{
+    txtUsrName->setReadOnly(true);
+    txtUsrName->setMaxLength(25);
+    for (QLineEdit* e : {txtOldPass, txtNewPass, txtConPass})
+        e->setMaxLength(20);
+}
+
+void PasswordForm::showRefusal(const PasswordChanges::Refusal& r, bool plainOldPasswordBox)
+{
+    if (r.focus == PasswordChanges::Box::Old) {
+        Msg::show(r.text, plainOldPasswordBox ? Msg::Icon::None : Msg::Icon::Critical, PasswordChanges::kTitle);
+        txtOldPass->setFocus();
+        return;
+    }
+    Msg::show(r.text, Msg::Icon::Critical, PasswordChanges::kTitle);
+    txtNewPass->setFocus();
+    txtNewPass->end(false);
+}

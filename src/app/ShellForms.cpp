@@ -1,0 +1,83 @@
+#include "ShellForms.h"
+
+#include "CompanyForms.h"
+#include "CompanyStore.h"
+#include "FormRegistry.h"
+#include "Globals.h"
+#include "InfoForms.h"
+#include "MDIZntCor1.h"
+#include "UserMngCor1.h"
+#include "frmChangePwd.h"
+#include "frmChnPwdEdt.h"
+#include "frmLoginCor1.h"
+#include "frmPrdSet.h"
+#include "frmUserMaster.h"
+#include "SelectionForms.h"
+#include "YearSession.h"
+
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+namespace ShellForms {
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole + 1;
+
+template <typename Form>
+FormFactory factory()
+{
+    return [](const FormRequest&) -> QWidget* { return new Form; };
+}
+
+} // namespace
+
+void registerForms()
+{
+    FormRegistry::add(QStringLiteral("frmCompInfo"), factory<frmCompInfo>());
+    FormRegistry::add(QStringLiteral("frmCompEditCor1"), factory<frmCompEditCor1>());
+    FormRegistry::add(QStringLiteral("frmSelZntCor1"), factory<frmSelZntCor1>());
+    FormRegistry::add(QStringLiteral("frmDelCmpYr"), factory<frmDelCmpYr>());
+    FormRegistry::add(QStringLiteral("frmAbout"), factory<frmAbout>());
+    FormRegistry::add(QStringLiteral("frmWhatsNew12"), factory<frmWhatsNew12>());
+    FormRegistry::add(QStringLiteral("frmMsg"), factory<frmMsg>());
+
+    // Login, users, rights and passwords.
+    FormRegistry::add(QStringLiteral("frmLoginCor1"),
+                      [](const FormRequest&) -> QWidget* { return new frmLoginCor1(MDIZntCor1::current()); });
+    FormRegistry::add(QStringLiteral("UserMngCor1"),
+                      [](const FormRequest&) -> QWidget* { return new UserMngCor1(MDIZntCor1::current()); });
+    FormRegistry::add(QStringLiteral("frmUserMaster"), factory<frmUserMaster>());
+    FormRegistry::add(QStringLiteral("frmChangePwd"), factory<frmChangePwd>());
+    FormRegistry::add(QStringLiteral("frmChnPwdEdt"), factory<frmChnPwdEdt>());
+
+    // Company settings.
+    FormRegistry::add(QStringLiteral("frmPrdSet"), factory<frmPrdSet>());
+}
+
+void closeForm(QWidget* form)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        sub->close();
+    else
+        form->close();
+}
+
+void fillCompanyTree(QTreeWidget* tree, bool withIds)
+{
+    tree->clear();
+    for (const CompanyStore::Company& c : CompanyStore::listCompanies(g().cnSys)) {
+        auto* node = new QTreeWidgetItem(tree, {withIds ? YearSession::companyText(c.name, c.companyId) : c.name});
+        node->setData(0, kKeyRole, QStringLiteral("N%1").arg(c.companyId));
+        for (const CompanyStore::Year& y : c.years) {
+            auto* child = new QTreeWidgetItem(node, {YearSession::yearText(y.from, y.to)});
+            child->setData(0, kKeyRole, QStringLiteral("O%1").arg(y.yearId));
+        }
+    }
+}
+
+QString nodeKey(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, kKeyRole).toString() : QString();
+}
+
+} // namespace ShellForms

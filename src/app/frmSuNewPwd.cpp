@@ -1,0 +1,75 @@
+#include "frmSuNewPwd.h"
+
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "PasswordChanges.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+frmSuNewPwd::frmSuNewPwd(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSuNewPwd"));
+    setWindowTitle(QStringLiteral("Set Superuser Password"));
+    auto* intro = new QLabel(QStringLiteral("No password has been set for su yet. Choose one now."), this);
+    auto* lblNew = new QLabel(QStringLiteral("New &Password :"), this);
+    auto* lblCon = new QLabel(QStringLiteral("&Confirm New Password "), this);
+    txtNewPass = new QLineEdit(this);
+    txtNewPass->setObjectName(QStringLiteral("txtNewPass"));
+    txtConPass = new QLineEdit(this);
+    txtConPass->setObjectName(QStringLiteral("txtConPass"));
+    for (QLineEdit* box : {txtNewPass, txtConPass}) {
+        box->setEchoMode(QLineEdit::Password);
+        box->setMaxLength(50);
+    }
+    lblNew->setBuddy(txtNewPass);
+    lblCon->setBuddy(txtConPass);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(intro, 0, 0, 1, 2);
+    grid->addWidget(lblNew, 1, 0);
+    grid->addWidget(txtNewPass, 1, 1);
+    grid->addWidget(lblCon, 2, 0);
+    grid->addWidget(txtConPass, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmSuNewPwd::save);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    LibFun01::InstallFormKeys(this);
+}
+
+QString frmSuNewPwd::password() const
+{
+    return txtNewPass->text();
+}
+
+void frmSuNewPwd::save()
+{
+    const PasswordChanges::Refusal r = PasswordChanges::checkNewLoginPassword(txtNewPass->text(), txtConPass->text());
+    if (!r.ok()) {
+        Msg::show(r.text, Msg::Icon::Critical, windowTitle());
+        txtNewPass->setFocus();
+        txtNewPass->end(false);
+        return;
+    }
+    accept();
+}
+
+std::optional<QString> frmSuNewPwd::ask(QWidget* parent)
+{
+    frmSuNewPwd dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.password();
+}

@@ -1,0 +1,133 @@
+#include "frmUserEntry.h"
+
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "UserStore.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <stdexcept>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Add/Edit User Entry");
+
+QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label)
+{
+    auto* l = new QLabel(QString::fromLatin1(label), parent);
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaxLength(50);
+    l->setBuddy(e);
+    grid->addWidget(l, row, 0);
+    grid->addWidget(e, row, 1);
+    return e;
+}
+
+} // namespace
+
+frmUserEntry::frmUserEntry(int userId, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmUserEntry"));
+    setWindowTitle(kTitle);
+    auto* grid = new QGridLayout(this);
+    txtName = box(this, grid, 0, "txtName", "Name :");
+    txtSName = box(this, grid, 1, "txtSName", "Short Name :");
+    txtCode = box(this, grid, 2, "txtCode", "User Code :");
+    txtPass = box(this, grid, 3, "txtPass", "Passward:");
+    txtConfirmPass = box(this, grid, 4, "txtConfirmPass", "Confirm Passward");
+    for (QLineEdit* e : {txtPass, txtConfirmPass})
+        e->setEchoMode(QLineEdit::Password);
+    // The apostrophe is refused in a name.
+    txtName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), txtName));
+    lblTerm1Id = new QLabel(this);
+    lblTerm1Id->setObjectName(QStringLiteral("lblTerm1Id"));
+    lblTerm1Id->hide();
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("Command1_0"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("Command1_1"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmUserEntry::save);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(txtName, &QLineEdit::editingFinished, this, &frmUserEntry::checkName);
+    LibFun01::InstallFormKeys(this);
+
+    if (userId > 0) {
+        lblTerm1Id->setText(QString::number(userId));
+        try {
+            if (const std::optional<UserStore::User> u = UserStore::user(g().cnSec, userId)) {
+                txtCode->setText(u->code);
+                txtName->setText(u->name);
+                txtSName->setText(u->shortName);
+            }
+        } catch (const std::exception& e) {
+            FormErrors::report(e, kTitle);
+        }
+        for (QLineEdit* e : {txtPass, txtConfirmPass})
+            e->setPlaceholderText(QStringLiteral("unchanged when left blank"));
+    }
+    txtName->setFocus();
+}
+
+int frmUserEntry::userId() const
+{
+    return lblTerm1Id->text().toInt();
+}
+
+void frmUserEntry::checkName()
+{
+    if (txtName->text().isEmpty() || !cmdSave->isEnabled())
+        return;
+    try {
+        if (UserStore::nameTaken(g().cnSec, txtName->text(), userId())) {
+            Msg::validation(UserStore::kNameTaken);
+            txtName->clear();
+            txtName->setFocus();
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, kTitle);
+    }
+}
+
+void frmUserEntry::save()
+{
+    const UserStore::Entry entry{userId(), txtName->text(), txtSName->text(), txtCode->text(), txtPass->text(),
+                                 txtConfirmPass->text()};
+    try {
+        const UserStore::Refusal r = UserStore::validate(g().cnSec, entry);
+        if (!r.ok()) {
+            Msg::validation(r.text, r.title);
+            QLineEdit* target = txtName;
+            switch (r.field) {
+            case UserStore::Field::Code: target = txtCode; break;
+            case UserStore::Field::ShortName: target = txtSName; break;
+            case UserStore::Field::Password: target = txtPass; break;
+            default: break;
+            }
+            if (r.clearBox)
+                target->clear();
+            target->setFocus();
+            return;
+        }
+        lblTerm1Id->setText(QString::number(UserStore::save(g().cnSec, g().intCompId, entry)));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, kTitle);
+        return;
+    }
+    Msg::info(QStringLiteral("User Entry Saved."));
+    txtName->setReadOnly(true);
+    cmdSave->setEnabled(false);
+    accept();
+}

@@ -1,0 +1,403 @@
+// Companies and years without windows: creation as one unit, the default rows, opening a year
+// with its fixed rows, deletion, provisioning and the backup.
+#include "AppPaths.h"
+#include "Backup.h"
+#include "CompanyDefaults.h"
+#include "CompanyStore.h"
+#include "Globals.h"
+#include "MsgRecorder.h"
+#include "ShellFixture.h"
+#include "Startup.h"
+#include "YearSession.h"
+#include "db/Connection.h"
+#include "db/DataFiles.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace CompanyStore;
+
+namespace {
+
+CompanyValues named(const QString& name)
+{
+    return {{QStringLiteral("NewName"), name}, {QStringLiteral("NewCity"), QStringLiteral("Pune")}};
+}
+
+Created makeCompany(const QString& name, const QDate& from = QDate(2024, 4, 1), const QDate& to = QDate(2025, 3, 31))
+{
+    return createCompany(named(name), from, to);
+}
+
+int count(const QSqlDatabase& cn, const QString& sql, const db::Params& params = {})
+{
+    return db::scalar(cn, sql, params).toInt();
+}
+
+QSqlDatabase companyFile(db::FileKind kind, int companyId)
+{
+    return db::openDataFile(ShellFixture::dataFile(db::companyFileName(kind, companyId)), kind);
+}
+
+} // namespace
+
+class TstCompany : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { ShellFixture::start(); }
+    void cleanup() { ShellFixture::finish(); }
+
+    void periodDefaults_data();
+    void periodDefaults();
+    void latestTo_data();
+    void latestTo();
+    void validation_data();
+    void validation();
+
+    void firstCompany();
+    void yearIdsCountOverCompanies();
+    void failedCreationLeavesNothing();
+    void noTemplatesIsSettingsError();
+    void defaultSettingsIdempotent();
+
+    void openYearEnsuresFixedRows();
+    void settingsPadding_data();
+    void settingsPadding();
+    void openYearMissingCompany();
+
+    void deleteYearAndCompany();
+    void deletingOpenYearRefused();
+
+    void provisioning();
+    void backup();
+};
+
+void TstCompany::periodDefaults_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::newRow("March") << QDate(2025, 3, 15) << QDate(2024, 4, 1) << QDate(2025, 3, 31);
+    QTest::newRow("1 April") << QDate(2025, 4, 1) << QDate(2025, 4, 1) << QDate(2026, 3, 31);
+    QTest::newRow("31 December") << QDate(2024, 12, 31) << QDate(2024, 4, 1) << QDate(2025, 3, 31);
+}
+
+void TstCompany::periodDefaults()
+{
+    QFETCH(QDate, today);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QCOMPARE(defaultPeriodFrom(today), from);
+    QCOMPARE(defaultPeriodTo(from), to);
+}
+
+void TstCompany::latestTo_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("latest");
+    QTest::newRow("1 April") << QDate(2024, 4, 1) << QDate(2025, 3, 31);
+    QTest::newRow("1 March of a leap year") << QDate(2024, 3, 1) << QDate(2025, 2, 28);
+    QTest::newRow("29 February") << QDate(2024, 2, 29) << QDate(2025, 2, 28);
+    QTest::newRow("1 March before a leap year") << QDate(2023, 3, 1) << QDate(2024, 2, 29);
+}
+
+void TstCompany::latestTo()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, latest);
+    QCOMPARE(latestPeriodTo(from), latest);
+}
+
+void TstCompany::validation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one year") << "A" << QDate(2024, 4, 1) << QDate(2025, 3, 31) << QString();
+    QTest::newRow("a day more") << "A" << QDate(2024, 4, 1) << QDate(2025, 4, 1) << kPeriodTooLong;
+    QTest::newRow("blank name") << "   " << QDate(2024, 4, 1) << QDate(2025, 3, 31) << kNameMissing;
+    QTest::newRow("ends before it starts") << "A" << QDate(2024, 4, 1) << QDate(2024, 3, 31) << kToBeforeFrom;
+    QTest::newRow("one day") << "A" << QDate(2024, 4, 1) << QDate(2024, 4, 1) << QString();
+}
+
+void TstCompany::validation()
+{
+    QFETCH(QString, name);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, message);
+    QCOMPARE(validateNewCompany(named(name), from, to), message);
+}
+
+void TstCompany::firstCompany()
+{
+    g().intCompId = 5; // a company open before: creation ends the work on it
+    g().intYearId = 9;
+    const Created made = makeCompany(QStringLiteral("Shree Traders"));
+    QCOMPARE(made.companyId, 1);
+    QCOMPARE(made.yearId, 1);
+    QCOMPARE(made.yearFile, QStringLiteral("T1_1.sdb"));
+    QCOMPARE(g().intCompId, 0);
+    QCOMPARE(g().intYearId, 0);
+
+    for (const char* file : {"M1.sdb", "X1.sdb", "S1.sdb", "F1.sdb", "P1.sdb", "T1_1.sdb"})
+        QVERIFY2(QFile::exists(ShellFixture::dataFile(QString::fromLatin1(file))), file);
+    QSqlQuery q = db::exec(g().cnSys, "SELECT NewName, NewCity, NewRes1, NewRes2, NewCoType FROM NewMst");
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Shree Traders"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("Pune"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("001626122111012105101201111112200020000000010101"));
+    QCOMPARE(q.value(3).toString(), QString(17, u' '));
+    QCOMPARE(q.value(4).toString(), QString());
+    QSqlQuery y = db::exec(g().cnSys, "SELECT OldId, NewId, OldFrDt, OldToDt, DbName FROM OldMst");
+    QVERIFY(y.next());
+    QCOMPARE(y.value(2).toString(), QStringLiteral("2024-04-01"));
+    QCOMPARE(y.value(3).toString(), QStringLiteral("2025-03-31"));
+    QCOMPARE(y.value(4).toString(), QStringLiteral("T1_1.sdb"));
+
+    // The masters' template rows carry the company; the settings hold the default rows.
+    const QSqlDatabase m = companyFile(db::FileKind::Masters, 1);
+    QVERIFY(count(m, "SELECT COUNT(*) FROM ActGrpMst") >= 23);
+    QCOMPARE(count(m, "SELECT COUNT(*) FROM ActMst WHERE NewId <> 1"), 0);
+    QCOMPARE(count(m, "SELECT COUNT(*) FROM ActGrpMst WHERE NewId <> 1"), 0);
+    const QSqlDatabase x = companyFile(db::FileKind::Settings, 1);
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef WHERE NewId = 1 AND OldId = 1"), 3);
+    QCOMPARE(db::scalar(x, "SELECT FormName FROM FormDef WHERE MenuName = 'mnuSales1'").toString(),
+             QStringLiteral("frmSalBilNew"));
+    QCOMPARE(db::scalar(x, "SELECT Ext1 FROM FormDef WHERE MenuName = 'mnuPurch1'").toString(),
+             QStringLiteral("112221222221000020020"));
+    QCOMPARE(db::scalar(x, "SELECT CapRmk1 || '|' || CapQty1 FROM FormDef WHERE MenuName = 'mnuDC1'").toString(),
+             QStringLiteral(" |"));
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM EntFrmDef WHERE NewId = 1"), 3);
+    QCOMPARE(count(x, "SELECT DcNo * 100 + TermsDelevary * 10 + VehNo FROM EntFrmDef WHERE DocId = 7"), 100);
+    QCOMPARE(count(x, "SELECT GRNNo * 100 + BillNo * 10 + TPTName FROM EntFrmDef WHERE DocId = 8"), 110);
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM PrnFrmt WHERE NewId = 1 AND OldId = 1"), 14);
+    QCOMPARE(db::scalar(x, "SELECT FrmtName || '/' || FrmtListId || '/' || FormListId FROM PrnFrmt WHERE DocId = 8")
+                 .toString(),
+             QStringLiteral("RptQuatationSR.rpt/136/24"));
+}
+
+void TstCompany::yearIdsCountOverCompanies()
+{
+    makeCompany(QStringLiteral("First"));
+    // The first company's next year, as the year generation adds it.
+    db::exec(g().cnSys, "INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName, OldRes1) "
+                        "VALUES (2, 1, '2025-04-01', '2026-03-31', 'T1_2.sdb', '00')");
+    const Created second = makeCompany(QStringLiteral("Second"));
+    QCOMPARE(second.companyId, 2);
+    QCOMPARE(second.yearId, 3);
+    QCOMPARE(second.yearFile, QStringLiteral("T2_3.sdb"));
+}
+
+void TstCompany::failedCreationLeavesNothing()
+{
+    // The settings template is gone: the copy of the third file fails after two were made.
+    QVERIFY(QFile::remove(AppPaths::join(AppPaths::programFolder(), QStringLiteral("VMDATS.MDB"))));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, makeCompany(QStringLiteral("Broken")));
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM NewMst"), 0);
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM OldMst"), 0);
+    for (const char* file : {"M1.sdb", "X1.sdb", "S1.sdb", "F1.sdb", "P1.sdb", "T1_1.sdb"})
+        QVERIFY2(!QFile::exists(ShellFixture::dataFile(QString::fromLatin1(file))), file);
+    QCOMPARE(g().intCompId, 0);
+    // Once the template is back, the same company is made with the same ids.
+    QVERIFY(Startup::ProvisionFiles());
+    QCOMPARE(makeCompany(QStringLiteral("Mended")).companyId, 1);
+}
+
+void TstCompany::noTemplatesIsSettingsError()
+{
+    const QSqlDatabase provision = db::openDataFile(g().strSettingsDb, db::FileKind::Provision);
+    db::exec(provision, "DELETE FROM Files WHERE MdlId = 12");
+    QVERIFY_THROWS_EXCEPTION(SettingsError, makeCompany(QStringLiteral("A")));
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM NewMst"), 0);
+}
+
+void TstCompany::defaultSettingsIdempotent()
+{
+    makeCompany(QStringLiteral("A"));
+    const QSqlDatabase x = companyFile(db::FileKind::Settings, 1);
+    // The user routed the sales menu to another form and changed the challan's options.
+    db::exec(x, "UPDATE FormDef SET FormName = 'frmSalesBill', FormListId = 2 WHERE MenuName = 'mnuSales1'");
+    db::exec(x, "UPDATE FormDef SET Ext1 = '9' WHERE MenuName = 'mnuDC1'");
+    db::exec(g().cnSys, "UPDATE NewMst SET NewRes1 = '1'");
+    CompanyDefaults::CreateDefaultFormDefs(1, 1, g().cnSys, x);
+    CompanyDefaults::CreateDefaultFormDefs(1, 1, g().cnSys, x);
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef"), 4);
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef WHERE MenuName = 'mnuSales1' AND FormName = 'frmSalesBill'"), 1);
+    QCOMPARE(db::scalar(x, "SELECT Ext1 FROM FormDef WHERE MenuName = 'mnuDC1'").toString(),
+             QStringLiteral("112221222221000020020"));
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM EntFrmDef"), 3);
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM PrnFrmt"), 14);
+    QCOMPARE(db::scalar(g().cnSys, "SELECT NewRes1 FROM NewMst").toString(), kNewRes1Default);
+}
+
+void TstCompany::openYearEnsuresFixedRows()
+{
+    makeCompany(QStringLiteral("Shree Traders"));
+    const QSqlDatabase m = companyFile(db::FileKind::Masters, 1);
+    // Fixed rows gone astray: 26 renamed, 12 removed, the salesmen group removed, a product
+    // without group and bar-code defaults.
+    db::exec(m, "UPDATE ActMst SET ActName = 'Round off', ActGrpId = 3 WHERE ActId = 26");
+    db::exec(m, "UPDATE ActMst SET ActName = 'Excise PLA' WHERE ActId = 11");
+    db::exec(m, "DELETE FROM ActMst WHERE ActId IN (12, 14)");
+    db::exec(m, "DELETE FROM ActGrpMst WHERE ActGrpId = 23");
+    db::exec(m, "INSERT INTO PrdMst (PrdId, PrdGrpId, UPC) VALUES (1, 0, '')");
+    db::close(ShellFixture::dataFile("M1.sdb"));
+
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    const Globals& s = g();
+    QCOMPARE(s.intCompId, 1);
+    QCOMPARE(s.intYearId, 1);
+    QCOMPARE(s.dtYearFrom, QDate(2024, 4, 1));
+    QCOMPARE(s.strCompName, QStringLiteral("Shree Traders"));
+    QCOMPARE(s.strCompYrCond, QStringLiteral("NewId = 1 And OldId = 1 And SttsId = '1'"));
+    QCOMPARE(s.strYearDb, ShellFixture::dataFile("T1_1.sdb"));
+    QCOMPARE(s.intBillCopies, 1);
+    QCOMPARE(s.intTaxPickUp, 1);
+    QVERIFY(s.cnYear.isOpen());
+
+    const auto account = [&](int id) {
+        return db::scalar(s.cnMaster, "SELECT ActName || '/' || ActGrpId || '/' || IFNULL(ActUsrCode1, '') FROM ActMst "
+                                      "WHERE ActId = ?",
+                          {id})
+            .toString();
+    };
+    QCOMPARE(account(11), QStringLiteral("Excise PLA/8/")); // present, never changed
+    QCOMPARE(account(12), QStringLiteral("PLA - Education Cess/8/"));
+    QCOMPARE(account(13), QStringLiteral("Opening balance difference/0/"));
+    QCOMPARE(account(14), QStringLiteral("Opening Stock Value/0/OPSTK"));
+    QCOMPARE(account(26), QStringLiteral("Rounding/8/"));
+    QCOMPARE(db::scalar(s.cnMaster, "SELECT ActGrpName || ActGrpType || ActGrpCode FROM ActGrpMst WHERE ActGrpId = 23")
+                 .toString(),
+             QStringLiteral("SalesmenEMPYSM01"));
+    QCOMPARE(db::scalar(s.cnMaster, "SELECT PrdGrpId || '/' || UPC || '/' || UPCBar FROM PrdMst").toString(),
+             QStringLiteral("1//2"));
+    QCOMPARE(count(s.cnSet, "SELECT COUNT(*) FROM FormDef2 WHERE FormDef1Id = 1"), 51);
+    QCOMPARE(db::scalar(s.cnSet, "SELECT CtrlName || CtrlName2 || CtrlLblname || Required || CtrlCaption FROM FormDef2 "
+                                 "WHERE FormDef1Id = 1 ORDER BY FormDef2Id LIMIT 1 OFFSET 47")
+                 .toString(),
+             QStringLiteral("dtpInvtxtTimeInvlblDTInv0Date & time of invoice"));
+
+    // A second choice of the year adds nothing.
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    QCOMPARE(count(s.cnSet, "SELECT COUNT(*) FROM FormDef2"), 51);
+    QCOMPARE(count(s.cnMaster, "SELECT COUNT(*) FROM ActMst WHERE ActId IN (11, 12, 13, 14, 26)"), 5);
+
+    YearSession::closeYear();
+    QCOMPARE(g().intCompId, 0);
+    QVERIFY(!db::isOpen(ShellFixture::dataFile("T1_1.sdb")));
+}
+
+void TstCompany::settingsPadding_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("padded");
+    QTest::newRow("one") << "1" << "100000";
+    QTest::newRow("empty") << "" << "000000";
+    QTest::newRow("full") << kNewRes1Default << kNewRes1Default;
+}
+
+void TstCompany::settingsPadding()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, padded);
+    QCOMPARE(YearSession::padSettings(stored), padded);
+    QCOMPARE(YearSession::positionValue(stored, 48), stored.size() >= 48 ? 1 : 0);
+}
+
+void TstCompany::openYearMissingCompany()
+{
+    QCOMPARE(YearSession::openYear(7, 1), YearSession::OpenResult::CompanyMissing);
+    QCOMPARE(g().intCompId, 0);
+    QCOMPARE(g().intYearId, 0);
+}
+
+void TstCompany::deleteYearAndCompany()
+{
+    makeCompany(QStringLiteral("A"));
+    makeCompany(QStringLiteral("B"));
+    db::exec(g().cnSys, "INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) "
+                        "VALUES (3, 1, '2025-04-01', '2026-03-31', 'T1_3.sdb')"); // its file is missing
+    QCOMPARE(deleteYear(1, 3), QStringList());
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM OldMst WHERE NewId = 1"), 1);
+
+    QCOMPARE(deleteYear(1, 1), QStringList());
+    QVERIFY(!QFile::exists(ShellFixture::dataFile("T1_1.sdb")));
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM NewMst WHERE NewId = 1"), 1); // a company without years
+
+    QCOMPARE(deleteCompany(2), QStringList());
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM NewMst WHERE NewId = 2"), 0);
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM OldMst WHERE NewId = 2"), 0);
+    QVERIFY(!QFile::exists(ShellFixture::dataFile("T2_2.sdb")));
+    QVERIFY(QFile::exists(ShellFixture::dataFile("M2.sdb"))); // the company files stay
+
+    // The next company takes the freed id and gets fresh files over the old ones.
+    QCOMPARE(makeCompany(QStringLiteral("C")).companyId, 2);
+}
+
+void TstCompany::deletingOpenYearRefused()
+{
+    makeCompany(QStringLiteral("A"));
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, deleteYear(1, 1));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, deleteCompany(1));
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM OldMst"), 1);
+    QVERIFY(QFile::exists(ShellFixture::dataFile("T1_1.sdb")));
+}
+
+void TstCompany::provisioning()
+{
+    const QString folder = AppPaths::programFolder();
+    const QSqlDatabase provision = db::openDataFile(g().strSettingsDb, db::FileKind::Provision);
+    // A customised working template is never replaced by the shipped one.
+    const QString working = AppPaths::join(folder, "VMDATM1.MDB");
+    QFile::remove(working);
+    QVERIFY(QFile::copy(AppPaths::join(folder, "VMDATF.dist"), working));
+    const qint64 size = QFileInfo(working).size();
+    QFile extra(AppPaths::join(folder, "extra.src"));
+    QVERIFY(extra.open(QIODevice::WriteOnly));
+    extra.write("x");
+    extra.close();
+    db::exec(provision, "INSERT INTO Files (MdlId, FileType, FrFile, ToFile, Ext1) VALUES "
+                        "(16, '1', 'extra.src', 'skipped.txt', '1'), (16, '1', 'extra.src', 'copied.txt', '0')");
+    QVERIFY(Startup::ProvisionFiles());
+    QCOMPARE(QFileInfo(working).size(), size);
+    QVERIFY(!QFile::exists(AppPaths::join(folder, "skipped.txt")));
+    QVERIFY(QFile::exists(AppPaths::join(folder, "copied.txt")));
+
+    db::exec(provision, "DELETE FROM Files WHERE MdlId = 16");
+    QVERIFY(!Startup::ProvisionFiles());
+}
+
+void TstCompany::backup()
+{
+    QCOMPARE(Backup::folderName(QDate(2008, 4, 5)), QStringLiteral("AutoBack-05-Apr-2008"));
+    makeCompany(QStringLiteral("A"));
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    db::exec(g().cnYear, "CREATE TABLE IF NOT EXISTS BackupProbe (Id INTEGER)");
+    db::exec(g().cnYear, "INSERT INTO BackupProbe VALUES (42)");
+
+    const QString parent = AppPaths::programFolder();
+    Backup::Result r = Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5));
+    QVERIFY2(r.ok(), qPrintable(r.failed.join(u'\n')));
+    QCOMPARE(r.folder, AppPaths::join(parent, "AutoBack-05-Apr-2008"));
+    for (const char* file : {"VMSYSDB.MDB", "VMDATSet1.mdb", "DataWork.mdb", "M1.sdb", "X1.sdb", "S1.sdb", "F1.sdb",
+                             "P1.sdb", "T1_1.sdb"})
+        QVERIFY2(r.copied.contains(QString::fromLatin1(file)), file);
+    const QString copy = AppPaths::join(r.folder, "T1_1.sdb");
+    QCOMPARE(db::scalar(db::open(copy), "SELECT Id FROM BackupProbe").toInt(), 42);
+    db::close(copy);
+
+    // A second backup the same day replaces the copies.
+    db::exec(g().cnYear, "UPDATE BackupProbe SET Id = 43");
+    r = Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5));
+    QVERIFY(r.ok());
+    QCOMPARE(db::scalar(db::open(copy), "SELECT Id FROM BackupProbe").toInt(), 43);
+}
+
+QTEST_MAIN(TstCompany)
+#include "tst_company.moc"

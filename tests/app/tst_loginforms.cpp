@@ -1,0 +1,162 @@
+// The windows' own behaviour: the login form's OK and Close, the rights editor's tree ticking and
+// save, the user list's delete and the edit/delete password form's refusal.
+#include "LoginFixture.h"
+#include "MsgRecorder.h"
+#include "PasswordChanges.h"
+#include "UserMngCor1.h"
+#include "UserStore.h"
+#include "VMChkRgt.h"
+#include "db/Query.h"
+#include "frmChnPwdEdt.h"
+#include "frmLoginCor1.h"
+#include "frmUserMaster.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QTreeWidgetItem* findItem(QTreeWidget* tree, const QString& text)
+{
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TstLoginForms : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void loginOkAndClose();
+    void rightsEditorTicksAndSaves();
+    void userListDeletes();
+    void editDeletePasswordTooLong();
+};
+
+void TstLoginForms::loginOkAndClose()
+{
+    LoginFixture f;
+    PasswordChanges::setSuperuserPassword(g().cnSys, "Secret");
+    VMChkRgt::LockMenusAtStart(f.window.get());
+    MsgRecorder msgs;
+    frmLoginCor1 form(f.window.get());
+    form.show();
+    QCOMPARE(form.securityCode(), QString("Zentavo Core 1.2"));
+    auto* name = form.findChild<QLineEdit*>("txtUserName");
+    auto* pass = form.findChild<QLineEdit*>("txtPassword");
+    QCOMPARE(name->text(), QString("su"));
+    QCOMPARE(pass->echoMode(), QLineEdit::Password);
+    QSignalSpy loggedIn(&form, &frmLoginCor1::loggedIn);
+
+    pass->setText("wrong");
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QVERIFY(form.isVisible());
+    QCOMPARE(msgs.last().text, QString("User name or Password is not correct..!"));
+    QCOMPARE(loggedIn.count(), 0);
+
+    pass->setText("Secret");
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(loggedIn.count(), 1);
+    QCOMPARE(g().intUserId, -1);
+    QVERIFY(f.action("mnuSales1")->isEnabled());
+
+    frmLoginCor1 second(f.window.get());
+    second.show();
+    QTest::mouseClick(second.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
+    QVERIFY(!second.isVisible());
+    QCOMPARE(g().intUserId, -1);
+}
+
+void TstLoginForms::rightsEditorTicksAndSaves()
+{
+    LoginFixture f;
+    const int ravi = f.addUser("Ravi", "pw");
+    f.grant(ravi, "mnuPurch1");
+    MsgRecorder msgs;
+    UserMngCor1 form(f.window.get());
+    form.show();
+    auto* show = form.findChild<QPushButton*>("cmdLoadRights");
+    auto* save = form.findChild<QPushButton*>("CmdSave");
+    QVERIFY(!save->isEnabled());
+    QTest::mouseClick(show, Qt::LeftButton);
+    QCOMPARE(msgs.last().text, QString("Select User "));
+
+    auto* users = form.findChild<QComboBox*>("Combo1");
+    QCOMPARE(users->count(), 1);
+    users->setCurrentIndex(0);
+    Q_EMIT users->activated(0);
+    form.findChild<QComboBox*>("Combo2")->setCurrentIndex(0);
+    QTest::mouseClick(show, Qt::LeftButton);
+    QVERIFY(save->isEnabled());
+    QVERIFY(!show->isEnabled());
+    QVERIFY(form.findChild<QLineEdit*>("Text1")->text().isEmpty());
+
+    auto* tree = form.findChild<QTreeWidget*>("TreeView1");
+    QCOMPARE(findItem(tree, "Purchase Invoice")->checkState(0), Qt::Checked);
+    QVERIFY(!findItem(tree, "Log In")); // not subject to rights
+    findItem(tree, "Sales Reports")->setCheckState(0, Qt::Checked);
+    for (const char* text : {"MainMenu", "Entries", "Sales Reports", "Day Book", "Tax & Duty"})
+        QVERIFY2(findItem(tree, text)->checkState(0) == Qt::Checked, text);
+    QCOMPARE(findItem(tree, "Sales Invoice")->checkState(0), Qt::Unchecked);
+
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCOMPARE(msgs.last().text, QString("Rights saved."));
+    QVERIFY(!save->isEnabled());
+    QVERIFY(show->isEnabled());
+    QStringList stored = UserStore::rights(g().cnSec, 1, ravi, "Zentavo Core 1.2");
+    QCOMPARE(stored, (QStringList{"M", "OthEnt0", "mnuPurch1", "mnuSalRpt1", "mnuSalDay2", "mnuSalTax2"}));
+}
+
+void TstLoginForms::userListDeletes()
+{
+    LoginFixture f;
+    const int a = f.addUser("A", "a");
+    f.grant(a, "mnuSales1");
+    MsgRecorder msgs;
+    frmUserMaster list;
+    auto* view = list.findChild<QTreeWidget*>("lvwTermMst");
+    QCOMPARE(view->topLevelItemCount(), 1);
+    QCOMPARE(view->topLevelItem(0)->text(1), QString("A"));
+    msgs.queueAnswer(Msg::Answer::No);
+    QTest::mouseClick(list.findChild<QPushButton*>("Command1_2"), Qt::LeftButton);
+    QCOMPARE(view->topLevelItemCount(), 1);
+    msgs.queueAnswer(Msg::Answer::Yes);
+    QTest::mouseClick(list.findChild<QPushButton*>("Command1_2"), Qt::LeftButton);
+    QCOMPARE(view->topLevelItemCount(), 0);
+    QCOMPARE(msgs.last().text, QString("There is no record in the User master"));
+    QVERIFY(!list.findChild<QPushButton*>("Command1_1")->isEnabled());
+    QVERIFY(!list.findChild<QPushButton*>("Command1_2")->isEnabled());
+    QCOMPARE(db::scalar(g().cnSec, "Select count(*) from UserRights").toInt(), 0);
+}
+
+void TstLoginForms::editDeletePasswordTooLong()
+{
+    LoginFixture f;
+    MsgRecorder msgs;
+    {
+        frmChnPwdEdt nobody;
+        QVERIFY(nobody.refused());
+        QCOMPARE(msgs.last().text, PasswordChanges::kNobodyLoggedIn);
+    }
+    g().intUserId = -1;
+    frmChnPwdEdt form;
+    QVERIFY(!form.refused());
+    form.findChild<QLineEdit*>("txtNewPass")->setText("1234567890123456");
+    form.findChild<QLineEdit*>("txtConPass")->setText("1234567890123456");
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QCOMPARE(msgs.last().text, PasswordChanges::kEditDeleteTooLong);
+    QVERIFY(db::scalar(g().cnSys, "Select EditPass from NewMst").isNull());
+    form.findChild<QLineEdit*>("txtNewPass")->setText("123456789012345");
+    form.findChild<QLineEdit*>("txtConPass")->setText("123456789012345");
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QCOMPARE(msgs.last().text, PasswordChanges::kEditDeleteChanged);
+    QVERIFY(PasswordChanges::editDeletePasswordMatches(g().cnSys, 1, "123456789012345"));
+}
+
+QTEST_MAIN(TstLoginForms)
+#include "tst_loginforms.moc"

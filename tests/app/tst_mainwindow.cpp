@@ -1,0 +1,323 @@
+// The main window: its menu tree and toolbar, which items are usable, and the dispatch of the
+// entry menus through the company's entry-form table.
+#include "CompanyStore.h"
+#include "Dispatch.h"
+#include "FormRegistry.h"
+#include "Globals.h"
+#include "MDIZntCor1.h"
+#include "MenuTree.h"
+#include "MsgRecorder.h"
+#include "ShellFixture.h"
+#include "ShellForms.h"
+#include "VMChkRgt.h"
+#include "YearSession.h"
+#include "db/Query.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+// Stands in for an entry form of a later build: a plain window that keeps what it was handed.
+QList<FormRequest>& opened()
+{
+    static QList<FormRequest> list;
+    return list;
+}
+
+void registerStandIn(const QString& name, bool singleWindow)
+{
+    FormRegistry::add(
+        name,
+        [](const FormRequest& r) -> QWidget* {
+            opened() << r;
+            auto* w = new QLabel(r.formName);
+            w->setObjectName(r.formName);
+            return w;
+        },
+        singleWindow);
+}
+
+int windowCount(const MDIZntCor1& w)
+{
+    return int(w.mdiArea()->subWindowList().size());
+}
+
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ShellFixture::start();
+        ShellForms::registerForms();
+        registerStandIn(QStringLiteral("FrmSalBilNew"), false);
+        registerStandIn(QStringLiteral("FrmPurNew"), false);
+        opened().clear();
+    }
+    void cleanup()
+    {
+        FormRegistry::remove(QStringLiteral("FrmSalBilNew"));
+        FormRegistry::remove(QStringLiteral("FrmPurNew"));
+        ShellFixture::finish();
+    }
+
+    void menuTree();
+    void unbuiltItemsStayDisabled();
+    void salColType_data();
+    void salColType();
+    void routingNames();
+    void showFormOpensRoutedWindow();
+    void showFormCases();
+    void purchaseOneAtATime();
+    void ordersOneAtATime();
+    void toolbarMessages();
+    void logOutRefusedWhileWindowsOpen();
+
+private:
+    void openCompany();
+};
+
+void TstMainWindow::openCompany()
+{
+    MsgRecorder msgs;
+    CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}}, QDate(2024, 4, 1),
+                                QDate(2025, 3, 31));
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+}
+
+void TstMainWindow::menuTree()
+{
+    MDIZntCor1 w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Zentavo Core 1.2"));
+    int items = 0;
+    for (const MenuTree::Entry& e : MenuTree::entries()) {
+        const QString name = QString::fromLatin1(e.name);
+        QAction* a = w.findChild<QAction*>(name);
+        QVERIFY2(a, e.name);
+        QVERIFY2(a->isVisible(), e.name);
+        if (!e.isSeparator() && !MenuTree::isSubmenu(e)) {
+            ++items;
+            QCOMPARE(a->text(), QString::fromLatin1(e.caption));
+        }
+    }
+    QCOMPARE(items, 199);
+    QCOMPARE(w.action("mnuLogIn")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+    QCOMPARE(w.action("mnuQuickStk2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(w.menu("mnuActRpts1")->menuAction()->text(), QStringLiteral("&Accounts Reports"));
+    QCOMPARE(w.action("mnuLedg2")->parent(), w.menu("mnuActRpts1"));
+    QCOMPARE(w.findChild<QAction*>("l19l")->parent(), w.menu("mnuActRpts1")); // a separator inside the submenu
+    QCOMPARE(w.findChild<QAction*>("l50l")->parent(), w.menu("mnuReports0"));
+    QCOMPARE(w.toolBar()->objectName(), QStringLiteral("Toolbar1"));
+    QCOMPARE(w.toolBar()->actions().size(), 13);
+    QCOMPARE(w.toolBar()->actions().at(6)->text(), QStringLiteral("Trading / P & L Account"));
+    QVERIFY(MenuTree::isRightsControlled("mnuSales1"));
+    QVERIFY(!MenuTree::isRightsControlled("mnuMain0"));
+    QVERIFY(!MenuTree::isRightsControlled("mnuLogIn"));
+}
+
+void TstMainWindow::unbuiltItemsStayDisabled()
+{
+    MDIZntCor1 w;
+    w.load();
+    QCOMPARE(w.userStatus(), QStringLiteral("User: Not log in"));
+    QVERIFY(!w.action("mnuAddComp1")->isEnabled()); // locked until a login
+    QVERIFY(w.action("mnuLogIn")->isEnabled());      // not rights-controlled
+    VMChkRgt::UnlockAllMenus(&w);
+    QVERIFY(w.action("mnuAddComp1")->isEnabled());
+    QVERIFY(w.action("mnuSales1")->isEnabled());
+    QVERIFY(!w.action("mnuActMst1")->isEnabled()); // its window is not in this build
+    QVERIFY(!w.action("tbrAccountMaster")->isEnabled());
+    QVERIFY(w.action("tbrSale")->isEnabled());
+    // A later build adds the window: the item follows.
+    registerStandIn(QStringLiteral("frmActMst"), true);
+    w.action("mnuActMst1")->setEnabled(true);
+    QVERIFY(w.action("mnuActMst1")->isEnabled());
+    FormRegistry::remove(QStringLiteral("frmActMst"));
+}
+
+void TstMainWindow::salColType_data()
+{
+    QTest::addColumn<QString>("ext1");
+    QTest::addColumn<int>("colType");
+    QTest::newRow("default") << "112221222221000020020" << 1;
+    QTest::newRow("leading zero skipped") << "021" << 2;
+    QTest::newRow("blanks around") << "  3  " << 3;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("not a number") << "abc" << 0;
+    QTest::newRow("zero") << "0" << 0;
+}
+
+void TstMainWindow::salColType()
+{
+    QFETCH(QString, ext1);
+    QFETCH(int, colType);
+    QCOMPARE(Dispatch::salColTypeFromExt1(ext1), colType);
+}
+
+void TstMainWindow::routingNames()
+{
+    QVERIFY(Dispatch::routeFor("frmsalbilnew"));
+    QCOMPARE(Dispatch::routeFor("frmsalbilnew")->docId, 7);
+    QVERIFY(!Dispatch::routeFor("frmdc")); // an exact compare
+    QCOMPARE(Dispatch::routeFor("frmDC")->docId, 10);
+    QCOMPARE(QString::fromLatin1(Dispatch::routeFor("FrmPurNew")->caption), QStringLiteral("Purchase "));
+    QCOMPARE(Dispatch::docKindFor("frmPur150"), std::optional<int>(150));
+    QCOMPARE(Dispatch::docKindFor("FRMDC"), std::nullopt);
+}
+
+void TstMainWindow::showFormOpensRoutedWindow()
+{
+    openCompany();
+    MDIZntCor1 w;
+    MsgRecorder msgs;
+    g().lngShowSpId = 5;
+    for (int i = 0; i < 3; ++i)
+        w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1"));
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(windowCount(w), 3);
+    QCOMPARE(opened().size(), 3);
+    const FormRequest& r = opened().first();
+    QCOMPARE(r.formName, QStringLiteral("FrmSalBilNew"));
+    QCOMPARE(r.docId, 7);
+    QCOMPARE(r.caption, QStringLiteral("Sales Invoice"));
+    QCOMPARE(r.args.value("BlnSalOrOrd").toBool(), true);
+    QCOMPARE(r.args.value("intDecide").toInt(), 1);
+    QCOMPARE(w.mdiArea()->subWindowList().first()->widget()->windowTitle(), QStringLiteral("Sales Invoice"));
+    QCOMPARE(g().lngFormDocId, 7L);
+    QCOMPARE(g().lngShowSpId, 0L);
+    QCOMPARE(g().intSalColType, 1);
+    QCOMPARE(g().intSalFormOpen, -1);
+    // Closing one of them clears the flag although two remain.
+    delete w.mdiArea()->subWindowList().first();
+    QCOMPARE(g().intSalFormOpen, 0);
+
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuDC1"));
+    QCOMPARE(opened().last().docId, 10);
+    QCOMPARE(opened().last().caption, QStringLiteral("Delivery Challan (DC)"));
+    QCOMPARE(g().intDCFormOpen, -1);
+}
+
+void TstMainWindow::showFormCases()
+{
+    openCompany();
+    MDIZntCor1 w;
+    MsgRecorder msgs;
+    // No row for the menu.
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuLR1"));
+    QCOMPARE(msgs.last().text, Dispatch::kNoEntryForm);
+    QCOMPARE(msgs.last().title, QStringLiteral("Informative message"));
+    g().intDocId = 99;
+    w.GetIntDocId(g().cnSet, g().cnSet1, QStringLiteral("mnuLR1"));
+    QCOMPARE(g().intDocId, 99);
+    w.GetIntDocId(g().cnSet, g().cnSet1, QStringLiteral("mnuPurch1"));
+    QCOMPARE(g().intDocId, 8);
+
+    // A lower-case name routes where the compare ignores case, not where it is exact.
+    db::exec(g().cnSet, "UPDATE FormDef SET FormName = 'frmsalbilnew' WHERE MenuName = 'mnuSales1'");
+    db::exec(g().cnSet, "UPDATE FormDef SET FormName = 'frmdc' WHERE MenuName = 'mnuDC1'");
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1"));
+    QCOMPARE(windowCount(w), 1);
+    msgs.clear();
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuDC1"));
+    QCOMPARE(windowCount(w), 1);
+    QCOMPARE(msgs.count(), 1);
+
+    // A form whose window is not in this build: said so, nothing opens.
+    db::exec(g().cnSet, "UPDATE FormDef SET FormName = 'frmSalesBill' WHERE MenuName = 'mnuSales1'");
+    msgs.clear();
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1"));
+    QCOMPARE(windowCount(w), 1);
+    QVERIFY(msgs.last().text.contains("FrmSalesBill"));
+}
+
+void TstMainWindow::purchaseOneAtATime()
+{
+    openCompany();
+    MDIZntCor1 w;
+    MsgRecorder msgs;
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurch1"));
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurch1"));
+    QCOMPARE(windowCount(w), 1);
+    QCOMPARE(opened().last().caption, QStringLiteral("Purchase "));
+    QCOMPARE(opened().last().args.value("BlnPurOrOrd").toBool(), true);
+    QCOMPARE(msgs.count(), 0);
+    delete w.mdiArea()->subWindowList().first();
+    QCOMPARE(g().intPurFormOpen, 0);
+
+    db::exec(g().cnSet, "INSERT INTO FormDef (FormDefId, NewId, OldId, MenuListId, MenuName, FormListId, FormName) "
+                        "VALUES (10, 1, 1, 9, 'mnuPurRet1', 7, 'frmPurRet')");
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurRet1"));
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurRet1"));
+    QCOMPARE(windowCount(w), 2);
+    QCOMPARE(opened().last().docId, 12);
+}
+
+void TstMainWindow::ordersOneAtATime()
+{
+    openCompany();
+    MDIZntCor1 w;
+    VMChkRgt::UnlockAllMenus(&w);
+    w.action("mnuSO1")->trigger();
+    w.action("mnuSO1")->trigger();
+    QCOMPARE(windowCount(w), 1);
+    QCOMPARE(opened().last().docId, 2);
+    QCOMPARE(opened().last().args.value("BlnSalOrOrd").toString(), QStringLiteral("0"));
+    QCOMPARE(g().intSOFormOpen, -1);
+    QCOMPARE(g().lngFormDocId, 2L);
+}
+
+void TstMainWindow::toolbarMessages()
+{
+    MDIZntCor1 w;
+    VMChkRgt::UnlockAllMenus(&w);
+    MsgRecorder msgs;
+    w.action("tbrSale")->trigger();
+    QCOMPARE(msgs.last().text, QStringLiteral("Please select the company then proceed."));
+    QCOMPARE(msgs.last().title, QStringLiteral("Informative message."));
+    g().intCompId = 1;
+    g().intUserId = 4;
+    registerStandIn(QStringLiteral("RptBS"), true);
+    w.action("tbrBalanceSheet")->setEnabled(true);
+    w.action("tbrBalanceSheet")->trigger();
+    FormRegistry::remove(QStringLiteral("RptBS"));
+    QCOMPARE(msgs.last().text, QStringLiteral("This short cut is for user 'su' only"));
+    QCOMPARE(msgs.last().title, QStringLiteral("User 'su' is not log in"));
+    QCOMPARE(windowCount(w), 0);
+}
+
+void TstMainWindow::logOutRefusedWhileWindowsOpen()
+{
+    openCompany();
+    MDIZntCor1 w;
+    w.showCompanyStatus("Shree Traders (1)", "01-Apr-2024 - 31-Mar-2025");
+    g().intUserId = -1;
+    g().intLoggedIn = -1;
+    w.openForm(QStringLiteral("frmAbout"));
+    MsgRecorder msgs;
+    w.action("mnuLogOut")->trigger();
+    QVERIFY(msgs.last().text.startsWith("About\n"));
+    QCOMPARE(msgs.last().title, QStringLiteral("Some forms are opened."));
+    QCOMPARE(g().intCompId, 1);
+    QCOMPARE(g().intUserId, -1);
+    QCOMPARE(w.companyStatus(), QStringLiteral("Shree Traders (1)"));
+
+    delete w.mdiArea()->subWindowList().first();
+    w.action("mnuLogOut")->trigger();
+    QCOMPARE(g().intCompId, 0);
+    QCOMPARE(g().intUserId, 0);
+    QCOMPARE(w.companyStatus(), QString());
+    QCOMPARE(w.userStatus(), QStringLiteral("User: Not log in."));
+    w.action("mnuLogOut")->trigger();
+    QCOMPARE(msgs.last().text, QStringLiteral("Nobody is logged in"));
+}
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"
