@@ -3,10 +3,8 @@
 #include "Globals.h"
 #include "MenuTree.h"
 #include "Msg.h"
-#include "PasswordChanges.h"
 #include "SubMainZntCor11.h"
 #include "db/Query.h"
-#include "frmEdtDelPass.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -30,12 +28,6 @@ QString& lastStatus()
 {
     static QString text;
     return text;
-}
-
-EditDeletePrompt& editDeletePrompt()
-{
-    static EditDeletePrompt prompt;
-    return prompt;
 }
 
 bool endsInX(const QString& name)
@@ -234,23 +226,6 @@ bool LockMenus(QWidget* window, const std::function<QStringList()>& otherOpenWin
     SubMainZntCor11::InitGlobals();
     SetUserStatus(kLoggedOut);
     return true;
-}
-
-void setEditDeletePrompt(EditDeletePrompt prompt)
-{
-    editDeletePrompt() = std::move(prompt);
-}
-
-bool CheckEditDeletePassword(int /*userId*/, const QDate& /*documentDate*/)
-{
-    const std::optional<QString> typed = editDeletePrompt() ? editDeletePrompt()() : frmEdtDelPass::ask();
-    if (!typed)
-        return false;
-    if (PasswordChanges::editDeletePasswordMatches(g().cnSys, g().intCompId, *typed))
-        return true;
-    Msg::show(QStringLiteral("Sorry your passward for Edit / Delete is not correct!"), Msg::Icon::Critical,
-              QStringLiteral("Pass ward not correct."));
-    return false;
 }
 
 } // namespace VMChkRgt

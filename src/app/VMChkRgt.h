@@ -1,20 +1,20 @@
 // Rights on the main window: the menu items and toolbars whose objectName ends in 1 to 5 or X
 // are locked before anybody logs in and at log-out, all unlocked for the superuser, and set from
-// the stored rows for a defined user. Also the edit/delete password check the entry forms ask
-// before they change or remove a saved document.
+// the stored rows for a defined user. The edit/delete password check that entry forms ask is in
+// the shared library (VMChkRgtEditPass.h).
 //
 // The routines work on any window, finding its actions and toolbars by objectName, so the main
 // window only has to call them. The user panel of the status bar belongs to the main window: it
 // installs a hook that receives the texts written here.
 #pragma once
 
-#include <QDate>
+#include "VMChkRgtEditPass.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 class QAction;
 class QWidget;
@@ -59,15 +59,5 @@ bool ReportOpenForms(const QStringList& captions);
 // logged in, the window is enabled, the rights-controlled items are locked, the start-up values
 // of the globals are set again and the user panel reads "User: Not log in." (true).
 bool LockMenus(QWidget* window, const std::function<QStringList()>& otherOpenWindows);
-
-// Asks the edit/delete password; returns the text typed, or nothing when the prompt was closed
-// without OK. The default shows frmEdtDelPass modally; tests replace it.
-using EditDeletePrompt = std::function<std::optional<QString>()>;
-void setEditDeletePrompt(EditDeletePrompt prompt);
-
-// True when the edit or delete may go on: the typed password matches the company's edit/delete
-// password. A wrong password gives the refusal message; a prompt closed without OK refuses
-// silently. The user and the document date do not change the outcome.
-bool CheckEditDeletePassword(int userId, const QDate& documentDate);
 
 } // namespace VMChkRgt

@@ -1,5 +1,8 @@
 // Zentavo's entry point: the fixed state and system files, the program folder's provisioning,
 // then the main window and its first dialog.
+#include "FormRegistry.h"
+#include "Globals.h"
+#include "LibProc02.h"
 #include "MDIZntCor1.h"
 #include "ReportPreview.h"
 #include "Msg.h"
@@ -39,6 +42,19 @@ int main(int argc, char* argv[])
         QMdiSubWindow* sub = window.mdiArea()->addSubWindow(preview);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         preview->isMaximized() ? sub->showMaximized() : sub->show();
+    });
+    // Drill-down from a ledger or stock row opens the document's own window.
+    LibProc02::SetWindowOpener([&window](const LibProc02::DrillTarget& target) {
+        using LibProc02::OpenResult;
+        if (target.kind == LibProc02::TargetKind::MenuRoute) {
+            // The dispatch tells the user itself when no window serves the menu.
+            window.ShowForm(g().cnSet, g().cnSet1, target.name);
+            return OpenResult::Reported;
+        }
+        if (!FormRegistry::has(target.name))
+            return OpenResult::NotAvailable;
+        return window.openForm(FormRequest{target.name, {}, target.docId, {}, {}}) ? OpenResult::Shown
+                                                                                  : OpenResult::Reported;
     });
     window.showMaximized();
     window.load();

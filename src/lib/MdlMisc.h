@@ -3,7 +3,7 @@
 // form settings, and the net rates of a product's document line used by stock valuation.
 //
 // Stock valuation itself (MdlMisc::GetStockValue) needs the rate pick-up of the settings and lives
-// with it (src/settings/MdlMiscStock.h).
+// with it (src/settings/MdlMiscValuation.h).
 #pragma once
 
 #include <QDate>

@@ -1,0 +1,73 @@
+// Drill-down from a posting row of a ledger or drill-down screen to the document or voucher
+// behind it: which entry window opens, and on which document.
+//
+// The decision is plain functions over the year file (testable without windows). Opening the
+// window belongs to the main window: it registers a WindowOpener once, and GetModuleTrnFromAccounts
+// and GetModuleTrnFromStock hand it the target. While the opener runs, g().lngShowSpId holds the
+// id the opened form loads (an SPId, or a File1Id for a voucher); it is 0 again afterwards, on
+// every path.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace LibProc02 {
+
+enum class TargetKind {
+    None,      // no window opens rows of this kind; nothing is said
+    Form,      // the form named opens on the id
+    MenuRoute, // the form that the company's entry-form settings assign to the menu named opens
+};
+
+struct DrillTarget
+{
+    TargetKind kind = TargetKind::None;
+    QString name;      // form name (Form) or menu name (MenuRoute)
+    qint64 showId = 0; // SPId of the document, or File1Id of the voucher
+    int docId = 0;     // the kind of the document or voucher
+};
+
+// Voucher kinds, opened on their File1 row: 15, 16, 62 to 71, 136 to 139, 160.
+bool IsVoucherKind(int docId);
+
+// The voucher form of a voucher kind; "" for a kind without one (15, 16, 64, 65, 66, 160).
+QString VoucherFormOf(int docId);
+
+// The window of a document kind (id not set): a form, a routed menu, or none.
+DrillTarget DocumentTargetOf(int docId);
+
+// The target of a row of the accounts journal (File1Id and the DocId the list shows): a voucher
+// opens its own form on the File1 row (its kind read from File1); any other row opens the
+// document linked to the voucher (MdlsDefM, EngnId 1), by the kind of its File1 row. A row
+// without a link gives None. A database error shows the library box and propagates.
+DrillTarget TargetOfAccountsRow(const QSqlDatabase& year, qint64 file1Id, int rowDocId);
+
+// The same for a row of the stock journal (SF1Id): the document linked by MdlsDefM (EngnId 2), by
+// the kind of its SF1 row.
+DrillTarget TargetOfStockRow(const QSqlDatabase& year, qint64 sf1Id);
+
+// What the opener did with a target.
+enum class OpenResult {
+    Shown,        // the window opened, or an open one came to the front (single-window forms)
+    NotAvailable, // this build has no such window: LibProc02 says so (kWindowNotAvailable)
+    Reported,     // nothing opened and the opener has told the user why (no entry form set, ...)
+};
+
+// Opens the target's window. Installed by the main window; without one every target is
+// NotAvailable.
+using WindowOpener = std::function<OpenResult(const DrillTarget&)>;
+void SetWindowOpener(WindowOpener opener); // an empty opener removes it
+
+// The text shown when a kind has a window that this build cannot open yet.
+inline const QString kWindowNotAvailable =
+    QStringLiteral("The entry window of this document is not available in this version.");
+
+// The drill-down of a row: finds the target and opens it. Returns false when nothing opened
+// (no window for the kind, no link, or an error, which is shown as "(Opening document) ...").
+// The masters connection is not used.
+bool GetModuleTrnFromAccounts(qint64 file1Id, int docId, const QSqlDatabase& year,
+                              const QSqlDatabase& masters);
+bool GetModuleTrnFromStock(qint64 sf1Id, int docId, const QSqlDatabase& year, const QSqlDatabase& masters);
+
+} // namespace LibProc02

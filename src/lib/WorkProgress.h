@@ -1,0 +1,33 @@
+// Progress of long work (stock valuation, imports): the work reports how far it is through a
+// small interface, so it runs the same under a progress dialog, in a test, or with no display.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QProgressDialog;
+
+class WorkProgress
+{
+public:
+    virtual ~WorkProgress() = default;
+    // done of total steps (total 0 = unknown). Returns false when the user asked to stop; work
+    // that cannot stop part-way ignores the answer.
+    virtual bool step(int done, int total) = 0;
+    // The work is over: the display, if any, goes away.
+    virtual void finish() = 0;
+};
+
+// A QProgressDialog over the active window. It appears only when the work lasts longer than a
+// moment; with cancellable set it has a "&Cancel" button.
+class WorkProgressDialog : public WorkProgress
+{
+public:
+    WorkProgressDialog(const QString& title, const QString& label, bool cancellable);
+    ~WorkProgressDialog() override;
+    bool step(int done, int total) override;
+    void finish() override;
+
+private:
+    std::unique_ptr<QProgressDialog> m_dialog;
+};

@@ -1,0 +1,32 @@
+// Reading the cells of an .xls workbook (the older Excel format) with FreeXL: the rows of its
+// first worksheet as plain values, so what is done with them can be tested without a file.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace XlsReader {
+
+// One row of a sheet: its row number as the workbook shows it (from 1) and its cells from column
+// A on. A cell is a double (numbers), a QString (text, and dates as "yyyy-MM-dd"), or invalid
+// (empty).
+struct Row
+{
+    int number = 0;
+    QList<QVariant> cells;
+    QVariant cell(int column) const
+    {
+        return column >= 0 && column < cells.size() ? cells.at(column) : QVariant();
+    }
+};
+
+// Column letters to an index: "A" 0, "L" 11, "M" 12, "AA" 26.
+int columnIndex(const QString& letters);
+
+// Rows firstRow to lastRow (workbook numbers, both included) of the first worksheet; rows past
+// the end of the sheet come back empty. On failure (no such file, not a workbook, an unreadable
+// sheet) error is set and no rows are returned.
+QList<Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error);
+
+} // namespace XlsReader
