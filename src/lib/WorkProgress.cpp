@@ -26,6 +26,16 @@ bool WorkProgressDialog::step(int done, int total)
     return !m_dialog->wasCanceled();
 }
 
+void WorkProgressDialog::setLabel(const QString& text)
+{
+    m_dialog->setLabelText(text);
+}
+
+void WorkProgressDialog::setObjectName(const QString& name)
+{
+    m_dialog->setObjectName(name);
+}
+
 void WorkProgressDialog::finish()
 {
     m_dialog->hide();

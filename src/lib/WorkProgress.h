@@ -14,6 +14,8 @@ public:
     // done of total steps (total 0 = unknown). Returns false when the user asked to stop; work
     // that cannot stop part-way ignores the answer.
     virtual bool step(int done, int total) = 0;
+    // What is being done now ("Printing page 3 of 40..."), for a display that shows it.
+    virtual void setLabel(const QString& text) { Q_UNUSED(text) }
     // The work is over: the display, if any, goes away.
     virtual void finish() = 0;
 };
@@ -26,7 +28,11 @@ public:
     WorkProgressDialog(const QString& title, const QString& label, bool cancellable);
     ~WorkProgressDialog() override;
     bool step(int done, int total) override;
+    void setLabel(const QString& text) override;
     void finish() override;
+
+    // For tests that find the dialog among the top-level windows.
+    void setObjectName(const QString& name);
 
 private:
     std::unique_ptr<QProgressDialog> m_dialog;

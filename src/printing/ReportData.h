@@ -7,9 +7,12 @@
 
 #include <QStringList>
 
+class WorkProgress;
+
 namespace Printing {
 
-class Progress;
+using Progress = WorkProgress;
+
 
 // The folders searched for a template name, in order: the program folder (templates a company
 // made or customised) and then the templates shipped with the program.

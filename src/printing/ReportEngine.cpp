@@ -26,10 +26,10 @@ ReportDocument buildReport(const ReportRequest& request, Progress* progress)
 
 ReportPreview* runReport(const ReportRequest& request, Progress* progress)
 {
-    std::optional<ProgressDialog> dialog;
+    std::unique_ptr<WorkProgressDialog> dialog;
     if (!progress && qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        dialog.emplace(QStringLiteral("Report"));
-        progress = &*dialog;
+        dialog = makeProgressDialog(QStringLiteral("Report"));
+        progress = dialog.get();
     }
     auto doc = std::make_shared<ReportDocument>(buildReport(request, progress));
     switch (request.destination()) {

@@ -5,9 +5,12 @@
 #include "ReportLayout.h"
 #include "ReportRequest.h"
 
+class WorkProgress;
+
 namespace Printing {
 
-class Progress;
+using Progress = WorkProgress;
+
 class ReportPreview;
 
 // Reads the template and the rows and lays out the pages, without drawing. Throws ReportError.

@@ -9,9 +9,12 @@
 #include <QRectF>
 #include <QString>
 
+class WorkProgress;
+
 namespace Printing {
 
-class Progress;
+using Progress = WorkProgress;
+
 
 struct DrawItem
 {

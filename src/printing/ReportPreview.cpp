@@ -131,14 +131,14 @@ void ReportPreview::refresh()
 
 void ReportPreview::printTo(QPrinter& printer)
 {
-    ProgressDialog progress(QStringLiteral("Printing"));
-    printDocument(*m_doc, printer, 1, &progress);
+    const auto progress = makeProgressDialog(QStringLiteral("Printing"));
+    printDocument(*m_doc, printer, 1, progress.get());
 }
 
 void ReportPreview::exportTo(const QString& path)
 {
-    ProgressDialog progress(QStringLiteral("Export"));
-    writePdf(*m_doc, path, &progress);
+    const auto progress = makeProgressDialog(QStringLiteral("Export"));
+    writePdf(*m_doc, path, progress.get());
 }
 
 void ReportPreview::printClicked()

@@ -2,38 +2,21 @@
 
 #include "ReportError.h"
 
-#include <QApplication>
-#include <QProgressDialog>
-
 namespace Printing {
 
-ProgressDialog::ProgressDialog(const QString& title)
-    : m_dialog(std::make_unique<QProgressDialog>(QString(), QStringLiteral("&Cancel"), 0, 0,
-                                                 QApplication::activeWindow()))
+std::unique_ptr<WorkProgressDialog> makeProgressDialog(const QString& title)
 {
-    m_dialog->setObjectName(QStringLiteral("reportProgress"));
-    m_dialog->setWindowTitle(title);
-    m_dialog->setWindowModality(Qt::ApplicationModal);
-    m_dialog->setMinimumDuration(400);
-    m_dialog->setAutoClose(false);
-    m_dialog->setAutoReset(false);
-}
-
-ProgressDialog::~ProgressDialog() = default;
-
-bool ProgressDialog::step(int done, int total, const QString& what)
-{
-    if (m_dialog->maximum() != total)
-        m_dialog->setMaximum(total);
-    m_dialog->setLabelText(what);
-    m_dialog->setValue(total > 0 ? qMin(done, total) : 0);
-    QApplication::processEvents();
-    return !m_dialog->wasCanceled();
+    auto dialog = std::make_unique<WorkProgressDialog>(title, QString(), true);
+    dialog->setObjectName(QStringLiteral("reportProgress"));
+    return dialog;
 }
 
 void checkedStep(Progress* progress, int done, int total, const QString& what)
 {
-    if (progress && !progress->step(done, total, what))
+    if (!progress)
+        return;
+    progress->setLabel(what);
+    if (!progress->step(done, total))
         throw ReportError(QStringLiteral("The report was cancelled."), ReportError::kCancelled);
 }
 

@@ -1,35 +1,20 @@
-// Progress of a long report: preparing pages, then drawing them. A step answers false when the
-// user asked to stop; the report then ends with ReportError::kCancelled and writes nothing.
+// Progress of a long report: preparing pages, then drawing them, through the program's one
+// progress interface. A refused step ends the report with ReportError::kCancelled and writes
+// nothing.
 #pragma once
 
-#include <QString>
-#include <memory>
+#include "WorkProgress.h"
 
-class QProgressDialog;
+#include <QString>
 
 namespace Printing {
 
-class Progress
-{
-public:
-    virtual ~Progress() = default;
-    // done of total (total 0 = unknown); false = stop.
-    virtual bool step(int done, int total, const QString& what) = 0;
-};
+using Progress = WorkProgress;
 
-// A QProgressDialog that appears when the work lasts longer than a moment and has a Cancel button.
-class ProgressDialog : public Progress
-{
-public:
-    explicit ProgressDialog(const QString& title);
-    ~ProgressDialog() override;
-    bool step(int done, int total, const QString& what) override;
+// The dialog a report shows while it works: it has a Cancel button.
+std::unique_ptr<WorkProgressDialog> makeProgressDialog(const QString& title);
 
-private:
-    std::unique_ptr<QProgressDialog> m_dialog;
-};
-
-// Throws ReportError(kCancelled) when the step is refused.
+// Shows what is being done and takes a step; throws ReportError(kCancelled) when the user stopped.
 void checkedStep(Progress* progress, int done, int total, const QString& what);
 
 } // namespace Printing

@@ -142,10 +142,13 @@ void printDocument(const ReportDocument& doc, QPrinter& printer, int copies, Pro
     int done = 0;
     for (int pass = 0; pass < passes; ++pass) {
         for (int i = 0; i < doc.pages.size(); ++i, ++done) {
-            if (progress && !progress->step(done, total, QStringLiteral("Printing page %1 of %2...").arg(i + 1).arg(doc.pages.size()))) {
+            try {
+                checkedStep(progress, done, total,
+                            QStringLiteral("Printing page %1 of %2...").arg(i + 1).arg(doc.pages.size()));
+            } catch (const ReportError&) {
                 printer.abort();
                 painter.end();
-                throw ReportError(QStringLiteral("The report was cancelled."), ReportError::kCancelled);
+                throw;
             }
             if (done > 0)
                 printer.newPage();

@@ -11,9 +11,12 @@
 class QPainter;
 class QPrinter;
 
+class WorkProgress;
+
 namespace Printing {
 
-class Progress;
+using Progress = WorkProgress;
+
 
 // Draws one page; unitsPerMm converts millimetres to the painter's device units.
 void paintPage(QPainter& painter, const ReportDocument& doc, int page, double unitsPerMm);

@@ -61,7 +61,8 @@ class StopAfter : public Progress
 {
 public:
     explicit StopAfter(int steps) : m_left(steps) {}
-    bool step(int, int, const QString&) override { return m_left-- > 0; }
+    bool step(int, int) override { return m_left-- > 0; }
+    void finish() override {}
 
 private:
     int m_left;
