@@ -1,5 +1,6 @@
 #include "frmUserEntry.h"
 
+#include "FormLayout.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -20,14 +21,7 @@ const QString kTitle = QStringLiteral("Add/Edit User Entry");
 
 QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label)
 {
-    auto* l = new QLabel(QString::fromLatin1(label), parent);
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(50);
-    l->setBuddy(e);
-    grid->addWidget(l, row, 0);
-    grid->addWidget(e, row, 1);
-    return e;
+    return FormLayout::addLineEdit(parent, grid, row, QString::fromLatin1(name), QString::fromLatin1(label), 50);
 }
 
 } // namespace
