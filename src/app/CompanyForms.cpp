@@ -1,5 +1,6 @@
 #include "CompanyForms.h"
 
+#include "FormErrors.h"
 #include "CompanyDefaults.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -25,9 +26,7 @@ const QString kDefaultsDoneTitle = QStringLiteral("Informtive message");
 
 void reportError(const db::DbError& e, const QString& what)
 {
-    if (!e.reported())
-        Msg::show(what + QStringLiteral("\n\n") + QString::number(e.number()) + u' ' + e.description(),
-                  Msg::Icon::Critical, QStringLiteral("Information message"));
+    FormErrors::report(e, QStringLiteral("Information message"), what);
 }
 
 } // namespace

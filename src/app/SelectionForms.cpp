@@ -1,5 +1,6 @@
 #include "SelectionForms.h"
 
+#include "FormErrors.h"
 #include "AppPaths.h"
 #include "CompanyStore.h"
 #include "Globals.h"
@@ -27,9 +28,7 @@ namespace {
 
 void reportError(const db::DbError& e, const QString& what)
 {
-    if (!e.reported())
-        Msg::show(what + QStringLiteral("\n\n") + QString::number(e.number()) + u' ' + e.description(),
-                  Msg::Icon::Critical, QStringLiteral("Information message"));
+    FormErrors::report(e, QStringLiteral("Information message"), what);
 }
 
 QTreeWidgetItem* findKey(QTreeWidget* tree, const QString& key)

@@ -5,8 +5,9 @@
 
 namespace FormErrors {
 
-void report(const std::exception& error, const QString& title)
+void report(const std::exception& error, const QString& title, const QString& lead)
 {
+    QString detail;
     if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
         if (dbError->reported())
             return;
@@ -15,10 +16,11 @@ void report(const std::exception& error, const QString& title)
             Msg::show(db::kCollisionMessage, Msg::Icon::Information, title);
             return;
         }
-        Msg::show(dbError->description() + u' ' + QString::number(dbError->number()), Msg::Icon::Critical, title);
-        return;
+        detail = dbError->description() + u' ' + QString::number(dbError->number());
+    } else {
+        detail = QString::fromLocal8Bit(error.what());
     }
-    Msg::show(QString::fromLocal8Bit(error.what()), Msg::Icon::Critical, title);
+    Msg::show(lead.isEmpty() ? detail : lead + QStringLiteral("\n\n") + detail, Msg::Icon::Critical, title);
 }
 
 } // namespace FormErrors
