@@ -1,5 +1,6 @@
 // Zentavo's entry point: the fixed state and system files, the program folder's provisioning,
 // then the main window and its first dialog.
+#include "AccountForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "LibProc02.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[])
 
     // Each subsystem adds its windows to the form registry here.
     ShellForms::registerForms();
+    AccountForms::registerForms();
+    AccountForms::setWindowOpener([](const FormRequest& r) { return MDIZntCor1::current()->openForm(r); });
 
     MDIZntCor1 window;
     // Report previews open inside the main window.

@@ -1,0 +1,40 @@
+#include "AccountCommon.h"
+
+#include "LibFun01.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+namespace AccountCommon {
+
+void show(const Problem& p)
+{
+    Msg::show(p.text, p.icon, p.title);
+}
+
+void reportError(const db::DbError& e, const QString& what)
+{
+    if (e.reported())
+        return;
+    e.setReported();
+    if (dynamic_cast<const db::CollisionError*>(&e)) {
+        Msg::show(db::kCollisionMessage, Msg::Icon::Information, QStringLiteral("Information message"));
+        return;
+    }
+    Msg::show(what + QStringLiteral("\n\n") + QString::number(e.number()) + u' ' + e.description(), Msg::Icon::Critical,
+              QStringLiteral("Information message"));
+}
+
+qint64 ProposeId(const QSqlDatabase& cn, const QString& table, const QString& idColumn)
+{
+    const qint64 next = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(idColumn, table),
+                                            table + QStringLiteral(" id"));
+    return next <= kLastReservedId ? kLastReservedId + 1 : next;
+}
+
+bool HasTable(const QSqlDatabase& cn, const QString& table)
+{
+    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+                      {table});
+}
+
+} // namespace AccountCommon

@@ -1,0 +1,56 @@
+// "Profit Share Distribution": the partners' capital accounts with their shares of the profit,
+// which must add up to exactly 100 before the dialog can be left by Save or by Close.
+//
+// The dialog edits the shares it is given and hands them back; the account master writes them
+// in the same transaction as the account (AccountStore::save), so no write lock is held while the
+// user types.
+#pragma once
+
+#include "AccountStore.h"
+
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class FrmProfitShrDist : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWidget* parent = nullptr);
+
+    // Shows the dialog modally (or the installed editor): the shares as saved, or none when the
+    // user closed it without saving.
+    using Editor = std::function<std::optional<QList<AccountStore::Share>>(const QList<AccountStore::Share>&, QWidget*)>;
+    static std::optional<QList<AccountStore::Share>> edit(const QList<AccountStore::Share>& shares, QWidget* parent);
+    static void setEditor(Editor editor); // tests; empty restores the dialog
+
+    QList<AccountStore::Share> shares() const;
+    // What Enter in the cell editor does: the cell gets the number with two decimals, the total follows.
+    void setShareText(int accountRow, const QString& text);
+
+    bool pressSave();  // false (after the message) unless the total is 100
+    bool pressClose(); // the same rule; closes without handing shares back
+    bool saved() const { return m_saved; }
+
+    QTableWidget* Fg = nullptr;
+    QLabel* LblNet = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdClose = nullptr;
+
+    void reject() override; // Escape and the close box follow the Close rule
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool totalIsHundred();
+    void refreshTotal();
+
+    QList<AccountStore::Share> m_shares;
+    bool m_saved = false;
+    bool m_leaving = false;
+};

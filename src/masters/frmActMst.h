@@ -1,0 +1,79 @@
+// "Account Master": the company's accounts with their group, code, credit limit, excise status,
+// address and registrations; New, Edit, Delete, Search, Save, Cancel and Close with the states
+// Idle, New, Shown and Editing. Entry forms add a party through AccountForms::AddPartyOnTheFly.
+// The checks and writes are AccountStore's; the delete check is AccountInUse's.
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frmActMst : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class State { Idle, New, Shown, Editing };
+
+    explicit frmActMst(QWidget* parent = nullptr);
+
+    State state() const { return m_state; }
+    // True while the window holds typing that a save has not kept (New or Editing).
+    bool hasOpenEdit() const { return m_state == State::New || m_state == State::Editing; }
+
+    // The buttons' handlers, public as other forms and tests call them.
+    void CmdNew_Click();
+    void cmdEdit_Click();
+    bool cmdSave_Click(); // true when the account was saved
+    void cmdDel_Click();
+    void cmdSearch_Click();
+    void cmdCancel_Click();
+    // What Search does once the dialog has put an id into lblId.
+    void showFromLabel();
+    // Back to Idle: every box, list and option emptied.
+    void resetToIdle();
+
+    // Prepares a new party as an entry form asks: every field reset, the name (upper case) and
+    // the group preset, then New with the next id. Used by AccountForms::AddPartyOnTheFly.
+    void presetParty(const QString& name, qint64 groupId);
+
+    // A detail box by its control name (TxtAdd1 ...).
+    QLineEdit* detailBox(const QString& control) const { return m_details.value(control); }
+
+    QLineEdit* txtActName = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbGrp = nullptr;
+    QLineEdit* txtCrAmt = nullptr;
+    QLineEdit* txtCrDays = nullptr;
+    QRadioButton* OptMod = nullptr;
+    QRadioButton* OptNonMod = nullptr;
+    QGroupBox* FrameActMst = nullptr;
+    QComboBox* CboMType = nullptr;
+    QLabel* lblId = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdDel = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillGroups();
+    void groupChosen();
+    void setState(State s);
+    void clearOptions();
+    qint64 shownId() const;
+
+    State m_state = State::Idle;
+    qint64 m_editGroupId = 0; // the group the account had when Edit was pressed
+    QHash<QString, QLineEdit*> m_details;
+};

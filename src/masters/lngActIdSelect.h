@@ -1,0 +1,56 @@
+// The account pick dialog: the user picks an account in two steps, first its group, then one of
+// the group's accounts.
+//
+// Callers that only want an id use the one function:
+//
+//     const qint64 actId = AccountPick::lngActIdSelect(this); // 0 when no account was chosen
+//     if (actId != 0) ... put the account's name into the party box and validate it ...
+//
+// Tests of a caller replace the dialog with AccountPick::setPicker, so no modal window opens.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QPushButton;
+class QTreeWidget;
+
+namespace AccountPick {
+
+// Shows the pick dialog modally (or the installed picker) and returns the ActId chosen, 0 for none.
+qint64 lngActIdSelect(QWidget* parent = nullptr);
+
+// Replaces the dialog (tests, scripted runs); an empty picker restores the dialog.
+using Picker = std::function<qint64(QWidget* parent)>;
+void setPicker(Picker picker);
+
+} // namespace AccountPick
+
+// The dialog itself (caption "Form1"). Reads the company's masters file (g().cnMaster).
+class frmActSelect : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmActSelect(QWidget* parent = nullptr);
+
+    // The ActId chosen; 0 until Ok hands one back. Every showing starts at 0.
+    qint64 lngActIdSelect = 0;
+
+    // Fills the account list with the accounts of the group now chosen (empty for none).
+    void fillAccounts();
+    // The Ok button: takes the selected account and hides the dialog; false (after its message)
+    // when no group or no account is chosen.
+    bool pressOk();
+
+    QComboBox* cmbActGrp = nullptr;
+    QTreeWidget* lvwAct = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fillGroups();
+};

@@ -1,0 +1,515 @@
+// Accounts: ids, duplicate checks, credit and detail values as stored, a save that fails rolls
+// back and says so, the group move over both files, the delete check over every year, and the
+// party added on the fly by an entry form.
+#include "AccountFixture.h"
+#include "AccountForms.h"
+#include "AccountInUse.h"
+#include "AccountSearch.h"
+#include "AccountStore.h"
+#include "FrmProfitShrDist.h"
+#include "MsgRecorder.h"
+#include "frmActMst.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+using AccountStore::Account;
+using AccountStore::SaveRequest;
+
+namespace {
+
+SaveRequest newAccount(qint64 id, const QString& name, qint64 groupId, const QString& code = QString())
+{
+    SaveRequest rq;
+    rq.isNew = true;
+    rq.account.id = id;
+    rq.account.name = name;
+    rq.account.groupId = groupId;
+    rq.account.code = code;
+    return rq;
+}
+
+QString text(const QSqlDatabase& cn, const QString& sql, const QVariantList& params = {})
+{
+    return db::scalar(cn, sql, params).toString();
+}
+
+const QDate kYear1(2006, 4, 1);
+const QDate kYear2(2007, 4, 1);
+
+} // namespace
+
+class TstAccounts : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void newIdIsAtLeast31();
+    void duplicateNamesAndCodes();
+    void creditAndDetailsAsStored();
+    void failedSaveRollsBackAndReports();
+    void capitalAccountSavesTheShares();
+    void groupMoveFollowsInTheOpenYear();
+    void failedGroupMoveLeavesBothFiles();
+    void inUseInAnyYear_data();
+    void inUseInAnyYear();
+    void deleteNamesTheDocumentAndDeletesNothing();
+    void deleteRemovesLimitDetailsAndShare();
+    void deleteRefusesReservedAndMissingYearFile();
+    void addPartyOnTheFly();
+    void addPartyAsksBeforeDroppingAnEdit();
+    void searchAndKeyboard();
+};
+
+void TstAccounts::cleanup()
+{
+    FrmProfitShrDist::setEditor({});
+}
+
+void TstAccounts::newIdIsAtLeast31()
+{
+    AccountFixture f;
+    QCOMPARE(AccountStore::proposeId(f.masters), 31); // the starting accounts end at 30
+    db::exec(f.masters, "DELETE FROM ActMst");
+    QCOMPARE(AccountStore::proposeId(f.masters), 31);
+    f.addAccount(57, "Kiran Traders", 4);
+    QCOMPARE(AccountStore::proposeId(f.masters), 58);
+}
+
+void TstAccounts::duplicateNamesAndCodes()
+{
+    AccountFixture f;
+    SaveRequest a = newAccount(31, "Kiran Traders", 4, "K01");
+    QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, a));
+
+    struct Case
+    {
+        QString name, code, text, focus;
+    };
+    const QList<Case> cases{
+        {"", "", "Please enter Account name", "txtActName"},
+        {"KIRAN TRADERS", "", "This account name already exists.", "txtActName"},
+        {"Kiran's Stores", "k01", "This code already exists.", "txtActCode"},
+    };
+    for (const Case& c : cases) {
+        SaveRequest rq = newAccount(32, c.name, 4, c.code);
+        auto p = AccountStore::save(f.masters, QSqlDatabase(), 1, 1, rq);
+        QVERIFY2(p, qPrintable(c.text));
+        QCOMPARE(p->text, c.text);
+        QCOMPARE(p->title, QString("Validation message"));
+        QCOMPARE(p->focus, c.focus);
+    }
+    SaveRequest noGroup = newAccount(32, "Ramesh", 0);
+    QCOMPARE(AccountStore::save(f.masters, QSqlDatabase(), 1, 1, noGroup)->text, QString("Please select account group."));
+
+    // Many accounts without a code; a quote is plain data; an account keeps its own name.
+    SaveRequest b = newAccount(32, "O'Brien & Sons", 5);
+    SaveRequest c = newAccount(33, "D'Souza Stores", 5);
+    QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, b));
+    QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, c));
+    a.isNew = false;
+    a.account.code = "K01";
+    QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, a));
+    QCOMPARE(f.count("ActMst", "ActId > 30"), 3);
+}
+
+void TstAccounts::creditAndDetailsAsStored()
+{
+    AccountFixture f;
+    SaveRequest rq = newAccount(31, "Kiran Traders", 4);
+    rq.account.creditAmount = "12.5.3";
+    rq.account.creditDays = "";
+    rq.account.details.insert("MAdd1", QString(60, u'a'));
+    rq.account.details.insert("MMobile", "98220 12345 67890 1");
+    rq.account.details.insert("ExRegNo", "AAACV1234QXM001-EXTRA");
+    rq.account.partyKind = 3;
+    rq.account.mstts = 4;
+    QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, rq));
+    QCOMPARE(text(f.masters, "SELECT ActLimitDr || '|' || ActLimitDays || '|' || ActLimitExt2 || '|' || NewId FROM ActLimit "
+                             "WHERE ActId = 31"),
+             QString("12.5|0| |1"));
+    QCOMPARE(text(f.masters, "SELECT length(MAdd1) || '|' || MMobile || '|' || ExRegNo || '|' || MType FROM ActDet "
+                             "WHERE ActId = 31"),
+             QString("50|98220 12345 678|AAACV1234QXM001-EXTR|3"));
+    QCOMPARE(text(f.masters, "SELECT Mstts || '|' || ActType || '|' || ActUsrCode2 FROM ActMst WHERE ActId = 31"),
+             QString("4||0"));
+
+    // Read back as the window shows it; then every detail emptied removes the row, one limit row stays.
+    std::optional<Account> back = AccountStore::load(f.masters, 31);
+    QVERIFY(back);
+    QCOMPARE(back->creditAmount, QString("12.5"));
+    QCOMPARE(back->partyKind, 3);
+    back->details.clear();
+    back->partyKind = 2; // the kind alone keeps no row
+    SaveRequest edit;
+    edit.account = *back;
+    edit.previousGroupId = 4;
+    QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, edit));
+    QCOMPARE(f.count("ActDet", "ActId = 31"), 0);
+    QCOMPARE(f.count("ActLimit", "ActId = 31"), 1);
+}
+
+void TstAccounts::failedSaveRollsBackAndReports()
+{
+    AccountFixture f;
+    db::exec(f.masters, "CREATE TRIGGER NoDetails BEFORE INSERT ON ActDet BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    MsgRecorder boxes;
+    frmActMst w;
+    w.CmdNew_Click();
+    QTest::keyClicks(w.txtActName, "Kiran Traders");
+    w.cmbGrp->setCurrentIndex(w.cmbGrp->findData(4));
+    QVERIFY(w.FrameActMst->isEnabled()); // an asset group
+    QTest::keyClicks(w.detailBox("TxtCity"), "Pune");
+    QVERIFY(!w.cmdSave_Click());
+    QCOMPARE(boxes.last().title, QString("Information message"));
+    QVERIFY(boxes.last().text.startsWith("The account could not be saved; nothing was written."));
+    QVERIFY(boxes.last().text.contains("disk full"));
+    QCOMPARE(f.count("ActMst", "ActId = 31"), 0);
+    QCOMPARE(f.count("ActLimit"), 0);
+    QCOMPARE(db::Transaction::depth(f.masters), 0);
+    QCOMPARE(w.state(), frmActMst::State::New); // the typing is kept for another try
+    QCOMPARE(w.txtActName->text(), QString("Kiran Traders"));
+}
+
+void TstAccounts::capitalAccountSavesTheShares()
+{
+    AccountFixture f;
+    f.addAccount(31, "Partner A Capital", 1);
+    f.addAccount(32, "Partner B Capital", 1);
+    QList<AccountStore::Share> asked;
+    FrmProfitShrDist::setEditor([&](const QList<AccountStore::Share>& shares, QWidget*) {
+        asked = shares;
+        QList<AccountStore::Share> out = shares;
+        out[0].share = 33.33;
+        out[1].share = 33.33;
+        out[2].share = 33.34;
+        return std::optional(out);
+    });
+    MsgRecorder boxes;
+    frmActMst w;
+    w.CmdNew_Click();
+    QCOMPARE(w.lblId->text(), QString("33"));
+    QTest::keyClicks(w.txtActName, "Partner C Capital");
+    w.cmbGrp->setCurrentIndex(w.cmbGrp->findData(1));
+    QVERIFY(w.cmdSave_Click());
+    QCOMPARE(asked.size(), 3); // the account being saved is among them
+    QCOMPARE(asked.at(2).name, QString("Partner C Capital"));
+    QCOMPARE(text(f.masters, "SELECT group_concat(ActId || '=' || CapShare, ',') FROM (SELECT * FROM ActExt ORDER BY ActId)"),
+             QString("31=33.33,32=33.33,33=33.34"));
+
+    // The dialog itself: 60 and 60 keep the user in; 33.33, 33.33, 33.34 let Save through.
+    FrmProfitShrDist dlg(AccountStore::loadShares(f.masters, 1));
+    QCOMPARE(dlg.windowTitle(), QString("Profit Share Distribution"));
+    QCOMPARE(dlg.Fg->rowCount(), 4); // three partners and the empty row
+    QCOMPARE(dlg.LblNet->text(), QString("100.00"));
+    dlg.setShareText(0, "60");
+    dlg.setShareText(1, "60");
+    dlg.setShareText(2, "0");
+    QCOMPARE(dlg.LblNet->text(), QString("120.00"));
+    boxes.clear();
+    QVERIFY(!dlg.pressSave());
+    QVERIFY(!dlg.pressClose());
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QString("Please make total of all profit share as 100"));
+    QCOMPARE(boxes.last().title, QString("Validation message"));
+    dlg.setShareText(0, "33.33");
+    dlg.setShareText(1, "33.33");
+    dlg.setShareText(2, "33.34");
+    QVERIFY(dlg.pressSave());
+    QVERIFY(dlg.saved());
+}
+
+void TstAccounts::groupMoveFollowsInTheOpenYear()
+{
+    AccountFixture f;
+    QSqlDatabase year = f.addYear(1, kYear1, "Y1_1.sdb");
+    f.addAccount(40, "Kiran Traders", 4);
+    db::exec(year, "INSERT INTO SP (SPId, NewId, OldId, DocId, Act1Id, Grp1Id, Act2Id, Grp2Id) VALUES (1, 1, 1, 7, 40, 4, 2, 6)");
+    db::exec(year, "INSERT INTO File1 (File1Id, NewId, OldId, ActId, GrpId) VALUES (1, 1, 1, 40, 4)");
+    db::exec(year, "INSERT INTO OpBal (OpBalId, NewId, OldId, ActId, ActGrpId) VALUES (1, 1, 1, 40, 4)");
+    db::exec(year, "INSERT INTO AgA1 (AgA1Id, NewId, OldId, ActId, GrpId) VALUES (1, 1, 1, 40, 4)");
+
+    SaveRequest rq;
+    rq.account = *AccountStore::load(f.masters, 40);
+    rq.account.groupId = 5;
+    rq.previousGroupId = 4;
+    QVERIFY(!AccountStore::save(f.masters, year, 1, 1, rq));
+    QCOMPARE(text(year, "SELECT Grp1Id || '|' || Grp2Id FROM SP"), QString("5|6"));
+    QCOMPARE(text(year, "SELECT GrpId FROM File1"), QString("5"));
+    QCOMPARE(text(year, "SELECT ActGrpId FROM OpBal"), QString("5"));
+    QCOMPARE(text(year, "SELECT GrpId FROM AgA1"), QString("5"));
+    QCOMPARE(db::Transaction::depth(year), 0);
+}
+
+void TstAccounts::failedGroupMoveLeavesBothFiles()
+{
+    AccountFixture f;
+    QSqlDatabase year = f.addYear(1, kYear1, "Y1_1.sdb");
+    f.addAccount(40, "Kiran Traders", 4);
+    db::exec(year, "INSERT INTO File1 (File1Id, NewId, OldId, ActId, GrpId) VALUES (1, 1, 1, 40, 4)");
+    db::exec(year, "CREATE TRIGGER NoMove BEFORE UPDATE ON OpBal BEGIN SELECT RAISE(ABORT, 'year file damaged'); END");
+    db::exec(year, "INSERT INTO OpBal (OpBalId, NewId, OldId, ActId, ActGrpId) VALUES (1, 1, 1, 40, 4)");
+
+    MsgRecorder boxes;
+    frmActMst w;
+    w.lblId->setText("40");
+    w.showFromLabel();
+    w.cmdEdit_Click();
+    w.cmbGrp->setCurrentIndex(w.cmbGrp->findData(5));
+    QVERIFY(!w.cmdSave_Click());
+    QVERIFY(boxes.last().text.contains("year file damaged"));
+    QCOMPARE(text(f.masters, "SELECT ActGrpId FROM ActMst WHERE ActId = 40"), QString("4"));
+    QCOMPARE(text(year, "SELECT GrpId FROM File1"), QString("4"));
+    QCOMPARE(db::Transaction::depth(year), 0);
+    QCOMPARE(db::Transaction::depth(f.masters), 0);
+}
+
+void TstAccounts::inUseInAnyYear_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("detail");
+    const QString year2 = " contains this account in financial year 01-04-2007 - 31-03-2008 , therefore it can't be delete";
+    QTest::newRow("sales invoice party") << "Y2" << "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 2, 7, 'A', 12, 40)"
+                                         << "SALE prefix A number 12" + year2;
+    QTest::newRow("party named on a cash bill") << "Y2" << "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, Act1Id, CNTId) VALUES (1, 2, 7, 'C', 3, 1, 40)"
+                                                << "SALE prefix C number 3" + year2;
+    QTest::newRow("voucher salesman") << "Y2" << "INSERT INTO File1 (NewId, OldId, DocId, DocPref, DocNo, ActId, SManId) VALUES (1, 2, 15, 'R', 4, 1, 40)"
+                                      << "RCPT prefix R number 4" + year2;
+    QTest::newRow("voucher line") << "Y2" << "INSERT INTO File1 (File1Id, NewId, OldId, DocId, DocPref, DocNo, ActId) VALUES (9, 1, 2, 64, 'J', 5, 1);"
+                                             "INSERT INTO File2 (File1Id, ActId) VALUES (9, 40)"
+                                  << "JV prefix J number 5" + year2;
+    QTest::newRow("stock journal") << "Y2" << "INSERT INTO SF1 (NewId, OldId, DocId, DocPrefix, DocNo, PartyId) VALUES (1, 2, 52, 'S', 6, 40)"
+                                   << "EXSTK prefix S number 6" + year2;
+    QTest::newRow("opening balance") << "Y2" << "INSERT INTO OpBal (NewId, OldId, DocPref, DocNo, ActId, OpAmt) VALUES (1, 2, 'OB', 1, 40, 500)"
+                                     << "OPBL prefix OB number 1" + year2;
+    QTest::newRow("bill-wise item") << "Y2" << "INSERT INTO AgA1 (NewId, OldId, DocId, DocPref, DocNo, ActId) VALUES (1, 2, 7, 'A', 13, 40)"
+                                    << "SALE prefix A number 13" + year2;
+    QTest::newRow("bill-wise adjustment") << "Y2" << "INSERT INTO AgA2 (NewId, OldId, DocId, DocPref, DocNo, ActId) VALUES (1, 2, 15, 'R', 7, 40)"
+                                          << "RCPT prefix R number 7" + year2;
+    QTest::newRow("order") << "Y2" << "CREATE TABLE SPOrd (SPOrdId INTEGER PRIMARY KEY, NewId, OldId, DocId, DocPref, DocNo, Act1Id, Act2Id);"
+                                      "INSERT INTO SPOrd (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 2, 2, 'SO', 8, 40)"
+                           << "SALE prefix SO number 8" + year2;
+    QTest::newRow("party-wise rate") << "M" << "INSERT INTO PrtyWRate (NewId, PrdId, RateType, ActId) VALUES (1, 5, '2', 40)" << "";
+    QTest::newRow("buy-down definition") << "M" << "INSERT INTO ActDef1 (NewId, SupActId, ByDnActId) VALUES (1, 0, 40)" << "";
+    QTest::newRow("credit-note definition") << "M" << "INSERT INTO ActDef2 (NewId, CrdActId1, CrdActId2) VALUES (1, 3, 40)" << "";
+    QTest::newRow("product source") << "M" << "INSERT INTO PrdSource (PrdId, ActId) VALUES (5, 40)" << "";
+}
+
+void TstAccounts::inUseInAnyYear()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, sql);
+    QFETCH(QString, detail);
+    AccountFixture f;
+    f.addYear(1, kYear1, "Y1_1.sdb");
+    QSqlDatabase year2 = f.addYear(2, kYear2, "Y1_2.sdb");
+    f.addAccount(40, "Kiran Traders", 4);
+    QCOMPARE(AccountInUse::check(40, 1, f.sys, f.masters, g().strDataPath).inUse, false);
+    for (const QString& statement : sql.split(';'))
+        db::exec(file == "M" ? f.masters : year2, statement);
+    db::close(f.files.path("Y1_2.sdb")); // not the open year: the check opens it and closes it again
+    const AccountInUse::Result r = AccountInUse::check(40, 1, f.sys, f.masters, g().strDataPath);
+    QVERIFY(r.inUse);
+    QCOMPARE(r.detail ? r.detail->text : QString(), detail);
+    QVERIFY(!db::isOpen(f.files.path("Y1_2.sdb")));
+    QVERIFY(db::isOpen(f.files.path("Y1_1.sdb")));
+    if (r.detail) {
+        QCOMPARE(r.detail->title, QString("Deletion Message"));
+        QCOMPARE(r.detail->icon, Msg::Icon::Critical);
+    }
+    // Another company's rows or another year's ids do not count.
+    QCOMPARE(AccountInUse::check(41, 1, f.sys, f.masters, g().strDataPath).inUse, false);
+}
+
+void TstAccounts::deleteNamesTheDocumentAndDeletesNothing()
+{
+    AccountFixture f;
+    f.addYear(1, kYear1, "Y1_1.sdb");
+    f.addYear(2, kYear2, "Y1_2.sdb");
+    f.addAccount(40, "Kiran Traders", 4);
+    QSqlDatabase year1 = db::openDataFile(f.files.path("Y1_1.sdb"), db::FileKind::Year);
+    db::exec(year1, "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 1, 7, 'A', 12, 40)");
+    MsgRecorder boxes;
+    frmActMst w;
+    w.lblId->setText("40");
+    w.showFromLabel();
+    w.cmdDel_Click();
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.shown().at(0).text,
+             QString("SALE prefix A number 12 contains this account in financial year 01-04-2006 - 31-03-2007 , "
+                     "therefore it can't be delete"));
+    QCOMPARE(boxes.shown().at(1).text, AccountInUse::kGeneralMessage);
+    QCOMPARE(boxes.shown().at(1).title, QString("Deletion Message"));
+    QCOMPARE(f.count("ActMst", "ActId = 40"), 1);
+    QCOMPARE(w.state(), frmActMst::State::Shown);
+}
+
+void TstAccounts::deleteRemovesLimitDetailsAndShare()
+{
+    AccountFixture f;
+    f.addYear(1, kYear1, "Y1_1.sdb");
+    FrmProfitShrDist::setEditor([](const QList<AccountStore::Share>& shares, QWidget*) {
+        QList<AccountStore::Share> out = shares;
+        out.last().share = 100;
+        return std::optional(out);
+    });
+    SaveRequest rq = newAccount(31, "Partner A Capital", 1);
+    rq.account.details.insert("MCity", "Pune");
+    rq.shares = QList<AccountStore::Share>{{31, "Partner A Capital", 100}};
+    QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, rq));
+    QCOMPARE(f.count("ActExt", "ActId = 31"), 1);
+
+    MsgRecorder boxes;
+    boxes.queueAnswer(Msg::Answer::No);
+    frmActMst w;
+    w.lblId->setText("31");
+    w.showFromLabel();
+    w.cmdDel_Click(); // No: nothing happens
+    QCOMPARE(boxes.last().text, QString("Are you sure you want to delete?"));
+    QCOMPARE(f.count("ActMst", "ActId = 31"), 1);
+    w.cmdDel_Click(); // Yes
+    QCOMPARE(w.state(), frmActMst::State::Idle);
+    for (const char* table : {"ActMst", "ActLimit", "ActDet", "ActExt"})
+        QCOMPARE(f.count(table, "ActId = 31"), 0);
+
+    // The next account that gets id 31 starts with a clean credit limit.
+    SaveRequest again = newAccount(31, "Ramesh", 4);
+    QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, again));
+    QCOMPARE(f.count("ActLimit", "ActId = 31"), 1);
+}
+
+void TstAccounts::deleteRefusesReservedAndMissingYearFile()
+{
+    AccountFixture f;
+    f.addYear(1, kYear1, "Y1_1.sdb");
+    db::exec(f.sys, "INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) VALUES (2, 1, '2007-04-01', '2008-03-31', 'Gone.sdb')");
+    f.addAccount(40, "Kiran Traders", 4);
+    MsgRecorder boxes;
+    frmActMst w;
+    w.lblId->setText("26");
+    w.showFromLabel();
+    w.cmdDel_Click();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("Upto 30 are reserved accounts, those cannot be edited or deleted."));
+    QCOMPARE(boxes.last().title, QString("Validation message"));
+
+    boxes.clear();
+    w.lblId->setText("40");
+    w.showFromLabel();
+    w.cmdDel_Click();
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.shown().at(0).text, QString("File Gone.sdb not found"));
+    QCOMPARE(boxes.shown().at(0).title, QString("validation Message"));
+    QCOMPARE(f.count("ActMst", "ActId = 40"), 1);
+}
+
+void TstAccounts::addPartyOnTheFly()
+{
+    AccountFixture f;
+    AccountForms::registerForms();
+    MsgRecorder boxes;
+    frmActMst* w = AccountForms::AddPartyOnTheFly("kiran o'brien traders", AccountStore::kDebtorsGroupId);
+    QVERIFY(w);
+    QCOMPARE(w->state(), frmActMst::State::New);
+    QCOMPARE(w->txtActName->text(), QString("KIRAN O'BRIEN TRADERS"));
+    QVERIFY(!w->txtActName->isReadOnly());
+    QCOMPARE(w->cmbGrp->currentData().toLongLong(), 4);
+    QCOMPARE(w->lblId->text(), QString("31"));
+    QVERIFY(w->cmdSave_Click());
+    // The caller finds the new row by its name.
+    QCOMPARE(text(f.masters, "SELECT ActId FROM ActMst WHERE ActName = ?", {"KIRAN O'BRIEN TRADERS"}), QString("31"));
+    QCOMPARE(boxes.count(), 0);
+    w->close();
+    delete w;
+}
+
+void TstAccounts::addPartyAsksBeforeDroppingAnEdit()
+{
+    AccountFixture f;
+    AccountForms::registerForms();
+    f.addAccount(40, "Kiran Traders", 4, "K01");
+    MsgRecorder boxes;
+    auto* w = new frmActMst;
+    w->show();
+    w->lblId->setText("40");
+    w->showFromLabel();
+    w->cmdEdit_Click();
+    w->txtCrAmt->setText("5000");
+    w->detailBox("TxtCity")->setText("Pune");
+    w->OptMod->setChecked(true);
+
+    boxes.queueAnswer(Msg::Answer::No);
+    QCOMPARE(AccountForms::AddPartyOnTheFly("Suresh Stores", 5), nullptr);
+    QCOMPARE(boxes.last().title, QString("Confirmation message"));
+    QCOMPARE(w->state(), frmActMst::State::Editing);
+    QCOMPARE(w->txtActName->text(), QString("Kiran Traders"));
+    QCOMPARE(w->txtCrAmt->text(), QString("5000"));
+
+    boxes.queueAnswer(Msg::Answer::Yes);
+    QCOMPARE(AccountForms::AddPartyOnTheFly("Suresh Stores", 5), w);
+    QCOMPARE(w->state(), frmActMst::State::New);
+    QCOMPARE(w->txtActName->text(), QString("SURESH STORES"));
+    QCOMPARE(w->cmbGrp->currentData().toLongLong(), 5);
+    QCOMPARE(w->lblId->text(), QString("41"));
+    QCOMPARE(w->txtActCode->text(), QString()); // nothing of the old account carried over
+    QCOMPARE(w->txtCrAmt->text(), QString());
+    QCOMPARE(w->detailBox("TxtCity")->text(), QString());
+    QVERIFY(!w->OptMod->isChecked() && !w->OptNonMod->isChecked());
+    QVERIFY(w->cmdSave_Click()); // no stale code to collide with
+    QCOMPARE(text(f.masters, "SELECT ActGrpId FROM ActMst WHERE ActName = 'SURESH STORES'"), QString("5"));
+    QCOMPARE(text(f.masters, "SELECT ActUsrCode1 FROM ActMst WHERE ActId = 40"), QString("K01"));
+    delete w;
+}
+
+void TstAccounts::searchAndKeyboard()
+{
+    AccountFixture f;
+    f.addAccount(40, "Kiran Traders", 4, "K01");
+    f.addAccount(41, "Alpha Stores", 4);
+    MsgRecorder boxes;
+    frmActMst w;
+    {
+        frmSrchAct dlg({w.lblId, w.txtActName, w.txtActCode}, &w);
+        QCOMPARE(dlg.windowTitle(), QString("Search Accounts"));
+        QCOMPARE(dlg.lvS->topLevelItemCount(), 10); // eight starting accounts and two more; 13 and 14 left out
+        QCOMPARE(dlg.lvS->topLevelItem(0)->text(0), QString("Alpha Stores"));
+        QVERIFY(dlg.selectId(40));
+        dlg.pressSelect();
+    }
+    QCOMPARE(w.lblId->text(), QString("40"));
+    w.showFromLabel();
+    QCOMPARE(w.state(), frmActMst::State::Shown);
+    QCOMPARE(w.txtActCode->text(), QString("K01"));
+    QCOMPARE(w.txtCrAmt->text(), QString("0")); // no limit row yet
+    {
+        frmSrchAct dlg({w.lblId, w.txtActName, w.txtActCode}, &w);
+        dlg.pressClose();
+    }
+    QCOMPARE(w.lblId->text(), QString());
+    QCOMPARE(w.txtActName->text(), QString());
+    w.showFromLabel(); // an emptied search leaves nothing shown to edit or delete
+    QCOMPARE(w.state(), frmActMst::State::Idle);
+
+    // Typing: the name refuses a quote, the credit box keeps digits and the point only.
+    w.show();
+    w.CmdNew_Click();
+    QTest::keyClicks(w.txtActName, "O'Neil");
+    QCOMPARE(w.txtActName->text(), QString("ONeil"));
+    QTest::keyClicks(w.txtCrAmt, "1a2.5");
+    QCOMPARE(w.txtCrAmt->text(), QString("12.5"));
+    QCOMPARE(boxes.count(), 0);
+}
+
+QTEST_MAIN(TstAccounts)
+#include "tst_accounts.moc"
