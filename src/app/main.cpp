@@ -5,6 +5,8 @@
 #include "Globals.h"
 #include "LibProc02.h"
 #include "MDIZntCor1.h"
+#include "ProductForms.h"
+#include "RateForms.h"
 #include "ReportPreview.h"
 #include "Msg.h"
 #include "ShellForms.h"
@@ -37,6 +39,8 @@ int main(int argc, char* argv[])
     // Each subsystem adds its windows to the form registry here.
     ShellForms::registerForms();
     AccountForms::registerForms();
+    ProductForms::registerForms();
+    RateForms::registerForms();
     AccountForms::setWindowOpener([](const FormRequest& r) { return MDIZntCor1::current()->openForm(r); });
 
     MDIZntCor1 window;

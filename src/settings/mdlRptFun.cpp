@@ -192,8 +192,8 @@ double GetRateAsOn(const QSqlDatabase& cn, int companyId, int yearId, const QDat
             return 0.0;
         return db::scalar(cn,
                           QStringLiteral("select ") + col +
-                              QStringLiteral(" from PrtyWRate where NewId = ? and RateType = '1' and PrdId = ? "
-                                             "and RateDate < ? order by RateDate desc, PrtyWRateId desc limit 1"),
+                              QStringLiteral(" from PrtyWRate where NewId = ? and RateType = '1' and DefType = '1' "
+                                             "and PrdId = ? and RateDate < ? order by RateDate desc, PrtyWRateId desc limit 1"),
                           {companyId, productId, LookupSql::dayAfter(date)})
             .toDouble();
     }

@@ -28,7 +28,8 @@ double GetPartySaleRate(qint64 partyId, qint64 productId, const QDate& date, int
 // The product's rate as on the date for the open company and year. Source "Tns": the Rate of the
 // product's last document line (latest date, then highest SpId) of the kinds in docIdList ("1,6,8")
 // dated on or before the date; cn is the year file. Source "Mst": from the latest general row on
-// or before the date (then the highest id), PurRate for "Pur", SalRate for "Sal", 0 for another
+// or before the date (then the highest id; product rows only, DefType "1"), PurRate for "Pur",
+// SalRate for "Sal", 0 for another
 // kind, zero rates not skipped; cn is the masters file. Another source shows "Enter parameters
 // properly." and gives 0.
 double GetValuationRate(const QSqlDatabase& cn, const QDate& date, qint64 productId, const QString& docIdList,

@@ -1,0 +1,26 @@
+-- Rows of the year that name masters kept by the terms and extra-field windows: the terms a
+-- quotation carries (SPTerm), the values of document header fields (SPFldDet) and of voucher
+-- fields (File1FldDet). The masters refuse to delete a term or field that a row here names.
+-- Only the columns read so far are declared; the windows that write them add theirs.
+CREATE TABLE SPTerm (
+    SPTermId INTEGER PRIMARY KEY,
+    SPId INTEGER DEFAULT 0,
+    TermId INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS SPTerm_TermId ON SPTerm (TermId);
+
+CREATE TABLE SPFldDet (
+    SPFldDetId INTEGER PRIMARY KEY,
+    SPId INTEGER DEFAULT 0,
+    SPFldId INTEGER DEFAULT 0,
+    SPFldVal TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS SPFldDet_SPFldId ON SPFldDet (SPFldId);
+
+CREATE TABLE File1FldDet (
+    File1FldDetId INTEGER PRIMARY KEY,
+    File1Id INTEGER DEFAULT 0,
+    File1FldId INTEGER DEFAULT 0,
+    File1FldVal TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS File1FldDet_File1FldId ON File1FldDet (File1FldId);

@@ -1,0 +1,216 @@
+#include "FrmMGroupAddMaster.h"
+
+#include "Globals.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "PrdFormSupport.h"
+#include "PrdGroups.h"
+#include "db/Query.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        b->setMaxLength(maxLength);
+    return b;
+}
+
+QHBoxLayout* buttonRow(QPushButton* save, QPushButton* cancel)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(save);
+    row->addWidget(cancel);
+    return row;
+}
+
+void refuse(QWidget* form, const PrdGroups::Refusal& r)
+{
+    Msg::show(r.message, Msg::Icon::Information, QStringLiteral("Validation message"));
+    if (auto* w = form->findChild<QWidget*>(r.focus))
+        w->setFocus();
+}
+
+// The main group of the selected node: the node itself, its parent or its grandparent.
+qint64 mainGroupOfSelection(const PrdMasterLink& link)
+{
+    for (const QString& key : {link.nodeKey, link.parentKey, link.grandKey}) {
+        if (PrdMasterLink::keyType(key) == QLatin1String("G"))
+            return PrdMasterLink::keyId(key);
+    }
+    return 0;
+}
+
+} // namespace
+
+FrmMGroupAddMaster::FrmMGroupAddMaster(PrdMasterLink& link, QWidget* parent) : QDialog(parent), m_link(link)
+{
+    setObjectName(QStringLiteral("FrmMGroupAddMaster"));
+    setWindowTitle(QStringLiteral("Add/Edit Main Group Master"));
+    setModal(true);
+    txtCode = box(this, "txtCode");
+    TxtName = box(this, "TxtName", 100);
+    PrdFormSupport::refuseQuote(TxtName);
+    TxtRemark = box(this, "TxtRemark");
+    CmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    CmdSave->setObjectName(QStringLiteral("CmdSave"));
+    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Code"), txtCode);
+    form->addRow(QStringLiteral("Name"), TxtName);
+    form->addRow(QStringLiteral("Remarks"), TxtRemark);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttonRow(CmdSave, CmdCancel));
+    connect(CmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] {
+        m_link.blnAddOk = false;
+        reject();
+    });
+    LibFun01::InstallFormKeys(this);
+    m_link.blnAddOk = false;
+    if (m_link.blnAdd) {
+        try {
+            txtCode->setText(PrdGroups::proposeMainCode(m_link.CnView, g().intCompId));
+        } catch (const std::exception& e) {
+            PrdFormSupport::report(e, QString(), windowTitle());
+        }
+    }
+}
+
+void FrmMGroupAddMaster::TxtNameChange()
+{
+    try {
+        const PrdGroups::MainGroup m = PrdGroups::mainGroup(m_link.CnView, PrdMasterLink::keyId(m_link.nodeKey));
+        TxtName->setText(m.name);
+        txtCode->setText(m.code);
+        TxtRemark->setText(m.remark);
+    } catch (const std::exception& e) {
+        PrdFormSupport::report(e, QString(), windowTitle());
+    }
+}
+
+bool FrmMGroupAddMaster::save()
+{
+    PrdGroups::MainGroup m;
+    m.id = m_link.blnAdd ? 0 : m_link.intId;
+    m.name = TxtName->text();
+    m.code = txtCode->text();
+    m.remark = TxtRemark->text();
+    try {
+        const PrdGroups::Refusal r = PrdGroups::validate(m_link.CnView, g().intCompId, m);
+        if (!r.ok()) {
+            refuse(this, r);
+            return false;
+        }
+        PrdGroups::save(m_link.CnView, g().intCompId, m);
+    } catch (const std::exception& e) {
+        PrdFormSupport::report(e, QStringLiteral("(Saving) "), windowTitle());
+        return false;
+    }
+    m_link.blnAddOk = true;
+    accept();
+    return true;
+}
+
+frmAddPrdGrp::frmAddPrdGrp(PrdMasterLink& link, QWidget* parent) : QDialog(parent), m_link(link)
+{
+    setObjectName(QStringLiteral("frmAddPrdGrp"));
+    setWindowTitle(QStringLiteral("Add/Edit Product Group Master"));
+    setModal(true);
+    CboGroup = new QComboBox(this);
+    CboGroup->setObjectName(QStringLiteral("CboGroup"));
+    CboGroup->setEnabled(false); // the main group is the one the dialog was opened for
+    txtCode = box(this, "txtCode");
+    TxtName = box(this, "TxtName", 100);
+    PrdFormSupport::refuseQuote(TxtName);
+    TxtRemark = box(this, "TxtRemark");
+    txtChapNo = box(this, "txtChapNo", 30);
+    CmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    CmdSave->setObjectName(QStringLiteral("CmdSave"));
+    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Group"), CboGroup);
+    form->addRow(QStringLiteral("Code"), txtCode);
+    form->addRow(QStringLiteral("Name"), TxtName);
+    form->addRow(QStringLiteral("Remarks / Name of Excisable Goods"), TxtRemark);
+    form->addRow(QStringLiteral("Chap. Head No"), txtChapNo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttonRow(CmdSave, CmdCancel));
+    connect(CmdSave, &QPushButton::clicked, this, [this] { save(); });
+    connect(CmdCancel, &QPushButton::clicked, this, [this] {
+        m_link.blnAddOk = false;
+        reject();
+    });
+    LibFun01::InstallFormKeys(this);
+    m_link.blnAddOk = false;
+    try {
+        QSqlQuery q = db::exec(m_link.CnView, QStringLiteral("SELECT PrdGrpMnName, PrdGrpMnId FROM PrdGrpMn WHERE NewId = ? ORDER BY PrdGrpMnName"),
+                               {g().intCompId});
+        while (q.next())
+            CboGroup->addItem(q.value(0).toString(), q.value(1).toLongLong());
+        CboGroup->setCurrentIndex(-1);
+        if (m_link.blnAdd) {
+            const qint64 mainId = mainGroupOfSelection(m_link);
+            CboGroup->setCurrentIndex(CboGroup->findData(mainId));
+            const PrdGroups::MainGroup m = PrdGroups::mainGroup(m_link.CnView, mainId);
+            txtCode->setText(PrdGroups::proposeSubCode(m_link.CnView, g().intCompId, m.code));
+        }
+    } catch (const std::exception& e) {
+        PrdFormSupport::report(e, QString(), windowTitle());
+    }
+}
+
+void frmAddPrdGrp::TxtDisplay()
+{
+    try {
+        const PrdGroups::SubGroup s = PrdGroups::subGroup(m_link.CnView, PrdMasterLink::keyId(m_link.nodeKey));
+        if (s.id <= 0)
+            return;
+        CboGroup->setCurrentIndex(CboGroup->findData(s.mainId));
+        TxtName->setText(s.name);
+        txtCode->setText(s.code);
+        TxtRemark->setText(s.remark);
+        txtChapNo->setText(s.chapHeadNo);
+    } catch (const std::exception& e) {
+        PrdFormSupport::report(e, QStringLiteral("(Display) "), QStringLiteral("Informative message"));
+    }
+}
+
+bool frmAddPrdGrp::save()
+{
+    PrdGroups::SubGroup s;
+    s.id = m_link.blnAdd ? 0 : m_link.intId;
+    s.mainId = CboGroup->currentIndex() >= 0 ? CboGroup->currentData().toLongLong() : 0;
+    s.name = TxtName->text();
+    s.code = txtCode->text();
+    s.remark = TxtRemark->text();
+    s.chapHeadNo = txtChapNo->text();
+    try {
+        const PrdGroups::Refusal r = PrdGroups::validate(m_link.CnView, g().intCompId, s);
+        if (!r.ok()) {
+            refuse(this, r);
+            return false;
+        }
+        PrdGroups::save(m_link.CnView, g().intCompId, s);
+    } catch (const std::exception& e) {
+        PrdFormSupport::report(e, QStringLiteral("(Saving) "), windowTitle());
+        return false;
+    }
+    m_link.blnAddOk = true;
+    accept();
+    return true;
+}

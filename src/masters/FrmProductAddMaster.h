@@ -1,0 +1,71 @@
+// The product entry dialog: one product's five name parts and composed name, code, groups, unit,
+// type, levels, specifications, number control, extra-field values and suppliers. After a save it
+// stays open in add mode, cleared, with a fresh code in the same sub group.
+#pragma once
+
+#include "PrdMasterLink.h"
+#include "PrdRecords.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class FrmProductAddMaster : public QDialog
+{
+    Q_OBJECT
+public:
+    FrmProductAddMaster(PrdMasterLink& link, QWidget* parent = nullptr);
+
+    void TxtDisplay();       // loads the selected product (edit)
+    void leavePart(int part); // look-up (and add) of a part's typed value, then the name rebuilt
+    bool save();             // "&Save (F12)"
+
+    std::array<QComboBox*, 5> cmbPrd{};
+    QLineEdit* TxtName = nullptr;
+    QLineEdit* txtCode = nullptr;
+    QComboBox* cboMGroup = nullptr;
+    QComboBox* CboGroup = nullptr;
+    QComboBox* CboUnit = nullptr;
+    QComboBox* CboType = nullptr;
+    QLineEdit* TxtMinLvl = nullptr;
+    QLineEdit* txtMaxLvl = nullptr;
+    QLineEdit* TxtRecord = nullptr;
+    QLineEdit* txtSpec = nullptr;
+    QLineEdit* txtSpec2 = nullptr;
+    QLineEdit* txtIdMark = nullptr;
+    QCheckBox* ChEnbCtrl = nullptr;
+    QTableWidget* Fg = nullptr;
+    QTableWidget* fgSource = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdCancel = nullptr;
+
+private:
+    void buildControls();
+    void fillLists();
+    void fillSubGroups(qint64 mainId);
+    void selectGroupsFromNode();
+    void applySettings();
+    void clearForNew();
+    void generateCode();
+    void mainGroupChosen();
+    void subGroupChosen();
+    void fieldEdited(int row);
+    void supplierEdited(int row, int column);
+    void ensureEmptySupplierRow();
+    void fillFields(const QList<PrdRecords::FieldValue>& fields);
+    PrdRecords::Product collect() const;
+    void focusRefusal(const PrdRecords::Refusal& r);
+
+    PrdMasterLink& m_link;
+    QString m_res1;            // the company settings, read at load
+    qint64 m_productId = 0;
+    bool m_numberControlWasOn = false;
+    qint64 m_loadedGroup = 0;  // the sub group the product had when loaded (edit)
+    std::array<qint64, 5> m_partIds{0, 0, 0, 0, 0};
+    bool m_filling = false;    // the program is filling controls; their change signals are not the user's
+};

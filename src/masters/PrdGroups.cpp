@@ -1,0 +1,173 @@
+#include "PrdGroups.h"
+
+#include "LibFun01.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <algorithm>
+
+namespace PrdGroups {
+
+QString nextTwoDigits(const QList<int>& values)
+{
+    if (values.isEmpty())
+        return QStringLiteral("01");
+    int next = values.first() + 1;
+    for (qsizetype i = 1; i < values.size() && values.at(i) == next; ++i)
+        next = values.at(i) + 1;
+    return QString(QStringLiteral("0") + QString::number(next)).right(2);
+}
+
+namespace {
+
+QList<int> sortedValues(QSqlQuery q, bool lastTwo)
+{
+    QList<int> values;
+    while (q.next()) {
+        const QString code = q.value(0).toString();
+        values << static_cast<int>(LibFun01::Val(lastTwo ? code.right(2) : code));
+    }
+    std::stable_sort(values.begin(), values.end());
+    return values;
+}
+
+bool nameTaken(const QSqlDatabase& cn, const QString& table, const QString& keyColumn, const QString& column,
+               const QString& text, int companyId, qint64 exceptId)
+{
+    return LibFun01::RecordExists(cn,
+                                  QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(%2)) = ? AND NewId = ? AND %3 <> ?")
+                                      .arg(table, column, keyColumn),
+                                  {text.trimmed().toUpper(), companyId, exceptId});
+}
+
+} // namespace
+
+QString proposeMainCode(const QSqlDatabase& cn, int companyId)
+{
+    return nextTwoDigits(sortedValues(
+        db::exec(cn, QStringLiteral("SELECT PrdGrpMnCode FROM PrdGrpMn WHERE NewId = ?"), {companyId}), false));
+}
+
+QString proposeSubCode(const QSqlDatabase& cn, int companyId, const QString& mainCode)
+{
+    const QList<int> values = sortedValues(
+        db::exec(cn, QStringLiteral("SELECT PrdGrpCode FROM PrdGrpMst WHERE NewId = ? AND SUBSTR(IFNULL(PrdGrpCode, ''), 1, 2) = ?"),
+                 {companyId, mainCode}),
+        true);
+    return mainCode + nextTwoDigits(values);
+}
+
+MainGroup mainGroup(const QSqlDatabase& cn, qint64 id)
+{
+    MainGroup m;
+    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdGrpMnName, PrdGrpMnCode, PrdGrpMnRmk FROM PrdGrpMn WHERE PrdGrpMnId = ?"),
+                           {id});
+    if (q.next()) {
+        m.id = id;
+        m.name = q.value(0).toString();
+        m.code = q.value(1).toString();
+        m.remark = q.value(2).toString();
+    }
+    return m;
+}
+
+SubGroup subGroup(const QSqlDatabase& cn, qint64 id)
+{
+    SubGroup s;
+    QSqlQuery q = db::exec(
+        cn, QStringLiteral("SELECT PrdGrpMnId, PrdGrpName, PrdGrpCode, PrdGrpRmk, ChapHeadNo FROM PrdGrpMst WHERE PrdGrpId = ?"),
+        {id});
+    if (q.next()) {
+        s.id = id;
+        s.mainId = q.value(0).toLongLong();
+        s.name = q.value(1).toString();
+        s.code = q.value(2).toString();
+        s.remark = q.value(3).toString();
+        s.chapHeadNo = q.value(4).toString();
+    }
+    return s;
+}
+
+Refusal validate(const QSqlDatabase& cn, int companyId, const MainGroup& group)
+{
+    if (group.name.trimmed().isEmpty())
+        return {QStringLiteral("Please enter Main Group name"), QStringLiteral("TxtName")};
+    const QString table = QStringLiteral("PrdGrpMn"), key = QStringLiteral("PrdGrpMnId");
+    if (nameTaken(cn, table, key, QStringLiteral("PrdGrpMnName"), group.name, companyId, group.id))
+        return {QStringLiteral("This name already exists."), QStringLiteral("TxtName")};
+    if (!group.code.trimmed().isEmpty() &&
+        nameTaken(cn, table, key, QStringLiteral("PrdGrpMnCode"), group.code, companyId, group.id))
+        return {QStringLiteral("This Code already exists."), QStringLiteral("txtCode")};
+    return {};
+}
+
+Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group)
+{
+    if (group.name.trimmed().isEmpty())
+        return {QStringLiteral("Please enter Product Group name"), QStringLiteral("TxtName")};
+    const QString table = QStringLiteral("PrdGrpMst"), key = QStringLiteral("PrdGrpId");
+    if (nameTaken(cn, table, key, QStringLiteral("PrdGrpName"), group.name, companyId, group.id))
+        return {QStringLiteral("This name already exists."), QStringLiteral("TxtName")};
+    if (!group.code.trimmed().isEmpty() &&
+        nameTaken(cn, table, key, QStringLiteral("PrdGrpCode"), group.code, companyId, group.id))
+        return {QStringLiteral("This code already exists."), QStringLiteral("txtCode")};
+    if (group.mainId <= 0)
+        return {QStringLiteral("Please select group."), QStringLiteral("CboGroup")};
+    return {};
+}
+
+qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group)
+{
+    db::Transaction tx(cn);
+    qint64 id = group.id;
+    if (id <= 0) {
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpMnId) FROM PrdGrpMn"), QStringLiteral("PrdGrpMn"));
+        db::exec(cn, QStringLiteral("INSERT INTO PrdGrpMn (PrdGrpMnId) VALUES (?)"), {id});
+    }
+    db::exec(cn, QStringLiteral("UPDATE PrdGrpMn SET NewId = ?, PrdGrpMnName = ?, PrdGrpMnCode = ?, PrdGrpMnRmk = ? "
+                                "WHERE PrdGrpMnId = ?"),
+             {companyId, group.name, group.code, group.remark, id});
+    tx.commit();
+    return id;
+}
+
+qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group)
+{
+    db::Transaction tx(cn);
+    qint64 id = group.id;
+    if (id <= 0) {
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpId) FROM PrdGrpMst"), QStringLiteral("PrdGrpMst"));
+        db::exec(cn, QStringLiteral("INSERT INTO PrdGrpMst (PrdGrpId) VALUES (?)"), {id});
+    }
+    db::exec(cn, QStringLiteral("UPDATE PrdGrpMst SET NewId = ?, PrdGrpMnId = ?, PrdGrpName = ?, PrdGrpCode = ?, "
+                                "PrdGrpRmk = ?, ChapHeadNo = ? WHERE PrdGrpId = ?"),
+             {companyId, group.mainId, group.name, group.code, group.remark, group.chapHeadNo, id});
+    tx.commit();
+    return id;
+}
+
+bool hasSubGroups(const QSqlDatabase& cn, qint64 mainId)
+{
+    return db::exists(cn, QStringLiteral("SELECT 1 FROM PrdGrpMst WHERE PrdGrpMnId = ?"), {mainId});
+}
+
+bool hasProducts(const QSqlDatabase& cn, qint64 subId)
+{
+    return db::exists(cn, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdGrpId = ?"), {subId});
+}
+
+void removeMain(const QSqlDatabase& cn, qint64 mainId)
+{
+    db::Transaction tx(cn);
+    db::exec(cn, QStringLiteral("DELETE FROM PrdGrpMn WHERE PrdGrpMnId = ?"), {mainId});
+    tx.commit();
+}
+
+void removeSub(const QSqlDatabase& cn, qint64 subId)
+{
+    db::Transaction tx(cn);
+    db::exec(cn, QStringLiteral("DELETE FROM PrdGrpMst WHERE PrdGrpId = ?"), {subId});
+    tx.commit();
+}
+
+} // namespace PrdGroups

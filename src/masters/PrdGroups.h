@@ -1,0 +1,68 @@
+// Product main groups (PrdGrpMn) and sub groups (PrdGrpMst): their code proposals, checks, saves
+// and deletes. A sub group's code is its main group's two-character code and a two-digit serial,
+// and the prefix of the codes of its products.
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace PrdGroups {
+
+// The next two-digit code after the existing ones, given their numeric values in ascending
+// order: none gives "01"; from the lowest value the run of consecutive values is followed and
+// the number after it proposed ({1,2,4} gives "03", {3,4} gives "05"); the number is cut to its
+// last two digits, so 100 gives "00".
+QString nextTwoDigits(const QList<int>& ascendingValues);
+
+// The proposal for a new main group of the company.
+QString proposeMainCode(const QSqlDatabase& cn, int companyId);
+
+// The proposal for a new sub group under the main group of that code: the code followed by the
+// next two digits among the company's sub groups whose code starts with it.
+QString proposeSubCode(const QSqlDatabase& cn, int companyId, const QString& mainCode);
+
+struct MainGroup
+{
+    qint64 id = 0; // 0 while new
+    QString name;
+    QString code;
+    QString remark;
+};
+
+struct SubGroup
+{
+    qint64 id = 0;
+    qint64 mainId = 0;
+    QString name;
+    QString code;
+    QString remark;
+    QString chapHeadNo;
+};
+
+struct Refusal
+{
+    QString message;
+    QString focus; // objectName of the box the focus goes to
+    bool ok() const { return message.isEmpty(); }
+};
+
+MainGroup mainGroup(const QSqlDatabase& cn, qint64 id);
+SubGroup subGroup(const QSqlDatabase& cn, qint64 id);
+
+// "Please enter Main Group name", "This name already exists.", "This Code already exists."
+Refusal validate(const QSqlDatabase& cn, int companyId, const MainGroup& group);
+// "Please enter Product Group name", "This name already exists.", "This code already exists.",
+// "Please select group."
+Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group);
+
+// Writes the group in one transaction (a new one takes the largest id plus one); returns its id.
+qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group);
+qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group);
+
+bool hasSubGroups(const QSqlDatabase& cn, qint64 mainId);
+bool hasProducts(const QSqlDatabase& cn, qint64 subId);
+void removeMain(const QSqlDatabase& cn, qint64 mainId);
+void removeSub(const QSqlDatabase& cn, qint64 subId);
+
+} // namespace PrdGroups

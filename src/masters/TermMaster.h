@@ -1,0 +1,14 @@
+// Terms of quotations (TermMst) as a small master: the list window frmTermMaster, its dialog
+// frmTermEntry and the report window RptTermMst.
+#pragma once
+
+#include "MasterList.h"
+#include "MasterListWindow.h"
+
+namespace TermMaster {
+
+// A term may not go while a quotation of any year carries it (SPTerm).
+MasterList::Table table();
+MasterListSpec spec();
+
+} // namespace TermMaster

@@ -1,0 +1,651 @@
+#include "frmPrdRate.h"
+
+#include "FormErrors.h"
+#include "FormLayout.h"
+#include "Globals.h"
+#include "JZUtil01.h"
+#include "LibFun01.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "VMChkRgtEditPass.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "frmSearchRate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Col { ColSr = 0, ColCode = 1, ColName = 2, ColPur = 3, ColSal = 4, ColActId = 5, ColDisc = 6, ColMfee = 7,
+           ColPota = 8, ColHamali = 9, ColCount = 10 };
+
+QString two(double v)
+{
+    return LibFun01::FormatNumber(v, 0);
+}
+
+// The floating editors of the party grid: a code box, the party drop-down and number boxes.
+// Enter stores the text and moves on; leaving a code or number box other than by Enter stores
+// nothing; leaving the party drop-down stores its choice.
+class RateGridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit RateGridDelegate(frmPrdRate* form) : QStyledItemDelegate(form), m_form(form) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        const int col = index.column();
+        if (col == ColSr || col == ColActId)
+            return nullptr;
+        if (col >= ColPur && !m_form->lineHasParty(index.row())) {
+            Msg::show(QStringLiteral("Please select the party first."), Msg::Icon::Information,
+                      QStringLiteral("Validation message"));
+            return nullptr;
+        }
+        if (col == ColName) {
+            auto* combo = new QComboBox(parent);
+            combo->setObjectName(QStringLiteral("cmbAct"));
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            try {
+                QSqlQuery q = db::exec(g().cnMaster,
+                                       QStringLiteral("select ActName, ActId from ActMst where NewId = ? order by ActName"),
+                                       {g().intCompId});
+                while (q.next())
+                    combo->addItem(q.value(0).toString(), q.value(1));
+            } catch (const db::DbError& e) {
+                FormErrors::report(e, QStringLiteral("Product Rate"));
+            }
+            combo->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), combo));
+            return combo;
+        }
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("txtGrid"));
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(col == ColCode ? QStringLiteral("[^']*") : QStringLiteral("[0-9./]*")), edit));
+        return edit;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const QString text = index.data().toString();
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->setCurrentIndex(combo->findText(text));
+            combo->setEditText(text);
+            combo->lineEdit()->selectAll();
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            edit->setText(text);
+            edit->selectAll();
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        m_lastOk = true;
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            m_lastOk = m_form->setPartyByName(index.row(), combo->currentText());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+            if (index.column() == ColCode) {
+                m_lastOk = m_form->setPartyByCode(index.row(), edit->text());
+            } else if (!edit->text().isEmpty()) {
+                m_form->setNumber(index.row(), index.column(), edit->text());
+            }
+        }
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->text() == QLatin1String("'"))
+                return true;
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                Q_EMIT commitData(editor);
+                Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+                if (m_lastOk)
+                    QTimer::singleShot(0, m_form, [form = m_form] { form->moveNext(); });
+                return true;
+            }
+        }
+        if (editor && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(editor)) {
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    frmPrdRate* m_form;
+    mutable bool m_lastOk = true;
+};
+
+} // namespace
+
+frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent) : QDialog(parent), m_itemId(itemId)
+{
+    setObjectName(QStringLiteral("frmPrdRate"));
+    setWindowTitle(QStringLiteral("Product Rate"));
+    auto* top = new QVBoxLayout(this);
+
+    auto* head = new QGridLayout;
+    lblItemType = new QLabel(itemType, this);
+    lblItemType->setObjectName(QStringLiteral("lblItemType"));
+    lblPrdName = new QLabel(this);
+    lblPrdName->setObjectName(QStringLiteral("lblPrdName"));
+    head->addWidget(new QLabel(QStringLiteral("Item Type"), this), 0, 0);
+    head->addWidget(lblItemType, 0, 1);
+    head->addWidget(new QLabel(QStringLiteral("Item Name :"), this), 0, 2);
+    head->addWidget(lblPrdName, 0, 3, 1, 3);
+    dtpDate = new QDateEdit(QDate::currentDate(), this);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setProperty("Tag", LibFun01::kNoEnterTag);
+    auto* dateLabel = new QLabel(QStringLiteral("&Date :"), this);
+    dateLabel->setBuddy(dtpDate);
+    head->addWidget(dateLabel, 1, 0);
+    head->addWidget(dtpDate, 1, 1);
+    top->addLayout(head);
+
+    auto* fields = new QGridLayout;
+    txtPurRate = FormLayout::addLineEdit(this, fields, 0, QStringLiteral("txtPurRate"), QStringLiteral("Purchase Rate :"));
+    txtSalRate = FormLayout::addLineEdit(this, fields, 1, QStringLiteral("txtSalRate"), QStringLiteral("Sales Rate :"));
+    txtMRP = FormLayout::addLineEdit(this, fields, 2, QStringLiteral("txtMRP"), QStringLiteral("MRP"));
+    cmbTaxType = new QComboBox(this);
+    cmbTaxType->setObjectName(QStringLiteral("cmbTaxType"));
+    for (const RateStore::TaxKind& k : RateStore::TaxKinds())
+        cmbTaxType->addItem(k.text, k.code);
+    cmbTaxType->setCurrentIndex(0);
+    auto* taxLabel = new QLabel(QStringLiteral("Tax Type"), this);
+    taxLabel->setBuddy(cmbTaxType);
+    fields->addWidget(taxLabel, 3, 0);
+    fields->addWidget(cmbTaxType, 3, 1);
+    txtTaxRate = FormLayout::addLineEdit(this, fields, 4, QStringLiteral("txtTaxRate"), QStringLiteral("Tax % age"));
+    txtDiscRate = FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtDiscRate"), QStringLiteral("Discount % age"));
+    const QString letters = QStringLiteral("ABCDE");
+    for (int i = 0; i < 5; ++i)
+        txtRate[i] = FormLayout::addLineEdit(this, fields, i, QStringLiteral("txtRate") + letters[i],
+                                             QStringLiteral("Rate ") + letters[i], 0, 2);
+    for (int i = 0; i < 4; ++i)
+        txtDiscRateL[i] = FormLayout::addLineEdit(this, fields, i, QStringLiteral("txtDiscRate") + letters[i],
+                                                  QStringLiteral("Disc %age ") + letters[i], 0, 4);
+    txtHamali = FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtHamali"), QStringLiteral("Hamali"), 0, 2);
+    txtMfeeVal = FormLayout::addLineEdit(this, fields, 4, QStringLiteral("txtMfeeVal"), QStringLiteral("M Fee Rate"), 0, 4);
+    txtPota = FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtPota"), QStringLiteral("Pota"), 0, 4);
+    top->addLayout(fields);
+    auto* numbers = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
+    for (QLineEdit* box : textBoxes()) {
+        box->setValidator(numbers);
+        if (box == txtPurRate || box == txtSalRate)
+            connect(box, &QLineEdit::editingFinished, this, [box] {
+                if (!box->text().isEmpty())
+                    box->setText(two(LibFun01::Val(box->text())));
+            });
+    }
+
+    Fg = new QTableWidget(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
+    Fg->setColumnCount(ColCount);
+    Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Party Code"), QStringLiteral("Party Name"),
+                                   QStringLiteral("Purchase rate"), QStringLiteral("Sales Rate"), QString(),
+                                   QStringLiteral("Disc %age"), QStringLiteral("MFee Val"), QStringLiteral("Pota"),
+                                   QStringLiteral("Hamali")});
+    Fg->setColumnHidden(ColActId, true);
+    Fg->verticalHeader()->hide();
+    Fg->setColumnWidth(ColSr, 40);
+    Fg->setColumnWidth(ColName, 260);
+    Fg->setSelectionMode(QAbstractItemView::SingleSelection);
+    Fg->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Fg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                        QAbstractItemView::AnyKeyPressed);
+    Fg->setItemDelegate(new RateGridDelegate(this));
+    Fg->setStyleSheet(QStringLiteral("QTableWidget::item:focus { background-color: rgb(192, 255, 255); }"));
+    Fg->installEventFilter(this);
+    top->addWidget(Fg, 1);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    buttons->addStretch();
+    cmdEdit = button("cmdEdit", QStringLiteral("&Edit"));
+    cmdDelete = button("cmdDelete", QStringLiteral("&Delete"));
+    cmdSave = button("cmdSave", QStringLiteral("&Save"));
+    CmdSearch = button("CmdSearch", QStringLiteral("Sea&rch"));
+    cmdCancel = button("cmdCancel", QStringLiteral("C&lose"));
+    top->addLayout(buttons);
+
+    connect(cmdEdit, &QPushButton::clicked, this, &frmPrdRate::pressEdit);
+    connect(cmdSave, &QPushButton::clicked, this, &frmPrdRate::pressSave);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmPrdRate::pressDelete);
+    connect(CmdSearch, &QPushButton::clicked, this, &frmPrdRate::pressSearch);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(dtpDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (m_busy || !dtpDate->isEnabled())
+            return;
+        try {
+            refreshKind();
+            if (RateStore::HasRows(g().cnMaster, g().intCompId, m_itemId, intDefType, date))
+                showDate();
+        } catch (const std::exception& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Display data)"));
+        }
+    });
+    dtpDate->installEventFilter(this);
+
+    resize(880, 600);
+    m_lastShown = dtpDate->date();
+    LibFun01::InstallFormKeys(this);
+    reset();
+}
+
+QList<QLineEdit*> frmPrdRate::textBoxes() const
+{
+    QList<QLineEdit*> boxes{txtPurRate, txtSalRate, txtMRP, txtTaxRate, txtDiscRate};
+    for (QLineEdit* b : txtRate)
+        boxes << b;
+    for (QLineEdit* b : txtDiscRateL)
+        boxes << b;
+    boxes << txtHamali << txtMfeeVal << txtPota;
+    return boxes;
+}
+
+bool frmPrdRate::refreshKind()
+{
+    intDefType = RateStore::KindFromLabel(lblItemType->text(), intDefType);
+    return true;
+}
+
+void frmPrdRate::setFieldsEnabled(bool on)
+{
+    for (QLineEdit* b : textBoxes())
+        b->setEnabled(on);
+    cmbTaxType->setEnabled(on);
+    Fg->setEnabled(on);
+}
+
+void frmPrdRate::clearGrid()
+{
+    Fg->setRowCount(0);
+    appendEmptyLine();
+}
+
+void frmPrdRate::appendEmptyLine()
+{
+    const int row = Fg->rowCount();
+    Fg->insertRow(row);
+    for (int c = 0; c < ColCount; ++c) {
+        auto* item = new QTableWidgetItem;
+        if (c == ColSr || c == ColActId)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        if (c >= ColPur)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Fg->setItem(row, c, item);
+    }
+    Fg->item(row, ColSr)->setText(QString::number(row + 1));
+}
+
+void frmPrdRate::renumber()
+{
+    for (int r = 0; r < Fg->rowCount(); ++r)
+        Fg->item(r, ColSr)->setText(QString::number(r + 1));
+}
+
+void frmPrdRate::reset()
+{
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    cmdSave->setEnabled(false);
+    setFieldsEnabled(false);
+    dtpDate->setEnabled(true);
+    clearGrid();
+    if (!lblItemType->text().isEmpty())
+        ShowData();
+}
+
+void frmPrdRate::setBrowse(bool found)
+{
+    cmdEdit->setEnabled(found);
+    cmdDelete->setEnabled(found);
+    cmdSave->setEnabled(false);
+    setFieldsEnabled(false);
+    dtpDate->setEnabled(true);
+    if (!found) {
+        for (QLineEdit* b : textBoxes())
+            b->clear();
+        clearGrid();
+    }
+}
+
+void frmPrdRate::ShowData()
+{
+    refreshKind();
+    try {
+        lblPrdName->setText(RateStore::ItemName(g().cnMaster, m_itemId, intDefType));
+        if (!RateStore::HasRows(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date())) {
+            setBrowse(false);
+            return;
+        }
+        m_lastShown = dtpDate->date();
+        showSet(RateStore::LoadSet(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date()));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Show data)"));
+    }
+}
+
+void frmPrdRate::showDate()
+{
+    m_lastShown = dtpDate->date();
+    showSet(RateStore::LoadSet(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date()));
+}
+
+void frmPrdRate::showSet(const RateStore::RateSet& set)
+{
+    const RateStore::GeneralValues& v = set.general;
+    if (set.hasGeneral) {
+        txtPurRate->setText(two(v.purRate));
+        txtSalRate->setText(two(v.salRate));
+        txtMRP->setText(two(v.mrp));
+        txtTaxRate->setText(two(v.taxRate));
+        txtDiscRate->setText(two(v.discRate));
+        for (int i = 0; i < 5; ++i)
+            txtRate[i]->setText(two(v.levelRates[i]));
+        for (int i = 0; i < 4; ++i)
+            txtDiscRateL[i]->setText(two(v.levelDiscounts[i]));
+        txtHamali->setText(two(v.hamali));
+        txtMfeeVal->setText(two(v.marketFee));
+        txtPota->setText(two(v.pota));
+        // A row without a tax kind shows "None", so that saving it again keeps it without one.
+        JZUtil01::SelectComboItem(cmbTaxType, v.taxType, QString());
+    } else {
+        for (QLineEdit* b : textBoxes())
+            b->clear();
+    }
+    Fg->setRowCount(0);
+    for (const RateStore::PartyLine& line : set.parties) {
+        appendEmptyLine();
+        const int r = Fg->rowCount() - 1;
+        Fg->item(r, ColActId)->setText(QString::number(line.actId));
+        Fg->item(r, ColCode)->setText(line.code);
+        Fg->item(r, ColName)->setText(line.name);
+        Fg->item(r, ColPur)->setText(two(line.purRate));
+        Fg->item(r, ColSal)->setText(two(line.salRate));
+        Fg->item(r, ColDisc)->setText(two(line.discRate));
+        Fg->item(r, ColMfee)->setText(two(line.marketFee));
+        Fg->item(r, ColPota)->setText(two(line.pota));
+        Fg->item(r, ColHamali)->setText(two(line.hamali));
+    }
+    appendEmptyLine();
+    setBrowse(true);
+}
+
+void frmPrdRate::setEditing(bool clearAll, bool clearRates)
+{
+    setFieldsEnabled(true);
+    cmdSave->setEnabled(true);
+    cmdEdit->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    dtpDate->setEnabled(false);
+    if (clearAll) {
+        for (QLineEdit* b : textBoxes())
+            b->clear();
+    } else if (clearRates) {
+        txtPurRate->clear();
+        txtSalRate->clear();
+    }
+    txtPurRate->setFocus();
+}
+
+void frmPrdRate::commitDate(bool byEnter)
+{
+    if (m_busy || !dtpDate->isEnabled())
+        return;
+    m_busy = true;
+    try {
+        refreshKind();
+        if (RateStore::HasRows(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date())) {
+            showDate();
+        } else if (Msg::show(QStringLiteral("Do you want to add rate entries for this date?"), Msg::Icon::Question,
+                             QStringLiteral("Question"), Msg::Buttons::YesNo) == Msg::Answer::Yes) {
+            clearGrid();
+            setEditing(byEnter, !byEnter);
+        } else {
+            dtpDate->setDate(m_lastShown);
+            dtpDate->setFocus();
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Display data)"));
+    }
+    m_busy = false;
+}
+
+void frmPrdRate::pressEdit()
+{
+    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, dtpDate->date()))
+        return;
+    setEditing(false, false);
+}
+
+RateStore::RateSet frmPrdRate::setFromControls() const
+{
+    RateStore::RateSet set;
+    set.hasGeneral = true;
+    RateStore::GeneralValues& v = set.general;
+    const auto num = [](const QLineEdit* b) { return LibFun01::Val(b->text()); };
+    v.purRate = num(txtPurRate);
+    v.salRate = num(txtSalRate);
+    v.mrp = num(txtMRP);
+    v.taxType = cmbTaxType->currentData().toInt();
+    v.taxRate = num(txtTaxRate);
+    v.discRate = num(txtDiscRate);
+    for (int i = 0; i < 5; ++i)
+        v.levelRates[i] = num(txtRate[i]);
+    for (int i = 0; i < 4; ++i)
+        v.levelDiscounts[i] = num(txtDiscRateL[i]);
+    v.hamali = num(txtHamali);
+    v.marketFee = num(txtMfeeVal);
+    v.pota = num(txtPota);
+    for (int r = 0; r < Fg->rowCount(); ++r) {
+        const qint64 id = static_cast<qint64>(LibFun01::Val(Fg->item(r, ColActId)->text()));
+        if (id <= 0)
+            continue;
+        RateStore::PartyLine line;
+        line.actId = id;
+        line.purRate = LibFun01::Val(Fg->item(r, ColPur)->text());
+        line.salRate = LibFun01::Val(Fg->item(r, ColSal)->text());
+        line.discRate = LibFun01::Val(Fg->item(r, ColDisc)->text());
+        line.marketFee = LibFun01::Val(Fg->item(r, ColMfee)->text());
+        line.pota = LibFun01::Val(Fg->item(r, ColPota)->text());
+        line.hamali = LibFun01::Val(Fg->item(r, ColHamali)->text());
+        set.parties << line;
+    }
+    return set;
+}
+
+bool frmPrdRate::pressSave()
+{
+    refreshKind();
+    try {
+        if (!RateStore::SaveSet(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date(), setFromControls(),
+                                g().dtYearFrom, g().dtYearTo))
+            return false;
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Product Rate"), QStringLiteral("The rates were not saved."));
+        return false;
+    }
+    reset();
+    return true;
+}
+
+void frmPrdRate::pressDelete()
+{
+    if (Msg::show(QStringLiteral("Are you sure to Delete the Rate Entries?"), Msg::Icon::Question,
+                  QStringLiteral("Confirmation Message"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        return;
+    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, dtpDate->date()))
+        return;
+    refreshKind();
+    try {
+        RateStore::DeleteSet(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date());
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Product Rate"), QStringLiteral("The rates were not deleted."));
+        return;
+    }
+    reset();
+}
+
+void frmPrdRate::pressSearch()
+{
+    frmSearchRate search(this);
+    search.PopListView(m_itemId);
+    search.exec();
+    try {
+        if (RateStore::HasRows(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date()))
+            showDate();
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Display data)"));
+    }
+}
+
+bool frmPrdRate::lineHasParty(int row) const
+{
+    return row >= 0 && row < Fg->rowCount() && LibFun01::Val(Fg->item(row, ColActId)->text()) > 0;
+}
+
+void frmPrdRate::clearParty(int row)
+{
+    if (row < Fg->rowCount() - 1) {
+        Fg->removeRow(row);
+        renumber();
+        return;
+    }
+    Fg->item(row, ColCode)->setText(QString());
+    Fg->item(row, ColName)->setText(QString());
+    Fg->item(row, ColActId)->setText(QString());
+}
+
+void frmPrdRate::fillParty(int row, qint64 actId)
+{
+    QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"),
+                           {actId});
+    q.next();
+    Fg->item(row, ColActId)->setText(QString::number(actId));
+    Fg->item(row, ColCode)->setText(q.value(0).toString());
+    Fg->item(row, ColName)->setText(q.value(1).toString());
+    if (row == Fg->rowCount() - 1)
+        appendEmptyLine();
+}
+
+bool frmPrdRate::setPartyByCode(int row, const QString& code)
+{
+    if (code.trimmed().isEmpty()) {
+        clearParty(row);
+        return true;
+    }
+    try {
+        const qint64 id = RateStore::PartyIdByCode(g().cnMaster, g().intCompId, code);
+        if (id <= 0) {
+            Msg::show(QStringLiteral("There is no party with this code!"), Msg::Icon::Information,
+                      QStringLiteral("Validation message"));
+            return false;
+        }
+        fillParty(row, id);
+        Fg->item(row, ColCode)->setText(code);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Product Rate"));
+        return false;
+    }
+    return true;
+}
+
+bool frmPrdRate::setPartyByName(int row, const QString& name)
+{
+    if (name.trimmed().isEmpty()) {
+        clearParty(row);
+        return true;
+    }
+    try {
+        const qint64 id = RateStore::PartyIdByName(g().cnMaster, g().intCompId, name);
+        if (id <= 0) {
+            Msg::show(QStringLiteral("The following party not found in master.\n") + name, Msg::Icon::Information,
+                      QStringLiteral("Informative message"));
+            return false;
+        }
+        fillParty(row, id);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Product Rate"));
+        return false;
+    }
+    return true;
+}
+
+void frmPrdRate::setNumber(int row, int column, const QString& text)
+{
+    Fg->item(row, column)->setText(two(LibFun01::Val(text)));
+}
+
+void frmPrdRate::moveNext()
+{
+    const int row = Fg->currentRow();
+    const int col = Fg->currentColumn();
+    if (row < 0)
+        return;
+    int nextCol = col + 1;
+    int nextRow = row;
+    if (nextCol == ColActId)
+        ++nextCol;
+    if (nextCol >= ColCount) {
+        nextCol = ColCode;
+        nextRow = qMin(row + 1, Fg->rowCount() - 1);
+    }
+    Fg->setCurrentCell(nextRow, nextCol);
+    Fg->setFocus();
+}
+
+bool frmPrdRate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dtpDate) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                commitDate(true);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            // Closing the window does not ask about the date.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                QApplication::focusWidget() != cmdCancel)
+                QTimer::singleShot(0, this, [this] { commitDate(false); });
+        }
+    } else if (watched == Fg && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            moveNext();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,192 @@
+// The windows: the unit list on an empty table, the entry dialog's refusal, the product entry
+// form after a save (add mode, a fresh code, the product offered in an open sales window), the
+// product master tree and its delete refusal, and the product master report.
+#include "FormRegistry.h"
+#include "FrmProductAddMaster.h"
+#include "FrmProductMaster.h"
+#include "MasterListWindow.h"
+#include "MasterReportWindow.h"
+#include "PrdFixture.h"
+#include "ProductForms.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "UnitMaster.h"
+#include "db/DataFiles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TstPrdForms : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ProductForms::registerForms();
+        Printing::setTemplateFolders({QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../templates"))});
+    }
+    void registeredUnderMenuNames();
+    void unitListOnEmptyTable();
+    void entryFormStaysInAddMode();
+    void productTreeAndDelete();
+    void productMasterReport();
+};
+
+void TstPrdForms::registeredUnderMenuNames()
+{
+    for (const char* name : {"FrmProductMaster", "frmUnitMaster", "frmTermMaster", "frmFldMaster", "frmF1FldMst",
+                             "RptUnitMst", "RptTermMst", "RptPrdMst"})
+        QVERIFY2(FormRegistry::has(QString::fromLatin1(name)), name);
+}
+
+void TstPrdForms::unitListOnEmptyTable()
+{
+    PrdFixture f;
+    MasterListWindow w(UnitMaster::spec(), f.m);
+    QCOMPARE(f.msgs.last().text, QString("There is no record in the Unit master"));
+    QVERIFY(!w.cmdEdit->isEnabled());
+    QVERIFY(!w.cmdDelete->isEnabled());
+
+    // New: the first unit gets key 1; a second one typed "kg " against "KG" is refused.
+    MasterListWindow::setDialogRunner([](MasterEntryDialog& d) {
+        static_cast<QLineEdit*>(d.boxes.at(0))->setText(QStringLiteral("KG"));
+        static_cast<QLineEdit*>(d.boxes.at(1))->setText(QStringLiteral("Kg"));
+        QVERIFY(d.save());
+    });
+    w.newRow();
+    QCOMPARE(db::scalar(f.m, "select UnitId from UnitMst where UnitName = 'KG'").toInt(), 1);
+    QCOMPARE(w.list->topLevelItemCount(), 1);
+    QVERIFY(w.cmdEdit->isEnabled());
+    MasterListWindow::setDialogRunner([&f](MasterEntryDialog& d) {
+        static_cast<QLineEdit*>(d.boxes.at(0))->setText(QStringLiteral("kg "));
+        static_cast<QLineEdit*>(d.boxes.at(1))->setText(QStringLiteral("K2"));
+        QVERIFY(!d.save());
+        QCOMPARE(f.msgs.last().text, QString("Unit Name already exist"));
+        QCOMPARE(static_cast<QLineEdit*>(d.boxes.at(0))->text(), QString());
+    });
+    w.newRow();
+    MasterListWindow::setDialogRunner({});
+    QCOMPARE(db::scalar(f.m, "select count(*) from UnitMst").toInt(), 1);
+}
+
+void TstPrdForms::entryFormStaysInAddMode()
+{
+    PrdFixture f;
+    f.groups();
+    f.product(1, "Shirt-Blue", "AB01001");
+    QComboBox salesProducts; // a product list of an open sales window
+    salesProducts.setObjectName(QStringLiteral("cmbPrd"));
+
+    PrdMasterLink link;
+    link.CnView = f.m;
+    link.blnAdd = true;
+    link.nodeKey = QStringLiteral("'S1'");
+    link.parentKey = QStringLiteral("'G1'");
+    link.grandKey = QStringLiteral("G");
+    FrmProductAddMaster form(link);
+    QCOMPARE(form.txtCode->text(), QString("AB01002"));
+    QCOMPARE(form.CboGroup->currentText(), QString("Shirts"));
+
+    f.msgs.queueAnswer(Msg::Answer::Yes); // add "Shirt" to part 1
+    form.cmbPrd[0]->setEditText(QStringLiteral("Shirt"));
+    form.leavePart(1);
+    f.msgs.queueAnswer(Msg::Answer::Yes); // add "Red" to part 3
+    form.cmbPrd[2]->setEditText(QStringLiteral("Red"));
+    form.leavePart(3);
+    QCOMPARE(form.TxtName->text(), QString("Shirt-Red"));
+    QVERIFY(form.save());
+    QCOMPARE(db::scalar(f.m, "select PrdCode from PrdMst where PrdName = 'Shirt-Red'").toString(), QString("AB01002"));
+    QCOMPARE(db::scalar(f.m, "select PrdId3 from PrdMst where PrdName = 'Shirt-Red'").toLongLong(),
+             db::scalar(f.m, "select PrdId3 from PrdMst3 where PrdName3 = 'Red'").toLongLong());
+
+    // Still open, in add mode, cleared, with the next code of the same sub group.
+    QVERIFY(link.blnAdd);
+    QVERIFY(link.blnAddOk);
+    QCOMPARE(form.TxtName->text(), QString());
+    QCOMPARE(form.txtCode->text(), QString("AB01003"));
+    QCOMPARE(form.CboGroup->currentText(), QString("Shirts"));
+    QVERIFY(salesProducts.findText(QStringLiteral("Shirt-Red")) >= 0);
+
+    // The same name again, typed in another case: refused.
+    form.TxtName->setText(QStringLiteral("shirt-red "));
+    QVERIFY(!form.save());
+    QCOMPARE(f.msgs.last().text, QString("This name already exists."));
+}
+
+void TstPrdForms::productTreeAndDelete()
+{
+    PrdFixture f;
+    f.groups();
+    f.product(1, "Shirt-Blue");
+    f.product(2, "Shirt-Red");
+    FrmProductMaster w;
+    QCOMPARE(w.findChild<QLabel*>()->text().isEmpty(), false);
+    QVERIFY(w.selectKey(QStringLiteral("'P1'")));
+    QCOMPARE(w.strNodeVal, QString("P"));
+    QVERIFY(w.CmdpDelete->isEnabled());
+
+    // A sales line of the earlier year keeps the product.
+    const QString y1 = f.t.path("T1_1.sdb");
+    db::exec(db::openDataFile(y1, db::FileKind::Year), "insert into SPDet (SpDetId, SpId, PrdId) values (1, 1, 1)");
+    db::close(y1);
+    w.deleteProduct();
+    QCOMPARE(f.msgs.last().text, QString("There are some transactions for this product, therefore it can not be deleted."));
+    QCOMPARE(f.count("PrdMst"), 2);
+
+    QVERIFY(w.selectKey(QStringLiteral("'P2'")));
+    f.msgs.queueAnswer(Msg::Answer::Yes);
+    w.deleteProduct();
+    QCOMPARE(f.count("PrdMst"), 1);
+    QCOMPARE(w.TView1->topLevelItemCount(), 1);
+
+    // A sub group with products cannot go.
+    QVERIFY(w.selectKey(QStringLiteral("'S1'")));
+    w.deleteSub();
+    QCOMPARE(f.msgs.last().text, QString(" There are some Product under these Group, therefore it can't be delete"));
+}
+
+void TstPrdForms::productMasterReport()
+{
+    PrdFixture f;
+    f.groups();
+    f.product(1, "Shirt-Blue", "AB01001");
+    db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (9, 2, 'Other', 'ZZ')");
+    db::exec(f.m, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) values (9, 2, 9, 'Other sub', 'ZZ01')");
+    db::exec(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId) values (9, 2, 'Not ours', 9)");
+    g().strCompName = QStringLiteral("Asha Traders");
+    g().strCompCity = QStringLiteral("Pune");
+    g().strCompPin = QStringLiteral("411001");
+
+    Printing::ReportRequest captured;
+    MasterReportWindow::setRunner([&captured](const Printing::ReportRequest& rq) {
+        captured = rq;
+        return true;
+    });
+    MasterReportWindow w(QStringLiteral("RptPrdMst"), QStringLiteral("Product Master Report"),
+                         MasterReports::Report::Products);
+    w.optFile->setChecked(true);
+    QVERIFY(!w.print());
+    QCOMPARE(f.msgs.last().text, QString("Please enter correct file name."));
+    w.optScreen->setChecked(true);
+    QVERIFY(w.print());
+    MasterReportWindow::setRunner({});
+    QCOMPARE(captured.formula("City").toString(), QString("Pune - 411001"));
+
+    const Printing::ReportDocument doc = Printing::buildReport(captured);
+    QCOMPARE(doc.rowCount, 1);
+    const QStringList texts = doc.pages.value(0).texts();
+    QVERIFY(texts.contains(QStringLiteral("Asha Traders")));
+    QVERIFY(texts.contains(QStringLiteral("Shirt-Blue")));
+    QVERIFY(texts.contains(QStringLiteral("Main Group: Garments (AB)")));
+    QVERIFY(!texts.contains(QStringLiteral("Not ours")));
+}
+
+QTEST_MAIN(TstPrdForms)
+#include "tst_prdforms.moc"

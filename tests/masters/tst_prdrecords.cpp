@@ -1,0 +1,331 @@
+// Product groups, product records, name parts and the small masters' logic: code proposals and
+// generation, names and their uniqueness, the rename rebuild, and the delete checks over every
+// year of the company.
+#include "MasterList.h"
+#include "PrdFixture.h"
+#include "PrdFldMaster.h"
+#include "PrdGroups.h"
+#include "PrdParts.h"
+#include "PrdRecords.h"
+#include "PrdYearUse.h"
+#include "UnitMaster.h"
+#include "db/DataFiles.h"
+
+#include <QtTest>
+
+namespace {
+
+void yearExec(PrdFixture& f, const QString& file, const QString& sql)
+{
+    const QString path = f.t.path(file);
+    const bool wasOpen = db::isOpen(path);
+    db::exec(db::openDataFile(path, db::FileKind::Year), sql);
+    if (!wasOpen)
+        db::close(path);
+}
+
+} // namespace
+
+class TstPrdRecords : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void groupCodeProposals_data();
+    void groupCodeProposals();
+    void productCodes_data();
+    void productCodes();
+    void namesAndDuplicates_data();
+    void namesAndDuplicates();
+    void renameRebuildsNames();
+    void renameRefusedWhenNamesWouldRepeat();
+    void productDeleteLooksAtEveryYear();
+    void productDeleteTakesItsRates();
+    void saveWritesTheWholeRecord();
+    void unitChecks();
+    void smallMasterDeletes();
+};
+
+void TstPrdRecords::groupCodeProposals_data()
+{
+    QTest::addColumn<QStringList>("codes");   // existing main-group codes
+    QTest::addColumn<QString>("subUnder");    // "" for a main-group proposal, else the main code
+    QTest::addColumn<QString>("expected");
+    QStringList all;
+    for (int i = 1; i <= 99; ++i)
+        all << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    QTest::newRow("none") << QStringList{} << "" << "01";
+    QTest::newRow("gap filled") << QStringList{"01", "02", "04"} << "" << "03";
+    QTest::newRow("from the lowest") << QStringList{"03", "04"} << "" << "05";
+    QTest::newRow("01 to 99") << all << "" << "00";
+    QTest::newRow("first sub group") << QStringList{"01", "02"} << "02" << "0201";
+}
+
+void TstPrdRecords::groupCodeProposals()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QString, subUnder);
+    QFETCH(QString, expected);
+    PrdFixture f;
+    int id = 0;
+    for (const QString& c : codes)
+        db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (?, 1, ?, ?)",
+                 {++id, QString("G" + c), c});
+    db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (500, 2, 'Other', '05')");
+    if (subUnder.isEmpty())
+        QCOMPARE(PrdGroups::proposeMainCode(f.m, 1), expected);
+    else
+        QCOMPARE(PrdGroups::proposeSubCode(f.m, 1, subUnder), expected);
+}
+
+void TstPrdRecords::productCodes_data()
+{
+    QTest::addColumn<QString>("format"); // position 12 of the settings
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("full");
+    QStringList serials999;
+    for (int i = 1; i <= 999; ++i)
+        serials999 << QStringLiteral("AB01%1").arg(i, 3, 10, QLatin1Char('0'));
+    QTest::newRow("gap") << "1" << QStringList{"AB01001", "AB01002", "AB01004"} << "AB01003" << false;
+    QTest::newRow("first free from 1") << "1" << QStringList{"AB01002"} << "AB01001" << false;
+    QTest::newRow("empty group, three digits") << "1" << QStringList{} << "AB01001" << false;
+    QTest::newRow("empty group, four digits") << "3" << QStringList{} << "AB010001" << false;
+    QTest::newRow("tail not a number") << "1" << QStringList{"AB01XYZ", "AB01001"} << "AB01002" << false;
+    QTest::newRow("no generation") << "2" << QStringList{"AB01001"} << "" << false;
+    QTest::newRow("range full") << "1" << serials999 << "" << true;
+}
+
+void TstPrdRecords::productCodes()
+{
+    QFETCH(QString, format);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, expected);
+    QFETCH(bool, full);
+    PrdFixture f;
+    f.groups();
+    QList<db::Params> rows;
+    for (int i = 0; i < codes.size(); ++i)
+        rows << db::Params{i + 1, QString("P" + QString::number(i)), codes.at(i)};
+    db::execBatch(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdCode, PrdGrpId) values (?, 1, ?, ?, 1)", rows);
+    db::exec(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdCode) values (5000, 2, 'Other company', 'AB01003')");
+    const PrdRecords::GeneratedCode c = PrdRecords::generateCode(
+        f.m, 1, "AB01", PrdRecords::codeFormat(QStringLiteral("00000000000") + format));
+    QCOMPARE(c.code, expected);
+    QCOMPARE(c.full, full);
+}
+
+void TstPrdRecords::namesAndDuplicates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("new name") << "Shirt-Red" << "" << "";
+    QTest::newRow("same name in another case") << "shirt-blue" << "" << "This name already exists.";
+    QTest::newRow("same name with blanks") << "  Shirt-Blue " << "" << "This name already exists.";
+    QTest::newRow("code taken") << "Shirt-Red" << " ab01001" << "This code already exists.";
+    QTest::newRow("second empty code") << "Shirt-Green" << "" << "";
+    QTest::newRow("empty name") << "  " << "" << "Please enter Product name";
+}
+
+void TstPrdRecords::namesAndDuplicates()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    QFETCH(QString, refusal);
+    PrdFixture f;
+    f.groups();
+    f.product(1, "Shirt-Blue", "AB01001");
+    f.product(2, "Shirt-Plain", "");
+    QCOMPARE(PrdRecords::composeName({"Shirt", "", "Blue", "", ""}), QString("Shirt-Blue"));
+    QCOMPARE(PrdRecords::composeName({"Shirt", "", "", "", ""}), QString("Shirt"));
+    PrdRecords::Product p;
+    p.name = name;
+    p.code = code;
+    p.groupId = 1;
+    p.unitId = 1;
+    QCOMPARE(PrdRecords::validate(f.m, 1, p).message, refusal);
+    // Saving the product itself unchanged is no duplicate of itself.
+    PrdRecords::Product self = PrdRecords::load(f.m, 1, 1);
+    QVERIFY(PrdRecords::validate(f.m, 1, self).ok());
+}
+
+void TstPrdRecords::renameRebuildsNames()
+{
+    PrdFixture f;
+    f.groups();
+    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
+    const qint64 blue = PrdRecords::addPart(f.m, 3, "Blue", 1);
+    QCOMPARE(PrdRecords::findPart(f.m, 3, " blue ", 1), blue);
+    PrdRecords::Product p;
+    p.name = PrdRecords::composeName({"Shirt", "", "Blue", "", ""});
+    p.groupId = 1;
+    p.unitId = 1;
+    p.partIds = {shirt, 0, blue, 0, 0};
+    const qint64 id = PrdRecords::save(f.m, 1, p);
+    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(), QString("Shirt-Blue"));
+
+    // A change of case only writes the text and rebuilds nothing.
+    PrdParts::SaveResult r = PrdParts::saveValue(f.m, 1, 3, blue, "BLUE", "Blue");
+    QVERIFY(r.ok());
+    QCOMPARE(r.renamed, 0);
+    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(), QString("Shirt-Blue"));
+
+    r = PrdParts::saveValue(f.m, 1, 3, blue, "Navy", "BLUE");
+    QVERIFY2(r.ok(), qPrintable(r.message));
+    QCOMPARE(r.renamed, 1);
+    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(), QString("Shirt-Navy"));
+
+    // Another value of the part with that text, in any case: refused.
+    PrdRecords::addPart(f.m, 3, "Green", 1);
+    r = PrdParts::saveValue(f.m, 1, 3, blue, " green", "Navy");
+    QCOMPARE(r.message, QString("Product Name already entered."));
+    QVERIFY(PrdParts::inUse(f.m, 3, blue));
+}
+
+void TstPrdRecords::renameRefusedWhenNamesWouldRepeat()
+{
+    PrdFixture f;
+    f.groups();
+    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
+    const qint64 blue = PrdRecords::addPart(f.m, 2, "Blue", 1);
+    db::exec(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1, PrdId2) values "
+                  "(1, 1, 'Shirt-Blue', 1, 1, ?, ?), (2, 1, 'Shirt-Navy', 1, 1, 0, 0)",
+             {shirt, blue});
+    const PrdParts::SaveResult r = PrdParts::saveValue(f.m, 1, 2, blue, "navy", "Blue");
+    QVERIFY(!r.ok());
+    QCOMPARE(r.conflicts, QStringList{"Shirt-navy"});
+    // One transaction: neither the value nor any name changed.
+    QCOMPARE(PrdRecords::partText(f.m, 2, blue), QString("Blue"));
+    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = 1").toString(), QString("Shirt-Blue"));
+}
+
+void TstPrdRecords::productDeleteLooksAtEveryYear()
+{
+    PrdFixture f;
+    f.groups();
+    f.product(1, "Shirt");
+    QVERIFY(!PrdYearUse::findUseInYears(PrdRecords::useProbes(), 1).refused());
+    // A sales line in the first year, which is not the open one.
+    yearExec(f, "T1_1.sdb", "insert into SPDet (SpDetId, SpId, PrdId, Qty) values (1, 1, 1, 2)");
+    QVERIFY(PrdYearUse::findUseInYears(PrdRecords::useProbes(), 1).used);
+    QVERIFY(!db::isOpen(f.t.path("T1_1.sdb")));
+    QVERIFY(db::isOpen(f.t.path("T1_2.sdb")));
+    // Opening stock of the open year counts as well.
+    db::exec(f.year2, "insert into OpStk (OpStkId, NewId, OldId, PrdId) values (1, 1, 2, 2)");
+    QVERIFY(PrdYearUse::findUseInYears(PrdRecords::useProbes(), 2).used);
+    // A year whose file is gone: refused, naming the file.
+    db::exec(g().cnSys, "insert into OldMst (OldId, NewId, OldFrDt, DbName) values (3, 1, '2024-04-01', 'T1_3.sdb')");
+    const PrdYearUse::Result r = PrdYearUse::findUseInYears(PrdRecords::useProbes(), 3);
+    QCOMPARE(r.missingFile, QString("T1_3.sdb"));
+}
+
+void TstPrdRecords::productDeleteTakesItsRates()
+{
+    PrdFixture f;
+    f.groups();
+    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
+    db::exec(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1) values (1, 1, 'Shirt', 1, 1, ?)",
+             {shirt});
+    db::exec(f.m, "insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) values (1, 1, 1, 'Rack 4')");
+    db::exec(f.m, "insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, 1, 40)");
+    db::exec(f.m, "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, SalRate) values "
+                  "(1, 1, 1, '1', '1', 10), (2, 1, 1, '2', '1', 11), (3, 1, 1, '1', '2', 12)");
+    PrdRecords::remove(f.m, 1);
+    QCOMPARE(f.count("PrdMst"), 0);
+    QCOMPARE(f.count("PrdDetFld"), 0);
+    QCOMPARE(f.count("PrdSource"), 0);
+    QCOMPARE(f.count("PrdMst1"), 0);
+    // The sub group's rate (DefType 2, the same id) stays.
+    QCOMPARE(f.count("PrtyWRate"), 1);
+    QCOMPARE(db::scalar(f.m, "select DefType from PrtyWRate").toString(), QString("2"));
+}
+
+void TstPrdRecords::saveWritesTheWholeRecord()
+{
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "update PrdFld set NewId = 1 where PrdFldId <= 2");
+    PrdRecords::Product p;
+    p.name = "Shirt";
+    p.code = "AB01001";
+    p.groupId = 1;
+    p.unitId = 1;
+    p.minLevel = 2;
+    p.maxLevel = 5;
+    p.numberControl = true;
+    p.fields = PrdRecords::companyFields(f.m, 1);
+    QCOMPARE(p.fields.size(), 2);
+    p.fields[0].value = "Rack 4";
+    p.suppliers << PrdRecords::Supplier{"05/Apr/2023", 40, "S1", "Supplier", "X-9"};
+    const qint64 id = PrdRecords::save(f.m, 1, p);
+    QCOMPARE(id, qint64(1));
+    PrdRecords::Product back = PrdRecords::load(f.m, 1, id);
+    QCOMPARE(back.name, QString("Shirt"));
+    QCOMPARE(back.type, 3);
+    QCOMPARE(back.maxLevel, 5.0);
+    QVERIFY(back.numberControl);
+    QCOMPARE(back.fields.at(0).value, QString("Rack 4"));
+    QCOMPARE(back.fields.at(1).value, QString());
+    QCOMPARE(back.suppliers.size(), 1);
+    QCOMPARE(back.suppliers.at(0).supplCode, QString("X-9"));
+    // A second save rewrites the rows instead of adding to them.
+    back.suppliers.clear();
+    PrdRecords::save(f.m, 1, back);
+    QCOMPARE(f.count("PrdDetFld"), 2);
+    QCOMPARE(f.count("PrdSource"), 0);
+
+    // Checks before the save: levels, field kinds, supplier rows.
+    PrdRecords::Product bad = back;
+    bad.minLevel = 6;
+    QCOMPARE(PrdRecords::validate(f.m, 1, bad).message, QString("Maximum level can not be less than minimum level."));
+    bad = back;
+    bad.fields[1].kind = 3;
+    QCOMPARE(PrdRecords::preSaveCheck(QSqlDatabase(), bad, false).message,
+             QString("Value can not be Less than or equal to zero or blank."));
+    bad = back;
+    bad.suppliers << PrdRecords::Supplier{"05/Apr/2023", 0, "", "", ""};
+    QCOMPARE(PrdRecords::preSaveCheck(QSqlDatabase(), bad, false).message, QString("Enter Account Name."));
+}
+
+void TstPrdRecords::unitChecks()
+{
+    PrdFixture f;
+    const MasterList::Table t = UnitMaster::table();
+    QCOMPARE(MasterList::save(f.m, t, 0, {"Kilogram", "KG"}, 1), qint64(1));
+    QCOMPARE(MasterList::validate(f.m, t, {"kg ", "K"}, 0, 1).message, QString());
+    QCOMPARE(MasterList::validate(f.m, t, {" kilogram", "K"}, 0, 1).message, QString("Unit Name already exist"));
+    const MasterList::Refusal shortTaken = MasterList::validate(f.m, t, {"Kilo", "kg "}, 0, 1);
+    QCOMPARE(shortTaken.message, QString("Unit's Short Name already exist"));
+    QVERIFY(shortTaken.clearBox);
+    // The unit's own name is no duplicate of itself; names are stored as typed.
+    QVERIFY(MasterList::validate(f.m, t, {"Kilogram", "KG"}, 1, 1).ok());
+    QCOMPARE(MasterList::save(f.m, t, 0, {" Box ", "bx"}, 1), qint64(2));
+    QCOMPARE(db::scalar(f.m, "select UnitName from UnitMst where UnitId = 2").toString(), QString(" Box "));
+    QCOMPARE(MasterList::validate(f.m, t, {"", "x"}, 0, 1).message, QString("Enter Unit Name."));
+}
+
+void TstPrdRecords::smallMasterDeletes()
+{
+    PrdFixture f;
+    f.groups();
+    const MasterList::Table units = UnitMaster::table();
+    db::exec(f.m, "insert into UnitMst (UnitId, UnitName, UnitSName) values (2, 'Kilogram', 'KG'), (3, 'Box', 'BX')");
+    f.product(1, "Shirt"); // uses unit 1
+    yearExec(f, "T1_1.sdb", "insert into SF2 (SF2Id, SF1Id, PrdId, UnitId) values (1, 1, 1, 2)");
+    QCOMPARE(MasterList::checkDelete(f.m, units, 1).check, MasterList::DeleteCheck::Used);
+    QCOMPARE(MasterList::checkDelete(f.m, units, 2).check, MasterList::DeleteCheck::Used);
+    QCOMPARE(MasterList::checkDelete(f.m, units, 3).check, MasterList::DeleteCheck::Allowed);
+
+    const MasterList::Table fields = PrdFldMaster::table();
+    db::exec(f.m, "insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values (10, 1, 'Colour', 1), (11, 1, 'Size', 0)");
+    db::exec(f.m, "insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) values (1, 1, 11, 'XL')");
+    QCOMPARE(MasterList::checkDelete(f.m, fields, 1).check, MasterList::DeleteCheck::Fixed);
+    QCOMPARE(MasterList::checkDelete(f.m, fields, 9).check, MasterList::DeleteCheck::Fixed);
+    QCOMPARE(MasterList::checkDelete(f.m, fields, 11).check, MasterList::DeleteCheck::Used);
+    QCOMPARE(MasterList::checkDelete(f.m, fields, 10).check, MasterList::DeleteCheck::Allowed);
+    // Field names are unique over the whole table, whatever the company.
+    QCOMPARE(MasterList::validate(f.m, fields, {"loaction", "0"}, 0, 1).message, QString("Name already exist."));
+}
+
+QTEST_MAIN(TstPrdRecords)
+#include "tst_prdrecords.moc"
