@@ -7,6 +7,7 @@
 #include "MDIZntCor1.h"
 #include "ProductForms.h"
 #include "RateForms.h"
+#include "SettingsForms.h"
 #include "ReportPreview.h"
 #include "Msg.h"
 #include "ShellForms.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     AccountForms::registerForms();
     ProductForms::registerForms();
     RateForms::registerForms();
+    SettingsForms::registerForms();
     AccountForms::setWindowOpener([](const FormRequest& r) { return MDIZntCor1::current()->openForm(r); });
 
     MDIZntCor1 window;

@@ -1,0 +1,103 @@
+#include "frmPrnFrmt.h"
+
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LibFun01.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "PrintFormats.h"
+#include "SettingsCommon.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+frmPrnFrmt::frmPrnFrmt(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPrnFrmt"));
+    setWindowTitle(QStringLiteral("Document Print Margin Setting"));
+    setModal(false);
+    cmbDocName = new QComboBox;
+    cmbDocName->setObjectName(QStringLiteral("cmbDocName"));
+    for (const PrintFormats::MarginDocument& d : PrintFormats::marginDocuments())
+        cmbDocName->addItem(QString::fromLatin1(d.text), d.docId);
+    cmbDocName->setCurrentIndex(-1);
+    txtFrmtName = new QLineEdit;
+    txtFrmtName->setObjectName(QStringLiteral("txtFrmtName"));
+    txtFrmtName->setMaxLength(10);
+    const auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    txtTop = new QLineEdit;
+    txtTop->setObjectName(QStringLiteral("txtTop"));
+    txtTop->setValidator(digits);
+    txtBottom = new QLineEdit;
+    txtBottom->setObjectName(QStringLiteral("txtBottom"));
+    txtBottom->setValidator(digits);
+    cmdSave = new QPushButton(QStringLiteral("&Save"));
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setEnabled(false);
+    cmdClose = new QPushButton(QStringLiteral("C&lose"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Document :"), cmbDocName);
+    form->addRow(QStringLiteral("Format Name :"), txtFrmtName);
+    form->addRow(QStringLiteral("Top Margin :"), txtTop);
+    form->addRow(QStringLiteral("Bottom Margin :"), txtBottom);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(form);
+    main->addLayout(buttons);
+    connect(cmbDocName, &QComboBox::currentIndexChanged, this, &frmPrnFrmt::documentLeft);
+    connect(cmdSave, &QPushButton::clicked, this, &frmPrnFrmt::save);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    LibFun01::InstallFormKeys(this);
+}
+
+void frmPrnFrmt::documentLeft()
+{
+    txtFrmtName->clear();
+    txtTop->clear();
+    txtBottom->clear();
+    cmdSave->setEnabled(cmbDocName->currentIndex() >= 0);
+    if (cmbDocName->currentIndex() < 0)
+        return;
+    try {
+        const auto m = PrintFormats::margin(g().cnFrmt, cmbDocName->currentData().toInt());
+        if (m) {
+            txtFrmtName->setText(m->name);
+            txtTop->setText(QString::number(m->top));
+            txtBottom->setText(QString::number(m->bottom));
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, windowTitle());
+    }
+}
+
+void frmPrnFrmt::save()
+{
+    if (cmbDocName->currentIndex() < 0)
+        return;
+    if (txtFrmtName->text().isEmpty()) {
+        Msg::show(QStringLiteral("Enter format name."), Msg::Icon::Information, QStringLiteral("validation Message"));
+        txtFrmtName->setFocus();
+        return;
+    }
+    // An empty margin box saves 0.
+    const PrintFormats::Margin m{txtFrmtName->text(), int(LibFun01::Val(txtTop->text())),
+                                 int(LibFun01::Val(txtBottom->text()))};
+    try {
+        PrintFormats::saveMargin(g().cnFrmt, cmbDocName->currentData().toInt(), m);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, windowTitle());
+        return;
+    }
+    Msg::show(QStringLiteral("Print Format Setting for selected doument saved."), Msg::Icon::Information,
+              QStringLiteral("Validation Message"));
+    cmbDocName->setFocus();
+}

@@ -1,0 +1,87 @@
+#include "frmSrchActSet.h"
+
+#include "Globals.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "PostingDefinitions.h"
+#include "db/DbError.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+frmSrchActSet::frmSrchActSet(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSrchActSet"));
+    setWindowTitle(QStringLiteral("Search Accounts Defnition"));
+    setModal(true);
+    lvS = new QTreeWidget;
+    lvS->setObjectName(QStringLiteral("lvS"));
+    lvS->setRootIsDecorated(false);
+    lvS->setHeaderLabels({QStringLiteral("Definition Date "), QStringLiteral("Document "), QStringLiteral("TaxSet1Id")});
+    lvS->setColumnWidth(0, 200);
+    lvS->setColumnWidth(1, 266);
+    lvS->setColumnHidden(2, true);
+    lvS->setSortingEnabled(false);
+    lvS->header()->setSectionsClickable(true);
+    cmdSelect = new QPushButton(QStringLiteral("&Select"));
+    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    cmdClose = new QPushButton(QStringLiteral("&Close"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdClose);
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(lvS);
+    main->addLayout(buttons);
+    resize(520, 360);
+
+    // A click on a heading sorts by that column's text; the list starts in date order.
+    connect(lvS->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { lvS->sortItems(column, Qt::AscendingOrder); });
+    connect(lvS, &QTreeWidget::itemDoubleClicked, this, &frmSrchActSet::select);
+    connect(cmdSelect, &QPushButton::clicked, this, &frmSrchActSet::select);
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        m_picked = 0;
+        reject();
+    });
+    fillDefinitionList();
+    LibFun01::InstallFormKeys(this);
+}
+
+void frmSrchActSet::fillDefinitionList()
+{
+    lvS->clear();
+    try {
+        const QLocale c = QLocale::c();
+        for (const PostingDefs::ListRow& r : PostingDefs::list(g().cnSet, g().intCompId, g().intYearId)) {
+            auto* item = new QTreeWidgetItem(lvS);
+            item->setText(0, c.toString(r.date, QStringLiteral("dd-MMM-yyyy")));
+            item->setText(1, r.docCode);
+            item->setText(2, QString::number(r.id));
+        }
+    } catch (const db::DbError& e) {
+        if (!e.reported())
+            Msg::show(QStringLiteral("(Searching) ") + QString::number(e.number()) + u' ' + e.description(),
+                      Msg::Icon::Information, QStringLiteral("Information Messgae"));
+        e.setReported();
+    }
+    const bool any = lvS->topLevelItemCount() > 0;
+    lvS->setEnabled(any);
+    cmdSelect->setEnabled(any);
+    if (any)
+        lvS->setCurrentItem(lvS->topLevelItem(0));
+}
+
+void frmSrchActSet::select()
+{
+    QTreeWidgetItem* item = lvS->currentItem();
+    if (!item)
+        return;
+    m_picked = item->text(2).toLongLong();
+    accept();
+}

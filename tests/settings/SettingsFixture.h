@@ -1,0 +1,85 @@
+// A company with its first year (1 Apr 2024 to 31 Mar 2025) open in a fresh data folder, a few
+// accounts of our own in its masters file, and the real main window with every settings window
+// registered, so a test opens a window from its menu item as the operator does.
+#pragma once
+
+#include "../app/ShellFixture.h"
+#include "CompanyStore.h"
+#include "FormRegistry.h"
+#include "Globals.h"
+#include "MDIZntCor1.h"
+#include "MsgRecorder.h"
+#include "SettingsForms.h"
+#include "VMChkRgt.h"
+#include "YearSession.h"
+#include "db/Query.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+#include <memory>
+
+namespace SettingsFixture {
+
+// Accounts added to the company: two banks, a tax account, an expense and a party.
+enum Account : qint64 { BankA = 101, BankB = 102, VatAct = 103, CstAct = 104, Freight = 105, Party = 106 };
+
+inline void openCompany()
+{
+    ShellFixture::start();
+    MsgRecorder quiet;
+    CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}}, QDate(2024, 4, 1),
+                                QDate(2025, 3, 31));
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    const QList<db::Params> rows{
+        {BankA, QStringLiteral("State Bank"), 3, QStringLiteral("SBI")},
+        {BankB, QStringLiteral("Union Bank"), 3, QStringLiteral("UBI")},
+        {VatAct, QStringLiteral("VAT Payable"), 8, QStringLiteral("VAT")},
+        {CstAct, QStringLiteral("CST Payable"), 8, QStringLiteral("CST")},
+        {Freight, QStringLiteral("Freight Inward"), 10, QStringLiteral("FRT")},
+        {Party, QStringLiteral("Mehta Stores"), 12, QStringLiteral("MEH")},
+    };
+    db::execBatch(g().cnMaster,
+                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                 "VALUES (?, ?, ?, 1, 1, ?)"),
+                  rows);
+}
+
+// The main window with the menus unlocked.
+inline std::unique_ptr<MDIZntCor1> mainWindow()
+{
+    SettingsForms::registerForms();
+    auto w = std::make_unique<MDIZntCor1>();
+    VMChkRgt::UnlockAllMenus(w.get());
+    w->refreshAvailability();
+    return w;
+}
+
+// Chooses a menu item and returns the window it opened, of the expected class.
+template <typename Form>
+Form* openFromMenu(MDIZntCor1& w, const char* menuItem)
+{
+    QAction* a = w.action(QString::fromLatin1(menuItem));
+    if (!a || !a->isEnabled())
+        return nullptr;
+    a->trigger();
+    QMdiSubWindow* sub = w.mdiArea()->activeSubWindow();
+    return sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+}
+
+// Closes a window opened in the main window (its frame goes with it).
+inline void closeForm(QWidget* form)
+{
+    QPointer<QWidget> guard(form);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+}
+
+inline void finish()
+{
+    ShellFixture::finish();
+}
+
+} // namespace SettingsFixture
