@@ -1,5 +1,6 @@
 #include "CompanyDefaults.h"
 
+#include "FieldDefinitions.h"
 #include "CompanyStore.h"
 #include "LibFun01.h"
 #include "db/Query.h"
@@ -74,70 +75,8 @@ constexpr PrnFrmtRow kPrnFrmtRows[] = {
     {69, "RptJVWP.rpt", 73, 12},         {5, "RptSLStdVatPrd8X6.rpt", 101, 23},
 };
 
-// The default FormDef2 rows of the sales form: type, name, second name, label, shown, caption.
-struct FieldRow
-{
-    const char* type;
-    const char* name;
-    const char* name2;
-    const char* label;
-    int required;
-    const char* caption;
-};
-constexpr FieldRow kSalesFields[] = {
-    {"TB", "TxtDueDays", "", "LblDueDay", 1, "Due Days"},
-    {"DT", "DTPDueDate", "", "LblDueDt", 1, "Due Date"},
-    {"CD", "cmdCopyVchr", "", "", 1, "Copy Voucher"},
-    {"TB", "TxtDCNo", "TxtTpt", "LblDCNo", 0, "DC No."},
-    {"TB", "TxtDestination", "", "LblDest", 0, "Destination"},
-    {"TB", "TxtDispTrue", "", "LblDispThru", 0, "Dispatch through"},
-    {"TB", "TxtOrderNo", "", "LblOrdNo", 0, "Order No"},
-    {"DT", "DTPOrderDate", "", "LblOrdDt", 0, "Order date"},
-    {"TB", "TxtDispDocNo", "", "LblDispNo", 0, "Dispatch Doc No."},
-    {"DT", "DTPDispDocDate", "", "LblDispDt", 0, "Dispatch Date"},
-    {"CB", "cmbActName", "txtActCode", "LblDocAct", 0, "Sales account"},
-    {"CB", "cmbSMan", "txtSMan", "lblSMan", 0, "Salesman"},
-    {"FG", "FG", "1", "", 1, "Prod code"},
-    {"FG", "FG", "3", "", 1, "Balance Stock"},
-    {"FG", "FG", "5", "", 0, "Pack"},
-    {"FG", "FG", "7", "", 0, "Free Qty"},
-    {"FG", "FG", "8", "", 1, "Unit"},
-    {"FG", "FG", "9", "", 0, "Ltr"},
-    {"FG", "FG", "11", "", 0, "Sub Rate"},
-    {"FG", "FG", "12", "", 0, "MRP"},
-    {"FG", "FG", "13", "", 0, "Base Rate"},
-    {"FG", "FG", "14", "", 0, "Amount"},
-    {"FG", "FG", "15", "", 1, "Disc %1"},
-    {"FG", "FG", "16", "", 1, "Disc Val1"},
-    {"FG", "FG", "17", "", 0, "Exempt Rate"},
-    {"FG", "FG", "18", "", 0, "Disc %2"},
-    {"FG", "FG", "19", "", 0, "Disc Val2"},
-    {"FG", "FG", "21", "", 0, "Excise %"},
-    {"FG", "FG", "22", "", 0, "Excise Val"},
-    {"FG", "FG", "23", "", 0, "Edu Cess %"},
-    {"FG", "FG", "24", "", 0, "Edu Cess Val"},
-    {"FG", "FG", "25", "", 1, "Tax Type"},
-    {"FG", "FG", "26", "", 1, "Tax %"},
-    {"FG", "FG", "27", "", 1, "Tax Val"},
-    {"FG", "FG", "28", "", 0, "Ins Val"},
-    {"FG", "FG", "29", "", 1, "Tot Amt"},
-    {"FG", "FG", "30", "", 0, "Remarks"},
-    {"FG", "FG", "31", "", 0, "DC No"},
-    {"TB", "TxtDiscRate", "TxtDiscVal", "LblDisc", 1, "Discount."},
-    {"TB", "TxtSTaxRate", "TxtSTaxVal", "CboTax", 0, "Tax"},
-    {"TB", "TxtAORate", "TxtAOVal", "LblAO", 1, "Add other"},
-    {"TB", "TxtLORate", "TxtLOVal", "LblLO", 1, "Less other"},
-    {"TB", "txtTrptRate", "txtTrptVal", "Label3", 0, "Transport charges"},
-    {"CB", "CmbFrieghtType", "TxtFrieghtValue", "LblFrVal", 0, "Freight"},
-    {"TB", "TxtTermDelevary", "", "LblTerm", 0, "Terms of delivery"},
-    {"CB", "cboAddress", "", "Label1", 0, "Address"},
-    {"TB", "txtExGoods", "", "lblExGoods", 0, "Excisable commodity"},
-    {"DT", "dtpInv", "txtTimeInv", "lblDTInv", 0, "Date & time of invoice"},
-    {"DT", "dtpRem", "txtTimeRem", "lblDTREm", 0, "Date & time of removal"},
-    {"TB", "txtRmk", "", "LblRmk", 0, "Narration"},
-    {"DT", "DTPDCDate", "CmdDC", "LblDCDt", 0, "DC Date"},
-};
-static_assert(std::size(kSalesFields) == 51);
+// The template's field definitions of the sales invoice are its set 1.
+constexpr qint64 kSalesTemplateSet = 1;
 
 // The id of the first row matching the key, or a new row (largest id plus one) with the key's
 // columns set. Table and column names come from this file only.
@@ -318,33 +257,10 @@ void EnsureSalesFormDef(const QSqlDatabase& set, int companyId)
 
 void AddSalesFormDefRows(const QSqlDatabase& set, qint64 formDef1Id)
 {
-    db::Transaction tx(set);
-    qint64 next = LibFun01::GetNextId(set, QStringLiteral("SELECT MAX(FormDef2Id) FROM FormDef2"),
-                                      QStringLiteral("AddSalesFormDefRows"));
-    QList<db::Params> rows;
-    for (const FieldRow& f : kSalesFields) {
-        rows << db::Params{next++,
-                           formDef1Id,
-                           QString::fromLatin1(f.type),
-                           QString::fromLatin1(f.name),
-                           QString::fromLatin1(f.name2),
-                           QString::fromLatin1(f.label),
-                           f.required,
-                           kEmpty,
-                           QString::fromUtf8(f.caption),
-                           0,
-                           0,
-                           0,
-                           0,
-                           0,
-                           kEmpty};
-    }
-    db::execBatch(set,
-                  QStringLiteral("INSERT INTO FormDef2 (FormDef2Id, FormDef1Id, CtrlType, CtrlName, CtrlName2, "
-                                 "CtrlLblname, Required, FontName, CtrlCaption, CtrlAlign, CtrlTop, CtrlLeft, "
-                                 "CtrlWidth, CtrlTabStop, CtrlDefault) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  rows);
-    tx.commit();
+    // The defaults are the settings template's rows, the same that Reset copies back.
+    const QSqlDatabase tpl = FieldDefs::openTemplate();
+    FieldDefs::copyTemplateRows(set, tpl, kSalesTemplateSet, formDef1Id);
+    FieldDefs::closeTemplate();
 }
 
 } // namespace CompanyDefaults

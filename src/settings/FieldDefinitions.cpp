@@ -39,6 +39,38 @@ QList<Line> lines(const QSqlDatabase& cn, const QString& sql, qint64 formDef1Id)
     return list;
 }
 
+// The template's rows of one form, in the order of copiedColumns().
+QList<db::Params> templateRows(const QSqlDatabase& templateCn, qint64 formDef1Id)
+{
+    QList<db::Params> rows;
+    QSqlQuery q = db::exec(templateCn,
+                           QStringLiteral("SELECT %1 FROM FormDef2 WHERE FormDef1Id = ? ORDER BY FormDef2Id")
+                               .arg(copiedColumns().join(QStringLiteral(", "))),
+                           {formDef1Id});
+    while (q.next()) {
+        db::Params row;
+        for (int i = 0; i < copiedColumns().size(); ++i)
+            row << q.value(i);
+        rows << row;
+    }
+    return rows;
+}
+
+// Inserts rows read by templateRows, each with the next FormDef2Id, in the caller's transaction.
+void insertRows(const QSqlDatabase& cnSet, QList<db::Params> rows)
+{
+    qint64 next = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(FormDef2Id) FROM FormDef2"),
+                                      QStringLiteral("Entry form customisation"));
+    const QStringList marks(copiedColumns().size() + 1, QStringLiteral("?"));
+    for (db::Params& row : rows) {
+        row.prepend(next++);
+        db::exec(cnSet,
+                 QStringLiteral("INSERT INTO FormDef2 (FormDef2Id, %1) VALUES (%2)")
+                     .arg(copiedColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 row);
+    }
+}
+
 QString templatePath()
 {
     return AppPaths::join(AppPaths::programFolder(), db::templateFileName(db::FileKind::Settings));
@@ -113,18 +145,8 @@ int resetFromTemplate(const QSqlDatabase& cnSet, int companyId, const QSqlDataba
 {
     // Read the template first, so nothing is deleted when it cannot be read.
     QList<db::Params> copies;
-    const QString columns = copiedColumns().join(QStringLiteral(", "));
-    for (const StandardForm& f : standardForms()) {
-        QSqlQuery q = db::exec(templateCn,
-                               QStringLiteral("SELECT %1 FROM FormDef2 WHERE FormDef1Id = ? ORDER BY FormDef2Id").arg(columns),
-                               {f.formDef1Id});
-        while (q.next()) {
-            db::Params row;
-            for (int i = 0; i < copiedColumns().size(); ++i)
-                row << q.value(i);
-            copies << row;
-        }
-    }
+    for (const StandardForm& f : standardForms())
+        copies << templateRows(templateCn, f.formDef1Id);
 
     db::Transaction tx(cnSet);
     for (const StandardForm& f : standardForms()) {
@@ -136,18 +158,21 @@ int resetFromTemplate(const QSqlDatabase& cnSet, int companyId, const QSqlDataba
                  {companyId, QString::fromLatin1(f.formName), f.docId, f.formDef1Id});
         db::exec(cnSet, QStringLiteral("DELETE FROM FormDef2 WHERE FormDef1Id = ?"), {f.formDef1Id});
     }
-    qint64 next = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(FormDef2Id) FROM FormDef2"),
-                                      QStringLiteral("Entry form customisation"));
-    QStringList marks(copiedColumns().size() + 1, QStringLiteral("?"));
-    for (db::Params& row : copies) {
-        row.prepend(next++);
-        db::exec(cnSet,
-                 QStringLiteral("INSERT INTO FormDef2 (FormDef2Id, %1) VALUES (%2)")
-                     .arg(columns, marks.join(QStringLiteral(", "))),
-                 row);
-    }
+    insertRows(cnSet, copies);
     tx.commit();
     return int(copies.size());
+}
+
+int copyTemplateRows(const QSqlDatabase& cnSet, const QSqlDatabase& templateCn, qint64 templateFormDef1Id,
+                     qint64 formDef1Id)
+{
+    QList<db::Params> rows = templateRows(templateCn, templateFormDef1Id);
+    for (db::Params& row : rows)
+        row[0] = formDef1Id; // FormDef1Id is the first copied column
+    db::Transaction tx(cnSet);
+    insertRows(cnSet, rows);
+    tx.commit();
+    return int(rows.size());
 }
 
 QSqlDatabase openTemplate()

@@ -58,6 +58,12 @@ void saveRequired(const QSqlDatabase& cnSet, const QList<std::pair<qint64, QStri
 // copied.
 int resetFromTemplate(const QSqlDatabase& cnSet, int companyId, const QSqlDatabase& templateCn);
 
+// Copies the template's rows of one standard form (templateFormDef1Id) into the company's
+// settings file under formDef1Id, each with a new FormDef2Id, in one transaction (a savepoint
+// inside the caller's). Returns how many rows were copied.
+int copyTemplateRows(const QSqlDatabase& cnSet, const QSqlDatabase& templateCn, qint64 templateFormDef1Id,
+                     qint64 formDef1Id);
+
 // The settings template of the program folder (VMDATS.MDB), opened.
 QSqlDatabase openTemplate();
 void closeTemplate();
