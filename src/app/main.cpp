@@ -1,6 +1,7 @@
 // Zentavo's entry point: the fixed state and system files, the program folder's provisioning,
 // then the main window and its first dialog.
 #include "AccountForms.h"
+#include "BillWiseForms.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "LibProc02.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     // Each subsystem adds its windows to the form registry here.
     ShellForms::registerForms();
     AccountForms::registerForms();
+    BillWiseForms::registerForms();
     ProductForms::registerForms();
     RateForms::registerForms();
     SettingsForms::registerForms();

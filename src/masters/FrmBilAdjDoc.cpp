@@ -1,0 +1,231 @@
+#include "FrmBilAdjDoc.h"
+
+#include "BillWiseGrid.h"
+#include "LibFun01.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAdjCol = 6;
+
+FrmBilAdjDoc::Runner& runner()
+{
+    static FrmBilAdjDoc::Runner r;
+    return r;
+}
+
+QString money(double v)
+{
+    return LibFun01::FormatNumber(v, 2);
+}
+
+QLabel* valueLabel(const QString& name, QWidget* parent)
+{
+    auto* l = new QLabel(QStringLiteral("0.00"), parent);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(110);
+    return l;
+}
+
+} // namespace
+
+FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmBilAdjDoc"));
+    setWindowTitle(QStringLiteral("Bill Wise Adjustment"));
+    resize(611, 433);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Account"), this));
+    lblAccount = new QLabel(this);
+    lblAccount->setObjectName(QStringLiteral("lblAccount"));
+    top->addWidget(lblAccount, 1);
+
+    Fg = new QTableWidget(1, 10, this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setHorizontalHeaderLabels({QStringLiteral("SrNo"), QStringLiteral("Date"), QStringLiteral("Doc No"),
+                                   QStringLiteral("Type"), QStringLiteral("Amount"), QStringLiteral("Dr/Cr"),
+                                   QStringLiteral("Amt. Adjusted"), QString(), QString(), QString()});
+    Fg->verticalHeader()->hide();
+    for (int c = 7; c <= 9; ++c)
+        Fg->setColumnHidden(c, true);
+    Fg->setSelectionMode(QAbstractItemView::SingleSelection);
+    Fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                        QAbstractItemView::EditKeyPressed);
+    Fg->setProperty("Tag", QStringLiteral("NOENTER"));
+    Fg->setItemDelegateForColumn(kAdjCol, new BillWiseGrid::AmountDelegate(
+                                              [this](int row, double value) {
+                                                  return BillWise::checkEntry(m_p, row, value);
+                                              },
+                                              Fg));
+    connect(Fg, &QTableWidget::cellChanged, this, &FrmBilAdjDoc::cellEdited);
+
+    auto* frame = new QGroupBox(QStringLiteral("Current Document Amount"), this);
+    auto* figures = new QGridLayout(frame);
+    lblTotal = valueLabel(QStringLiteral("lblTotal"), frame);
+    lblAdjBy = valueLabel(QStringLiteral("lblAdjBy"), frame);
+    lblAdjBy->setText(QString());
+    lblAdjust = valueLabel(QStringLiteral("lblAdjust"), frame);
+    lblUnAdjust = valueLabel(QStringLiteral("lblUnAdjust"), frame);
+    const QList<QPair<QString, QLabel*>> rows{{QStringLiteral("Total Document Amount :"), lblTotal},
+                                              {QStringLiteral("Adjusted By Other Document :"), lblAdjBy},
+                                              {QStringLiteral("Adjusted Against Other Document :"), lblAdjust},
+                                              {QStringLiteral("Avialable for Adjustment :"), lblUnAdjust}};
+    for (int i = 0; i < rows.size(); ++i) {
+        figures->addWidget(new QLabel(rows.at(i).first, frame), i, 0);
+        figures->addWidget(rows.at(i).second, i, 1);
+    }
+    lblPreAmt = new QLabel(this);
+    lblPreAmt->setObjectName(QStringLiteral("lblPreAmt"));
+    lblPreAmt->hide();
+
+    CmdAdjust = new QPushButton(QStringLiteral("&Auto Adjust"), this);
+    CmdAdjust->setObjectName(QStringLiteral("CmdAdjust"));
+    ChZero = new QCheckBox(QStringLiteral("Accept &Total Amount On Account"), this);
+    ChZero->setObjectName(QStringLiteral("ChZero"));
+    CmdSaveClose = new QPushButton(QStringLiteral("&Save && Close (F12)"), this);
+    CmdSaveClose->setObjectName(QStringLiteral("CmdSaveClose"));
+    CmdSaveClose->setAutoDefault(false);
+    CmdAdjust->setAutoDefault(false);
+    connect(CmdAdjust, &QPushButton::clicked, this, &FrmBilAdjDoc::CmdAdjust_Click);
+    connect(CmdSaveClose, &QPushButton::clicked, this, [this] { CmdSaveClose_Click(); });
+    connect(ChZero, &QCheckBox::toggled, this, &FrmBilAdjDoc::zeroToggled);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(CmdAdjust);
+    buttons->addWidget(ChZero);
+    buttons->addStretch();
+    buttons->addWidget(CmdSaveClose);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(frame, 1);
+    bottom->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Fg, 1);
+    layout->addLayout(bottom);
+    LibFun01::InstallFormKeys(this);
+}
+
+void FrmBilAdjDoc::PopGrid(const BillWise::Proposal& proposal)
+{
+    m_p = proposal;
+    m_outcome = BillWise::Outcome::Cancelled;
+    {
+        const QSignalBlocker block(ChZero);
+        ChZero->setChecked(false);
+    }
+    CmdAdjust->setEnabled(true);
+    lblAccount->setText(m_p.accountName);
+    lblPreAmt->setText(money(m_p.previous));
+    lblAdjBy->setText(m_p.status == BillWise::Status::Edited ? money(m_p.adjustedBy) : QString());
+    fillGrid();
+}
+
+void FrmBilAdjDoc::fillGrid()
+{
+    m_filling = true;
+    Fg->clearContents();
+    Fg->setRowCount(qMax(1, int(m_p.lines.size())));
+    for (int r = 0; r < m_p.lines.size(); ++r) {
+        const BillWise::Line& l = m_p.lines.at(r);
+        BillWiseGrid::setCell(Fg, r, 0, QString::number(r + 1));
+        BillWiseGrid::setCell(Fg, r, 1, l.date.toString(QStringLiteral("dd-MM-yyyy")));
+        BillWiseGrid::setCell(Fg, r, 2, l.docText());
+        BillWiseGrid::setCell(Fg, r, 3, l.typeCode());
+        BillWiseGrid::setCell(Fg, r, 4, money(l.openAmt), false, true);
+        BillWiseGrid::setCell(Fg, r, 5, l.effect == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+        BillWiseGrid::setCell(Fg, r, kAdjCol, money(l.adjusted), !ChZero->isChecked(), true);
+        BillWiseGrid::setCell(Fg, r, 7, QString::number(l.aga1Id));
+        BillWiseGrid::setCell(Fg, r, 8, QString::number(l.aga2Id));
+        BillWiseGrid::setCell(Fg, r, 9, l.aga2Id ? money(l.storedAdj) : QString());
+    }
+    if (m_p.lines.isEmpty())
+        BillWiseGrid::setCell(Fg, 0, 0, QStringLiteral("1"));
+    m_filling = false;
+    if (!m_p.lines.isEmpty())
+        Fg->setCurrentCell(0, kAdjCol);
+    showTotals();
+}
+
+void FrmBilAdjDoc::showTotals()
+{
+    lblTotal->setText(money(m_p.total));
+    lblAdjust->setText(money(m_p.adjusted()));
+    lblUnAdjust->setText(money(m_p.available()));
+}
+
+void FrmBilAdjDoc::cellEdited(int row, int col)
+{
+    if (m_filling || col != kAdjCol || row < 0 || row >= m_p.lines.size())
+        return;
+    m_p.lines[row].adjusted = BillWise::paisa(LibFun01::Val(BillWiseGrid::cell(Fg, row, col)));
+    showTotals();
+}
+
+void FrmBilAdjDoc::CmdAdjust_Click()
+{
+    BillWise::autoAdjust(m_p);
+    fillGrid();
+}
+
+void FrmBilAdjDoc::zeroToggled(bool on)
+{
+    if (on)
+        BillWise::acceptOnAccount(m_p);
+    CmdAdjust->setEnabled(!on);
+    fillGrid();
+}
+
+bool FrmBilAdjDoc::CmdSaveClose_Click()
+{
+    int badLine = -1;
+    const QString message = BillWise::validate(m_p, &badLine);
+    if (!message.isEmpty()) {
+        Msg::validation(message);
+        if (badLine >= 0) {
+            Fg->setCurrentCell(badLine, kAdjCol);
+            Fg->setFocus();
+        }
+        return false;
+    }
+    m_outcome = m_p.adjusted() > 0 ? BillWise::Outcome::Saved : BillWise::Outcome::OnAccount;
+    QDialog::accept();
+    return true;
+}
+
+void FrmBilAdjDoc::reject()
+{
+    m_outcome = BillWise::Outcome::Cancelled;
+    QDialog::reject();
+}
+
+BillWise::Outcome FrmBilAdjDoc::run(BillWise::Proposal& proposal, QWidget* parent)
+{
+    if (runner())
+        return runner()(proposal);
+    FrmBilAdjDoc dlg(parent);
+    dlg.PopGrid(proposal);
+    dlg.exec();
+    if (dlg.outcome() != BillWise::Outcome::Cancelled)
+        proposal = dlg.proposal();
+    return dlg.outcome();
+}
+
+void FrmBilAdjDoc::setRunner(Runner r)
+{
+    runner() = std::move(r);
+}

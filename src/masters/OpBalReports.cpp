@@ -1,0 +1,59 @@
+#include "OpBalReports.h"
+
+#include "Globals.h"
+#include "LibFun01Report.h"
+#include "ReportEngine.h"
+
+namespace OpBalReports {
+namespace {
+
+Runner& runner()
+{
+    static Runner r;
+    return r;
+}
+
+} // namespace
+
+Printing::ReportRequest request(Kind kind, int destination, const QString& fileName)
+{
+    const Globals& gl = g();
+    Printing::ReportRequest rq;
+    rq.reset();
+    LibFun01::ShowReportWindowButtons(rq);
+    rq.setReportFileName(kind == Kind::Register ? QStringLiteral("RptOpBal.rpt") : QStringLiteral("RptOpnBal.rpt"));
+    rq.setWindowState(2);
+    rq.setSelectionFormula(QString());
+    if (destination >= 0)
+        rq.setDestination(destination);
+    if (destination == 2)
+        rq.setPrintFileName(fileName);
+    rq.setFormula(1, QStringLiteral("CompName"), gl.strCompName);
+    rq.setFormula(2, QStringLiteral("CompAdd1"), gl.strCompAdd1);
+    if (kind == Kind::Register) {
+        rq.setFormula(3, QStringLiteral("CompAdd2"), gl.strCompAdd2);
+        rq.setFormula(4, QStringLiteral("CompCity"), gl.strCompCity);
+        rq.setFormula(5, QStringLiteral("CompPin"), gl.strCompPin);
+    } else {
+        rq.setFormula(3, QStringLiteral("CompCity"), gl.strCompCity);
+        rq.setFormula(4, QStringLiteral("CompPin"), gl.strCompPin);
+        rq.setFormula(5, QStringLiteral("RptTitle"), QStringLiteral("Opening Balance Report "));
+    }
+    rq.setDataFile(0, gl.strYearDb);
+    rq.setDataFile(1, gl.strMasterDb);
+    return rq;
+}
+
+bool run(const Printing::ReportRequest& rq)
+{
+    if (runner())
+        return runner()(rq);
+    return Printing::runReportReported(rq);
+}
+
+void setRunner(Runner r)
+{
+    runner() = std::move(r);
+}
+
+} // namespace OpBalReports

@@ -1,0 +1,311 @@
+// The bill-wise engine: pre-allocation, validation, the save of a new and an edited document, the
+// cut-back of a lowered document, removal, and what another connection's work does to a save.
+#include "BillWiseFixture.h"
+#include "MsgRecorder.h"
+#include "db/DbError.h"
+#include "db/Transaction.h"
+
+#include <QtTest>
+
+using namespace BillWiseFixture;
+using BillWise::Status;
+
+namespace {
+
+const QString kDr = QStringLiteral("1");
+const QString kCr = QStringLiteral("2");
+
+// A second connection to the year file, as another workstation has.
+class OtherPc
+{
+public:
+    explicit OtherPc(const QString& path)
+    {
+        QSqlDatabase cn = QSqlDatabase::addDatabase("QSQLITE", "other-pc");
+        cn.setDatabaseName(path);
+        cn.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        cn.open();
+    }
+    ~OtherPc()
+    {
+        {
+            QSqlDatabase cn = QSqlDatabase::database("other-pc", false);
+            cn.close();
+        }
+        QSqlDatabase::removeDatabase("other-pc");
+    }
+    QSqlDatabase cn() const { return QSqlDatabase::database("other-pc", false); }
+};
+
+} // namespace
+
+class TstBillWise : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { db::setBusyTimeoutMs(100); }
+    void newDocumentSettlesOldestFirst();
+    void noOpenItemsLeavesAllOnAccount();
+    void editedDocumentShowsStoredAdjustments();
+    void loweredBelowOthersRunsSaveNegative();
+    void entryChecks_data();
+    void entryChecks();
+    void negativeAllocationIsRefusedAtSave();
+    void prefixesDifferingInCaseAndBlanksAreOneDocument();
+    void callerRollbackLeavesRowsUnchanged();
+    void removalHandsBackWhatOthersSettled();
+    void staleProposalGetsCollision();
+    void heldFileGetsCollision();
+};
+
+void TstBillWise::newDocumentSettlesOldestFirst()
+{
+    Env env;
+    const qint64 a = item(67, 1, kCr, 300, day(1));
+    const qint64 c = item(67, 3, kCr, 400, day(9));
+    const qint64 b = item(67, 2, kCr, 500, day(5));
+
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
+    QCOMPARE(p.accountName, QString("Ravi Traders"));
+    QCOMPARE(p.lines.size(), 3);
+    QCOMPARE(p.lines.at(0).aga1Id, a);
+    QCOMPARE(p.lines.at(1).aga1Id, b);
+    QCOMPARE(p.lines.at(2).aga1Id, c);
+    QCOMPARE(p.lines.at(0).adjusted, 300.0);
+    QCOMPARE(p.lines.at(1).adjusted, 500.0);
+    QCOMPARE(p.lines.at(2).adjusted, 200.0);
+    QCOMPARE(p.available(), 0.0);
+    QCOMPARE(p.lines.at(2).typeCode(), QString("RCPT"));
+
+    db::Transaction tx(g().cnYear);
+    BillWise::apply(g().cnYear, p);
+    tx.commit();
+    QCOMPARE(num("select count(*) from AgA2"), 3.0);
+    QCOMPARE(num("select count(*) from AgA2 where DocId = 7 and DocNo = 10 and ActEffect = '1' and DocAmt = 1000"), 3.0);
+    QCOMPARE(num("select count(*) from AgA1 where DocId = 7"), 0.0);
+    QCOMPARE(BillWise::outstanding(g().cnYear, c), 200.0);
+    QCOMPARE(BillWise::outstanding(g().cnYear, a), 0.0);
+}
+
+void TstBillWise::noOpenItemsLeavesAllOnAccount()
+{
+    Env env;
+    item(7, 1, kDr, 250, day(1)); // same side: nothing to settle
+    BillWise::Proposal p = save(doc(7, "S", 11, kDr, day(3)), 1000);
+    QVERIFY(p.lines.isEmpty());
+    QCOMPARE(p.available(), 1000.0);
+    QCOMPARE(num("select count(*) from AgA2"), 0.0);
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = 7 and DocNo = 11 and ActEffect = '1'"), 1000.0);
+    QCOMPARE(db::scalar(g().cnYear, "select AgA1Ext from AgA1 where DocNo = 11").toString(), QString(8, u' '));
+}
+
+void TstBillWise::editedDocumentShowsStoredAdjustments()
+{
+    Env env;
+    item(67, 1, kCr, 300, day(1)); // bill A
+    save(doc(7, "S", 20, kDr, day(2)), 1000); // settles A 300, own item 700
+    save(doc(67, "R", 5, kCr, day(3)), 200);  // a receipt settles 200 of the invoice
+
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 20, kDr, day(2)), 900, Status::Edited);
+    QCOMPARE(p.previous, 1000.0);
+    QCOMPARE(p.adjustedBy, 200.0);
+    QCOMPARE(p.lines.size(), 1);
+    QCOMPARE(p.lines.at(0).adjusted, 300.0);
+    QCOMPARE(p.lines.at(0).openAmt, 300.0);
+    QCOMPARE(p.available(), 400.0);
+    QVERIFY(!p.needsSaveNegative());
+    db::Transaction tx(g().cnYear);
+    BillWise::apply(g().cnYear, p);
+    tx.commit();
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = 7 and DocNo = 20"), 600.0);
+    QCOMPARE(num("select AdjAmt from AgA2 where DocId = 7 and DocNo = 20"), 300.0);
+}
+
+void TstBillWise::loweredBelowOthersRunsSaveNegative()
+{
+    Env env;
+    const qint64 billA = item(67, 1, kCr, 300, day(1));
+    save(doc(7, "S", 20, kDr, day(2)), 1000);
+    save(doc(67, "R", 5, kCr, day(3)), 200);
+
+    const BillWise::Document invoice = doc(7, "S", 20, kDr, day(2));
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, invoice, 150, Status::Edited);
+    QVERIFY(p.needsSaveNegative());
+    {
+        db::Transaction tx(g().cnYear);
+        BillWise::saveNegative(g().cnYear, invoice, 150);
+        tx.commit();
+    }
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = 7 and DocNo = 20"), 150.0);
+    QCOMPARE(num("select AdjAmt from AgA2 where DocId = 67 and DocNo = 5"), 150.0);
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = 67 and DocNo = 5 and ActEffect = '2'"), 50.0);
+    QCOMPARE(num("select count(*) from AgA2 where DocId = 7"), 0.0);
+    QCOMPARE(BillWise::outstanding(g().cnYear, billA), 300.0);
+    // The receipt still accounts for its whole 200.
+    QCOMPARE(num("select sum(AdjAmt) from AgA2 where DocId = 67 and DocNo = 5") +
+                 num("select sum(DocAmt) from AgA1 where DocId = 67 and DocNo = 5"),
+             200.0);
+}
+
+void TstBillWise::entryChecks_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("equal to open") << 0 << 300.0 << QString();
+    QTest::newRow("0.01 above open") << 0 << 300.01 << QString("Adjusted amount can not be more than Doc Amount.");
+    QTest::newRow("negative") << 0 << -5.0 << QString("Adjusted amount can not be negative.");
+    QTest::newRow("above total") << 2 << 1400.0 << QString("Adjusted amount can not be more than Total Amount.");
+    QTest::newRow("sum above total") << 2 << 300.0 << QString("Total Adjusted amount can not be more than Total Amount.");
+}
+
+void TstBillWise::entryChecks()
+{
+    QFETCH(int, line);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+    Env env;
+    item(67, 1, kCr, 300, day(1));
+    item(67, 2, kCr, 500, day(5));
+    item(67, 3, kCr, 2000, day(9));
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
+    QCOMPARE(BillWise::checkEntry(p, line, value), message);
+}
+
+void TstBillWise::negativeAllocationIsRefusedAtSave()
+{
+    Env env;
+    item(67, 1, kCr, 300, day(1));
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
+    p.lines[0].adjusted = -100;
+    QCOMPARE(BillWise::validate(p), QString("Adjusted amount can not be negative."));
+    p.lines[0].adjusted = 300.01;
+    int bad = -2;
+    QCOMPARE(BillWise::validate(p, &bad), QString("Amount is greater than Doc Amount."));
+    QCOMPARE(bad, 0);
+    const QString before = dump();
+    db::Transaction tx(g().cnYear);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, BillWise::apply(g().cnYear, p));
+    tx.commit();
+    QCOMPARE(dump(), before);
+}
+
+void TstBillWise::prefixesDifferingInCaseAndBlanksAreOneDocument()
+{
+    Env env;
+    item(67, 1, kCr, 300, day(1));
+    save(doc(7, " a", 7, kDr, day(2)), 1000);
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "A", 7, kDr, day(2)), 1000, Status::Edited);
+    QCOMPARE(p.previous, 1000.0);
+    QCOMPARE(p.lines.size(), 1);
+    QCOMPARE(p.lines.at(0).storedAdj, 300.0);
+    {
+        db::Transaction tx(g().cnYear);
+        BillWise::removeDocument(g().cnYear, doc(7, "A ", 7, kDr, day(2)));
+        tx.commit();
+    }
+    QCOMPARE(num("select count(*) from AgA1 where DocId = 7"), 0.0);
+    QCOMPARE(num("select count(*) from AgA2"), 0.0);
+    // The prefix is stored as the document gave it.
+    save(doc(7, " a", 8, kDr, day(2)), 50);
+    QCOMPARE(db::scalar(g().cnYear, "select DocPref from AgA2 where DocNo = 8").toString(), QString(" a"));
+}
+
+void TstBillWise::callerRollbackLeavesRowsUnchanged()
+{
+    Env env;
+    item(67, 1, kCr, 300, day(1));
+    save(doc(7, "S", 20, kDr, day(2)), 1000);
+    const QString before = dump();
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 5, kCr, day(3)), 200, Status::New);
+    {
+        db::Transaction tx(g().cnYear);
+        BillWise::apply(g().cnYear, p);
+        QVERIFY(dump() != before);
+        // the caller's own write fails: no commit
+    }
+    QCOMPARE(dump(), before);
+}
+
+void TstBillWise::removalHandsBackWhatOthersSettled()
+{
+    Env env;
+    save(doc(7, "S", 20, kDr, day(2)), 1000);   // all on account
+    save(doc(67, "R", 5, kCr, day(3)), 400);    // settles 400 of it
+    save(doc(67, "R", 6, kCr, day(4)), 100);    // settles 100 more
+    db::exec(g().cnYear, "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, ActId, ActEffect, DocAmt) "
+                         "values (90, ?, ?, 1, 67, 'R', 6, ?, '2', 25)",
+             {kComp, kYear, kParty}); // receipt 6 already has 25 on account
+    {
+        db::Transaction tx(g().cnYear);
+        BillWise::removeDocument(g().cnYear, doc(7, "S", 20, kDr, day(2)));
+        tx.commit();
+    }
+    QCOMPARE(num("select count(*) from AgA2"), 0.0);
+    QCOMPARE(num("select count(*) from AgA1 where DocId = 7"), 0.0);
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = 67 and DocNo = 5"), 400.0);
+    QCOMPARE(num("select DocAmt from AgA1 where AgA1Id = 90"), 125.0);
+    // Removing a document without rows changes nothing.
+    const QString before = dump();
+    BillWise::removeDocument(g().cnYear, doc(7, "S", 99, kDr, day(2)));
+    QCOMPARE(dump(), before);
+}
+
+void TstBillWise::staleProposalGetsCollision()
+{
+    Env env;
+    TestDb& t = env.t;
+    const qint64 bill = item(7, 1, kDr, 500, day(1)); // an invoice outstanding 500
+    OtherPc other(t.path("Y1_2.sdb"));
+
+    // This PC's receipt dialog is open on the bill; the other PC settles the same bill and saves.
+    BillWise::Proposal mine = BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
+    QCOMPARE(mine.lines.at(0).adjusted, 500.0);
+    BillWise::Proposal theirs = BillWise::read(g().cnMaster, other.cn(), doc(67, "R", 2, kCr, day(5)), 500, Status::New);
+    {
+        db::Transaction tx(other.cn());
+        BillWise::apply(other.cn(), theirs);
+        tx.commit();
+    }
+    const QString before = dump();
+    try {
+        db::Transaction tx(g().cnYear);
+        BillWise::apply(g().cnYear, mine);
+        tx.commit();
+        QFAIL("a settlement of a bill settled meanwhile must not be saved");
+    } catch (const db::CollisionError& e) {
+        QCOMPARE(e.description(), db::kCollisionMessage);
+    }
+    QCOMPARE(dump(), before);
+    QCOMPARE(num("select sum(AdjAmt) from AgA2 where AgA1Id = ?", {bill}), 500.0);
+
+    // Run again, the dialog offers nothing more on that bill; the whole receipt stays on account.
+    BillWise::Proposal again = BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
+    QVERIFY(again.lines.isEmpty());
+}
+
+void TstBillWise::heldFileGetsCollision()
+{
+    Env env;
+    TestDb& t = env.t;
+    const qint64 bill = item(7, 1, kDr, 500, day(1));
+    OtherPc other(t.path("Y1_2.sdb"));
+    BillWise::Proposal theirs = BillWise::read(g().cnMaster, other.cn(), doc(67, "R", 2, kCr, day(5)), 500, Status::New);
+    BillWise::Proposal mine = BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
+    db::Transaction held(other.cn());
+    BillWise::apply(other.cn(), theirs);
+    try {
+        db::Transaction tx(g().cnYear);
+        BillWise::apply(g().cnYear, mine);
+        tx.commit();
+        QFAIL("the other save holds the file");
+    } catch (const db::CollisionError& e) {
+        QCOMPARE(e.description(), db::kCollisionMessage);
+    }
+    held.commit();
+    QCOMPARE(num("select count(*) from AgA2 where AgA1Id = ?", {bill}), 1.0);
+    QCOMPARE(num("select DocNo from AgA2 where AgA1Id = ?", {bill}), 2.0);
+}
+
+QTEST_GUILESS_MAIN(TstBillWise)
+#include "tst_billwise.moc"

@@ -1,0 +1,342 @@
+// The windows over the bill-wise engine and the opening balances: the adjustment dialog, the
+// opening-balance window with its break-up, the settlement window and the report windows.
+#include "BillWiseFixture.h"
+#include "BillWiseForms.h"
+#include "FormRegistry.h"
+#include "FrmBilAdjAct.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmOpenBal.h"
+#include "MsgRecorder.h"
+#include "OpBalReports.h"
+#include "RptOpBal.h"
+#include "db/Transaction.h"
+#include "frmOpBalDEt.h"
+#include "frmOpnBalRpt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace BillWiseFixture;
+
+class TstBillWiseForms : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { db::setBusyTimeoutMs(100); }
+    void cleanup()
+    {
+        FrmBilAdjDoc::setRunner({});
+        FrmOpenBal::setBreakupRunner({});
+        OpBalReports::setRunner({});
+    }
+    void dialogShowsTheAllocation();
+    void dialogRefusesTypedAmountAboveOpen();
+    void dialogClosedIsCancelledNeverSilent();
+    void openingBalanceWindowSavesInOneShortTransaction();
+    void openingBalanceWindowRefusesKeysWithoutAccount();
+    void olderFormNeedsEqualTotalsAndStaysOpen();
+    void breakupWindowRefusesBillsNotAddingUp();
+    void settlementWindowAdjustsTickedItems();
+    void reportWindows();
+    void formsAreRegistered();
+};
+
+void TstBillWiseForms::dialogShowsTheAllocation()
+{
+    Env env;
+    item(67, 1, "2", 300, day(1));
+    item(67, 2, "2", 500, day(5));
+    item(67, 3, "2", 400, day(9));
+    FrmBilAdjDoc dlg;
+    dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    QCOMPARE(dlg.lblAccount->text(), QString("Ravi Traders"));
+    QCOMPARE(dlg.lblTotal->text(), QString("1000.00"));
+    QCOMPARE(dlg.lblAdjust->text(), QString("1000.00"));
+    QCOMPARE(dlg.lblUnAdjust->text(), QString("0.00"));
+    QCOMPARE(dlg.Fg->item(2, 6)->text(), QString("200.00"));
+    QCOMPARE(dlg.Fg->item(2, 1)->text(), QString("09-04-2026"));
+    QCOMPARE(dlg.Fg->item(2, 3)->text(), QString("RCPT"));
+    QCOMPARE(dlg.Fg->item(2, 5)->text(), QString("Cr"));
+
+    dlg.ChZero->setChecked(true);
+    QCOMPARE(dlg.lblUnAdjust->text(), QString("1000.00"));
+    QVERIFY(!dlg.CmdAdjust->isEnabled());
+    QVERIFY(dlg.CmdSaveClose_Click());
+    QCOMPARE(dlg.outcome(), BillWise::Outcome::OnAccount);
+
+    dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    QVERIFY(dlg.CmdSaveClose_Click());
+    QCOMPARE(dlg.outcome(), BillWise::Outcome::Saved);
+    QCOMPARE(dlg.proposal().adjusted(), 1000.0);
+}
+
+void TstBillWiseForms::dialogRefusesTypedAmountAboveOpen()
+{
+    Env env;
+    item(67, 1, "2", 300, day(1));
+    MsgRecorder msgs;
+    FrmBilAdjDoc dlg;
+    dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.Fg->setFocus();
+    dlg.Fg->setCurrentCell(0, 6);
+    QTest::keyClick(dlg.Fg, '3'); // the first key opens the edit box with that key
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QLineEdit*>(editor));
+    QTest::keyClicks(editor, "00.01");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(msgs.last().text, QString("Adjusted amount can not be more than Doc Amount."));
+    QCOMPARE(msgs.last().title, QString("Validation Message"));
+    QCOMPARE(dlg.Fg->item(0, 6)->text(), QString("300.00"));
+    // Corrected in the same box, the value is taken.
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(box);
+    box->setText("250");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(dlg.Fg->item(0, 6)->text(), QString("250.00"));
+    QCOMPARE(dlg.lblUnAdjust->text(), QString("750.00"));
+}
+
+void TstBillWiseForms::dialogClosedIsCancelledNeverSilent()
+{
+    Env env;
+    item(67, 1, "2", 300, day(1));
+    FrmBilAdjDoc dlg;
+    dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QCOMPARE(dlg.outcome(), BillWise::Outcome::Cancelled);
+
+    // Driven without showing it, a failing save says so to the caller.
+    MsgRecorder msgs;
+    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New);
+    p.lines[0].adjusted = 300.5;
+    dlg.PopGrid(p);
+    QVERIFY(!dlg.CmdSaveClose_Click());
+    QCOMPARE(msgs.last().text, QString("Amount is greater than Doc Amount."));
+    QCOMPARE(dlg.outcome(), BillWise::Outcome::Cancelled);
+}
+
+void TstBillWiseForms::openingBalanceWindowSavesInOneShortTransaction()
+{
+    Env env;
+    MsgRecorder msgs;
+    int dialogs = 0;
+    FrmBilAdjDoc::setRunner([&](BillWise::Proposal&) {
+        ++dialogs;
+        // The dialog waits for the user with no transaction open on the year file.
+        return db::Transaction::depth(g().cnYear) == 0 ? BillWise::Outcome::OnAccount : BillWise::Outcome::Cancelled;
+    });
+    int breakups = 0;
+    FrmOpenBal::setBreakupRunner([&](OpBalBreakup::Breakup&, double, const QString&) {
+        ++breakups;
+        return true;
+    });
+    FrmOpenBal form;
+    form.enterCell(0, 1, "mehta");
+    QCOMPARE(form.Fg->item(0, 2)->text(), QString("Mehta Suppliers"));
+    QCOMPARE(form.Fg->rowCount(), 2);
+    form.enterCell(0, 3, "1000");
+    form.enterCell(0, 4, "Cr");
+    form.enterCell(1, 2, "cash");
+    form.enterCell(1, 3, "600");
+    form.enterCell(1, 4, "Dr");
+    QCOMPARE(breakups, 2);
+    form.txtOpStkVal->setText("300");
+    QCOMPARE(form.lblDrTotal->text(), QString("600.00"));
+    QCOMPARE(form.lblCrTotal->text(), QString("1000.00"));
+    QCOMPARE(form.lblOpDiff->text(), QString("100.00 Dr"));
+    QCOMPARE(form.lblOpDiffAct->text(), QString("Opening balance difference"));
+    QCOMPARE(db::Transaction::depth(g().cnYear), 0);
+    // The same account again by name is refused at once.
+    form.enterCell(2, 2, "Mehta Suppliers");
+    QCOMPARE(msgs.last().text, QString("This is account is already selected in row 1"));
+    QCOMPARE(form.Fg->rowCount(), 3);
+
+    QVERIFY(form.CmdSave_Click());
+    QCOMPARE(dialogs, 1); // the creditor; cash has no bill-wise rows
+    QCOMPARE(msgs.last().text, QString("Records Saved."));
+    QCOMPARE(num("select OpAmt from OpBal where ActId = 13"), 100.0);
+    QCOMPARE(num("select OpAmt from OpBal where ActId = 14"), 300.0);
+    QCOMPARE(num("select OpAmt from OpBal where ActId = ?", {kSupplier}), -1000.0);
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = -1 and ActEffect = '2'"), 1000.0);
+    QCOMPARE(db::scalar(g().cnSet, "select count(*) from StkSet").toInt(), 1);
+}
+
+void TstBillWiseForms::openingBalanceWindowRefusesKeysWithoutAccount()
+{
+    Env env;
+    MsgRecorder msgs;
+    FrmOpenBal form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Fg->setFocus();
+    form.Fg->setCurrentCell(0, 3);
+    QTest::keyClick(form.Fg, '5');
+    QCOMPARE(msgs.last().text, QString("Please select the Account first."));
+    QCOMPARE(msgs.last().title, QString("Validation message"));
+
+    // A cancelled bill-wise dialog saves nothing.
+    FrmBilAdjDoc::setRunner([](BillWise::Proposal&) { return BillWise::Outcome::Cancelled; });
+    FrmOpenBal::setBreakupRunner([](OpBalBreakup::Breakup&, double, const QString&) { return true; });
+    form.enterCell(0, 2, "Ravi Traders");
+    form.enterCell(0, 3, "500");
+    QVERIFY(!form.CmdSave_Click());
+    QCOMPARE(num("select count(*) from OpBal"), 0.0);
+    QCOMPARE(num("select count(*) from AgA1"), 0.0);
+    QVERIFY(form.isDirty());
+    msgs.queueAnswer(Msg::Answer::No);
+    QVERIFY(form.close());
+    QCOMPARE(num("select count(*) from OpBal"), 0.0);
+}
+
+void TstBillWiseForms::olderFormNeedsEqualTotalsAndStaysOpen()
+{
+    Env env;
+    MsgRecorder msgs;
+    FrmBilAdjDoc::setRunner([](BillWise::Proposal&) { return BillWise::Outcome::Saved; });
+    FrmOpenBalOld form;
+    form.enterCell(0, 2, "Cash");
+    form.enterCell(0, 3, "1000");
+    form.enterCell(1, 2, "Ravi Traders");
+    form.enterCell(1, 3, "999");
+    form.enterCell(1, 4, "Cr");
+    QVERIFY(!form.CmdSave_Click());
+    QCOMPARE(msgs.last().text, QString("'Dr Total' is not matching with 'Cr Total'"));
+    QCOMPARE(num("select count(*) from OpBal"), 0.0);
+    // Closing with the refused changes keeps the window open.
+    msgs.queueAnswer(Msg::Answer::Yes);
+    QVERIFY(!form.close());
+    form.enterCell(1, 3, "1000");
+    QVERIFY(form.CmdSave_Click());
+    QVERIFY(form.CmdSave_Click()); // saving twice rewrites the rows
+    QCOMPARE(num("select count(*) from OpBal"), 2.0);
+    QCOMPARE(db::scalar(g().cnYear, "select min(DocDate) from OpBal").toString(), QString("2026-04-01"));
+    QCOMPARE(num("select count(*) from OpBal where ActId in (13, 14)"), 0.0);
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = -1"), 1000.0);
+    QVERIFY(form.close());
+}
+
+void TstBillWiseForms::breakupWindowRefusesBillsNotAddingUp()
+{
+    Env env;
+    g().cnSet1 = env.t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    MsgRecorder msgs;
+    frmOpBalDEt dlg;
+    OpBalBreakup::Breakup b;
+    b.actId = kParty;
+    dlg.setBreakup(b, 1000, "Dr", "Ravi Traders");
+    dlg.DispInfo();
+    dlg.enterCell(0, 0, "sales invoice");
+    QCOMPARE(dlg.fg->item(0, 6)->text(), QString("Dr"));
+    QCOMPARE(dlg.fg->rowCount(), 2);
+    dlg.enterCell(0, 5, "600");
+    dlg.enterCell(1, 0, "Sales Invoice");
+    dlg.enterCell(1, 5, "300");
+    QCOMPARE(dlg.lblOpAmtTot->text(), QString("900.00"));
+    QCOMPARE(dlg.lblValOnAct->text(), QString("100.00"));
+    QVERIFY(!dlg.cmdOk_Click());
+    QCOMPARE(msgs.last().text, QString("The amount you entered is more than the opening balance amount of this account."));
+    QVERIFY(!dlg.cmdCancel_Click());
+    dlg.enterCell(1, 5, "400");
+    QVERIFY(dlg.cmdOk_Click());
+    QCOMPARE(dlg.breakup().bills.size(), 2);
+    QCOMPARE(dlg.breakup().total(), 1000.0);
+    dlg.enterCell(2, 0, "no such kind");
+    QCOMPARE(msgs.last().text, QString("The following Document not found in master.\nno such kind"));
+}
+
+void TstBillWiseForms::settlementWindowAdjustsTickedItems()
+{
+    Env env;
+    const qint64 bill = item(7, 1, "1", 1000, day(2));
+    item(67, 5, "2", 300, day(3));
+    item(67, 6, "2", 500, day(4));
+    MsgRecorder msgs;
+    FrmBilAdjAct form;
+    form.CboParty->setEditText("ravi traders");
+    QVERIFY(form.partyNameEntered());
+    QCOMPARE(form.TxtParty->text(), QString("RAVI"));
+    QCOMPARE(form.LUnAdDr->topLevelItemCount(), 1);
+    QCOMPARE(form.LUnAdCr->topLevelItemCount(), 2);
+    QCOMPARE(form.lblTotCr->text(), QString("800.00"));
+    form.LUnAdDr->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    QCOMPARE(form.mode(), FrmBilAdjAct::Mode::DebitBill);
+    QVERIFY(!form.LUnAdDr->isEnabled());
+    form.LUnAdCr->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    form.LUnAdCr->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    QVERIFY(!form.setApplyAmount(form.LUnAdCr, 1, "800"));
+    QCOMPARE(msgs.last().text, QString("Amount can not be more than original amount."));
+    QVERIFY(form.setApplyAmount(form.LUnAdCr, 1, "450"));
+    form.CmdAdjust_Click();
+    QCOMPARE(BillWise::outstanding(g().cnYear, bill), 250.0);
+    QCOMPARE(form.LUnAdDr->topLevelItem(0)->text(4), QString("250.00"));
+    QCOMPARE(form.LUnAdCr->topLevelItemCount(), 1);
+    QCOMPARE(form.LToAd->topLevelItem(0)->text(4), QString("750.00"));
+
+    form.TxtParty->setText("nobody");
+    QVERIFY(!form.partyCodeEntered());
+    QCOMPARE(msgs.last().text, QString("There is no party with this code."));
+}
+
+void TstBillWiseForms::reportWindows()
+{
+    Env env;
+    g().strCompName = "O'Brien & Sons";
+    QList<Printing::ReportRequest> runs;
+    OpBalReports::setRunner([&](const Printing::ReportRequest& rq) {
+        runs << rq;
+        return true;
+    });
+    MsgRecorder msgs;
+    RptOpBal reg;
+    QVERIFY(reg.cmdOk_Click());
+    QCOMPARE(runs.last().destination(), Printing::Destination::Window);
+    QCOMPARE(runs.last().reportFileName(), QString("RptOpBal.rpt"));
+    QCOMPARE(runs.last().formula("CompName").toString(), QString("O'Brien & Sons"));
+    QCOMPARE(runs.last().dataFile(0), g().strYearDb);
+    QCOMPARE(runs.last().dataFile(1), g().strMasterDb);
+    reg.optFile->setChecked(true);
+    QVERIFY(!reg.cmdOk_Click());
+    QCOMPARE(msgs.last().text, QString("Please enter correct file name."));
+    QCOMPARE(runs.size(), 1);
+    reg.txtFileName->setText("/tmp/ob.pdf");
+    QVERIFY(reg.cmdOk_Click());
+    QCOMPARE(runs.last().destination(), Printing::Destination::File);
+    QCOMPARE(runs.last().printFileName(), QString("/tmp/ob.pdf"));
+
+    frmOpnBalRpt rpt;
+    QVERIFY(rpt.optScreen->isChecked());
+    QVERIFY(!rpt.txtFileName->isEnabled());
+    QVERIFY(rpt.cmdOk_Click());
+    QCOMPARE(runs.last().reportFileName(), QString("RptOpnBal.rpt"));
+    QCOMPARE(runs.last().formula("RptTitle").toString(), QString("Opening Balance Report "));
+
+    // The templates themselves build on a saved year.
+    OpBalReports::setRunner({});
+    db::exec(g().cnYear, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, ?, ?, ?, -250)",
+             {kComp, kYear, kSupplier});
+    const Printing::ReportRequest rq = OpBalReports::request(OpBalReports::Kind::Register, 2, env.t.path("ob.pdf"));
+    QVERIFY(OpBalReports::run(rq));
+    QVERIFY(QFileInfo(env.t.path("ob.pdf")).size() > 0);
+    QVERIFY(OpBalReports::run(OpBalReports::request(OpBalReports::Kind::Report, 2, env.t.path("ob2.pdf"))));
+}
+
+void TstBillWiseForms::formsAreRegistered()
+{
+    BillWiseForms::registerForms();
+    for (const char* name : {"FrmBilAdjAct", "FrmOpenBal", "FrmOpenBalOld", "RptOpBal", "frmOpnBalRpt"})
+        QVERIFY2(FormRegistry::has(QString::fromLatin1(name)), name);
+}
+
+QTEST_MAIN(TstBillWiseForms)
+#include "tst_billwiseforms.moc"
