@@ -1,12 +1,12 @@
 #include "AccountMasterReport.h"
 
+#include "ReportOutputBox.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "LibFun01Report.h"
 #include "Msg.h"
 #include "ReportEngine.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,24 +50,12 @@ RptActMst::RptActMst(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Account Master Report"));
     resize(358, 204);
 
-    fraOutPut = new QGroupBox(QStringLiteral("Out Put"), this);
-    fraOutPut->setObjectName(QStringLiteral("fraOutPut"));
-    optScreen = new QRadioButton(QStringLiteral("&Screen"), fraOutPut);
-    optScreen->setObjectName(QStringLiteral("optScreen"));
-    optPrinter = new QRadioButton(QStringLiteral("&Printer"), fraOutPut);
-    optPrinter->setObjectName(QStringLiteral("optPrinter"));
-    optFile = new QRadioButton(QStringLiteral("&File"), fraOutPut);
-    optFile->setObjectName(QStringLiteral("optFile"));
-    optScreen->setChecked(true);
-    txtFileName = new QLineEdit(fraOutPut);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    auto* options = new QVBoxLayout(fraOutPut);
-    options->addWidget(optScreen);
-    options->addWidget(optPrinter);
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(optFile);
-    fileRow->addWidget(txtFileName, 1);
-    options->addLayout(fileRow);
+    auto* out = new Printing::ReportOutputBox(this);
+    fraOutPut = out;
+    optScreen = out->optScreen;
+    optPrinter = out->optPrinter;
+    optFile = out->optFile;
+    txtFileName = out->txtFileName;
 
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

@@ -1,10 +1,10 @@
 #include "MasterReportWindow.h"
 
+#include "ReportOutputBox.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "ReportEngine.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,23 +33,11 @@ MasterReportWindow::MasterReportWindow(const QString& formName, const QString& t
     setObjectName(formName);
     setWindowTitle(title);
     setModal(false);
-    auto* frame = new QGroupBox(QStringLiteral("Out Put"), this);
-    optScreen = new QRadioButton(QStringLiteral("&Screen"), frame);
-    optScreen->setObjectName(QStringLiteral("optScreen"));
-    optPrinter = new QRadioButton(QStringLiteral("&Printer"), frame);
-    optPrinter->setObjectName(QStringLiteral("optPrinter"));
-    optFile = new QRadioButton(QStringLiteral("&File"), frame);
-    optFile->setObjectName(QStringLiteral("optFile"));
-    txtFileName = new QLineEdit(frame);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    optScreen->setChecked(true);
-    auto* options = new QVBoxLayout(frame);
-    options->addWidget(optScreen);
-    options->addWidget(optPrinter);
-    auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(optFile);
-    fileRow->addWidget(txtFileName, 1);
-    options->addLayout(fileRow);
+    auto* out = new Printing::ReportOutputBox(this);
+    optScreen = out->optScreen;
+    optPrinter = out->optPrinter;
+    optFile = out->optFile;
+    txtFileName = out->txtFileName;
 
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -60,7 +48,7 @@ MasterReportWindow::MasterReportWindow(const QString& formName, const QString& t
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
+    layout->addWidget(out);
     layout->addLayout(buttons);
     connect(cmdOk, &QPushButton::clicked, this, [this] { print(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+namespace Printing {
+class ReportOutputBox;
+}
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -23,4 +26,7 @@ public:
     QLineEdit* txtFileName = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
+
+private:
+    Printing::ReportOutputBox* m_out = nullptr;
 };

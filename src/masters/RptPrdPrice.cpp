@@ -1,5 +1,6 @@
 #include "RptPrdPrice.h"
 
+#include "ReportOutputBox.h"
 #include "AppPaths.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,28 +101,20 @@ RptPrdPrice::RptPrdPrice(QWidget* parent) : QWidget(parent)
     grid->addWidget(dtpDate, 4, 1);
     layout->addLayout(grid);
 
-    auto* frame = new QGroupBox(QStringLiteral("Destination"), this);
-    frame->setObjectName(QStringLiteral("Frame2"));
-    auto* dest = new QHBoxLayout(frame);
-    optFile = new QRadioButton(QStringLiteral("File"), frame);
-    optFile->setObjectName(QStringLiteral("optFile"));
-    optScreen = new QRadioButton(QStringLiteral("Screen"), frame);
-    optScreen->setObjectName(QStringLiteral("optScreen"));
-    optPrinter = new QRadioButton(QStringLiteral("Printer"), frame);
-    optPrinter->setObjectName(QStringLiteral("optPrinter"));
-    optScreen->setChecked(true);
-    dest->addWidget(optFile);
-    dest->addWidget(optScreen);
-    dest->addWidget(optPrinter);
-    layout->addWidget(frame);
-    auto* fileRow = new QHBoxLayout;
-    txtFileName = new QLineEdit(this);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setEnabled(false);
-    fileRow->addWidget(new QLabel(QStringLiteral("File Name :"), this));
-    fileRow->addWidget(txtFileName);
-    layout->addLayout(fileRow);
-    connect(optFile, &QRadioButton::toggled, txtFileName, &QLineEdit::setEnabled);
+    Printing::OutputBoxOptions look;
+    look.title = QStringLiteral("Destination");
+    look.orientation = Qt::Horizontal;
+    look.order = QStringLiteral("FSP");
+    look.mnemonics = false;
+    look.fileLabel = QStringLiteral("File Name :");
+    look.fileOnlyWhenChosen = true;
+    auto* out = new Printing::ReportOutputBox(this, look);
+    out->setObjectName(QStringLiteral("Frame2"));
+    layout->addWidget(out);
+    optScreen = out->optScreen;
+    optPrinter = out->optPrinter;
+    optFile = out->optFile;
+    txtFileName = out->txtFileName;
     PrgBar1 = new QProgressBar(this);
     PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
     PrgBar1->setVisible(false);

@@ -1,10 +1,10 @@
 #include "frmOpnBalRpt.h"
 
+#include "ReportOutputBox.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "OpBalReports.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,23 +16,17 @@ frmOpnBalRpt::frmOpnBalRpt(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOpnBalRpt"));
     setWindowTitle(QStringLiteral("Opening Balance Report"));
-    auto* frame = new QGroupBox(QStringLiteral("Destination"), this);
-    optScreen = new QRadioButton(QStringLiteral("Screen"), frame);
-    optScreen->setObjectName(QStringLiteral("optScreen"));
-    optPrinter = new QRadioButton(QStringLiteral("Printer"), frame);
-    optPrinter->setObjectName(QStringLiteral("optPrinter"));
-    optFile = new QRadioButton(QStringLiteral("File"), frame);
-    optFile->setObjectName(QStringLiteral("optFile"));
-    txtFileName = new QLineEdit(frame);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    auto* options = new QVBoxLayout(frame);
-    options->addWidget(optScreen);
-    options->addWidget(optPrinter);
-    options->addWidget(optFile);
-    auto* file = new QHBoxLayout;
-    file->addWidget(new QLabel(QStringLiteral("File Name"), frame));
-    file->addWidget(txtFileName, 1);
-    options->addLayout(file);
+    Printing::OutputBoxOptions look;
+    look.title = QStringLiteral("Destination");
+    look.mnemonics = false;
+    look.fileLabel = QStringLiteral("File Name");
+    look.fileOnlyWhenChosen = true;
+    auto* out = new Printing::ReportOutputBox(this, look);
+    m_out = out;
+    optScreen = out->optScreen;
+    optPrinter = out->optPrinter;
+    optFile = out->optFile;
+    txtFileName = out->txtFileName;
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
@@ -49,7 +43,7 @@ frmOpnBalRpt::frmOpnBalRpt(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cmdOk);
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
+    layout->addWidget(out);
     layout->addLayout(buttons);
     optScreen->setChecked(true);
     LibFun01::InstallFormKeys(this);
@@ -65,15 +59,9 @@ void frmOpnBalRpt::destinationChosen()
 
 bool frmOpnBalRpt::cmdOk_Click()
 {
-    int destination = optPrinter->isChecked() ? 1 : 0;
-    if (optFile->isChecked()) {
-        if (txtFileName->text().trimmed().isEmpty()) {
-            Msg::info(QStringLiteral("Please enter correct file name."), QStringLiteral("Validation message"));
-            txtFileName->setFocus();
-            return false;
-        }
-        destination = 2;
-    }
+    if (!m_out->checkFileName())
+        return false;
+    const int destination = static_cast<int>(m_out->destination());
     cmdOk->setEnabled(false);
-    return OpBalReports::run(OpBalReports::request(OpBalReports::Kind::Report, destination, txtFileName->text().trimmed()));
+    return OpBalReports::run(OpBalReports::request(OpBalReports::Kind::Report, destination, m_out->fileName()));
 }

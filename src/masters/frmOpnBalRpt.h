@@ -3,6 +3,9 @@
 
 #include <QDialog>
 
+namespace Printing {
+class ReportOutputBox;
+}
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,4 +28,6 @@ public:
 
 private:
     void destinationChosen();
+
+    Printing::ReportOutputBox* m_out = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "rptPrdPurRate.h"
 
+#include "ReportOutputBox.h"
 #include "AppPaths.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -12,7 +13,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,28 +41,20 @@ rptPrdPurRate::rptPrdPurRate(QWidget* parent) : QWidget(parent)
     row->addWidget(txtPrdId);
     row->addWidget(cboProduct, 1);
     layout->addLayout(row);
-    auto* frame = new QGroupBox(QStringLiteral("Destination"), this);
-    frame->setObjectName(QStringLiteral("Frame2"));
-    auto* dest = new QHBoxLayout(frame);
-    optPrinter = new QRadioButton(QStringLiteral("Printer"), frame);
-    optPrinter->setObjectName(QStringLiteral("optPrinter"));
-    optScreen = new QRadioButton(QStringLiteral("Screen"), frame);
-    optScreen->setObjectName(QStringLiteral("optScreen"));
-    optFile = new QRadioButton(QStringLiteral("File"), frame);
-    optFile->setObjectName(QStringLiteral("optFile"));
-    optScreen->setChecked(true);
-    dest->addWidget(optPrinter);
-    dest->addWidget(optScreen);
-    dest->addWidget(optFile);
-    layout->addWidget(frame);
-    auto* fileRow = new QHBoxLayout;
-    txtFileName = new QLineEdit(this);
-    txtFileName->setObjectName(QStringLiteral("txtFileName"));
-    txtFileName->setEnabled(false);
-    fileRow->addWidget(new QLabel(QStringLiteral("File Name :"), this));
-    fileRow->addWidget(txtFileName);
-    layout->addLayout(fileRow);
-    connect(optFile, &QRadioButton::toggled, txtFileName, &QLineEdit::setEnabled);
+    Printing::OutputBoxOptions look;
+    look.title = QStringLiteral("Destination");
+    look.orientation = Qt::Horizontal;
+    look.order = QStringLiteral("PSF");
+    look.mnemonics = false;
+    look.fileLabel = QStringLiteral("File Name :");
+    look.fileOnlyWhenChosen = true;
+    auto* out = new Printing::ReportOutputBox(this, look);
+    out->setObjectName(QStringLiteral("Frame2"));
+    layout->addWidget(out);
+    optScreen = out->optScreen;
+    optPrinter = out->optPrinter;
+    optFile = out->optFile;
+    txtFileName = out->txtFileName;
     PrgBar1 = new QProgressBar(this);
     PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
     PrgBar1->setVisible(false);
