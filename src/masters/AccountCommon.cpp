@@ -1,5 +1,6 @@
 #include "AccountCommon.h"
 
+#include "FormErrors.h"
 #include "LibFun01.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -13,15 +14,7 @@ void show(const Problem& p)
 
 void reportError(const db::DbError& e, const QString& what)
 {
-    if (e.reported())
-        return;
-    e.setReported();
-    if (dynamic_cast<const db::CollisionError*>(&e)) {
-        Msg::show(db::kCollisionMessage, Msg::Icon::Information, QStringLiteral("Information message"));
-        return;
-    }
-    Msg::show(what + QStringLiteral("\n\n") + QString::number(e.number()) + u' ' + e.description(), Msg::Icon::Critical,
-              QStringLiteral("Information message"));
+    FormErrors::report(e, QStringLiteral("Information message"), what);
 }
 
 qint64 ProposeId(const QSqlDatabase& cn, const QString& table, const QString& idColumn)

@@ -1,5 +1,6 @@
 #include "FrmBilAdjAct.h"
 
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
@@ -439,13 +440,9 @@ void FrmBilAdjAct::CmdRemove_Click()
 
 void FrmBilAdjAct::report(const db::DbError& e)
 {
-    if (e.reported())
+    if (FormErrors::reportCommon(e, QStringLiteral("Help message - Save bill after some time")))
         return;
-    if (dynamic_cast<const db::CollisionError*>(&e)) {
-        Msg::info(db::kCollisionMessage, QStringLiteral("Help message - Save bill after some time"));
-        return;
-    }
-    Msg::show(QStringLiteral("(Saving bill wise): ") + e.description() + u' ' + QString::number(e.number()) + u' ' +
-                  e.source() + QStringLiteral("\r\r") + QStringLiteral("Please save this bill after some time."),
+    Msg::show(QStringLiteral("(Saving bill wise): ") + FormErrors::describe(e) + QStringLiteral("\r\r") +
+                  QStringLiteral("Please save this bill after some time."),
               Msg::Icon::Warning, QStringLiteral("Informative message"));
 }

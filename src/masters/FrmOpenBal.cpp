@@ -1,5 +1,6 @@
 #include "FrmOpenBal.h"
 
+#include "FormErrors.h"
 #include "AccountForms.h"
 #include "AccountStore.h"
 #include "BillWiseGrid.h"
@@ -336,16 +337,9 @@ bool FrmOpenBal::eventFilter(QObject* watched, QEvent* event)
 
 void FrmOpenBal::reportSaveError(const std::exception& ex)
 {
-    const auto* e = dynamic_cast<const db::DbError*>(&ex);
-    if (e && e->reported())
+    if (FormErrors::reportCommon(ex, QStringLiteral("Help message - Save bill after some time")))
         return;
-    if (dynamic_cast<const db::CollisionError*>(&ex)) {
-        Msg::info(db::kCollisionMessage, QStringLiteral("Help message - Save bill after some time"));
-        return;
-    }
-    const QString what = e ? e->description() + u' ' + QString::number(e->number()) + u' ' + e->source()
-                           : QString::fromUtf8(ex.what());
-    Msg::show(QStringLiteral("(Saving): ") + what + QStringLiteral("\r\rPlease save this bill after some time."),
+    Msg::show(QStringLiteral("(Saving): ") + FormErrors::describe(ex) + QStringLiteral("\r\rPlease save this bill after some time."),
               Msg::Icon::Warning, QStringLiteral("Informative message"));
 }
 
