@@ -339,16 +339,22 @@ void MDIZntCor1::runTarget(const QString& target, const QString& itemName, int d
         raiseFlagWhileOpen(w, guard);
 }
 
+std::optional<QString> MDIZntCor1::routedFormName(const QSqlDatabase& conSet, const QString& menu)
+{
+    const std::optional<QString> formName = Dispatch::formNameForMenu(conSet, g().intCompId, g().intYearId, menu);
+    if (!formName)
+        Msg::show(Dispatch::kNoEntryForm, Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
+    return formName;
+}
+
 void MDIZntCor1::ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu)
 {
     Q_UNUSED(conSet1);
     Globals& s = g();
     try {
-        const std::optional<QString> formName = Dispatch::formNameForMenu(conSet, s.intCompId, s.intYearId, menu);
-        if (!formName) {
-            Msg::show(Dispatch::kNoEntryForm, Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
+        const std::optional<QString> formName = routedFormName(conSet, menu);
+        if (!formName)
             return;
-        }
         const Dispatch::Route* route = Dispatch::routeFor(*formName);
         if (!route) {
             Msg::show(QStringLiteral("The entry form '%1' chosen for this menu is not known to this program. "
@@ -390,11 +396,9 @@ void MDIZntCor1::GetIntDocId(const QSqlDatabase& conSet, const QSqlDatabase& con
     Q_UNUSED(conSet1);
     Globals& s = g();
     try {
-        const std::optional<QString> formName = Dispatch::formNameForMenu(conSet, s.intCompId, s.intYearId, menu);
-        if (!formName) {
-            Msg::show(Dispatch::kNoEntryForm, Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
+        const std::optional<QString> formName = routedFormName(conSet, menu);
+        if (!formName)
             return;
-        }
         if (const std::optional<int> kind = Dispatch::docKindFor(*formName))
             s.intDocId = *kind;
         s.lngShowSpId = 0;

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <optional>
 #include <QPointer>
 #include <QSqlDatabase>
 
@@ -77,6 +78,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The form the entry-form table names for a menu; tells the user when it names none.
+    static std::optional<QString> routedFormName(const QSqlDatabase& conSet, const QString& menu);
     void buildMenus();
     void buildToolBar();
     void buildStatusBar();
