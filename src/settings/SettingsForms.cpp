@@ -4,6 +4,9 @@
 #include "frmActDef2.h"
 #include "frmActDefByDn.h"
 #include "frmActSetPrdNo.h"
+#include "frmDFV.h"
+#include "FrmDocCapSet.h"
+#include "frmDocPrntSet.h"
 #include "FrmEntFrmDef.h"
 #include "frmFormDef.h"
 #include "frmFormSetting.h"
@@ -31,6 +34,9 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmFormDef"), factory<frmFormDef>());
     FormRegistry::add(QStringLiteral("frmPrntFrmt"), factory<frmPrntFrmt>());
     FormRegistry::add(QStringLiteral("frmPrnFrmt"), factory<frmPrnFrmt>());
+    FormRegistry::add(QStringLiteral("frmDocPrntSet"), factory<frmDocPrntSet>());
+    FormRegistry::add(QStringLiteral("FrmDocCapSet"), factory<FrmDocCapSet>());
+    FormRegistry::add(QStringLiteral("frmDFV"), factory<frmDFV>());
 }
 
 } // namespace SettingsForms
