@@ -1,5 +1,6 @@
 #include "FrmMGroupAddMaster.h"
 
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -84,7 +85,7 @@ FrmMGroupAddMaster::FrmMGroupAddMaster(PrdMasterLink& link, QWidget* parent) : Q
         try {
             txtCode->setText(PrdGroups::proposeMainCode(m_link.CnView, g().intCompId));
         } catch (const std::exception& e) {
-            PrdFormSupport::report(e, QString(), windowTitle());
+            FormErrors::report(e, windowTitle());
         }
     }
 }
@@ -97,7 +98,7 @@ void FrmMGroupAddMaster::TxtNameChange()
         txtCode->setText(m.code);
         TxtRemark->setText(m.remark);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), windowTitle());
+        FormErrors::report(e, windowTitle());
     }
 }
 
@@ -116,7 +117,7 @@ bool FrmMGroupAddMaster::save()
         }
         PrdGroups::save(m_link.CnView, g().intCompId, m);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QStringLiteral("(Saving) "), windowTitle());
+        FormErrors::report(e, windowTitle(), QStringLiteral("(Saving) The group was not saved."));
         return false;
     }
     m_link.blnAddOk = true;
@@ -170,7 +171,7 @@ frmAddPrdGrp::frmAddPrdGrp(PrdMasterLink& link, QWidget* parent) : QDialog(paren
             txtCode->setText(PrdGroups::proposeSubCode(m_link.CnView, g().intCompId, m.code));
         }
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), windowTitle());
+        FormErrors::report(e, windowTitle());
     }
 }
 
@@ -186,7 +187,7 @@ void frmAddPrdGrp::TxtDisplay()
         TxtRemark->setText(s.remark);
         txtChapNo->setText(s.chapHeadNo);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QStringLiteral("(Display) "), QStringLiteral("Informative message"));
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Display)"));
     }
 }
 
@@ -207,7 +208,7 @@ bool frmAddPrdGrp::save()
         }
         PrdGroups::save(m_link.CnView, g().intCompId, s);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QStringLiteral("(Saving) "), windowTitle());
+        FormErrors::report(e, windowTitle(), QStringLiteral("(Saving) The group was not saved."));
         return false;
     }
     m_link.blnAddOk = true;

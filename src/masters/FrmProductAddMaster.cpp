@@ -1,6 +1,7 @@
 #include "FrmProductAddMaster.h"
 
 #include "CompanySettings.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "JZUtil01.h"
 #include "JZUtil01Products.h"
@@ -67,7 +68,13 @@ void setCell(QTableWidget* t, int row, int column, const QString& text, bool edi
 
 } // namespace
 
-FrmProductAddMaster::FrmProductAddMaster(PrdMasterLink& link, QWidget* parent) : QDialog(parent), m_link(link)
+FrmProductAddMaster::FrmProductAddMaster(PrdMasterLink& link, QWidget* parent)
+    : FrmProductAddMaster(link, Variant::Full, parent)
+{
+}
+
+FrmProductAddMaster::FrmProductAddMaster(PrdMasterLink& link, Variant variant, QWidget* parent)
+    : QDialog(parent), m_link(link), m_reduced(variant == Variant::Reduced)
 {
     setObjectName(QStringLiteral("FrmProductAddMaster"));
     setWindowTitle(QStringLiteral("Add/Edit Product Add Master"));
@@ -79,7 +86,7 @@ FrmProductAddMaster::FrmProductAddMaster(PrdMasterLink& link, QWidget* parent) :
         m_res1 = CompanySettings::current().res1;
         fillLists();
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), QStringLiteral("Informative message"));
+        FormErrors::report(e, QStringLiteral("Informative message"));
     }
     applySettings();
     m_link.blnAddOk = false;
@@ -100,7 +107,7 @@ void FrmProductAddMaster::buildControls()
         caps = PrdCaptions::read(m_link.CnView, g().intCompId);
     } catch (const std::exception&) {
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < partCount(); ++i) {
         cmbPrd[i] = combo(this, QStringLiteral("cmbPrd%1").arg(i + 1).toLatin1().constData(), true);
         cmbPrd[i]->lineEdit()->setMaxLength(40);
         PrdFormSupport::refuseQuote(cmbPrd[i]);
@@ -109,13 +116,17 @@ void FrmProductAddMaster::buildControls()
         label->setObjectName(QStringLiteral("lbl%1").arg(i + 1));
         grid->addWidget(label, 0, i);
         grid->addWidget(cmbPrd[i], 1, i);
-        connect(cmbPrd[i]->lineEdit(), &QLineEdit::editingFinished, this, [this, i] {
-            if (!m_filling && isVisible())
-                leavePart(i + 1);
-        });
+        // The reduced form's one part is the name itself: leaving it looks nothing up.
+        if (!m_reduced)
+            connect(cmbPrd[i]->lineEdit(), &QLineEdit::editingFinished, this, [this, i] {
+                if (!m_filling && isVisible())
+                    leavePart(i + 1);
+            });
     }
-    TxtName = lineEdit(this, "TxtName", 200);
-    PrdFormSupport::refuseQuote(TxtName);
+    if (!m_reduced) {
+        TxtName = lineEdit(this, "TxtName", 200);
+        PrdFormSupport::refuseQuote(TxtName);
+    }
     txtCode = lineEdit(this, "txtCode", 20);
     PrdFormSupport::refuseQuote(txtCode);
     cboMGroup = combo(this, "cboMGroup");
@@ -129,9 +140,11 @@ void FrmProductAddMaster::buildControls()
     TxtRecord = lineEdit(this, "TxtRecord", 20);
     for (QLineEdit* e : {TxtMinLvl, txtMaxLvl, TxtRecord})
         e->setValidator(levelValidator);
-    txtSpec = lineEdit(this, "txtSpec", 100);
-    txtSpec2 = lineEdit(this, "txtSpec2");
-    txtIdMark = lineEdit(this, "txtIdMark");
+    txtSpec = lineEdit(this, "txtSpec", m_reduced ? 0 : 100);
+    if (!m_reduced) {
+        txtSpec2 = lineEdit(this, "txtSpec2");
+        txtIdMark = lineEdit(this, "txtIdMark");
+    }
     ChEnbCtrl = new QCheckBox(QStringLiteral("Enable &Number Control"), this);
     ChEnbCtrl->setObjectName(QStringLiteral("ChEnbCtrl"));
 
@@ -140,8 +153,10 @@ void FrmProductAddMaster::buildControls()
         grid->addWidget(new QLabel(label, this), row, column * 2);
         grid->addWidget(w, row, column * 2 + 1, 1, column == 0 ? 3 : 1);
     };
-    add(QStringLiteral("Name"), TxtName, 0);
-    ++row;
+    if (TxtName) {
+        add(QStringLiteral("Name"), TxtName, 0);
+        ++row;
+    }
     add(QStringLiteral("Code"), txtCode, 0);
     ++row;
     add(QStringLiteral("Main Group"), cboMGroup, 0);
@@ -160,24 +175,28 @@ void FrmProductAddMaster::buildControls()
     ++row;
     add(QStringLiteral("Specifications"), txtSpec, 0);
     ++row;
-    add(QStringLiteral("Additional Specifications"), txtSpec2, 0);
-    ++row;
-    add(QStringLiteral("Identification "), txtIdMark, 0);
-    ++row;
+    if (!m_reduced) {
+        add(QStringLiteral("Additional Specifications"), txtSpec2, 0);
+        ++row;
+        add(QStringLiteral("Identification "), txtIdMark, 0);
+        ++row;
+    }
     grid->addWidget(ChEnbCtrl, row, 1, 1, 3);
 
-    Fg = new QTableWidget(0, 5, this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
-    Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Extra Field"), QStringLiteral("value"),
-                                   QStringLiteral("PrdFldId"), QStringLiteral("FldValid")});
-    Fg->hideColumn(FgFieldId);
-    Fg->hideColumn(FgKind);
-    Fg->verticalHeader()->hide();
-    connect(Fg, &QTableWidget::cellChanged, this, [this](int r, int c) {
-        if (!m_filling && c == FgValue)
-            fieldEdited(r);
-    });
+    if (!m_reduced) {
+        Fg = new QTableWidget(0, 5, this);
+        Fg->setObjectName(QStringLiteral("Fg"));
+        Fg->setProperty("Tag", LibFun01::kNoEnterTag);
+        Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Extra Field"), QStringLiteral("value"),
+                                       QStringLiteral("PrdFldId"), QStringLiteral("FldValid")});
+        Fg->hideColumn(FgFieldId);
+        Fg->hideColumn(FgKind);
+        Fg->verticalHeader()->hide();
+        connect(Fg, &QTableWidget::cellChanged, this, [this](int r, int c) {
+            if (!m_filling && c == FgValue)
+                fieldEdited(r);
+        });
+    }
 
     fgSource = new QTableWidget(0, 6, this);
     fgSource->setObjectName(QStringLiteral("fgSource"));
@@ -192,7 +211,8 @@ void FrmProductAddMaster::buildControls()
             supplierEdited(r, c);
     });
 
-    CmdSave = new QPushButton(QStringLiteral("&Save (F12)"), this);
+    // The reduced form's caption has no "(F12)": F12 does not save there.
+    CmdSave = new QPushButton(m_reduced ? QStringLiteral("&Save") : QStringLiteral("&Save (F12)"), this);
     CmdSave->setObjectName(QStringLiteral("CmdSave"));
     CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
@@ -209,8 +229,10 @@ void FrmProductAddMaster::buildControls()
     });
 
     auto* grids = new QVBoxLayout;
-    grids->addWidget(new QLabel(QStringLiteral("Extra Fields"), this));
-    grids->addWidget(Fg);
+    if (Fg) {
+        grids->addWidget(new QLabel(QStringLiteral("Extra Fields"), this));
+        grids->addWidget(Fg);
+    }
     grids->addWidget(new QLabel(QStringLiteral("Source/Supplier Of Product :"), this));
     grids->addWidget(fgSource);
     auto* top = new QHBoxLayout;
@@ -223,7 +245,7 @@ void FrmProductAddMaster::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    resize(758, 522);
+    resize(758, m_reduced ? 383 : 522);
 }
 
 void FrmProductAddMaster::fillLists()
@@ -237,7 +259,7 @@ void FrmProductAddMaster::fillLists()
     QSqlQuery u = db::exec(cn, QStringLiteral("SELECT UnitName, UnitId FROM UnitMst ORDER BY UnitId"));
     while (u.next())
         CboUnit->addItem(u.value(0).toString(), u.value(1).toLongLong());
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < partCount(); ++i) {
         for (const auto& [text, id] : PrdRecords::partValues(cn, i + 1, g().intCompId))
             cmbPrd[i]->addItem(text, id);
         cmbPrd[i]->setCurrentIndex(-1);
@@ -286,17 +308,20 @@ void FrmProductAddMaster::generateCode()
     try {
         const QString groupCode = PrdGroups::subGroup(m_link.CnView, groupId).code;
         const PrdRecords::GeneratedCode c =
-            PrdRecords::generateCode(m_link.CnView, g().intCompId, groupCode, PrdRecords::codeFormat(m_res1));
+            PrdRecords::generateCode(m_link.CnView, g().intCompId, groupCode,
+                                     m_reduced ? PrdRecords::CodeFormat::ReducedThreeDigits : PrdRecords::codeFormat(m_res1));
         txtCode->setText(c.code);
         if (c.full)
             Msg::show(PrdRecords::fullRangeMessage(groupCode), Msg::Icon::Information, QStringLiteral("Validation Message"));
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), QStringLiteral("Informative message"));
+        FormErrors::report(e, QStringLiteral("Informative message"));
     }
 }
 
 void FrmProductAddMaster::fillFields(const QList<PrdRecords::FieldValue>& fields)
 {
+    if (!Fg)
+        return;
     const bool filling = m_filling;
     m_filling = true;
     Fg->setRowCount(0);
@@ -320,20 +345,24 @@ void FrmProductAddMaster::clearForNew()
     m_numberControlWasOn = false;
     m_loadedGroup = 0;
     for (int i = 0; i < 5; ++i) {
+        m_partIds[i] = 0;
+        if (!cmbPrd[i])
+            continue;
         cmbPrd[i]->setCurrentIndex(-1);
         cmbPrd[i]->setEditText(QString());
         cmbPrd[i]->setProperty("Tag", QString());
-        m_partIds[i] = 0;
     }
     for (QLineEdit* e : {TxtName, txtCode, TxtMinLvl, txtMaxLvl, TxtRecord, txtSpec, txtSpec2, txtIdMark})
-        e->clear();
+        if (e)
+            e->clear();
     cboMGroup->setEnabled(true);
     CboGroup->setEnabled(true);
     applySettings();
     try {
-        fillFields(PrdRecords::companyFields(m_link.CnView, g().intCompId));
+        if (Fg)
+            fillFields(PrdRecords::companyFields(m_link.CnView, g().intCompId));
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), QStringLiteral("Informative message"));
+        FormErrors::report(e, QStringLiteral("Informative message"));
     }
     fgSource->setRowCount(0);
     ensureEmptySupplierRow();
@@ -355,22 +384,29 @@ void FrmProductAddMaster::TxtDisplay()
         fillSubGroups(s.mainId);
         CboGroup->setCurrentIndex(CboGroup->findData(p.groupId));
         CboUnit->setCurrentIndex(CboUnit->findData(p.unitId));
-        TxtName->setText(p.name);
+        if (TxtName)
+            TxtName->setText(p.name);
         txtSpec->setText(p.spec);
-        txtSpec2->setText(p.spec2);
+        if (txtSpec2)
+            txtSpec2->setText(p.spec2);
         txtCode->setText(p.code);
         TxtMinLvl->setText(QString::number(p.minLevel));
         txtMaxLvl->setText(QString::number(p.maxLevel));
         TxtRecord->setText(QString::number(p.reorder));
-        txtIdMark->setText(p.idMark);
+        if (txtIdMark)
+            txtIdMark->setText(p.idMark);
         CboType->setCurrentIndex(p.type >= 1 && p.type <= 5 ? p.type - 1 : 2);
         ChEnbCtrl->setChecked(p.numberControl);
         m_numberControlWasOn = p.numberControl;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < partCount(); ++i) {
             m_partIds[i] = p.partIds[i];
             cmbPrd[i]->setProperty("Tag", p.partIds[i] > 0 ? QString::number(p.partIds[i]) : QString());
             cmbPrd[i]->setEditText(PrdRecords::partText(m_link.CnView, i + 1, p.partIds[i]));
         }
+        // The reduced form's part is the name: a product whose part-1 value is not its own name
+        // (one made by the full form, or one without a value) shows and keeps its name.
+        if (m_reduced && cmbPrd[0]->currentText().trimmed().toUpper() != p.name.trimmed().toUpper())
+            cmbPrd[0]->setEditText(p.name);
         fillFields(p.fields);
         fgSource->setRowCount(0);
         for (const PrdRecords::Supplier& s : p.suppliers) {
@@ -384,7 +420,7 @@ void FrmProductAddMaster::TxtDisplay()
             setCell(fgSource, r, SrcActId, QString::number(s.actId), false);
         }
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QStringLiteral("Display product info "), QStringLiteral("Informative message"));
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Display product info"));
     }
     ensureEmptySupplierRow();
     m_filling = false;
@@ -392,6 +428,8 @@ void FrmProductAddMaster::TxtDisplay()
 
 void FrmProductAddMaster::leavePart(int part)
 {
+    if (m_reduced || part < 1 || part > 5)
+        return;
     QComboBox* box = cmbPrd[part - 1];
     const QString text = box->currentText();
     PrdCaptions::Captions caps;
@@ -427,7 +465,7 @@ void FrmProductAddMaster::leavePart(int part)
         }
     } catch (const std::exception& e) {
         m_filling = false;
-        PrdFormSupport::report(e, QString(), QStringLiteral("Informative message"));
+        FormErrors::report(e, QStringLiteral("Informative message"));
     }
     QStringList parts;
     for (QComboBox* c : cmbPrd)
@@ -442,7 +480,7 @@ void FrmProductAddMaster::mainGroupChosen()
     try {
         fillSubGroups(mainId);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), QStringLiteral("Informative message"));
+        FormErrors::report(e, QStringLiteral("Informative message"));
     }
     if (CboGroup->count() == 0) {
         Msg::show(QStringLiteral("There are no SubGroups under this group."), Msg::Icon::Information,
@@ -486,7 +524,7 @@ void FrmProductAddMaster::fieldEdited(int row)
                           PrdFormSupport::appTitle(), Msg::Buttons::YesNo) == Msg::Answer::Yes)
                 PrdRecords::addFieldValue(m_link.CnView, fieldId, text);
         } catch (const std::exception& e) {
-            PrdFormSupport::report(e, QString(), QStringLiteral("Informative message"));
+            FormErrors::report(e, QStringLiteral("Informative message"));
         }
     }
 }
@@ -538,7 +576,7 @@ void FrmProductAddMaster::supplierEdited(int row, int column)
                 setCell(fgSource, row, SrcActId, QString::number(a.actId), false);
             }
         } catch (const std::exception& e) {
-            PrdFormSupport::report(e, QString(), QStringLiteral("Informative message"));
+            FormErrors::report(e, QStringLiteral("Informative message"));
         }
     } else if (column == SrcName) {
         setCell(fgSource, row, SrcCode, QString());
@@ -548,15 +586,20 @@ void FrmProductAddMaster::supplierEdited(int row, int column)
     ensureEmptySupplierRow();
 }
 
+QString FrmProductAddMaster::nameText() const
+{
+    return m_reduced ? cmbPrd[0]->currentText() : TxtName->text();
+}
+
 PrdRecords::Product FrmProductAddMaster::collect() const
 {
     PrdRecords::Product p;
     p.id = m_link.blnAdd ? 0 : m_productId;
-    p.name = TxtName->text();
+    p.name = nameText();
     p.spec = txtSpec->text();
-    p.spec2 = txtSpec2->text();
+    p.spec2 = txtSpec2 ? txtSpec2->text() : QString();
     p.code = txtCode->text();
-    p.idMark = txtIdMark->text();
+    p.idMark = txtIdMark ? txtIdMark->text() : QString();
     p.type = CboType->currentIndex() + 1;
     p.groupId = CboGroup->currentIndex() >= 0 ? CboGroup->currentData().toLongLong() : 0;
     p.unitId = CboUnit->currentIndex() >= 0 ? CboUnit->currentData().toLongLong() : 0;
@@ -565,7 +608,7 @@ PrdRecords::Product FrmProductAddMaster::collect() const
     p.reorder = LibFun01::Val(TxtRecord->text());
     p.numberControl = ChEnbCtrl->isChecked();
     p.partIds = m_partIds;
-    for (int r = 0; r < Fg->rowCount(); ++r)
+    for (int r = 0; Fg && r < Fg->rowCount(); ++r)
         p.fields << PrdRecords::FieldValue{cell(Fg, r, FgFieldId).toLongLong(), cell(Fg, r, FgName),
                                            cell(Fg, r, FgKind).toInt(), cell(Fg, r, FgValue)};
     for (int r = 0; r + 1 < fgSource->rowCount(); ++r)
@@ -580,8 +623,8 @@ void FrmProductAddMaster::focusRefusal(const PrdRecords::Refusal& r)
     Msg::show(r.message, Msg::Icon::Information, r.title);
     const QStringList parts = r.focus.split(u':');
     if (parts.size() == 2) {
-        QTableWidget* grid = parts.at(0) == QLatin1String("Fg") ? Fg : fgSource;
-        grid->setCurrentCell(parts.at(1).toInt(), grid == Fg ? FgValue : SrcDate);
+        QTableWidget* grid = parts.at(0) == QLatin1String("Fg") && Fg ? Fg : fgSource;
+        grid->setCurrentCell(parts.at(1).toInt(), grid == Fg ? int(FgValue) : int(SrcDate));
         grid->setFocus();
     } else if (auto* w = findChild<QWidget*>(r.focus)) {
         w->setFocus();
@@ -593,20 +636,24 @@ bool FrmProductAddMaster::save()
     const PrdRecords::Product p = collect();
     qint64 id = 0;
     try {
-        PrdRecords::Refusal r = PrdRecords::validate(m_link.CnView, g().intCompId, p);
+        PrdRecords::Refusal r = m_reduced ? PrdRecords::validateReduced(m_link.CnView, g().intCompId, p)
+                                          : PrdRecords::validate(m_link.CnView, g().intCompId, p);
         if (r.ok())
             r = PrdRecords::preSaveCheck(g().cnYear, p, m_numberControlWasOn);
         if (!r.ok()) {
             focusRefusal(r);
             return false;
         }
-        id = PrdRecords::save(m_link.CnView, g().intCompId, p);
+        id = m_reduced ? PrdRecords::saveReduced(m_link.CnView, g().intCompId, p)
+                       : PrdRecords::save(m_link.CnView, g().intCompId, p);
     } catch (const std::exception& e) {
         // Nothing was written: the save is one transaction and rolled back.
-        PrdFormSupport::report(e, QStringLiteral("(Saving product) "), QStringLiteral("Informative message"));
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Saving product) The product was not saved."));
         return false;
     }
     m_link.blnAddOk = true;
+    if (m_reduced && cmbPrd[0]->findText(p.name.left(40), Qt::MatchFixedString | Qt::MatchCaseSensitive) < 0)
+        cmbPrd[0]->addItem(p.name.left(40));
     JZUtil01::AddProductToOpenForms(id, p.name);
     // Ready for the next product of the same sub group.
     clearForNew();

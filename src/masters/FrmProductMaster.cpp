@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "FrmMGroupAddMaster.h"
 #include "FrmProductAddMaster.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
@@ -159,7 +160,7 @@ void FrmProductMaster::PopTView()
     try {
         tree = PrdTree::load(link.CnView, g().intCompId);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), windowTitle());
+        FormErrors::report(e, windowTitle());
     }
     lblMain->setText(QStringLiteral("Total Main Groups = %1").arg(tree.mainCount));
     lblSub->setText(QStringLiteral("Total Sub Groups = %1").arg(tree.subCount));
@@ -287,12 +288,17 @@ void FrmProductMaster::editMain()
 void FrmProductMaster::deleteMain()
 {
     if (strNodeVal != QLatin1String("G")) {
-        Msg::show(strNodeVal.isEmpty() ? QStringLiteral("Select MainGroup For Delete") : QStringLiteral("Select MainGroupItem First"),
-                  Msg::Icon::Information, strNodeVal.isEmpty() ? kV : kVV);
+        const bool none = strNodeVal.isEmpty() && selectedKey() != QLatin1String("G");
+        Msg::show(none ? QStringLiteral("Select MainGroup For Delete") : QStringLiteral("Select MainGroupItem First"),
+                  Msg::Icon::Information, none ? kV : kVV);
         return;
     }
     const qint64 id = PrdMasterLink::keyId(selectedKey());
     try {
+        if (PrdGroups::mainGroup(link.CnView, id).id <= 0) {
+            Msg::show(QStringLiteral("Select Group For Delete"), Msg::Icon::Information, kV);
+            return;
+        }
         if (PrdGroups::hasSubGroups(link.CnView, id)) {
             Msg::show(QStringLiteral(" There are some Sub Group under these Group, therefore it can't be delete"),
                       Msg::Icon::Critical, QStringLiteral("Message"));
@@ -302,7 +308,7 @@ void FrmProductMaster::deleteMain()
             return;
         PrdGroups::removeMain(link.CnView, id);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), windowTitle());
+        FormErrors::report(e, windowTitle());
         return;
     }
     PopTView();
@@ -335,7 +341,9 @@ void FrmProductMaster::addSub()
 void FrmProductMaster::editSub()
 {
     if (strNodeVal != QLatin1String("S")) {
-        Msg::show(QStringLiteral("Select SubGroup For Edit"), Msg::Icon::Information, kV);
+        const bool root = strNodeVal.isEmpty() && selectedKey() == QLatin1String("G");
+        Msg::show(root ? QStringLiteral("Select SubGroupItem First") : QStringLiteral("Select SubGroup For Edit"),
+                  Msg::Icon::Information, root ? kVV : kV);
         return;
     }
     const QString key = selectedKey();
@@ -354,12 +362,18 @@ void FrmProductMaster::editSub()
 void FrmProductMaster::deleteSub()
 {
     if (strNodeVal != QLatin1String("S")) {
-        Msg::show(QStringLiteral("Select SubGroup For Delete"), Msg::Icon::Information, kV);
+        const bool root = strNodeVal.isEmpty() && selectedKey() == QLatin1String("G");
+        Msg::show(root ? QStringLiteral("Select SubGroupItem First") : QStringLiteral("Select SubGroup For Delete"),
+                  Msg::Icon::Information, root ? kVV : kV);
         return;
     }
     const qint64 id = PrdMasterLink::keyId(selectedKey());
     const QString mainKey = link.parentKey;
     try {
+        if (PrdGroups::subGroup(link.CnView, id).id <= 0) {
+            Msg::show(QStringLiteral("Select Group For Delete"), Msg::Icon::Information, kV);
+            return;
+        }
         if (PrdGroups::hasProducts(link.CnView, id)) {
             Msg::show(QStringLiteral(" There are some Product under these Group, therefore it can't be delete"),
                       Msg::Icon::Critical, QStringLiteral("Message"));
@@ -369,7 +383,7 @@ void FrmProductMaster::deleteSub()
             return;
         PrdGroups::removeSub(link.CnView, id);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), windowTitle());
+        FormErrors::report(e, windowTitle());
         return;
     }
     PopTView();
@@ -452,7 +466,7 @@ void FrmProductMaster::deleteProduct()
             return;
         PrdRecords::remove(link.CnView, id);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), windowTitle());
+        FormErrors::report(e, windowTitle());
         return;
     }
     PopTView();
@@ -479,7 +493,7 @@ void FrmProductMaster::showStock()
                            QStringLiteral("   Stock of '") + TView1->currentItem()->text(0) + QStringLiteral("' : ") +
                            LibFun01::FormatNumber(stock, 2) + u' ' + unit);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), windowTitle());
+        FormErrors::report(e, windowTitle());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "MasterListWindow.h"
 
 #include "FormRegistry.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -96,7 +97,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListSpec& spec, const MasterLis
             for (int i = 0; i < r.values.size(); ++i)
                 setText(i, r.values.at(i));
         } catch (const std::exception& e) {
-            PrdFormSupport::report(e, QString(), spec.entryTitle);
+            FormErrors::report(e, spec.entryTitle);
         }
     }
     LibFun01::InstallFormKeys(this);
@@ -138,7 +139,7 @@ void MasterEntryDialog::checkDuplicate(int field)
             edit->setFocus();
         }
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), m_spec.entryTitle);
+        FormErrors::report(e, m_spec.entryTitle);
     }
     m_checking = false;
 }
@@ -161,7 +162,7 @@ bool MasterEntryDialog::save()
         }
         m_key = MasterList::save(m_cn, m_table, m_key, values, g().intCompId);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), m_spec.entryTitle);
+        FormErrors::report(e, m_spec.entryTitle);
         m_checking = false;
         return false;
     }
@@ -291,7 +292,7 @@ void MasterListWindow::refresh()
     try {
         rows = MasterList::rows(m_cn, m_spec.table(chosenDocId()), g().intCompId);
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), m_spec.title);
+        FormErrors::report(e, m_spec.title);
     }
     if (rows.isEmpty()) {
         Msg::show(m_spec.emptyMessage, Msg::Icon::Information,
@@ -384,7 +385,7 @@ void MasterListWindow::deleteRow()
             refresh();
         }
     } catch (const std::exception& e) {
-        PrdFormSupport::report(e, QString(), m_spec.title);
+        FormErrors::report(e, m_spec.title);
     }
     list->setFocus();
 }

@@ -23,13 +23,17 @@ GeneratedCode generateCode(const QSqlDatabase& cn, int companyId, const QString&
 {
     if (format == CodeFormat::None)
         return {};
-    const int digits = format == CodeFormat::ThreeDigits ? 3 : 4;
-    const int last = format == CodeFormat::ThreeDigits ? 999 : 9999;
+    const bool four = format == CodeFormat::FourDigits;
+    const int digits = four ? 4 : 3;
+    const int last = four ? 9999 : 999;
     QSet<int> taken;
     QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdCode FROM PrdMst WHERE SUBSTR(IFNULL(PrdCode, ''), 1, 4) = ? AND NewId = ?"),
                            {groupCode, companyId});
-    while (q.next())
-        taken.insert(static_cast<int>(LibFun01::Val(q.value(0).toString().mid(4))));
+    while (q.next()) {
+        const QString code = q.value(0).toString();
+        const QString tail = format == CodeFormat::ReducedThreeDigits ? code.right(3) : code.mid(4);
+        taken.insert(static_cast<int>(LibFun01::Val(tail)));
+    }
     int serial = 1;
     while (taken.contains(serial))
         ++serial;
@@ -250,6 +254,22 @@ Refusal validate(const QSqlDatabase& cn, int companyId, const Product& p)
     return {};
 }
 
+Refusal validateReduced(const QSqlDatabase& cn, int companyId, const Product& p)
+{
+    const QString v = QStringLiteral("Validation message");
+    const QString box = QStringLiteral("cmbPrd1");
+    if (p.name.trimmed().isEmpty())
+        return {QStringLiteral("Please enter Product name"), v, box};
+    if (p.id <= 0 &&
+        LibFun01::RecordExists(cn, QStringLiteral("SELECT 1 FROM PrdMst1 WHERE UPPER(TRIM(PrdName1)) = ? AND NewId = ?"),
+                               {p.name.trimmed().toUpper(), companyId}))
+        return {QStringLiteral("This name already exists."), v, box};
+    Refusal r = validate(cn, companyId, p);
+    if (r.focus == QLatin1String("TxtName"))
+        r.focus = box;
+    return r;
+}
+
 bool hasYearEntries(const QSqlDatabase& year, qint64 productId)
 {
     if (!year.isValid() || !tableExists(year, QStringLiteral("PrdEnt")))
@@ -342,11 +362,16 @@ qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p)
     qint64 partId = 0;
     if (p.id > 0)
         partId = db::scalar(cn, QStringLiteral("SELECT PrdId1 FROM PrdMst WHERE PrdId = ?"), {p.id}).toLongLong();
+    // A value other products share is theirs too: this product gets its own.
+    if (partId > 0 &&
+        (db::exists(cn, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId1 = ? AND PrdId <> ?"), {partId, p.id}) ||
+         !db::exists(cn, QStringLiteral("SELECT 1 FROM PrdMst1 WHERE PrdId1 = ?"), {partId})))
+        partId = 0;
     if (partId <= 0) {
         partId = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdId1) FROM PrdMst1"), QStringLiteral("PrdMst1"));
         db::exec(cn, QStringLiteral("INSERT INTO PrdMst1 (PrdId1) VALUES (?)"), {partId});
     }
-    db::exec(cn, QStringLiteral("UPDATE PrdMst1 SET NewId = ?, PrdName1 = ? WHERE PrdId1 = ?"), {companyId, p.name, partId});
+    db::exec(cn, QStringLiteral("UPDATE PrdMst1 SET NewId = ?, PrdName1 = ? WHERE PrdId1 = ?"), {companyId, p.name.left(40), partId});
     q.partIds[0] = partId;
     q.spec2.clear();
     q.idMark.clear();

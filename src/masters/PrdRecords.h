@@ -17,8 +17,10 @@ namespace PrdRecords {
 // ---- codes ----------------------------------------------------------------------------------
 
 // How product codes are made (position 12 of the company settings): "1" the group code and a
-// three-digit serial, "3" a four-digit serial, anything else no code.
-enum class CodeFormat { None, ThreeDigits, FourDigits };
+// three-digit serial, "3" a four-digit serial, anything else no code. The reduced entry form
+// always makes three-digit codes and reads the serial of a stored code from its last three
+// characters (ReducedThreeDigits), whatever the settings say.
+enum class CodeFormat { None, ThreeDigits, FourDigits, ReducedThreeDigits };
 CodeFormat codeFormat(const QString& newRes1);
 
 struct GeneratedCode
@@ -123,6 +125,11 @@ struct Refusal
 // group, unit.
 Refusal validate(const QSqlDatabase& cn, int companyId, const Product& p);
 
+// The reduced form's checks: the name (focus on cmbPrd1); a new product's name may not be a
+// part-1 value of the company already; then the checks of validate, a product's name unique
+// among the company's products in add and edit alike.
+Refusal validateReduced(const QSqlDatabase& cn, int companyId, const Product& p);
+
 // True when the product has stock entries (batch movements) in the year's file.
 bool hasYearEntries(const QSqlDatabase& year, qint64 productId);
 
@@ -136,7 +143,9 @@ Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool numberCont
 // propagates. Returns the id.
 qint64 save(const QSqlDatabase& cn, int companyId, const Product& p);
 
-// The reduced form's save: the product owns one PrdMst1 row holding its name, written with it.
+// The reduced form's save: the product owns one PrdMst1 row holding its name (its first 40
+// characters), written with it; an edited product whose part-1 value other products share gets
+// a value of its own instead of renaming theirs. Part values 2 to 5 and field values stay.
 qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p);
 
 // ---- delete ---------------------------------------------------------------------------------

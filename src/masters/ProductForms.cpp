@@ -3,11 +3,14 @@
 #include "DocFldMaster.h"
 #include "FormRegistry.h"
 #include "FrmProductMaster.h"
+#include "FrmQtySetUnit.h"
 #include "Globals.h"
 #include "MasterListWindow.h"
 #include "MasterReportWindow.h"
 #include "PrdFldMaster.h"
 #include "TermMaster.h"
+#include "frmPrdCap.h"
+#include "frmPrdMst.h"
 #include "UnitMaster.h"
 
 namespace ProductForms {
@@ -29,6 +32,9 @@ FormFactory reportWindow(const QString& name, const QString& title, MasterReport
 void registerForms()
 {
     FormRegistry::add(QStringLiteral("FrmProductMaster"), [](const FormRequest&) -> QWidget* { return new FrmProductMaster; });
+    FormRegistry::add(QStringLiteral("frmPrdCap"), [](const FormRequest&) -> QWidget* { return new frmPrdCap; });
+    FormRegistry::add(QStringLiteral("frmPrdMst"), [](const FormRequest&) -> QWidget* { return new frmPrdMst; });
+    FormRegistry::add(QStringLiteral("FrmQtySetUnit"), [](const FormRequest&) -> QWidget* { return new FrmQtySetUnit; });
     FormRegistry::add(QStringLiteral("frmUnitMaster"), listWindow(&UnitMaster::spec));
     FormRegistry::add(QStringLiteral("frmTermMaster"), listWindow(&TermMaster::spec));
     FormRegistry::add(QStringLiteral("frmFldMaster"), listWindow(&PrdFldMaster::spec));

@@ -40,6 +40,14 @@ struct PrdFixture
     }
     ~PrdFixture() { resetGlobals(); }
 
+    // The company's settings file, open as g().cnSet.
+    QSqlDatabase settingsFile()
+    {
+        g().strSetDb = t.path("X1.sdb");
+        g().cnSet = t.make("X1.sdb", db::FileKind::Settings);
+        return g().cnSet;
+    }
+
     // Main group 1 "Garments" (code "AB"), its sub group 1 "Shirts" (code "AB01"), unit 1 "Number".
     void groups()
     {

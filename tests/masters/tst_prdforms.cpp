@@ -41,7 +41,8 @@ private Q_SLOTS:
 
 void TstPrdForms::registeredUnderMenuNames()
 {
-    for (const char* name : {"FrmProductMaster", "frmUnitMaster", "frmTermMaster", "frmFldMaster", "frmF1FldMst",
+    for (const char* name : {"FrmProductMaster", "frmPrdCap", "frmPrdMst", "FrmQtySetUnit", "frmUnitMaster",
+                             "frmTermMaster", "frmFldMaster", "frmF1FldMst",
                              "RptUnitMst", "RptTermMst", "RptPrdMst"})
         QVERIFY2(FormRegistry::has(QString::fromLatin1(name)), name);
 }

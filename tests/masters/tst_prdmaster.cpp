@@ -1,0 +1,343 @@
+// The product master window's group and product commands: adding, editing and deleting main and
+// sub groups through their dialogs (code proposals, refusals, the tree rebuilt and the node
+// selected again), editing a product behind the edit/delete password, and the keys that do
+// nothing while their buttons are off.
+#include "FrmMGroupAddMaster.h"
+#include "FrmProductAddMaster.h"
+#include "FrmProductMaster.h"
+#include "PrdFixture.h"
+#include "VMChkRgtEditPass.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+QTreeWidgetItem* current(const FrmProductMaster& w)
+{
+    return w.TView1->currentItem();
+}
+
+// Runs each child dialog through fill, with no modal loop; counts the dialogs run.
+struct Runner
+{
+    int runs = 0;
+    explicit Runner(std::function<void(QDialog&)> fill)
+    {
+        FrmProductMaster::setDialogRunner([this, fill](QDialog& d) {
+            ++runs;
+            fill(d);
+        });
+    }
+    ~Runner() { FrmProductMaster::setDialogRunner({}); }
+};
+
+} // namespace
+
+class TstPrdMaster : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void emptyCompanyAddsMainGroups();
+    void mainGroupRefusals_data();
+    void mainGroupRefusals();
+    void editMainGroup();
+    void subGroups();
+    void deletesOfGroups();
+    void editProduct();
+    void keysFollowButtons();
+};
+
+void TstPrdMaster::emptyCompanyAddsMainGroups()
+{
+    PrdFixture f;
+    FrmProductMaster w;
+    QVERIFY(!w.TView1->isEnabled());
+    QCOMPARE(w.lblMain->text(), QString("Total Main Groups = 0"));
+    QVERIFY(w.CmdMAdd->isEnabled());
+    for (QPushButton* b : {w.CmdMEdit, w.CmdMDelete, w.CmdAdd, w.CmdEdit, w.cmdDelete, w.CmdPAdd, w.CmdpEdit,
+                           w.CmdpDelete, w.CmdRate})
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+
+    Runner r([&f](QDialog& d) {
+        auto* m = qobject_cast<FrmMGroupAddMaster*>(&d);
+        QVERIFY(m);
+        QCOMPARE(m->txtCode->text(), QString("01"));
+        QVERIFY(!m->save());
+        QCOMPARE(f.msgs.last().text, QString("Please enter Main Group name"));
+        m->TxtName->setText(QStringLiteral("Garments"));
+        m->TxtRemark->setText(QStringLiteral("Ready-made"));
+        QVERIFY(m->save());
+    });
+    w.addMain();
+    QCOMPARE(r.runs, 1);
+    QCOMPARE(
+        db::scalar(
+            f.m,
+            "select PrdGrpMnCode || '/' || PrdGrpMnName || '/' || PrdGrpMnRmk || '/' || NewId from PrdGrpMn")
+            .toString(),
+        QString("01/Garments/Ready-made/1"));
+    QVERIFY(w.TView1->isEnabled());
+    QCOMPARE(w.lblMain->text(), QString("Total Main Groups = 1"));
+    QVERIFY(w.selectKey(QStringLiteral("'G1'")));
+    QVERIFY(w.CmdMEdit->isEnabled());
+    QVERIFY(w.CmdAdd->isEnabled());
+    QVERIFY(!w.CmdPAdd->isEnabled());
+}
+
+void TstPrdMaster::mainGroupRefusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("name in another case") << " garments "
+                                          << "07"
+                                          << "This name already exists.";
+    QTest::newRow("code taken") << "Footwear"
+                                << "ab "
+                                << "This Code already exists.";
+    QTest::newRow("blank code twice") << "Footwear"
+                                      << ""
+                                      << "";
+    QTest::newRow("other company's name") << "Toys"
+                                          << "08"
+                                          << "";
+}
+
+void TstPrdMaster::mainGroupRefusals()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, code);
+    QFETCH(QString, refusal);
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (2, 1, 'Blank "
+                  "code', ''), "
+                  "(3, 2, 'Toys', '08')");
+    FrmProductMaster w;
+    bool saved = false;
+    Runner r([&](QDialog& d) {
+        auto* m = qobject_cast<FrmMGroupAddMaster*>(&d);
+        m->TxtName->setText(name);
+        m->txtCode->setText(code);
+        saved = m->save();
+    });
+    w.addMain();
+    QCOMPARE(saved, refusal.isEmpty());
+    if (!saved) {
+        QCOMPARE(f.msgs.last().text, refusal);
+        QCOMPARE(f.msgs.last().title, QString("Validation message"));
+    }
+    QCOMPARE(f.count("PrdGrpMn", "NewId = 1"), saved ? 3 : 2);
+}
+
+void TstPrdMaster::editMainGroup()
+{
+    PrdFixture f;
+    f.groups();
+    FrmProductMaster w;
+    // The root is no main group.
+    QVERIFY(w.selectKey(QStringLiteral("G")));
+    w.editMain();
+    QCOMPARE(f.msgs.last().text, QString("Select Main GroupItem First"));
+
+    QVERIFY(w.selectKey(QStringLiteral("'G1'")));
+    Runner r([](QDialog& d) {
+        auto* m = qobject_cast<FrmMGroupAddMaster*>(&d);
+        QCOMPARE(m->TxtName->text(), QString("Garments"));
+        QCOMPARE(m->txtCode->text(), QString("AB"));
+        QVERIFY(m->save()); // unchanged: no duplicate of itself
+        m->TxtName->setText(QStringLiteral("Apparel"));
+        QVERIFY(m->save());
+    });
+    w.editMain();
+    QCOMPARE(db::scalar(f.m, "select PrdGrpMnName from PrdGrpMn where PrdGrpMnId = 1").toString(),
+             QString("Apparel"));
+    QCOMPARE(f.count("PrdGrpMn"), 1);
+    QCOMPARE(current(w)->text(0), QString("Apparel"));
+}
+
+void TstPrdMaster::subGroups()
+{
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (2, 1, "
+                  "'Footwear', 'CD')");
+    f.product(1, "Shirt");
+    FrmProductMaster w;
+    w.strNodeVal.clear();
+    w.addSub();
+    QCOMPARE(f.msgs.last().text, QString("Select Main Group to add Sub Group."));
+
+    // From a product node: the sub group goes under the product's main group, code AB + next serial.
+    QVERIFY(w.selectKey(QStringLiteral("'P1'")));
+    Runner r([&f](QDialog& d) {
+        auto* s = qobject_cast<frmAddPrdGrp*>(&d);
+        QVERIFY(s);
+        QCOMPARE(s->CboGroup->currentText(), QString("Garments"));
+        QVERIFY(!s->CboGroup->isEnabled());
+        QCOMPARE(s->txtCode->text(), QString("AB02"));
+        QVERIFY(!s->save());
+        QCOMPARE(f.msgs.last().text, QString("Please enter Product Group name"));
+        s->TxtName->setText(QStringLiteral("Trousers"));
+        s->txtCode->setText(QStringLiteral("ab01"));
+        QVERIFY(!s->save());
+        QCOMPARE(f.msgs.last().text, QString("This code already exists."));
+        s->txtCode->setText(QStringLiteral("AB02"));
+        s->txtChapNo->setText(QStringLiteral("6203"));
+        QVERIFY(s->save());
+    });
+    w.addSub();
+    QCOMPARE(db::scalar(f.m, "select PrdGrpMnId || '/' || PrdGrpCode || '/' || ChapHeadNo from PrdGrpMst "
+                             "where PrdGrpName = 'Trousers'")
+                 .toString(),
+             QString("1/AB02/6203"));
+    QCOMPARE(w.link.nodeKey, QString("'G1'")); // its main group selected again
+    QCOMPARE(w.lblSub->text(), QString("Total Sub Groups = 2"));
+
+    // The first sub group of a main group without any: its code + "01".
+    QVERIFY(w.selectKey(QStringLiteral("'G2'")));
+    Runner first([](QDialog& d) {
+        auto* s = qobject_cast<frmAddPrdGrp*>(&d);
+        QCOMPARE(s->txtCode->text(), QString("CD01"));
+        QCOMPARE(s->CboGroup->currentText(), QString("Footwear"));
+    });
+    w.addSub();
+    QCOMPARE(first.runs, 1);
+
+    // Edit: the dialog shows the stored sub group; the edit keeps its id.
+    QVERIFY(w.selectKey(QStringLiteral("'S1'")));
+    Runner edit([](QDialog& d) {
+        auto* s = qobject_cast<frmAddPrdGrp*>(&d);
+        QCOMPARE(s->TxtName->text(), QString("Shirts"));
+        QCOMPARE(s->txtCode->text(), QString("AB01"));
+        QCOMPARE(s->CboGroup->currentText(), QString("Garments"));
+        s->TxtRemark->setText(QStringLiteral("Cotton shirts"));
+        QVERIFY(s->save());
+    });
+    w.editSub();
+    QCOMPARE(db::scalar(f.m, "select PrdGrpRmk from PrdGrpMst where PrdGrpId = 1").toString(),
+             QString("Cotton shirts"));
+    QCOMPARE(f.count("PrdGrpMst"), 2);
+    QCOMPARE(w.link.nodeKey, QString("'S1'"));
+}
+
+void TstPrdMaster::deletesOfGroups()
+{
+    PrdFixture f;
+    f.groups();
+    db::exec(f.m, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) values (2, 1, "
+                  "1, 'Caps', 'AB02')");
+    FrmProductMaster w;
+    QVERIFY(w.selectKey(QStringLiteral("'G1'")));
+    w.deleteMain();
+    QCOMPARE(f.msgs.last().text,
+             QString(" There are some Sub Group under these Group, therefore it can't be delete"));
+    QCOMPARE(f.msgs.last().icon, Msg::Icon::Critical);
+
+    QVERIFY(w.selectKey(QStringLiteral("'S2'")));
+    f.msgs.queueAnswer(Msg::Answer::No);
+    w.deleteSub();
+    QCOMPARE(f.msgs.last().text, QString("Are you sure you want to delete?"));
+    QCOMPARE(f.count("PrdGrpMst"), 2);
+    f.msgs.queueAnswer(Msg::Answer::Yes);
+    w.deleteSub();
+    QCOMPARE(f.count("PrdGrpMst"), 1);
+    // The main group it was under is selected; the node type is cleared.
+    QCOMPARE(current(w)->text(0), QString("Garments"));
+    QVERIFY(w.strNodeVal.isEmpty());
+    QVERIFY(w.CmdMEdit->isEnabled());
+    QVERIFY(!w.CmdPAdd->isEnabled());
+    w.editSub();
+    QCOMPARE(f.msgs.last().text, QString("Select SubGroup For Edit"));
+    QVERIFY(w.selectKey(QStringLiteral("G")));
+    w.deleteSub();
+    QCOMPARE(f.msgs.last().text, QString("Select SubGroupItem First"));
+    w.deleteMain();
+    QCOMPARE(f.msgs.last().text, QString("Select MainGroupItem First"));
+
+    // A group another PC removed since the tree was built: asked to select one.
+    QVERIFY(w.selectKey(QStringLiteral("'S1'")));
+    db::exec(f.m, "delete from PrdGrpMst where PrdGrpId = 1");
+    w.deleteSub();
+    QCOMPARE(f.msgs.last().text, QString("Select Group For Delete"));
+
+    db::exec(f.m, "delete from PrdGrpMst");
+    w.PopTView();
+    QVERIFY(w.selectKey(QStringLiteral("'G1'")));
+    f.msgs.queueAnswer(Msg::Answer::Yes);
+    w.deleteMain();
+    QCOMPARE(f.count("PrdGrpMn"), 0);
+    QVERIFY(!w.TView1->isEnabled());
+}
+
+void TstPrdMaster::editProduct()
+{
+    PrdFixture f;
+    f.groups();
+    f.product(1, "Shirt-Blue", "AB01001");
+    FrmProductMaster w;
+    QVERIFY(w.selectKey(QStringLiteral("'P1'")));
+
+    // The company asks the edit/delete password: closing the prompt stops the edit silently.
+    g().intNoEditPass = 0;
+    VMChkRgt::setEditDeletePrompt([] { return std::optional<QString>(); });
+    {
+        Runner none([](QDialog&) {});
+        f.msgs.clear();
+        w.editProduct();
+        QCOMPARE(none.runs, 0);
+        QCOMPARE(f.msgs.count(), 0);
+    }
+    VMChkRgt::setEditDeletePrompt({});
+    g().intNoEditPass = 1;
+
+    Runner r([](QDialog& d) {
+        auto* p = qobject_cast<FrmProductAddMaster*>(&d);
+        QVERIFY(p);
+        QCOMPARE(d.windowTitle(), QString("Product - Edit"));
+        QCOMPARE(p->TxtName->text(), QString("Shirt-Blue"));
+        QCOMPARE(p->txtCode->text(), QString("AB01001"));
+        QCOMPARE(p->CboGroup->currentText(), QString("Shirts"));
+        p->TxtName->setText(QStringLiteral("Shirt-Navy"));
+        p->txtSpec->setText(QStringLiteral("Full sleeves"));
+        QVERIFY(p->save());
+    });
+    w.editProduct();
+    QCOMPARE(r.runs, 1);
+    QCOMPARE(db::scalar(f.m, "select PrdName || '/' || PrdSpec || '/' || PrdCode from PrdMst where PrdId = 1")
+                 .toString(),
+             QString("Shirt-Navy/Full sleeves/AB01001"));
+    QCOMPARE(f.count("PrdMst"), 1); // edited in place, not added
+    QCOMPARE(current(w)->text(0), QString("Shirt-Navy"));
+
+    // On a sub group the command asks for a product.
+    QVERIFY(w.selectKey(QStringLiteral("'S1'")));
+    w.editProduct();
+    QCOMPARE(f.msgs.last().text, QString("Select Product First"));
+}
+
+void TstPrdMaster::keysFollowButtons()
+{
+    PrdFixture f;
+    f.groups();
+    f.product(1, "Shirt");
+    FrmProductMaster w;
+    int runs = 0;
+    FrmProductMaster::setDialogRunner([&runs](QDialog&) { ++runs; });
+    QVERIFY(w.selectKey(QStringLiteral("'G1'")));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QCOMPARE(runs, 0);
+    QVERIFY(w.selectKey(QStringLiteral("'S1'")));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(runs, 1);
+    FrmProductMaster::setDialogRunner({});
+}
+
+QTEST_MAIN(TstPrdMaster)
+#include "tst_prdmaster.moc"
