@@ -1,7 +1,7 @@
 #include "CompanyDefaults.h"
 
-#include "FieldDefinitions.h"
 #include "CompanyStore.h"
+#include "FieldDefinitions.h"
 #include "LibFun01.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -17,21 +17,22 @@ const QString kEmpty = QStringLiteral("");
 
 bool tableExists(const QSqlDatabase& cn, const QString& table)
 {
-    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table});
+    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                      {table});
 }
 
 // Columns of EntFrmDef in the order they are written, and the flags of kinds 10, 7 and 8.
 const QStringList& entFrmDefColumns()
 {
     static const QStringList c{
-        QStringLiteral("DueDate"),     QStringLiteral("DocAct"),      QStringLiteral("DcNo"),
-        QStringLiteral("GRNNo"),       QStringLiteral("PONo"),        QStringLiteral("BillNo"),
-        QStringLiteral("DispDocNo"),   QStringLiteral("DispThrough"), QStringLiteral("Destination"),
-        QStringLiteral("TermsDelevary"), QStringLiteral("DiscVal"),   QStringLiteral("STaxVal"),
-        QStringLiteral("SurVal"),      QStringLiteral("TOTVal"),      QStringLiteral("AddOthVal"),
-        QStringLiteral("LessOthVal"),  QStringLiteral("IssDate"),     QStringLiteral("RemvDate"),
-        QStringLiteral("DocRmk"),      QStringLiteral("VehNo"),       QStringLiteral("LRNo"),
-        QStringLiteral("FreightVal"),  QStringLiteral("TPTName"),     QStringLiteral("SMan")};
+        QStringLiteral("DueDate"),       QStringLiteral("DocAct"),      QStringLiteral("DcNo"),
+        QStringLiteral("GRNNo"),         QStringLiteral("PONo"),        QStringLiteral("BillNo"),
+        QStringLiteral("DispDocNo"),     QStringLiteral("DispThrough"), QStringLiteral("Destination"),
+        QStringLiteral("TermsDelevary"), QStringLiteral("DiscVal"),     QStringLiteral("STaxVal"),
+        QStringLiteral("SurVal"),        QStringLiteral("TOTVal"),      QStringLiteral("AddOthVal"),
+        QStringLiteral("LessOthVal"),    QStringLiteral("IssDate"),     QStringLiteral("RemvDate"),
+        QStringLiteral("DocRmk"),        QStringLiteral("VehNo"),       QStringLiteral("LRNo"),
+        QStringLiteral("FreightVal"),    QStringLiteral("TPTName"),     QStringLiteral("SMan")};
     return c;
 }
 
@@ -68,11 +69,11 @@ struct PrnFrmtRow
     int formListId;
 };
 constexpr PrnFrmtRow kPrnFrmtRows[] = {
-    {7, "RptSALStdVatPrd.rpt", 95, 2},   {10, "RptDCBill.rpt", 1, 1},      {11, "RptSlsRetBill.rpt", 3, 3},
-    {77, "RptQuatationSR.rpt", 4, 4},    {8, "RptQuatationSR.rpt", 136, 24}, {12, "RptPurBill.rpt", 37, 7},
-    {67, "RptRctVchrWP.rpt", 71, 8},     {68, "RptPayVchrWP.rpt", 72, 9},  {62, "RptCashDep.rpt", 76, 10},
-    {63, "RptCashWi.rpt", 100, 11},      {70, "RptDrNoteWP.rpt", 74, 13},  {71, "RptCrNoteWP.rpt", 75, 14},
-    {69, "RptJVWP.rpt", 73, 12},         {5, "RptSLStdVatPrd8X6.rpt", 101, 23},
+    {7, "RptSALStdVatPrd.rpt", 95, 2}, {10, "RptDCBill.rpt", 1, 1},           {11, "RptSlsRetBill.rpt", 3, 3},
+    {77, "RptQuatationSR.rpt", 4, 4},  {8, "RptQuatationSR.rpt", 136, 24},    {12, "RptPurBill.rpt", 37, 7},
+    {67, "RptRctVchrWP.rpt", 71, 8},   {68, "RptPayVchrWP.rpt", 72, 9},       {62, "RptCashDep.rpt", 76, 10},
+    {63, "RptCashWi.rpt", 100, 11},    {70, "RptDrNoteWP.rpt", 74, 13},       {71, "RptCrNoteWP.rpt", 75, 14},
+    {69, "RptJVWP.rpt", 73, 12},       {5, "RptSLStdVatPrd8X6.rpt", 101, 23},
 };
 
 // The template's field definitions of the sales invoice are its set 1.
@@ -80,8 +81,8 @@ constexpr qint64 kSalesTemplateSet = 1;
 
 // The id of the first row matching the key, or a new row (largest id plus one) with the key's
 // columns set. Table and column names come from this file only.
-qint64 findOrAdd(const QSqlDatabase& cn, const QString& table, const QString& idColumn, const QStringList& keyColumns,
-                 const db::Params& keyValues)
+qint64 findOrAdd(const QSqlDatabase& cn, const QString& table, const QString& idColumn,
+                 const QStringList& keyColumns, const db::Params& keyValues)
 {
     QStringList conditions;
     for (const QString& c : keyColumns)
@@ -92,14 +93,16 @@ qint64 findOrAdd(const QSqlDatabase& cn, const QString& table, const QString& id
                                    keyValues);
     if (id.isValid() && !id.isNull())
         return id.toLongLong();
-    const qint64 next = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(idColumn, table), table);
+    const qint64 next =
+        LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(idColumn, table), table);
     QStringList marks(keyColumns.size() + 1, QStringLiteral("?"));
     db::Params values{next};
     values << keyValues;
-    db::exec(cn,
-             QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
-                 .arg(table, idColumn, keyColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             values);
+    db::exec(
+        cn,
+        QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
+            .arg(table, idColumn, keyColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+        values);
     return next;
 }
 
@@ -110,8 +113,10 @@ void setColumns(const QSqlDatabase& cn, const QString& table, const QString& idC
     for (const QString& c : columns)
         sets << c + QStringLiteral(" = ?");
     values << id;
-    db::exec(cn, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), idColumn),
-             values);
+    db::exec(
+        cn,
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), idColumn),
+        values);
 }
 
 // Writes an account row with the fixed columns, adding it when missing.
@@ -141,20 +146,21 @@ void CreateDefaultFormDefs(int companyId, int yearId, const QSqlDatabase& sys, c
 
     db::Transaction tx(set);
     const QStringList captionColumns{
-        QStringLiteral("CapQty1"),      QStringLiteral("CapQty2"),     QStringLiteral("CapQty3"),
-        QStringLiteral("CapQty4"),      QStringLiteral("CapQty5"),     QStringLiteral("CapUnit"),
-        QStringLiteral("CapRate"),      QStringLiteral("CapAmt"),      QStringLiteral("CapDisc1Rate"),
-        QStringLiteral("CapDisc1Val"),  QStringLiteral("CapDisc2Rate"), QStringLiteral("CapDisc2Val"),
-        QStringLiteral("CapEXRate"),    QStringLiteral("CapEXVal"),    QStringLiteral("CapECRate"),
-        QStringLiteral("CapECVal"),     QStringLiteral("CapTaxType"),  QStringLiteral("CapTaxRate"),
-        QStringLiteral("CapTaxVal"),    QStringLiteral("CapCol1"),     QStringLiteral("CapCol2"),
+        QStringLiteral("CapQty1"),     QStringLiteral("CapQty2"),      QStringLiteral("CapQty3"),
+        QStringLiteral("CapQty4"),     QStringLiteral("CapQty5"),      QStringLiteral("CapUnit"),
+        QStringLiteral("CapRate"),     QStringLiteral("CapAmt"),       QStringLiteral("CapDisc1Rate"),
+        QStringLiteral("CapDisc1Val"), QStringLiteral("CapDisc2Rate"), QStringLiteral("CapDisc2Val"),
+        QStringLiteral("CapEXRate"),   QStringLiteral("CapEXVal"),     QStringLiteral("CapECRate"),
+        QStringLiteral("CapECVal"),    QStringLiteral("CapTaxType"),   QStringLiteral("CapTaxRate"),
+        QStringLiteral("CapTaxVal"),   QStringLiteral("CapCol1"),      QStringLiteral("CapCol2"),
         QStringLiteral("CapCol3")};
     for (const FormDefRow& r : kFormDefRows) {
-        const qint64 id = findOrAdd(set, QStringLiteral("FormDef"), QStringLiteral("FormDefId"),
-                                    {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("MenuListId"),
-                                     QStringLiteral("MenuName"), QStringLiteral("FormListId"), QStringLiteral("FormName")},
-                                    {companyId, yearId, r.menuListId, QString::fromLatin1(r.menuName), r.formListId,
-                                     QString::fromLatin1(r.formName)});
+        const qint64 id =
+            findOrAdd(set, QStringLiteral("FormDef"), QStringLiteral("FormDefId"),
+                      {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("MenuListId"),
+                       QStringLiteral("MenuName"), QStringLiteral("FormListId"), QStringLiteral("FormName")},
+                      {companyId, yearId, r.menuListId, QString::fromLatin1(r.menuName), r.formListId,
+                       QString::fromLatin1(r.formName)});
         QStringList columns{QStringLiteral("Ext1"), QStringLiteral("Ext2")};
         db::Params values{kFormDefExt1, 0};
         for (const QString& c : captionColumns) {
@@ -180,9 +186,10 @@ void CreateDefaultFormDefs(int companyId, int yearId, const QSqlDatabase& sys, c
     }
 
     for (const PrnFrmtRow& r : kPrnFrmtRows) {
-        const qint64 id = findOrAdd(set, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"),
-                                    {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId")},
-                                    {companyId, 1, r.docId});
+        const qint64 id =
+            findOrAdd(set, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"),
+                      {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId")},
+                      {companyId, 1, r.docId});
         setColumns(set, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"), id,
                    {QStringLiteral("FrmtName"), QStringLiteral("FrmtListId"), QStringLiteral("FormListId"),
                     QStringLiteral("RptHdng")},
@@ -194,11 +201,13 @@ void CreateDefaultFormDefs(int companyId, int yearId, const QSqlDatabase& sys, c
 void EnsureFixedAccounts(const QSqlDatabase& master, int companyId, int yearId)
 {
     db::Transaction tx(master);
-    for (const auto& [id, name] : {std::pair{11, "PLA - Basic Excise Duty"}, std::pair{12, "PLA - Education Cess"}}) {
+    for (const auto& [id, name] :
+         {std::pair{11, "PLA - Basic Excise Duty"}, std::pair{12, "PLA - Education Cess"}}) {
         if (!db::exists(master, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {id}))
             writeAccount(master, id, QString::fromLatin1(name), kEmpty, 8, kEmpty, companyId, yearId);
     }
-    writeAccount(master, 13, QStringLiteral("Opening balance difference"), kEmpty, 19, kEmpty, companyId, yearId);
+    writeAccount(master, 13, QStringLiteral("Opening balance difference"), kEmpty, 19, kEmpty, companyId,
+                 yearId);
     writeAccount(master, 26, QStringLiteral("Rounding"), kEmpty, 8, kEmpty, companyId, yearId);
     tx.commit();
 }
@@ -220,11 +229,11 @@ void EnsureDefaultGroups(const QSqlDatabase& master, int companyId, int yearId)
         writeAccount(master, 14, QStringLiteral("Opening Stock Value"), QStringLiteral("ASST"), 19,
                      QStringLiteral("OPSTK"), companyId, yearId);
         if (!db::exists(master, QStringLiteral("SELECT 1 FROM ActGrpMst WHERE ActGrpId = 23")))
-            db::exec(master, QStringLiteral("INSERT INTO ActGrpMst (ActGrpId, NewId, OldId) VALUES (23, ?, ?)"),
+            db::exec(master,
+                     QStringLiteral("INSERT INTO ActGrpMst (ActGrpId, NewId, OldId) VALUES (23, ?, ?)"),
                      {companyId, yearId});
-        db::exec(master,
-                 QStringLiteral("UPDATE ActGrpMst SET ActGrpName = 'Salesmen', ActGrpType = 'EMPY', "
-                                "ActGrpCode = 'SM01', ActGrpExt = '' WHERE ActGrpId = 23"));
+        db::exec(master, QStringLiteral("UPDATE ActGrpMst SET ActGrpName = 'Salesmen', ActGrpType = 'EMPY', "
+                                        "ActGrpCode = 'SM01', ActGrpExt = '' WHERE ActGrpId = 23"));
         db::exec(master, QStringLiteral("UPDATE ActMst SET ActGrpId = 0 WHERE ActId IN (13, 14)"));
         tx.commit();
     }
@@ -238,7 +247,8 @@ void EnsureDefaultGroups(const QSqlDatabase& master, int companyId, int yearId)
 void EnsureSalesFormDef(const QSqlDatabase& set, int companyId)
 {
     db::Transaction tx(set);
-    QVariant id = db::scalar(set, QStringLiteral("SELECT FormDef1Id FROM FormDef1 WHERE DocId = 7 ORDER BY FormDef1Id LIMIT 1"));
+    QVariant id = db::scalar(
+        set, QStringLiteral("SELECT FormDef1Id FROM FormDef1 WHERE DocId = 7 ORDER BY FormDef1Id LIMIT 1"));
     qint64 formDef1Id = 0;
     if (!id.isValid() || id.isNull()) {
         formDef1Id = LibFun01::GetNextId(set, QStringLiteral("SELECT MAX(FormDef1Id) FROM FormDef1"),

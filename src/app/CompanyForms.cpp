@@ -1,7 +1,7 @@
 #include "CompanyForms.h"
 
-#include "FormErrors.h"
 #include "CompanyDefaults.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "MDIZntCor1.h"
@@ -137,14 +137,17 @@ bool frmCompInfo::save()
     const QString problem = CompanyStore::validateNewCompany(m_fields.values(), m_from->date(), m_to->date());
     if (!problem.isEmpty()) {
         Msg::show(problem, Msg::Icon::Information, QStringLiteral("Validation message"));
-        (problem == CompanyStore::kNameMissing ? static_cast<QWidget*>(m_fields.nameBox()) : m_to)->setFocus();
+        (problem == CompanyStore::kNameMissing ? static_cast<QWidget*>(m_fields.nameBox()) : m_to)
+            ->setFocus();
         return false;
     }
     try {
         CompanyStore::createCompany(m_fields.values(), m_from->date(), m_to->date());
     } catch (const CompanyStore::SettingsError&) {
-        Msg::show(CompanyStore::kTemplateSettingsError, Msg::Icon::Critical, QStringLiteral("Critical message"));
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        Msg::show(CompanyStore::kTemplateSettingsError, Msg::Icon::Critical,
+                  QStringLiteral("Critical message"));
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         return false;
     } catch (const db::DbError& e) {
         reportError(e, QStringLiteral("The company could not be created; nothing of it has been kept."));
@@ -221,11 +224,13 @@ void frmCompEditCor1::setDefaults()
 {
     const QString question = QStringLiteral(
         "This will perform the default settings of following;\n1. General setting\n2. Entry form setting\n"
-        "3. Document print format setting\n4. Entry form customisation\n5. Product code system setting for retail\n\n"
-        "If you have already defined some setting from above then it will be over written to default setting.\n"
+        "3. Document print format setting\n4. Entry form customisation\n5. Product code system setting for "
+        "retail\n\n"
+        "If you have already defined some setting from above then it will be over written to default "
+        "setting.\n"
         "Are you sure you want 'Zentavo' to perform default setting for you?");
-    if (Msg::show(question, Msg::Icon::Question, QStringLiteral("Confirmation message"), Msg::Buttons::YesNo) ==
-        Msg::Answer::No)
+    if (Msg::show(question, Msg::Icon::Question, QStringLiteral("Confirmation message"),
+                  Msg::Buttons::YesNo) == Msg::Answer::No)
         return;
     try {
         CompanyDefaults::CreateDefaultFormDefs(g().intCompId, g().intYearId, g().cnSys, g().cnSet);

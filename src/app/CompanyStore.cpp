@@ -25,14 +25,16 @@ db::DbError fileError(const QString& text)
 
 // Masters tables whose template rows take the new company's id.
 const QStringList kMastersCompanyTables{
-    QStringLiteral("ActMst"),  QStringLiteral("ActGrpMst"), QStringLiteral("PrdCaption"), QStringLiteral("PrdFld"),
-    QStringLiteral("PrdMst"),  QStringLiteral("PrdGrpMst"), QStringLiteral("PrdGrpMn"),   QStringLiteral("PrdMst1"),
-    QStringLiteral("PrdMst2"), QStringLiteral("PrdMst3"),   QStringLiteral("PrdMst4"),    QStringLiteral("PrdMst5"),
+    QStringLiteral("ActMst"),    QStringLiteral("ActGrpMst"), QStringLiteral("PrdCaption"),
+    QStringLiteral("PrdFld"),    QStringLiteral("PrdMst"),    QStringLiteral("PrdGrpMst"),
+    QStringLiteral("PrdGrpMn"),  QStringLiteral("PrdMst1"),   QStringLiteral("PrdMst2"),
+    QStringLiteral("PrdMst3"),   QStringLiteral("PrdMst4"),   QStringLiteral("PrdMst5"),
     QStringLiteral("PrtyWRate"), QStringLiteral("MsgMst")};
 
 bool tableExists(const QSqlDatabase& cn, const QString& table)
 {
-    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table});
+    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                      {table});
 }
 
 // The file a template becomes for a company and year; empty for a name that is no template.
@@ -40,8 +42,8 @@ QString targetOf(const QString& templateName, int companyId, const QString& year
 {
     using db::FileKind;
     const QString upper = templateName.trimmed().toUpper();
-    for (const FileKind kind : {FileKind::Masters, FileKind::Settings, FileKind::Security, FileKind::Margins,
-                                FileKind::Extra}) {
+    for (const FileKind kind :
+         {FileKind::Masters, FileKind::Settings, FileKind::Security, FileKind::Margins, FileKind::Extra}) {
         if (upper == db::templateFileName(kind))
             return db::companyFileName(kind, companyId);
     }
@@ -143,7 +145,8 @@ Created createCompany(const CompanyValues& values, const QDate& from, const QDat
         db::openDataFile(s.strSettingsDb, db::FileKind::Provision, db::OpenMode::CreateIfMissing);
     QStringList templates;
     {
-        QSqlQuery q = db::exec(provision, QStringLiteral("SELECT FrFile FROM Files WHERE MdlId = 12 AND FileType = '1'"));
+        QSqlQuery q = db::exec(
+            provision, QStringLiteral("SELECT FrFile FROM Files WHERE MdlId = 12 AND FileType = '1'"));
         while (q.next())
             templates << q.value(0).toString();
     }
@@ -177,7 +180,8 @@ Created createCompany(const CompanyValues& values, const QDate& from, const QDat
         db::exec(s.cnSys,
                  QStringLiteral("INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName, OldRes1) "
                                 "VALUES (?, ?, ?, ?, ?, '')"),
-                 {made.yearId, made.companyId, from.toString(kDateFormat), to.toString(kDateFormat), made.yearFile});
+                 {made.yearId, made.companyId, from.toString(kDateFormat), to.toString(kDateFormat),
+                  made.yearFile});
 
         // The files first: the rows that point at them are committed only once they exist.
         for (const QString& name : templates) {
@@ -190,13 +194,16 @@ Created createCompany(const CompanyValues& values, const QDate& from, const QDat
             if (QFileInfo::exists(targetPath) && !QFile::remove(targetPath))
                 throw fileError(QStringLiteral("The file '%1' cannot be replaced.").arg(targetPath));
             if (!QFile::copy(source, targetPath))
-                throw fileError(QStringLiteral("The template '%1' cannot be copied to '%2'.").arg(source, targetPath));
+                throw fileError(
+                    QStringLiteral("The template '%1' cannot be copied to '%2'.").arg(source, targetPath));
             QFile(targetPath).setPermissions(QFile(targetPath).permissions() | QFileDevice::WriteOwner);
             copied << targetPath;
         }
 
-        const QString masterPath = AppPaths::join(s.strDataPath, db::companyFileName(db::FileKind::Masters, made.companyId));
-        const QString setPath = AppPaths::join(s.strDataPath, db::companyFileName(db::FileKind::Settings, made.companyId));
+        const QString masterPath =
+            AppPaths::join(s.strDataPath, db::companyFileName(db::FileKind::Masters, made.companyId));
+        const QString setPath =
+            AppPaths::join(s.strDataPath, db::companyFileName(db::FileKind::Settings, made.companyId));
         const QSqlDatabase master = db::openDataFile(masterPath, db::FileKind::Masters);
         {
             db::Transaction tx(master);
@@ -246,7 +253,8 @@ void saveCompany(int companyId, const CompanyValues& values)
     sets << QStringLiteral("NewCoType = ''") << QStringLiteral("NewBType = ''");
     params << companyId;
     db::Transaction tx(g().cnSys);
-    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET %1 WHERE NewId = ?").arg(sets.join(QStringLiteral(", "))),
+    db::exec(g().cnSys,
+             QStringLiteral("UPDATE NewMst SET %1 WHERE NewId = ?").arg(sets.join(QStringLiteral(", "))),
              params);
     tx.commit();
 }
@@ -259,11 +267,14 @@ QList<Company> listCompanies(const QSqlDatabase& sys)
         companies << Company{q.value(0).toInt(), q.value(1).toString(), {}};
     for (Company& c : companies) {
         QSqlQuery y = db::exec(
-            sys, QStringLiteral("SELECT OldId, OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? ORDER BY OldFrDt, OldId"),
+            sys,
+            QStringLiteral(
+                "SELECT OldId, OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? ORDER BY OldFrDt, OldId"),
             {c.companyId});
         while (y.next()) {
-            c.years << Year{y.value(0).toInt(), QDate::fromString(y.value(1).toString().left(10), kDateFormat),
-                            QDate::fromString(y.value(2).toString().left(10), kDateFormat), y.value(3).toString()};
+            c.years << Year{
+                y.value(0).toInt(), QDate::fromString(y.value(1).toString().left(10), kDateFormat),
+                QDate::fromString(y.value(2).toString().left(10), kDateFormat), y.value(3).toString()};
         }
     }
     return companies;
@@ -271,7 +282,8 @@ QList<Company> listCompanies(const QSqlDatabase& sys)
 
 QString yearFilePath(int yearId)
 {
-    const QVariant name = db::scalar(g().cnSys, QStringLiteral("SELECT DbName FROM OldMst WHERE OldId = ?"), {yearId});
+    const QVariant name =
+        db::scalar(g().cnSys, QStringLiteral("SELECT DbName FROM OldMst WHERE OldId = ?"), {yearId});
     const QString file = safeFileName(name.toString());
     if (file.isEmpty())
         return QString();
@@ -303,7 +315,8 @@ QStringList deleteYear(int companyId, int yearId)
     const QString path = yearFilePath(yearId);
     refuseOpenFile(path);
     db::Transaction tx(g().cnSys);
-    db::exec(g().cnSys, QStringLiteral("DELETE FROM OldMst WHERE NewId = ? AND OldId = ?"), {companyId, yearId});
+    db::exec(g().cnSys, QStringLiteral("DELETE FROM OldMst WHERE NewId = ? AND OldId = ?"),
+             {companyId, yearId});
     tx.commit();
     return path.isEmpty() ? QStringList() : removeYearFiles({path});
 }
@@ -312,7 +325,8 @@ QStringList deleteCompany(int companyId)
 {
     QStringList paths;
     {
-        QSqlQuery q = db::exec(g().cnSys, QStringLiteral("SELECT DbName FROM OldMst WHERE NewId = ?"), {companyId});
+        QSqlQuery q =
+            db::exec(g().cnSys, QStringLiteral("SELECT DbName FROM OldMst WHERE NewId = ?"), {companyId});
         while (q.next()) {
             const QString file = safeFileName(q.value(0).toString());
             if (!file.isEmpty())

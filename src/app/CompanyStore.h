@@ -54,8 +54,9 @@ class SettingsError : public std::runtime_error
 public:
     SettingsError() : std::runtime_error("no template files listed") {}
 };
-inline const QString kTemplateSettingsError = QStringLiteral(
-    "Software has encountered a sever error of settings!\nEither you install the software once more or contact the vendor of software.");
+inline const QString kTemplateSettingsError =
+    QStringLiteral("Software has encountered a sever error of settings!\nEither you install the software "
+                   "once more or contact the vendor of software.");
 
 struct Created
 {

@@ -11,7 +11,8 @@ constexpr Route kRoutes[] = {
     {"FRMSALBILNEW", true, "FrmSalBilNew", true, 7, 1, "Sales Invoice", Flag::Sales, false},
     {"FRMSALESRET", true, "FrmSalBilNew", true, 11, 4, "Sales Return", Flag::None, false},
     {"FRMPI", true, "FrmSalBilNew", true, 221, 5, "Proforma Invoice", Flag::Sales, false},
-    {"FRMSALEXMF", true, "FrmSalBilNew", true, 224, 6, "Sales invoice excise manufacturing", Flag::Sales, false},
+    {"FRMSALEXMF", true, "FrmSalBilNew", true, 224, 6, "Sales invoice excise manufacturing", Flag::Sales,
+     false},
     {"FRMSALLABOUR", true, "FrmSalBilNew", true, 228, 7, "Sales invoice labour charges", Flag::Sales, false},
     {"FRMLR", true, "FrmSalBilNew", true, 257, 8, "Lorry Receipt(LR)", Flag::Sales, false},
     {"frmSalNRetNew", false, "FrmSalNRetNew", false, -1, 0, "", Flag::None, false},
@@ -37,9 +38,9 @@ struct Kind
     int docId;
 };
 constexpr Kind kKinds[] = {
-    {"frmDC", 10},     {"frmSalesBill", 7}, {"frmSalesWm", 7}, {"frmSalesWm01", 7}, {"frmSalesRet", 11},
-    {"frmQuatation", 77}, {"FrmPurNew", 8}, {"frmPurWJ", 8},   {"frmPur", 8},       {"frmPur150", 150},
-    {"frmDC171", 171},
+    {"frmDC", 10},       {"frmSalesBill", 7},  {"frmSalesWm", 7}, {"frmSalesWm01", 7},
+    {"frmSalesRet", 11}, {"frmQuatation", 77}, {"FrmPurNew", 8},  {"frmPurWJ", 8},
+    {"frmPur", 8},       {"frmPur150", 150},   {"frmDC171", 171},
 };
 
 } // namespace
@@ -71,13 +72,15 @@ int salColTypeFromExt1(const QString& ext1)
     return first.isDigit() ? first.digitValue() : 0;
 }
 
-std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId, const QString& menu)
+std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId,
+                                       const QString& menu)
 {
     // MenuName is compared as the stored text, without regard to case, as every text column.
-    QSqlQuery q = db::exec(set,
-                           QStringLiteral("SELECT FormName FROM FormDef WHERE NewId = ? AND OldId = ? AND MenuName = ? "
-                                          "ORDER BY FormDefId"),
-                           {companyId, yearId, menu});
+    QSqlQuery q =
+        db::exec(set,
+                 QStringLiteral("SELECT FormName FROM FormDef WHERE NewId = ? AND OldId = ? AND MenuName = ? "
+                                "ORDER BY FormDefId"),
+                 {companyId, yearId, menu});
     if (!q.next())
         return std::nullopt;
     return q.value(0).toString();

@@ -22,7 +22,7 @@ struct Route
     int intDecide;        // 0 none
     const char* caption;  // "" keeps the form's own
     Flag flag;
-    bool purchaseGuard;   // refused while a routed purchase window is open
+    bool purchaseGuard; // refused while a routed purchase window is open
 };
 
 // The route of a form name; nullptr when no row matches (then nothing opens).
@@ -37,11 +37,12 @@ int salColTypeFromExt1(const QString& ext1);
 
 // FormName of the first FormDef row of the company, year and menu; nullopt when there is none.
 // Throws db::DbError.
-std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId, const QString& menu);
+std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId,
+                                       const QString& menu);
 
-inline const QString kNoEntryForm =
-    QStringLiteral("You have not defined which entry form you want to work on.Please go to menu 'Utilities\\Entry "
-                   "Form Setting' then start working.");
+inline const QString kNoEntryForm = QStringLiteral(
+    "You have not defined which entry form you want to work on.Please go to menu 'Utilities\\Entry "
+    "Form Setting' then start working.");
 inline const QString kNoEntryFormTitle = QStringLiteral("Informative message");
 
 } // namespace Dispatch

@@ -42,11 +42,12 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
 
 QString frmWhatsNew12::releaseNotes()
 {
-    return QStringLiteral("In this new version 1.2 (Beta) following are new.\n"
-                          "1. In menu 'MIS' new option of printing of multiple accounts has been added.\n"
-                          "Here you can select any account group and it will print out ledger of all accounts under it.\n"
-                          "For printing on dot matrix printer in draft(text) mode, select text mode. \n"
-                          "and for printing on lasor printer, inkjet printer, select windows mode.");
+    return QStringLiteral(
+        "In this new version 1.2 (Beta) following are new.\n"
+        "1. In menu 'MIS' new option of printing of multiple accounts has been added.\n"
+        "Here you can select any account group and it will print out ledger of all accounts under it.\n"
+        "For printing on dot matrix printer in draft(text) mode, select text mode. \n"
+        "and for printing on lasor printer, inkjet printer, select windows mode.");
 }
 
 frmWhatsNew12::frmWhatsNew12(QWidget* parent) : QWidget(parent)

@@ -28,9 +28,10 @@ Result authenticate(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int co
             return {Outcome::Superuser, -1};
         return {Outcome::Wrong, 0};
     }
-    QSqlQuery q = db::exec(cnSec,
-                           QStringLiteral("Select UserId, UserName, UserPass from UserMst where NewId = ? order by UserId"),
-                           {companyId});
+    QSqlQuery q = db::exec(
+        cnSec,
+        QStringLiteral("Select UserId, UserName, UserPass from UserMst where NewId = ? order by UserId"),
+        {companyId});
     bool any = false;
     while (q.next()) {
         any = true;

@@ -14,12 +14,12 @@
 #include "db/Query.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
-#include <QApplication>
-#include <QDialog>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -219,9 +219,11 @@ bool MDIZntCor1::NoCompanyExists()
     try {
         return !db::exists(g().cnSys, QStringLiteral("SELECT 1 FROM NewMst"));
     } catch (const db::DbError&) {
-        Msg::show(QStringLiteral("All data files are not present. Please make available all the files then proceed."),
+        Msg::show(QStringLiteral(
+                      "All data files are not present. Please make available all the files then proceed."),
                   Msg::Icon::Information, QStringLiteral("Information message"));
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         return false;
     }
 }
@@ -265,7 +267,8 @@ void MDIZntCor1::menuChosen(const QString& name)
     const MenuTree::Entry* e = MenuTree::find(name);
     if (!e)
         return;
-    runTarget(QString::fromLatin1(e->target), name, e->docId, QString::fromLatin1(e->formCaption), e->arguments());
+    runTarget(QString::fromLatin1(e->target), name, e->docId, QString::fromLatin1(e->formCaption),
+              e->arguments());
 }
 
 void MDIZntCor1::toolButtonPressed(int index)
@@ -341,7 +344,8 @@ void MDIZntCor1::runTarget(const QString& target, const QString& itemName, int d
 
 std::optional<QString> MDIZntCor1::routedFormName(const QSqlDatabase& conSet, const QString& menu)
 {
-    const std::optional<QString> formName = Dispatch::formNameForMenu(conSet, g().intCompId, g().intYearId, menu);
+    const std::optional<QString> formName =
+        Dispatch::formNameForMenu(conSet, g().intCompId, g().intYearId, menu);
     if (!formName)
         Msg::show(Dispatch::kNoEntryForm, Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
     return formName;
@@ -366,8 +370,10 @@ void MDIZntCor1::ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet
         const QString opens = QString::fromLatin1(route->opens);
         if (opens == QLatin1String("FrmSalBilNew")) {
             const LibFun01::FieldValue ext1 = LibFun01::GetFieldValue(
-                conSet, QStringLiteral("SELECT Ext1 FROM FormDef WHERE FormName = 'FrmSalBilNew' AND NewId = ? AND OldId = ? "
-                                       "ORDER BY FormDefId"),
+                conSet,
+                QStringLiteral(
+                    "SELECT Ext1 FROM FormDef WHERE FormName = 'FrmSalBilNew' AND NewId = ? AND OldId = ? "
+                    "ORDER BY FormDefId"),
                 {s.intCompId, s.intYearId});
             s.intSalColType = Dispatch::salColTypeFromExt1(ext1.toText());
         }
@@ -378,7 +384,8 @@ void MDIZntCor1::ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet
         if (route->intDecide)
             request.args.insert(QStringLiteral("intDecide"), route->intDecide);
         if (route->newWindow) {
-            request.args.insert(route->purchaseGuard ? QStringLiteral("BlnPurOrOrd") : QStringLiteral("BlnSalOrOrd"), true);
+            request.args.insert(
+                route->purchaseGuard ? QStringLiteral("BlnPurOrOrd") : QStringLiteral("BlnSalOrOrd"), true);
             request.args.insert(QStringLiteral("newWindow"), true);
             s.lngFormDocId = route->docId;
         }
@@ -416,7 +423,8 @@ QWidget* MDIZntCor1::findForm(const QString& formName) const
 QWidget* MDIZntCor1::openForm(const FormRequest& request)
 {
     if (!FormRegistry::has(request.formName)) {
-        Msg::show(QStringLiteral("The window '%1' is not available in this version of the program.").arg(request.formName),
+        Msg::show(QStringLiteral("The window '%1' is not available in this version of the program.")
+                      .arg(request.formName),
                   Msg::Icon::Information, QStringLiteral("Information message"));
         return nullptr;
     }
@@ -504,17 +512,21 @@ void MDIZntCor1::closeEvent(QCloseEvent* event)
     if (!m_closing) {
         m_closing = true;
         if (Msg::show(QStringLiteral("Do you want to take backup?"), Msg::Icon::Question,
-                      QStringLiteral("Do you want to take back u?"), Msg::Buttons::YesNo) == Msg::Answer::Yes) {
+                      QStringLiteral("Do you want to take back u?"),
+                      Msg::Buttons::YesNo) == Msg::Answer::Yes) {
             m_mdi->closeAllSubWindows();
             const Backup::Result r =
                 Backup::backupDataFiles(g().strDataPath, AppPaths::programFolder(), QDate::currentDate());
             if (r.ok()) {
-                Msg::show(QStringLiteral("The backup of %1 data files has been taken in\n%2").arg(r.copied.size()).arg(r.folder),
+                Msg::show(QStringLiteral("The backup of %1 data files has been taken in\n%2")
+                              .arg(r.copied.size())
+                              .arg(r.folder),
                           Msg::Icon::Information, QStringLiteral("Information message"));
             } else {
-                Msg::show(QStringLiteral("The backup in\n%1\nis not complete. These files could not be copied:\n%2")
-                              .arg(r.folder, r.failed.join(u'\n')),
-                          Msg::Icon::Warning, QStringLiteral("Information message"));
+                Msg::show(
+                    QStringLiteral("The backup in\n%1\nis not complete. These files could not be copied:\n%2")
+                        .arg(r.folder, r.failed.join(u'\n')),
+                    Msg::Icon::Warning, QStringLiteral("Information message"));
             }
         }
     }

@@ -7,9 +7,9 @@
 
 #include <QHash>
 #include <QMainWindow>
-#include <optional>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <optional>
 
 class QAction;
 class QLabel;

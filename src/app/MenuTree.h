@@ -18,9 +18,9 @@ struct Entry
     // item's name; "@LogIn", "@LogOut", "@SelComp", "@Exit" are the window's own commands;
     // "" for a menu or separator.
     const char* target;
-    int docId;                // intDocId set before the form shows; -1 none
-    const char* formCaption;  // caption given to the form before it shows; "" its own
-    const char* args;         // further values handed to the form: "key=value;key=value"
+    int docId;               // intDocId set before the form shows; -1 none
+    const char* formCaption; // caption given to the form before it shows; "" its own
+    const char* args;        // further values handed to the form: "key=value;key=value"
 
     bool isSeparator() const;
     QVariantMap arguments() const;

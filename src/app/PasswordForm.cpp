@@ -1,7 +1,7 @@
 #include "PasswordForm.h"
 
-#include "FormLayout.h"
 #include "FormErrors.h"
+#include "FormLayout.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -18,7 +18,8 @@ namespace {
 
 QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label)
 {
-    return FormLayout::addLineEdit(parent, grid, row, QString::fromLatin1(name), QString::fromLatin1(label), 50);
+    return FormLayout::addLineEdit(parent, grid, row, QString::fromLatin1(name), QString::fromLatin1(label),
+                                   50);
 }
 
 } // namespace
@@ -53,7 +54,8 @@ bool PasswordForm::refuseWhenNobody()
 {
     if (g().intUserId != 0)
         return false;
-    Msg::show(PasswordChanges::kNobodyLoggedIn, Msg::Icon::Information, QStringLiteral("Informative message"));
+    Msg::show(PasswordChanges::kNobodyLoggedIn, Msg::Icon::Information,
+              QStringLiteral("Informative message"));
     m_refused = true;
     QMetaObject::invokeMethod(this, &QDialog::close, Qt::QueuedConnection);
     return true;
@@ -70,7 +72,8 @@ void PasswordForm::lockName()
 void PasswordForm::showRefusal(const PasswordChanges::Refusal& r, bool plainOldPasswordBox)
 {
     if (r.focus == PasswordChanges::Box::Old) {
-        Msg::show(r.text, plainOldPasswordBox ? Msg::Icon::None : Msg::Icon::Critical, PasswordChanges::kTitle);
+        Msg::show(r.text, plainOldPasswordBox ? Msg::Icon::None : Msg::Icon::Critical,
+                  PasswordChanges::kTitle);
         txtOldPass->setFocus();
         return;
     }

@@ -1,8 +1,8 @@
 #include "SelectionForms.h"
 
-#include "FormErrors.h"
 #include "AppPaths.h"
 #include "CompanyStore.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "MDIZntCor1.h"
@@ -82,8 +82,9 @@ frmSelZntCor1::frmSelZntCor1(QWidget* parent) : QWidget(parent)
     connect(ok, &QPushButton::clicked, this, [this] { choose(); });
     connect(cancel, &QPushButton::clicked, this, [this] { ShellForms::closeForm(this); });
     connect(loc, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Set location"), g().strDataPath,
-                                                          QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+        const QString file =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Set location"), g().strDataPath, QString(),
+                                         nullptr, QFileDialog::DontConfirmOverwrite);
         if (!file.isEmpty())
             setLocation(QFileInfo(file).absolutePath());
     });
@@ -122,7 +123,8 @@ bool frmSelZntCor1::selectKey(const QString& key)
 bool frmSelZntCor1::choose()
 {
     if (m_key.isEmpty() || m_key.startsWith(u'N')) {
-        Msg::show(QStringLiteral("Please select year."), Msg::Icon::Information, QStringLiteral("Validation Message"));
+        Msg::show(QStringLiteral("Please select year."), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
         return false;
     }
     QTreeWidgetItem* yearItem = findKey(m_tree, m_key);
@@ -166,8 +168,8 @@ bool frmSelZntCor1::setLocation(const QString& folder)
 {
     Globals& s = g();
     if (s.intCompId > 0) {
-        Msg::show(QStringLiteral("Please log out before you choose another data folder."), Msg::Icon::Information,
-                  QStringLiteral("Information message"));
+        Msg::show(QStringLiteral("Please log out before you choose another data folder."),
+                  Msg::Icon::Information, QStringLiteral("Information message"));
         return false;
     }
     const QString sysPath = AppPaths::join(folder, db::fixedFileName(db::FileKind::System));
@@ -219,8 +221,10 @@ frmDelCmpYr::frmDelCmpYr(QWidget* parent) : QWidget(parent)
     buttons->addWidget(del);
     buttons->addWidget(close);
     outer->addLayout(buttons);
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { m_key = ShellForms::nodeKey(i); });
-    connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) { m_key = ShellForms::nodeKey(i); });
+    connect(m_tree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* i) { m_key = ShellForms::nodeKey(i); });
+    connect(m_tree, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* i) { m_key = ShellForms::nodeKey(i); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* i) {
         if (i)
             m_key = ShellForms::nodeKey(i);
@@ -283,20 +287,23 @@ bool frmDelCmpYr::deleteSelected()
     const int yearId = company ? 0 : m_key.mid(1).toInt();
     const Globals& s = g();
     if (companyId == s.intCompId && (company || yearId == s.intYearId)) {
-        Msg::show(QStringLiteral("The company / year you want to delete is open now. Please log out first, then "
-                                 "delete it."),
-                  Msg::Icon::Information, QStringLiteral("Validation Message"));
+        Msg::show(
+            QStringLiteral("The company / year you want to delete is open now. Please log out first, then "
+                           "delete it."),
+            Msg::Icon::Information, QStringLiteral("Validation Message"));
         return false;
     }
 
     QStringList notRemoved;
     try {
-        notRemoved = company ? CompanyStore::deleteCompany(companyId) : CompanyStore::deleteYear(companyId, yearId);
+        notRemoved =
+            company ? CompanyStore::deleteCompany(companyId) : CompanyStore::deleteYear(companyId, yearId);
     } catch (const db::DbError& e) {
         reportError(e, QStringLiteral("Nothing has been deleted."));
         return false;
     }
-    Msg::show(QStringLiteral("Company / Year Deleted."), Msg::Icon::Information, QStringLiteral("Information"));
+    Msg::show(QStringLiteral("Company / Year Deleted."), Msg::Icon::Information,
+              QStringLiteral("Information"));
     if (!notRemoved.isEmpty()) {
         Msg::show(QStringLiteral("These files could not be removed; please remove them yourself:\n") +
                       notRemoved.join(u'\n'),

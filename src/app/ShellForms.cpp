@@ -6,14 +6,14 @@
 #include "Globals.h"
 #include "InfoForms.h"
 #include "MDIZntCor1.h"
+#include "SelectionForms.h"
 #include "UserMngCor1.h"
+#include "YearSession.h"
 #include "frmChangePwd.h"
 #include "frmChnPwdEdt.h"
 #include "frmLoginCor1.h"
 #include "frmPrdSet.h"
 #include "frmUserMaster.h"
-#include "SelectionForms.h"
-#include "YearSession.h"
 
 #include <QMdiSubWindow>
 #include <QTreeWidget>
@@ -23,8 +23,7 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
 
-template <typename Form>
-FormFactory factory()
+template <typename Form> FormFactory factory()
 {
     return [](const FormRequest&) -> QWidget* { return new Form; };
 }
@@ -66,7 +65,8 @@ void fillCompanyTree(QTreeWidget* tree, bool withIds)
 {
     tree->clear();
     for (const CompanyStore::Company& c : CompanyStore::listCompanies(g().cnSys)) {
-        auto* node = new QTreeWidgetItem(tree, {withIds ? YearSession::companyText(c.name, c.companyId) : c.name});
+        auto* node =
+            new QTreeWidgetItem(tree, {withIds ? YearSession::companyText(c.name, c.companyId) : c.name});
         node->setData(0, kKeyRole, QStringLiteral("N%1").arg(c.companyId));
         for (const CompanyStore::Year& y : c.years) {
             auto* child = new QTreeWidgetItem(node, {YearSession::yearText(y.from, y.to)});

@@ -35,14 +35,17 @@ void WriteShippedTemplates()
     using db::FileKind;
     for (const FileKind kind : {FileKind::Masters, FileKind::Settings, FileKind::Security, FileKind::Margins,
                                 FileKind::Extra, FileKind::Year}) {
-        db::writeFreshFile(AppPaths::join(AppPaths::programFolder(), shippedName(db::templateFileName(kind))), kind);
+        db::writeFreshFile(AppPaths::join(AppPaths::programFolder(), shippedName(db::templateFileName(kind))),
+                           kind);
     }
 }
 
 bool ProvisionFiles()
 {
-    const QSqlDatabase cn = db::openDataFile(g().strSettingsDb, db::FileKind::Provision, db::OpenMode::CreateIfMissing);
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT FrFile, ToFile, Ext1 FROM Files WHERE MdlId = 16 AND FileType = '1'"));
+    const QSqlDatabase cn =
+        db::openDataFile(g().strSettingsDb, db::FileKind::Provision, db::OpenMode::CreateIfMissing);
+    QSqlQuery q = db::exec(
+        cn, QStringLiteral("SELECT FrFile, ToFile, Ext1 FROM Files WHERE MdlId = 16 AND FileType = '1'"));
     bool any = false;
     const QString folder = AppPaths::programFolder();
     while (q.next()) {
@@ -55,8 +58,8 @@ bool ProvisionFiles()
         if (QFileInfo::exists(to))
             continue;
         if (!QFile::copy(from, to))
-            throw db::DbError(QStringLiteral("The file '%1' cannot be copied to '%2'.").arg(from, to), 0, QString(),
-                              QStringLiteral("Zentavo"));
+            throw db::DbError(QStringLiteral("The file '%1' cannot be copied to '%2'.").arg(from, to), 0,
+                              QString(), QStringLiteral("Zentavo"));
         QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
     }
     return any;

@@ -185,8 +185,8 @@ void UserMngCor1::fillTree()
     const auto& nodes = m_tree.nodes();
     for (int i = 0; i < nodes.size(); ++i) {
         const RightsTree::Node& n = nodes.at(i);
-        QTreeWidgetItem* item = n.parent < 0 ? new QTreeWidgetItem(TreeView1)
-                                             : new QTreeWidgetItem(m_items.at(n.parent));
+        QTreeWidgetItem* item =
+            n.parent < 0 ? new QTreeWidgetItem(TreeView1) : new QTreeWidgetItem(m_items.at(n.parent));
         item->setText(0, n.text);
         item->setData(0, Qt::UserRole, i);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

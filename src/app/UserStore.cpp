@@ -50,10 +50,11 @@ QSqlDatabase OpenSecurity()
 QList<User> companyUsers(const QSqlDatabase& cnSec, int companyId)
 {
     QList<User> out;
-    QSqlQuery q = db::exec(cnSec,
-                           QStringLiteral("Select UserId, UserCode, UserName, UserSName from UserMst where NewId = ? "
-                                          "order by UserName"),
-                           {companyId});
+    QSqlQuery q =
+        db::exec(cnSec,
+                 QStringLiteral("Select UserId, UserCode, UserName, UserSName from UserMst where NewId = ? "
+                                "order by UserName"),
+                 {companyId});
     while (q.next())
         out << User{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
     return out;
@@ -70,8 +71,9 @@ QStringList allUserNames(const QSqlDatabase& cnSec)
 
 std::optional<int> userIdByName(const QSqlDatabase& cnSec, const QString& name)
 {
-    const QVariant v = db::scalar(cnSec, QStringLiteral("Select UserId from UserMst where UserName = ? order by UserId"),
-                                  {name.trimmed()});
+    const QVariant v =
+        db::scalar(cnSec, QStringLiteral("Select UserId from UserMst where UserName = ? order by UserId"),
+                   {name.trimmed()});
     if (!v.isValid() || v.isNull())
         return std::nullopt;
     return v.toInt();
@@ -79,9 +81,9 @@ std::optional<int> userIdByName(const QSqlDatabase& cnSec, const QString& name)
 
 std::optional<User> user(const QSqlDatabase& cnSec, int userId)
 {
-    QSqlQuery q = db::exec(cnSec,
-                           QStringLiteral("Select UserId, UserCode, UserName, UserSName from UserMst where UserId = ?"),
-                           {userId});
+    QSqlQuery q = db::exec(
+        cnSec, QStringLiteral("Select UserId, UserCode, UserName, UserSName from UserMst where UserId = ?"),
+        {userId});
     if (!q.next())
         return std::nullopt;
     return User{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
@@ -118,12 +120,13 @@ int save(const QSqlDatabase& cnSec, int companyId, const Entry& e)
     db::Transaction tx(cnSec);
     int id = e.id;
     if (id == 0) {
-        id = static_cast<int>(
-            LibFun01::GetNextId(cnSec, QStringLiteral("Select Max(UserId) from UserMst"), QStringLiteral("User Entry")));
-        db::exec(cnSec,
-                 QStringLiteral("Insert into UserMst (UserId, UserCode, NewId, UserName, UserSName, UserWinName, "
-                                "UserPass) values (?, ?, ?, ?, ?, '', ?)"),
-                 {id, e.code, companyId, e.name, e.shortName, hash});
+        id = static_cast<int>(LibFun01::GetNextId(cnSec, QStringLiteral("Select Max(UserId) from UserMst"),
+                                                  QStringLiteral("User Entry")));
+        db::exec(
+            cnSec,
+            QStringLiteral("Insert into UserMst (UserId, UserCode, NewId, UserName, UserSName, UserWinName, "
+                           "UserPass) values (?, ?, ?, ?, ?, '', ?)"),
+            {id, e.code, companyId, e.name, e.shortName, hash});
     } else {
         db::exec(cnSec,
                  QStringLiteral("Update UserMst set UserCode = ?, NewId = ?, UserName = ?, UserSName = ?, "
@@ -147,10 +150,11 @@ void remove(const QSqlDatabase& cnSec, int userId)
 QStringList rights(const QSqlDatabase& cnSec, int companyId, int userId, const QString& secCd)
 {
     QStringList out;
-    QSqlQuery q = db::exec(cnSec,
-                           QStringLiteral("Select MenuName from UserRights where UserId = ? and SecCd = ? and NewId = ? "
-                                          "order by UserRightsId"),
-                           {userId, secCd.trimmed(), companyId});
+    QSqlQuery q = db::exec(
+        cnSec,
+        QStringLiteral("Select MenuName from UserRights where UserId = ? and SecCd = ? and NewId = ? "
+                       "order by UserRightsId"),
+        {userId, secCd.trimmed(), companyId});
     while (q.next())
         out << q.value(0).toString();
     return out;
@@ -170,8 +174,9 @@ void saveRights(const QSqlDatabase& cnSec, int companyId, int userId, const QStr
                                       QStringLiteral("User Rights"));
     for (const QString& name : menuNames) {
         db::exec(cnSec,
-                 QStringLiteral("Insert into UserRights (UserRightsId, NewId, UserId, SecCd, MdlName, MenuName, Rights) "
-                                "values (?, ?, ?, ?, ?, ?, '1')"),
+                 QStringLiteral(
+                     "Insert into UserRights (UserRightsId, NewId, UserId, SecCd, MdlName, MenuName, Rights) "
+                     "values (?, ?, ?, ?, ?, ?, '1')"),
                  {next++, companyId, userId, section, section, name.trimmed()});
     }
     tx.commit();

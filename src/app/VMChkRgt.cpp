@@ -166,14 +166,16 @@ void UnlockAllMenus(QWidget* window)
         setItem(w, true, true);
 }
 
-void ApplyUserRights(int userId, const QString& secCd, const QSqlDatabase& cnSec, QWidget* window, int companyId)
+void ApplyUserRights(int userId, const QString& secCd, const QSqlDatabase& cnSec, QWidget* window,
+                     int companyId)
 {
     // MenuName -> granted; the last row of a name wins.
     QHash<QString, bool> granted;
-    QSqlQuery q = db::exec(cnSec,
-                           QStringLiteral("Select MenuName, Rights from UserRights where UserId = ? and SecCd = ? "
-                                          "and NewId = ? order by UserRightsId"),
-                           {userId, secCd, companyId});
+    QSqlQuery q =
+        db::exec(cnSec,
+                 QStringLiteral("Select MenuName, Rights from UserRights where UserId = ? and SecCd = ? "
+                                "and NewId = ? order by UserRightsId"),
+                 {userId, secCd, companyId});
     bool any = false;
     while (q.next()) {
         any = true;
@@ -206,9 +208,10 @@ bool ReportOpenForms(const QStringList& captions)
     QString text;
     for (const QString& c : captions)
         text += c + u'\n';
-    text += QStringLiteral("\nVelmora Detector has detected that the Entry Window(s) or Report(s) listed \n"
-                           "above is/are opened. Please close all these opened Window(s)/Report(s) then select \n"
-                           "the year you want to work.");
+    text +=
+        QStringLiteral("\nVelmora Detector has detected that the Entry Window(s) or Report(s) listed \n"
+                       "above is/are opened. Please close all these opened Window(s)/Report(s) then select \n"
+                       "the year you want to work.");
     Msg::show(text, Msg::Icon::Information, QStringLiteral("Some forms are opened."));
     return true;
 }

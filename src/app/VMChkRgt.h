@@ -48,7 +48,8 @@ void UnlockAllMenus(QWidget* window);
 // A defined user: each rights-controlled item takes the value of its row in UserRights (shown and
 // enabled for "1"); an item without a row is shown and disabled. Without any row the window is
 // locked as at start. Throws db::DbError when the rows cannot be read.
-void ApplyUserRights(int userId, const QString& secCd, const QSqlDatabase& cnSec, QWidget* window, int companyId);
+void ApplyUserRights(int userId, const QString& secCd, const QSqlDatabase& cnSec, QWidget* window,
+                     int companyId);
 
 // Lists the windows still open, one caption a line, with the request to close them; sets the
 // open-window flag. True when any is open (the message was shown).

@@ -16,7 +16,8 @@ namespace {
 
 bool tableExists(const QSqlDatabase& cn, const QString& table)
 {
-    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table});
+    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                      {table});
 }
 
 void closeCompanyFiles()
@@ -58,8 +59,8 @@ QString companyText(const QString& name, int companyId)
 
 QString yearText(const QDate& from, const QDate& to)
 {
-    return QStringLiteral("From   ") + from.toString(QStringLiteral("dd/MMM/yyyy")) + QStringLiteral("  To  ") +
-           to.toString(QStringLiteral("dd/MMM/yyyy"));
+    return QStringLiteral("From   ") + from.toString(QStringLiteral("dd/MMM/yyyy")) +
+           QStringLiteral("  To  ") + to.toString(QStringLiteral("dd/MMM/yyyy"));
 }
 
 QString periodText(const QDate& from, const QDate& to)
@@ -71,15 +72,16 @@ QString periodText(const QDate& from, const QDate& to)
 OpenResult openYear(int companyId, int yearId)
 {
     Globals& s = g();
-    const QVariant res1 = db::scalar(s.cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = ?"), {companyId});
+    const QVariant res1 =
+        db::scalar(s.cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = ?"), {companyId});
     if (!res1.isValid()) {
         s.intCompId = 0;
         s.intYearId = 0;
         return OpenResult::CompanyMissing;
     }
-    QSqlQuery year = db::exec(s.cnSys,
-                              QStringLiteral("SELECT OldFrDt, OldToDt, DbName FROM OldMst WHERE OldId = ? AND NewId = ?"),
-                              {yearId, companyId});
+    QSqlQuery year = db::exec(
+        s.cnSys, QStringLiteral("SELECT OldFrDt, OldToDt, DbName FROM OldMst WHERE OldId = ? AND NewId = ?"),
+        {yearId, companyId});
     if (!year.next()) {
         s.intCompId = 0;
         s.intYearId = 0;
@@ -93,7 +95,8 @@ OpenResult openYear(int companyId, int yearId)
     const QString padded = padSettings(res1.toString());
     if (padded != res1.toString()) {
         db::Transaction tx(s.cnSys);
-        db::exec(s.cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = ?"), {padded, companyId});
+        db::exec(s.cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = ?"),
+                 {padded, companyId});
         tx.commit();
     }
 
@@ -118,12 +121,15 @@ OpenResult openYear(int companyId, int yearId)
         s.cnWork = db::openDataFile(s.strWorkDb, db::FileKind::Work, db::OpenMode::CreateIfMissing);
         s.cnFrmt = db::openDataFile(s.strFrmtDb, db::FileKind::Margins);
 
-        s.strLocFldr = db::scalar(s.cnSet, QStringLiteral("SELECT LocFldr FROM PrintSet WHERE NewId = ? ORDER BY PrintSetId"),
-                                  {companyId})
-                           .toString();
+        s.strLocFldr =
+            db::scalar(s.cnSet,
+                       QStringLiteral("SELECT LocFldr FROM PrintSet WHERE NewId = ? ORDER BY PrintSetId"),
+                       {companyId})
+                .toString();
         if (tableExists(s.cnMaster, QStringLiteral("PrtyWRate"))) {
             db::Transaction tx(s.cnMaster);
-            db::exec(s.cnMaster, QStringLiteral("UPDATE PrtyWRate SET NewId = ? WHERE NewId <= 0 OR NewId IS NULL"),
+            db::exec(s.cnMaster,
+                     QStringLiteral("UPDATE PrtyWRate SET NewId = ? WHERE NewId <= 0 OR NewId IS NULL"),
                      {companyId});
             tx.commit();
         }
@@ -136,7 +142,8 @@ OpenResult openYear(int companyId, int yearId)
             tx.commit();
         }
         const QString settings =
-            db::scalar(s.cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = ?"), {companyId}).toString();
+            db::scalar(s.cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = ?"), {companyId})
+                .toString();
         s.intBillCopies = positionValue(settings, 48);
         s.intTaxPickUp = positionValue(settings, 25);
         CompanyDefaults::EnsureSalesFormDef(s.cnSet, companyId);

@@ -32,10 +32,11 @@ QString padSettings(const QString& newRes1);
 int positionValue(const QString& settings, int position);
 
 // Texts of the selection tree and the status bar.
-QString companyText(const QString& name, int companyId);     // "Name (3)"
-QString yearText(const QDate& from, const QDate& to);        // "From   01/Apr/2024  To  31/Mar/2025"
-QString periodText(const QDate& from, const QDate& to);      // "01-Apr-2024 - 31-Mar-2025"
+QString companyText(const QString& name, int companyId); // "Name (3)"
+QString yearText(const QDate& from, const QDate& to);    // "From   01/Apr/2024  To  31/Mar/2025"
+QString periodText(const QDate& from, const QDate& to);  // "01-Apr-2024 - 31-Mar-2025"
 
-inline const QString kCompanyMissing = QStringLiteral("Some critical error occured while opening the company.");
+inline const QString kCompanyMissing =
+    QStringLiteral("Some critical error occured while opening the company.");
 
 } // namespace YearSession

@@ -8,7 +8,8 @@
 #include <QLineEdit>
 #include <stdexcept>
 
-frmChangePwd::frmChangePwd(QWidget* parent) : PasswordForm("frmChangePwd", QStringLiteral("Change Password"), parent)
+frmChangePwd::frmChangePwd(QWidget* parent)
+    : PasswordForm("frmChangePwd", QStringLiteral("Change Password"), parent)
 {
     if (refuseWhenNobody())
         return;

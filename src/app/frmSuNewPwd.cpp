@@ -56,7 +56,8 @@ QString frmSuNewPwd::password() const
 
 void frmSuNewPwd::save()
 {
-    const PasswordChanges::Refusal r = PasswordChanges::checkNewLoginPassword(txtNewPass->text(), txtConPass->text());
+    const PasswordChanges::Refusal r =
+        PasswordChanges::checkNewLoginPassword(txtNewPass->text(), txtConPass->text());
     if (!r.ok()) {
         Msg::show(r.text, Msg::Icon::Critical, windowTitle());
         txtNewPass->setFocus();

@@ -1,7 +1,7 @@
 #include "frmUserEntry.h"
 
-#include "FormLayout.h"
 #include "FormErrors.h"
+#include "FormLayout.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -21,7 +21,8 @@ const QString kTitle = QStringLiteral("Add/Edit User Entry");
 
 QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label)
 {
-    return FormLayout::addLineEdit(parent, grid, row, QString::fromLatin1(name), QString::fromLatin1(label), 50);
+    return FormLayout::addLineEdit(parent, grid, row, QString::fromLatin1(name), QString::fromLatin1(label),
+                                   50);
 }
 
 } // namespace
@@ -39,7 +40,8 @@ frmUserEntry::frmUserEntry(int userId, QWidget* parent) : QDialog(parent)
     for (QLineEdit* e : {txtPass, txtConfirmPass})
         e->setEchoMode(QLineEdit::Password);
     // The apostrophe is refused in a name.
-    txtName->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), txtName));
+    txtName->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), txtName));
     lblTerm1Id = new QLabel(this);
     lblTerm1Id->setObjectName(QStringLiteral("lblTerm1Id"));
     lblTerm1Id->hide();
@@ -97,18 +99,25 @@ void frmUserEntry::checkName()
 
 void frmUserEntry::save()
 {
-    const UserStore::Entry entry{userId(), txtName->text(), txtSName->text(), txtCode->text(), txtPass->text(),
-                                 txtConfirmPass->text()};
+    const UserStore::Entry entry{userId(),        txtName->text(), txtSName->text(),
+                                 txtCode->text(), txtPass->text(), txtConfirmPass->text()};
     try {
         const UserStore::Refusal r = UserStore::validate(g().cnSec, entry);
         if (!r.ok()) {
             Msg::validation(r.text, r.title);
             QLineEdit* target = txtName;
             switch (r.field) {
-            case UserStore::Field::Code: target = txtCode; break;
-            case UserStore::Field::ShortName: target = txtSName; break;
-            case UserStore::Field::Password: target = txtPass; break;
-            default: break;
+            case UserStore::Field::Code:
+                target = txtCode;
+                break;
+            case UserStore::Field::ShortName:
+                target = txtSName;
+                break;
+            case UserStore::Field::Password:
+                target = txtPass;
+                break;
+            default:
+                break;
             }
             if (r.clearBox)
                 target->clear();

@@ -6,11 +6,11 @@
 #include "Globals.h"
 #include "LibProc02.h"
 #include "MDIZntCor1.h"
+#include "Msg.h"
 #include "ProductForms.h"
 #include "RateForms.h"
-#include "SettingsForms.h"
 #include "ReportPreview.h"
-#include "Msg.h"
+#include "SettingsForms.h"
 #include "ShellForms.h"
 #include "Startup.h"
 #include "db/DbError.h"
@@ -33,8 +33,9 @@ int main(int argc, char* argv[])
             return 1;
         }
     } catch (const db::DbError& e) {
-        Msg::critical(QStringLiteral("The data files cannot be opened.\n\n%1 %2").arg(e.number()).arg(e.description()),
-                      QStringLiteral("Zentavo"));
+        Msg::critical(
+            QStringLiteral("The data files cannot be opened.\n\n%1 %2").arg(e.number()).arg(e.description()),
+            QStringLiteral("Zentavo"));
         return 1;
     }
 
@@ -65,7 +66,7 @@ int main(int argc, char* argv[])
         if (!FormRegistry::has(target.name))
             return OpenResult::NotAvailable;
         return window.openForm(FormRequest{target.name, {}, target.docId, {}, {}}) ? OpenResult::Shown
-                                                                                  : OpenResult::Reported;
+                                                                                   : OpenResult::Reported;
     });
     window.showMaximized();
     window.load();

@@ -11,10 +11,10 @@
 
 namespace AppPaths {
 
-QString defaultDataFolder();     // the user's application data folder
-QString dataFolder();            // the remembered choice, else the default
+QString defaultDataFolder(); // the user's application data folder
+QString dataFolder();        // the remembered choice, else the default
 void rememberDataFolder(const QString& folder);
-QString programFolder();         // writable, created on demand
+QString programFolder(); // writable, created on demand
 
 // A path inside a folder, with our separator.
 QString join(const QString& folder, const QString& fileName);

@@ -9,17 +9,59 @@ namespace CompanySettings {
 
 const QList<Option>& all()
 {
-    static const QList<Option> options{
-        ProductCodeLocked, NumberControlOn, UpdatePurchaseRate, RoundUnit, RoundStyle, Reserved6,
-        DuplicateOpeningStock, NegativeStock, NegativeCash, Reserved10, ProductCodeSystem,
-        ProductRangeSelection, Reserved14, OrderExcessQty, ProductNumberSystem, StoreQtyInNarration,
-        SalesRatePickUp, Reserved19, SalesmanAsSubDealer, PurchaseRatePickUp, ChallanRatePickUp,
-        UpdateGeneralRates, UpdatePartyRates, TaxPickUp, TaxUpdate, PickDiscount, CreditLimit, Reserved29,
-        ChallanEffectInAccounts, CreditLimitPassword, Reserved34, BillPrinting, Reserved36, KotAutoNumber,
-        BuyDownInfo, SalesDefaultButton, TaxRateModification, ProductNumberColumns, Reserved43, BusinessSystem,
-        Reserved46, BillCopies, StoreDeletedBills, Reserved2_1, NoEditPassword, UpdatePartyDiscount,
-        RoundExciseAndVat, Reserved2_22, NoEditSalesBill, NoDeleteSalesBill, Reserved2_29, PostAccountsOffline,
-        PostStockOffline};
+    static const QList<Option> options{ProductCodeLocked,
+                                       NumberControlOn,
+                                       UpdatePurchaseRate,
+                                       RoundUnit,
+                                       RoundStyle,
+                                       Reserved6,
+                                       DuplicateOpeningStock,
+                                       NegativeStock,
+                                       NegativeCash,
+                                       Reserved10,
+                                       ProductCodeSystem,
+                                       ProductRangeSelection,
+                                       Reserved14,
+                                       OrderExcessQty,
+                                       ProductNumberSystem,
+                                       StoreQtyInNarration,
+                                       SalesRatePickUp,
+                                       Reserved19,
+                                       SalesmanAsSubDealer,
+                                       PurchaseRatePickUp,
+                                       ChallanRatePickUp,
+                                       UpdateGeneralRates,
+                                       UpdatePartyRates,
+                                       TaxPickUp,
+                                       TaxUpdate,
+                                       PickDiscount,
+                                       CreditLimit,
+                                       Reserved29,
+                                       ChallanEffectInAccounts,
+                                       CreditLimitPassword,
+                                       Reserved34,
+                                       BillPrinting,
+                                       Reserved36,
+                                       KotAutoNumber,
+                                       BuyDownInfo,
+                                       SalesDefaultButton,
+                                       TaxRateModification,
+                                       ProductNumberColumns,
+                                       Reserved43,
+                                       BusinessSystem,
+                                       Reserved46,
+                                       BillCopies,
+                                       StoreDeletedBills,
+                                       Reserved2_1,
+                                       NoEditPassword,
+                                       UpdatePartyDiscount,
+                                       RoundExciseAndVat,
+                                       Reserved2_22,
+                                       NoEditSalesBill,
+                                       NoDeleteSalesBill,
+                                       Reserved2_29,
+                                       PostAccountsOffline,
+                                       PostStockOffline};
     return options;
 }
 
@@ -60,7 +102,8 @@ Strings newCompany()
 
 Strings load(const QSqlDatabase& cnSys, int companyId)
 {
-    QSqlQuery q = db::exec(cnSys, QStringLiteral("Select NewRes1, NewRes2 from NewMst where NewId = ?"), {companyId});
+    QSqlQuery q =
+        db::exec(cnSys, QStringLiteral("Select NewRes1, NewRes2 from NewMst where NewId = ?"), {companyId});
     if (!q.next())
         return {};
     return {q.value(0).toString(), q.value(1).toString()};

@@ -23,7 +23,8 @@ struct Option
 };
 
 // NewRes1
-inline constexpr Option ProductCodeLocked{"ProductCodeLocked", Field::Res1, 1, 1, "0"}; // "1" locks the code box
+inline constexpr Option ProductCodeLocked{"ProductCodeLocked", Field::Res1, 1, 1,
+                                          "0"}; // "1" locks the code box
 inline constexpr Option NumberControlOn{"NumberControlOn", Field::Res1, 2, 1, "0"};
 inline constexpr Option UpdatePurchaseRate{"UpdatePurchaseRate", Field::Res1, 3, 1, "1"};
 inline constexpr Option RoundUnit{"RoundUnit", Field::Res1, 4, 1, "6"};   // 0 none, 1 5 paise ... 6 1 rupee
@@ -93,7 +94,7 @@ struct Strings
 
     QString text(const Option& o) const; // the option's characters; shorter or "" past the end
     bool is(const Option& o, const QString& value) const { return text(o) == value; }
-    int numeric(const Option& o) const;  // the one character's digit value; blank or letter: 0
+    int numeric(const Option& o) const;              // the one character's digit value; blank or letter: 0
     void put(const Option& o, const QString& value); // pads with blanks so nothing moves
 };
 

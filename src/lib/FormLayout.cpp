@@ -6,8 +6,8 @@
 
 namespace FormLayout {
 
-QLineEdit* addLineEdit(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& caption,
-                       int maxLength, int column)
+QLineEdit* addLineEdit(QWidget* parent, QGridLayout* grid, int row, const QString& name,
+                       const QString& caption, int maxLength, int column)
 {
     auto* label = new QLabel(caption, parent);
     auto* edit = new QLineEdit(parent);

@@ -12,7 +12,7 @@ namespace FormLayout {
 
 // A caption in column `column` and a line edit named `name` beside it, on row `row` of the grid.
 // maxLength 0 keeps Qt's default.
-QLineEdit* addLineEdit(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& caption,
-                       int maxLength = 0, int column = 0);
+QLineEdit* addLineEdit(QWidget* parent, QGridLayout* grid, int row, const QString& name,
+                       const QString& caption, int maxLength = 0, int column = 0);
 
 } // namespace FormLayout

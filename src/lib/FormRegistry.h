@@ -13,11 +13,11 @@ class QWidget;
 // What the opener hands to a new window before it shows: the members a form reads in its load.
 struct FormRequest
 {
-    QString formName;  // the form, as the menus and the entry-form table name it
-    QString menuName;  // the menu chosen; empty when opened from elsewhere
-    int docId = -1;    // document kind (lngDocId of an entry form, intDocId of a report); -1 none
-    QString caption;   // window caption set before it shows; empty keeps the form's own
-    QVariantMap args;  // further members: BlnSalOrOrd, intDecide, LocalDocId, lngActGrpId, rptno ...
+    QString formName; // the form, as the menus and the entry-form table name it
+    QString menuName; // the menu chosen; empty when opened from elsewhere
+    int docId = -1;   // document kind (lngDocId of an entry form, intDocId of a report); -1 none
+    QString caption;  // window caption set before it shows; empty keeps the form's own
+    QVariantMap args; // further members: BlnSalOrOrd, intDecide, LocalDocId, lngActGrpId, rptno ...
 };
 
 using FormFactory = std::function<QWidget*(const FormRequest&)>;

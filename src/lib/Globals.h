@@ -26,7 +26,7 @@ struct Globals
     QDate dtLockFrom;      // data-lock period; 1 Jan 1900 each means no lock
     QDate dtLockTo;
     QString strSttsId = QStringLiteral("1"); // status id of live rows
-    QString strCompYrCond;                    // standard row filter of the open company and year
+    QString strCompYrCond;                   // standard row filter of the open company and year
     QString strSrNoCap;
     QString strOtherNoCap;
     int intSalFormOpen = 0; // open-window flags of the menu dispatch
@@ -38,11 +38,11 @@ struct Globals
     int intSrchDocKind = 0;
 
     // Set when the main window loads.
-    int intLocId = 1;            // written into every LocId column
-    int intFirstRun = 0;         // -1 while the first company is being created
+    int intLocId = 1;             // written into every LocId column
+    int intFirstRun = 0;          // -1 while the first company is being created
     QList<long> lngMonthViewKeys; // drill-down state of the month views
-    QSqlDatabase cnSys;          // system database
-    QSqlDatabase cnSet1;         // settings catalogue
+    QSqlDatabase cnSys;           // system database
+    QSqlDatabase cnSet1;          // settings catalogue
 
     // Open company and year, set when a year is chosen.
     int intCompId = 0; // NewId of the open company; 0 = none
@@ -71,9 +71,9 @@ struct Globals
     QString strCompAdd1R, strCompAdd2R, strCompCityR, strCompPinR; // registered office
 
     // Logged-in user.
-    int intUserId = 0;      // -1 the superuser su, 0 nobody, else UserMst.UserId
-    int intLoggedIn = 0;    // -1 after a login
-    int intNoEditPass = 0;  // 1 = edits and deletes do not ask the edit/delete password
+    int intUserId = 0;     // -1 the superuser su, 0 nobody, else UserMst.UserId
+    int intLoggedIn = 0;   // -1 after a login
+    int intNoEditPass = 0; // 1 = edits and deletes do not ask the edit/delete password
     bool blnHideMenu = false;
 
     // Menu dispatch.

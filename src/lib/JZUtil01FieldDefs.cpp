@@ -13,9 +13,9 @@
 
 namespace JZUtil01 {
 
-const char* const kNewReleaseMessage =
-    "This is new release of 'Zentavo'. Please make X1, X2 files for this company. For assistance please contact"
-    "\n\nVelmora support department\nsupport@velmora.in";
+const char* const kNewReleaseMessage = "This is new release of 'Zentavo'. Please make X1, X2 files for this "
+                                       "company. For assistance please contact"
+                                       "\n\nVelmora support department\nsupport@velmora.in";
 
 namespace {
 
@@ -58,18 +58,20 @@ bool ApplyFormFieldDefs(QWidget* form, int docId)
         return false;
     QList<Def> defs;
     try {
-        QSqlQuery q = db::exec(g().cnSet,
-                               QStringLiteral("SELECT IFNULL(b.CtrlType, ''), IFNULL(b.CtrlName, ''), "
-                                              "IFNULL(b.CtrlName2, ''), IFNULL(b.CtrlLblname, ''), IFNULL(b.Required, 0) "
-                                              "FROM FormDef1 a INNER JOIN FormDef2 b ON a.FormDef1Id = b.FormDef1Id "
-                                              "WHERE a.NewId = ? AND a.DocId = ? ORDER BY b.CtrlType, b.FormDef2Id"),
-                               {g().intCompId, docId});
+        QSqlQuery q = db::exec(
+            g().cnSet,
+            QStringLiteral("SELECT IFNULL(b.CtrlType, ''), IFNULL(b.CtrlName, ''), "
+                           "IFNULL(b.CtrlName2, ''), IFNULL(b.CtrlLblname, ''), IFNULL(b.Required, 0) "
+                           "FROM FormDef1 a INNER JOIN FormDef2 b ON a.FormDef1Id = b.FormDef1Id "
+                           "WHERE a.NewId = ? AND a.DocId = ? ORDER BY b.CtrlType, b.FormDef2Id"),
+            {g().intCompId, docId});
         while (q.next())
-            defs << Def{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(),
-                        q.value(3).toString().trimmed(), q.value(4).toInt()};
+            defs << Def{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
+                        q.value(2).toString().trimmed(), q.value(3).toString().trimmed(), q.value(4).toInt()};
     } catch (const db::DbError& e) {
         if (e.description().contains(QLatin1String("no such table"), Qt::CaseInsensitive)) {
-            Msg::show(QString::fromUtf8(kNewReleaseMessage), Msg::Icon::Warning, QStringLiteral("Important message"));
+            Msg::show(QString::fromUtf8(kNewReleaseMessage), Msg::Icon::Warning,
+                      QStringLiteral("Important message"));
         } else {
             Msg::show(QStringLiteral("Update customisation settings: ") + e.description() + u' ' +
                           QString::number(e.number()) + u' ' + e.source(),

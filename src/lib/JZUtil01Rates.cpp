@@ -22,9 +22,10 @@ void rememberStep(const QSqlDatabase& cn, qint64 productId, const QDate& date, q
     const QString compared = rateKind == SaleRateKind ? QStringLiteral("SalRate") : QStringLiteral("PurRate");
     db::Params params{companyId, productId, general ? QStringLiteral("1") : QStringLiteral("2"),
                       LookupSql::dayAfter(date)};
-    QString sql = QStringLiteral("select PrtyWRateId, substr(RateDate, 1, 10), ") + compared +
-                  QStringLiteral(" from PrtyWRate where NewId = ? and PrdId = ? and RateType = ? and DefType = '1' "
-                                 "and RateDate < ?");
+    QString sql =
+        QStringLiteral("select PrtyWRateId, substr(RateDate, 1, 10), ") + compared +
+        QStringLiteral(" from PrtyWRate where NewId = ? and PrdId = ? and RateType = ? and DefType = '1' "
+                       "and RateDate < ?");
     if (!general) {
         sql += QStringLiteral(" and ActId = ?");
         params << accountId;
@@ -43,21 +44,25 @@ void rememberStep(const QSqlDatabase& cn, qint64 productId, const QDate& date, q
     if (rowId == 0) {
         rowId = LibFun01::GetNextId(cn, QStringLiteral("Select max(PrtyWRateId) from PrtyWRate"),
                                     QStringLiteral("Rate memory"));
-        db::exec(cn, QStringLiteral("insert into PrtyWRate (PrtyWRateId, NewId) values (?, ?)"), {rowId, companyId});
+        db::exec(cn, QStringLiteral("insert into PrtyWRate (PrtyWRateId, NewId) values (?, ?)"),
+                 {rowId, companyId});
     }
     const QString type = general ? QStringLiteral("1") : QStringLiteral("2");
     const qint64 act = general ? 0 : accountId;
     if (rateKind == SaleRateKind)
-        db::exec(cn,
-                 QStringLiteral("update PrtyWRate set PrdId = ?, RateType = ?, DefType = '1', RateDate = ?, ActId = ?, "
-                                "SalRate = ?, MRP = ?, TaxType = ?, TaxRate = ? where PrtyWRateId = ?"),
-                 {productId, type, LookupSql::iso(date), act, rate, line.mrp, line.taxType, line.taxRate, rowId});
+        db::exec(
+            cn,
+            QStringLiteral(
+                "update PrtyWRate set PrdId = ?, RateType = ?, DefType = '1', RateDate = ?, ActId = ?, "
+                "SalRate = ?, MRP = ?, TaxType = ?, TaxRate = ? where PrtyWRateId = ?"),
+            {productId, type, LookupSql::iso(date), act, rate, line.mrp, line.taxType, line.taxRate, rowId});
     else
         db::exec(cn,
-                 QStringLiteral("update PrtyWRate set PrdId = ?, RateType = ?, DefType = '1', RateDate = ?, ActId = ?, "
-                                "PurRate = ?, SalRate = ?, TaxType = ?, TaxRate = ?, MRP = ? where PrtyWRateId = ?"),
-                 {productId, type, LookupSql::iso(date), act, rate, line.saleRate, line.taxType, line.taxRate, line.mrp,
-                  rowId});
+                 QStringLiteral(
+                     "update PrtyWRate set PrdId = ?, RateType = ?, DefType = '1', RateDate = ?, ActId = ?, "
+                     "PurRate = ?, SalRate = ?, TaxType = ?, TaxRate = ?, MRP = ? where PrtyWRateId = ?"),
+                 {productId, type, LookupSql::iso(date), act, rate, line.saleRate, line.taxType, line.taxRate,
+                  line.mrp, rowId});
 }
 
 void remember(const QSqlDatabase& cn, qint64 productId, const QDate& date, qint64 accountId, int rateKind,
@@ -75,8 +80,8 @@ void report(const db::DbError& e)
 {
     if (e.reported())
         return;
-    Msg::show(QStringLiteral("(JZUtil01.UpRatePrd) ") + QString::number(e.number()) + u' ' + e.source() + u'\n' +
-                  e.description(),
+    Msg::show(QStringLiteral("(JZUtil01.UpRatePrd) ") + QString::number(e.number()) + u' ' + e.source() +
+                  u'\n' + e.description(),
               Msg::Icon::Information, QStringLiteral("Informative message"));
     e.setReported();
 }

@@ -27,8 +27,8 @@ struct DateCond
 };
 
 // Sum of File1.DocAmt and of File2.Amt of one side ('1' debit, '2' credit) under a date condition.
-double postedSide(const QSqlDatabase& cn, const Columns& c, qint64 id, const char* effect, const DateCond& cond,
-                  int companyId, int yearId)
+double postedSide(const QSqlDatabase& cn, const Columns& c, qint64 id, const char* effect,
+                  const DateCond& cond, int companyId, int yearId)
 {
     const QString col = QString::fromLatin1(c.posted);
     db::Params params{id, QString::fromLatin1(effect), companyId, yearId};
@@ -40,8 +40,8 @@ double postedSide(const QSqlDatabase& cn, const Columns& c, qint64 id, const cha
         QStringLiteral(" = ? and File1.ActEffect = ? and File1.NewId = ? and File1.OldId = ?") + cond.sql +
         QStringLiteral("), (select coalesce(sum(File2.Amt), 0) from File2 join File1 on File1.File1Id = "
                        "File2.File1Id where File2.") +
-        col + QStringLiteral(" = ? and File2.ActEffect = ? and File1.NewId = ? and File1.OldId = ?") + cond.sql +
-        u')';
+        col + QStringLiteral(" = ? and File2.ActEffect = ? and File1.NewId = ? and File1.OldId = ?") +
+        cond.sql + u')';
     QSqlQuery q = db::exec(cn, sql, params);
     q.next();
     return q.value(0).toDouble() + q.value(1).toDouble();
@@ -82,7 +82,8 @@ double sideTotal(const Columns& c, qint64 id, const QDate& fromDate, const QDate
         cond = {QStringLiteral(" and cast(substr(File1.DocDate, 6, 2) as integer) = ?"), {fromDate.month()}};
     double opening = 0.0;
     if (fromDate == g().dtYearFrom) {
-        const QString sql = QStringLiteral("select sum(OpAmt) from OpBal where ") + QString::fromLatin1(c.opBal) +
+        const QString sql = QStringLiteral("select sum(OpAmt) from OpBal where ") +
+                            QString::fromLatin1(c.opBal) +
                             QStringLiteral(" = ? and NewId = ? and OldId = ? and OpAmt ") +
                             (debit ? QStringLiteral(">= 0") : QStringLiteral("< 0"));
         opening = std::abs(db::scalar(cn, sql, {id, companyId, yearId}).toDouble());

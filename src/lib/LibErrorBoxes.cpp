@@ -8,10 +8,11 @@ namespace LibErrorBoxes {
 void supportBox(const QString& firstLine, const QString& errorLine, const QString& title)
 {
     const QChar cr(13);
-    const QString text = firstLine + cr + cr + errorLine + cr + cr +
-                         QStringLiteral("Please write down the above error number and message, and contact ") +
-                         QStringLiteral("Velmora support department. It is recommended that you capture ") +
-                         QStringLiteral("the screen by 'Print Screen' key and save it.");
+    const QString text =
+        firstLine + cr + cr + errorLine + cr + cr +
+        QStringLiteral("Please write down the above error number and message, and contact ") +
+        QStringLiteral("Velmora support department. It is recommended that you capture ") +
+        QStringLiteral("the screen by 'Print Screen' key and save it.");
     Msg::show(text, Msg::Icon::Critical, title);
 }
 

@@ -84,7 +84,8 @@ bool RecordExists(const QSqlDatabase& cn, const QString& sql, const db::Params& 
 
 QString GetProductField1(qint64 productId)
 {
-    return GetFieldValue(g().cnMaster, QStringLiteral("Select PrdFldVal from PrdDetFld where PrdId = ? And PrdFldId = 1"),
+    return GetFieldValue(g().cnMaster,
+                         QStringLiteral("Select PrdFldVal from PrdDetFld where PrdId = ? And PrdFldId = 1"),
                          {productId})
         .toText();
 }

@@ -40,13 +40,14 @@ QString columnOf(int which, bool flag)
 }
 
 // The value of the newest matching line; found is false when there is none.
-double latestValue(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId, int which,
-                   qint64 partyId, const QString& docIdList, bool flag, bool* found)
+double latestValue(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId,
+                   int which, qint64 partyId, const QString& docIdList, bool flag, bool* found)
 {
     db::Params params{companyId, productId, yearId};
-    QString sql = QStringLiteral("select ") + columnOf(which, flag) +
-                  QStringLiteral(" from SP join SPDet on SPDet.SpId = SP.SPId where SP.NewId = ? and SPDet.PrdId = ? "
-                                 "and SP.OldId = ? and SP.DocId in ");
+    QString sql =
+        QStringLiteral("select ") + columnOf(which, flag) +
+        QStringLiteral(" from SP join SPDet on SPDet.SpId = SP.SPId where SP.NewId = ? and SPDet.PrdId = ? "
+                       "and SP.OldId = ? and SP.DocId in ");
     if (which == LastSaleRate && partyId < 1 && docId < 1)
         sql += LookupSql::inList(LookupSql::parseIdList(docIdList), params);
     else
@@ -78,9 +79,10 @@ PreviousYear previousYear(int companyId)
     const Globals& s = g();
     if (!s.cnSys.isValid() || !s.dtYearFrom.isValid())
         return {};
-    QSqlQuery q = db::exec(s.cnSys,
-                           QStringLiteral("select OldId, DbName from OldMst where NewId = ? and substr(OldToDt, 1, 10) = ?"),
-                           {companyId, LookupSql::iso(s.dtYearFrom.addDays(-1))});
+    QSqlQuery q = db::exec(
+        s.cnSys,
+        QStringLiteral("select OldId, DbName from OldMst where NewId = ? and substr(OldToDt, 1, 10) = ?"),
+        {companyId, LookupSql::iso(s.dtYearFrom.addDays(-1))});
     if (!q.next())
         return {};
     const QString name = QFileInfo(q.value(1).toString().trimmed()).fileName(); // a file name, never a path
@@ -94,8 +96,8 @@ PreviousYear previousYear(int companyId)
 
 } // namespace
 
-double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId, int kind,
-                    int which, qint64 partyId, const QString& docIdList, bool flag)
+double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId,
+                    int kind, int which, qint64 partyId, const QString& docIdList, bool flag)
 {
     Q_UNUSED(kind); // 1, the latest document, is the only kind
     if (columnOf(which, flag).isEmpty())
@@ -113,8 +115,8 @@ double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int 
         double last = 0.0;
         try {
             QSqlDatabase lastCn = db::openDataFile(prev.path, db::FileKind::Year);
-            last = latestValue(lastCn, productId, docId, companyId, prev.yearId, which, partyId, docIdList, flag,
-                               &found);
+            last = latestValue(lastCn, productId, docId, companyId, prev.yearId, which, partyId, docIdList,
+                               flag, &found);
         } catch (...) {
             if (!wasOpen)
                 db::close(prev.path);
@@ -135,18 +137,20 @@ double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int 
 double GetLastPurchaseLine(qint64 spId, qint64 productId, const QSqlDatabase& cn)
 {
     try {
-        QSqlQuery q = db::exec(cn,
-                               QStringLiteral("select SPDet.Qty, SPDet.Rate, SPDet.Disc1Val, SPDet.Disc2Val, SP.DiscRate, "
-                                              "SP.STaxRate, SP.AddOthRate, SP.LessOthRate from SP join SPDet on "
-                                              "SPDet.SpId = SP.SPId where SP.NewId = ? and SP.OldId = ? and SP.SPId = ? "
-                                              "and SPDet.PrdId = ? order by SPDet.SpDetId limit 1"),
-                               {g().intCompId, g().intYearId, spId, productId});
+        QSqlQuery q = db::exec(
+            cn,
+            QStringLiteral("select SPDet.Qty, SPDet.Rate, SPDet.Disc1Val, SPDet.Disc2Val, SP.DiscRate, "
+                           "SP.STaxRate, SP.AddOthRate, SP.LessOthRate from SP join SPDet on "
+                           "SPDet.SpId = SP.SPId where SP.NewId = ? and SP.OldId = ? and SP.SPId = ? "
+                           "and SPDet.PrdId = ? order by SPDet.SpDetId limit 1"),
+            {g().intCompId, g().intYearId, spId, productId});
         if (!q.next())
             return 0.0;
         const auto v = [&q](int i) { return q.value(i).toDouble(); };
         const double qty = v(0);
         const double line = qty * v(1) - v(2) - v(3);
-        const double value = line - line * v(4) / 100 + line * v(5) / 100 + line * v(6) / 100 - line * v(7) / 100;
+        const double value =
+            line - line * v(4) / 100 + line * v(5) / 100 + line * v(6) / 100 - line * v(7) / 100;
         return qty > 0 ? value / qty : value;
     } catch (const db::DbError& e) {
         LibErrorBoxes::noticeBox(QStringLiteral("(01/16) "), e);

@@ -9,11 +9,11 @@ namespace LibFun01 {
 
 // Which value GetLastRates returns.
 enum LastRateValue {
-    LastRate = 2,       // SPDet.Rate
-    LastDisc1Rate = 4,  // SPDet.Disc1Rate
-    LastDisc2Rate = 6,  // SPDet.Disc2Rate
-    LastTaxType = 11,   // the number in the first two characters of SPDet.PrdExt5
-    LastSaleRate = 12,  // SPDet.SalRate (SPDet.SalesRate with the flag)
+    LastRate = 2,      // SPDet.Rate
+    LastDisc1Rate = 4, // SPDet.Disc1Rate
+    LastDisc2Rate = 6, // SPDet.Disc2Rate
+    LastTaxType = 11,  // the number in the first two characters of SPDet.PrdExt5
+    LastSaleRate = 12, // SPDet.SalRate (SPDet.SalesRate with the flag)
     LastExciseRate = 14,
     LastEduRate = 16,
 };
@@ -26,8 +26,9 @@ enum LastRateValue {
 // began), when there is one. kind is 1 (latest document), the only kind. 0 when nothing is found
 // or the selector is unknown; a Null value reads 0. Database errors show "(01/17) Getting product
 // information ..." and propagate.
-double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId, int kind,
-                    int which, qint64 partyId, const QString& docIdList = QString(), bool flag = false);
+double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId,
+                    int kind, int which, qint64 partyId, const QString& docIdList = QString(),
+                    bool flag = false);
 
 // Effective cost of one unit of the product on the document (open company and year): the line
 // value less its two discounts, less the footer discount and plus tax, add-other and less-other

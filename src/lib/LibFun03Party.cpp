@@ -37,11 +37,12 @@ double GetOpeningCenvatBalance(int dutyKind, const QDate& date)
     if (dutyKind < Excise || dutyKind > HigherEducationCess)
         return 0.0;
     const QString col = QString::fromLatin1(columns[dutyKind - 1]);
-    const QString sql = QStringLiteral("select sum(") + col +
-                        QStringLiteral(") from Ex1 where NewId = ? and OldId = ? and ExDocDate < ? and ExDocId = ?");
+    const QString sql =
+        QStringLiteral("select sum(") + col +
+        QStringLiteral(") from Ex1 where NewId = ? and OldId = ? and ExDocDate < ? and ExDocId = ?");
     const QString day = LookupSql::iso(date);
-    return difference(sql, {g().intCompId, g().intYearId, day, 225}, sql, {g().intCompId, g().intYearId, day, 226},
-                      QString::fromLatin1(tags[dutyKind - 1]));
+    return difference(sql, {g().intCompId, g().intYearId, day, 225}, sql,
+                      {g().intCompId, g().intYearId, day, 226}, QString::fromLatin1(tags[dutyKind - 1]));
 }
 
 double GetOpeningPlaBalance(int dutyKind, const QDate& date)
@@ -56,13 +57,15 @@ double GetOpeningPlaBalance(int dutyKind, const QDate& date)
                QStringLiteral(") from PLA where NewId = ? and OldId = ? and PLADate < ?");
     };
     const db::Params params{g().intCompId, g().intYearId, LookupSql::iso(date)};
-    return difference(sumOf("DrAmt"), params, sumOf("CrAmt"), params, QString::fromLatin1(tags[dutyKind - 1]));
+    return difference(sumOf("DrAmt"), params, sumOf("CrAmt"), params,
+                      QString::fromLatin1(tags[dutyKind - 1]));
 }
 
 qint64 FindProductByCodeRange(qint64 number)
 {
-    QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("select PrdId, PrdFldId, PrdFldVal from PrdDetFld "
-                                                        "where PrdFldId in (6, 7) order by PrdId, PrdFldId, PrdDetFldId"));
+    QSqlQuery q = db::exec(g().cnMaster,
+                           QStringLiteral("select PrdId, PrdFldId, PrdFldVal from PrdDetFld "
+                                          "where PrdFldId in (6, 7) order by PrdId, PrdFldId, PrdDetFldId"));
     QList<qint64> lowerOk; // products whose start is at most the number, in id order
     QSet<qint64> upperOk;  // products with an end at least the number
     while (q.next()) {

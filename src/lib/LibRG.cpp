@@ -29,7 +29,8 @@ const QList<int> kPrt{12, 81, 91, 97};
 const QList<int> kSrt{11, 80, 90, 96, 142};
 const QList<int> kSal{2,   5,   7,   14,  87,  93,  108, 110, 112, 114, 116, 118, 120, 122,
                       124, 135, 141, 142, 146, 148, 162, 163, 165, 186, 210, 224, 228};
-const QList<int> kPur{1, 6, 8, 13, 86, 92, 107, 109, 111, 113, 115, 117, 119, 121, 123, 134, 150, 151, 170, 225};
+const QList<int> kPur{1,   6,   8,   13,  86,  92,  107, 109, 111, 113,
+                      115, 117, 119, 121, 123, 134, 150, 151, 170, 225};
 const QList<int> kDc{4, 10, 79, 89, 95, 128, 129, 130, 131, 133, 149, 152, 156, 157, 158, 159, 171, 173, 178};
 const QList<int> kGrn{3, 9, 78, 88, 94, 125, 126, 127, 132, 166, 167, 168, 169, 172, 177, 199};
 const QList<int> kPdn{180, 182};
@@ -72,15 +73,16 @@ double openingStock(const QSqlDatabase& cn, Level level, qint64 id, int companyI
 }
 
 // Sum of SF2.Qty of the kinds, dated on or after `from` and before `until` (ISO texts).
-double journalSum(const QSqlDatabase& cn, Level level, qint64 id, const QList<int>& kinds, const QString& from,
-                  const QString& until, int companyId, int yearId)
+double journalSum(const QSqlDatabase& cn, Level level, qint64 id, const QList<int>& kinds,
+                  const QString& from, const QString& until, int companyId, int yearId)
 {
     db::Params params{id, companyId, yearId, from, until};
-    const QString sql = QStringLiteral("select sum(SF2.Qty) from SF2 join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.") +
-                        levelColumn(level) +
-                        QStringLiteral(" = ? and SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate >= ? "
-                                       "and SF1.DocDate < ? and SF1.DocId in ") +
-                        inList(kinds, params);
+    const QString sql =
+        QStringLiteral("select sum(SF2.Qty) from SF2 join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.") +
+        levelColumn(level) +
+        QStringLiteral(" = ? and SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate >= ? "
+                       "and SF1.DocDate < ? and SF1.DocId in ") +
+        inList(kinds, params);
     return sumOf(cn, sql, params);
 }
 
@@ -101,7 +103,8 @@ double stock(const QDate& fromDate, const QDate& toDate, Level level, qint64 id,
             throw badArgument(QStringLiteral("Stock kind must be OP or CL, not '") + kind + u'\'');
         const QString from = iso(yearFrom);
         const double opening = openingStock(cn, level, id, companyId, yearId);
-        const double receipts = journalSum(cn, level, id, StockReceiptKinds(), from, until, companyId, yearId);
+        const double receipts =
+            journalSum(cn, level, id, StockReceiptKinds(), from, until, companyId, yearId);
         const double issues = journalSum(cn, level, id, StockIssueKinds(), from, until, companyId, yearId);
         return opening + receipts - issues;
     } catch (const db::DbError& e) {
@@ -116,8 +119,8 @@ double movement(const QDate& fromDate, const QDate& toDate, Level level, qint64 
     return journalSum(cn, level, id, kinds, iso(fromDate), dayAfter(toDate), companyId, yearId);
 }
 
-double groupMovement(const QDate& fromDate, const QDate& toDate, Level level, qint64 id, const QSqlDatabase& cn,
-                     const QString& cls, int companyId, int yearId)
+double groupMovement(const QDate& fromDate, const QDate& toDate, Level level, qint64 id,
+                     const QSqlDatabase& cn, const QString& cls, int companyId, int yearId)
 {
     try {
         const QList<int> kinds = MovementClassDocIds(cls);
@@ -186,8 +189,8 @@ double GetGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId
                  QStringLiteral("(Get product sub group Op Stk) "));
 }
 
-double GetMainGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId, const QSqlDatabase& cn,
-                         const QString& kind, int companyId, int yearId)
+double GetMainGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId,
+                         const QSqlDatabase& cn, const QString& kind, int companyId, int yearId)
 {
     return stock(fromDate, toDate, Level::MainGroup, prdGrpMnId, cn, kind, companyId, yearId,
                  QStringLiteral("(Get prod main Grp Op Stk) "));
@@ -202,8 +205,8 @@ double GetProductMovementQty(const QDate& fromDate, const QDate& toDate, qint64 
     return movement(fromDate, toDate, Level::Product, prdId, cn, kinds, companyId, yearId);
 }
 
-double GetGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
-                           const QString& cls, int companyId, int yearId)
+double GetGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId,
+                           const QSqlDatabase& cn, const QString& cls, int companyId, int yearId)
 {
     return groupMovement(fromDate, toDate, Level::Group, prdGrpId, cn, cls, companyId, yearId);
 }
@@ -214,8 +217,9 @@ double GetMainGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint6
     return groupMovement(fromDate, toDate, Level::MainGroup, prdGrpMnId, cn, cls, companyId, yearId);
 }
 
-double GetProductQtyByDocType(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
-                              const QString& cls, int companyId, int yearId, const QString& typeList)
+double GetProductQtyByDocType(const QDate& fromDate, const QDate& toDate, qint64 prdId,
+                              const QSqlDatabase& cn, const QString& cls, int companyId, int yearId,
+                              const QString& typeList)
 {
     QList<int> kinds;
     const QStringList codes = LookupSql::parseCodeList(typeList);
@@ -244,10 +248,11 @@ double GetProductQtyByDocType(const QDate& fromDate, const QDate& toDate, qint64
 double GetPhysicalStockQty(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
                            const QString& kind, int companyId, int yearId)
 {
-    return sumOf(cn,
-                 QStringLiteral("select sum(Qty) from PhysStk where PrdId = ? and DocId = 198 and DocDate >= ? "
-                                "and DocDate < ? and NewId = ? and OldId = ?"),
-                 {prdId, iso(toDate), dayAfter(toDate), g().intCompId, g().intYearId});
+    return sumOf(
+        cn,
+        QStringLiteral("select sum(Qty) from PhysStk where PrdId = ? and DocId = 198 and DocDate >= ? "
+                       "and DocDate < ? and NewId = ? and OldId = ?"),
+        {prdId, iso(toDate), dayAfter(toDate), g().intCompId, g().intYearId});
 }
 
 bool AccountHasEntries(qint64 actId, int companyId, int yearId, const QSqlDatabase& cn)
@@ -272,7 +277,8 @@ double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn)
             QStringLiteral(
                 "select D.Qty, D.Rate, D.Disc1Val, D.DiscVal3, D.Disc3Val, D.ExVal, D.EduVal, D.HECessVal, "
                 "D.InsVal, D.Col1Val, D.Disc2Val, S.STaxVal, S.SurVal, S.TOTVal, S.AddOthVal, S.Add1Val, "
-                "S.Add2Val, S.LessOthVal, S.DiscVal, S.RoundUp from SP as S join SPDet as D on D.SpId = S.SPId "
+                "S.Add2Val, S.LessOthVal, S.DiscVal, S.RoundUp from SP as S join SPDet as D on D.SpId = "
+                "S.SPId "
                 "where S.SPId = ? order by D.SpDetId"),
             {spId});
         const bool taxInclusive = g().intTaxPickUp == 3;
@@ -291,7 +297,8 @@ double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn)
             return 0.0;
         return Rounding::halfAwayFromZero(total + header, 2);
     } catch (const db::DbError& e) {
-        Msg::show(QStringLiteral("Calculate Net Amount") + QString::number(e.number()) + u' ' + e.description(),
+        Msg::show(QStringLiteral("Calculate Net Amount") + QString::number(e.number()) + u' ' +
+                      e.description(),
                   Msg::Icon::Information, QStringLiteral("Information Message"));
         e.setReported();
         throw;

@@ -30,22 +30,23 @@ double GetProductStock(const QDate& fromDate, const QDate& toDate, qint64 prdId,
                        const QString& kind, int companyId, int yearId);
 double GetGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
                      const QString& kind, int companyId, int yearId);
-double GetMainGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId, const QSqlDatabase& cn,
-                         const QString& kind, int companyId, int yearId);
+double GetMainGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId,
+                         const QSqlDatabase& cn, const QString& kind, int companyId, int yearId);
 
 // Quantity moved by one class's kinds, dated from the from date to the to date (both inclusive).
 double GetProductMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
                              const QString& cls, int companyId, int yearId);
-double GetGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
-                           const QString& cls, int companyId, int yearId);
+double GetGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId,
+                           const QSqlDatabase& cn, const QString& cls, int companyId, int yearId);
 double GetMainGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId,
                                const QSqlDatabase& cn, const QString& cls, int companyId, int yearId);
 
 // Quantity moved by the kinds whose DocIdDef.DocType is in typeList ("'SALE','PURC'"), read from
 // the settings catalogue (g().cnSet1); with an empty list, or codes no kind has, the class decides,
 // compared exactly: "PDN", "EXC" or "SHT"; any other class gives 0.
-double GetProductQtyByDocType(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
-                              const QString& cls, int companyId, int yearId, const QString& typeList);
+double GetProductQtyByDocType(const QDate& fromDate, const QDate& toDate, qint64 prdId,
+                              const QSqlDatabase& cn, const QString& cls, int companyId, int yearId,
+                              const QString& typeList);
 
 // Counted stock (DocId 198) of the product on the to date, for the open company and year.
 double GetPhysicalStockQty(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,

@@ -19,8 +19,7 @@ QString dayAfter(const QDate& date);
 QString placeholders(qsizetype n);
 
 // "(?, ?, ...)" for the values, which are appended to params in order.
-template <typename T>
-QString inList(const QList<T>& values, db::Params& params)
+template <typename T> QString inList(const QList<T>& values, db::Params& params)
 {
     for (const T& v : values)
         params << QVariant::fromValue(v);

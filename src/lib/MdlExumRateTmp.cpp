@@ -35,18 +35,20 @@ double storedQty(const QSqlDatabase& cn, int companyId, int yearId, int godown, 
 {
     if (docId == 85)
         return db::scalar(cn,
-                          QStringLiteral("select BasQty from PrdEntDet where PrdEntId = ? and DocId = 85 and NewId = ? "
-                                         "and OldId = ? order by PrdEntDetId limit 1"),
+                          QStringLiteral(
+                              "select BasQty from PrdEntDet where PrdEntId = ? and DocId = 85 and NewId = ? "
+                              "and OldId = ? order by PrdEntDetId limit 1"),
                           {prdEntId, companyId, yearId})
             .toDouble();
     const QList<qint64> ids = LookupSql::parseIdList(docIds);
     if (ids.isEmpty())
         return 0.0;
     db::Params params{prdEntId, companyId, yearId};
-    QString sql = QStringLiteral("select PrdEntDet.BasQty from PrdEntDet join SP on SP.SPId = PrdEntDet.SpId "
-                                 "where PrdEntDet.PrdEntId = ? and PrdEntDet.NewId = ? and PrdEntDet.OldId = ? "
-                                 "and PrdEntDet.DocId <> 85 and SP.UpStk = '1'") +
-                  placeCond(godown, location, params) + QStringLiteral(" and PrdEntDet.SpId in ");
+    QString sql =
+        QStringLiteral("select PrdEntDet.BasQty from PrdEntDet join SP on SP.SPId = PrdEntDet.SpId "
+                       "where PrdEntDet.PrdEntId = ? and PrdEntDet.NewId = ? and PrdEntDet.OldId = ? "
+                       "and PrdEntDet.DocId <> 85 and SP.UpStk = '1'") +
+        placeCond(godown, location, params) + QStringLiteral(" and PrdEntDet.SpId in ");
     sql += LookupSql::inList(ids, params) + QStringLiteral(" order by PrdEntDet.PrdEntDetId limit 1");
     return db::scalar(cn, sql, params).toDouble();
 }
@@ -55,9 +57,11 @@ QList<QDate> issueDates(const QSqlDatabase& cn, int companyId, int yearId, const
                         int location, qint64 prdEntId)
 {
     db::Params params{prdEntId, companyId, yearId, LookupSql::iso(from)};
-    QString sql = QStringLiteral("select distinct substr(DocDate, 1, 10) from PrdEntDet where PrdEntId = ? and NewId = ? "
-                                 "and OldId = ? and DocDate >= ?") +
-                  placeCond(godown, location, params) + QStringLiteral(" and DocId in ");
+    QString sql =
+        QStringLiteral(
+            "select distinct substr(DocDate, 1, 10) from PrdEntDet where PrdEntId = ? and NewId = ? "
+            "and OldId = ? and DocDate >= ?") +
+        placeCond(godown, location, params) + QStringLiteral(" and DocId in ");
     sql += LookupSql::inList(kIssues, params) + QStringLiteral(" order by 1");
     QSqlQuery q = db::exec(cn, sql, params);
     QList<QDate> dates;
@@ -66,8 +70,8 @@ QList<QDate> issueDates(const QSqlDatabase& cn, int companyId, int yearId, const
     return dates;
 }
 
-double balanceOn(const QSqlDatabase& cn, int companyId, int yearId, qint64 prdEntId, const QDate& d, int godown,
-                 int location)
+double balanceOn(const QSqlDatabase& cn, int companyId, int yearId, qint64 prdEntId, const QDate& d,
+                 int godown, int location)
 {
     const QString cl = QStringLiteral("CL");
     return GetBatchBalance(cn, Opening, companyId, yearId, prdEntId, d, godown, location, cl) +
@@ -88,13 +92,15 @@ double GetBatchBalance(const QSqlDatabase& cn, int part, int companyId, int year
         db::Params params{prdEntId, companyId, yearId};
         QString sql;
         if (part == Opening) {
-            sql = QStringLiteral("select sum(BasQty) from PrdEntDet where PrdEntId = ? and NewId = ? and OldId = ? "
-                                 "and DocId = 85") +
+            sql = QStringLiteral(
+                      "select sum(BasQty) from PrdEntDet where PrdEntId = ? and NewId = ? and OldId = ? "
+                      "and DocId = 85") +
                   placeCond(godown, location, params);
         } else if (part == Receipts || part == Issues) {
-            sql = QStringLiteral("select sum(PrdEntDet.BasQty) from PrdEntDet join SP on SP.SPId = PrdEntDet.SpId "
-                                 "where PrdEntDet.PrdEntId = ? and PrdEntDet.NewId = ? and PrdEntDet.OldId = ? "
-                                 "and SP.UpStk = '1' and PrdEntDet.DocDate < ?");
+            sql = QStringLiteral(
+                "select sum(PrdEntDet.BasQty) from PrdEntDet join SP on SP.SPId = PrdEntDet.SpId "
+                "where PrdEntDet.PrdEntId = ? and PrdEntDet.NewId = ? and PrdEntDet.OldId = ? "
+                "and SP.UpStk = '1' and PrdEntDet.DocDate < ?");
             params << (op ? LookupSql::iso(date) : LookupSql::dayAfter(date));
             sql += placeCond(godown, location, params) + QStringLiteral(" and PrdEntDet.DocId in ");
             sql += LookupSql::inList(part == Receipts ? kReceipts : kIssues, params);
@@ -103,8 +109,8 @@ double GetBatchBalance(const QSqlDatabase& cn, int part, int companyId, int year
         }
         return db::scalar(cn, sql, params).toDouble();
     } catch (const db::DbError& e) {
-        Msg::show(e.description() + u' ' + QString::number(e.number()) + u' ' + e.source(), Msg::Icon::Warning,
-                  QStringLiteral("Informative message"));
+        Msg::show(e.description() + u' ' + QString::number(e.number()) + u' ' + e.source(),
+                  Msg::Icon::Warning, QStringLiteral("Informative message"));
         e.setReported();
         throw;
     }
@@ -122,13 +128,14 @@ bool CheckBatchIssues(const QSqlDatabase& cn, int companyId, int yearId, const Q
 }
 
 bool CheckBatchIssuesFrom(const QSqlDatabase& cn, int companyId, int yearId, const QDate& oldDate,
-                          const QDate& newDate, int godown, int location, qint64 prdEntId, const QString& docIds,
-                          int docId)
+                          const QDate& newDate, int godown, int location, qint64 prdEntId,
+                          const QString& docIds, int docId)
 {
     if (newDate < oldDate)
         return true;
     // The purchase's own quantity, always through its document (even for the kind 85).
-    const double stored = storedQty(cn, companyId, yearId, godown, location, prdEntId, docIds, docId == 85 ? 0 : docId);
+    const double stored =
+        storedQty(cn, companyId, yearId, godown, location, prdEntId, docIds, docId == 85 ? 0 : docId);
     for (const QDate& d : issueDates(cn, companyId, yearId, oldDate, godown, location, prdEntId)) {
         if (d >= newDate)
             return true;

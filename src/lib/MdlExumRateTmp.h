@@ -27,7 +27,7 @@ bool CheckBatchIssues(const QSqlDatabase& cn, int companyId, int yearId, const Q
 // Whether moving the purchase that opened the batch from oldDate to newDate leaves the batch at
 // 0 or above on the issue dates it would no longer cover. Moving it earlier is always safe.
 bool CheckBatchIssuesFrom(const QSqlDatabase& cn, int companyId, int yearId, const QDate& oldDate,
-                          const QDate& newDate, int godown, int location, qint64 prdEntId, const QString& docIds,
-                          int docId);
+                          const QDate& newDate, int godown, int location, qint64 prdEntId,
+                          const QString& docIds, int docId);
 
 } // namespace MdlExumRateTmp

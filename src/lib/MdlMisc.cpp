@@ -48,8 +48,8 @@ QSqlQuery lastLine(const QSqlDatabase& cn, const QDate& date, qint64 productId, 
 
 void reportRateError(const QString& tag, const db::DbError& e)
 {
-    Msg::show(tag + e.description() + u' ' + QString::number(e.number()) + u' ' + e.source(), Msg::Icon::Warning,
-              QStringLiteral("Informative message"));
+    Msg::show(tag + e.description() + u' ' + QString::number(e.number()) + u' ' + e.source(),
+              Msg::Icon::Warning, QStringLiteral("Informative message"));
     e.setReported();
 }
 
@@ -108,9 +108,10 @@ bool IsAccountOfGroupType(const QSqlDatabase& cn, qint64 accountId, const QStrin
     if (types.isEmpty())
         return false;
     db::Params params{accountId};
-    const QString sql = QStringLiteral("select ActGrpMst.ActGrpId from ActMst join ActGrpMst on ActGrpMst.ActGrpId = "
-                                       "ActMst.ActGrpId where ActMst.ActId = ? and upper(ActGrpMst.ActGrpType) in ") +
-                        LookupSql::inList(types, params);
+    const QString sql =
+        QStringLiteral("select ActGrpMst.ActGrpId from ActMst join ActGrpMst on ActGrpMst.ActGrpId = "
+                       "ActMst.ActGrpId where ActMst.ActId = ? and upper(ActGrpMst.ActGrpType) in ") +
+        LookupSql::inList(types, params);
     return LibFun01::GetFieldValue(cn, sql, params).toNumber() > 0;
 }
 
@@ -151,9 +152,10 @@ double GetProductCostValue(const QSqlDatabase& yearCn, const QDate& date, qint64
                            const QString& docIdList, qint64 documentId)
 {
     try {
-        QSqlQuery q = lastLine(yearCn, date, productId, docIdList, documentId,
-                               QStringLiteral("SPDet.Rate, SPDet.Disc1Rate, SPDet.ExRate, SPDet.Disc2Rate, "
-                                              "SP.DiscRate, SP.AddOthRate, SP.STaxRate, SP.LessOthRate, SP.TOTRate"));
+        QSqlQuery q =
+            lastLine(yearCn, date, productId, docIdList, documentId,
+                     QStringLiteral("SPDet.Rate, SPDet.Disc1Rate, SPDet.ExRate, SPDet.Disc2Rate, "
+                                    "SP.DiscRate, SP.AddOthRate, SP.STaxRate, SP.LessOthRate, SP.TOTRate"));
         if (!q.next())
             return 0.0;
         const auto pct = [&q](int i) { return q.value(i).toDouble() / 100.0; };
@@ -174,14 +176,15 @@ double GetProductCostValue(const QSqlDatabase& yearCn, const QDate& date, qint64
     }
 }
 
-double GetRevisedRate(const QSqlDatabase& yearCn, const QDate& date, qint64 productId, const QString& docIdList,
-                      qint64 documentId)
+double GetRevisedRate(const QSqlDatabase& yearCn, const QDate& date, qint64 productId,
+                      const QString& docIdList, qint64 documentId)
 {
     try {
-        QSqlQuery q = lastLine(yearCn, date, productId, docIdList, documentId,
-                               QStringLiteral("SPDet.Qty, SPDet.Rate, SPDet.Disc1Val, SPDet.Disc2Val, SPDet.Disc3Val, "
-                                              "SPDet.InsVal, SPDet.ExVal, SPDet.EduVal, SP.DiscRate, SP.STaxRate, "
-                                              "SP.AddOthRate, SP.LessOthRate"));
+        QSqlQuery q =
+            lastLine(yearCn, date, productId, docIdList, documentId,
+                     QStringLiteral("SPDet.Qty, SPDet.Rate, SPDet.Disc1Val, SPDet.Disc2Val, SPDet.Disc3Val, "
+                                    "SPDet.InsVal, SPDet.ExVal, SPDet.EduVal, SP.DiscRate, SP.STaxRate, "
+                                    "SP.AddOthRate, SP.LessOthRate"));
         if (!q.next())
             return 0.0;
         const auto v = [&q](int i) { return q.value(i).toDouble(); };

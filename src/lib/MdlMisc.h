@@ -44,7 +44,7 @@ double GetProductCostValue(const QSqlDatabase& yearCn, const QDate& date, qint64
 
 // Net unit rate of the product's last line from its stored values (additions after tax).
 // A line of quantity 0 has no unit rate: it is reported and gives 0.
-double GetRevisedRate(const QSqlDatabase& yearCn, const QDate& date, qint64 productId, const QString& docIdList,
-                      qint64 documentId);
+double GetRevisedRate(const QSqlDatabase& yearCn, const QDate& date, qint64 productId,
+                      const QString& docIdList, qint64 documentId);
 
 } // namespace MdlMisc

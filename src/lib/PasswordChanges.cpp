@@ -16,7 +16,8 @@ QString storedSuperuserHash(const QSqlDatabase& cnSys)
 
 QString storedEditDeleteHash(const QSqlDatabase& cnSys, int companyId)
 {
-    return LibFun01::GetFieldValue(cnSys, QStringLiteral("Select EditPass from NewMst where NewId = ?"), {companyId})
+    return LibFun01::GetFieldValue(cnSys, QStringLiteral("Select EditPass from NewMst where NewId = ?"),
+                                   {companyId})
         .toText();
 }
 
@@ -47,7 +48,9 @@ void setSuperuserPassword(const QSqlDatabase& cnSys, const QString& newPassword)
 bool userPasswordMatches(const QSqlDatabase& cnSec, int userId, const QString& typed)
 {
     const QString stored =
-        LibFun01::GetFieldValue(cnSec, QStringLiteral("Select UserPass from UserMst where UserId = ?"), {userId}).toText();
+        LibFun01::GetFieldValue(cnSec, QStringLiteral("Select UserPass from UserMst where UserId = ?"),
+                                {userId})
+            .toText();
     return Passwords::verify(stored, typed);
 }
 
@@ -69,7 +72,8 @@ bool editDeletePasswordMatches(const QSqlDatabase& cnSys, int companyId, const Q
 
 void setEditDeletePassword(const QSqlDatabase& cnSys, int companyId, const QString& newPassword)
 {
-    const QVariant hash = newPassword.trimmed().isEmpty() ? QVariant() : QVariant(Passwords::hash(newPassword));
+    const QVariant hash =
+        newPassword.trimmed().isEmpty() ? QVariant() : QVariant(Passwords::hash(newPassword));
     db::Transaction tx(cnSys);
     CompanySettings::Strings s = CompanySettings::load(cnSys, companyId);
     s.put(CompanySettings::Reserved2_1, QString(kEditDeleteMaxLength, u' '));
@@ -88,8 +92,8 @@ Refusal checkNewLoginPassword(const QString& newPassword, const QString& confirm
     return {};
 }
 
-Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId, const QString& oldPassword,
-                         const QString& newPassword, const QString& confirmation)
+Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
+                         const QString& oldPassword, const QString& newPassword, const QString& confirmation)
 {
     const bool oldOk = userId == -1 ? superuserPasswordMatches(cnSys, oldPassword)
                                     : userPasswordMatches(cnSec, userId, oldPassword);
@@ -98,7 +102,8 @@ Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, i
     return checkNewLoginPassword(newPassword, confirmation);
 }
 
-void applyLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId, const QString& newPassword)
+void applyLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
+                      const QString& newPassword)
 {
     if (userId == -1)
         setSuperuserPassword(cnSys, newPassword);

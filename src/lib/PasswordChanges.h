@@ -15,11 +15,13 @@
 namespace PasswordChanges {
 
 inline const QString kNobodyLoggedIn = QStringLiteral("No user has been log on currently.");
-inline const QString kOldIncorrect = QStringLiteral("Passwords are case sensitive.\nOld password is incorrect.");
+inline const QString kOldIncorrect =
+    QStringLiteral("Passwords are case sensitive.\nOld password is incorrect.");
 inline const QString kNotSame = QStringLiteral("New Password and Confirm New Password are not same.");
 inline const QString kEmptyNew = QStringLiteral("Please enter the new password.");
 inline const QString kChanged = QStringLiteral("Your password has been changed.");
-inline const QString kEditDeleteChanged = QStringLiteral("Edit/Delete Passward has been changed successfully.");
+inline const QString kEditDeleteChanged =
+    QStringLiteral("Edit/Delete Passward has been changed successfully.");
 inline const QString kEditDeleteTooLong =
     QStringLiteral("The Edit/Delete password can have at most 15 characters. Please enter a shorter one.");
 inline const QString kTitle = QStringLiteral("Change Password");
@@ -56,10 +58,11 @@ Refusal checkNewLoginPassword(const QString& newPassword, const QString& confirm
 
 // The three checks of a change of the logged-in operator's own password (superuser for
 // userId -1, else the user), in order.
-Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId, const QString& oldPassword,
-                         const QString& newPassword, const QString& confirmation);
+Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
+                         const QString& oldPassword, const QString& newPassword, const QString& confirmation);
 // Writes the operator's new password.
-void applyLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId, const QString& newPassword);
+void applyLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
+                      const QString& newPassword);
 
 // The checks of a change of the edit/delete password, in order.
 Refusal checkEditDeleteChange(const QSqlDatabase& cnSys, int companyId, const QString& oldPassword,

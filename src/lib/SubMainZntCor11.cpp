@@ -50,14 +50,16 @@ QString BuildCompYrCond(int companyId, int yearId, const QString& statusId)
 
 RowFilter CompYrFilter()
 {
-    return {QStringLiteral("NewId = ? And OldId = ? And SttsId = ?"), {g().intCompId, g().intYearId, g().strSttsId}};
+    return {QStringLiteral("NewId = ? And OldId = ? And SttsId = ?"),
+            {g().intCompId, g().intYearId, g().strSttsId}};
 }
 
 void LoadCompanyInfo(int companyId, const QSqlDatabase& cn)
 {
     QSqlQuery q = db::exec(cn, QStringLiteral("Select * from NewMst where NewId = ?"), {companyId});
     if (!q.next()) {
-        Msg::show(QStringLiteral("Not found any company defined till now, Please create the firm and then proceed."),
+        Msg::show(QStringLiteral(
+                      "Not found any company defined till now, Please create the firm and then proceed."),
                   Msg::Icon::Critical, QStringLiteral("First message"));
         return;
     }
@@ -107,9 +109,10 @@ bool CorrectEx1(const QSqlDatabase& cn)
     const Globals& s = g();
     try {
         db::Transaction tx(cn);
-        QSqlQuery rows = db::exec(
-            cn, QStringLiteral("select rowid, ExTrnId, ExDocPref, ExDocNo from Ex1 where NewId = ? and OldId = ? and ExDocId = 225"),
-            {s.intCompId, s.intYearId});
+        QSqlQuery rows = db::exec(cn,
+                                  QStringLiteral("select rowid, ExTrnId, ExDocPref, ExDocNo from Ex1 where "
+                                                 "NewId = ? and OldId = ? and ExDocId = 225"),
+                                  {s.intCompId, s.intYearId});
         QList<qint64> orphans;
         while (rows.next()) {
             const bool found = db::exists(

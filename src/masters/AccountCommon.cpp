@@ -26,8 +26,9 @@ qint64 ProposeId(const QSqlDatabase& cn, const QString& table, const QString& id
 
 bool HasTable(const QSqlDatabase& cn, const QString& table)
 {
-    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                      {table});
+    return db::exists(
+        cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+        {table});
 }
 
 } // namespace AccountCommon

@@ -56,9 +56,12 @@ void bringForward(QWidget* w)
 
 void registerForms()
 {
-    FormRegistry::add(QStringLiteral("frmActGrpMst"), [](const FormRequest&) -> QWidget* { return new frmActGrpMst; });
-    FormRegistry::add(QStringLiteral("frmActMst"), [](const FormRequest&) -> QWidget* { return new frmActMst; });
-    FormRegistry::add(QStringLiteral("RptActMst"), [](const FormRequest&) -> QWidget* { return new RptActMst; });
+    FormRegistry::add(QStringLiteral("frmActGrpMst"),
+                      [](const FormRequest&) -> QWidget* { return new frmActGrpMst; });
+    FormRegistry::add(QStringLiteral("frmActMst"),
+                      [](const FormRequest&) -> QWidget* { return new frmActMst; });
+    FormRegistry::add(QStringLiteral("RptActMst"),
+                      [](const FormRequest&) -> QWidget* { return new RptActMst; });
 }
 
 void setWindowOpener(WindowOpener opener)
@@ -74,7 +77,8 @@ frmActMst* AddPartyOnTheFly(const QString& typedName, qint64 groupId)
     if (form->hasOpenEdit() &&
         Msg::show(QStringLiteral("The Account Master holds an account that is not saved.\n"
                                  "Do you want to leave it and add the new party?"),
-                  Msg::Icon::Question, QStringLiteral("Confirmation message"), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+                  Msg::Icon::Question, QStringLiteral("Confirmation message"),
+                  Msg::Buttons::YesNo) != Msg::Answer::Yes) {
         bringForward(form);
         return nullptr;
     }

@@ -14,9 +14,10 @@ using AccountCommon::Problem;
 const QStringList& typeCaptions()
 {
     static const QStringList captions{
-        QStringLiteral("Asset"), QStringLiteral("Liability"), QStringLiteral("Income"), QStringLiteral("Expence"),
-        QStringLiteral("Sales"), QStringLiteral("Purchase"),  QStringLiteral("Cash"),   QStringLiteral("Bank"),
-        QStringLiteral("Employee"), QStringLiteral("Customer"), QStringLiteral("Supplier")};
+        QStringLiteral("Asset"),    QStringLiteral("Liability"), QStringLiteral("Income"),
+        QStringLiteral("Expence"),  QStringLiteral("Sales"),     QStringLiteral("Purchase"),
+        QStringLiteral("Cash"),     QStringLiteral("Bank"),      QStringLiteral("Employee"),
+        QStringLiteral("Customer"), QStringLiteral("Supplier")};
     return captions;
 }
 
@@ -44,19 +45,22 @@ MaybeProblem validate(const QSqlDatabase& cn, int companyId, const Group& group)
 {
     const QString title = QStringLiteral("Validation message");
     if (group.name.isEmpty())
-        return Problem{QStringLiteral("Please enter Account group name"), title, QStringLiteral("txtGrpName")};
+        return Problem{QStringLiteral("Please enter Account group name"), title,
+                       QStringLiteral("txtGrpName")};
     if (LibFun01::RecordExists(cn,
                                QStringLiteral("SELECT 1 FROM ActGrpMst WHERE upper(ActGrpName) = upper(?) "
                                               "AND NewId = ? AND ActGrpId <> ?"),
                                {group.name, companyId, group.id}))
-        return Problem{QStringLiteral("This group name already exists."), title, QStringLiteral("txtGrpName")};
+        return Problem{QStringLiteral("This group name already exists."), title,
+                       QStringLiteral("txtGrpName")};
     // Groups without a code are many; only a code given must be unique.
     if (!group.code.isEmpty() &&
         LibFun01::RecordExists(cn,
                                QStringLiteral("SELECT 1 FROM ActGrpMst WHERE upper(ActGrpCode) = upper(?) "
                                               "AND NewId = ? AND ActGrpId <> ?"),
                                {group.code, companyId, group.id}))
-        return Problem{QStringLiteral("This group Code already exists."), title, QStringLiteral("txtGrpName")};
+        return Problem{QStringLiteral("This group Code already exists."), title,
+                       QStringLiteral("txtGrpName")};
     if (typeIndex(group.type) < 0)
         return Problem{QStringLiteral("Please select the Group Type."), QStringLiteral("validation message"),
                        QStringLiteral("cmbGrpType")};
@@ -68,7 +72,8 @@ MaybeProblem save(const QSqlDatabase& cn, int companyId, int yearId, Group& grou
     if (MaybeProblem p = validate(cn, companyId, group))
         return p;
     db::Transaction tx(cn);
-    const bool exists = db::exists(cn, QStringLiteral("SELECT 1 FROM ActGrpMst WHERE ActGrpId = ?"), {group.id});
+    const bool exists =
+        db::exists(cn, QStringLiteral("SELECT 1 FROM ActGrpMst WHERE ActGrpId = ?"), {group.id});
     if (isNew && exists) {
         // Another user took the proposed id meanwhile.
         group.id = proposeId(cn);
@@ -77,18 +82,21 @@ MaybeProblem save(const QSqlDatabase& cn, int companyId, int yearId, Group& grou
     }
     QString ext = QString();
     if (!isNew)
-        ext = db::scalar(cn, QStringLiteral("SELECT ActGrpExt FROM ActGrpMst WHERE ActGrpId = ?"), {group.id}).toString();
+        ext = db::scalar(cn, QStringLiteral("SELECT ActGrpExt FROM ActGrpMst WHERE ActGrpId = ?"), {group.id})
+                  .toString();
     const QString newExt = (group.trading ? QStringLiteral("1") : QStringLiteral("0")) + ext.mid(1);
     if (isNew || !exists) {
         db::exec(cn,
-                 QStringLiteral("INSERT INTO ActGrpMst (ActGrpId, ActGrpName, ActGrpType, ActGrpCode, OldId, NewId, "
-                                "ActGrpExt) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 QStringLiteral(
+                     "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, ActGrpType, ActGrpCode, OldId, NewId, "
+                     "ActGrpExt) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {group.id, group.name, group.type.toUpper(), group.code, yearId, companyId, newExt});
     } else {
-        db::exec(cn,
-                 QStringLiteral("UPDATE ActGrpMst SET ActGrpName = ?, ActGrpType = ?, ActGrpCode = ?, OldId = ?, "
-                                "NewId = ?, ActGrpExt = ? WHERE ActGrpId = ?"),
-                 {group.name, group.type.toUpper(), group.code, yearId, companyId, newExt, group.id});
+        db::exec(
+            cn,
+            QStringLiteral("UPDATE ActGrpMst SET ActGrpName = ?, ActGrpType = ?, ActGrpCode = ?, OldId = ?, "
+                           "NewId = ?, ActGrpExt = ? WHERE ActGrpId = ?"),
+            {group.name, group.type.toUpper(), group.code, yearId, companyId, newExt, group.id});
     }
     tx.commit();
     group.ext = newExt;
@@ -97,10 +105,11 @@ MaybeProblem save(const QSqlDatabase& cn, int companyId, int yearId, Group& grou
 
 std::optional<Group> load(const QSqlDatabase& cn, qint64 id)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("SELECT ActGrpId, ActGrpName, ActGrpCode, ActGrpType, ActGrpExt FROM ActGrpMst "
-                                          "WHERE ActGrpId = ?"),
-                           {id});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral("SELECT ActGrpId, ActGrpName, ActGrpCode, ActGrpType, ActGrpExt FROM ActGrpMst "
+                       "WHERE ActGrpId = ?"),
+        {id});
     if (!q.next())
         return std::nullopt;
     Group g;
@@ -116,8 +125,9 @@ std::optional<Group> load(const QSqlDatabase& cn, qint64 id)
 MaybeProblem checkDelete(const QSqlDatabase& cn, qint64 id)
 {
     if (LibFun01::RecordExists(cn, QStringLiteral("SELECT 1 FROM ActMst WHERE ActGrpId = ?"), {id}))
-        return Problem{QStringLiteral("There are some accounts under this group, therefore it can not be deleted."),
-                       QStringLiteral("Validation message"), QString()};
+        return Problem{
+            QStringLiteral("There are some accounts under this group, therefore it can not be deleted."),
+            QStringLiteral("Validation message"), QString()};
     if (id <= AccountCommon::kLastReservedId)
         return Problem{QStringLiteral("Upto 30 are reserved groups names, and can not be deleted."),
                        QStringLiteral("Information"), QString()};

@@ -25,9 +25,9 @@ struct Group
     qint64 id = 0;
     QString name;
     QString code;
-    QString type;      // one of typeCodes(); empty when none is chosen
+    QString type;         // one of typeCodes(); empty when none is chosen
     bool trading = false; // first flag of ActGrpExt: a trading-account group
-    QString ext;       // ActGrpExt as stored (empty for a new group)
+    QString ext;          // ActGrpExt as stored (empty for a new group)
 };
 
 // The id proposed for a new group: the largest ActGrpId plus one, at least 31.

@@ -39,24 +39,37 @@ struct DocumentTest
 };
 
 const DocumentTest kDocumentTests[] = {
-    {"SP", "SELECT DocId, DocPref, DocNo FROM SP WHERE NewId = ? AND OldId = ? AND (Act1Id = ? OR Act2Id = ? OR CNTId = ?) "
-           "LIMIT 1", 3},
-    {"File1", "SELECT DocId, DocPref, DocNo FROM File1 WHERE NewId = ? AND OldId = ? AND (ActId = ? OR SManId = ?) LIMIT 1",
+    {"SP",
+     "SELECT DocId, DocPref, DocNo FROM SP WHERE NewId = ? AND OldId = ? AND (Act1Id = ? OR Act2Id = ? OR "
+     "CNTId = ?) "
+     "LIMIT 1",
+     3},
+    {"File1",
+     "SELECT DocId, DocPref, DocNo FROM File1 WHERE NewId = ? AND OldId = ? AND (ActId = ? OR SManId = ?) "
+     "LIMIT 1",
      2},
-    {"File2", "SELECT f.DocId, f.DocPref, f.DocNo FROM File2 t JOIN File1 f ON f.File1Id = t.File1Id "
-              "WHERE f.NewId = ? AND f.OldId = ? AND t.ActId = ? LIMIT 1", 1},
-    {"File3", "SELECT f.DocId, f.DocPref, f.DocNo FROM File3 t JOIN File1 f ON f.File1Id = t.File1Id "
-              "WHERE f.NewId = ? AND f.OldId = ? AND t.PersId = ? LIMIT 1", 1},
-    {"SF1", "SELECT DocId, DocPrefix, DocNo FROM SF1 WHERE NewId = ? AND OldId = ? AND PartyId = ? LIMIT 1", 1},
+    {"File2",
+     "SELECT f.DocId, f.DocPref, f.DocNo FROM File2 t JOIN File1 f ON f.File1Id = t.File1Id "
+     "WHERE f.NewId = ? AND f.OldId = ? AND t.ActId = ? LIMIT 1",
+     1},
+    {"File3",
+     "SELECT f.DocId, f.DocPref, f.DocNo FROM File3 t JOIN File1 f ON f.File1Id = t.File1Id "
+     "WHERE f.NewId = ? AND f.OldId = ? AND t.PersId = ? LIMIT 1",
+     1},
+    {"SF1", "SELECT DocId, DocPrefix, DocNo FROM SF1 WHERE NewId = ? AND OldId = ? AND PartyId = ? LIMIT 1",
+     1},
     // Opening balances, bill-wise items and orders name the account as firmly as a document.
     {"OpBal", "SELECT -1, DocPref, DocNo FROM OpBal WHERE NewId = ? AND OldId = ? AND ActId = ? LIMIT 1", 1},
     {"AgA1", "SELECT DocId, DocPref, DocNo FROM AgA1 WHERE NewId = ? AND OldId = ? AND ActId = ? LIMIT 1", 1},
     {"AgA2", "SELECT DocId, DocPref, DocNo FROM AgA2 WHERE NewId = ? AND OldId = ? AND ActId = ? LIMIT 1", 1},
-    {"SPOrd", "SELECT DocId, DocPref, DocNo FROM SPOrd WHERE NewId = ? AND OldId = ? AND (Act1Id = ? OR Act2Id = ?) "
-              "LIMIT 1", 2},
+    {"SPOrd",
+     "SELECT DocId, DocPref, DocNo FROM SPOrd WHERE NewId = ? AND OldId = ? AND (Act1Id = ? OR Act2Id = ?) "
+     "LIMIT 1",
+     2},
 };
 
-Result refusal(const QString& text, Msg::Icon icon = Msg::Icon::Critical, const QString& title = kDeletionTitle)
+Result refusal(const QString& text, Msg::Icon icon = Msg::Icon::Critical,
+               const QString& title = kDeletionTitle)
 {
     return Result{true, Problem{text, title, QString(), icon}};
 }
@@ -71,7 +84,8 @@ std::optional<Result> checkYear(const QSqlDatabase& year, qint64 accountId, int 
             params << accountId;
         QSqlQuery q = db::exec(year, QLatin1String(t.sql), params);
         if (q.next())
-            return refusal(documentMessage(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), y.label));
+            return refusal(
+                documentMessage(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), y.label));
     }
     if (HasTable(year, QStringLiteral("Book1")) &&
         db::exists(year, QStringLiteral("SELECT 1 FROM Book1 WHERE NewId = ? AND OldId = ? AND ActId = ?"),
@@ -115,9 +129,9 @@ bool usedInMasters(const QSqlDatabase& cn, qint64 accountId, int companyId)
 
 QString documentMessage(int docId, const QString& prefix, const QString& number, const QString& yearLabel)
 {
-    return FurModTemp::GetDocTypeCode(docId) + QStringLiteral(" prefix ") + prefix + QStringLiteral(" number ") + number +
-           QStringLiteral(" contains this account in financial year ") + yearLabel +
-           QStringLiteral(" , therefore it can't be delete");
+    return FurModTemp::GetDocTypeCode(docId) + QStringLiteral(" prefix ") + prefix +
+           QStringLiteral(" number ") + number + QStringLiteral(" contains this account in financial year ") +
+           yearLabel + QStringLiteral(" , therefore it can't be delete");
 }
 
 Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const QSqlDatabase& cnMaster,
@@ -125,10 +139,11 @@ Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const Q
 {
     QList<YearRow> years;
     {
-        QSqlQuery q = db::exec(cnSys,
-                               QStringLiteral("SELECT OldId, OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? "
-                                              "ORDER BY OldFrDt, OldId"),
-                               {companyId});
+        QSqlQuery q =
+            db::exec(cnSys,
+                     QStringLiteral("SELECT OldId, OldFrDt, OldToDt, DbName FROM OldMst WHERE NewId = ? "
+                                    "ORDER BY OldFrDt, OldId"),
+                     {companyId});
         while (q.next())
             years << YearRow{q.value(0).toInt(), dmy(q.value(1)) + QStringLiteral(" - ") + dmy(q.value(2)),
                              q.value(3).toString().trimmed()};
@@ -137,8 +152,8 @@ Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const Q
     for (const YearRow& y : years) {
         const QString path = QDir(dataFolder).filePath(y.dbName);
         if (y.dbName.isEmpty() || !QFileInfo(path).isFile())
-            return refusal(QStringLiteral("File ") + y.dbName + QStringLiteral(" not found"), Msg::Icon::Critical,
-                           QStringLiteral("validation Message"));
+            return refusal(QStringLiteral("File ") + y.dbName + QStringLiteral(" not found"),
+                           Msg::Icon::Critical, QStringLiteral("validation Message"));
         // The open year's file is the process's one connection to it: leave it open.
         const bool wasOpen = db::isOpen(path);
         std::optional<Result> found;

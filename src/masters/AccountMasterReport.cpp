@@ -1,11 +1,11 @@
 #include "AccountMasterReport.h"
 
-#include "ReportOutputBox.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "LibFun01Report.h"
 #include "Msg.h"
 #include "ReportEngine.h"
+#include "ReportOutputBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +39,8 @@ Printing::ReportRequest request(int destination, const QString& fileName)
 
 void selectCompany(Printing::ReportRequest& rq, int companyId)
 {
-    rq.setSelectionFormula(QStringLiteral("{ActGrpMst.NewId} = ? And {ActMst.NewId} = ?"), {companyId, companyId});
+    rq.setSelectionFormula(QStringLiteral("{ActGrpMst.NewId} = ? And {ActMst.NewId} = ?"),
+                           {companyId, companyId});
 }
 
 } // namespace AccountMasterReport
@@ -83,5 +84,6 @@ bool RptActMst::cmdOk_Click()
         txtFileName->setFocus();
         return false;
     }
-    return Printing::runReportReported(AccountMasterReport::request(destination, txtFileName->text().trimmed()));
+    return Printing::runReportReported(
+        AccountMasterReport::request(destination, txtFileName->text().trimmed()));
 }

@@ -15,8 +15,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-AccountSearchDialog::AccountSearchDialog(const QString& objectName, const QString& caption, const QString& nameHeader,
-                                         const QString& idHeader, const Opener& opener, QWidget* parent)
+AccountSearchDialog::AccountSearchDialog(const QString& objectName, const QString& caption,
+                                         const QString& nameHeader, const QString& idHeader,
+                                         const Opener& opener, QWidget* parent)
     : QDialog(parent), m_opener(opener)
 {
     setObjectName(objectName);
@@ -114,13 +115,14 @@ frmSrchActGrp::frmSrchActGrp(const Opener& opener, QWidget* parent)
     : AccountSearchDialog(QStringLiteral("frmSrchActGrp"), QStringLiteral("Search Account Group"),
                           QStringLiteral("Act Group Name"), QStringLiteral("GrpId"), opener, parent)
 {
-    fill(QStringLiteral("SELECT ActGrpName, ActGrpCode, ActGrpId FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
+    fill(QStringLiteral(
+             "SELECT ActGrpName, ActGrpCode, ActGrpId FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
          {g().intCompId});
 }
 
 frmSrchAct::frmSrchAct(const Opener& opener, QWidget* parent)
-    : AccountSearchDialog(QStringLiteral("frmSrchAct"), QStringLiteral("Search Accounts"), QStringLiteral("Act Name"),
-                          QStringLiteral("ActId"), opener, parent)
+    : AccountSearchDialog(QStringLiteral("frmSrchAct"), QStringLiteral("Search Accounts"),
+                          QStringLiteral("Act Name"), QStringLiteral("ActId"), opener, parent)
 {
     fill(QStringLiteral("SELECT ActName, ActUsrCode1, ActId FROM ActMst WHERE NewId = ? AND ActGrpId <> 0 "
                         "ORDER BY ActName"),

@@ -60,16 +60,19 @@ MaybeProblem validate(const QSqlDatabase& cn, int companyId, const Account& a)
         return Problem{QStringLiteral("Please enter Account name"), title, QStringLiteral("txtActName")};
     if (a.groupId <= 0)
         return Problem{QStringLiteral("Please select account group."), title, QStringLiteral("cmbGrp")};
-    if (LibFun01::RecordExists(cn,
-                               QStringLiteral("SELECT 1 FROM ActMst WHERE upper(ActName) = upper(?) AND NewId = ? "
-                                              "AND ActId <> ?"),
-                               {a.name, companyId, a.id}))
-        return Problem{QStringLiteral("This account name already exists."), title, QStringLiteral("txtActName")};
+    if (LibFun01::RecordExists(
+            cn,
+            QStringLiteral("SELECT 1 FROM ActMst WHERE upper(ActName) = upper(?) AND NewId = ? "
+                           "AND ActId <> ?"),
+            {a.name, companyId, a.id}))
+        return Problem{QStringLiteral("This account name already exists."), title,
+                       QStringLiteral("txtActName")};
     if (!a.code.isEmpty() &&
-        LibFun01::RecordExists(cn,
-                               QStringLiteral("SELECT 1 FROM ActMst WHERE upper(ActUsrCode1) = upper(?) AND NewId = ? "
-                                              "AND ActId <> ?"),
-                               {a.code, companyId, a.id}))
+        LibFun01::RecordExists(
+            cn,
+            QStringLiteral("SELECT 1 FROM ActMst WHERE upper(ActUsrCode1) = upper(?) AND NewId = ? "
+                           "AND ActId <> ?"),
+            {a.code, companyId, a.id}))
         return Problem{QStringLiteral("This code already exists."), title, QStringLiteral("txtActCode")};
     return std::nullopt;
 }
@@ -87,11 +90,12 @@ int creditDaysOf(const QString& text)
 QList<Share> loadShares(const QSqlDatabase& cn, int companyId)
 {
     QList<Share> out;
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("SELECT m.ActId, m.ActName, (SELECT e.CapShare FROM ActExt e WHERE e.ActId = "
-                                          "m.ActId ORDER BY e.ActExtId LIMIT 1) FROM ActMst m WHERE m.ActGrpId = ? "
-                                          "AND m.NewId = ? ORDER BY m.ActId"),
-                           {kCapitalGroupId, companyId});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("SELECT m.ActId, m.ActName, (SELECT e.CapShare FROM ActExt e WHERE e.ActId = "
+                                "m.ActId ORDER BY e.ActExtId LIMIT 1) FROM ActMst m WHERE m.ActGrpId = ? "
+                                "AND m.NewId = ? ORDER BY m.ActId"),
+                 {kCapitalGroupId, companyId});
     while (q.next())
         out << Share{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toDouble()};
     return out;
@@ -132,19 +136,22 @@ void saveShares(const QSqlDatabase& cn, const QList<Share>& shares, qint64 fromI
     db::Transaction tx(cn);
     for (const Share& s : shares) {
         const qint64 actId = (fromId != 0 && s.actId == fromId) ? toId : s.actId;
-        const QVariant extId =
-            db::scalar(cn, QStringLiteral("SELECT ActExtId FROM ActExt WHERE ActId = ? ORDER BY ActExtId LIMIT 1"), {actId});
+        const QVariant extId = db::scalar(
+            cn, QStringLiteral("SELECT ActExtId FROM ActExt WHERE ActId = ? ORDER BY ActExtId LIMIT 1"),
+            {actId});
         if (extId.isValid()) {
             db::exec(cn,
-                     QStringLiteral("UPDATE ActExt SET CapShare = ?, Message = '', ActExtExt1 = 0, ActExtExt2 = 0, "
-                                    "ActExtExt3 = '', ActExtExt4 = '' WHERE ActExtId = ?"),
+                     QStringLiteral(
+                         "UPDATE ActExt SET CapShare = ?, Message = '', ActExtExt1 = 0, ActExtExt2 = 0, "
+                         "ActExtExt3 = '', ActExtExt4 = '' WHERE ActExtId = ?"),
                      {s.share, extId});
         } else {
             const qint64 id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(ActExtId) FROM ActExt"),
                                                   QStringLiteral("Profit share"));
             db::exec(cn,
-                     QStringLiteral("INSERT INTO ActExt (ActExtId, ActId, CapShare, Message, ActExtExt1, ActExtExt2, "
-                                    "ActExtExt3, ActExtExt4) VALUES (?, ?, ?, '', 0, 0, '', '')"),
+                     QStringLiteral(
+                         "INSERT INTO ActExt (ActExtId, ActId, CapShare, Message, ActExtExt1, ActExtExt2, "
+                         "ActExtExt3, ActExtExt4) VALUES (?, ?, ?, '', 0, 0, '', '')"),
                      {id, actId, s.share});
         }
     }
@@ -165,34 +172,40 @@ void writeAccountRow(const QSqlDatabase& cn, int companyId, int yearId, const Ac
 {
     const db::Params values{a.name, a.groupId, companyId, yearId, a.code, a.mstts, a.id};
     if (db::exists(cn, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {a.id})) {
-        db::exec(cn,
-                 QStringLiteral("UPDATE ActMst SET ActName = ?, ActGrpId = ?, NewId = ?, OldId = ?, ActType = '', "
-                                "ActUsrCode1 = ?, ActUsrCode2 = 0, Mstts = ? WHERE ActId = ?"),
-                 values);
+        db::exec(
+            cn,
+            QStringLiteral("UPDATE ActMst SET ActName = ?, ActGrpId = ?, NewId = ?, OldId = ?, ActType = '', "
+                           "ActUsrCode1 = ?, ActUsrCode2 = 0, Mstts = ? WHERE ActId = ?"),
+            values);
     } else {
-        db::exec(cn,
-                 QStringLiteral("INSERT INTO ActMst (ActName, ActGrpId, NewId, OldId, ActType, ActUsrCode1, ActUsrCode2, "
-                                "Mstts, ActId) VALUES (?, ?, ?, ?, '', ?, 0, ?, ?)"),
-                 values);
+        db::exec(
+            cn,
+            QStringLiteral(
+                "INSERT INTO ActMst (ActName, ActGrpId, NewId, OldId, ActType, ActUsrCode1, ActUsrCode2, "
+                "Mstts, ActId) VALUES (?, ?, ?, ?, '', ?, 0, ?, ?)"),
+            values);
     }
 }
 
 void writeLimit(const QSqlDatabase& cn, int companyId, const Account& a)
 {
-    const QVariant limitId =
-        db::scalar(cn, QStringLiteral("SELECT ActLimitId FROM ActLimit WHERE ActId = ? ORDER BY ActLimitId LIMIT 1"), {a.id});
+    const QVariant limitId = db::scalar(
+        cn, QStringLiteral("SELECT ActLimitId FROM ActLimit WHERE ActId = ? ORDER BY ActLimitId LIMIT 1"),
+        {a.id});
     const db::Params values{companyId, creditAmountOf(a.creditAmount), creditDaysOf(a.creditDays), a.id};
     if (limitId.isValid()) {
         db::exec(cn,
-                 QStringLiteral("UPDATE ActLimit SET NewId = ?, ActLimitDr = ?, ActLimitDays = ?, ActLimitExt1 = 0, "
-                                "ActLimitExt2 = ' ', ActId = ? WHERE ActLimitId = ?"),
+                 QStringLiteral(
+                     "UPDATE ActLimit SET NewId = ?, ActLimitDr = ?, ActLimitDays = ?, ActLimitExt1 = 0, "
+                     "ActLimitExt2 = ' ', ActId = ? WHERE ActLimitId = ?"),
                  values + db::Params{limitId});
     } else {
         const qint64 id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(ActLimitId) FROM ActLimit"),
                                               QStringLiteral("Credit limit"));
         db::exec(cn,
-                 QStringLiteral("INSERT INTO ActLimit (NewId, ActLimitDr, ActLimitDays, ActLimitExt1, ActLimitExt2, "
-                                "ActId, ActLimitId) VALUES (?, ?, ?, 0, ' ', ?, ?)"),
+                 QStringLiteral(
+                     "INSERT INTO ActLimit (NewId, ActLimitDr, ActLimitDays, ActLimitExt1, ActLimitExt2, "
+                     "ActId, ActLimitId) VALUES (?, ?, ?, 0, ' ', ?, ?)"),
                  values + db::Params{id});
     }
 }
@@ -204,11 +217,13 @@ void writeDetails(const QSqlDatabase& cn, const Account& a)
         return;
     }
     if (!db::exists(cn, QStringLiteral("SELECT 1 FROM ActDet WHERE ActId = ?"), {a.id}))
-        db::exec(cn,
-                 QStringLiteral("INSERT INTO ActDet (ActId, MCityId, MStateId, MCountryId, MPhoneO1, MPhoneO2, "
-                                "MPhoneO3, MPhoneO4, MFax) VALUES (?, 0, 0, 0, '', '', '', '', '')"),
-                 {a.id});
-    QStringList sets{QStringLiteral("MName = ''"), QStringLiteral("MSirName = ''"), QStringLiteral("MWLL = ''")};
+        db::exec(
+            cn,
+            QStringLiteral("INSERT INTO ActDet (ActId, MCityId, MStateId, MCountryId, MPhoneO1, MPhoneO2, "
+                           "MPhoneO3, MPhoneO4, MFax) VALUES (?, 0, 0, 0, '', '', '', '', '')"),
+            {a.id});
+    QStringList sets{QStringLiteral("MName = ''"), QStringLiteral("MSirName = ''"),
+                     QStringLiteral("MWLL = ''")};
     db::Params values;
     for (const DetailField& f : detailFields()) {
         sets << QLatin1String(f.column) + QStringLiteral(" = ?");
@@ -219,7 +234,9 @@ void writeDetails(const QSqlDatabase& cn, const Account& a)
         values << a.partyKind;
     }
     values << a.id;
-    db::exec(cn, QStringLiteral("UPDATE ActDet SET ") + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ActId = ?"),
+    db::exec(cn,
+             QStringLiteral("UPDATE ActDet SET ") + sets.join(QStringLiteral(", ")) +
+                 QStringLiteral(" WHERE ActId = ?"),
              values);
 }
 
@@ -234,8 +251,8 @@ void moveGroupInYear(const QSqlDatabase& year, qint64 actId, qint64 groupId)
         const char* accountColumn;
     };
     static const Move moves[] = {
-        {"AgA1", "GrpId", "ActId"},     {"AgA2", "GrpId", "ActId"},     {"File1", "GrpId", "ActId"},
-        {"OpBal", "ActGrpId", "ActId"}, {"SP", "Grp1Id", "Act1Id"},     {"SP", "Grp2Id", "Act2Id"},
+        {"AgA1", "GrpId", "ActId"},     {"AgA2", "GrpId", "ActId"},    {"File1", "GrpId", "ActId"},
+        {"OpBal", "ActGrpId", "ActId"}, {"SP", "Grp1Id", "Act1Id"},    {"SP", "Grp2Id", "Act2Id"},
         {"SPOrd", "Grp1Id", "Act1Id"},  {"SPOrd", "Grp2Id", "Act2Id"},
     };
     for (const Move& m : moves) {
@@ -251,7 +268,8 @@ void moveGroupInYear(const QSqlDatabase& year, qint64 actId, qint64 groupId)
 
 } // namespace
 
-MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, int yearId, SaveRequest& request)
+MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, int yearId,
+                  SaveRequest& request)
 {
     Account& a = request.account;
     if (MaybeProblem p = validate(cn, companyId, a))
@@ -289,8 +307,9 @@ MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int compan
 
 std::optional<Account> load(const QSqlDatabase& cn, qint64 id)
 {
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT ActId, ActName, ActUsrCode1, ActGrpId, Mstts FROM ActMst WHERE ActId = ?"),
-                           {id});
+    QSqlQuery q = db::exec(
+        cn, QStringLiteral("SELECT ActId, ActName, ActUsrCode1, ActGrpId, Mstts FROM ActMst WHERE ActId = ?"),
+        {id});
     if (!q.next())
         return std::nullopt;
     Account a;
@@ -314,8 +333,9 @@ std::optional<Account> load(const QSqlDatabase& cn, qint64 id)
     QStringList columns;
     for (const DetailField& f : detailFields())
         columns << QLatin1String(f.column);
-    QSqlQuery det = db::exec(cn, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                                     QStringLiteral(", MType FROM ActDet WHERE ActId = ? LIMIT 1"),
+    QSqlQuery det = db::exec(cn,
+                             QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                 QStringLiteral(", MType FROM ActDet WHERE ActId = ? LIMIT 1"),
                              {id});
     if (det.next()) {
         for (int i = 0; i < columns.size(); ++i)
@@ -341,13 +361,15 @@ bool remove(const QSqlDatabase& cn, qint64 id)
 
 QString groupName(const QSqlDatabase& cn, qint64 groupId)
 {
-    return LibFun01::GetFieldValue(cn, QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"), {groupId})
+    return LibFun01::GetFieldValue(cn, QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"),
+                                   {groupId})
         .toText();
 }
 
 QString groupType(const QSqlDatabase& cn, qint64 groupId)
 {
-    return LibFun01::GetFieldValue(cn, QStringLiteral("SELECT ActGrpType FROM ActGrpMst WHERE ActGrpId = ?"), {groupId})
+    return LibFun01::GetFieldValue(cn, QStringLiteral("SELECT ActGrpType FROM ActGrpMst WHERE ActGrpId = ?"),
+                                   {groupId})
         .toText()
         .trimmed()
         .toUpper();

@@ -42,13 +42,13 @@ struct Account
     qint64 id = 0;
     QString name;
     QString code;
-    qint64 groupId = 0;     // 0: no group chosen
-    QString creditAmount;   // as typed; its leading number is stored
+    qint64 groupId = 0;   // 0: no group chosen
+    QString creditAmount; // as typed; its leading number is stored
     QString creditDays;
-    int mstts = 1;          // 3 modvat, 4 non-modvat, 1 neither
+    int mstts = 1;                  // 3 modvat, 4 non-modvat, 1 neither
     QMap<QString, QString> details; // by ActDet column
-    int partyKind = 0;      // 1 to 4; 0 when none is chosen (a stored kind is then kept)
-    QString storedPartyKind; // on load: MType as stored (may be another number, or empty)
+    int partyKind = 0;              // 1 to 4; 0 when none is chosen (a stored kind is then kept)
+    QString storedPartyKind;        // on load: MType as stored (may be another number, or empty)
 };
 
 // A partner's share of the profit, one row of the profit-share distribution.
@@ -84,7 +84,7 @@ struct SaveRequest
 {
     Account account;
     bool isNew = false;
-    qint64 previousGroupId = 0;        // the group the account had when Edit was pressed
+    qint64 previousGroupId = 0;         // the group the account had when Edit was pressed
     std::optional<QList<Share>> shares; // partners' shares to write with the account
 };
 
@@ -94,8 +94,8 @@ struct SaveRequest
 // together: every statement runs before either file commits, the masters file commits first.
 // A new account whose id another user has taken meanwhile gets the next free id (written back
 // into request.account.id) and is checked again. Returns the refusal with nothing written.
-AccountCommon::MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, int yearId,
-                                 SaveRequest& request);
+AccountCommon::MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId,
+                                 int yearId, SaveRequest& request);
 
 // The account of that id with its credit limit and details; none when it is gone.
 std::optional<Account> load(const QSqlDatabase& cn, qint64 id);

@@ -58,8 +58,9 @@ struct OwnState
 
 OwnState readOwn(const QSqlDatabase& cn, const Document& d)
 {
-    QSqlQuery q = db::exec(cn, QStringLiteral("select AgA1Id, DocAmt, coalesce(AgA1Ext, '') from AgA1 where ") +
-                                   ownCondition(true) + QStringLiteral(" order by AgA1Id"),
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("select AgA1Id, DocAmt, coalesce(AgA1Ext, '') from AgA1 where ") +
+                               ownCondition(true) + QStringLiteral(" order by AgA1Id"),
                            ownParams(d, true));
     OwnState s;
     if (q.next()) {
@@ -72,8 +73,9 @@ OwnState readOwn(const QSqlDatabase& cn, const Document& d)
 
 double settledOn(const QSqlDatabase& cn, int companyId, qint64 aga1Id)
 {
-    return db::scalar(cn, QStringLiteral("select coalesce(sum(AdjAmt), 0) from AgA2 where NewId = ? and AgA1Id = ?"),
-                      {companyId, aga1Id})
+    return db::scalar(
+               cn, QStringLiteral("select coalesce(sum(AdjAmt), 0) from AgA2 where NewId = ? and AgA1Id = ?"),
+               {companyId, aga1Id})
         .toDouble();
 }
 
@@ -99,9 +101,11 @@ const QString kItemColumns = QStringLiteral(
 // Open items of the other side, oldest first.
 QList<Line> openItems(const QSqlDatabase& cn, const Document& d)
 {
-    QSqlQuery q = db::exec(cn, kItemColumns + QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and "
-                                                             "OldId = ? order by DocDate, AgA1Id"),
-                           {d.actId, d.otherEffect(), d.newId, d.oldId});
+    QSqlQuery q =
+        db::exec(cn,
+                 kItemColumns + QStringLiteral("where ActId = ? and ActEffect = ? and NewId = ? and "
+                                               "OldId = ? order by DocDate, AgA1Id"),
+                 {d.actId, d.otherEffect(), d.newId, d.oldId});
     QList<Line> lines;
     while (q.next()) {
         Line l = lineFromItem(q);
@@ -137,11 +141,12 @@ void writeOwnItem(const QSqlDatabase& cn, const Document& d, qint64 grpId, const
             db::exec(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {own.id});
             return;
         }
-        db::exec(cn,
-                 QStringLiteral("update AgA1 set DocAmt = ?, DocDate = ?, DueDate = ?, File1Id = ?, GrpId = ?, "
-                                "DocPref = ?, DocRmk = '', AgA1Ext = ? where AgA1Id = ?"),
-                 {amount, Rows::isoDate(d.docDate), Rows::isoDate(d.dueDate), d.file1Id, grpId, d.docPref,
-                  Rows::ownerMark(own.ext), own.id});
+        db::exec(
+            cn,
+            QStringLiteral("update AgA1 set DocAmt = ?, DocDate = ?, DueDate = ?, File1Id = ?, GrpId = ?, "
+                           "DocPref = ?, DocRmk = '', AgA1Ext = ? where AgA1Id = ?"),
+            {amount, Rows::isoDate(d.docDate), Rows::isoDate(d.dueDate), d.file1Id, grpId, d.docPref,
+             Rows::ownerMark(own.ext), own.id});
         return;
     }
     if (amount <= 0)
@@ -228,7 +233,8 @@ Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Do
     p.doc = doc;
     p.status = status;
     p.total = paisa(amount);
-    QSqlQuery a = db::exec(cnMaster, QStringLiteral("select ActName, ActGrpId from ActMst where ActId = ?"), {doc.actId});
+    QSqlQuery a = db::exec(cnMaster, QStringLiteral("select ActName, ActGrpId from ActMst where ActId = ?"),
+                           {doc.actId});
     if (a.next()) {
         p.accountName = a.value(0).toString();
         p.grpId = a.value(1).toLongLong();
@@ -245,8 +251,9 @@ Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Do
     }
 
     p.previous = own.amount;
-    QSqlQuery adj = db::exec(cnYear, QStringLiteral("select AgA2Id, AgA1Id, AdjAmt from AgA2 where ") + ownCondition(true) +
-                                         QStringLiteral(" order by DocDate, AgA2Id"),
+    QSqlQuery adj = db::exec(cnYear,
+                             QStringLiteral("select AgA2Id, AgA1Id, AdjAmt from AgA2 where ") +
+                                 ownCondition(true) + QStringLiteral(" order by DocDate, AgA2Id"),
                              ownParams(doc, true));
     while (adj.next()) {
         const qint64 aga2Id = adj.value(0).toLongLong();
@@ -347,9 +354,11 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
     if (own.id != 0 && differ(settledOn(cn, d.newId, own.id), p.adjustedBy) && p.status == Status::Edited)
         collision(QStringLiteral("settlements against the document changed"));
     if (p.status == Status::Edited) {
-        const QVariant stored = db::scalar(cn, QStringLiteral("select count(*) || ':' || coalesce(sum(AdjAmt), 0) from AgA2 where ") +
-                                                   ownCondition(true),
-                                           ownParams(d, true));
+        const QVariant stored =
+            db::scalar(cn,
+                       QStringLiteral("select count(*) || ':' || coalesce(sum(AdjAmt), 0) from AgA2 where ") +
+                           ownCondition(true),
+                       ownParams(d, true));
         int count = 0;
         double sum = 0;
         for (const Line& l : p.lines) {
@@ -367,8 +376,9 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
             continue;
         double storedAdj = 0;
         if (l.aga2Id != 0) {
-            const QVariant v = db::scalar(cn, QStringLiteral("select AdjAmt from AgA2 where AgA2Id = ? and AgA1Id = ?"),
-                                          {l.aga2Id, l.aga1Id});
+            const QVariant v =
+                db::scalar(cn, QStringLiteral("select AdjAmt from AgA2 where AgA2Id = ? and AgA1Id = ?"),
+                           {l.aga2Id, l.aga1Id});
             if (!v.isValid() || differ(v.toDouble(), l.storedAdj))
                 collision(QStringLiteral("adjustment changed"));
             storedAdj = l.storedAdj;
@@ -392,16 +402,20 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
         }
         qint64 aga2Id = l.aga2Id;
         if (aga2Id == 0) {
-            aga2Id = LibFun01::GetNextId(cn, QStringLiteral("Select Max(AgA2Id) from AgA2"), QStringLiteral("Bill wise"));
-            db::exec(cn, QStringLiteral("insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId) values (?, ?, ?, ?)"),
+            aga2Id = LibFun01::GetNextId(cn, QStringLiteral("Select Max(AgA2Id) from AgA2"),
+                                         QStringLiteral("Bill wise"));
+            db::exec(cn,
+                     QStringLiteral("insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId) values (?, ?, ?, ?)"),
                      {aga2Id, l.aga1Id, d.newId, d.oldId});
         }
-        db::exec(cn,
-                 QStringLiteral("update AgA2 set LocId = ?, DocId = ?, DocPref = ?, DocNo = ?, DocDate = ?, DueDate = ?, "
-                                "File1Id = ?, GrpId = ?, ActId = ?, ActEffect = ?, AgA2Ext = '', DocAmt = ?, AdjAmt = ? "
-                                "where AgA2Id = ?"),
-                 {d.locId, d.docId, d.docPref, d.docNo, Rows::isoDate(d.docDate), Rows::isoDate(d.dueDate), d.file1Id,
-                  p.grpId, d.actId, d.ownEffect, p.total, adj, aga2Id});
+        db::exec(
+            cn,
+            QStringLiteral(
+                "update AgA2 set LocId = ?, DocId = ?, DocPref = ?, DocNo = ?, DocDate = ?, DueDate = ?, "
+                "File1Id = ?, GrpId = ?, ActId = ?, ActEffect = ?, AgA2Ext = '', DocAmt = ?, AdjAmt = ? "
+                "where AgA2Id = ?"),
+            {d.locId, d.docId, d.docPref, d.docNo, Rows::isoDate(d.docDate), Rows::isoDate(d.dueDate),
+             d.file1Id, p.grpId, d.actId, d.ownEffect, p.total, adj, aga2Id});
     }
     // The own item ends with the part of the amount not used to settle others' items; what other
     // documents settled against it stays within it.
@@ -429,7 +443,8 @@ void saveNegative(const QSqlDatabase& cn, const Document& doc, double amount)
             }
             const double excess = paisa(x.adjAmt - remaining);
             Rows::handBack(cn, x, excess, Rows::ownerMark(x.ext.left(8)), true);
-            db::exec(cn, QStringLiteral("update AgA2 set AdjAmt = ? where AgA2Id = ?"), {remaining, x.aga2Id});
+            db::exec(cn, QStringLiteral("update AgA2 set AdjAmt = ? where AgA2Id = ?"),
+                     {remaining, x.aga2Id});
             remaining = 0;
         }
         db::exec(cn, QStringLiteral("delete from AgA2 where abs(AdjAmt) < 0.005"));
@@ -443,9 +458,9 @@ void removeDocument(const QSqlDatabase& cn, const Document& doc)
 {
     db::Transaction tx(cn);
     db::exec(cn, QStringLiteral("delete from AgA2 where ") + ownCondition(false), ownParams(doc, false));
-    QSqlQuery items = db::exec(cn, QStringLiteral("select AgA1Id, coalesce(AgA1Ext, '') from AgA1 where ") +
-                                       ownCondition(false),
-                               ownParams(doc, false));
+    QSqlQuery items = db::exec(
+        cn, QStringLiteral("select AgA1Id, coalesce(AgA1Ext, '') from AgA1 where ") + ownCondition(false),
+        ownParams(doc, false));
     QList<QPair<qint64, QString>> own;
     while (items.next())
         own << qMakePair(items.value(0).toLongLong(), items.value(1).toString());

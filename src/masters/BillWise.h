@@ -46,11 +46,11 @@ enum class Outcome { Saved, OnAccount, Cancelled };
 // One document's identity on one party, and the columns its rows carry.
 struct Document
 {
-    int newId = 0;    // company
-    int oldId = 0;    // year
+    int newId = 0; // company
+    int oldId = 0; // year
     int locId = 1;
-    int docId = 0;    // document kind; -1 an opening balance
-    QString docPref;  // stored as given; compared trimmed and upper-cased
+    int docId = 0;   // document kind; -1 an opening balance
+    QString docPref; // stored as given; compared trimmed and upper-cased
     qint64 docNo = 0;
     QDate docDate;
     QDate dueDate;
@@ -59,7 +59,10 @@ struct Document
     QString ownEffect; // the document's own side on the party: "1" debit, "2" credit
 
     // The side of the items it settles: the other one.
-    QString otherEffect() const { return ownEffect == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"); }
+    QString otherEffect() const
+    {
+        return ownEffect == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+    }
 };
 
 // The identity of an opening balance of the account: kind -1, no prefix or number, dated the first
@@ -79,7 +82,7 @@ struct Line
     QString effect;     // the item's side
     double openAmt = 0; // open on the item for this document (this document's own adjustment included)
     double adjusted = 0;
-    qint64 aga2Id = 0;  // this document's stored adjustment on the item; 0 none
+    qint64 aga2Id = 0; // this document's stored adjustment on the item; 0 none
     double storedAdj = 0;
 
     QString docText() const;  // prefix and number; "" for an opening balance
@@ -92,10 +95,10 @@ struct Proposal
     Document doc;
     Status status = Status::New;
     QString accountName;
-    qint64 grpId = 0;       // the account's group, stored in the rows written
-    double total = 0;       // the document's party amount now
-    double adjustedBy = 0;  // settled by other documents against this document's own item
-    double previous = 0;    // the party amount as stored (own item + own adjustments); total for a new document
+    qint64 grpId = 0;      // the account's group, stored in the rows written
+    double total = 0;      // the document's party amount now
+    double adjustedBy = 0; // settled by other documents against this document's own item
+    double previous = 0; // the party amount as stored (own item + own adjustments); total for a new document
     QList<Line> lines;
 
     // What apply relies on: the own item's amount and the own adjustments as read.

@@ -9,8 +9,7 @@
 namespace BillWiseForms {
 namespace {
 
-template <typename Form>
-FormFactory factory()
+template <typename Form> FormFactory factory()
 {
     return [](const FormRequest&) -> QWidget* { return new Form; };
 }

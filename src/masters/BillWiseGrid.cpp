@@ -13,11 +13,13 @@
 
 namespace BillWiseGrid {
 
-AmountDelegate::AmountDelegate(AmountCheck check, QObject* parent) : QStyledItemDelegate(parent), m_check(std::move(check))
+AmountDelegate::AmountDelegate(AmountCheck check, QObject* parent)
+    : QStyledItemDelegate(parent), m_check(std::move(check))
 {
 }
 
-QWidget* AmountDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* AmountDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                      const QModelIndex& index) const
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("txtGrid"));

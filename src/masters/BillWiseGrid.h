@@ -20,7 +20,8 @@ class AmountDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     AmountDelegate(AmountCheck check, QObject* parent);
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 protected:
@@ -37,7 +38,8 @@ class ListDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     ListDelegate(std::function<QStringList()> entries, bool editable, QObject* parent);
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
@@ -52,7 +54,8 @@ class TextDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
 };
 
 // A date cell edited through a date picker; the cell shows "dd-MMM-yyyy".
@@ -62,13 +65,15 @@ class DateDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     static QString format() { return QStringLiteral("dd-MMM-yyyy"); }
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 };
 
 // A read-only item with text (right-aligned when numeric).
-void setCell(QTableWidget* grid, int row, int col, const QString& text, bool editable = false, bool right = false);
+void setCell(QTableWidget* grid, int row, int col, const QString& text, bool editable = false,
+             bool right = false);
 QString cell(const QTableWidget* grid, int row, int col);
 
 } // namespace BillWiseGrid

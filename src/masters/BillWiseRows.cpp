@@ -10,9 +10,10 @@
 namespace BillWise::Rows {
 namespace {
 
-const QString kAdjColumns = QStringLiteral(
-    "select AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, coalesce(DocPref, ''), DocNo, DocDate, DueDate, File1Id, "
-    "GrpId, ActId, ActEffect, AdjAmt, coalesce(AgA2Ext, '') from AgA2 ");
+const QString kAdjColumns =
+    QStringLiteral("select AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, coalesce(DocPref, ''), DocNo, "
+                   "DocDate, DueDate, File1Id, "
+                   "GrpId, ActId, ActEffect, AdjAmt, coalesce(AgA2Ext, '') from AgA2 ");
 
 Adjustment fromQuery(const QSqlQuery& q)
 {
@@ -59,13 +60,16 @@ qint64 insertItem(const QSqlDatabase& cn, const Item& item)
 {
     const qint64 id = item.aga1Id != 0
                           ? item.aga1Id
-                          : LibFun01::GetNextId(cn, QStringLiteral("Select Max(AgA1Id) from AgA1"), QStringLiteral("Bill wise"));
+                          : LibFun01::GetNextId(cn, QStringLiteral("Select Max(AgA1Id) from AgA1"),
+                                                QStringLiteral("Bill wise"));
     db::exec(cn,
-             QStringLiteral("insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, DueDate, "
-                            "File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) "
-                            "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)"),
-             {id, item.newId, item.oldId, item.locId, item.docId, item.docPref, item.docNo, isoDate(item.docDate),
-              isoDate(item.dueDate), item.file1Id, item.grpId, item.actId, item.effect, paisa(item.amount), item.ext});
+             QStringLiteral(
+                 "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, DueDate, "
+                 "File1Id, GrpId, ActId, ActEffect, DocAmt, DocRmk, AgA1Ext) "
+                 "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', ?)"),
+             {id, item.newId, item.oldId, item.locId, item.docId, item.docPref, item.docNo,
+              isoDate(item.docDate), isoDate(item.dueDate), item.file1Id, item.grpId, item.actId, item.effect,
+              paisa(item.amount), item.ext});
     return id;
 }
 
@@ -89,8 +93,9 @@ Adjustment adjustment(const QSqlDatabase& cn, qint64 aga2Id, bool* found)
 
 void handBack(const QSqlDatabase& cn, const Adjustment& x, double amount, const QString& ext, bool withEffect)
 {
-    QString sql = QStringLiteral("select AgA1Id from AgA1 where NewId = ? and OldId = ? and LocId = ? and DocId = ? and "
-                                 "upper(trim(coalesce(DocPref, ''))) = ? and DocNo = ? and ActId = ?");
+    QString sql = QStringLiteral(
+        "select AgA1Id from AgA1 where NewId = ? and OldId = ? and LocId = ? and DocId = ? and "
+        "upper(trim(coalesce(DocPref, ''))) = ? and DocNo = ? and ActId = ?");
     db::Params params{x.newId, x.oldId, x.locId, x.docId, prefixKey(x.docPref), x.docNo, x.actId};
     if (withEffect) {
         sql += QStringLiteral(" and ActEffect = ?");

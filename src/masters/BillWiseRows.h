@@ -67,6 +67,7 @@ Adjustment adjustment(const QSqlDatabase& cn, qint64 aga2Id, bool* found);
 // company, year, location, kind, prefix, number and account, and side when withEffect) grows by
 // the amount, or a new item with x's columns and the extension ext is added. The adjustment row
 // itself is left to the caller.
-void handBack(const QSqlDatabase& cn, const Adjustment& x, double amount, const QString& ext, bool withEffect);
+void handBack(const QSqlDatabase& cn, const Adjustment& x, double amount, const QString& ext,
+              bool withEffect);
 
 } // namespace BillWise::Rows

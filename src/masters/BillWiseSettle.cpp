@@ -48,9 +48,10 @@ Party load(const QSqlDatabase& cn, int companyId, int yearId, qint64 actId)
     Party p;
     QSqlQuery q = db::exec(
         cn,
-        QStringLiteral("select AgA1Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, ActEffect, DocAmt, "
-                       "coalesce((select sum(AdjAmt) from AgA2 where AgA2.NewId = ? and AgA2.AgA1Id = AgA1.AgA1Id), 0) "
-                       "from AgA1 where NewId = ? and OldId = ? and ActId = ? order by DocDate, AgA1Id"),
+        QStringLiteral(
+            "select AgA1Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, ActEffect, DocAmt, "
+            "coalesce((select sum(AdjAmt) from AgA2 where AgA2.NewId = ? and AgA2.AgA1Id = AgA1.AgA1Id), 0) "
+            "from AgA1 where NewId = ? and OldId = ? and ActId = ? order by DocDate, AgA1Id"),
         {companyId, companyId, yearId, actId});
     while (q.next()) {
         Entry e;
@@ -88,10 +89,11 @@ Party load(const QSqlDatabase& cn, int companyId, int yearId, qint64 actId)
 
 QList<Entry> settlements(const QSqlDatabase& cn, int companyId, qint64 aga1Id)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select AgA2Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, AdjAmt from AgA2 "
-                                          "where NewId = ? and AgA1Id = ? order by DocDate, AgA2Id"),
-                           {companyId, aga1Id});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral("select AgA2Id, DocDate, DocId, coalesce(DocPref, ''), DocNo, AdjAmt from AgA2 "
+                       "where NewId = ? and AgA1Id = ? order by DocDate, AgA2Id"),
+        {companyId, aga1Id});
     QList<Entry> list;
     while (q.next()) {
         Entry e;
@@ -108,10 +110,11 @@ QList<Entry> settlements(const QSqlDatabase& cn, int companyId, qint64 aga1Id)
 
 qint64 findPartyByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, QString* name)
 {
-    QSqlQuery q = db::exec(cnMaster,
-                           QStringLiteral("select ActMst.ActId, ActName ") + kPartyJoin +
-                               QStringLiteral("and upper(trim(coalesce(ActUsrCode1, ''))) = ? order by ActMst.ActId"),
-                           {companyId, code.trimmed().toUpper()});
+    QSqlQuery q =
+        db::exec(cnMaster,
+                 QStringLiteral("select ActMst.ActId, ActName ") + kPartyJoin +
+                     QStringLiteral("and upper(trim(coalesce(ActUsrCode1, ''))) = ? order by ActMst.ActId"),
+                 {companyId, code.trimmed().toUpper()});
     if (!q.next())
         return 0;
     if (name)
@@ -121,10 +124,11 @@ qint64 findPartyByCode(const QSqlDatabase& cnMaster, int companyId, const QStrin
 
 qint64 findPartyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name, QString* code)
 {
-    QSqlQuery q = db::exec(cnMaster,
-                           QStringLiteral("select ActMst.ActId, coalesce(ActUsrCode1, '') ") + kPartyJoin +
-                               QStringLiteral("and upper(trim(coalesce(ActName, ''))) = ? order by ActMst.ActId"),
-                           {companyId, name.trimmed().toUpper()});
+    QSqlQuery q =
+        db::exec(cnMaster,
+                 QStringLiteral("select ActMst.ActId, coalesce(ActUsrCode1, '') ") + kPartyJoin +
+                     QStringLiteral("and upper(trim(coalesce(ActName, ''))) = ? order by ActMst.ActId"),
+                 {companyId, name.trimmed().toUpper()});
     if (!q.next())
         return 0;
     if (code)
@@ -134,8 +138,9 @@ qint64 findPartyByName(const QSqlDatabase& cnMaster, int companyId, const QStrin
 
 QStringList partyNames(const QSqlDatabase& cnMaster, int companyId)
 {
-    QSqlQuery q = db::exec(cnMaster, QStringLiteral("select ActName ") + kPartyJoin + QStringLiteral("order by ActName"),
-                           {companyId});
+    QSqlQuery q = db::exec(
+        cnMaster, QStringLiteral("select ActName ") + kPartyJoin + QStringLiteral("order by ActName"),
+        {companyId});
     QStringList names;
     while (q.next())
         names << q.value(0).toString();
@@ -150,8 +155,9 @@ QString checkAmount(double value, double oriAmt, double othersTicked, double bil
     if (paisa(value - oriAmt) > 0)
         return QStringLiteral("Amount can not be more than original amount.");
     if (paisa(othersTicked + value - billAmount) > 0)
-        return applyingDebit ? QStringLiteral("Total Amount can not be more than selected Adjusted Cr amount.")
-                             : QStringLiteral("Total Amount can not be more than selected Adjusted Dr amount.");
+        return applyingDebit
+                   ? QStringLiteral("Total Amount can not be more than selected Adjusted Cr amount.")
+                   : QStringLiteral("Total Amount can not be more than selected Adjusted Dr amount.");
     return QString();
 }
 
@@ -168,8 +174,8 @@ QString checkAdjust(int applyingRows, const QList<Applied>& ticked, double billA
     return QString();
 }
 
-void adjust(const QSqlDatabase& cn, int companyId, int locId, qint64 billId, double billAmount, bool billIsDebit,
-            const QList<Applied>& ticked)
+void adjust(const QSqlDatabase& cn, int companyId, int locId, qint64 billId, double billAmount,
+            bool billIsDebit, const QList<Applied>& ticked)
 {
     const QString side = billIsDebit ? QStringLiteral("2") : QStringLiteral("1");
     db::Transaction tx(cn);
@@ -180,10 +186,11 @@ void adjust(const QSqlDatabase& cn, int companyId, int locId, qint64 billId, dou
             throw std::invalid_argument("amount outside the item's outstanding");
         if (!Rounding::samePaisa(BillWise::outstanding(cn, a.aga1Id), a.oriAmt))
             collision(QStringLiteral("item changed"));
-        QSqlQuery r = db::exec(cn,
-                               QStringLiteral("select OldId, DocId, coalesce(DocPref, ''), DocNo, DocDate, DueDate, File1Id, "
-                                              "GrpId, ActId, DocAmt from AgA1 where AgA1Id = ?"),
-                               {a.aga1Id});
+        QSqlQuery r = db::exec(
+            cn,
+            QStringLiteral("select OldId, DocId, coalesce(DocPref, ''), DocNo, DocDate, DueDate, File1Id, "
+                           "GrpId, ActId, DocAmt from AgA1 where AgA1Id = ?"),
+            {a.aga1Id});
         if (!r.next())
             collision(QStringLiteral("item removed"));
         const int oldId = r.value(0).toInt();
@@ -193,24 +200,30 @@ void adjust(const QSqlDatabase& cn, int companyId, int locId, qint64 billId, dou
         const double amount = paisa(a.amount);
         const QVariant existing = db::scalar(
             cn,
-            QStringLiteral("select AgA2Id from AgA2 where NewId = ? and OldId = ? and AgA1Id = ? and DocId = ? and "
-                           "DocNo = ? and upper(trim(coalesce(DocPref, ''))) = ? and ActEffect = ? order by AgA2Id"),
+            QStringLiteral(
+                "select AgA2Id from AgA2 where NewId = ? and OldId = ? and AgA1Id = ? and DocId = ? and "
+                "DocNo = ? and upper(trim(coalesce(DocPref, ''))) = ? and ActEffect = ? order by AgA2Id"),
             {companyId, oldId, billId, docId, docNo, BillWise::Rows::prefixKey(pref), side});
         qint64 aga2Id = 0;
         if (existing.isValid() && !existing.isNull()) {
             aga2Id = existing.toLongLong();
-            db::exec(cn, QStringLiteral("update AgA2 set AdjAmt = round(AdjAmt + ?, 2) where AgA2Id = ?"), {amount, aga2Id});
+            db::exec(cn, QStringLiteral("update AgA2 set AdjAmt = round(AdjAmt + ?, 2) where AgA2Id = ?"),
+                     {amount, aga2Id});
         } else {
-            aga2Id = LibFun01::GetNextId(cn, QStringLiteral("Select max(AgA2Id) from AgA2"), QStringLiteral("Bill wise settlement"));
-            db::exec(cn, QStringLiteral("insert into AgA2 (AgA2Id, NewId, OldId, DocAmt, AdjAmt) values (?, ?, ?, ?, ?)"),
+            aga2Id = LibFun01::GetNextId(cn, QStringLiteral("Select max(AgA2Id) from AgA2"),
+                                         QStringLiteral("Bill wise settlement"));
+            db::exec(cn,
+                     QStringLiteral(
+                         "insert into AgA2 (AgA2Id, NewId, OldId, DocAmt, AdjAmt) values (?, ?, ?, ?, ?)"),
                      {aga2Id, companyId, oldId, paisa(billAmount), amount});
         }
         db::exec(cn,
-                 QStringLiteral("update AgA2 set AgA1Id = ?, LocId = ?, DocId = ?, DocPref = ?, DocNo = ?, DocDate = ?, "
-                                "DueDate = ?, File1Id = ?, GrpId = ?, ActId = ?, ActEffect = ?, AgA2Ext = '' "
-                                "where AgA2Id = ?"),
-                 {billId, locId, docId, pref, docNo, r.value(4), r.value(5), r.value(6), r.value(7), r.value(8), side,
-                  aga2Id});
+                 QStringLiteral(
+                     "update AgA2 set AgA1Id = ?, LocId = ?, DocId = ?, DocPref = ?, DocNo = ?, DocDate = ?, "
+                     "DueDate = ?, File1Id = ?, GrpId = ?, ActId = ?, ActEffect = ?, AgA2Ext = '' "
+                     "where AgA2Id = ?"),
+                 {billId, locId, docId, pref, docNo, r.value(4), r.value(5), r.value(6), r.value(7),
+                  r.value(8), side, aga2Id});
         const double left = paisa(r.value(9).toDouble() - amount);
         if (left <= 0)
             db::exec(cn, QStringLiteral("delete from AgA1 where AgA1Id = ?"), {a.aga1Id});

@@ -71,8 +71,8 @@ QString checkAdjust(int applyingRows, const QList<Applied>& ticked, double billA
 
 // Adjust: each ticked item's document settles its amount on the bill. billAmount is the bill's
 // outstanding as shown. One transaction on cnYear.
-void adjust(const QSqlDatabase& cnYear, int companyId, int locId, qint64 billId, double billAmount, bool billIsDebit,
-            const QList<Applied>& ticked);
+void adjust(const QSqlDatabase& cnYear, int companyId, int locId, qint64 billId, double billAmount,
+            bool billIsDebit, const QList<Applied>& ticked);
 
 // Remove: every settlement of the bills, or the settlements themselves, go back to their
 // documents on account. One transaction on cnYear each.

@@ -8,7 +8,8 @@ QList<QPair<QString, int>> documents(int intDecide)
     case 2:
         return {{QStringLiteral("Purchase Voucher"), 8}};
     case 1:
-        return {{QStringLiteral("Receipt Voucher"), 67}, {QStringLiteral("Sales Invoice - Prod Numbers"), 87}};
+        return {{QStringLiteral("Receipt Voucher"), 67},
+                {QStringLiteral("Sales Invoice - Prod Numbers"), 87}};
     case 3:
         return {{QStringLiteral("Enquiry Master"), 1}};
     default:

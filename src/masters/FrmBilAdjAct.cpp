@@ -48,7 +48,8 @@ FrmBilAdjAct::FrmBilAdjAct(QWidget* parent) : QWidget(parent)
 
     TxtParty = new QLineEdit(this);
     TxtParty->setObjectName(QStringLiteral("TxtParty"));
-    TxtParty->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), TxtParty));
+    TxtParty->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), TxtParty));
     CboParty = new QComboBox(this);
     CboParty->setObjectName(QStringLiteral("CboParty"));
     CboParty->setEditable(true);
@@ -74,7 +75,8 @@ FrmBilAdjAct::FrmBilAdjAct(QWidget* parent) : QWidget(parent)
     txtGrid->setObjectName(QStringLiteral("txtGrid"));
     for (QLineEdit* box : {TxtDr, txtGrid}) {
         box->setProperty("Tag", QStringLiteral("NOENTER"));
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box));
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box));
         box->hide();
         box->installEventFilter(this);
     }
@@ -132,8 +134,9 @@ QTreeWidget* FrmBilAdjAct::makeList(const QString& name)
     list->setObjectName(name);
     list->setRootIsDecorated(false);
     list->setColumnCount(7);
-    list->setHeaderLabels({QStringLiteral("SrNo"), QStringLiteral("Date"), QStringLiteral("Doc No"), QStringLiteral("Type"),
-                           QStringLiteral("Amount"), QStringLiteral("AgA1Id"), QStringLiteral("OriAmt")});
+    list->setHeaderLabels({QStringLiteral("SrNo"), QStringLiteral("Date"), QStringLiteral("Doc No"),
+                           QStringLiteral("Type"), QStringLiteral("Amount"), QStringLiteral("AgA1Id"),
+                           QStringLiteral("OriAmt")});
     if (name == QLatin1String("LAdj"))
         list->headerItem()->setText(kKeyCol, QStringLiteral("AgA2Id"));
     list->setColumnHidden(kKeyCol, true);
@@ -149,9 +152,9 @@ void FrmBilAdjAct::fill(QTreeWidget* list, const QList<BillWiseSettle::Entry>& e
 {
     for (int i = 0; i < entries.size(); ++i) {
         const BillWiseSettle::Entry& e = entries.at(i);
-        auto* item = new QTreeWidgetItem(list, {QString::number(i + 1), e.date.toString(QStringLiteral("dd-MM-yyyy")),
-                                                e.docText(), e.typeCode(), money(e.amount), QString::number(e.key),
-                                                money(e.oriAmt)});
+        auto* item = new QTreeWidgetItem(
+            list, {QString::number(i + 1), e.date.toString(QStringLiteral("dd-MM-yyyy")), e.docText(),
+                   e.typeCode(), money(e.amount), QString::number(e.key), money(e.oriAmt)});
         item->setTextAlignment(kAmountCol, Qt::AlignRight | Qt::AlignVCenter);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
@@ -321,8 +324,8 @@ bool FrmBilAdjAct::setApplyAmount(QTreeWidget* list, int row, const QString& tex
         if (t != item)
             others += amountOf(t);
     }
-    const QString message = BillWiseSettle::checkAmount(LibFun01::Val(text), LibFun01::Val(item->text(kOriCol)), others,
-                                                        amountOf(m_bill), list == LUnAdDr);
+    const QString message = BillWiseSettle::checkAmount(
+        LibFun01::Val(text), LibFun01::Val(item->text(kOriCol)), others, amountOf(m_bill), list == LUnAdDr);
     if (!message.isEmpty()) {
         Msg::info(message, kValidation);
         return false;
@@ -336,8 +339,8 @@ void FrmBilAdjAct::openEditBox(QTreeWidget* list, QTreeWidgetItem* item, const Q
 {
     QLineEdit* box = list == LUnAdDr ? TxtDr : txtGrid;
     const QRect r = list->visualItemRect(item);
-    box->setGeometry(list->header()->sectionPosition(kAmountCol), r.top(), list->header()->sectionSize(kAmountCol),
-                     r.height());
+    box->setGeometry(list->header()->sectionPosition(kAmountCol), r.top(),
+                     list->header()->sectionSize(kAmountCol), r.height());
     box->setText(start);
     box->show();
     box->setFocus();
@@ -374,7 +377,8 @@ bool FrmBilAdjAct::eventFilter(QObject* watched, QEvent* event)
             }
         }
         auto* list = qobject_cast<QTreeWidget*>(watched);
-        const bool applying = (list == LUnAdCr && m_mode == Mode::DebitBill) || (list == LUnAdDr && m_mode == Mode::CreditBill);
+        const bool applying =
+            (list == LUnAdCr && m_mode == Mode::DebitBill) || (list == LUnAdDr && m_mode == Mode::CreditBill);
         if (applying && list->currentItem() && list->currentItem()->checkState(0) == Qt::Checked) {
             QTreeWidgetItem* item = list->currentItem();
             const QString text = key->text();
@@ -402,8 +406,10 @@ void FrmBilAdjAct::CmdAdjust_Click()
     QTreeWidget* applying = debitBill ? LUnAdCr : LUnAdDr;
     QList<BillWiseSettle::Applied> items;
     for (QTreeWidgetItem* t : ticked(applying))
-        items << BillWiseSettle::Applied{t->text(kKeyCol).toLongLong(), amountOf(t), LibFun01::Val(t->text(kOriCol))};
-    const QString message = BillWiseSettle::checkAdjust(applying->topLevelItemCount(), items, amountOf(m_bill), debitBill);
+        items << BillWiseSettle::Applied{t->text(kKeyCol).toLongLong(), amountOf(t),
+                                         LibFun01::Val(t->text(kOriCol))};
+    const QString message =
+        BillWiseSettle::checkAdjust(applying->topLevelItemCount(), items, amountOf(m_bill), debitBill);
     if (!message.isEmpty()) {
         Msg::info(message, kValidation);
         return;

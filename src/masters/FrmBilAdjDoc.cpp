@@ -66,11 +66,9 @@ FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
     Fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                         QAbstractItemView::EditKeyPressed);
     Fg->setProperty("Tag", QStringLiteral("NOENTER"));
-    Fg->setItemDelegateForColumn(kAdjCol, new BillWiseGrid::AmountDelegate(
-                                              [this](int row, double value) {
-                                                  return BillWise::checkEntry(m_p, row, value);
-                                              },
-                                              Fg));
+    Fg->setItemDelegateForColumn(
+        kAdjCol, new BillWiseGrid::AmountDelegate(
+                     [this](int row, double value) { return BillWise::checkEntry(m_p, row, value); }, Fg));
     connect(Fg, &QTableWidget::cellChanged, this, &FrmBilAdjDoc::cellEdited);
 
     auto* frame = new QGroupBox(QStringLiteral("Current Document Amount"), this);
@@ -80,10 +78,11 @@ FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
     lblAdjBy->setText(QString());
     lblAdjust = valueLabel(QStringLiteral("lblAdjust"), frame);
     lblUnAdjust = valueLabel(QStringLiteral("lblUnAdjust"), frame);
-    const QList<QPair<QString, QLabel*>> rows{{QStringLiteral("Total Document Amount :"), lblTotal},
-                                              {QStringLiteral("Adjusted By Other Document :"), lblAdjBy},
-                                              {QStringLiteral("Adjusted Against Other Document :"), lblAdjust},
-                                              {QStringLiteral("Avialable for Adjustment :"), lblUnAdjust}};
+    const QList<QPair<QString, QLabel*>> rows{
+        {QStringLiteral("Total Document Amount :"), lblTotal},
+        {QStringLiteral("Adjusted By Other Document :"), lblAdjBy},
+        {QStringLiteral("Adjusted Against Other Document :"), lblAdjust},
+        {QStringLiteral("Avialable for Adjustment :"), lblUnAdjust}};
     for (int i = 0; i < rows.size(); ++i) {
         figures->addWidget(new QLabel(rows.at(i).first, frame), i, 0);
         figures->addWidget(rows.at(i).second, i, 1);
@@ -147,7 +146,8 @@ void FrmBilAdjDoc::fillGrid()
         BillWiseGrid::setCell(Fg, r, 2, l.docText());
         BillWiseGrid::setCell(Fg, r, 3, l.typeCode());
         BillWiseGrid::setCell(Fg, r, 4, money(l.openAmt), false, true);
-        BillWiseGrid::setCell(Fg, r, 5, l.effect == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+        BillWiseGrid::setCell(Fg, r, 5,
+                              l.effect == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr"));
         BillWiseGrid::setCell(Fg, r, kAdjCol, money(l.adjusted), !ChZero->isChecked(), true);
         BillWiseGrid::setCell(Fg, r, 7, QString::number(l.aga1Id));
         BillWiseGrid::setCell(Fg, r, 8, QString::number(l.aga2Id));

@@ -31,9 +31,10 @@ struct BoxSource
 
 const BoxSource& sourceOf(const QString& boxName)
 {
-    static const BoxSource main{"PrdGrpMn", "PrdGrpMnId", "PrdGrpMnName", "Product Main group not found in the master.",
-                                "Message"};
-    static const BoxSource sub{"PrdGrpMst", "PrdGrpId", "PrdGrpName", "Sub Group not found in the master.", "Message"};
+    static const BoxSource main{"PrdGrpMn", "PrdGrpMnId", "PrdGrpMnName",
+                                "Product Main group not found in the master.", "Message"};
+    static const BoxSource sub{"PrdGrpMst", "PrdGrpId", "PrdGrpName", "Sub Group not found in the master.",
+                               "Message"};
     static const BoxSource prd{"PrdMst", "PrdId", "PrdName", "Product not found.", "Validation Message"};
     if (boxName == QLatin1String("CboMnGr"))
         return main;
@@ -55,7 +56,8 @@ FrmDelPrdRate::FrmDelPrdRate(QWidget* parent) : QWidget(parent)
         box->setObjectName(QLatin1String(name));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
+        box->lineEdit()->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
         const BoxSource& src = sourceOf(box->objectName());
         try {
             QSqlQuery q = db::exec(g().cnMaster,
@@ -112,8 +114,10 @@ bool FrmDelPrdRate::validateBox(QComboBox* box)
     qint64 id = 0;
     try {
         id = db::scalar(g().cnMaster,
-                        QStringLiteral("select %1 from %2 where NewId = ? and upper(trim(%3)) = ? order by %1 limit 1")
-                            .arg(QLatin1String(src.idColumn), QLatin1String(src.table), QLatin1String(src.nameColumn)),
+                        QStringLiteral(
+                            "select %1 from %2 where NewId = ? and upper(trim(%3)) = ? order by %1 limit 1")
+                            .arg(QLatin1String(src.idColumn), QLatin1String(src.table),
+                                 QLatin1String(src.nameColumn)),
                         {g().intCompId, name.toUpper()})
                  .toLongLong();
     } catch (const std::exception& e) {
@@ -142,19 +146,23 @@ bool FrmDelPrdRate::pressDelete()
         ChkPurRate->setFocus();
         return false;
     }
-    if (Msg::show(QStringLiteral("Are you sure you want to delete rates of products defined in product master?"),
-                  Msg::Icon::Question, QStringLiteral("Confirmation Question"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+    if (Msg::show(
+            QStringLiteral("Are you sure you want to delete rates of products defined in product master?"),
+            Msg::Icon::Question, QStringLiteral("Confirmation Question"),
+            Msg::Buttons::YesNo) != Msg::Answer::Yes)
         return false;
     RateChange::ProductChoice choice;
     choice.productId = CboPrd->property("Tag").toLongLong();
     choice.subGroupId = CboSubGr->property("Tag").toLongLong();
     choice.mainGroupId = CboMnGr->property("Tag").toLongLong();
     try {
-        RateChange::DeleteRates(g().cnMaster, g().intCompId, choice, ChkPurRate->isChecked(), ChkSalRate->isChecked());
+        RateChange::DeleteRates(g().cnMaster, g().intCompId, choice, ChkPurRate->isChecked(),
+                                ChkSalRate->isChecked());
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Delete Rate"), QStringLiteral("No rate was deleted."));
         return false;
     }
-    Msg::show(QStringLiteral("Rates are deleted."), Msg::Icon::Information, QStringLiteral("Informative message"));
+    Msg::show(QStringLiteral("Rates are deleted."), Msg::Icon::Information,
+              QStringLiteral("Informative message"));
     return true;
 }

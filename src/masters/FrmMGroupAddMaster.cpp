@@ -93,7 +93,8 @@ FrmMGroupAddMaster::FrmMGroupAddMaster(PrdMasterLink& link, QWidget* parent) : Q
 void FrmMGroupAddMaster::TxtNameChange()
 {
     try {
-        const PrdGroups::MainGroup m = PrdGroups::mainGroup(m_link.CnView, PrdMasterLink::keyId(m_link.nodeKey));
+        const PrdGroups::MainGroup m =
+            PrdGroups::mainGroup(m_link.CnView, PrdMasterLink::keyId(m_link.nodeKey));
         TxtName->setText(m.name);
         txtCode->setText(m.code);
         TxtRemark->setText(m.remark);
@@ -159,8 +160,11 @@ frmAddPrdGrp::frmAddPrdGrp(PrdMasterLink& link, QWidget* parent) : QDialog(paren
     LibFun01::InstallFormKeys(this);
     m_link.blnAddOk = false;
     try {
-        QSqlQuery q = db::exec(m_link.CnView, QStringLiteral("SELECT PrdGrpMnName, PrdGrpMnId FROM PrdGrpMn WHERE NewId = ? ORDER BY PrdGrpMnName"),
-                               {g().intCompId});
+        QSqlQuery q = db::exec(
+            m_link.CnView,
+            QStringLiteral(
+                "SELECT PrdGrpMnName, PrdGrpMnId FROM PrdGrpMn WHERE NewId = ? ORDER BY PrdGrpMnName"),
+            {g().intCompId});
         while (q.next())
             CboGroup->addItem(q.value(0).toString(), q.value(1).toLongLong());
         CboGroup->setCurrentIndex(-1);
@@ -178,7 +182,8 @@ frmAddPrdGrp::frmAddPrdGrp(PrdMasterLink& link, QWidget* parent) : QDialog(paren
 void frmAddPrdGrp::TxtDisplay()
 {
     try {
-        const PrdGroups::SubGroup s = PrdGroups::subGroup(m_link.CnView, PrdMasterLink::keyId(m_link.nodeKey));
+        const PrdGroups::SubGroup s =
+            PrdGroups::subGroup(m_link.CnView, PrdMasterLink::keyId(m_link.nodeKey));
         if (s.id <= 0)
             return;
         CboGroup->setCurrentIndex(CboGroup->findData(s.mainId));

@@ -1,9 +1,9 @@
 #include "FrmOpenBal.h"
 
-#include "FormErrors.h"
 #include "AccountForms.h"
 #include "AccountStore.h"
 #include "BillWiseGrid.h"
+#include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "LibFun01.h"
@@ -63,8 +63,12 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
     Fg = new QTableWidget(1, older ? 7 : 9, this);
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setFont(QFont(QStringLiteral("Verdana")));
-    QStringList headings{QStringLiteral("Sr."),     QStringLiteral("Act.Code"), QStringLiteral("Account Name"),
-                         QStringLiteral("Opening Balance"), QStringLiteral("Dr/Cr"), QStringLiteral("Remark"),
+    QStringList headings{QStringLiteral("Sr."),
+                         QStringLiteral("Act.Code"),
+                         QStringLiteral("Account Name"),
+                         QStringLiteral("Opening Balance"),
+                         QStringLiteral("Dr/Cr"),
+                         QStringLiteral("Remark"),
                          QString()};
     if (!older)
         headings << QString() << QString();
@@ -80,14 +84,19 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
     Fg->setItemDelegateForColumn(kName, new BillWiseGrid::ListDelegate(
                                             [] {
                                                 QStringList names;
-                                                for (const OpBal::Account& a : OpBal::accounts(g().cnMaster, g().intCompId))
+                                                for (const OpBal::Account& a :
+                                                     OpBal::accounts(g().cnMaster, g().intCompId))
                                                     names << a.name;
                                                 return names;
                                             },
                                             true, Fg));
     Fg->setItemDelegateForColumn(kAmount, new BillWiseGrid::AmountDelegate({}, Fg));
-    Fg->setItemDelegateForColumn(
-        kSide, new BillWiseGrid::ListDelegate([] { return QStringList{QStringLiteral("Dr"), QStringLiteral("Cr")}; }, false, Fg));
+    Fg->setItemDelegateForColumn(kSide,
+                                 new BillWiseGrid::ListDelegate(
+                                     [] {
+                                         return QStringList{QStringLiteral("Dr"), QStringLiteral("Cr")};
+                                     },
+                                     false, Fg));
     Fg->setItemDelegateForColumn(kRemark, new BillWiseGrid::TextDelegate(Fg));
     Fg->installEventFilter(this);
     connect(Fg, &QTableWidget::cellChanged, this, &FrmOpenBal::cellChanged);
@@ -152,14 +161,17 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
     });
 
     if (older) {
-        for (QWidget* w : std::initializer_list<QWidget*>{txtOpStkVal, cmdGetStkVal, lblOpDiffAct, lblOpDiff, stockLabel})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{txtOpStkVal, cmdGetStkVal, lblOpDiffAct, lblOpDiff, stockLabel})
             w->hide();
     }
     try {
         if (!older)
             OpBal::ensureFixedAccounts(g().cnMaster, g().intCompId, g().intYearId);
         m_sheet.load(older);
-        lblOpDiffAct->setText(db::scalar(g().cnMaster, QStringLiteral("select ActName from ActMst where ActId = 13")).toString());
+        lblOpDiffAct->setText(
+            db::scalar(g().cnMaster, QStringLiteral("select ActName from ActMst where ActId = 13"))
+                .toString());
     } catch (const db::DbError& e) {
         reportSaveError(e);
     }
@@ -227,7 +239,8 @@ void FrmOpenBal::cellChanged(int row, int col)
     auto takeAccount = [&](const OpBal::Account& a) {
         const int other = m_sheet.rowOfAccount(a.actId, row);
         if (other >= 0) {
-            Msg::info(QStringLiteral("This is account is already selected in row ") + QString::number(other + 1),
+            Msg::info(QStringLiteral("This is account is already selected in row ") +
+                          QString::number(other + 1),
                       QStringLiteral("Validatino message"));
             return;
         }
@@ -271,7 +284,8 @@ void FrmOpenBal::cellChanged(int row, int col)
         break;
     case kSide:
         if (isData) {
-            m_sheet.rows[row].side = text == QLatin1String("Cr") ? QStringLiteral("Cr") : QStringLiteral("Dr");
+            m_sheet.rows[row].side =
+                text == QLatin1String("Cr") ? QStringLiteral("Cr") : QStringLiteral("Dr");
             if (!m_older && m_sheet.rows.at(row).actId != 0) {
                 fillGrid();
                 openBreakup(row);
@@ -292,8 +306,8 @@ void FrmOpenBal::openBreakup(int row)
 {
     OpBal::Row& r = m_sheet.rows[row];
     OpBalBreakup::Breakup b = r.breakup ? *r.breakup
-                                        : OpBalBreakup::load(g().cnYear, g().cnSet1, g().intCompId, g().intYearId,
-                                                             g().intLocId, r.actId);
+                                        : OpBalBreakup::load(g().cnYear, g().cnSet1, g().intCompId,
+                                                             g().intYearId, g().intLocId, r.actId);
     bool ok = false;
     if (breakupRunner()) {
         ok = breakupRunner()(b, r.amount, r.side);
@@ -339,14 +353,16 @@ void FrmOpenBal::reportSaveError(const std::exception& ex)
 {
     if (FormErrors::reportCommon(ex, QStringLiteral("Help message - Save bill after some time")))
         return;
-    Msg::show(QStringLiteral("(Saving): ") + FormErrors::describe(ex) + QStringLiteral("\r\rPlease save this bill after some time."),
+    Msg::show(QStringLiteral("(Saving): ") + FormErrors::describe(ex) +
+                  QStringLiteral("\r\rPlease save this bill after some time."),
               Msg::Icon::Warning, QStringLiteral("Informative message"));
 }
 
 bool FrmOpenBal::saveOlder()
 {
     if (!Rounding::samePaisa(m_sheet.debitTotal(), m_sheet.creditTotal())) {
-        Msg::info(QStringLiteral("'Dr Total' is not matching with 'Cr Total'"), QStringLiteral("Validation Message"));
+        Msg::info(QStringLiteral("'Dr Total' is not matching with 'Cr Total'"),
+                  QStringLiteral("Validation Message"));
         Fg->setFocus();
         return false;
     }
@@ -398,8 +414,8 @@ void FrmOpenBal::closeEvent(QCloseEvent* event)
 {
     if (m_dirty) {
         m_inClose = true;
-        const Msg::Answer a = Msg::show(QStringLiteral("Do you want to save the changes?"), Msg::Icon::Question, QString(),
-                                        Msg::Buttons::YesNoCancel);
+        const Msg::Answer a = Msg::show(QStringLiteral("Do you want to save the changes?"),
+                                        Msg::Icon::Question, QString(), Msg::Buttons::YesNoCancel);
         const bool stay = a == Msg::Answer::Cancel || (a == Msg::Answer::Yes && !CmdSave_Click());
         m_inClose = false;
         if (stay) {

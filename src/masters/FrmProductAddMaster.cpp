@@ -134,7 +134,8 @@ void FrmProductAddMaster::buildControls()
     CboUnit = combo(this, "CboUnit");
     CboType = combo(this, "CboType");
     CboType->addItems(kTypes);
-    auto* levelValidator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
+    auto* levelValidator =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
     TxtMinLvl = lineEdit(this, "TxtMinLvl", 20);
     txtMaxLvl = lineEdit(this, "txtMaxLvl", 20);
     TxtRecord = lineEdit(this, "TxtRecord", 20);
@@ -187,8 +188,9 @@ void FrmProductAddMaster::buildControls()
         Fg = new QTableWidget(0, 5, this);
         Fg->setObjectName(QStringLiteral("Fg"));
         Fg->setProperty("Tag", LibFun01::kNoEnterTag);
-        Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Extra Field"), QStringLiteral("value"),
-                                       QStringLiteral("PrdFldId"), QStringLiteral("FldValid")});
+        Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Extra Field"),
+                                       QStringLiteral("value"), QStringLiteral("PrdFldId"),
+                                       QStringLiteral("FldValid")});
         Fg->hideColumn(FgFieldId);
         Fg->hideColumn(FgKind);
         Fg->verticalHeader()->hide();
@@ -201,9 +203,9 @@ void FrmProductAddMaster::buildControls()
     fgSource = new QTableWidget(0, 6, this);
     fgSource->setObjectName(QStringLiteral("fgSource"));
     fgSource->setProperty("Tag", LibFun01::kNoEnterTag);
-    fgSource->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Date"), QStringLiteral("ActCode"),
-                                         QStringLiteral("Account Name"), QStringLiteral("Supplier Code"),
-                                         QStringLiteral("ActId")});
+    fgSource->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Date"),
+                                         QStringLiteral("ActCode"), QStringLiteral("Account Name"),
+                                         QStringLiteral("Supplier Code"), QStringLiteral("ActId")});
     fgSource->hideColumn(SrcActId);
     fgSource->verticalHeader()->hide();
     connect(fgSource, &QTableWidget::cellChanged, this, [this](int r, int c) {
@@ -221,9 +223,10 @@ void FrmProductAddMaster::buildControls()
     connect(cboMGroup, &QComboBox::activated, this, [this] { mainGroupChosen(); });
     connect(CboGroup, &QComboBox::activated, this, [this] { subGroupChosen(); });
     connect(txtMaxLvl, &QLineEdit::editingFinished, this, [this] {
-        if (!m_filling && isVisible() && LibFun01::Val(TxtMinLvl->text()) > LibFun01::Val(txtMaxLvl->text())) {
-            Msg::show(QStringLiteral("Maximum level can not be less than minimum level."), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
+        if (!m_filling && isVisible() &&
+            LibFun01::Val(TxtMinLvl->text()) > LibFun01::Val(txtMaxLvl->text())) {
+            Msg::show(QStringLiteral("Maximum level can not be less than minimum level."),
+                      Msg::Icon::Information, QStringLiteral("Validation Message"));
             txtMaxLvl->setFocus();
         }
     });
@@ -251,8 +254,10 @@ void FrmProductAddMaster::buildControls()
 void FrmProductAddMaster::fillLists()
 {
     const QSqlDatabase& cn = m_link.CnView;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdGrpMnName, PrdGrpMnId FROM PrdGrpMn WHERE NewId = ? ORDER BY PrdGrpMnName"),
-                           {g().intCompId});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral("SELECT PrdGrpMnName, PrdGrpMnId FROM PrdGrpMn WHERE NewId = ? ORDER BY PrdGrpMnName"),
+        {g().intCompId});
     while (q.next())
         cboMGroup->addItem(q.value(0).toString(), q.value(1).toLongLong());
     selectGroupsFromNode();
@@ -271,7 +276,9 @@ void FrmProductAddMaster::fillSubGroups(qint64 mainId)
     const bool filling = m_filling;
     m_filling = true;
     CboGroup->clear();
-    QSqlQuery q = db::exec(m_link.CnView, QStringLiteral("SELECT PrdGrpName, PrdGrpId FROM PrdGrpMst WHERE PrdGrpMnId = ? AND NewId = ? ORDER BY PrdGrpName"),
+    QSqlQuery q = db::exec(m_link.CnView,
+                           QStringLiteral("SELECT PrdGrpName, PrdGrpId FROM PrdGrpMst WHERE PrdGrpMnId = ? "
+                                          "AND NewId = ? ORDER BY PrdGrpName"),
                            {mainId, g().intCompId});
     while (q.next())
         CboGroup->addItem(q.value(0).toString(), q.value(1).toLongLong());
@@ -307,12 +314,13 @@ void FrmProductAddMaster::generateCode()
     const qint64 groupId = CboGroup->currentIndex() >= 0 ? CboGroup->currentData().toLongLong() : 0;
     try {
         const QString groupCode = PrdGroups::subGroup(m_link.CnView, groupId).code;
-        const PrdRecords::GeneratedCode c =
-            PrdRecords::generateCode(m_link.CnView, g().intCompId, groupCode,
-                                     m_reduced ? PrdRecords::CodeFormat::ReducedThreeDigits : PrdRecords::codeFormat(m_res1));
+        const PrdRecords::GeneratedCode c = PrdRecords::generateCode(
+            m_link.CnView, g().intCompId, groupCode,
+            m_reduced ? PrdRecords::CodeFormat::ReducedThreeDigits : PrdRecords::codeFormat(m_res1));
         txtCode->setText(c.code);
         if (c.full)
-            Msg::show(PrdRecords::fullRangeMessage(groupCode), Msg::Icon::Information, QStringLiteral("Validation Message"));
+            Msg::show(PrdRecords::fullRangeMessage(groupCode), Msg::Icon::Information,
+                      QStringLiteral("Validation Message"));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -445,8 +453,11 @@ void FrmProductAddMaster::leavePart(int part)
             }
         } else {
             qint64 id = PrdRecords::findPart(m_link.CnView, part, text, g().intCompId);
-            if (id <= 0 && Msg::show(caps.caption(part) + QStringLiteral(" not found in the master.\nDo you want to add new one?"),
-                                     Msg::Icon::Question, PrdFormSupport::appTitle(), Msg::Buttons::YesNo) == Msg::Answer::Yes) {
+            if (id <= 0 &&
+                Msg::show(caps.caption(part) +
+                              QStringLiteral(" not found in the master.\nDo you want to add new one?"),
+                          Msg::Icon::Question, PrdFormSupport::appTitle(),
+                          Msg::Buttons::YesNo) == Msg::Answer::Yes) {
                 id = PrdRecords::addPart(m_link.CnView, part, text, g().intCompId);
                 box->addItem(PrdRecords::partText(m_link.CnView, part, id), id);
             }
@@ -514,14 +525,15 @@ void FrmProductAddMaster::fieldEdited(int row)
     else if (kind == 2 && value < 0)
         Msg::show(QStringLiteral("Value less than zero is not allowded."), Msg::Icon::Information, caption);
     else if (kind == 3 && value <= 0)
-        Msg::show(QStringLiteral("Value less than or equal to zero or blank is not allowded."), Msg::Icon::Information,
-                  caption);
+        Msg::show(QStringLiteral("Value less than or equal to zero or blank is not allowded."),
+                  Msg::Icon::Information, caption);
     else if (!text.isEmpty()) {
         const qint64 fieldId = cell(Fg, row, FgFieldId).toLongLong();
         try {
             if (PrdRecords::findFieldValue(m_link.CnView, fieldId, text) <= 0 &&
-                Msg::show(QStringLiteral("Value for field not found.\nDo you want add new one?"), Msg::Icon::Question,
-                          PrdFormSupport::appTitle(), Msg::Buttons::YesNo) == Msg::Answer::Yes)
+                Msg::show(QStringLiteral("Value for field not found.\nDo you want add new one?"),
+                          Msg::Icon::Question, PrdFormSupport::appTitle(),
+                          Msg::Buttons::YesNo) == Msg::Answer::Yes)
                 PrdRecords::addFieldValue(m_link.CnView, fieldId, text);
         } catch (const std::exception& e) {
             FormErrors::report(e, QStringLiteral("Informative message"));
@@ -548,8 +560,10 @@ void FrmProductAddMaster::supplierEdited(int row, int column)
 {
     m_filling = true;
     const QString text = cell(fgSource, row, column);
-    if (column != SrcDate && column != SrcSuppl && cell(fgSource, row, SrcDate).isEmpty() && !text.isEmpty()) {
-        Msg::show(QStringLiteral("Please enter the date."), Msg::Icon::Information, QStringLiteral("Validation message"));
+    if (column != SrcDate && column != SrcSuppl && cell(fgSource, row, SrcDate).isEmpty() &&
+        !text.isEmpty()) {
+        Msg::show(QStringLiteral("Please enter the date."), Msg::Icon::Information,
+                  QStringLiteral("Validation message"));
         setCell(fgSource, row, column, QString());
     } else if (column == SrcDate) {
         const QDate d = text.trimmed().isEmpty() ? QDate() : JZUtil01::ParseDayMonthYear(text);
@@ -612,9 +626,9 @@ PrdRecords::Product FrmProductAddMaster::collect() const
         p.fields << PrdRecords::FieldValue{cell(Fg, r, FgFieldId).toLongLong(), cell(Fg, r, FgName),
                                            cell(Fg, r, FgKind).toInt(), cell(Fg, r, FgValue)};
     for (int r = 0; r + 1 < fgSource->rowCount(); ++r)
-        p.suppliers << PrdRecords::Supplier{cell(fgSource, r, SrcDate), cell(fgSource, r, SrcActId).toLongLong(),
-                                            cell(fgSource, r, SrcCode), cell(fgSource, r, SrcName),
-                                            cell(fgSource, r, SrcSuppl)};
+        p.suppliers << PrdRecords::Supplier{
+            cell(fgSource, r, SrcDate), cell(fgSource, r, SrcActId).toLongLong(), cell(fgSource, r, SrcCode),
+            cell(fgSource, r, SrcName), cell(fgSource, r, SrcSuppl)};
     return p;
 }
 
@@ -648,7 +662,8 @@ bool FrmProductAddMaster::save()
                        : PrdRecords::save(m_link.CnView, g().intCompId, p);
     } catch (const std::exception& e) {
         // Nothing was written: the save is one transaction and rolled back.
-        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Saving product) The product was not saved."));
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("(Saving product) The product was not saved."));
         return false;
     }
     m_link.blnAddOk = true;

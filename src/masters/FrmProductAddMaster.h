@@ -25,9 +25,9 @@ class FrmProductAddMaster : public QDialog
 public:
     FrmProductAddMaster(PrdMasterLink& link, QWidget* parent = nullptr);
 
-    void TxtDisplay();       // loads the selected product (edit)
+    void TxtDisplay();        // loads the selected product (edit)
     void leavePart(int part); // look-up (and add) of a part's typed value, then the name rebuilt
-    bool save();             // "&Save (F12)"
+    bool save();              // "&Save (F12)"
 
     std::array<QComboBox*, 5> cmbPrd{}; // the reduced form has cmbPrd[0] only
     QLineEdit* TxtName = nullptr;       // none in the reduced form (cmbPrd1 holds the name)
@@ -73,11 +73,10 @@ private:
 
     PrdMasterLink& m_link;
     bool m_reduced = false;
-    QString m_res1;            // the company settings, read at load
+    QString m_res1; // the company settings, read at load
     qint64 m_productId = 0;
     bool m_numberControlWasOn = false;
-    qint64 m_loadedGroup = 0;  // the sub group the product had when loaded (edit)
+    qint64 m_loadedGroup = 0; // the sub group the product had when loaded (edit)
     std::array<qint64, 5> m_partIds{0, 0, 0, 0, 0};
-    bool m_filling = false;    // the program is filling controls; their change signals are not the user's
+    bool m_filling = false; // the program is filling controls; their change signals are not the user's
 };
-

@@ -1,9 +1,9 @@
 #include "FrmProductMaster.h"
 
+#include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FrmMGroupAddMaster.h"
 #include "FrmProductAddMaster.h"
-#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
@@ -15,8 +15,8 @@
 #include "db/Query.h"
 #include "mdlDate.h"
 
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -130,15 +130,16 @@ FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
     connect(CmdPrint, &QPushButton::clicked, this, &FrmProductMaster::print);
     connect(Command1, &QPushButton::clicked, this, &FrmProductMaster::cleanUp);
     connect(CmdClose, &QPushButton::clicked, this, [this] {
-        if (Msg::show(QStringLiteral("Are you sure to Quit?"), Msg::Icon::Question, PrdFormSupport::appTitle(),
-                      Msg::Buttons::YesNo) == Msg::Answer::Yes)
+        if (Msg::show(QStringLiteral("Are you sure to Quit?"), Msg::Icon::Question,
+                      PrdFormSupport::appTitle(), Msg::Buttons::YesNo) == Msg::Answer::Yes)
             close();
     });
     // Enter belongs to the tree (the stock line); the window does not turn it into Tab.
     PopTView();
 }
 
-void FrmProductMaster::setButtons(bool mainEdit, bool addSub, bool subEdit, bool newPrd, bool prdEdit, bool rate)
+void FrmProductMaster::setButtons(bool mainEdit, bool addSub, bool subEdit, bool newPrd, bool prdEdit,
+                                  bool rate)
 {
     CmdMAdd->setEnabled(true);
     CmdMEdit->setEnabled(mainEdit);
@@ -222,8 +223,9 @@ void FrmProductMaster::nodeSelected()
     }
     link.nodeKey = item->data(0, kKeyRole).toString();
     link.parentKey = item->parent() ? item->parent()->data(0, kKeyRole).toString() : QString();
-    link.grandKey = item->parent() && item->parent()->parent() ? item->parent()->parent()->data(0, kKeyRole).toString()
-                                                               : QString();
+    link.grandKey = item->parent() && item->parent()->parent()
+                        ? item->parent()->parent()->data(0, kKeyRole).toString()
+                        : QString();
     strNodeVal = PrdMasterLink::keyType(link.nodeKey);
     if (strNodeVal == QLatin1String("G"))
         setButtons(true, true, false, false, false, true);
@@ -289,7 +291,8 @@ void FrmProductMaster::deleteMain()
 {
     if (strNodeVal != QLatin1String("G")) {
         const bool none = strNodeVal.isEmpty() && selectedKey() != QLatin1String("G");
-        Msg::show(none ? QStringLiteral("Select MainGroup For Delete") : QStringLiteral("Select MainGroupItem First"),
+        Msg::show(none ? QStringLiteral("Select MainGroup For Delete")
+                       : QStringLiteral("Select MainGroupItem First"),
                   Msg::Icon::Information, none ? kV : kVV);
         return;
     }
@@ -300,8 +303,9 @@ void FrmProductMaster::deleteMain()
             return;
         }
         if (PrdGroups::hasSubGroups(link.CnView, id)) {
-            Msg::show(QStringLiteral(" There are some Sub Group under these Group, therefore it can't be delete"),
-                      Msg::Icon::Critical, QStringLiteral("Message"));
+            Msg::show(
+                QStringLiteral(" There are some Sub Group under these Group, therefore it can't be delete"),
+                Msg::Icon::Critical, QStringLiteral("Message"));
             return;
         }
         if (!confirmDelete())
@@ -323,9 +327,9 @@ void FrmProductMaster::addSub()
         Msg::show(QStringLiteral("Select Main Group to add Sub Group."), Msg::Icon::Information, kV);
         return;
     }
-    const QString mainKey = strNodeVal == QLatin1String("G") ? link.nodeKey
+    const QString mainKey = strNodeVal == QLatin1String("G")   ? link.nodeKey
                             : strNodeVal == QLatin1String("S") ? link.parentKey
-                                                                : link.grandKey;
+                                                               : link.grandKey;
     link.blnAdd = true;
     frmAddPrdGrp d(link, this);
     runChild(d);
@@ -342,7 +346,8 @@ void FrmProductMaster::editSub()
 {
     if (strNodeVal != QLatin1String("S")) {
         const bool root = strNodeVal.isEmpty() && selectedKey() == QLatin1String("G");
-        Msg::show(root ? QStringLiteral("Select SubGroupItem First") : QStringLiteral("Select SubGroup For Edit"),
+        Msg::show(root ? QStringLiteral("Select SubGroupItem First")
+                       : QStringLiteral("Select SubGroup For Edit"),
                   Msg::Icon::Information, root ? kVV : kV);
         return;
     }
@@ -363,7 +368,8 @@ void FrmProductMaster::deleteSub()
 {
     if (strNodeVal != QLatin1String("S")) {
         const bool root = strNodeVal.isEmpty() && selectedKey() == QLatin1String("G");
-        Msg::show(root ? QStringLiteral("Select SubGroupItem First") : QStringLiteral("Select SubGroup For Delete"),
+        Msg::show(root ? QStringLiteral("Select SubGroupItem First")
+                       : QStringLiteral("Select SubGroup For Delete"),
                   Msg::Icon::Information, root ? kVV : kV);
         return;
     }
@@ -375,8 +381,9 @@ void FrmProductMaster::deleteSub()
             return;
         }
         if (PrdGroups::hasProducts(link.CnView, id)) {
-            Msg::show(QStringLiteral(" There are some Product under these Group, therefore it can't be delete"),
-                      Msg::Icon::Critical, QStringLiteral("Message"));
+            Msg::show(
+                QStringLiteral(" There are some Product under these Group, therefore it can't be delete"),
+                Msg::Icon::Critical, QStringLiteral("Message"));
             return;
         }
         if (!confirmDelete())
@@ -418,7 +425,8 @@ void FrmProductMaster::editProduct()
     if (!PrdFormSupport::askEditDeletePassword())
         return;
     if (strNodeVal != QLatin1String("P")) {
-        Msg::show(strNodeVal.isEmpty() ? QStringLiteral("Select Product For Edit") : QStringLiteral("Select Product First"),
+        Msg::show(strNodeVal.isEmpty() ? QStringLiteral("Select Product For Edit")
+                                       : QStringLiteral("Select Product First"),
                   Msg::Icon::Information, strNodeVal.isEmpty() ? kV : kVV);
         return;
     }
@@ -441,7 +449,8 @@ void FrmProductMaster::deleteProduct()
     if (!PrdFormSupport::askEditDeletePassword())
         return;
     if (strNodeVal != QLatin1String("P")) {
-        Msg::show(strNodeVal.isEmpty() ? QStringLiteral("Select Product For Delete") : QStringLiteral("Select Product First"),
+        Msg::show(strNodeVal.isEmpty() ? QStringLiteral("Select Product For Delete")
+                                       : QStringLiteral("Select Product First"),
                   Msg::Icon::Information, strNodeVal.isEmpty() ? kV : kVV);
         return;
     }
@@ -450,7 +459,8 @@ void FrmProductMaster::deleteProduct()
     try {
         const PrdYearUse::Result use = PrdYearUse::findUseInYears(PrdRecords::useProbes(), id);
         if (use.used) {
-            Msg::show(QStringLiteral("There are some transactions for this product, therefore it can not be deleted."),
+            Msg::show(QStringLiteral(
+                          "There are some transactions for this product, therefore it can not be deleted."),
                       Msg::Icon::Critical, QStringLiteral("Message"));
             return;
         }
@@ -483,15 +493,17 @@ void FrmProductMaster::showStock()
     const qint64 id = PrdMasterLink::keyId(selectedKey());
     try {
         const QDate date = mdlDate::DefaultReportDate(QDate::currentDate());
-        const double stock = LibRG::GetProductStock(date, date, id, g().cnYear, QStringLiteral("CL"), g().intCompId,
-                                                    g().intYearId);
-        const QString unit = db::scalar(link.CnView, QStringLiteral("SELECT u.UnitSName FROM PrdMst p LEFT JOIN UnitMst u "
-                                                                    "ON u.UnitId = p.PrdUnit1Id WHERE p.PrdId = ?"),
+        const double stock = LibRG::GetProductStock(date, date, id, g().cnYear, QStringLiteral("CL"),
+                                                    g().intCompId, g().intYearId);
+        const QString unit = db::scalar(link.CnView,
+                                        QStringLiteral("SELECT u.UnitSName FROM PrdMst p LEFT JOIN UnitMst u "
+                                                       "ON u.UnitId = p.PrdUnit1Id WHERE p.PrdId = ?"),
                                         {id})
                                  .toString();
-        LblPrdStk->setText(QStringLiteral(" AS On Date: ") + QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")) +
-                           QStringLiteral("   Stock of '") + TView1->currentItem()->text(0) + QStringLiteral("' : ") +
-                           LibFun01::FormatNumber(stock, 2) + u' ' + unit);
+        LblPrdStk->setText(QStringLiteral(" AS On Date: ") +
+                           QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")) +
+                           QStringLiteral("   Stock of '") + TView1->currentItem()->text(0) +
+                           QStringLiteral("' : ") + LibFun01::FormatNumber(stock, 2) + u' ' + unit);
     } catch (const std::exception& e) {
         FormErrors::report(e, windowTitle());
     }
@@ -506,9 +518,13 @@ void FrmProductMaster::openRates()
     link.intId = PrdMasterLink::keyId(selectedKey());
     const QString type = strNodeVal == QLatin1String("P")   ? QStringLiteral("Product")
                          : strNodeVal == QLatin1String("S") ? QStringLiteral("Sub group")
-                                                             : QStringLiteral("Group");
+                                                            : QStringLiteral("Group");
     QWidget* w = FormRegistry::create(
-        FormRequest{QStringLiteral("frmPrdRate"), {}, -1, {}, {{QStringLiteral("intId"), link.intId}, {QStringLiteral("ItemType"), type}}});
+        FormRequest{QStringLiteral("frmPrdRate"),
+                    {},
+                    -1,
+                    {},
+                    {{QStringLiteral("intId"), link.intId}, {QStringLiteral("ItemType"), type}}});
     if (auto* d = qobject_cast<QDialog*>(w)) {
         runChild(*d);
         delete d;

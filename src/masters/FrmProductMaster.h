@@ -19,8 +19,8 @@ class FrmProductMaster : public QDialog
 public:
     explicit FrmProductMaster(QWidget* parent = nullptr);
 
-    void PopTView();                      // rebuilds the tree and the totals
-    bool selectKey(const QString& key);   // selects a node by key, its parents opened
+    void PopTView();                    // rebuilds the tree and the totals
+    bool selectKey(const QString& key); // selects a node by key, its parents opened
 
     void addMain();
     void editMain();

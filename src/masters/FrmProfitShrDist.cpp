@@ -65,7 +65,8 @@ FrmProfitShrDist::FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWi
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setProperty("Tag", LibFun01::kNoEnterTag);
     Fg->setColumnCount(4);
-    Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Account Name"), QStringLiteral("Share"), QString()});
+    Fg->setHorizontalHeaderLabels(
+        {QStringLiteral("Sr."), QStringLiteral("Account Name"), QStringLiteral("Share"), QString()});
     Fg->horizontalHeaderItem(kColShare)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Fg->setColumnHidden(kColId, true);
     Fg->verticalHeader()->hide();
@@ -74,7 +75,8 @@ FrmProfitShrDist::FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWi
     Fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                         QAbstractItemView::EditKeyPressed);
     Fg->setItemDelegateForColumn(kColShare, new ShareDelegate(Fg));
-    Fg->setStyleSheet(QStringLiteral("QTableWidget::item:focus { background-color: #FFFFC0; color: black; }"));
+    Fg->setStyleSheet(
+        QStringLiteral("QTableWidget::item:focus { background-color: #FFFFC0; color: black; }"));
 
     Fg->setRowCount(static_cast<int>(m_shares.size()) + 1); // one empty row after the accounts
     for (int r = 0; r <= m_shares.size(); ++r) {
@@ -138,7 +140,8 @@ FrmProfitShrDist::FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWi
         Fg->setCurrentCell(0, kColShare);
 }
 
-std::optional<QList<AccountStore::Share>> FrmProfitShrDist::edit(const QList<AccountStore::Share>& shares, QWidget* parent)
+std::optional<QList<AccountStore::Share>> FrmProfitShrDist::edit(const QList<AccountStore::Share>& shares,
+                                                                 QWidget* parent)
 {
     if (installedEditor())
         return installedEditor()(shares, parent);

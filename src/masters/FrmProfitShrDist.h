@@ -24,8 +24,10 @@ public:
 
     // Shows the dialog modally (or the installed editor): the shares as saved, or none when the
     // user closed it without saving.
-    using Editor = std::function<std::optional<QList<AccountStore::Share>>(const QList<AccountStore::Share>&, QWidget*)>;
-    static std::optional<QList<AccountStore::Share>> edit(const QList<AccountStore::Share>& shares, QWidget* parent);
+    using Editor =
+        std::function<std::optional<QList<AccountStore::Share>>(const QList<AccountStore::Share>&, QWidget*)>;
+    static std::optional<QList<AccountStore::Share>> edit(const QList<AccountStore::Share>& shares,
+                                                          QWidget* parent);
     static void setEditor(Editor editor); // tests; empty restores the dialog
 
     QList<AccountStore::Share> shares() const;

@@ -9,18 +9,18 @@ namespace MasterList {
 
 QString kindListText(int kind)
 {
-    static const QStringList texts{QStringLiteral("No Validation"), QStringLiteral("No Blank & Aplphanumeric"),
-                                   QStringLiteral("Non Negative Numeric, can be zero."),
-                                   QStringLiteral("Numeric value greater than zero."),
-                                   QStringLiteral("Any numeric value")};
+    static const QStringList texts{
+        QStringLiteral("No Validation"), QStringLiteral("No Blank & Aplphanumeric"),
+        QStringLiteral("Non Negative Numeric, can be zero."),
+        QStringLiteral("Numeric value greater than zero."), QStringLiteral("Any numeric value")};
     return kind >= 0 && kind < texts.size() ? texts.at(kind) : QString();
 }
 
 QStringList kindDialogTexts()
 {
     return {QStringLiteral("No Validation"), QStringLiteral("No Blank & AplphaNumeric"),
-            QStringLiteral("Non Negative Numeric, can be zero."), QStringLiteral("Numeric value greater than zero."),
-            QStringLiteral("Any numeric value")};
+            QStringLiteral("Non Negative Numeric, can be zero."),
+            QStringLiteral("Numeric value greater than zero."), QStringLiteral("Any numeric value")};
 }
 
 namespace {
@@ -74,8 +74,8 @@ QList<Row> rows(const QSqlDatabase& cn, const Table& t, int companyId)
 
 Row row(const QSqlDatabase& cn, const Table& t, qint64 key)
 {
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(t.key, fieldList(t), t.table),
-                           {key});
+    QSqlQuery q = db::exec(
+        cn, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(t.key, fieldList(t), t.table), {key});
     if (q.next())
         return readRow(q, static_cast<int>(t.fields.size()));
     Row empty;
@@ -128,10 +128,13 @@ qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringLis
     writes += t.filter;
     writes += t.fixedWrites;
 
-    const bool adding = key <= 0 || !db::exists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key});
+    const bool adding =
+        key <= 0 ||
+        !db::exists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key});
     if (adding) {
         if (key <= 0)
-            key = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.key, t.table), t.table);
+            key = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.key, t.table),
+                                      t.table);
         QStringList columns{t.key};
         QStringList marks{QStringLiteral("?")};
         db::Params params{key};
@@ -140,7 +143,9 @@ qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringLis
             marks << QStringLiteral("?");
             params << value;
         }
-        db::exec(cn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t.table, columns.join(u','), marks.join(u',')),
+        db::exec(cn,
+                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(t.table, columns.join(u','), marks.join(u',')),
                  params);
     } else {
         QStringList sets;
@@ -150,7 +155,8 @@ qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringLis
             params << value;
         }
         params << key;
-        db::exec(cn, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(t.table, sets.join(u','), t.key), params);
+        db::exec(cn, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(t.table, sets.join(u','), t.key),
+                 params);
     }
     tx.commit();
     return key;
@@ -161,8 +167,8 @@ DeleteCheckResult checkDelete(const QSqlDatabase& cn, const Table& t, qint64 key
     if (key >= 1 && key <= t.lastFixedKey)
         return {DeleteCheck::Fixed, {}};
     for (const PrdYearUse::Probe& p : t.mastersUse) {
-        if (LibFun01::RecordExists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(p.table, p.column),
-                                   {key}))
+        if (LibFun01::RecordExists(
+                cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(p.table, p.column), {key}))
             return {DeleteCheck::Used, {}};
     }
     const PrdYearUse::Result years = PrdYearUse::findUseInYears(t.yearUse, key);

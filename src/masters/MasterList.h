@@ -28,9 +28,9 @@ QStringList kindDialogTexts();
 struct Field
 {
     enum class Kind { Text, Validation };
-    QString column;           // column of the table
-    QString label;            // caption of the dialog's label
-    QString box;              // objectName of the dialog's box
+    QString column; // column of the table
+    QString label;  // caption of the dialog's label
+    QString box;    // objectName of the dialog's box
     Kind kind = Kind::Text;
     int maxLength = 0;        // characters the box takes; 0 = no limit
     bool refuseQuote = false; // the box refuses the single quote
@@ -44,15 +44,15 @@ struct Table
 {
     QString table;
     QString key;
-    QString companyColumn;           // the company's rows only, written on save; empty = no column
+    QString companyColumn;              // the company's rows only, written on save; empty = no column
     bool duplicatesOverAllRows = false; // the duplicate test ignores the company
     QList<Field> fields;
-    QString orderBy;                 // column the list is ordered by
-    ColumnValues filter;             // further conditions of the list, written on save as well
-    ColumnValues fixedWrites;        // columns written with a fixed value on every save
+    QString orderBy;                     // column the list is ordered by
+    ColumnValues filter;                 // further conditions of the list, written on save as well
+    ColumnValues fixedWrites;            // columns written with a fixed value on every save
     QList<PrdYearUse::Probe> mastersUse; // tables of the masters file that name the key
     QList<PrdYearUse::Probe> yearUse;    // tables of the year files that name the key
-    qint64 lastFixedKey = 0;         // keys 1..lastFixedKey belong to the program: never deleted
+    qint64 lastFixedKey = 0;             // keys 1..lastFixedKey belong to the program: never deleted
 };
 
 struct Row
@@ -75,13 +75,14 @@ bool isDuplicate(const QSqlDatabase& cn, const Table& t, int field, const QStrin
 struct Refusal
 {
     QString message;
-    int field = -1;         // the box the focus goes to
-    bool clearBox = false;  // the box is emptied (a duplicate)
+    int field = -1;        // the box the focus goes to
+    bool clearBox = false; // the box is emptied (a duplicate)
     bool ok() const { return message.isEmpty(); }
 };
 
 // The checks of a save, in field order: empty, then taken.
-Refusal validate(const QSqlDatabase& cn, const Table& t, const QStringList& values, qint64 key, int companyId);
+Refusal validate(const QSqlDatabase& cn, const Table& t, const QStringList& values, qint64 key,
+                 int companyId);
 
 // Writes the row in one transaction: key 0 adds a row with the largest key plus one, read inside
 // the transaction. Values are written as typed. Returns the key. A database error rolls back and

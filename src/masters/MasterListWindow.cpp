@@ -1,7 +1,7 @@
 #include "MasterListWindow.h"
 
-#include "FormRegistry.h"
 #include "FormErrors.h"
+#include "FormRegistry.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -226,9 +226,8 @@ MasterListWindow::MasterListWindow(const MasterListSpec& spec, const QSqlDatabas
     list->hideColumn(static_cast<int>(spec.columns.size()));
     list->header()->setSectionsClickable(true);
     list->header()->setSortIndicatorShown(false);
-    connect(list->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        list->sortItems(column, Qt::AscendingOrder);
-    });
+    connect(list->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { list->sortItems(column, Qt::AscendingOrder); });
     list->installEventFilter(this);
     layout->addWidget(list, 1);
 
@@ -254,8 +253,8 @@ MasterListWindow::MasterListWindow(const MasterListSpec& spec, const QSqlDatabas
 
     if (spec.usesDocuments) {
         if (spec.documents.isEmpty())
-            Msg::show(QStringLiteral("Plesae check the module of software you are running."), Msg::Icon::Information,
-                      QStringLiteral("Validatin message"));
+            Msg::show(QStringLiteral("Plesae check the module of software you are running."),
+                      Msg::Icon::Information, QStringLiteral("Validatin message"));
         cmdEdit->setEnabled(false);
         cmdDelete->setEnabled(false);
     } else {

@@ -27,24 +27,24 @@ struct MasterListSpec
         int field = 0;   // index of the table's field; -1 the running number
     };
 
-    QString formName;       // objectName of the window ("frmUnitMaster")
-    QString title;          // caption
-    QString listName;       // objectName of the list ("lvwUnitMst")
-    QString keyLabel;       // objectName of the invisible key label ("lblUnitId")
-    QList<Column> columns;  // visible columns; the hidden key column follows
-    QString keyHeader;      // header of the hidden key column
-    QString emptyMessage;   // shown by a refresh that finds no row
-    QString emptyTitle;     // its caption; empty = the application's title
+    QString formName;      // objectName of the window ("frmUnitMaster")
+    QString title;         // caption
+    QString listName;      // objectName of the list ("lvwUnitMst")
+    QString keyLabel;      // objectName of the invisible key label ("lblUnitId")
+    QList<Column> columns; // visible columns; the hidden key column follows
+    QString keyHeader;     // header of the hidden key column
+    QString emptyMessage;  // shown by a refresh that finds no row
+    QString emptyTitle;    // its caption; empty = the application's title
     QString closeCaption = QStringLiteral("&Close");
     bool askPassword = false;      // Edit and Delete ask the edit/delete password
     bool sortAfterRefresh = false; // a refresh that found rows sorts on the current sort column
     QString printForm;             // the report window Print opens; empty = Print does nothing
     QSize size{420, 400};
 
-    QString entryName;      // objectName of the dialog ("frmUnitEntry")
+    QString entryName; // objectName of the dialog ("frmUnitEntry")
     QString entryTitle;
-    QString entryKeyLabel;  // objectName of the dialog's key label ("lblUnit1Id")
-    QString savedMessage;   // "Unit Entry Saved."
+    QString entryKeyLabel; // objectName of the dialog's key label ("lblUnit1Id")
+    QString savedMessage;  // "Unit Entry Saved."
 
     // Documents of the chooser (text, DocId); a window without them has no chooser.
     QList<QPair<QString, int>> documents;

@@ -1,9 +1,9 @@
 #include "MasterReportWindow.h"
 
-#include "ReportOutputBox.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "ReportEngine.h"
+#include "ReportOutputBox.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -26,8 +26,8 @@ void MasterReportWindow::setRunner(Runner r)
     runner() = std::move(r);
 }
 
-MasterReportWindow::MasterReportWindow(const QString& formName, const QString& title, MasterReports::Report report,
-                                       QWidget* parent)
+MasterReportWindow::MasterReportWindow(const QString& formName, const QString& title,
+                                       MasterReports::Report report, QWidget* parent)
     : QDialog(parent), m_report(report)
 {
     setObjectName(formName);

@@ -44,8 +44,10 @@ std::optional<Printing::ReportRequest> request(Report report, Printing::Destinat
                 {gl.intCompId, gl.intCompId, gl.intCompId});
         }
         rq.setFormula(1, QStringLiteral("CompName"), gl.strCompName);
-        rq.setFormula(2, QStringLiteral("Address"), QString(gl.strCompAdd1 + QStringLiteral(", ") + gl.strCompAdd2));
-        rq.setFormula(4, QStringLiteral("City"), QString(gl.strCompCity + QStringLiteral(" - ") + gl.strCompPin));
+        rq.setFormula(2, QStringLiteral("Address"),
+                      QString(gl.strCompAdd1 + QStringLiteral(", ") + gl.strCompAdd2));
+        rq.setFormula(4, QStringLiteral("City"),
+                      QString(gl.strCompCity + QStringLiteral(" - ") + gl.strCompPin));
         rq.setDataFile(0, gl.strMasterDb);
         rq.setDataFile(1, gl.strMasterDb);
         if (report == Report::Products)

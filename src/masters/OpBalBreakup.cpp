@@ -52,7 +52,8 @@ double Breakup::total() const
 
 QList<DocKind> docKinds(const QSqlDatabase& cnSet1)
 {
-    QSqlQuery q = db::exec(cnSet1, QStringLiteral("select DocId, DocName from DocIdDef where MdlId in (6, 8) order by DocName"));
+    QSqlQuery q = db::exec(
+        cnSet1, QStringLiteral("select DocId, DocName from DocIdDef where MdlId in (6, 8) order by DocName"));
     QList<DocKind> kinds;
     while (q.next())
         kinds << DocKind{q.value(0).toInt(), q.value(1).toString()};
@@ -61,9 +62,10 @@ QList<DocKind> docKinds(const QSqlDatabase& cnSet1)
 
 int docKindByName(const QSqlDatabase& cnSet1, const QString& name, QString* exactName)
 {
-    QSqlQuery q = db::exec(cnSet1,
-                           QStringLiteral("select DocId, DocName from DocIdDef where upper(trim(DocName)) = ? order by DocId"),
-                           {name.trimmed().toUpper()});
+    QSqlQuery q = db::exec(
+        cnSet1,
+        QStringLiteral("select DocId, DocName from DocIdDef where upper(trim(DocName)) = ? order by DocId"),
+        {name.trimmed().toUpper()});
     if (!q.next())
         return 0;
     if (exactName)
@@ -71,15 +73,17 @@ int docKindByName(const QSqlDatabase& cnSet1, const QString& name, QString* exac
     return q.value(0).toInt();
 }
 
-Breakup load(const QSqlDatabase& cnYear, const QSqlDatabase& cnSet1, int companyId, int yearId, int locId, qint64 actId)
+Breakup load(const QSqlDatabase& cnYear, const QSqlDatabase& cnSet1, int companyId, int yearId, int locId,
+             qint64 actId)
 {
     Breakup b;
     b.actId = actId;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select AgA1Id, DocId, coalesce(DocPref, ''), DocNo, DocDate, DueDate, DocAmt, "
-                                          "substr(coalesce(AgA1Ext, ''), 9) from AgA1 where ") +
-                               kMarked + QStringLiteral(" and NewId = ? and OldId = ? and LocId = ? order by AgA1Id"),
-                           {actId, companyId, yearId, locId});
+    QSqlQuery q = db::exec(
+        cnYear,
+        QStringLiteral("select AgA1Id, DocId, coalesce(DocPref, ''), DocNo, DocDate, DueDate, DocAmt, "
+                       "substr(coalesce(AgA1Ext, ''), 9) from AgA1 where ") +
+            kMarked + QStringLiteral(" and NewId = ? and OldId = ? and LocId = ? order by AgA1Id"),
+        {actId, companyId, yearId, locId});
     while (q.next()) {
         Bill bill;
         bill.aga1Id = q.value(0).toLongLong();
@@ -93,15 +97,17 @@ Breakup load(const QSqlDatabase& cnYear, const QSqlDatabase& cnSet1, int company
         b.bills << bill;
     }
     for (Bill& bill : b.bills) {
-        bill.docName = db::scalar(cnSet1, QStringLiteral("select DocName from DocIdDef where DocId = ?"), {bill.docId})
-                           .toString();
+        bill.docName =
+            db::scalar(cnSet1, QStringLiteral("select DocName from DocIdDef where DocId = ?"), {bill.docId})
+                .toString();
     }
     return b;
 }
 
 bool hasBreakup(const QSqlDatabase& cnYear, qint64 actId)
 {
-    return db::scalar(cnYear, QStringLiteral("select coalesce(sum(DocAmt), 0) from AgA1 where ") + kMarked, {actId})
+    return db::scalar(cnYear, QStringLiteral("select coalesce(sum(DocAmt), 0) from AgA1 where ") + kMarked,
+                      {actId})
                .toDouble() > 0;
 }
 
@@ -120,9 +126,11 @@ QString check(const Breakup& b, double opAmount, const QString& opSide)
         return QString();
     const QString side = total < 0 ? QStringLiteral("CR") : QStringLiteral("DR");
     if (side != opSide.trimmed().toUpper())
-        return QStringLiteral("The amount you entered is not matching the opening balance amount of this account.");
+        return QStringLiteral(
+            "The amount you entered is not matching the opening balance amount of this account.");
     if (BillWise::paisa(qAbs(opAmount)) != shown)
-        return QStringLiteral("The amount you entered is more than the opening balance amount of this account.");
+        return QStringLiteral(
+            "The amount you entered is more than the opening balance amount of this account.");
     return QString();
 }
 
@@ -131,7 +139,8 @@ void write(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int company
 {
     db::Transaction tx(cnYear);
     const qint64 grpId =
-        db::scalar(cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"), {b.actId}).toLongLong();
+        db::scalar(cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"), {b.actId})
+            .toLongLong();
     const QString mark = BillWise::Rows::ownerMark(QString::number(b.actId));
     for (const Bill& bill : b.bills) {
         if (bill.docId == 0)
@@ -141,13 +150,14 @@ void write(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int company
             if (!db::exists(cnYear, QStringLiteral("select 1 from AgA1 where AgA1Id = ?"), {bill.aga1Id}))
                 throw db::CollisionError(db::kCollisionMessage, 0, QStringLiteral("break-up bill removed"),
                                          QStringLiteral("Opening balance"));
-            db::exec(cnYear,
-                     QStringLiteral("update AgA1 set DocId = ?, DocPref = ?, DocNo = ?, DocDate = ?, DueDate = ?, "
-                                    "File1Id = 0, GrpId = ?, ActId = ?, ActEffect = ?, DocAmt = ?, DocRmk = '', "
-                                    "AgA1Ext = ? where AgA1Id = ?"),
-                     {bill.docId, bill.docPref, bill.docNo, BillWise::Rows::isoDate(bill.docDate),
-                      BillWise::Rows::isoDate(bill.dueDate), grpId, b.actId, effect, BillWise::paisa(bill.amount),
-                      QString(mark + bill.extTail), bill.aga1Id});
+            db::exec(
+                cnYear,
+                QStringLiteral("update AgA1 set DocId = ?, DocPref = ?, DocNo = ?, DocDate = ?, DueDate = ?, "
+                               "File1Id = 0, GrpId = ?, ActId = ?, ActEffect = ?, DocAmt = ?, DocRmk = '', "
+                               "AgA1Ext = ? where AgA1Id = ?"),
+                {bill.docId, bill.docPref, bill.docNo, BillWise::Rows::isoDate(bill.docDate),
+                 BillWise::Rows::isoDate(bill.dueDate), grpId, b.actId, effect, BillWise::paisa(bill.amount),
+                 QString(mark + bill.extTail), bill.aga1Id});
             continue;
         }
         BillWise::Rows::Item item;

@@ -53,7 +53,8 @@ QList<DocKind> docKinds(const QSqlDatabase& cnSet1);
 int docKindByName(const QSqlDatabase& cnSet1, const QString& name, QString* exactName);
 
 // The stored bills of the account for the company, year and location.
-Breakup load(const QSqlDatabase& cnYear, const QSqlDatabase& cnSet1, int companyId, int yearId, int locId, qint64 actId);
+Breakup load(const QSqlDatabase& cnYear, const QSqlDatabase& cnSet1, int companyId, int yearId, int locId,
+             qint64 actId);
 
 // True when the account has break-up bills totalling more than zero (any company or year of the file).
 bool hasBreakup(const QSqlDatabase& cnYear, qint64 actId);

@@ -21,7 +21,8 @@ Printing::ReportRequest request(Kind kind, int destination, const QString& fileN
     Printing::ReportRequest rq;
     rq.reset();
     LibFun01::ShowReportWindowButtons(rq);
-    rq.setReportFileName(kind == Kind::Register ? QStringLiteral("RptOpBal.rpt") : QStringLiteral("RptOpnBal.rpt"));
+    rq.setReportFileName(kind == Kind::Register ? QStringLiteral("RptOpBal.rpt")
+                                                : QStringLiteral("RptOpnBal.rpt"));
     rq.setWindowState(2);
     rq.setSelectionFormula(QString());
     if (destination >= 0)

@@ -49,8 +49,9 @@ void ensureFixedAccounts(const QSqlDatabase& cn, int companyId, int yearId)
             continue;
         db::Transaction tx(cn);
         db::exec(cn,
-                 QStringLiteral("insert into ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActType, ActUsrCode1, "
-                                "ActUsrCode2, Mstts) values (?, ?, 0, ?, ?, ?, ?, 0, 0)"),
+                 QStringLiteral(
+                     "insert into ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActType, ActUsrCode1, "
+                     "ActUsrCode2, Mstts) values (?, ?, 0, ?, ?, ?, ?, 0, 0)"),
                  {f.id, QString::fromLatin1(f.name), companyId, yearId, QString::fromLatin1(f.type),
                   QString::fromLatin1(f.code)});
         tx.commit();
@@ -59,35 +60,41 @@ void ensureFixedAccounts(const QSqlDatabase& cn, int companyId, int yearId)
 
 double openingStockValue(const QSqlDatabase& cn, int companyId, int yearId)
 {
-    return paisa(db::scalar(cn, QStringLiteral("select coalesce(sum(Qty * Rate), 0) from OpStk where NewId = ? and OldId = ?"),
-                            {companyId, yearId})
-                     .toDouble());
+    return paisa(
+        db::scalar(
+            cn,
+            QStringLiteral("select coalesce(sum(Qty * Rate), 0) from OpStk where NewId = ? and OldId = ?"),
+            {companyId, yearId})
+            .toDouble());
 }
 
 Account accountByCode(const QSqlDatabase& cn, int companyId, const QString& code)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select ActId, coalesce(ActUsrCode1, ''), ActName from ActMst where NewId = ? "
-                                          "and upper(trim(coalesce(ActUsrCode1, ''))) = ? and ActId > 0 order by ActId"),
-                           {companyId, code.trimmed().toUpper()});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral("select ActId, coalesce(ActUsrCode1, ''), ActName from ActMst where NewId = ? "
+                       "and upper(trim(coalesce(ActUsrCode1, ''))) = ? and ActId > 0 order by ActId"),
+        {companyId, code.trimmed().toUpper()});
     return accountFrom(q);
 }
 
 Account accountByName(const QSqlDatabase& cn, int companyId, const QString& name)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select ActId, coalesce(ActUsrCode1, ''), ActName from ActMst where NewId = ? "
-                                          "and upper(trim(coalesce(ActName, ''))) = ? and ActId > 0 order by ActId"),
-                           {companyId, name.trimmed().toUpper()});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral("select ActId, coalesce(ActUsrCode1, ''), ActName from ActMst where NewId = ? "
+                       "and upper(trim(coalesce(ActName, ''))) = ? and ActId > 0 order by ActId"),
+        {companyId, name.trimmed().toUpper()});
     return accountFrom(q);
 }
 
 QList<Account> accounts(const QSqlDatabase& cn, int companyId)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select ActId, coalesce(ActUsrCode1, ''), ActName from ActMst where NewId = ? "
-                                          "order by ActName"),
-                           {companyId});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral("select ActId, coalesce(ActUsrCode1, ''), ActName from ActMst where NewId = ? "
+                       "order by ActName"),
+        {companyId});
     QList<Account> list;
     while (q.next())
         list << Account{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
@@ -105,11 +112,12 @@ void Sheet::load(bool withFixed)
     rows.clear();
     m_loadedBreakupAccounts.clear();
     const QString fixedCond = withFixed ? QString() : QStringLiteral(" and ActId not in (13, 14)");
-    QSqlQuery q = db::exec(m_cnYear,
-                           QStringLiteral("select OpBalId, ActId, OpAmt, coalesce(OpRmk, '') from OpBal where NewId = ? "
-                                          "and OldId = ?") +
-                               fixedCond + QStringLiteral(" order by OpBalId"),
-                           {m_companyId, m_yearId});
+    QSqlQuery q = db::exec(
+        m_cnYear,
+        QStringLiteral("select OpBalId, ActId, OpAmt, coalesce(OpRmk, '') from OpBal where NewId = ? "
+                       "and OldId = ?") +
+            fixedCond + QStringLiteral(" order by OpBalId"),
+        {m_companyId, m_yearId});
     while (q.next()) {
         Row r;
         r.opBalId = q.value(0).toLongLong();
@@ -121,8 +129,10 @@ void Sheet::load(bool withFixed)
         rows << r;
     }
     for (Row& r : rows) {
-        QSqlQuery a = db::exec(m_cnMaster, QStringLiteral("select coalesce(ActUsrCode1, ''), ActName from ActMst where ActId = ?"),
-                               {r.actId});
+        QSqlQuery a =
+            db::exec(m_cnMaster,
+                     QStringLiteral("select coalesce(ActUsrCode1, ''), ActName from ActMst where ActId = ?"),
+                     {r.actId});
         if (a.next()) {
             r.code = a.value(0).toString();
             r.name = a.value(1).toString();
@@ -135,9 +145,10 @@ void Sheet::load(bool withFixed)
     }
     stockText.clear();
     if (!withFixed) {
-        const QVariant stock = db::scalar(m_cnYear,
-                                          QStringLiteral("select sum(OpAmt) from OpBal where NewId = ? and OldId = ? and ActId = 14"),
-                                          {m_companyId, m_yearId});
+        const QVariant stock = db::scalar(
+            m_cnYear,
+            QStringLiteral("select sum(OpAmt) from OpBal where NewId = ? and OldId = ? and ActId = 14"),
+            {m_companyId, m_yearId});
         if (stock.isValid() && !stock.isNull())
             stockText = LibFun01::FormatNumber(stock.toDouble(), 2);
     }
@@ -229,8 +240,10 @@ BillWise::Document Sheet::openingDocument(qint64 actId, double signedAmount) con
 
 void Sheet::removeOldItems() const
 {
-    QSqlQuery q = db::exec(m_cnYear, QStringLiteral("select ActId, OpAmt from OpBal where NewId = ? and OldId = ? order by OpBalId"),
-                           {m_companyId, m_yearId});
+    QSqlQuery q = db::exec(
+        m_cnYear,
+        QStringLiteral("select ActId, OpAmt from OpBal where NewId = ? and OldId = ? order by OpBalId"),
+        {m_companyId, m_yearId});
     QList<QPair<qint64, double>> stored;
     while (q.next())
         stored << qMakePair(q.value(0).toLongLong(), q.value(1).toDouble());
@@ -278,19 +291,23 @@ void Sheet::save(const QList<BillWise::Proposal>& settled, bool withFixed, const
     removeOldItems();
     if (!withFixed)
         writeBreakups();
-    db::exec(m_cnYear, QStringLiteral("delete from OpBal where NewId = ? and OldId = ?"), {m_companyId, m_yearId});
+    db::exec(m_cnYear, QStringLiteral("delete from OpBal where NewId = ? and OldId = ?"),
+             {m_companyId, m_yearId});
     // The group balances read OpBal by ActGrpId, so each row carries its account's group.
     auto groupOf = [&](qint64 actId) {
-        return db::scalar(m_cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"), {actId}).toLongLong();
+        return db::scalar(m_cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"), {actId})
+            .toLongLong();
     };
     auto addRow = [&](qint64 actId, double amount, const QString& remark) {
         const qint64 id = LibFun01::GetNextId(m_cnYear, QStringLiteral("Select Max(OpBalId) from OpBal"),
                                               QStringLiteral("Opening balance"));
-        db::exec(m_cnYear,
-                 QStringLiteral("insert into OpBal (OpBalId, NewId, OldId, SttsId, DocPref, DocNo, DocDate, ActId, OpAmt, "
-                                "OpRmk, ActGrpId) values (?, ?, ?, '1', '', 0, ?, ?, ?, ?, ?)"),
-                 {id, m_companyId, m_yearId, date.toString(Qt::ISODate), actId, paisa(amount), remark,
-                  groupOf(actId)});
+        db::exec(
+            m_cnYear,
+            QStringLiteral(
+                "insert into OpBal (OpBalId, NewId, OldId, SttsId, DocPref, DocNo, DocDate, ActId, OpAmt, "
+                "OpRmk, ActGrpId) values (?, ?, ?, '1', '', 0, ?, ?, ?, ?, ?)"),
+            {id, m_companyId, m_yearId, date.toString(Qt::ISODate), actId, paisa(amount), remark,
+             groupOf(actId)});
     };
     for (const Row& r : rows) {
         if (r.actId == 0)
@@ -302,7 +319,8 @@ void Sheet::save(const QList<BillWise::Proposal>& settled, bool withFixed, const
         const BillWise::Document doc = openingDocument(r.actId, r.signedAmount());
         const BillWise::Proposal* chosen = nullptr;
         for (const BillWise::Proposal& p : settled) {
-            if (p.doc.actId == r.actId && Rounding::samePaisa(p.total, r.amount) && p.doc.ownEffect == doc.ownEffect)
+            if (p.doc.actId == r.actId && Rounding::samePaisa(p.total, r.amount) &&
+                p.doc.ownEffect == doc.ownEffect)
                 chosen = &p;
         }
         if (chosen) {
@@ -332,15 +350,19 @@ void Sheet::storeStockValue(const QSqlDatabase& cnSet, const QSqlDatabase& cnYea
     const double value = openingStockValue(cnYear, companyId, yearId);
     db::Transaction tx(cnSet);
     const QVariant id =
-        db::scalar(cnSet, QStringLiteral("select StkSetId from StkSet where NewId = ? and OldId = ?"), {companyId, yearId});
+        db::scalar(cnSet, QStringLiteral("select StkSetId from StkSet where NewId = ? and OldId = ?"),
+                   {companyId, yearId});
     qint64 key = 0;
     if (id.isValid() && !id.isNull()) {
         key = id.toLongLong();
     } else {
-        key = LibFun01::GetNextId(cnSet, QStringLiteral("Select max(StkSetId) from StkSet"), QStringLiteral("Opening balance"));
-        db::exec(cnSet, QStringLiteral("insert into StkSet (StkSetId, NewId, OldId) values (?, ?, ?)"), {key, companyId, yearId});
+        key = LibFun01::GetNextId(cnSet, QStringLiteral("Select max(StkSetId) from StkSet"),
+                                  QStringLiteral("Opening balance"));
+        db::exec(cnSet, QStringLiteral("insert into StkSet (StkSetId, NewId, OldId) values (?, ?, ?)"),
+                 {key, companyId, yearId});
     }
-    db::exec(cnSet, QStringLiteral("update StkSet set OpStkValBS = ?, NewId = ?, OldId = ? where StkSetId = ?"),
+    db::exec(cnSet,
+             QStringLiteral("update StkSet set OpStkValBS = ?, NewId = ?, OldId = ? where StkSetId = ?"),
              {value, companyId, yearId, key});
     tx.commit();
 }

@@ -32,8 +32,8 @@ struct Row
     QString side = QStringLiteral("Dr");
     QString remark;
     qint64 opBalId = 0;
-    bool breakupFlag = false;                        // the account has a bill-wise break-up
-    std::optional<OpBalBreakup::Breakup> breakup;    // edited in this visit, written at Save
+    bool breakupFlag = false;                     // the account has a bill-wise break-up
+    std::optional<OpBalBreakup::Breakup> breakup; // edited in this visit, written at Save
 
     double signedAmount() const { return side == QLatin1String("Cr") ? -amount : amount; }
     // The account's bills come from its break-up, so it gets no adjustment dialog.
@@ -99,7 +99,8 @@ public:
     void save(const QList<BillWise::Proposal>& settled, bool withFixed = false, const QDate& docDate = {});
 
     // After the commit: the opening stock value for the balance sheet (StkSet.OpStkValBS on cnSet).
-    static void storeStockValue(const QSqlDatabase& cnSet, const QSqlDatabase& cnYear, int companyId, int yearId);
+    static void storeStockValue(const QSqlDatabase& cnSet, const QSqlDatabase& cnYear, int companyId,
+                                int yearId);
 
 private:
     BillWise::Document openingDocument(qint64 actId, double signedAmount) const;

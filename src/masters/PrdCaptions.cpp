@@ -17,7 +17,9 @@ Captions read(const QSqlDatabase& cn, int companyId)
 {
     Captions c;
     QList<qint64> ids;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdCapId, Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption WHERE NewId = ? ORDER BY PrdCapId"),
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT PrdCapId, Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption "
+                                          "WHERE NewId = ? ORDER BY PrdCapId"),
                            {companyId});
     while (q.next()) {
         ids << q.value(0).toLongLong();
@@ -49,15 +51,21 @@ QString check(const QStringList& caps)
 void save(const QSqlDatabase& cn, int companyId, int yearId, const QStringList& caps)
 {
     db::Transaction tx(cn);
-    qint64 id = db::scalar(cn, QStringLiteral("SELECT PrdCapId FROM PrdCaption WHERE NewId = ? ORDER BY PrdCapId"), {companyId})
-                    .toLongLong();
+    qint64 id =
+        db::scalar(cn, QStringLiteral("SELECT PrdCapId FROM PrdCaption WHERE NewId = ? ORDER BY PrdCapId"),
+                   {companyId})
+            .toLongLong();
     if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdCapId) FROM PrdCaption"), QStringLiteral("PrdCaption"));
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdCapId) FROM PrdCaption"),
+                                 QStringLiteral("PrdCaption"));
         db::exec(cn, QStringLiteral("INSERT INTO PrdCaption (PrdCapId) VALUES (?)"), {id});
     }
-    db::exec(cn, QStringLiteral("UPDATE PrdCaption SET NewId = ?, OldId = ?, Cap1 = ?, Cap2 = ?, Cap3 = ?, Cap4 = ?, Cap5 = ? "
-                                "WHERE PrdCapId = ?"),
-             {companyId, yearId, caps.value(0), caps.value(1), caps.value(2), caps.value(3), caps.value(4), id});
+    db::exec(
+        cn,
+        QStringLiteral(
+            "UPDATE PrdCaption SET NewId = ?, OldId = ?, Cap1 = ?, Cap2 = ?, Cap3 = ?, Cap4 = ?, Cap5 = ? "
+            "WHERE PrdCapId = ?"),
+        {companyId, yearId, caps.value(0), caps.value(1), caps.value(2), caps.value(3), caps.value(4), id});
     tx.commit();
 }
 

@@ -34,10 +34,11 @@ QList<int> sortedValues(QSqlQuery q, bool lastTwo)
 bool nameTaken(const QSqlDatabase& cn, const QString& table, const QString& keyColumn, const QString& column,
                const QString& text, int companyId, qint64 exceptId)
 {
-    return LibFun01::RecordExists(cn,
-                                  QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(%2)) = ? AND NewId = ? AND %3 <> ?")
-                                      .arg(table, column, keyColumn),
-                                  {text.trimmed().toUpper(), companyId, exceptId});
+    return LibFun01::RecordExists(
+        cn,
+        QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(%2)) = ? AND NewId = ? AND %3 <> ?")
+            .arg(table, column, keyColumn),
+        {text.trimmed().toUpper(), companyId, exceptId});
 }
 
 } // namespace
@@ -45,23 +46,28 @@ bool nameTaken(const QSqlDatabase& cn, const QString& table, const QString& keyC
 QString proposeMainCode(const QSqlDatabase& cn, int companyId)
 {
     return nextTwoDigits(sortedValues(
-        db::exec(cn, QStringLiteral("SELECT PrdGrpMnCode FROM PrdGrpMn WHERE NewId = ?"), {companyId}), false));
+        db::exec(cn, QStringLiteral("SELECT PrdGrpMnCode FROM PrdGrpMn WHERE NewId = ?"), {companyId}),
+        false));
 }
 
 QString proposeSubCode(const QSqlDatabase& cn, int companyId, const QString& mainCode)
 {
-    const QList<int> values = sortedValues(
-        db::exec(cn, QStringLiteral("SELECT PrdGrpCode FROM PrdGrpMst WHERE NewId = ? AND SUBSTR(IFNULL(PrdGrpCode, ''), 1, 2) = ?"),
-                 {companyId, mainCode}),
-        true);
+    const QList<int> values =
+        sortedValues(db::exec(cn,
+                              QStringLiteral("SELECT PrdGrpCode FROM PrdGrpMst WHERE NewId = ? AND "
+                                             "SUBSTR(IFNULL(PrdGrpCode, ''), 1, 2) = ?"),
+                              {companyId, mainCode}),
+                     true);
     return mainCode + nextTwoDigits(values);
 }
 
 MainGroup mainGroup(const QSqlDatabase& cn, qint64 id)
 {
     MainGroup m;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdGrpMnName, PrdGrpMnCode, PrdGrpMnRmk FROM PrdGrpMn WHERE PrdGrpMnId = ?"),
-                           {id});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral("SELECT PrdGrpMnName, PrdGrpMnCode, PrdGrpMnRmk FROM PrdGrpMn WHERE PrdGrpMnId = ?"),
+        {id});
     if (q.next()) {
         m.id = id;
         m.name = q.value(0).toString();
@@ -74,9 +80,10 @@ MainGroup mainGroup(const QSqlDatabase& cn, qint64 id)
 SubGroup subGroup(const QSqlDatabase& cn, qint64 id)
 {
     SubGroup s;
-    QSqlQuery q = db::exec(
-        cn, QStringLiteral("SELECT PrdGrpMnId, PrdGrpName, PrdGrpCode, PrdGrpRmk, ChapHeadNo FROM PrdGrpMst WHERE PrdGrpId = ?"),
-        {id});
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT PrdGrpMnId, PrdGrpName, PrdGrpCode, PrdGrpRmk, ChapHeadNo "
+                                          "FROM PrdGrpMst WHERE PrdGrpId = ?"),
+                           {id});
     if (q.next()) {
         s.id = id;
         s.mainId = q.value(0).toLongLong();
@@ -121,12 +128,15 @@ qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group)
     db::Transaction tx(cn);
     qint64 id = group.id;
     if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpMnId) FROM PrdGrpMn"), QStringLiteral("PrdGrpMn"));
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpMnId) FROM PrdGrpMn"),
+                                 QStringLiteral("PrdGrpMn"));
         db::exec(cn, QStringLiteral("INSERT INTO PrdGrpMn (PrdGrpMnId) VALUES (?)"), {id});
     }
-    db::exec(cn, QStringLiteral("UPDATE PrdGrpMn SET NewId = ?, PrdGrpMnName = ?, PrdGrpMnCode = ?, PrdGrpMnRmk = ? "
-                                "WHERE PrdGrpMnId = ?"),
-             {companyId, group.name, group.code, group.remark, id});
+    db::exec(
+        cn,
+        QStringLiteral("UPDATE PrdGrpMn SET NewId = ?, PrdGrpMnName = ?, PrdGrpMnCode = ?, PrdGrpMnRmk = ? "
+                       "WHERE PrdGrpMnId = ?"),
+        {companyId, group.name, group.code, group.remark, id});
     tx.commit();
     return id;
 }
@@ -136,11 +146,13 @@ qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group)
     db::Transaction tx(cn);
     qint64 id = group.id;
     if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpId) FROM PrdGrpMst"), QStringLiteral("PrdGrpMst"));
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpId) FROM PrdGrpMst"),
+                                 QStringLiteral("PrdGrpMst"));
         db::exec(cn, QStringLiteral("INSERT INTO PrdGrpMst (PrdGrpId) VALUES (?)"), {id});
     }
-    db::exec(cn, QStringLiteral("UPDATE PrdGrpMst SET NewId = ?, PrdGrpMnId = ?, PrdGrpName = ?, PrdGrpCode = ?, "
-                                "PrdGrpRmk = ?, ChapHeadNo = ? WHERE PrdGrpId = ?"),
+    db::exec(cn,
+             QStringLiteral("UPDATE PrdGrpMst SET NewId = ?, PrdGrpMnId = ?, PrdGrpName = ?, PrdGrpCode = ?, "
+                            "PrdGrpRmk = ?, ChapHeadNo = ? WHERE PrdGrpId = ?"),
              {companyId, group.mainId, group.name, group.code, group.remark, group.chapHeadNo, id});
     tx.commit();
     return id;

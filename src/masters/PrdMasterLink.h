@@ -18,6 +18,12 @@ struct PrdMasterLink
 
     // The type letter of a key ("G", "S", "P"; "" for the root or none) and its id.
     static QString keyType(const QString& key) { return key.size() > 2 ? key.mid(1, 1) : QString(); }
-    static qint64 keyId(const QString& key) { return key.size() > 3 ? key.mid(2, key.size() - 3).toLongLong() : 0; }
-    static QString makeKey(const QString& type, qint64 id) { return QStringLiteral("'%1%2'").arg(type).arg(id); }
+    static qint64 keyId(const QString& key)
+    {
+        return key.size() > 3 ? key.mid(2, key.size() - 3).toLongLong() : 0;
+    }
+    static QString makeKey(const QString& type, qint64 id)
+    {
+        return QStringLiteral("'%1%2'").arg(type).arg(id);
+    }
 };

@@ -15,9 +15,10 @@ namespace {
 QList<QPair<qint64, QString>> rebuiltNames(const QSqlDatabase& cn, int companyId, int part, qint64 id)
 {
     QList<QPair<qint64, QString>> result;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdId, PrdId1, PrdId2, PrdId3, PrdId4, PrdId5 FROM PrdMst "
-                                              "WHERE PrdId%1 = ? AND NewId = ? ORDER BY PrdId")
-                                   .arg(part),
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT PrdId, PrdId1, PrdId2, PrdId3, PrdId4, PrdId5 FROM PrdMst "
+                                          "WHERE PrdId%1 = ? AND NewId = ? ORDER BY PrdId")
+                               .arg(part),
                            {id, companyId});
     QList<QPair<qint64, QList<qint64>>> products;
     while (q.next()) {
@@ -48,19 +49,24 @@ SaveResult saveValue(const QSqlDatabase& cn, int companyId, int part, qint64 id,
         return r;
     }
     const QString table = QStringLiteral("PrdMst%1").arg(part);
-    if (LibFun01::RecordExists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(PrdName%2)) = ? AND NewId = ? AND PrdId%2 <> ?")
-                                       .arg(table)
-                                       .arg(part),
-                               {text.trimmed().toUpper(), companyId, id})) {
+    if (LibFun01::RecordExists(
+            cn,
+            QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(PrdName%2)) = ? AND NewId = ? AND PrdId%2 <> ?")
+                .arg(table)
+                .arg(part),
+            {text.trimmed().toUpper(), companyId, id})) {
         r.message = QStringLiteral("Product Name already entered.");
         return r;
     }
     db::Transaction tx(cn);
-    if (id <= 0 || !db::exists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE PrdId%2 = ?").arg(table).arg(part), {id})) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdId%1) FROM %2").arg(part).arg(table), table);
+    if (id <= 0 ||
+        !db::exists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE PrdId%2 = ?").arg(table).arg(part), {id})) {
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdId%1) FROM %2").arg(part).arg(table),
+                                 table);
         db::exec(cn, QStringLiteral("INSERT INTO %1 (PrdId%2) VALUES (?)").arg(table).arg(part), {id});
     }
-    db::exec(cn, QStringLiteral("UPDATE %1 SET NewId = ?, PrdName%2 = ? WHERE PrdId%2 = ?").arg(table).arg(part),
+    db::exec(cn,
+             QStringLiteral("UPDATE %1 SET NewId = ?, PrdName%2 = ? WHERE PrdId%2 = ?").arg(table).arg(part),
              {companyId, text, id});
 
     if (text.trimmed().toUpper() != oldText.trimmed().toUpper()) {
@@ -72,10 +78,13 @@ SaveResult saveValue(const QSqlDatabase& cn, int companyId, int part, qint64 id,
             const QString upper = name.trimmed().toUpper();
             const bool repeats =
                 seen.contains(upper) ||
-                db::exists(cn, QStringLiteral("SELECT 1 FROM PrdMst WHERE UPPER(TRIM(PrdName)) = ? AND NewId = ? AND PrdId <> ? "
-                                              "AND IFNULL(PrdId%1, 0) <> ?")
-                                   .arg(part),
-                           {upper, companyId, productId, id});
+                db::exists(
+                    cn,
+                    QStringLiteral(
+                        "SELECT 1 FROM PrdMst WHERE UPPER(TRIM(PrdName)) = ? AND NewId = ? AND PrdId <> ? "
+                        "AND IFNULL(PrdId%1, 0) <> ?")
+                        .arg(part),
+                    {upper, companyId, productId, id});
             if (repeats && !r.conflicts.contains(name))
                 r.conflicts << name;
             seen.insert(upper, productId);
@@ -95,7 +104,8 @@ SaveResult saveValue(const QSqlDatabase& cn, int companyId, int part, qint64 id,
 
 QString conflictMessage(const QStringList& conflicts)
 {
-    return QStringLiteral("The change would give more than one product the same name, so it was not saved:\n") +
+    return QStringLiteral(
+               "The change would give more than one product the same name, so it was not saved:\n") +
            conflicts.join(u'\n');
 }
 

@@ -13,10 +13,10 @@ namespace PrdParts {
 
 struct SaveResult
 {
-    qint64 id = 0;          // the value's id after the save; 0 when refused
-    QString message;        // the refusal; empty when saved
-    QStringList conflicts;  // rebuilt names that would repeat (when refused for that)
-    int renamed = 0;        // products whose name was rebuilt
+    qint64 id = 0;         // the value's id after the save; 0 when refused
+    QString message;       // the refusal; empty when saved
+    QStringList conflicts; // rebuilt names that would repeat (when refused for that)
+    int renamed = 0;       // products whose name was rebuilt
     bool ok() const { return message.isEmpty(); }
 };
 

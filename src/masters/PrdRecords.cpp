@@ -27,8 +27,11 @@ GeneratedCode generateCode(const QSqlDatabase& cn, int companyId, const QString&
     const int digits = four ? 4 : 3;
     const int last = four ? 9999 : 999;
     QSet<int> taken;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdCode FROM PrdMst WHERE SUBSTR(IFNULL(PrdCode, ''), 1, 4) = ? AND NewId = ?"),
-                           {groupCode, companyId});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral(
+                     "SELECT PrdCode FROM PrdMst WHERE SUBSTR(IFNULL(PrdCode, ''), 1, 4) = ? AND NewId = ?"),
+                 {groupCode, companyId});
     while (q.next()) {
         const QString code = q.value(0).toString();
         const QString tail = format == CodeFormat::ReducedThreeDigits ? code.right(3) : code.mid(4);
@@ -67,19 +70,22 @@ QString partTable(int part)
 
 bool tableExists(const QSqlDatabase& cn, const QString& table)
 {
-    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                      {table});
+    return db::exists(
+        cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+        {table});
 }
 
 } // namespace
 
 qint64 findPart(const QSqlDatabase& cn, int part, const QString& text, int companyId)
 {
-    return db::scalar(cn,
-                      QStringLiteral("SELECT PrdId%1 FROM %2 WHERE UPPER(TRIM(PrdName%1)) = ? AND NewId = ? ORDER BY PrdId%1")
-                          .arg(part)
-                          .arg(partTable(part)),
-                      {text.trimmed().toUpper(), companyId})
+    return db::scalar(
+               cn,
+               QStringLiteral(
+                   "SELECT PrdId%1 FROM %2 WHERE UPPER(TRIM(PrdName%1)) = ? AND NewId = ? ORDER BY PrdId%1")
+                   .arg(part)
+                   .arg(partTable(part)),
+               {text.trimmed().toUpper(), companyId})
         .toLongLong();
 }
 
@@ -87,7 +93,10 @@ QString partText(const QSqlDatabase& cn, int part, qint64 id)
 {
     if (id <= 0)
         return QString();
-    return db::scalar(cn, QStringLiteral("SELECT PrdName%1 FROM %2 WHERE PrdId%1 = ?").arg(part).arg(partTable(part)), {id})
+    return db::scalar(
+               cn,
+               QStringLiteral("SELECT PrdName%1 FROM %2 WHERE PrdId%1 = ?").arg(part).arg(partTable(part)),
+               {id})
         .toString();
 }
 
@@ -102,9 +111,12 @@ qint64 addPart(const QSqlDatabase& cn, int part, const QString& text, int compan
 QList<QPair<QString, qint64>> partValues(const QSqlDatabase& cn, int part, int companyId)
 {
     QList<QPair<QString, qint64>> values;
-    QSqlQuery q = db::exec(
-        cn, QStringLiteral("SELECT PrdName%1, PrdId%1 FROM %2 WHERE NewId = ? ORDER BY PrdName%1").arg(part).arg(partTable(part)),
-        {companyId});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("SELECT PrdName%1, PrdId%1 FROM %2 WHERE NewId = ? ORDER BY PrdName%1")
+                     .arg(part)
+                     .arg(partTable(part)),
+                 {companyId});
     while (q.next())
         values.append({q.value(0).toString(), q.value(1).toLongLong()});
     return values;
@@ -112,8 +124,11 @@ QList<QPair<QString, qint64>> partValues(const QSqlDatabase& cn, int part, int c
 
 qint64 findFieldValue(const QSqlDatabase& cn, qint64 fieldId, const QString& text)
 {
-    return db::scalar(cn, QStringLiteral("SELECT PrdFldValId FROM PrdFldValMst WHERE PrdFldId = ? AND UPPER(TRIM(PrdFldVal)) = ?"),
-                      {fieldId, text.trimmed().toUpper()})
+    return db::scalar(
+               cn,
+               QStringLiteral(
+                   "SELECT PrdFldValId FROM PrdFldValMst WHERE PrdFldId = ? AND UPPER(TRIM(PrdFldVal)) = ?"),
+               {fieldId, text.trimmed().toUpper()})
         .toLongLong();
 }
 
@@ -122,9 +137,12 @@ qint64 addFieldValue(const QSqlDatabase& cn, qint64 fieldId, const QString& text
     db::Transaction tx(cn);
     qint64 id = findFieldValue(cn, fieldId, text);
     if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdFldValId) FROM PrdFldValMst"), QStringLiteral("PrdFldValMst"));
-        db::exec(cn, QStringLiteral("INSERT INTO PrdFldValMst (PrdFldValId, PrdFldId, PrdFldVal) VALUES (?, ?, ?)"),
-                 {id, fieldId, text});
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdFldValId) FROM PrdFldValMst"),
+                                 QStringLiteral("PrdFldValMst"));
+        db::exec(
+            cn,
+            QStringLiteral("INSERT INTO PrdFldValMst (PrdFldValId, PrdFldId, PrdFldVal) VALUES (?, ?, ?)"),
+            {id, fieldId, text});
     }
     tx.commit();
     return id;
@@ -133,8 +151,9 @@ qint64 addFieldValue(const QSqlDatabase& cn, qint64 fieldId, const QString& text
 QStringList fieldValues(const QSqlDatabase& cn, qint64 fieldId)
 {
     QStringList values;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdFldVal FROM PrdFldValMst WHERE PrdFldId = ? ORDER BY PrdFldValId"),
-                           {fieldId});
+    QSqlQuery q = db::exec(
+        cn, QStringLiteral("SELECT PrdFldVal FROM PrdFldValMst WHERE PrdFldId = ? ORDER BY PrdFldValId"),
+        {fieldId});
     while (q.next())
         values << q.value(0).toString();
     return values;
@@ -147,13 +166,16 @@ const QString kSupplierTypes = QStringLiteral("('ASST', 'LIAB', 'EMPY', 'PRTY', 
 AccountLookup findSupplierAccount(const QSqlDatabase& cn, int companyId, const QString& text, bool byCode)
 {
     AccountLookup r;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT a.ActId, a.ActUsrCode1, a.ActName, UPPER(IFNULL(g.ActGrpType, '')) "
-                                              "FROM ActMst a LEFT JOIN ActGrpMst g ON g.ActGrpId = a.ActGrpId "
-                                              "WHERE UPPER(TRIM(a.%1)) = ? AND a.NewId = ? ORDER BY a.ActId")
-                                   .arg(byCode ? QStringLiteral("ActUsrCode1") : QStringLiteral("ActName")),
-                           {text.trimmed().toUpper(), companyId});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("SELECT a.ActId, a.ActUsrCode1, a.ActName, UPPER(IFNULL(g.ActGrpType, '')) "
+                                "FROM ActMst a LEFT JOIN ActGrpMst g ON g.ActGrpId = a.ActGrpId "
+                                "WHERE UPPER(TRIM(a.%1)) = ? AND a.NewId = ? ORDER BY a.ActId")
+                     .arg(byCode ? QStringLiteral("ActUsrCode1") : QStringLiteral("ActName")),
+                 {text.trimmed().toUpper(), companyId});
     if (!q.next()) {
-        r.error = byCode ? QStringLiteral("Account Code not found.") : QStringLiteral("Account Name not found.");
+        r.error =
+            byCode ? QStringLiteral("Account Code not found.") : QStringLiteral("Account Name not found.");
         return r;
     }
     if (!kSupplierTypes.contains(u'\'' + q.value(3).toString() + u'\'') || q.value(3).toString().isEmpty()) {
@@ -169,10 +191,12 @@ AccountLookup findSupplierAccount(const QSqlDatabase& cn, int companyId, const Q
 QStringList supplierAccountNames(const QSqlDatabase& cn, int companyId)
 {
     QStringList names;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT a.ActName FROM ActMst a INNER JOIN ActGrpMst g ON g.ActGrpId = a.ActGrpId "
-                                              "WHERE a.NewId = ? AND UPPER(g.ActGrpType) IN %1 ORDER BY a.ActName")
-                                   .arg(kSupplierTypes),
-                           {companyId});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral("SELECT a.ActName FROM ActMst a INNER JOIN ActGrpMst g ON g.ActGrpId = a.ActGrpId "
+                       "WHERE a.NewId = ? AND UPPER(g.ActGrpType) IN %1 ORDER BY a.ActName")
+            .arg(kSupplierTypes),
+        {companyId});
     while (q.next())
         names << q.value(0).toString();
     return names;
@@ -181,8 +205,11 @@ QStringList supplierAccountNames(const QSqlDatabase& cn, int companyId)
 QList<FieldValue> companyFields(const QSqlDatabase& cn, int companyId)
 {
     QList<FieldValue> fields;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdFldId, PrdFldName, PrdFldValId FROM PrdFld WHERE NewId = ? ORDER BY PrdFldId"),
-                           {companyId});
+    QSqlQuery q = db::exec(
+        cn,
+        QStringLiteral(
+            "SELECT PrdFldId, PrdFldName, PrdFldValId FROM PrdFld WHERE NewId = ? ORDER BY PrdFldId"),
+        {companyId});
     while (q.next()) {
         FieldValue f;
         f.fieldId = q.value(0).toLongLong();
@@ -196,10 +223,12 @@ QList<FieldValue> companyFields(const QSqlDatabase& cn, int companyId)
 Product load(const QSqlDatabase& cn, int companyId, qint64 id)
 {
     Product p;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT PrdName, PrdSpec, PrdSpec2, PrdCode, PrdIdMark, Prdtype, PrdGrpId, "
-                                              "PrdUnit1Id, PrdMinLevel, PrdMaxLevel, PrdReOrd, PrdNoCtrl, PrdId1, PrdId2, "
-                                              "PrdId3, PrdId4, PrdId5 FROM PrdMst WHERE PrdId = ?"),
-                           {id});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("SELECT PrdName, PrdSpec, PrdSpec2, PrdCode, PrdIdMark, Prdtype, PrdGrpId, "
+                                "PrdUnit1Id, PrdMinLevel, PrdMaxLevel, PrdReOrd, PrdNoCtrl, PrdId1, PrdId2, "
+                                "PrdId3, PrdId4, PrdId5 FROM PrdMst WHERE PrdId = ?"),
+                 {id});
     if (q.next()) {
         p.id = id;
         p.name = q.value(0).toString();
@@ -219,13 +248,19 @@ Product load(const QSqlDatabase& cn, int companyId, qint64 id)
     }
     p.fields = companyFields(cn, companyId);
     for (FieldValue& f : p.fields)
-        f.value = db::scalar(cn, QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = ? ORDER BY PrdDetFldId"),
-                             {id, f.fieldId})
-                      .toString();
-    QSqlQuery s = db::exec(cn, QStringLiteral("SELECT s.PrdSourceDt, s.ActId, a.ActUsrCode1, a.ActName, s.SupplCode "
-                                              "FROM PrdSource s LEFT JOIN ActMst a ON a.ActId = s.ActId "
-                                              "WHERE s.PrdId = ? ORDER BY s.PrdSourceId"),
-                           {id});
+        f.value =
+            db::scalar(
+                cn,
+                QStringLiteral(
+                    "SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = ? ORDER BY PrdDetFldId"),
+                {id, f.fieldId})
+                .toString();
+    QSqlQuery s =
+        db::exec(cn,
+                 QStringLiteral("SELECT s.PrdSourceDt, s.ActId, a.ActUsrCode1, a.ActName, s.SupplCode "
+                                "FROM PrdSource s LEFT JOIN ActMst a ON a.ActId = s.ActId "
+                                "WHERE s.PrdId = ? ORDER BY s.PrdSourceId"),
+                 {id});
     while (s.next())
         p.suppliers << Supplier{s.value(0).toString(), s.value(1).toLongLong(), s.value(2).toString(),
                                 s.value(3).toString(), s.value(4).toString()};
@@ -237,16 +272,22 @@ Refusal validate(const QSqlDatabase& cn, int companyId, const Product& p)
     const QString v = QStringLiteral("Validation message");
     if (p.name.trimmed().isEmpty())
         return {QStringLiteral("Please enter Product name"), v, QStringLiteral("TxtName")};
-    if (LibFun01::RecordExists(cn, QStringLiteral("SELECT 1 FROM PrdMst WHERE UPPER(TRIM(PrdName)) = ? AND NewId = ? AND PrdId <> ?"),
-                               {p.name.trimmed().toUpper(), companyId, p.id}))
+    if (LibFun01::RecordExists(
+            cn,
+            QStringLiteral(
+                "SELECT 1 FROM PrdMst WHERE UPPER(TRIM(PrdName)) = ? AND NewId = ? AND PrdId <> ?"),
+            {p.name.trimmed().toUpper(), companyId, p.id}))
         return {QStringLiteral("This name already exists."), v, QStringLiteral("TxtName")};
     if (!p.code.trimmed().isEmpty() &&
-        LibFun01::RecordExists(cn, QStringLiteral("SELECT 1 FROM PrdMst WHERE UPPER(TRIM(PrdCode)) = ? AND NewId = ? AND PrdId <> ?"),
-                               {p.code.trimmed().toUpper(), companyId, p.id}))
+        LibFun01::RecordExists(
+            cn,
+            QStringLiteral(
+                "SELECT 1 FROM PrdMst WHERE UPPER(TRIM(PrdCode)) = ? AND NewId = ? AND PrdId <> ?"),
+            {p.code.trimmed().toUpper(), companyId, p.id}))
         return {QStringLiteral("This code already exists."), v, QStringLiteral("txtCode")};
     if (p.minLevel > p.maxLevel)
-        return {QStringLiteral("Maximum level can not be less than minimum level."), QStringLiteral("Validation Message"),
-                QStringLiteral("txtMaxLvl")};
+        return {QStringLiteral("Maximum level can not be less than minimum level."),
+                QStringLiteral("Validation Message"), QStringLiteral("txtMaxLvl")};
     if (p.groupId <= 0)
         return {QStringLiteral("Please select group."), v, QStringLiteral("CboGroup")};
     if (p.unitId <= 0)
@@ -261,8 +302,9 @@ Refusal validateReduced(const QSqlDatabase& cn, int companyId, const Product& p)
     if (p.name.trimmed().isEmpty())
         return {QStringLiteral("Please enter Product name"), v, box};
     if (p.id <= 0 &&
-        LibFun01::RecordExists(cn, QStringLiteral("SELECT 1 FROM PrdMst1 WHERE UPPER(TRIM(PrdName1)) = ? AND NewId = ?"),
-                               {p.name.trimmed().toUpper(), companyId}))
+        LibFun01::RecordExists(
+            cn, QStringLiteral("SELECT 1 FROM PrdMst1 WHERE UPPER(TRIM(PrdName1)) = ? AND NewId = ?"),
+            {p.name.trimmed().toUpper(), companyId}))
         return {QStringLiteral("This name already exists."), v, box};
     Refusal r = validate(cn, companyId, p);
     if (r.focus == QLatin1String("TxtName"))
@@ -274,9 +316,11 @@ bool hasYearEntries(const QSqlDatabase& year, qint64 productId)
 {
     if (!year.isValid() || !tableExists(year, QStringLiteral("PrdEnt")))
         return false;
-    return db::exists(year, QStringLiteral("SELECT 1 FROM PrdEntDet d INNER JOIN PrdEnt e ON e.PrdEntId = d.PrdEntId "
-                                           "WHERE e.PrdId = ? AND d.PrdEntDetId > 0 LIMIT 1"),
-                      {productId});
+    return db::exists(
+        year,
+        QStringLiteral("SELECT 1 FROM PrdEntDet d INNER JOIN PrdEnt e ON e.PrdEntId = d.PrdEntId "
+                       "WHERE e.PrdId = ? AND d.PrdEntDetId > 0 LIMIT 1"),
+        {productId});
 }
 
 Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool numberControlWasOn)
@@ -310,18 +354,23 @@ qint64 writeProduct(const QSqlDatabase& cn, int companyId, const Product& p, boo
 {
     qint64 id = p.id;
     if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdId) FROM PrdMst"), QStringLiteral("PrdMst"));
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdId) FROM PrdMst"),
+                                 QStringLiteral("PrdMst"));
         db::exec(cn, QStringLiteral("INSERT INTO PrdMst (PrdId) VALUES (?)"), {id});
     }
     const int type = p.type >= 1 && p.type <= 5 ? p.type : 3;
-    db::exec(cn, QStringLiteral("UPDATE PrdMst SET NewId = ?, PrdName = ?, PrdSpec = ?, PrdSpec2 = ?, Prdtype = ?, "
-                                "PrdCode = ?, PrdGrpId = ?, PrdUnit1Id = ?, PrdTerifCls = '', PrdMinLevel = ?, "
-                                "PrdMaxLevel = ?, PrdReOrd = ?, PrdIdMark = ?, PrdNoCtrl = ?, PrdChaptHead = '', "
-                                "PrdExt1 = '', PrdExt2 = '', PrdId1 = ? WHERE PrdId = ?"),
-             {companyId, p.name, p.spec, p.spec2, type, p.code, p.groupId, p.unitId, p.minLevel, p.maxLevel, p.reorder,
-              p.idMark, p.numberControl ? QStringLiteral("1") : QStringLiteral("0"), p.partIds[0], id});
+    db::exec(
+        cn,
+        QStringLiteral("UPDATE PrdMst SET NewId = ?, PrdName = ?, PrdSpec = ?, PrdSpec2 = ?, Prdtype = ?, "
+                       "PrdCode = ?, PrdGrpId = ?, PrdUnit1Id = ?, PrdTerifCls = '', PrdMinLevel = ?, "
+                       "PrdMaxLevel = ?, PrdReOrd = ?, PrdIdMark = ?, PrdNoCtrl = ?, PrdChaptHead = '', "
+                       "PrdExt1 = '', PrdExt2 = '', PrdId1 = ? WHERE PrdId = ?"),
+        {companyId, p.name, p.spec, p.spec2, type, p.code, p.groupId, p.unitId, p.minLevel, p.maxLevel,
+         p.reorder, p.idMark, p.numberControl ? QStringLiteral("1") : QStringLiteral("0"), p.partIds[0], id});
     if (allParts)
-        db::exec(cn, QStringLiteral("UPDATE PrdMst SET PrdId2 = ?, PrdId3 = ?, PrdId4 = ?, PrdId5 = ? WHERE PrdId = ?"),
+        db::exec(cn,
+                 QStringLiteral(
+                     "UPDATE PrdMst SET PrdId2 = ?, PrdId3 = ?, PrdId4 = ?, PrdId5 = ? WHERE PrdId = ?"),
                  {p.partIds[1], p.partIds[2], p.partIds[3], p.partIds[4], id});
     return id;
 }
@@ -330,9 +379,11 @@ void writeSuppliers(const QSqlDatabase& cn, qint64 id, const QList<Supplier>& su
 {
     db::exec(cn, QStringLiteral("DELETE FROM PrdSource WHERE PrdId = ?"), {id});
     for (const Supplier& s : suppliers) {
-        const qint64 key =
-            LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdSourceId) FROM PrdSource"), QStringLiteral("PrdSource"));
-        db::exec(cn, QStringLiteral("INSERT INTO PrdSource (PrdSourceId, PrdSourceDt, PrdId, ActId, SupplCode) VALUES (?, ?, ?, ?, ?)"),
+        const qint64 key = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdSourceId) FROM PrdSource"),
+                                               QStringLiteral("PrdSource"));
+        db::exec(cn,
+                 QStringLiteral("INSERT INTO PrdSource (PrdSourceId, PrdSourceDt, PrdId, ActId, SupplCode) "
+                                "VALUES (?, ?, ?, ?, ?)"),
                  {key, s.date, id, s.actId, s.supplCode});
     }
 }
@@ -345,9 +396,11 @@ qint64 save(const QSqlDatabase& cn, int companyId, const Product& p)
     const qint64 id = writeProduct(cn, companyId, p, true);
     db::exec(cn, QStringLiteral("DELETE FROM PrdDetFld WHERE PrdId = ?"), {id});
     for (const FieldValue& f : p.fields) {
-        const qint64 key =
-            LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdDetFldId) FROM PrdDetFld"), QStringLiteral("PrdDetFld"));
-        db::exec(cn, QStringLiteral("INSERT INTO PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) VALUES (?, ?, ?, ?)"),
+        const qint64 key = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdDetFldId) FROM PrdDetFld"),
+                                               QStringLiteral("PrdDetFld"));
+        db::exec(cn,
+                 QStringLiteral(
+                     "INSERT INTO PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) VALUES (?, ?, ?, ?)"),
                  {key, id, f.fieldId, f.value});
     }
     writeSuppliers(cn, id, p.suppliers);
@@ -361,17 +414,20 @@ qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p)
     Product q = p;
     qint64 partId = 0;
     if (p.id > 0)
-        partId = db::scalar(cn, QStringLiteral("SELECT PrdId1 FROM PrdMst WHERE PrdId = ?"), {p.id}).toLongLong();
+        partId =
+            db::scalar(cn, QStringLiteral("SELECT PrdId1 FROM PrdMst WHERE PrdId = ?"), {p.id}).toLongLong();
     // A value other products share is theirs too: this product gets its own.
-    if (partId > 0 &&
-        (db::exists(cn, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId1 = ? AND PrdId <> ?"), {partId, p.id}) ||
-         !db::exists(cn, QStringLiteral("SELECT 1 FROM PrdMst1 WHERE PrdId1 = ?"), {partId})))
+    if (partId > 0 && (db::exists(cn, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId1 = ? AND PrdId <> ?"),
+                                  {partId, p.id}) ||
+                       !db::exists(cn, QStringLiteral("SELECT 1 FROM PrdMst1 WHERE PrdId1 = ?"), {partId})))
         partId = 0;
     if (partId <= 0) {
-        partId = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdId1) FROM PrdMst1"), QStringLiteral("PrdMst1"));
+        partId = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdId1) FROM PrdMst1"),
+                                     QStringLiteral("PrdMst1"));
         db::exec(cn, QStringLiteral("INSERT INTO PrdMst1 (PrdId1) VALUES (?)"), {partId});
     }
-    db::exec(cn, QStringLiteral("UPDATE PrdMst1 SET NewId = ?, PrdName1 = ? WHERE PrdId1 = ?"), {companyId, p.name.left(40), partId});
+    db::exec(cn, QStringLiteral("UPDATE PrdMst1 SET NewId = ?, PrdName1 = ? WHERE PrdId1 = ?"),
+             {companyId, p.name.left(40), partId});
     q.partIds[0] = partId;
     q.spec2.clear();
     q.idMark.clear();
@@ -392,7 +448,8 @@ QList<PrdYearUse::Probe> useProbes()
 void remove(const QSqlDatabase& cn, qint64 productId)
 {
     db::Transaction tx(cn);
-    const qint64 part1 = db::scalar(cn, QStringLiteral("SELECT PrdId1 FROM PrdMst WHERE PrdId = ?"), {productId}).toLongLong();
+    const qint64 part1 =
+        db::scalar(cn, QStringLiteral("SELECT PrdId1 FROM PrdMst WHERE PrdId = ?"), {productId}).toLongLong();
     db::exec(cn, QStringLiteral("DELETE FROM PrdDetFld WHERE PrdId = ?"), {productId});
     db::exec(cn, QStringLiteral("DELETE FROM PrdSource WHERE PrdId = ?"), {productId});
     // The product's own dated rates go with it; group rates share the PrdId column under another type.

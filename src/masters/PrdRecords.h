@@ -32,7 +32,8 @@ struct GeneratedCode
 // The group code followed by the first free serial from 1 among the company's codes that start
 // with it (AB01001, AB01002, AB01004 give AB01003). A tail that is no number counts as serial 0.
 // When the serials 1..999 (1..9999) are all taken the range is full and no code is made.
-GeneratedCode generateCode(const QSqlDatabase& cn, int companyId, const QString& groupCode, CodeFormat format);
+GeneratedCode generateCode(const QSqlDatabase& cn, int companyId, const QString& groupCode,
+                           CodeFormat format);
 
 // The message when the range is full.
 QString fullRangeMessage(const QString& groupCode);

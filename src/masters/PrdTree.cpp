@@ -9,8 +9,10 @@ namespace PrdTree {
 Tree load(const QSqlDatabase& cn, int companyId)
 {
     Tree t;
-    QSqlQuery m = db::exec(cn, QStringLiteral("SELECT PrdGrpMnId, PrdGrpMnName FROM PrdGrpMn WHERE NewId = ? ORDER BY PrdGrpMnName"),
-                           {companyId});
+    QSqlQuery m = db::exec(
+        cn,
+        QStringLiteral("SELECT PrdGrpMnId, PrdGrpMnName FROM PrdGrpMn WHERE NewId = ? ORDER BY PrdGrpMnName"),
+        {companyId});
     QHash<qint64, int> mainIndex;
     while (m.next()) {
         mainIndex.insert(m.value(0).toLongLong(), static_cast<int>(t.mainGroups.size()));
@@ -18,12 +20,16 @@ Tree load(const QSqlDatabase& cn, int companyId)
     }
     // Two reads for the whole tree instead of one per group.
     QHash<qint64, QList<Item>> products;
-    QSqlQuery p = db::exec(cn, QStringLiteral("SELECT PrdId, PrdName, PrdGrpId FROM PrdMst WHERE NewId = ? ORDER BY PrdName"),
-                           {companyId});
+    QSqlQuery p = db::exec(
+        cn, QStringLiteral("SELECT PrdId, PrdName, PrdGrpId FROM PrdMst WHERE NewId = ? ORDER BY PrdName"),
+        {companyId});
     while (p.next())
         products[p.value(2).toLongLong()] << Item{p.value(0).toLongLong(), p.value(1).toString(), {}};
-    QSqlQuery s = db::exec(cn, QStringLiteral("SELECT PrdGrpId, PrdGrpName, PrdGrpMnId FROM PrdGrpMst WHERE NewId = ? ORDER BY PrdGrpName"),
-                           {companyId});
+    QSqlQuery s = db::exec(
+        cn,
+        QStringLiteral(
+            "SELECT PrdGrpId, PrdGrpName, PrdGrpMnId FROM PrdGrpMst WHERE NewId = ? ORDER BY PrdGrpName"),
+        {companyId});
     while (s.next()) {
         const auto it = mainIndex.constFind(s.value(2).toLongLong());
         if (it == mainIndex.constEnd())

@@ -14,8 +14,9 @@ namespace PrdYearUse {
 QStringList yearFiles(const QSqlDatabase& cnSys, int companyId)
 {
     QStringList names;
-    QSqlQuery q = db::exec(cnSys, QStringLiteral("SELECT DbName FROM OldMst WHERE NewId = ? ORDER BY OldFrDt, OldId"),
-                           {companyId});
+    QSqlQuery q =
+        db::exec(cnSys, QStringLiteral("SELECT DbName FROM OldMst WHERE NewId = ? ORDER BY OldFrDt, OldId"),
+                 {companyId});
     while (q.next())
         names << q.value(0).toString().trimmed();
     return names;
@@ -25,14 +26,15 @@ namespace {
 
 bool tableExists(const QSqlDatabase& cn, const QString& table)
 {
-    return db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-                      {table});
+    return db::exists(
+        cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+        {table});
 }
 
 } // namespace
 
-Result findUse(const QSqlDatabase& cnSys, const QString& dataFolder, int companyId, const QList<Probe>& probes,
-               qint64 key)
+Result findUse(const QSqlDatabase& cnSys, const QString& dataFolder, int companyId,
+               const QList<Probe>& probes, qint64 key)
 {
     Result result;
     for (const QString& name : yearFiles(cnSys, companyId)) {
@@ -48,7 +50,8 @@ Result findUse(const QSqlDatabase& cnSys, const QString& dataFolder, int company
                 if (!tableExists(cn, p.table))
                     continue;
                 // Identifiers come from the probes the code declares, never from input.
-                if (db::exists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(p.table, p.column),
+                if (db::exists(cn,
+                               QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(p.table, p.column),
                                {key})) {
                     result.used = true;
                     break;

@@ -25,8 +25,9 @@ QList<Product> chosenProducts(const QSqlDatabase& cn, int companyId, const Choic
     QList<Product> list;
     if (!choice.productIds.isEmpty()) {
         for (qint64 id : choice.productIds) {
-            QSqlQuery q = db::exec(cn, QStringLiteral("select PrdName from PrdMst where PrdId = ? and NewId = ?"),
-                                   {id, companyId});
+            QSqlQuery q =
+                db::exec(cn, QStringLiteral("select PrdName from PrdMst where PrdId = ? and NewId = ?"),
+                         {id, companyId});
             if (q.next())
                 list << Product{id, q.value(0).toString()};
         }
@@ -62,8 +63,9 @@ QList<qint64> ParseIds(const QString& text)
     return ids;
 }
 
-int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, int yearId, const Choice& choice,
-         const QDate& asOn, bool purchase, bool sale, const QDate& today, WorkProgress* progress)
+int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, int yearId,
+         const Choice& choice, const QDate& asOn, bool purchase, bool sale, const QDate& today,
+         WorkProgress* progress)
 {
     const QList<Product> products = chosenProducts(masters, companyId, choice);
     const bool levels = choice.productIds.isEmpty();
@@ -75,12 +77,14 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, i
     };
     int done = 0;
     for (const Product& p : products) {
-        const qint64 key = LibFun01::GetNextId(work, QStringLiteral("Select max(TmpPurRateId) from TmpPurRate"),
-                                               QStringLiteral("Product Price List"));
+        const qint64 key =
+            LibFun01::GetNextId(work, QStringLiteral("Select max(TmpPurRateId) from TmpPurRate"),
+                                QStringLiteral("Product Price List"));
         db::exec(work,
-                 QStringLiteral("insert into TmpPurRate (TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, "
-                                "FinalRate, MRP, SaleRateA, SaleRateB, SaleRateC, SaleRateD, SaleRateE) values (?, ?, "
-                                "'', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 QStringLiteral(
+                     "insert into TmpPurRate (TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, "
+                     "FinalRate, MRP, SaleRateA, SaleRateB, SaleRateC, SaleRateD, SaleRateE) values (?, ?, "
+                     "'', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {key, today.toString(Qt::ISODate), p.id, p.name, purchase ? rate(p.id, "Pur") : 0.0,
                   sale ? rate(p.id, "Sal") : 0.0, rate(p.id, "MRP"), levels ? rate(p.id, "SalA") : 0.0,
                   levels ? rate(p.id, "SalB") : 0.0, levels ? rate(p.id, "SalC") : 0.0,
@@ -94,7 +98,8 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, i
     return static_cast<int>(products.size());
 }
 
-Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, int destination, const QString& fileName)
+Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, int destination,
+                                const QString& fileName)
 {
     const Globals& s = g();
     Printing::ReportRequest rq;
@@ -108,7 +113,8 @@ Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, int
     rq.setFormula(6, QStringLiteral("CompState"), s.strCompState);
     rq.setFormula(7, QStringLiteral("CompPhone"), s.strCompPhone);
     rq.setFormula(8, QStringLiteral("RateType"),
-                  purchase && sale ? QStringLiteral("3") : (purchase ? QStringLiteral("1") : QStringLiteral("2")));
+                  purchase && sale ? QStringLiteral("3")
+                                   : (purchase ? QStringLiteral("1") : QStringLiteral("2")));
     rq.setFormula(9, QStringLiteral("OnDate"), QLocale::c().toString(asOn, QStringLiteral("dd-MMM-yyyy")));
     rq.setDataFile(0, s.strWorkDb);
     rq.setDataFile(1, s.strMasterDb);

@@ -28,8 +28,9 @@ struct Choice
 // asked), sales rate (when asked) and MRP of the product's standard rate as on the date
 // (mdlRptFun::GetRateAsOn), and, unless products were picked, the levels A to E of the same row.
 // DocDate is `today`. Returns the count of rows. A database error propagates as db::DbError.
-int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, int yearId, const Choice& choice,
-         const QDate& asOn, bool purchase, bool sale, const QDate& today, WorkProgress* progress = nullptr);
+int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, int yearId,
+         const Choice& choice, const QDate& asOn, bool purchase, bool sale, const QDate& today,
+         WorkProgress* progress = nullptr);
 
 // The request that prints the filled rows (template RptPriceList.rpt): company formulas, RateType
 // "3" both rates, "1" purchase alone, "2" sales alone, OnDate as "dd-MMM-yyyy". destination 0

@@ -9,9 +9,9 @@
 #include "MasterReportWindow.h"
 #include "PrdFldMaster.h"
 #include "TermMaster.h"
+#include "UnitMaster.h"
 #include "frmPrdCap.h"
 #include "frmPrdMst.h"
-#include "UnitMaster.h"
 
 namespace ProductForms {
 
@@ -24,27 +24,36 @@ FormFactory listWindow(MasterListSpec (*spec)())
 
 FormFactory reportWindow(const QString& name, const QString& title, MasterReports::Report report)
 {
-    return [name, title, report](const FormRequest&) -> QWidget* { return new MasterReportWindow(name, title, report); };
+    return [name, title, report](const FormRequest&) -> QWidget* {
+        return new MasterReportWindow(name, title, report);
+    };
 }
 
 } // namespace
 
 void registerForms()
 {
-    FormRegistry::add(QStringLiteral("FrmProductMaster"), [](const FormRequest&) -> QWidget* { return new FrmProductMaster; });
-    FormRegistry::add(QStringLiteral("frmPrdCap"), [](const FormRequest&) -> QWidget* { return new frmPrdCap; });
-    FormRegistry::add(QStringLiteral("frmPrdMst"), [](const FormRequest&) -> QWidget* { return new frmPrdMst; });
-    FormRegistry::add(QStringLiteral("FrmQtySetUnit"), [](const FormRequest&) -> QWidget* { return new FrmQtySetUnit; });
+    FormRegistry::add(QStringLiteral("FrmProductMaster"),
+                      [](const FormRequest&) -> QWidget* { return new FrmProductMaster; });
+    FormRegistry::add(QStringLiteral("frmPrdCap"),
+                      [](const FormRequest&) -> QWidget* { return new frmPrdCap; });
+    FormRegistry::add(QStringLiteral("frmPrdMst"),
+                      [](const FormRequest&) -> QWidget* { return new frmPrdMst; });
+    FormRegistry::add(QStringLiteral("FrmQtySetUnit"),
+                      [](const FormRequest&) -> QWidget* { return new FrmQtySetUnit; });
     FormRegistry::add(QStringLiteral("frmUnitMaster"), listWindow(&UnitMaster::spec));
     FormRegistry::add(QStringLiteral("frmTermMaster"), listWindow(&TermMaster::spec));
     FormRegistry::add(QStringLiteral("frmFldMaster"), listWindow(&PrdFldMaster::spec));
     FormRegistry::add(QStringLiteral("frmF1FldMst"), [](const FormRequest& rq) -> QWidget* {
-        return new MasterListWindow(DocFldMaster::spec(rq.args.value(QStringLiteral("intDecide")).toInt()), g().cnMaster);
+        return new MasterListWindow(DocFldMaster::spec(rq.args.value(QStringLiteral("intDecide")).toInt()),
+                                    g().cnMaster);
     });
     FormRegistry::add(QStringLiteral("RptUnitMst"),
-                      reportWindow(QStringLiteral("RptUnitMst"), QStringLiteral("Unit Master Report"), MasterReports::Report::Units));
+                      reportWindow(QStringLiteral("RptUnitMst"), QStringLiteral("Unit Master Report"),
+                                   MasterReports::Report::Units));
     FormRegistry::add(QStringLiteral("RptTermMst"),
-                      reportWindow(QStringLiteral("RptTermMst"), QStringLiteral("Term Master Report"), MasterReports::Report::Terms));
+                      reportWindow(QStringLiteral("RptTermMst"), QStringLiteral("Term Master Report"),
+                                   MasterReports::Report::Terms));
     // The product master report window prints the account master when opened with document kind 1.
     FormRegistry::add(QStringLiteral("RptPrdMst"), [](const FormRequest& rq) -> QWidget* {
         const int docId = rq.docId >= 0 ? rq.docId : g().intDocId;

@@ -29,38 +29,40 @@ int lineTaxType(const QVariant& prdExt5)
 const QList<Option>& Options()
 {
     static const QList<Option> options{
-        {"optSalRateStd", "1. Update sales rate standard from sales invoice to master", 7, false, "SalRate", "Rate", false},
-        {"optSalRatePrtyWse", "2. Update sales rate party wise from sales invoice to master", 7, true, "SalRate", "Rate",
-         false},
-        {"optSalTaxTypePer", "3. Update tax type and tax percentage from sales invoice to master", 7, false, "TaxRate",
-         "Disc2Rate", true},
-        {"optSalMRP", "4. Update MRP form sales invoice to master", 7, false, "MRP", "MrpRate", false},
-        {"optSalDiscStd", "5. Update Discount standard from sales invoice to master", 7, false, "DiscRate", "Disc1Rate",
-         false},
-        {"optSalDiscPrtyWse", "6. Update discount party wise from sales invoice to master", 7, true, "DiscRate",
-         "Disc1Rate", false},
-        {"optSalRateStdPurBill", "7. Update sales rate standard form purchase bill to master", 8, false, "SalRate",
-         "SalRate", false},
-        {"optPurRateStd", "8. Update purchase rate standard from purchase bill to master", 8, false, "PurRate", "Rate",
-         false},
-        {"optPurRatePrtyWse", "9. Update purchase rate party wise from Purchase bill to master", 8, true, "PurRate",
+        {"optSalRateStd", "1. Update sales rate standard from sales invoice to master", 7, false, "SalRate",
          "Rate", false},
-        {"optPurTaxTypePer", "10. Update tax type and tax percentage from purchase bill to master", 8, false, "TaxRate",
-         "Disc2Rate", true},
+        {"optSalRatePrtyWse", "2. Update sales rate party wise from sales invoice to master", 7, true,
+         "SalRate", "Rate", false},
+        {"optSalTaxTypePer", "3. Update tax type and tax percentage from sales invoice to master", 7, false,
+         "TaxRate", "Disc2Rate", true},
+        {"optSalMRP", "4. Update MRP form sales invoice to master", 7, false, "MRP", "MrpRate", false},
+        {"optSalDiscStd", "5. Update Discount standard from sales invoice to master", 7, false, "DiscRate",
+         "Disc1Rate", false},
+        {"optSalDiscPrtyWse", "6. Update discount party wise from sales invoice to master", 7, true,
+         "DiscRate", "Disc1Rate", false},
+        {"optSalRateStdPurBill", "7. Update sales rate standard form purchase bill to master", 8, false,
+         "SalRate", "SalRate", false},
+        {"optPurRateStd", "8. Update purchase rate standard from purchase bill to master", 8, false,
+         "PurRate", "Rate", false},
+        {"optPurRatePrtyWse", "9. Update purchase rate party wise from Purchase bill to master", 8, true,
+         "PurRate", "Rate", false},
+        {"optPurTaxTypePer", "10. Update tax type and tax percentage from purchase bill to master", 8, false,
+         "TaxRate", "Disc2Rate", true},
         {"optPurMRP", "11. Update MRP from purchase bill to master", 8, false, "MRP", "MrpRate", false},
         {"optPurDiscStd", "12. Update Discount standard from Purchase bill to master", 8, false, "DiscRate",
          "Disc1Rate", false},
-        {"optPurDiscPrtyWse", "13. Update discount party wise from Purchase bill to master", 8, true, "DiscRate",
-         "Disc1Rate", false},
+        {"optPurDiscPrtyWse", "13. Update discount party wise from Purchase bill to master", 8, true,
+         "DiscRate", "Disc1Rate", false},
     };
     return options;
 }
 
-Summary Run(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId, int yearId, const Option& option,
-            const QDate& effectiveDate, WorkProgress* progress)
+Summary Run(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId, int yearId,
+            const Option& option, const QDate& effectiveDate, WorkProgress* progress)
 {
-    static const QStringList docColumns{QStringLiteral("Rate"), QStringLiteral("SalRate"), QStringLiteral("MrpRate"),
-                                        QStringLiteral("Disc1Rate"), QStringLiteral("Disc2Rate")};
+    static const QStringList docColumns{QStringLiteral("Rate"), QStringLiteral("SalRate"),
+                                        QStringLiteral("MrpRate"), QStringLiteral("Disc1Rate"),
+                                        QStringLiteral("Disc2Rate")};
     Q_ASSERT(docColumns.contains(option.docColumn));
     Summary s;
     const db::Params docParams{companyId, yearId, option.docId, LookupSql::dayAfter(effectiveDate)};
@@ -68,14 +70,14 @@ Summary Run(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId
                                         "SP.OldId = ? and SP.DocId = ? and SP.DocDate < ?");
     const int total = db::scalar(year, QStringLiteral("select count(SPDet.PrdId)") + from, docParams).toInt();
     // Latest document first within each key; on one date the first document and line decide.
-    const QString order = option.partyWise
-                              ? QStringLiteral(" order by SP.Act1Id, SPDet.PrdId, substr(SP.DocDate, 1, 10) desc, "
-                                               "SP.SPId, SPDet.SrNo, SPDet.SpDetId")
-                              : QStringLiteral(" order by SPDet.PrdId, substr(SP.DocDate, 1, 10) desc, SP.SPId, "
-                                               "SPDet.SrNo, SPDet.SpDetId");
+    const QString order =
+        option.partyWise ? QStringLiteral(" order by SP.Act1Id, SPDet.PrdId, substr(SP.DocDate, 1, 10) desc, "
+                                          "SP.SPId, SPDet.SrNo, SPDet.SpDetId")
+                         : QStringLiteral(" order by SPDet.PrdId, substr(SP.DocDate, 1, 10) desc, SP.SPId, "
+                                          "SPDet.SrNo, SPDet.SpDetId");
     QSqlQuery q = db::exec(year,
-                           QStringLiteral("select SPDet.PrdId, SP.Act1Id, SP.DocDate, SPDet.") + option.docColumn +
-                               QStringLiteral(", SPDet.PrdExt5") + from + order,
+                           QStringLiteral("select SPDet.PrdId, SP.Act1Id, SP.DocDate, SPDet.") +
+                               option.docColumn + QStringLiteral(", SPDet.PrdExt5") + from + order,
                            docParams);
     const QString rateType = option.partyWise ? QStringLiteral("2") : QStringLiteral("1");
     db::Transaction tx(masters);
@@ -101,16 +103,19 @@ Summary Run(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId
         }
         const QDate docDate = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
         const int taxType = option.tax ? lineTaxType(q.value(4)) : 0;
-        const mdlRptFun::StoredRate stored = mdlRptFun::GetStoredRateAsOn(
-            masters, companyId, productId, QStringLiteral("1"), rateType, partyId, option.storedColumn, effectiveDate);
+        const mdlRptFun::StoredRate stored =
+            mdlRptFun::GetStoredRateAsOn(masters, companyId, productId, QStringLiteral("1"), rateType,
+                                         partyId, option.storedColumn, effectiveDate);
         if (stored.found && samePaisa(stored.value, value)) {
             ++s.unchanged;
             continue;
         }
         if (stored.found && stored.rateDate == docDate) {
             if (option.tax)
-                db::exec(masters, QStringLiteral("update PrtyWRate set TaxType = ?, TaxRate = ? where PrtyWRateId = ?"),
-                         {taxType, value, stored.rowId});
+                db::exec(
+                    masters,
+                    QStringLiteral("update PrtyWRate set TaxType = ?, TaxRate = ? where PrtyWRateId = ?"),
+                    {taxType, value, stored.rowId});
             else
                 db::exec(masters,
                          QStringLiteral("update PrtyWRate set ") + option.storedColumn +
@@ -119,16 +124,21 @@ Summary Run(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId
             ++s.rowsUpdated;
             continue;
         }
-        const auto col = [&](const char* name) { return option.storedColumn == QLatin1String(name) ? value : 0.0; };
-        const qint64 id = LibFun01::GetNextId(masters, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"),
-                                              QStringLiteral("Update Rates"));
-        db::exec(masters,
-                 QStringLiteral("insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, PurRate, "
-                                "SalRate, MRP, TaxType, TaxRate, DiscRate, RateA, RateB, RateC, RateD, RateE, DiscRateA, "
-                                "DiscRateB, DiscRateC, DiscRateD, DefType, ExRate, EduRate, Col1Val, CorpTaxRate) "
-                                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, '1', 0, 0, 0, 0)"),
-                 {id, companyId, productId, rateType, LookupSql::iso(docDate), partyId, col("PurRate"), col("SalRate"),
-                  col("MRP"), taxType, col("TaxRate"), col("DiscRate")});
+        const auto col = [&](const char* name) {
+            return option.storedColumn == QLatin1String(name) ? value : 0.0;
+        };
+        const qint64 id =
+            LibFun01::GetNextId(masters, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"),
+                                QStringLiteral("Update Rates"));
+        db::exec(
+            masters,
+            QStringLiteral(
+                "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, PurRate, "
+                "SalRate, MRP, TaxType, TaxRate, DiscRate, RateA, RateB, RateC, RateD, RateE, DiscRateA, "
+                "DiscRateB, DiscRateC, DiscRateD, DefType, ExRate, EduRate, Col1Val, CorpTaxRate) "
+                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0, '1', 0, 0, 0, 0)"),
+            {id, companyId, productId, rateType, LookupSql::iso(docDate), partyId, col("PurRate"),
+             col("SalRate"), col("MRP"), taxType, col("TaxRate"), col("DiscRate")});
         ++s.rowsAdded;
     }
     tx.commit();

@@ -22,45 +22,50 @@ bool samePaisa(double a, double b)
 // The general product row dated the day, or 0.
 qint64 rowOfDay(const QSqlDatabase& cn, int companyId, qint64 productId, const QDate& date)
 {
-    return db::scalar(cn,
-                      QStringLiteral("select PrtyWRateId from PrtyWRate where NewId = ? and PrdId = ? and "
-                                     "trim(DefType) = '1' and RateType = '1' and RateDate >= ? and RateDate < ? "
-                                     "order by PrtyWRateId desc limit 1"),
-                      {companyId, productId, LookupSql::iso(date), LookupSql::dayAfter(date)})
+    return db::scalar(
+               cn,
+               QStringLiteral("select PrtyWRateId from PrtyWRate where NewId = ? and PrdId = ? and "
+                              "trim(DefType) = '1' and RateType = '1' and RateDate >= ? and RateDate < ? "
+                              "order by PrtyWRateId desc limit 1"),
+               {companyId, productId, LookupSql::iso(date), LookupSql::dayAfter(date)})
         .toLongLong();
 }
 
 // Writes the step's values into the product's row of the effective date, adding the row first
 // when there is none.
-void writeStep(const QSqlDatabase& cn, int companyId, qint64 productId, const QDate& date, const QString& assignments,
-               const db::Params& values, ChangeResult& result)
+void writeStep(const QSqlDatabase& cn, int companyId, qint64 productId, const QDate& date,
+               const QString& assignments, const db::Params& values, ChangeResult& result)
 {
     qint64 id = rowOfDay(cn, companyId, productId, date);
     if (id == 0) {
         id = LibFun01::GetNextId(cn, QStringLiteral("Select Max(PrtyWRateId) from PrtyWRate"),
                                  QStringLiteral("Change Rate"));
         db::exec(cn,
-                 QStringLiteral("insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, DefType, "
-                                "PurRate, SalRate, MRP, DiscRate, TaxType, TaxRate, RateA, RateB, RateC, RateD, RateE, "
-                                "DiscRateA, DiscRateB, DiscRateC, DiscRateD) values (?, ?, ?, '1', ?, 0, '1', 0, 0, 0, "
-                                "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+                 QStringLiteral(
+                     "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, DefType, "
+                     "PurRate, SalRate, MRP, DiscRate, TaxType, TaxRate, RateA, RateB, RateC, RateD, RateE, "
+                     "DiscRateA, DiscRateB, DiscRateC, DiscRateD) values (?, ?, ?, '1', ?, 0, '1', 0, 0, 0, "
+                     "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
                  {id, companyId, productId, LookupSql::iso(date)});
         ++result.rowsAdded;
     } else {
         ++result.rowsUpdated;
     }
-    db::exec(cn, QStringLiteral("update PrtyWRate set ") + assignments + QStringLiteral(" where PrtyWRateId = ?"),
+    db::exec(cn,
+             QStringLiteral("update PrtyWRate set ") + assignments + QStringLiteral(" where PrtyWRateId = ?"),
              values + db::Params{id});
 }
 
 } // namespace
 
-ChangeResult ChangeRates(const QSqlDatabase& cn, int companyId, const ChangeRequest& request, WorkProgress* progress)
+ChangeResult ChangeRates(const QSqlDatabase& cn, int companyId, const ChangeRequest& request,
+                         WorkProgress* progress)
 {
     ChangeResult result;
     db::Transaction tx(cn);
     QList<qint64> products;
-    QSqlQuery q = db::exec(cn, QStringLiteral("select PrdId from PrdMst where NewId = ? order by PrdId"), {companyId});
+    QSqlQuery q =
+        db::exec(cn, QStringLiteral("select PrdId from PrdMst where NewId = ? order by PrdId"), {companyId});
     while (q.next())
         products << q.value(0).toLongLong();
     const QDate date = request.effectiveDate;
@@ -69,16 +74,18 @@ ChangeResult ChangeRates(const QSqlDatabase& cn, int companyId, const ChangeRequ
     for (qint64 productId : products) {
         bool changed = false;
         const auto inForce = [&](const QString& column) {
-            return mdlRptFun::GetStoredRateAsOn(cn, companyId, productId, QStringLiteral("1"), QStringLiteral("1"), 0,
-                                                column, date);
+            return mdlRptFun::GetStoredRateAsOn(cn, companyId, productId, QStringLiteral("1"),
+                                                QStringLiteral("1"), 0, column, date);
         };
         if (request.mrp && samePaisa(inForce(QStringLiteral("MRP")).value, request.mrp->oldValue)) {
-            writeStep(cn, companyId, productId, date, QStringLiteral("MRP = ?"), {request.mrp->newValue}, result);
+            writeStep(cn, companyId, productId, date, QStringLiteral("MRP = ?"), {request.mrp->newValue},
+                      result);
             changed = true;
         }
-        if (request.saleRate && samePaisa(inForce(QStringLiteral("SalRate")).value, request.saleRate->oldValue)) {
-            writeStep(cn, companyId, productId, date, QStringLiteral("SalRate = ?"), {request.saleRate->newValue},
-                      result);
+        if (request.saleRate &&
+            samePaisa(inForce(QStringLiteral("SalRate")).value, request.saleRate->oldValue)) {
+            writeStep(cn, companyId, productId, date, QStringLiteral("SalRate = ?"),
+                      {request.saleRate->newValue}, result);
             changed = true;
         }
         if (request.taxRate && request.taxType > 0) {
@@ -101,7 +108,8 @@ ChangeResult ChangeRates(const QSqlDatabase& cn, int companyId, const ChangeRequ
     return result;
 }
 
-DeleteResult DeleteRates(const QSqlDatabase& cn, int companyId, const ProductChoice& choice, bool purchase, bool sale)
+DeleteResult DeleteRates(const QSqlDatabase& cn, int companyId, const ProductChoice& choice, bool purchase,
+                         bool sale)
 {
     DeleteResult result;
     if (!purchase && !sale)
@@ -116,14 +124,16 @@ DeleteResult DeleteRates(const QSqlDatabase& cn, int companyId, const ProductCho
         products = QStringLiteral("select PrdId from PrdMst where NewId = ? and PrdGrpId = ?");
         params << choice.subGroupId;
     } else if (choice.mainGroupId > 0) {
-        products = QStringLiteral("select PrdId from PrdMst where NewId = ? and PrdGrpId in (select PrdGrpId from "
-                                  "PrdGrpMst where PrdGrpMnId = ?)");
+        products =
+            QStringLiteral("select PrdId from PrdMst where NewId = ? and PrdGrpId in (select PrdGrpId from "
+                           "PrdGrpMst where PrdGrpMnId = ?)");
         params << choice.mainGroupId;
     } else {
         products = QStringLiteral("select PrdId from PrdMst where NewId = ?");
     }
-    const QString rows = QStringLiteral(" from PrtyWRate where NewId = ? and trim(DefType) = '1' and PrdId in (") +
-                         products + u')';
+    const QString rows =
+        QStringLiteral(" from PrtyWRate where NewId = ? and trim(DefType) = '1' and PrdId in (") + products +
+        u')';
     const db::Params rowParams = db::Params{companyId} + params;
     QStringList sets;
     if (purchase)
@@ -131,22 +141,24 @@ DeleteResult DeleteRates(const QSqlDatabase& cn, int companyId, const ProductCho
     if (sale)
         sets << QStringLiteral("SalRate = 0");
     result.rowsCleared =
-        db::exec(cn, QStringLiteral("update PrtyWRate set ") + sets.join(QStringLiteral(", ")) +
-                         QStringLiteral(" where PrtyWRateId in (select PrtyWRateId") + rows + u')',
+        db::exec(cn,
+                 QStringLiteral("update PrtyWRate set ") + sets.join(QStringLiteral(", ")) +
+                     QStringLiteral(" where PrtyWRateId in (select PrtyWRateId") + rows + u')',
                  rowParams)
             .numRowsAffected();
-    static const char* const valueColumns[] = {"PurRate", "SalRate", "MRP", "TaxType", "TaxRate", "DiscRate",
-                                               "RateA", "RateB", "RateC", "RateD", "RateE", "DiscRateA",
-                                               "DiscRateB", "DiscRateC", "DiscRateD", "ExRate", "EduRate",
-                                               "Col1Val"};
+    static const char* const valueColumns[] = {"PurRate",  "SalRate",   "MRP",       "TaxType",   "TaxRate",
+                                               "DiscRate", "RateA",     "RateB",     "RateC",     "RateD",
+                                               "RateE",    "DiscRateA", "DiscRateB", "DiscRateC", "DiscRateD",
+                                               "ExRate",   "EduRate",   "Col1Val"};
     QStringList zero;
     for (const char* c : valueColumns)
         zero << QStringLiteral("coalesce(%1, 0) = 0").arg(QLatin1String(c));
-    result.rowsRemoved = db::exec(cn,
-                                  QStringLiteral("delete from PrtyWRate where PrtyWRateId in (select PrtyWRateId") +
-                                      rows + QStringLiteral(") and ") + zero.join(QStringLiteral(" and ")),
-                                  rowParams)
-                             .numRowsAffected();
+    result.rowsRemoved =
+        db::exec(cn,
+                 QStringLiteral("delete from PrtyWRate where PrtyWRateId in (select PrtyWRateId") + rows +
+                     QStringLiteral(") and ") + zero.join(QStringLiteral(" and ")),
+                 rowParams)
+            .numRowsAffected();
     tx.commit();
     return result;
 }

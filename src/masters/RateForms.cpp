@@ -12,8 +12,7 @@ namespace RateForms {
 
 namespace {
 
-template <typename Form>
-FormFactory factory()
+template <typename Form> FormFactory factory()
 {
     return [](const FormRequest&) -> QWidget* { return new Form; };
 }
@@ -25,8 +24,9 @@ void registerForms()
     // The product master opens the rate form for its selected node: args "intId" (the item id)
     // and "ItemType" ("Product", "Sub group" or "Group").
     FormRegistry::add(QStringLiteral("frmPrdRate"), [](const FormRequest& rq) -> QWidget* {
-        return new frmPrdRate(rq.args.value(QStringLiteral("intId")).toLongLong(),
-                              rq.args.value(QStringLiteral("ItemType"), QStringLiteral("Product")).toString());
+        return new frmPrdRate(
+            rq.args.value(QStringLiteral("intId")).toLongLong(),
+            rq.args.value(QStringLiteral("ItemType"), QStringLiteral("Product")).toString());
     });
     FormRegistry::add(QStringLiteral("frmChngRate"), factory<frmChngRate>());
     FormRegistry::add(QStringLiteral("FrmDelPrdRate"), factory<FrmDelPrdRate>());

@@ -43,8 +43,10 @@ QList<qint64> pickProducts(QWidget* parent)
     layout->addWidget(filter);
     layout->addWidget(list);
     try {
-        QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName"),
-                               {g().intCompId});
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName"),
+                     {g().intCompId});
         while (q.next()) {
             auto* item = new QListWidgetItem(q.value(1).toString(), list);
             item->setData(Qt::UserRole, q.value(0));

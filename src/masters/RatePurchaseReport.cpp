@@ -15,7 +15,8 @@ namespace RatePurchaseReport {
 
 const QList<int>& PurchaseKinds()
 {
-    static const QList<int> kinds{1, 6, 8, 13, 86, 92, 107, 109, 111, 113, 115, 117, 119, 121, 123, 134, 150, 151, 170};
+    static const QList<int> kinds{1,   6,   8,   13,  86,  92,  107, 109, 111, 113,
+                                  115, 117, 119, 121, 123, 134, 150, 151, 170};
     return kinds;
 }
 
@@ -34,8 +35,8 @@ QString ProductText(const QString& name, const QString& spec, int docId, const Q
     return text;
 }
 
-int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDatabase& work, int companyId, int yearId,
-         WorkProgress* progress)
+int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDatabase& work, int companyId,
+         int yearId, WorkProgress* progress)
 {
     struct Product
     {
@@ -43,11 +44,12 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDataba
         QString name, spec;
     };
     QList<Product> products;
-    QSqlQuery pq = db::exec(masters,
-                            QStringLiteral("select p.PrdId, p.PrdName, p.PrdSpec from PrdGrpMst g join PrdMst p on "
-                                           "p.PrdGrpId = g.PrdGrpId and p.NewId = ? where g.NewId = ? "
-                                           "order by g.PrdGrpId, p.PrdId"),
-                            {companyId, companyId});
+    QSqlQuery pq =
+        db::exec(masters,
+                 QStringLiteral("select p.PrdId, p.PrdName, p.PrdSpec from PrdGrpMst g join PrdMst p on "
+                                "p.PrdGrpId = g.PrdGrpId and p.NewId = ? where g.NewId = ? "
+                                "order by g.PrdGrpId, p.PrdId"),
+                 {companyId, companyId});
     while (pq.next())
         products << Product{pq.value(0).toLongLong(), pq.value(1).toString(), pq.value(2).toString()};
 
@@ -57,22 +59,26 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDataba
     for (const Product& p : products) {
         db::Params params{companyId, yearId, p.id};
         const QString kinds = LookupSql::inList(PurchaseKinds(), params);
-        QSqlQuery q = db::exec(year,
-                               QStringLiteral("select SP.SPId, SP.DocDate, SP.DocPref, SP.DocNo, SP.DocId, SPDet.Rate, "
-                                              "SPDet.RgEntNo, SPDet.RgPgNo from SP join SPDet on SPDet.SpId = SP.SPId "
-                                              "where SP.NewId = ? and SP.OldId = ? and SPDet.PrdId = ? and SP.DocId in ") +
-                                   kinds + QStringLiteral(" order by SP.DocDate, SPDet.SrNo, SPDet.SpDetId"),
-                               params);
+        QSqlQuery q = db::exec(
+            year,
+            QStringLiteral("select SP.SPId, SP.DocDate, SP.DocPref, SP.DocNo, SP.DocId, SPDet.Rate, "
+                           "SPDet.RgEntNo, SPDet.RgPgNo from SP join SPDet on SPDet.SpId = SP.SPId "
+                           "where SP.NewId = ? and SP.OldId = ? and SPDet.PrdId = ? and SP.DocId in ") +
+                kinds + QStringLiteral(" order by SP.DocDate, SPDet.SrNo, SPDet.SpDetId"),
+            params);
         while (q.next()) {
             const qint64 spId = q.value(0).toLongLong();
-            const qint64 key = LibFun01::GetNextId(work, QStringLiteral("Select max(TmpPurRateId) from TmpPurRate"),
-                                                   QStringLiteral("Product Purchase Rate Report"));
+            const qint64 key =
+                LibFun01::GetNextId(work, QStringLiteral("Select max(TmpPurRateId) from TmpPurRate"),
+                                    QStringLiteral("Product Purchase Rate Report"));
             db::exec(work,
-                     QStringLiteral("insert into TmpPurRate (TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, "
-                                    "FinalRate) values (?, ?, ?, ?, ?, ?, ?)"),
+                     QStringLiteral(
+                         "insert into TmpPurRate (TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, "
+                         "FinalRate) values (?, ?, ?, ?, ?, ?, ?)"),
                      {key, q.value(1).toString().left(10),
                       QString(q.value(2).toString() + u' ' + q.value(3).toString()), p.id,
-                      ProductText(p.name, p.spec, q.value(4).toInt(), q.value(6).toString(), q.value(7).toString()),
+                      ProductText(p.name, p.spec, q.value(4).toInt(), q.value(6).toString(),
+                                  q.value(7).toString()),
                       q.value(5).toDouble(), LibFun01::GetLastPurchaseLine(spId, p.id, year)});
             ++rows;
         }

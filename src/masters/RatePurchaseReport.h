@@ -25,8 +25,8 @@ QString ProductText(const QString& name, const QString& spec, int docId, const Q
 // products group by group (groups and products in id order), lines by date and line number.
 // Products outside the company's groups are not listed. One transaction on the work file; the
 // rows count is returned. A database error propagates as db::DbError.
-int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDatabase& work, int companyId, int yearId,
-         WorkProgress* progress = nullptr);
+int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDatabase& work, int companyId,
+         int yearId, WorkProgress* progress = nullptr);
 
 // The request printing the rows: company formulas 1 to 5; destination 0 preview, 1 printer, 2 the
 // PDF file `fileName`.

@@ -72,12 +72,13 @@ bool HasRows(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, con
 RateSet LoadSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, const QDate& date)
 {
     RateSet set;
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select PurRate, SalRate, MRP, TaxType, TaxRate, DiscRate, RateA, RateB, "
-                                          "RateC, RateD, RateE, DiscRateA, DiscRateB, DiscRateC, DiscRateD, ExRate, "
-                                          "EduRate, Col1Val from PrtyWRate where RateType = '1' and ") +
-                               dayCondition() + QStringLiteral(" order by PrtyWRateId desc limit 1"),
-                           dayParams(companyId, itemId, kind, date));
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("select PurRate, SalRate, MRP, TaxType, TaxRate, DiscRate, RateA, RateB, "
+                                "RateC, RateD, RateE, DiscRateA, DiscRateB, DiscRateC, DiscRateD, ExRate, "
+                                "EduRate, Col1Val from PrtyWRate where RateType = '1' and ") +
+                     dayCondition() + QStringLiteral(" order by PrtyWRateId desc limit 1"),
+                 dayParams(companyId, itemId, kind, date));
     if (q.next()) {
         GeneralValues& v = set.general;
         set.hasGeneral = true;
@@ -95,13 +96,14 @@ RateSet LoadSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, 
         v.marketFee = q.value(16).toDouble();
         v.pota = q.value(17).toDouble();
     }
-    QSqlQuery p = db::exec(cn,
-                           QStringLiteral("select r.ActId, a.ActUsrCode1, a.ActName, r.PurRate, r.SalRate, r.DiscRate, "
-                                          "r.EduRate, r.Col1Val, r.ExRate from PrtyWRate r left join ActMst a on "
-                                          "a.ActId = r.ActId where r.RateType = '2' and r.NewId = ? and r.PrdId = ? "
-                                          "and trim(r.DefType) = ? and r.RateDate >= ? and r.RateDate < ? "
-                                          "order by r.PrtyWRateId"),
-                           dayParams(companyId, itemId, kind, date));
+    QSqlQuery p =
+        db::exec(cn,
+                 QStringLiteral("select r.ActId, a.ActUsrCode1, a.ActName, r.PurRate, r.SalRate, r.DiscRate, "
+                                "r.EduRate, r.Col1Val, r.ExRate from PrtyWRate r left join ActMst a on "
+                                "a.ActId = r.ActId where r.RateType = '2' and r.NewId = ? and r.PrdId = ? "
+                                "and trim(r.DefType) = ? and r.RateDate >= ? and r.RateDate < ? "
+                                "order by r.PrtyWRateId"),
+                 dayParams(companyId, itemId, kind, date));
     while (p.next()) {
         PartyLine line;
         line.actId = p.value(0).toLongLong();
@@ -122,12 +124,14 @@ QString ItemName(const QSqlDatabase& cn, qint64 itemId, int kind)
 {
     switch (kind) {
     case Product:
-        return db::scalar(cn, QStringLiteral("select PrdName from PrdMst where PrdId = ?"), {itemId}).toString();
+        return db::scalar(cn, QStringLiteral("select PrdName from PrdMst where PrdId = ?"), {itemId})
+            .toString();
     case SubGroup:
         return db::scalar(cn, QStringLiteral("select PrdGrpName from PrdGrpMst where PrdGrpId = ?"), {itemId})
             .toString();
     case MainGroup:
-        return db::scalar(cn, QStringLiteral("select PrdGrpMnName from PrdGrpMn where PrdGrpMnId = ?"), {itemId})
+        return db::scalar(cn, QStringLiteral("select PrdGrpMnName from PrdGrpMn where PrdGrpMnId = ?"),
+                          {itemId})
             .toString();
     default:
         return QString();
@@ -136,10 +140,11 @@ QString ItemName(const QSqlDatabase& cn, qint64 itemId, int kind)
 
 QList<QDate> RateDates(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select distinct substr(RateDate, 1, 10) as d from PrtyWRate where NewId = ? "
-                                          "and PrdId = ? and trim(DefType) = ? order by d"),
-                           {companyId, itemId, QString::number(kind)});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("select distinct substr(RateDate, 1, 10) as d from PrtyWRate where NewId = ? "
+                                "and PrdId = ? and trim(DefType) = ? order by d"),
+                 {companyId, itemId, QString::number(kind)});
     QList<QDate> dates;
     while (q.next()) {
         const QDate d = QDate::fromString(q.value(0).toString(), Qt::ISODate);
@@ -149,8 +154,8 @@ QList<QDate> RateDates(const QSqlDatabase& cn, int companyId, qint64 itemId, int
     return dates;
 }
 
-bool SaveSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, const QDate& date, const RateSet& set,
-             const QDate& yearFrom, const QDate& yearTo)
+bool SaveSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, const QDate& date,
+             const RateSet& set, const QDate& yearFrom, const QDate& yearTo)
 {
     if (!date.isValid() || date < yearFrom || date > yearTo) {
         Msg::validation(QStringLiteral("Out of financial year"));
@@ -163,23 +168,44 @@ bool SaveSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, con
     const QString day = LookupSql::iso(date);
     const GeneralValues& v = set.general;
     db::exec(cn,
-             QStringLiteral("insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, PurRate, "
-                            "SalRate, MRP, TaxType, TaxRate, DiscRate, RateA, RateB, RateC, RateD, RateE, DiscRateA, "
-                            "DiscRateB, DiscRateC, DiscRateD, DefType, ExRate, EduRate, Col1Val) values (?, ?, ?, '1', "
-                            "?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {nextKey(cn), companyId, itemId, day, v.purRate, v.salRate, v.mrp, v.taxType, v.taxRate, v.discRate,
-              v.levelRates[0], v.levelRates[1], v.levelRates[2], v.levelRates[3], v.levelRates[4],
-              v.levelDiscounts[0], v.levelDiscounts[1], v.levelDiscounts[2], v.levelDiscounts[3], defType, v.hamali,
-              v.marketFee, v.pota});
+             QStringLiteral(
+                 "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, PurRate, "
+                 "SalRate, MRP, TaxType, TaxRate, DiscRate, RateA, RateB, RateC, RateD, RateE, DiscRateA, "
+                 "DiscRateB, DiscRateC, DiscRateD, DefType, ExRate, EduRate, Col1Val) values (?, ?, ?, '1', "
+                 "?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {nextKey(cn),
+              companyId,
+              itemId,
+              day,
+              v.purRate,
+              v.salRate,
+              v.mrp,
+              v.taxType,
+              v.taxRate,
+              v.discRate,
+              v.levelRates[0],
+              v.levelRates[1],
+              v.levelRates[2],
+              v.levelRates[3],
+              v.levelRates[4],
+              v.levelDiscounts[0],
+              v.levelDiscounts[1],
+              v.levelDiscounts[2],
+              v.levelDiscounts[3],
+              defType,
+              v.hamali,
+              v.marketFee,
+              v.pota});
     for (const PartyLine& line : set.parties) {
         if (line.actId <= 0)
             continue;
         db::exec(cn,
-                 QStringLiteral("insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, PurRate, "
-                                "SalRate, MRP, TaxRate, DiscRate, DefType, ExRate, EduRate, Col1Val) values (?, ?, ?, "
-                                "'2', ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
-                 {nextKey(cn), companyId, itemId, day, line.actId, line.purRate, line.salRate, line.discRate, defType,
-                  line.hamali, line.marketFee, line.pota});
+                 QStringLiteral(
+                     "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, PurRate, "
+                     "SalRate, MRP, TaxRate, DiscRate, DefType, ExRate, EduRate, Col1Val) values (?, ?, ?, "
+                     "'2', ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
+                 {nextKey(cn), companyId, itemId, day, line.actId, line.purRate, line.salRate, line.discRate,
+                  defType, line.hamali, line.marketFee, line.pota});
     }
     tx.commit();
     return true;
@@ -197,10 +223,11 @@ int DeleteSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, co
 
 qint64 PartyIdByCode(const QSqlDatabase& cn, int companyId, const QString& code)
 {
-    return db::scalar(cn,
-                      QStringLiteral("select ActId from ActMst where upper(trim(ActUsrCode1)) = ? and NewId = ? "
-                                     "order by ActId limit 1"),
-                      {code.trimmed().toUpper(), companyId})
+    return db::scalar(
+               cn,
+               QStringLiteral("select ActId from ActMst where upper(trim(ActUsrCode1)) = ? and NewId = ? "
+                              "order by ActId limit 1"),
+               {code.trimmed().toUpper(), companyId})
         .toLongLong();
 }
 

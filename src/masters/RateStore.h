@@ -37,9 +37,9 @@ struct GeneralValues
     double taxRate = 0, discRate = 0;
     std::array<double, 5> levelRates{};     // RateA .. RateE
     std::array<double, 4> levelDiscounts{}; // DiscRateA .. DiscRateD
-    double hamali = 0;                       // ExRate
-    double marketFee = 0;                    // EduRate
-    double pota = 0;                         // Col1Val
+    double hamali = 0;                      // ExRate
+    double marketFee = 0;                   // EduRate
+    double pota = 0;                        // Col1Val
 };
 
 // One party line of a set. code and name are read from ActMst when a set is loaded (empty when the
@@ -71,8 +71,8 @@ QList<QDate> RateDates(const QSqlDatabase& cn, int companyId, qint64 itemId, int
 // an account, in order, each with a fresh key) in one transaction: a failure leaves the stored set
 // as it was. A date outside yearFrom..yearTo is refused with "Out of financial year" and nothing is
 // written; false then. A database error is reported by the caller's handler (db::DbError).
-bool SaveSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, const QDate& date, const RateSet& set,
-             const QDate& yearFrom, const QDate& yearTo);
+bool SaveSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, const QDate& date,
+             const RateSet& set, const QDate& yearFrom, const QDate& yearTo);
 // Removes the item's rows of the day in one transaction; returns how many.
 int DeleteSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, const QDate& date);
 

@@ -1,9 +1,9 @@
 #include "RptOpBal.h"
 
-#include "ReportOutputBox.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "OpBalReports.h"
+#include "ReportOutputBox.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -42,5 +42,6 @@ bool RptOpBal::cmdOk_Click()
     if (!m_out->checkFileName())
         return false;
     const int destination = static_cast<int>(m_out->destination());
-    return OpBalReports::run(OpBalReports::request(OpBalReports::Kind::Register, destination, m_out->fileName()));
+    return OpBalReports::run(
+        OpBalReports::request(OpBalReports::Kind::Register, destination, m_out->fileName()));
 }

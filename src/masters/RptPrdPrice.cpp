@@ -1,6 +1,5 @@
 #include "RptPrdPrice.h"
 
-#include "ReportOutputBox.h"
 #include "AppPaths.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -10,6 +9,7 @@
 #include "RatePrdPick.h"
 #include "RateProgressBar.h"
 #include "ReportEngine.h"
+#include "ReportOutputBox.h"
 #include "db/Query.h"
 #include "mdlDate.h"
 
@@ -41,13 +41,15 @@ struct Found
     QString other;
 };
 
-Found lookUp(const char* table, const char* idColumn, const char* byColumn, const char* otherColumn, const QString& text)
+Found lookUp(const char* table, const char* idColumn, const char* byColumn, const char* otherColumn,
+             const QString& text)
 {
-    QSqlQuery q = db::exec(g().cnMaster,
-                           QStringLiteral("select %1, %4 from %2 where NewId = ? and upper(trim(%3)) = ? order by %1 limit 1")
-                               .arg(QLatin1String(idColumn), QLatin1String(table), QLatin1String(byColumn),
-                                    QLatin1String(otherColumn)),
-                           {g().intCompId, text.trimmed().toUpper()});
+    QSqlQuery q = db::exec(
+        g().cnMaster,
+        QStringLiteral("select %1, %4 from %2 where NewId = ? and upper(trim(%3)) = ? order by %1 limit 1")
+            .arg(QLatin1String(idColumn), QLatin1String(table), QLatin1String(byColumn),
+                 QLatin1String(otherColumn)),
+        {g().intCompId, text.trimmed().toUpper()});
     Found f;
     if (q.next()) {
         f.id = q.value(0).toLongLong();
@@ -138,8 +140,10 @@ RptPrdPrice::RptPrdPrice(QWidget* parent) : QWidget(parent)
     connect(CboGrp->lineEdit(), &QLineEdit::editingFinished, this, &RptPrdPrice::leaveGroupName);
 
     try {
-        QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("select PrdGrpMnName from PrdGrpMn where NewId = ? order by PrdGrpMnName"),
-                               {g().intCompId});
+        QSqlQuery q = db::exec(
+            g().cnMaster,
+            QStringLiteral("select PrdGrpMnName from PrdGrpMn where NewId = ? order by PrdGrpMnName"),
+            {g().intCompId});
         while (q.next())
             CboMn->addItem(q.value(0).toString());
         CboMn->setCurrentIndex(-1);
@@ -309,7 +313,8 @@ bool RptPrdPrice::pressOk()
         PriceList::Fill(g().cnMaster, g().cnWork, g().intCompId, g().intYearId, choice, dtpDate->date(),
                         ChkPur->isChecked(), ChkSal->isChecked(), QDate::currentDate(), &progress);
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Product Price List"), QStringLiteral("The price list was not made."));
+        FormErrors::report(e, QStringLiteral("Product Price List"),
+                           QStringLiteral("The price list was not made."));
         return false;
     }
     m_picked.clear();

@@ -139,8 +139,8 @@ void frmActGrpMst::cmdEdit_Click()
         return;
     }
     if (shownId() <= AccountCommon::kLastReservedId)
-        Msg::show(QStringLiteral("This is reserved group name, be carefull to modify this."), Msg::Icon::Information,
-                  QStringLiteral("Informative message"));
+        Msg::show(QStringLiteral("This is reserved group name, be carefull to modify this."),
+                  Msg::Icon::Information, QStringLiteral("Informative message"));
     setState(State::Editing);
     txtGrpName->setFocus();
 }
@@ -157,8 +157,8 @@ bool frmActGrpMst::cmdSave_Click()
     grp.type = type >= 0 ? AccountGroupStore::typeCodes().value(type) : QString();
     grp.trading = chkPNL->isChecked();
     try {
-        if (const AccountCommon::MaybeProblem p =
-                AccountGroupStore::save(g().cnMaster, g().intCompId, g().intYearId, grp, m_state == State::New)) {
+        if (const AccountCommon::MaybeProblem p = AccountGroupStore::save(
+                g().cnMaster, g().intCompId, g().intYearId, grp, m_state == State::New)) {
             lblId->setText(QString::number(grp.id));
             AccountCommon::show(*p);
             if (QWidget* w = findChild<QWidget*>(p->focus))
@@ -222,12 +222,12 @@ void frmActGrpMst::cmdDel_Click()
             AccountCommon::show(*p);
             return;
         }
-        if (Msg::show(QStringLiteral("Are you sure you want to delete?"), Msg::Icon::Question, QStringLiteral("Warning"),
-                      Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        if (Msg::show(QStringLiteral("Are you sure you want to delete?"), Msg::Icon::Question,
+                      QStringLiteral("Warning"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
             return;
         if (!AccountGroupStore::remove(g().cnMaster, id))
-            Msg::show(QStringLiteral("Some body else has deleted this record.\nPlease search again."), Msg::Icon::None,
-                      QString());
+            Msg::show(QStringLiteral("Some body else has deleted this record.\nPlease search again."),
+                      Msg::Icon::None, QString());
     } catch (const db::DbError& e) {
         AccountCommon::reportError(e, QStringLiteral("The group could not be deleted; nothing was removed."));
         return;

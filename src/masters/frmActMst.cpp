@@ -166,9 +166,10 @@ void frmActMst::fillGroups()
     const QSignalBlocker block(cmbGrp);
     cmbGrp->clear();
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT ActGrpName, ActGrpId FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
-                               {g().intCompId});
+        QSqlQuery q = db::exec(
+            g().cnMaster,
+            QStringLiteral("SELECT ActGrpName, ActGrpId FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
+            {g().intCompId});
         while (q.next())
             cmbGrp->addItem(q.value(0).toString(), q.value(1).toLongLong());
     } catch (const db::DbError& e) {
@@ -177,8 +178,8 @@ void frmActMst::fillGroups()
     }
     cmbGrp->setCurrentIndex(-1);
     if (cmbGrp->count() == 0)
-        Msg::show(QStringLiteral("There is no group defined. First add some group then proceed"), Msg::Icon::Information,
-                  QStringLiteral("Information message"));
+        Msg::show(QStringLiteral("There is no group defined. First add some group then proceed"),
+                  Msg::Icon::Information, QStringLiteral("Information message"));
 }
 
 void frmActMst::groupChosen()
@@ -187,7 +188,8 @@ void frmActMst::groupChosen()
         return;
     bool details = false;
     try {
-        details = AccountStore::typeHasDetails(AccountStore::groupType(g().cnMaster, cmbGrp->currentData().toLongLong()));
+        details = AccountStore::typeHasDetails(
+            AccountStore::groupType(g().cnMaster, cmbGrp->currentData().toLongLong()));
     } catch (const db::DbError&) {
         details = false; // the library box has told the user; the frame stays closed
     }
@@ -219,7 +221,8 @@ void frmActMst::setState(State s)
     cmdSearch->setEnabled(s == State::Idle || s == State::Shown);
     cmdSave->setEnabled(open);
     cmdCancel->setEnabled(s != State::Idle);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtActName, txtActCode, txtCrAmt, txtCrDays, cmbGrp, OptMod, OptNonMod})
+    for (QWidget* w : std::initializer_list<QWidget*>{txtActName, txtActCode, txtCrAmt, txtCrDays, cmbGrp,
+                                                      OptMod, OptNonMod})
         w->setEnabled(open);
     CboMType->setEnabled(open);
     if (s == State::Idle || s == State::Shown)
@@ -308,7 +311,8 @@ bool frmActMst::cmdSave_Click()
         }
         // A partner's account: the shares are asked before the save, and written with it.
         if (a.groupId == AccountStore::kCapitalGroupId)
-            rq.shares = FrmProfitShrDist::edit(AccountStore::loadShares(g().cnMaster, g().intCompId, a), this);
+            rq.shares =
+                FrmProfitShrDist::edit(AccountStore::loadShares(g().cnMaster, g().intCompId, a), this);
         if (const AccountCommon::MaybeProblem p =
                 AccountStore::save(g().cnMaster, g().cnYear, g().intCompId, g().intYearId, rq)) {
             AccountCommon::show(*p);
@@ -396,7 +400,8 @@ void frmActMst::cmdDel_Click()
         use = AccountInUse::check(id, g().intCompId, g().cnSys, g().cnMaster, g().strDataPath);
     } catch (const db::DbError& e) {
         // A check that could not run never lets the account go.
-        AccountCommon::reportError(e, QStringLiteral("The account's use in the financial years could not be checked."));
+        AccountCommon::reportError(
+            e, QStringLiteral("The account's use in the financial years could not be checked."));
         use.inUse = true;
     }
     if (use.inUse) {
@@ -405,16 +410,18 @@ void frmActMst::cmdDel_Click()
         Msg::show(AccountInUse::kGeneralMessage, Msg::Icon::Critical, AccountInUse::kDeletionTitle);
         return;
     }
-    if (Msg::show(QStringLiteral("Are you sure you want to delete?"), Msg::Icon::Question, QStringLiteral("Warning"),
-                  Msg::Buttons::YesNo) != Msg::Answer::Yes)
+    if (Msg::show(QStringLiteral("Are you sure you want to delete?"), Msg::Icon::Question,
+                  QStringLiteral("Warning"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
         return;
     try {
         if (!AccountStore::remove(g().cnMaster, id)) {
-            Msg::show(QStringLiteral("Current record is deleted.\nPlease search again."), Msg::Icon::None, QString());
+            Msg::show(QStringLiteral("Current record is deleted.\nPlease search again."), Msg::Icon::None,
+                      QString());
             return;
         }
     } catch (const db::DbError& e) {
-        AccountCommon::reportError(e, QStringLiteral("The account could not be deleted; nothing was removed."));
+        AccountCommon::reportError(e,
+                                   QStringLiteral("The account could not be deleted; nothing was removed."));
         return;
     }
     resetToIdle();

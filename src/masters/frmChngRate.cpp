@@ -47,8 +47,8 @@ frmChngRate::frmChngRate(QWidget* parent) : QWidget(parent)
     grid->addWidget(new QLabel(QStringLiteral("Old value"), this), 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("New value"), this), 1, 2);
     auto* numbers = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), this);
-    const auto pair = [&](int row, const QString& caption, const char* oldName, const char* newName, QLineEdit*& o,
-                          QLineEdit*& n) {
+    const auto pair = [&](int row, const QString& caption, const char* oldName, const char* newName,
+                          QLineEdit*& o, QLineEdit*& n) {
         grid->addWidget(new QLabel(caption, this), row, 0);
         o = new QLineEdit(this);
         o->setObjectName(QLatin1String(oldName));
@@ -107,20 +107,24 @@ bool frmChngRate::pressReplace()
         Msg::info(QStringLiteral("Nothing to do: enter the old and the new value of a rate to change."));
         return false;
     }
-    if (Msg::show(QStringLiteral("This will change the given rates from the effective date of all products whose old "
-                                 "value is as you entered. Do you want to proceed?"),
-                  Msg::Icon::Question, QStringLiteral("Confirmation question"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+    if (Msg::show(QStringLiteral(
+                      "This will change the given rates from the effective date of all products whose old "
+                      "value is as you entered. Do you want to proceed?"),
+                  Msg::Icon::Question, QStringLiteral("Confirmation question"),
+                  Msg::Buttons::YesNo) != Msg::Answer::Yes)
         return false;
     RateChange::ChangeResult result;
     try {
         RateProgressBar progress(PgbPro, false);
         result = RateChange::ChangeRates(g().cnMaster, g().intCompId, rq, &progress);
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("Updating data: nothing was changed."));
+        FormErrors::report(e, QStringLiteral("Information Message"),
+                           QStringLiteral("Updating data: nothing was changed."));
         return false;
     }
     if (result.productsChanged == 0) {
-        Msg::info(QStringLiteral("Nothing to do: no product has the old value in force on the effective date."));
+        Msg::info(
+            QStringLiteral("Nothing to do: no product has the old value in force on the effective date."));
         return false;
     }
     Msg::info(QStringLiteral("Completed changing values."));

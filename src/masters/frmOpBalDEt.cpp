@@ -47,8 +47,9 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
 
     fg = new QTableWidget(1, 10, this);
     fg->setObjectName(QStringLiteral("fg"));
-    fg->setHorizontalHeaderLabels({QStringLiteral("Doc Type"), QStringLiteral("Doc Prefix"), QStringLiteral("Doc Number"),
-                                   QStringLiteral("Doc Date"), QStringLiteral("Due Date"), QStringLiteral("Amount"),
+    fg->setHorizontalHeaderLabels({QStringLiteral("Doc Type"), QStringLiteral("Doc Prefix"),
+                                   QStringLiteral("Doc Number"), QStringLiteral("Doc Date"),
+                                   QStringLiteral("Due Date"), QStringLiteral("Amount"),
                                    QStringLiteral("DrCr"), QString(), QString(), QString()});
     fg->verticalHeader()->hide();
     for (int c = kDocId; c <= kSign; ++c)
@@ -59,7 +60,8 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
     fg->setItemDelegateForColumn(kKind, new BillWiseGrid::ListDelegate(
                                             [] {
                                                 QStringList names;
-                                                for (const OpBalBreakup::DocKind& k : OpBalBreakup::docKinds(g().cnSet1))
+                                                for (const OpBalBreakup::DocKind& k :
+                                                     OpBalBreakup::docKinds(g().cnSet1))
                                                     names << k.name;
                                                 return names;
                                             },
@@ -80,8 +82,8 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
         const QString message = OpBalBreakup::checkRow(bill);
         if (!message.isEmpty()) {
             Msg::info(message, QStringLiteral("Validation message"));
-            QMetaObject::invokeMethod(fg, [this, previousRow] { fg->setCurrentCell(previousRow, kAmount); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                fg, [this, previousRow] { fg->setCurrentCell(previousRow, kAmount); }, Qt::QueuedConnection);
         }
     });
 
@@ -133,11 +135,15 @@ void frmOpBalDEt::setRow(int r, const OpBalBreakup::Bill& b)
     BillWiseGrid::setCell(fg, r, kNo, b.docId ? QString::number(b.docNo) : QString(), true);
     BillWiseGrid::setCell(fg, r, kDate, b.docDate.toString(BillWiseGrid::DateDelegate::format()), true);
     BillWiseGrid::setCell(fg, r, kDue, b.dueDate.toString(BillWiseGrid::DateDelegate::format()), true);
-    BillWiseGrid::setCell(fg, r, kAmount, b.docId ? LibFun01::FormatNumber(b.amount, 2) : QString(), true, true);
+    BillWiseGrid::setCell(fg, r, kAmount, b.docId ? LibFun01::FormatNumber(b.amount, 2) : QString(), true,
+                          true);
     BillWiseGrid::setCell(fg, r, kSide, b.sideText());
     BillWiseGrid::setCell(fg, r, kDocId, b.docId ? QString::number(b.docId) : QString());
     BillWiseGrid::setCell(fg, r, kKey, b.aga1Id ? QString::number(b.aga1Id) : QString());
-    BillWiseGrid::setCell(fg, r, kSign, b.effect() == 1 ? QStringLiteral("1") : b.effect() == 2 ? QStringLiteral("-1") : QString());
+    BillWiseGrid::setCell(fg, r, kSign,
+                          b.effect() == 1   ? QStringLiteral("1")
+                          : b.effect() == 2 ? QStringLiteral("-1")
+                                            : QString());
     fg->item(r, kKey)->setData(kExtRole, b.extTail);
 }
 
@@ -170,8 +176,10 @@ OpBalBreakup::Breakup frmOpBalDEt::breakup() const
         bill.docName = BillWiseGrid::cell(fg, r, kKind);
         bill.docPref = BillWiseGrid::cell(fg, r, kPref);
         bill.docNo = BillWiseGrid::cell(fg, r, kNo).toLongLong();
-        bill.docDate = QDate::fromString(BillWiseGrid::cell(fg, r, kDate), BillWiseGrid::DateDelegate::format());
-        bill.dueDate = QDate::fromString(BillWiseGrid::cell(fg, r, kDue), BillWiseGrid::DateDelegate::format());
+        bill.docDate =
+            QDate::fromString(BillWiseGrid::cell(fg, r, kDate), BillWiseGrid::DateDelegate::format());
+        bill.dueDate =
+            QDate::fromString(BillWiseGrid::cell(fg, r, kDue), BillWiseGrid::DateDelegate::format());
         bill.amount = BillWise::paisa(LibFun01::Val(BillWiseGrid::cell(fg, r, kAmount)));
         if (auto* item = fg->item(r, kKey))
             bill.extTail = item->data(kExtRole).toString();
@@ -243,7 +251,9 @@ void frmOpBalDEt::cellChanged(int row, int col)
         BillWiseGrid::setCell(fg, row, kDocId, QString::number(docId));
         BillWiseGrid::setCell(fg, row, kSide, b.sideText());
         BillWiseGrid::setCell(fg, row, kSign,
-                              b.effect() == 1 ? QStringLiteral("1") : b.effect() == 2 ? QStringLiteral("-1") : QString());
+                              b.effect() == 1   ? QStringLiteral("1")
+                              : b.effect() == 2 ? QStringLiteral("-1")
+                                                : QString());
         m_filling = false;
         ensureEmptyLastRow();
         fg->setCurrentCell(row, kPref);
@@ -275,7 +285,8 @@ bool frmOpBalDEt::eventFilter(QObject* watched, QEvent* event)
         }
         if (col >= kPref && col <= kAmount && !key->text().isEmpty() &&
             BillWiseGrid::cell(fg, row, kDocId).isEmpty()) {
-            Msg::info(QStringLiteral("Please select the Doc type the proceed."), QStringLiteral("Validation message"));
+            Msg::info(QStringLiteral("Please select the Doc type the proceed."),
+                      QStringLiteral("Validation message"));
             return true;
         }
     }

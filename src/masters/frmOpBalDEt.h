@@ -18,7 +18,8 @@ public:
     explicit frmOpBalDEt(QWidget* parent = nullptr);
 
     // The caller's hand-over: the account, its opening amount and side, and its break-up so far.
-    void setBreakup(const OpBalBreakup::Breakup& breakup, double opAmount, const QString& side, const QString& actName);
+    void setBreakup(const OpBalBreakup::Breakup& breakup, double opAmount, const QString& side,
+                    const QString& actName);
     // Fills the grid from the break-up and shows the totals.
     void DispInfo();
     // Recomputes the bills' total and the part on account from the grid.

@@ -1,9 +1,9 @@
 #include "frmOpnBalRpt.h"
 
-#include "ReportOutputBox.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "OpBalReports.h"
+#include "ReportOutputBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,5 +63,6 @@ bool frmOpnBalRpt::cmdOk_Click()
         return false;
     const int destination = static_cast<int>(m_out->destination());
     cmdOk->setEnabled(false);
-    return OpBalReports::run(OpBalReports::request(OpBalReports::Kind::Report, destination, m_out->fileName()));
+    return OpBalReports::run(
+        OpBalReports::request(OpBalReports::Kind::Report, destination, m_out->fileName()));
 }

@@ -32,8 +32,19 @@
 
 namespace {
 
-enum Col { ColSr = 0, ColCode = 1, ColName = 2, ColPur = 3, ColSal = 4, ColActId = 5, ColDisc = 6, ColMfee = 7,
-           ColPota = 8, ColHamali = 9, ColCount = 10 };
+enum Col {
+    ColSr = 0,
+    ColCode = 1,
+    ColName = 2,
+    ColPur = 3,
+    ColSal = 4,
+    ColActId = 5,
+    ColDisc = 6,
+    ColMfee = 7,
+    ColPota = 8,
+    ColHamali = 9,
+    ColCount = 10
+};
 
 QString two(double v)
 {
@@ -48,7 +59,8 @@ class RateGridDelegate : public QStyledItemDelegate
 public:
     explicit RateGridDelegate(frmPrdRate* form) : QStyledItemDelegate(form), m_form(form) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override
     {
         const int col = index.column();
         if (col == ColSr || col == ColActId)
@@ -64,15 +76,17 @@ public:
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             try {
-                QSqlQuery q = db::exec(g().cnMaster,
-                                       QStringLiteral("select ActName, ActId from ActMst where NewId = ? order by ActName"),
-                                       {g().intCompId});
+                QSqlQuery q = db::exec(
+                    g().cnMaster,
+                    QStringLiteral("select ActName, ActId from ActMst where NewId = ? order by ActName"),
+                    {g().intCompId});
                 while (q.next())
                     combo->addItem(q.value(0).toString(), q.value(1));
             } catch (const db::DbError& e) {
                 FormErrors::report(e, QStringLiteral("Product Rate"));
             }
-            combo->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), combo));
+            combo->lineEdit()->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), combo));
             return combo;
         }
         auto* edit = new QLineEdit(parent);
@@ -138,7 +152,8 @@ private:
 
 } // namespace
 
-frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent) : QDialog(parent), m_itemId(itemId)
+frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
+    : QDialog(parent), m_itemId(itemId)
 {
     setObjectName(QStringLiteral("frmPrdRate"));
     setWindowTitle(QStringLiteral("Product Rate"));
@@ -165,8 +180,10 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent) 
     top->addLayout(head);
 
     auto* fields = new QGridLayout;
-    txtPurRate = FormLayout::addLineEdit(this, fields, 0, QStringLiteral("txtPurRate"), QStringLiteral("Purchase Rate :"));
-    txtSalRate = FormLayout::addLineEdit(this, fields, 1, QStringLiteral("txtSalRate"), QStringLiteral("Sales Rate :"));
+    txtPurRate = FormLayout::addLineEdit(this, fields, 0, QStringLiteral("txtPurRate"),
+                                         QStringLiteral("Purchase Rate :"));
+    txtSalRate = FormLayout::addLineEdit(this, fields, 1, QStringLiteral("txtSalRate"),
+                                         QStringLiteral("Sales Rate :"));
     txtMRP = FormLayout::addLineEdit(this, fields, 2, QStringLiteral("txtMRP"), QStringLiteral("MRP"));
     cmbTaxType = new QComboBox(this);
     cmbTaxType->setObjectName(QStringLiteral("cmbTaxType"));
@@ -177,8 +194,10 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent) 
     taxLabel->setBuddy(cmbTaxType);
     fields->addWidget(taxLabel, 3, 0);
     fields->addWidget(cmbTaxType, 3, 1);
-    txtTaxRate = FormLayout::addLineEdit(this, fields, 4, QStringLiteral("txtTaxRate"), QStringLiteral("Tax % age"));
-    txtDiscRate = FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtDiscRate"), QStringLiteral("Discount % age"));
+    txtTaxRate =
+        FormLayout::addLineEdit(this, fields, 4, QStringLiteral("txtTaxRate"), QStringLiteral("Tax % age"));
+    txtDiscRate = FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtDiscRate"),
+                                          QStringLiteral("Discount % age"));
     const QString letters = QStringLiteral("ABCDE");
     for (int i = 0; i < 5; ++i)
         txtRate[i] = FormLayout::addLineEdit(this, fields, i, QStringLiteral("txtRate") + letters[i],
@@ -186,9 +205,12 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent) 
     for (int i = 0; i < 4; ++i)
         txtDiscRateL[i] = FormLayout::addLineEdit(this, fields, i, QStringLiteral("txtDiscRate") + letters[i],
                                                   QStringLiteral("Disc %age ") + letters[i], 0, 4);
-    txtHamali = FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtHamali"), QStringLiteral("Hamali"), 0, 2);
-    txtMfeeVal = FormLayout::addLineEdit(this, fields, 4, QStringLiteral("txtMfeeVal"), QStringLiteral("M Fee Rate"), 0, 4);
-    txtPota = FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtPota"), QStringLiteral("Pota"), 0, 4);
+    txtHamali =
+        FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtHamali"), QStringLiteral("Hamali"), 0, 2);
+    txtMfeeVal = FormLayout::addLineEdit(this, fields, 4, QStringLiteral("txtMfeeVal"),
+                                         QStringLiteral("M Fee Rate"), 0, 4);
+    txtPota =
+        FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtPota"), QStringLiteral("Pota"), 0, 4);
     top->addLayout(fields);
     auto* numbers = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
     for (QLineEdit* box : textBoxes()) {
@@ -204,9 +226,10 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent) 
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setProperty("Tag", LibFun01::kNoEnterTag);
     Fg->setColumnCount(ColCount);
-    Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Party Code"), QStringLiteral("Party Name"),
-                                   QStringLiteral("Purchase rate"), QStringLiteral("Sales Rate"), QString(),
-                                   QStringLiteral("Disc %age"), QStringLiteral("MFee Val"), QStringLiteral("Pota"),
+    Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Party Code"),
+                                   QStringLiteral("Party Name"), QStringLiteral("Purchase rate"),
+                                   QStringLiteral("Sales Rate"), QString(), QStringLiteral("Disc %age"),
+                                   QStringLiteral("MFee Val"), QStringLiteral("Pota"),
                                    QStringLiteral("Hamali")});
     Fg->setColumnHidden(ColActId, true);
     Fg->verticalHeader()->hide();
@@ -427,8 +450,9 @@ void frmPrdRate::commitDate(bool byEnter)
         refreshKind();
         if (RateStore::HasRows(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date())) {
             showDate();
-        } else if (Msg::show(QStringLiteral("Do you want to add rate entries for this date?"), Msg::Icon::Question,
-                             QStringLiteral("Question"), Msg::Buttons::YesNo) == Msg::Answer::Yes) {
+        } else if (Msg::show(QStringLiteral("Do you want to add rate entries for this date?"),
+                             Msg::Icon::Question, QStringLiteral("Question"),
+                             Msg::Buttons::YesNo) == Msg::Answer::Yes) {
             clearGrid();
             setEditing(byEnter, !byEnter);
         } else {
@@ -488,8 +512,8 @@ bool frmPrdRate::pressSave()
 {
     refreshKind();
     try {
-        if (!RateStore::SaveSet(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date(), setFromControls(),
-                                g().dtYearFrom, g().dtYearTo))
+        if (!RateStore::SaveSet(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date(),
+                                setFromControls(), g().dtYearFrom, g().dtYearTo))
             return false;
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Product Rate"), QStringLiteral("The rates were not saved."));
@@ -548,8 +572,8 @@ void frmPrdRate::clearParty(int row)
 
 void frmPrdRate::fillParty(int row, qint64 actId)
 {
-    QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"),
-                           {actId});
+    QSqlQuery q = db::exec(
+        g().cnMaster, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"), {actId});
     q.next();
     Fg->item(row, ColActId)->setText(QString::number(actId));
     Fg->item(row, ColCode)->setText(q.value(0).toString());
@@ -589,8 +613,8 @@ bool frmPrdRate::setPartyByName(int row, const QString& name)
     try {
         const qint64 id = RateStore::PartyIdByName(g().cnMaster, g().intCompId, name);
         if (id <= 0) {
-            Msg::show(QStringLiteral("The following party not found in master.\n") + name, Msg::Icon::Information,
-                      QStringLiteral("Informative message"));
+            Msg::show(QStringLiteral("The following party not found in master.\n") + name,
+                      Msg::Icon::Information, QStringLiteral("Informative message"));
             return false;
         }
         fillParty(row, id);

@@ -52,7 +52,7 @@ public:
     QDateEdit* dtpDate = nullptr;
     QLineEdit *txtPurRate = nullptr, *txtSalRate = nullptr, *txtMRP = nullptr, *txtTaxRate = nullptr,
               *txtDiscRate = nullptr;
-    QLineEdit* txtRate[5] = {};     // txtRateA .. txtRateE
+    QLineEdit* txtRate[5] = {};      // txtRateA .. txtRateE
     QLineEdit* txtDiscRateL[4] = {}; // txtDiscRateA .. txtDiscRateD
     QLineEdit *txtHamali = nullptr, *txtMfeeVal = nullptr, *txtPota = nullptr;
     QComboBox* cmbTaxType = nullptr;

@@ -55,7 +55,8 @@ void frmSearchRate::PopListView(qint64 lngPrdId)
 {
     lvwDoc->clear();
     m_chosen = QDate();
-    m_rateForm->intDefType = RateStore::KindFromLabel(m_rateForm->lblItemType->text(), m_rateForm->intDefType);
+    m_rateForm->intDefType =
+        RateStore::KindFromLabel(m_rateForm->lblItemType->text(), m_rateForm->intDefType);
     QList<QDate> dates;
     try {
         dates = RateStore::RateDates(g().cnMaster, g().intCompId, lngPrdId, m_rateForm->intDefType);
@@ -72,7 +73,8 @@ void frmSearchRate::PopListView(qint64 lngPrdId)
     lvwDoc->setEnabled(true);
     cmdOk->setEnabled(true);
     for (const QDate& d : dates)
-        new QTreeWidgetItem(lvwDoc, {d.toString(QStringLiteral("dd/MM/yyyy")), d.toString(QStringLiteral("yyyyMMdd"))});
+        new QTreeWidgetItem(
+            lvwDoc, {d.toString(QStringLiteral("dd/MM/yyyy")), d.toString(QStringLiteral("yyyyMMdd"))});
     lvwDoc->sortItems(1, Qt::AscendingOrder);
     lvwDoc->setCurrentItem(lvwDoc->topLevelItem(0));
     m_chosen = dates.first();

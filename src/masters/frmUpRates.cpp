@@ -23,7 +23,9 @@ frmUpRates::frmUpRates(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Update Rates"));
     auto* layout = new QVBoxLayout(this);
     lblHead1 = new QLabel(
-        QStringLiteral("This utility will update product rates from transactions to master as per selected option"), this);
+        QStringLiteral(
+            "This utility will update product rates from transactions to master as per selected option"),
+        this);
     lblHead1->setObjectName(QStringLiteral("lblHead1"));
     lblHead1->setWordWrap(true);
     layout->addWidget(lblHead1);
@@ -82,7 +84,8 @@ bool frmUpRates::pressNext()
         if (options[i]->isChecked())
             chosen = i;
     if (chosen < 0) {
-        Msg::show(QStringLiteral("Please select desired option"), Msg::Icon::Information, QStringLiteral("Information"));
+        Msg::show(QStringLiteral("Please select desired option"), Msg::Icon::Information,
+                  QStringLiteral("Information"));
         return false;
     }
     cmdBack->setVisible(true);
@@ -93,8 +96,8 @@ bool frmUpRates::pressNext()
     RateBulkUpdate::Summary summary;
     try {
         RateProgressBar progress(PgBar, false);
-        summary = RateBulkUpdate::Run(g().cnYear, g().cnMaster, g().intCompId, g().intYearId, option, DTPEffDate->date(),
-                                      &progress);
+        summary = RateBulkUpdate::Run(g().cnYear, g().cnMaster, g().intCompId, g().intYearId, option,
+                                      DTPEffDate->date(), &progress);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information"), QStringLiteral("(Next) No rate was updated."));
         return false;

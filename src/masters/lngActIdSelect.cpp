@@ -108,8 +108,8 @@ void frmActSelect::fillGroups()
     cmbActGrp->clear();
     cmbActGrp->addItem(QString(), 0);
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT ActGrpName, ActGrpId FROM ActGrpMst ORDER BY ActGrpName"));
+        QSqlQuery q = db::exec(
+            g().cnMaster, QStringLiteral("SELECT ActGrpName, ActGrpId FROM ActGrpMst ORDER BY ActGrpName"));
         while (q.next())
             cmbActGrp->addItem(q.value(0).toString(), q.value(1).toLongLong());
     } catch (const db::DbError& e) {
@@ -126,9 +126,10 @@ void frmActSelect::fillAccounts()
     if (cmbActGrp->currentIndex() <= 0)
         return;
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? ORDER BY ActName"),
-                               {groupId});
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? ORDER BY ActName"),
+                     {groupId});
         while (q.next()) {
             auto* item = new QTreeWidgetItem(lvwAct);
             item->setText(0, q.value(0).toString() + u' ');
@@ -151,7 +152,8 @@ bool frmActSelect::pressOk()
     }
     QTreeWidgetItem* item = lvwAct->currentItem();
     if (!item || !item->isSelected()) {
-        Msg::show(QStringLiteral("Please select the account."), Msg::Icon::Information, QStringLiteral("Information"));
+        Msg::show(QStringLiteral("Please select the account."), Msg::Icon::Information,
+                  QStringLiteral("Information"));
         lvwAct->setFocus();
         return false;
     }

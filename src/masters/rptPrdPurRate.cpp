@@ -1,6 +1,5 @@
 #include "rptPrdPurRate.h"
 
-#include "ReportOutputBox.h"
 #include "AppPaths.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -9,6 +8,7 @@
 #include "RateProgressBar.h"
 #include "RatePurchaseReport.h"
 #include "ReportEngine.h"
+#include "ReportOutputBox.h"
 #include "db/Query.h"
 
 #include <QComboBox>
@@ -73,7 +73,8 @@ rptPrdPurRate::rptPrdPurRate(QWidget* parent) : QWidget(parent)
     connect(txtPrdId, &QLineEdit::editingFinished, this, &rptPrdPurRate::leaveCode);
     connect(cboProduct->lineEdit(), &QLineEdit::editingFinished, this, &rptPrdPurRate::leaveName);
     try {
-        QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("select PrdName from PrdMst where NewId = ? order by PrdName"),
+        QSqlQuery q = db::exec(g().cnMaster,
+                               QStringLiteral("select PrdName from PrdMst where NewId = ? order by PrdName"),
                                {g().intCompId});
         while (q.next())
             cboProduct->addItem(q.value(0).toString());
@@ -89,10 +90,11 @@ bool rptPrdPurRate::leaveCode()
     if (txtPrdId->text().trimmed().isEmpty())
         return true;
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? and upper(trim(PrdCode)) = ? "
-                                              "order by PrdId limit 1"),
-                               {g().intCompId, txtPrdId->text().trimmed().toUpper()});
+        QSqlQuery q = db::exec(
+            g().cnMaster,
+            QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? and upper(trim(PrdCode)) = ? "
+                           "order by PrdId limit 1"),
+            {g().intCompId, txtPrdId->text().trimmed().toUpper()});
         if (!q.next()) {
             Msg::validation(QStringLiteral("Product Not found"));
             cboProduct->setCurrentIndex(-1);
@@ -119,10 +121,11 @@ bool rptPrdPurRate::leaveName()
         return true;
     }
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("select PrdId, PrdCode from PrdMst where NewId = ? and upper(trim(PrdName)) = ? "
-                                              "order by PrdId limit 1"),
-                               {g().intCompId, name.toUpper()});
+        QSqlQuery q = db::exec(
+            g().cnMaster,
+            QStringLiteral("select PrdId, PrdCode from PrdMst where NewId = ? and upper(trim(PrdName)) = ? "
+                           "order by PrdId limit 1"),
+            {g().intCompId, name.toUpper()});
         if (!q.next()) {
             Msg::validation(QStringLiteral("Product not found."));
             txtPrdId->clear();
@@ -153,9 +156,11 @@ bool rptPrdPurRate::pressOk()
     }
     try {
         RateProgressBar progress(PrgBar1, true);
-        RatePurchaseReport::Fill(g().cnMaster, g().cnYear, g().cnWork, g().intCompId, g().intYearId, &progress);
+        RatePurchaseReport::Fill(g().cnMaster, g().cnYear, g().cnWork, g().intCompId, g().intYearId,
+                                 &progress);
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Product Purchase Rate Report"), QStringLiteral("The report was not made."));
+        FormErrors::report(e, QStringLiteral("Product Purchase Rate Report"),
+                           QStringLiteral("The report was not made."));
         return false;
     }
     const bool ok = Printing::runReportReported(RatePurchaseReport::Request(destination, file));

@@ -24,7 +24,8 @@ public:
     {
         const char* server = cupsServer(); // sets the port when the name carries one
         const int port = ippPort();
-        m_http = httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
+        m_http =
+            httpConnect2(server, port, nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr);
         if (m_http)
             httpSetTimeout(m_http, kRequestTimeoutSeconds, nullptr, nullptr);
     }
@@ -82,8 +83,8 @@ ipp_status_t submit(http_t* http, const QString& queue, const QString& filePath,
 {
     const QByteArray name = queue.toUtf8();
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     name.constData());
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", name.constData());
     ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
@@ -91,9 +92,11 @@ ipp_status_t submit(http_t* http, const QString& queue, const QString& filePath,
                  QFileInfo(filePath).fileName().toUtf8().constData());
     if (compressed)
         ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "compression", nullptr, "gzip");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/vnd.cups-raw");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 "application/vnd.cups-raw");
     const QByteArray resource = "/printers/" + name;
-    ipp_t* response = cupsDoFileRequest(http, request, resource.constData(), QFile::encodeName(filePath).constData());
+    ipp_t* response =
+        cupsDoFileRequest(http, request, resource.constData(), QFile::encodeName(filePath).constData());
     ippDelete(response);
     return cupsLastError();
 }
@@ -124,7 +127,7 @@ SpoolResult sendToQueue(const QString& filePath, const QString& wanted)
         status = submit(cn.get(), queue, filePath, false);
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE)
         return failure(static_cast<int>(status), QStringLiteral("The printer %1 refused the job: %2")
-                                                      .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+                                                     .arg(queue, QString::fromUtf8(cupsLastErrorString())));
     return {};
 }
 
@@ -132,14 +135,16 @@ SpoolResult copyToPath(const QString& filePath, const QString& target)
 {
     QFile in(filePath);
     if (!in.open(QIODevice::ReadOnly))
-        return failure(53, QStringLiteral("The print file %1 cannot be read: %2").arg(filePath, in.errorString()));
+        return failure(
+            53, QStringLiteral("The print file %1 cannot be read: %2").arg(filePath, in.errorString()));
     const QFileInfo info(target);
     if (!info.exists() && !info.absoluteDir().exists())
         return failure(76, QStringLiteral("Path not found: %1").arg(info.absolutePath()));
     QFile out(target);
     // A device is written to as it is; a file is replaced.
     const bool device = info.exists() && !info.isFile();
-    if (!out.open(device ? QIODevice::WriteOnly | QIODevice::Unbuffered : QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!out.open(device ? QIODevice::WriteOnly | QIODevice::Unbuffered
+                         : QIODevice::WriteOnly | QIODevice::Truncate)) {
         const bool denied = out.error() == QFileDevice::OpenError && info.exists() && !info.isWritable();
         return failure(denied ? 13 : 75, QStringLiteral("%1: %2").arg(target, out.errorString()));
     }
@@ -186,7 +191,8 @@ bool CopyFileToPrinter(const QString& filePath, const QString& printerName)
     else if (r.number == 52)
         Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical, QStringLiteral("Message"));
     else
-        Msg::show(QString::number(r.number) + u' ' + r.description, Msg::Icon::Critical, QStringLiteral("Error"));
+        Msg::show(QString::number(r.number) + u' ' + r.description, Msg::Icon::Critical,
+                  QStringLiteral("Error"));
     return false;
 }
 

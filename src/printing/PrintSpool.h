@@ -14,7 +14,7 @@ namespace Printing {
 struct SpoolResult
 {
     bool ok = true;
-    int number = 0;      // 52 no such printer, 76 path not found, 13 access denied, else the print system's code
+    int number = 0; // 52 no such printer, 76 path not found, 13 access denied, else the print system's code
     QString description;
 };
 

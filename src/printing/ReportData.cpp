@@ -65,10 +65,11 @@ Table readTable(const ReportTable& t, int position, const ReportRequest& request
     if (path.isEmpty())
         path = fileOfKind(t.fileKind);
     if (path.isEmpty())
-        throw ReportError(QStringLiteral("No data file is given for the table %1 (position %2) of the report.")
-                              .arg(t.name)
-                              .arg(position),
-                          ReportError::kData);
+        throw ReportError(
+            QStringLiteral("No data file is given for the table %1 (position %2) of the report.")
+                .arg(t.name)
+                .arg(position),
+            ReportError::kData);
     try {
         const QSqlDatabase cn = db::open(path, db::OpenMode::Existing);
         // The table name comes from the template, checked to be a plain name when it was read.
@@ -119,7 +120,8 @@ QStringList templateFolders()
     QStringList folders{AppPaths::programFolder()};
     if (!overrideFolders().isEmpty())
         return folders + overrideFolders();
-    folders << QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/zentavo/templates"));
+    folders << QDir(QCoreApplication::applicationDirPath())
+                   .filePath(QStringLiteral("../share/zentavo/templates"));
 #ifdef ZENTAVO_TEMPLATE_DIR
     folders << QStringLiteral(ZENTAVO_TEMPLATE_DIR);
 #endif
@@ -172,9 +174,11 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
                 if (table.columns.at(c).compare(t.linkOwn, Qt::CaseInsensitive) == 0)
                     ownCol = c;
             if (otherCol < 0 || ownCol < 0)
-                throw ReportError(QStringLiteral("The link of the table %1 names a column that is not there (%2.%3 = %4.%5).")
-                                      .arg(t.name, t.name, t.linkOwn, t.linkOtherTable, t.linkOtherField),
-                                  ReportError::kData);
+                throw ReportError(
+                    QStringLiteral(
+                        "The link of the table %1 names a column that is not there (%2.%3 = %4.%5).")
+                        .arg(t.name, t.name, t.linkOwn, t.linkOtherTable, t.linkOtherField),
+                    ReportError::kData);
         }
         for (const QString& c : std::as_const(table.columns))
             rs.addColumn(t.name, c);
@@ -217,7 +221,8 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     // Named formulas: the template's, then the caller's values over them.
     const QString tplName = QFileInfo(tpl.fileName).fileName();
     for (const auto& [name, text] : tpl.formulas)
-        data.formulas.setExpression(name, Expr::parse(text, QStringLiteral("the formula %1 of %2").arg(name, tplName)));
+        data.formulas.setExpression(
+            name, Expr::parse(text, QStringLiteral("the formula %1 of %2").arg(name, tplName)));
     for (const NamedFormula& f : request.formulas())
         data.formulas.setValue(f.name, Value::fromVariant(f.value));
     Binder binder{&rs, &data.formulas, 0};
@@ -226,11 +231,13 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
 
     ExprPtr ownSelection, callerSelection;
     if (!tpl.selection.trimmed().isEmpty())
-        ownSelection = Expr::compile(tpl.selection, binder, QStringLiteral("the selection of %1").arg(tplName));
+        ownSelection =
+            Expr::compile(tpl.selection, binder, QStringLiteral("the selection of %1").arg(tplName));
     if (!request.selectionFormula().trimmed().isEmpty()) {
         Binder withParams = binder;
         withParams.paramCount = static_cast<int>(request.selectionParams().size());
-        callerSelection = Expr::compile(request.selectionFormula(), withParams, QStringLiteral("the record selection formula"));
+        callerSelection = Expr::compile(request.selectionFormula(), withParams,
+                                        QStringLiteral("the record selection formula"));
     }
     for (const ReportSort& s : tpl.groups)
         s.expr->bind(binder);

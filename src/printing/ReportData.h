@@ -13,7 +13,6 @@ namespace Printing {
 
 using Progress = WorkProgress;
 
-
 // The folders searched for a template name, in order: the program folder (templates a company
 // made or customised) and then the templates shipped with the program.
 QStringList templateFolders();
@@ -24,9 +23,9 @@ QString findTemplate(const QString& name);
 
 struct ReportData
 {
-    RowSet rows;          // selected rows, in printing order
+    RowSet rows; // selected rows, in printing order
     FormulaTable formulas;
-    int rowsRead = 0;     // before the selection
+    int rowsRead = 0; // before the selection
 };
 
 // Reads the template's tables (in-memory rows, the caller's data files, or the template's default

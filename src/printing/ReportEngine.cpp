@@ -17,8 +17,9 @@ ReportDocument buildReport(const ReportRequest& request, Progress* progress)
 {
     const QString path = findTemplate(request.reportFileName());
     if (path.isEmpty())
-        throw ReportError(QStringLiteral("The report template %1 does not exist.").arg(request.reportFileName()),
-                          ReportError::kFileMissing);
+        throw ReportError(
+            QStringLiteral("The report template %1 does not exist.").arg(request.reportFileName()),
+            ReportError::kFileMissing);
     const ReportTemplate tpl = ReportTemplate::load(path);
     ReportData data = loadReportData(tpl, request, progress);
     return layoutReport(tpl, data, progress);
@@ -54,7 +55,8 @@ bool runReportReported(const ReportRequest& request)
         return true;
     } catch (const ReportError& e) {
         if (e.number() != ReportError::kCancelled)
-            Msg::show(QStringLiteral("(Printing) ") + e.description() + u' ' + QString::number(e.number()) + u' ' + e.source(),
+            Msg::show(QStringLiteral("(Printing) ") + e.description() + u' ' + QString::number(e.number()) +
+                          u' ' + e.source(),
                       Msg::Icon::Information, QStringLiteral("Information message"));
         return false;
     }

@@ -11,12 +11,12 @@ class ReportError : public std::runtime_error
 {
 public:
     // Numbers the print dialogs test for.
-    static constexpr int kFileMissing = 20507;   // the template file does not exist
-    static constexpr int kFormula = 20515;       // a selection or template formula is malformed
-    static constexpr int kTemplate = 20520;      // the template file is malformed
-    static constexpr int kData = 20530;          // a table or column the template needs is missing
-    static constexpr int kDestination = 20540;   // the output file or printer cannot be written
-    static constexpr int kCancelled = 20545;     // the user stopped a long report
+    static constexpr int kFileMissing = 20507; // the template file does not exist
+    static constexpr int kFormula = 20515;     // a selection or template formula is malformed
+    static constexpr int kTemplate = 20520;    // the template file is malformed
+    static constexpr int kData = 20530;        // a table or column the template needs is missing
+    static constexpr int kDestination = 20540; // the output file or printer cannot be written
+    static constexpr int kCancelled = 20545;   // the user stopped a long report
 
     ReportError(const QString& description, int number);
 

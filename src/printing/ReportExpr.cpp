@@ -142,10 +142,17 @@ int compareValues(const Value& a, const Value& b)
         const Value& other = a.isNull() ? b : a;
         Value empty;
         switch (other.kind) {
-        case K::Number: empty = Value::number(0); break;
-        case K::Bool: empty = Value::boolean(false); break;
-        case K::Date: return a.isNull() ? -1 : 1; // no date is before every date
-        default: empty = Value::fromText(QString()); break;
+        case K::Number:
+            empty = Value::number(0);
+            break;
+        case K::Bool:
+            empty = Value::boolean(false);
+            break;
+        case K::Date:
+            return a.isNull() ? -1 : 1; // no date is before every date
+        default:
+            empty = Value::fromText(QString());
+            break;
         }
         return a.isNull() ? compareValues(empty, b) : compareValues(a, empty);
     }
@@ -156,11 +163,14 @@ int compareValues(const Value& a, const Value& b)
             return da < db ? -1 : (da > db ? 1 : 0);
         const QString sa = a.kind == K::Date ? a.date.toString(Qt::ISODate) : a.toDisplay();
         const QString sb = b.kind == K::Date ? b.date.toString(Qt::ISODate) : b.toDisplay();
-        return sa.compare(sb, Qt::CaseInsensitive) < 0 ? -1 : (sa.compare(sb, Qt::CaseInsensitive) > 0 ? 1 : 0);
+        return sa.compare(sb, Qt::CaseInsensitive) < 0 ? -1
+                                                       : (sa.compare(sb, Qt::CaseInsensitive) > 0 ? 1 : 0);
     }
     double na = 0, nb = 0;
-    const bool aNum = a.kind == K::Number || a.kind == K::Bool || (a.kind == K::Text && numericText(a.text, &na));
-    const bool bNum = b.kind == K::Number || b.kind == K::Bool || (b.kind == K::Text && numericText(b.text, &nb));
+    const bool aNum =
+        a.kind == K::Number || a.kind == K::Bool || (a.kind == K::Text && numericText(a.text, &na));
+    const bool bNum =
+        b.kind == K::Number || b.kind == K::Bool || (b.kind == K::Text && numericText(b.text, &nb));
     if (aNum && bNum && (a.kind != K::Text || b.kind != K::Text)) {
         na = a.toNumber();
         nb = b.toNumber();
@@ -218,7 +228,21 @@ ExprPtr FormulaTable::expression(const QString& name) const
 
 namespace {
 
-enum class Tok { End, Number, String, Field, Formula, Param, Ident, Op, LParen, RParen, LBracket, RBracket, Comma };
+enum class Tok {
+    End,
+    Number,
+    String,
+    Field,
+    Formula,
+    Param,
+    Ident,
+    Op,
+    LParen,
+    RParen,
+    LBracket,
+    RBracket,
+    Comma
+};
 
 struct Token
 {
@@ -337,13 +361,32 @@ private:
         m_pos += 1;
         m_tok.text = QString(c);
         switch (c.unicode()) {
-        case '(': m_tok.kind = Tok::LParen; return;
-        case ')': m_tok.kind = Tok::RParen; return;
-        case '[': m_tok.kind = Tok::LBracket; return;
-        case ']': m_tok.kind = Tok::RBracket; return;
-        case ',': m_tok.kind = Tok::Comma; return;
-        case '?': m_tok.kind = Tok::Param; return;
-        case '=': case '<': case '>': case '+': case '-': case '*': case '/': case '&':
+        case '(':
+            m_tok.kind = Tok::LParen;
+            return;
+        case ')':
+            m_tok.kind = Tok::RParen;
+            return;
+        case '[':
+            m_tok.kind = Tok::LBracket;
+            return;
+        case ']':
+            m_tok.kind = Tok::RBracket;
+            return;
+        case ',':
+            m_tok.kind = Tok::Comma;
+            return;
+        case '?':
+            m_tok.kind = Tok::Param;
+            return;
+        case '=':
+        case '<':
+        case '>':
+        case '+':
+        case '-':
+        case '*':
+        case '/':
+        case '&':
             m_tok.kind = Tok::Op;
             return;
         default:
@@ -407,9 +450,9 @@ private:
     {
         auto left = parseAdd();
         static const QList<QPair<QString, Expr::Op>> ops{
-            {QStringLiteral("="), Expr::Op::Eq},  {QStringLiteral("<>"), Expr::Op::Ne},
-            {QStringLiteral("<"), Expr::Op::Lt},  {QStringLiteral("<="), Expr::Op::Le},
-            {QStringLiteral(">"), Expr::Op::Gt},  {QStringLiteral(">="), Expr::Op::Ge}};
+            {QStringLiteral("="), Expr::Op::Eq}, {QStringLiteral("<>"), Expr::Op::Ne},
+            {QStringLiteral("<"), Expr::Op::Lt}, {QStringLiteral("<="), Expr::Op::Le},
+            {QStringLiteral(">"), Expr::Op::Gt}, {QStringLiteral(">="), Expr::Op::Ge}};
         if (m_tok.kind == Tok::Op) {
             for (const auto& [text, op] : ops) {
                 if (m_tok.text == text) {
@@ -550,13 +593,16 @@ private:
             advance();
             return e;
         }
-        static const QHash<QString, QPair<int, int>> functions{
-            {QStringLiteral("DATE"), {3, 3}},   {QStringLiteral("TOTEXT"), {1, 2}},
-            {QStringLiteral("TRIM"), {1, 1}},   {QStringLiteral("UPPERCASE"), {1, 1}},
-            {QStringLiteral("IIF"), {3, 3}}};
-        static const QHash<QString, QPair<int, int>> aggregates{
-            {QStringLiteral("SUM"), {1, 1}}, {QStringLiteral("COUNT"), {0, 1}}, {QStringLiteral("MIN"), {1, 1}},
-            {QStringLiteral("MAX"), {1, 1}}, {QStringLiteral("AVG"), {1, 1}}};
+        static const QHash<QString, QPair<int, int>> functions{{QStringLiteral("DATE"), {3, 3}},
+                                                               {QStringLiteral("TOTEXT"), {1, 2}},
+                                                               {QStringLiteral("TRIM"), {1, 1}},
+                                                               {QStringLiteral("UPPERCASE"), {1, 1}},
+                                                               {QStringLiteral("IIF"), {3, 3}}};
+        static const QHash<QString, QPair<int, int>> aggregates{{QStringLiteral("SUM"), {1, 1}},
+                                                                {QStringLiteral("COUNT"), {0, 1}},
+                                                                {QStringLiteral("MIN"), {1, 1}},
+                                                                {QStringLiteral("MAX"), {1, 1}},
+                                                                {QStringLiteral("AVG"), {1, 1}}};
         const bool isFunc = functions.contains(upper);
         const bool isAgg = aggregates.contains(upper);
         if (!isFunc && !isAgg)
@@ -584,8 +630,10 @@ private:
         const auto [least, most] = isAgg ? aggregates.value(upper) : functions.value(upper);
         const int count = static_cast<int>(e->args.size());
         if (count < least || count > most)
-            fail(QStringLiteral("%1 takes %2 value(s)").arg(word).arg(least == most ? QString::number(least)
-                                                                                     : QStringLiteral("%1 to %2").arg(least).arg(most)));
+            fail(QStringLiteral("%1 takes %2 value(s)")
+                     .arg(word)
+                     .arg(least == most ? QString::number(least)
+                                        : QStringLiteral("%1 to %2").arg(least).arg(most)));
         expect(Tok::RParen, ") to close the function");
         return e;
     }
@@ -600,7 +648,8 @@ private:
 
 [[noreturn]] void evalFail(const Expr& e, const QString& why)
 {
-    throw ReportError(QStringLiteral("Error in formula \"%1\": %2.").arg(e.source, why), ReportError::kFormula);
+    throw ReportError(QStringLiteral("Error in formula \"%1\": %2.").arg(e.source, why),
+                      ReportError::kFormula);
 }
 
 bool truth(const Expr& e, const Value& v)
@@ -632,7 +681,8 @@ void Expr::bind(const Binder& binder) const
     switch (op) {
     case Op::Field: {
         const int dot = static_cast<int>(name.indexOf(u'.'));
-        index = binder.data ? binder.data->columnOf(name.left(dot).trimmed(), name.mid(dot + 1).trimmed()) : -1;
+        index =
+            binder.data ? binder.data->columnOf(name.left(dot).trimmed(), name.mid(dot + 1).trimmed()) : -1;
         if (index < 0)
             throw ReportError(QStringLiteral("The field {%1} is not in the report's tables (formula \"%2\").")
                                   .arg(name, source),
@@ -641,8 +691,9 @@ void Expr::bind(const Binder& binder) const
     }
     case Op::Formula:
         if (!binder.formulas || !binder.formulas->contains(name))
-            throw ReportError(QStringLiteral("The formula {@%1} is not defined (formula \"%2\").").arg(name, source),
-                              ReportError::kFormula);
+            throw ReportError(
+                QStringLiteral("The formula {@%1} is not defined (formula \"%2\").").arg(name, source),
+                ReportError::kFormula);
         break;
     case Op::Param:
         if (index >= binder.paramCount)

@@ -82,8 +82,8 @@ private:
 struct EvalContext
 {
     const RowSet* data = nullptr;
-    int row = -1;        // current row, -1 before the first
-    int scopeBegin = 0;  // rows [scopeBegin, scopeEnd) are what Sum and Count add up
+    int row = -1;       // current row, -1 before the first
+    int scopeBegin = 0; // rows [scopeBegin, scopeEnd) are what Sum and Count add up
     int scopeEnd = 0;
     int pageNumber = 0;
     int recordNumber = 0;
@@ -115,12 +115,34 @@ public:
     bool usesAggregate() const;
 
     enum class Op {
-        Literal, Field, Formula, Param, Special, Neg, Not, And, Or, Eq, Ne, Lt, Le, Gt, Ge, In, Add, Sub,
-        Mul, Div, Concat, List, Func, Agg
+        Literal,
+        Field,
+        Formula,
+        Param,
+        Special,
+        Neg,
+        Not,
+        And,
+        Or,
+        Eq,
+        Ne,
+        Lt,
+        Le,
+        Gt,
+        Ge,
+        In,
+        Add,
+        Sub,
+        Mul,
+        Div,
+        Concat,
+        List,
+        Func,
+        Agg
     };
     Op op = Op::Literal;
     Value literal;
-    QString name;       // field "TABLE.FIELD", formula or function name
+    QString name;           // field "TABLE.FIELD", formula or function name
     mutable int index = -1; // column, parameter number
     std::vector<std::shared_ptr<Expr>> args;
     QString source; // the text, for messages

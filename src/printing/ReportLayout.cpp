@@ -44,10 +44,12 @@ public:
         const double room = m_bottom - (m_pageHeader ? m_pageHeader->height : 0);
         const Binder binder{&data.rows, &data.formulas, 0};
         for (const ReportBand& b : tpl.bands) {
-            if (b.kind != ReportBand::Kind::PageHeader && b.kind != ReportBand::Kind::PageFooter && b.height > room)
-                throw ReportError(QStringLiteral("A band of the report template %1 is taller than the room on a page.")
-                                      .arg(QFileInfo(tpl.fileName).fileName()),
-                                  ReportError::kTemplate);
+            if (b.kind != ReportBand::Kind::PageHeader && b.kind != ReportBand::Kind::PageFooter &&
+                b.height > room)
+                throw ReportError(
+                    QStringLiteral("A band of the report template %1 is taller than the room on a page.")
+                        .arg(QFileInfo(tpl.fileName).fileName()),
+                    ReportError::kTemplate);
             for (const ReportElement& e : b.elements)
                 if (e.expr)
                     e.expr->bind(binder);
@@ -125,8 +127,9 @@ private:
         for (int gl = 1; gl <= groups; ++gl)
             for (int r = m_rows - 1; r >= 0; --r)
                 m_groupEnd[static_cast<size_t>(gl)][static_cast<size_t>(r)] =
-                    (r + 1 < m_rows && changedLevel(r + 1) > gl) ? m_groupEnd[static_cast<size_t>(gl)][static_cast<size_t>(r) + 1]
-                                                                 : r + 1;
+                    (r + 1 < m_rows && changedLevel(r + 1) > gl)
+                        ? m_groupEnd[static_cast<size_t>(gl)][static_cast<size_t>(r) + 1]
+                        : r + 1;
     }
 
     // The outermost group whose key differs between row r-1 and row r; groups + 1 when none.

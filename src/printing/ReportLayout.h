@@ -15,7 +15,6 @@ namespace Printing {
 
 using Progress = WorkProgress;
 
-
 struct DrawItem
 {
     enum class Kind { Text, Line, Box };

@@ -17,9 +17,9 @@ struct OutputBoxOptions
     QString title = QStringLiteral("Out Put");
     Qt::Orientation orientation = Qt::Vertical;
     QString order = QStringLiteral("SPF"); // the options in order: S screen, P printer, F file
-    bool mnemonics = true;                  // "&Screen", "&Printer", "&File"
-    QString fileLabel;                      // caption of the file-name row; empty: the box stands beside "File"
-    bool fileOnlyWhenChosen = false;        // the file-name box is enabled only while "File" is chosen
+    bool mnemonics = true;                 // "&Screen", "&Printer", "&File"
+    QString fileLabel;               // caption of the file-name row; empty: the box stands beside "File"
+    bool fileOnlyWhenChosen = false; // the file-name box is enabled only while "File" is chosen
 };
 
 class ReportOutputBox : public QGroupBox

@@ -33,7 +33,8 @@ void setPreviewHost(PreviewHost h)
     host() = std::move(h);
 }
 
-ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const WindowOptions& options, QWidget* parent)
+ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const WindowOptions& options,
+                             QWidget* parent)
     : QWidget(parent), m_doc(std::move(doc))
 {
     setObjectName(QStringLiteral("ReportPreview"));
@@ -52,26 +53,33 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const Wi
         return a;
     };
     // Paging and zoom are always there: a preview of several pages cannot be read without them.
-    m_first = add("actFirst", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
-    m_prev = add("actPrev", QStringLiteral("<"), QKeySequence(Qt::Key_PageUp), [this] { showPage(m_page - 1); });
+    m_first =
+        add("actFirst", QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { showPage(0); });
+    m_prev =
+        add("actPrev", QStringLiteral("<"), QKeySequence(Qt::Key_PageUp), [this] { showPage(m_page - 1); });
     m_pageLabel = new QLabel(this);
     m_pageLabel->setObjectName(QStringLiteral("lblPage"));
     bar->addWidget(m_pageLabel);
-    m_next = add("actNext", QStringLiteral(">"), QKeySequence(Qt::Key_PageDown), [this] { showPage(m_page + 1); });
-    m_last = add("actLast", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { showPage(pageCount() - 1); });
+    m_next =
+        add("actNext", QStringLiteral(">"), QKeySequence(Qt::Key_PageDown), [this] { showPage(m_page + 1); });
+    m_last = add("actLast", QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End),
+                 [this] { showPage(pageCount() - 1); });
     bar->addSeparator();
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cboZoom"));
     for (int percent : {50, 75, 100, 125, 150, 200, 300})
         m_zoomBox->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
     m_zoomBox->setCurrentIndex(2);
-    connect(m_zoomBox, &QComboBox::activated, this, [this](int i) { setZoom(m_zoomBox->itemData(i).toDouble()); });
+    connect(m_zoomBox, &QComboBox::activated, this,
+            [this](int i) { setZoom(m_zoomBox->itemData(i).toDouble()); });
     bar->addWidget(m_zoomBox);
     add("actZoomIn", QStringLiteral("+"), QKeySequence::ZoomIn, [this] { setZoom(m_zoom * 1.25); });
     add("actZoomOut", QStringLiteral("-"), QKeySequence::ZoomOut, [this] { setZoom(m_zoom / 1.25); });
     bar->addSeparator();
-    QAction* print = add("actPrint", QStringLiteral("&Print..."), QKeySequence::Print, &ReportPreview::printClicked);
-    QAction* exportAct = add("actExport", QStringLiteral("&Export..."), QKeySequence(), &ReportPreview::exportClicked);
+    QAction* print =
+        add("actPrint", QStringLiteral("&Print..."), QKeySequence::Print, &ReportPreview::printClicked);
+    QAction* exportAct =
+        add("actExport", QStringLiteral("&Export..."), QKeySequence(), &ReportPreview::exportClicked);
     print->setVisible(options.printButton);
     exportAct->setVisible(options.exportButton);
     add("actClose", QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] {
@@ -121,7 +129,8 @@ void ReportPreview::setZoom(double zoom)
 
 void ReportPreview::refresh()
 {
-    m_pageLabel->setText(QStringLiteral(" Page %1 of %2 ").arg(pageCount() ? m_page + 1 : 0).arg(pageCount()));
+    m_pageLabel->setText(
+        QStringLiteral(" Page %1 of %2 ").arg(pageCount() ? m_page + 1 : 0).arg(pageCount()));
     m_first->setEnabled(m_page > 0);
     m_prev->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < pageCount());
@@ -157,8 +166,9 @@ void ReportPreview::printClicked()
 
 void ReportPreview::exportClicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), m_doc->title + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF files (*.pdf)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Export"), m_doc->title + QStringLiteral(".pdf"),
+                                     QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     try {

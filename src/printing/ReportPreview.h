@@ -34,7 +34,8 @@ class ReportPreview : public QWidget
 {
     Q_OBJECT
 public:
-    ReportPreview(std::shared_ptr<const ReportDocument> doc, const WindowOptions& options, QWidget* parent = nullptr);
+    ReportPreview(std::shared_ptr<const ReportDocument> doc, const WindowOptions& options,
+                  QWidget* parent = nullptr);
 
     int pageCount() const;
     int currentPage() const { return m_page; } // 0-based

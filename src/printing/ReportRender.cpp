@@ -36,7 +36,8 @@ void paintPage(QPainter& painter, const ReportDocument& doc, int page, double un
     if (page < 0 || page >= doc.pages.size())
         return;
     const auto toDevice = [unitsPerMm](const QRectF& r) {
-        return QRectF(r.left() * unitsPerMm, r.top() * unitsPerMm, r.width() * unitsPerMm, r.height() * unitsPerMm);
+        return QRectF(r.left() * unitsPerMm, r.top() * unitsPerMm, r.width() * unitsPerMm,
+                      r.height() * unitsPerMm);
     };
     QPen pen(Qt::black);
     pen.setWidthF(qMax(1.0, 0.25 * unitsPerMm));
@@ -51,7 +52,8 @@ void paintPage(QPainter& painter, const ReportDocument& doc, int page, double un
             font.setBold(item.bold);
             font.setItalic(item.italic);
             painter.setFont(font);
-            painter.drawText(r, static_cast<int>(item.align | Qt::AlignVCenter | Qt::TextSingleLine), item.text);
+            painter.drawText(r, static_cast<int>(item.align | Qt::AlignVCenter | Qt::TextSingleLine),
+                             item.text);
             break;
         case DrawItem::Kind::Line:
             painter.drawLine(r.topLeft(), r.bottomRight());
@@ -82,7 +84,8 @@ QImage renderPageImage(const ReportDocument& doc, int page, double zoom)
 void writePdf(const ReportDocument& doc, const QString& path, Progress* progress)
 {
     if (path.trimmed().isEmpty())
-        throw ReportError(QStringLiteral("No file name is given for the report's output."), ReportError::kDestination);
+        throw ReportError(QStringLiteral("No file name is given for the report's output."),
+                          ReportError::kDestination);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw ReportError(QStringLiteral("The file %1 cannot be written: %2.").arg(path, file.errorString()),
@@ -95,12 +98,14 @@ void writePdf(const ReportDocument& doc, const QString& path, Progress* progress
         writer.setPageLayout(pageLayout(doc));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path), ReportError::kDestination);
+            throw ReportError(QStringLiteral("The file %1 cannot be written.").arg(path),
+                              ReportError::kDestination);
         const double unitsPerMm = writer.resolution() / 25.4;
         const int total = static_cast<int>(doc.pages.size());
         for (int i = 0; i < total; ++i) {
             try {
-                checkedStep(progress, i, total, QStringLiteral("Writing page %1 of %2...").arg(i + 1).arg(total));
+                checkedStep(progress, i, total,
+                            QStringLiteral("Writing page %1 of %2...").arg(i + 1).arg(total));
             } catch (...) {
                 painter.end();
                 file.cancelWriting();

@@ -17,7 +17,6 @@ namespace Printing {
 
 using Progress = WorkProgress;
 
-
 // Draws one page; unitsPerMm converts millimetres to the painter's device units.
 void paintPage(QPainter& painter, const ReportDocument& doc, int page, double unitsPerMm);
 

@@ -100,7 +100,10 @@ public:
     const QMap<int, QString>& dataFiles() const { return m_dataFiles; }
 
     // Rows handed over directly for a table of the template (its name, compared without case).
-    void setTableRows(const QString& table, const TableRows& rows) { m_tableRows.insert(table.toUpper(), rows); }
+    void setTableRows(const QString& table, const TableRows& rows)
+    {
+        m_tableRows.insert(table.toUpper(), rows);
+    }
     const QMap<QString, TableRows>& tableRows() const { return m_tableRows; }
 
     void setDestination(Destination d) { m_destination = d; }

@@ -131,7 +131,8 @@ ReportElement parseElement(const QString& file, int line, const QString& text)
     } else if (kind == u"box") {
         e.kind = ReportElement::Kind::Box;
     } else {
-        templateFail(file, line, QStringLiteral("\"%1\" is not an element (text, line, vline, box)").arg(words.value(0)));
+        templateFail(file, line,
+                     QStringLiteral("\"%1\" is not an element (text, line, vline, box)").arg(words.value(0)));
     }
     if (words.size() < 1 + sizes)
         templateFail(file, line, QStringLiteral("%1 needs %2 sizes").arg(kind).arg(sizes));
@@ -169,7 +170,8 @@ ReportElement parseElement(const QString& file, int line, const QString& text)
         if (colon < 0)
             templateFail(file, line, QStringLiteral("a text element needs \": formula\" after its options"));
         e.exprText = text.mid(colon + 1).trimmed();
-        e.expr = Expr::parse(e.exprText, QStringLiteral("%1 line %2").arg(QFileInfo(file).fileName()).arg(line));
+        e.expr =
+            Expr::parse(e.exprText, QStringLiteral("%1 line %2").arg(QFileInfo(file).fileName()).arg(line));
     }
     return e;
 }
@@ -180,10 +182,12 @@ ReportTemplate ReportTemplate::load(const QString& path)
 {
     QFile f(path);
     if (!f.exists())
-        throw ReportError(QStringLiteral("The report template %1 does not exist.").arg(path), ReportError::kFileMissing);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw ReportError(QStringLiteral("The report template %1 cannot be read: %2.").arg(path, f.errorString()),
+        throw ReportError(QStringLiteral("The report template %1 does not exist.").arg(path),
                           ReportError::kFileMissing);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw ReportError(
+            QStringLiteral("The report template %1 cannot be read: %2.").arg(path, f.errorString()),
+            ReportError::kFileMissing);
     return parse(QString::fromUtf8(f.readAll()), path);
 }
 
@@ -232,14 +236,16 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                 t.pageSize = papers.value(paper);
                 next = 2;
             } else {
-                t.pageSize = QSizeF(number(fileName, line, words.value(1)), number(fileName, line, words.value(2)));
+                t.pageSize =
+                    QSizeF(number(fileName, line, words.value(1)), number(fileName, line, words.value(2)));
                 next = 3;
             }
             const QString orient = words.value(next).toLower();
             if (orient == u"landscape")
                 t.landscape = true;
             else if (!orient.isEmpty() && orient != u"portrait")
-                templateFail(fileName, line, QStringLiteral("\"%1\" is not portrait or landscape").arg(orient));
+                templateFail(fileName, line,
+                             QStringLiteral("\"%1\" is not portrait or landscape").arg(orient));
         } else if (key == u"margins") {
             if (words.size() != 5)
                 templateFail(fileName, line, QStringLiteral("margins takes left, top, right and bottom"));
@@ -263,8 +269,10 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                                                    QStringLiteral("work"), QStringLiteral("settings"),
                                                    QStringLiteral("system")};
                     if (!kinds.contains(tb.fileKind))
-                        templateFail(fileName, line, QStringLiteral("\"%1\" is not a data file kind").arg(tb.fileKind));
-                } else if ((w == u"link" || w == u"left-link") && i + 3 < words.size() && words.at(i + 2) == u"=") {
+                        templateFail(fileName, line,
+                                     QStringLiteral("\"%1\" is not a data file kind").arg(tb.fileKind));
+                } else if ((w == u"link" || w == u"left-link") && i + 3 < words.size() &&
+                           words.at(i + 2) == u"=") {
                     tb.leftJoin = w == u"left-link";
                     const auto a = columnRef(fileName, line, words.at(i + 1));
                     const auto b = columnRef(fileName, line, words.at(i + 3));
@@ -272,13 +280,15 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                     const auto own = aOwn ? a : b;
                     const auto other = aOwn ? b : a;
                     if (own.first.compare(tb.name, Qt::CaseInsensitive) != 0)
-                        templateFail(fileName, line, QStringLiteral("a link must name a column of %1").arg(tb.name));
+                        templateFail(fileName, line,
+                                     QStringLiteral("a link must name a column of %1").arg(tb.name));
                     tb.linkOwn = own.second;
                     tb.linkOtherTable = other.first;
                     tb.linkOtherField = other.second;
                     i += 3;
                 } else {
-                    templateFail(fileName, line, QStringLiteral("\"%1\" is not understood here").arg(words.at(i)));
+                    templateFail(fileName, line,
+                                 QStringLiteral("\"%1\" is not understood here").arg(words.at(i)));
                 }
             }
             t.tables << tb;
@@ -297,17 +307,22 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
             ReportSort s;
             s.exprText = rest;
             s.descending = key == u"sort-desc";
-            s.expr = Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(fileName).fileName()).arg(line));
+            s.expr =
+                Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(fileName).fileName()).arg(line));
             (key == u"group" ? t.groups : t.sorts) << s;
         } else {
-            templateFail(fileName, line, QStringLiteral("\"%1\" is not a template statement").arg(words.at(0)));
+            templateFail(fileName, line,
+                         QStringLiteral("\"%1\" is not a template statement").arg(words.at(0)));
         }
     }
     if (t.tables.isEmpty())
         templateFail(fileName, 0, QStringLiteral("it names no table"));
     for (const ReportBand& b : t.bands)
         if (b.group > t.groups.size())
-            templateFail(fileName, 0, QStringLiteral("a band names group %1 but only %2 are defined").arg(b.group).arg(t.groups.size()));
+            templateFail(fileName, 0,
+                         QStringLiteral("a band names group %1 but only %2 are defined")
+                             .arg(b.group)
+                             .arg(t.groups.size()));
     const QRectF area = t.printable();
     if (area.width() <= 0 || area.height() <= 0)
         templateFail(fileName, 0, QStringLiteral("the margins leave no room on the page"));

@@ -18,34 +18,34 @@ struct ReportElement
 {
     enum class Kind { Text, HLine, VLine, Box };
     Kind kind = Kind::Text;
-    QRectF rect;                     // mm, relative to the band's top-left corner
+    QRectF rect; // mm, relative to the band's top-left corner
     Qt::Alignment align = Qt::AlignLeft;
     bool bold = false;
     bool italic = false;
-    double size = 0;                 // points; 0 = the template's font size
-    int decimals = -1;               // numbers: fixed decimals; -1 = as few as needed
+    double size = 0;   // points; 0 = the template's font size
+    int decimals = -1; // numbers: fixed decimals; -1 = as few as needed
     bool blankWhenZero = false;
     QString exprText;
     ExprPtr expr;
-    int line = 0;                    // line of the template file, for messages
+    int line = 0; // line of the template file, for messages
 };
 
 struct ReportBand
 {
     enum class Kind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
     Kind kind = Kind::Detail;
-    int group = 0;                   // 1 = outermost group, for group bands
-    double height = 0;               // mm
+    int group = 0;     // 1 = outermost group, for group bands
+    double height = 0; // mm
     QList<ReportElement> elements;
 };
 
 struct ReportTable
 {
     QString name;
-    QString fileKind;                // masters, year, work, settings, system: the file used when the caller names none
+    QString fileKind; // masters, year, work, settings, system: the file used when the caller names none
     bool leftJoin = false;
-    QString linkOwn;                 // this table's column of the link, empty when not linked
-    QString linkOtherTable;          // an earlier table and its column
+    QString linkOwn;        // this table's column of the link, empty when not linked
+    QString linkOtherTable; // an earlier table and its column
     QString linkOtherField;
 };
 
@@ -65,21 +65,21 @@ public:
 
     QString fileName;
     QString title;
-    QSizeF pageSize{210, 297};       // mm, portrait
+    QSizeF pageSize{210, 297}; // mm, portrait
     bool landscape = false;
     QMarginsF margins{12, 12, 12, 12};
     QString fontFamily = QStringLiteral("DejaVu Sans");
     double fontSize = 9;
     QList<ReportTable> tables;
     QList<QPair<QString, QString>> formulas; // name, default expression text
-    QString selection;               // the template's own record selection, may be empty
+    QString selection;                       // the template's own record selection, may be empty
     QList<ReportSort> sorts;
-    QList<ReportSort> groups;        // outermost first
+    QList<ReportSort> groups; // outermost first
     QList<ReportBand> bands;
 
     const ReportBand* band(ReportBand::Kind kind, int group = 0) const;
-    QSizeF paperSize() const;        // mm, as printed (landscape turns the page)
-    QRectF printable() const;        // mm, the area inside the margins
+    QSizeF paperSize() const; // mm, as printed (landscape turns the page)
+    QRectF printable() const; // mm, the area inside the margins
 };
 
 } // namespace Printing

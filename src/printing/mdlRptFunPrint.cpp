@@ -15,8 +15,10 @@ namespace {
 QString printSetValue(const char* column, int companyId)
 {
     // The column name comes from this file only.
-    return LibFun01::GetFieldValue(g().cnSet, QStringLiteral("Select %1 from PrintSet where NewId = ?").arg(QLatin1String(column)),
-                                   {companyId})
+    return LibFun01::GetFieldValue(
+               g().cnSet,
+               QStringLiteral("Select %1 from PrintSet where NewId = ?").arg(QLatin1String(column)),
+               {companyId})
         .toText();
 }
 
@@ -24,7 +26,8 @@ QString formatValue(const char* column, int docId, int formatKind)
 {
     return LibFun01::GetFieldValue(
                g().cnSet,
-               QStringLiteral("Select %1 from PrnFrmt where NewId = ? And OldId = ? And DocId = ?").arg(QLatin1String(column)),
+               QStringLiteral("Select %1 from PrnFrmt where NewId = ? And OldId = ? And DocId = ?")
+                   .arg(QLatin1String(column)),
                {g().intCompId, formatKind, docId})
         .toText();
 }

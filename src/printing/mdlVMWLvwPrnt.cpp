@@ -67,11 +67,13 @@ QStringList headingLines(const QString& tag)
 QString addressLine()
 {
     const Globals& c = g();
-    return c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState + QStringLiteral(", ") +
-           c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2;
+    return c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
+           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
+           QStringLiteral(", ") + c.strCompPhone2;
 }
 
-bool isGroupLine(const ListRow& row, const QList<ListColumn>& columns, int minimumWidth, const QList<int>& widths)
+bool isGroupLine(const ListRow& row, const QList<ListColumn>& columns, int minimumWidth,
+                 const QList<int>& widths)
 {
     if (!row.bold)
         return false;
@@ -130,7 +132,9 @@ private:
         line(kCondensedOff + QString(80, u'-'));
         QString heads = rowStart;
         for (int c = 0; c < m_data.columns.size(); ++c)
-            heads += mdlTextPrint::AlignText(m_widths.at(c), m_data.columns.at(c).text, m_data.columns.at(c).align) + u' ';
+            heads += mdlTextPrint::AlignText(m_widths.at(c), m_data.columns.at(c).text,
+                                             m_data.columns.at(c).align) +
+                     u' ';
         line(heads);
         line(kCondensedOff + QString(80, u'-'));
         m_counter = 11;
@@ -188,8 +192,8 @@ private:
 
 void report(int number, const QString& description)
 {
-    Msg::show(QStringLiteral("(Printing) ") + QString::number(number) + u' ' + description, Msg::Icon::Information,
-              QStringLiteral("Information Message"));
+    Msg::show(QStringLiteral("(Printing) ") + QString::number(number) + u' ' + description,
+              Msg::Icon::Information, QStringLiteral("Information Message"));
 }
 
 // Graphics mode: positions in twips from the printable area's top-left corner.
@@ -201,11 +205,13 @@ public:
     void run()
     {
         if (!m_printer.isValid())
-            throw Printing::ReportError(QStringLiteral("No printer is installed, or the printer named is not available."),
-                                        Printing::ReportError::kDestination);
+            throw Printing::ReportError(
+                QStringLiteral("No printer is installed, or the printer named is not available."),
+                Printing::ReportError::kDestination);
         if (!m_painter.begin(&m_printer))
-            throw Printing::ReportError(QStringLiteral("The printer %1 cannot be used.").arg(m_printer.printerName()),
-                                        Printing::ReportError::kDestination);
+            throw Printing::ReportError(
+                QStringLiteral("The printer %1 cannot be used.").arg(m_printer.printerName()),
+                Printing::ReportError::kDestination);
         m_scale = m_printer.resolution() / 1440.0;
         m_height = m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height() / m_scale;
         head();

@@ -15,21 +15,24 @@ std::optional<CardBank::Row> readRow(QSqlQuery& q)
 {
     if (!q.next())
         return std::nullopt;
-    return CardBank::Row{q.value(0).toLongLong(), QDate::fromString(q.value(1).toString().left(10), Qt::ISODate),
+    return CardBank::Row{q.value(0).toLongLong(),
+                         QDate::fromString(q.value(1).toString().left(10), Qt::ISODate),
                          q.value(2).toLongLong()};
 }
 
 qint64 buyDownRow(const QSqlDatabase& cn, int companyId, const QString& type, qint64 supplierId)
 {
-    return LibFun01::GetFieldValue(cn,
-                                   QStringLiteral("SELECT ActDef1Id FROM ActDef1 WHERE NewId = ? AND ByDnType = ? "
-                                                  "AND SupActId = ? ORDER BY ActDef1Id"),
-                                   {companyId, type, supplierId})
+    return LibFun01::GetFieldValue(
+               cn,
+               QStringLiteral("SELECT ActDef1Id FROM ActDef1 WHERE NewId = ? AND ByDnType = ? "
+                              "AND SupActId = ? ORDER BY ActDef1Id"),
+               {companyId, type, supplierId})
         .raw()
         .toLongLong();
 }
 
-void saveBuyDown(const QSqlDatabase& cn, int companyId, const QString& type, qint64 supplierId, qint64 account)
+void saveBuyDown(const QSqlDatabase& cn, int companyId, const QString& type, qint64 supplierId,
+                 qint64 account)
 {
     db::Transaction tx(cn);
     const qint64 id = buyDownRow(cn, companyId, type, supplierId);
@@ -109,20 +112,22 @@ namespace BuyDown {
 
 qint64 ownAccount(const QSqlDatabase& cnMaster, int companyId)
 {
-    return LibFun01::GetFieldValue(cnMaster,
-                                   QStringLiteral("SELECT ByDnActId FROM ActDef1 WHERE NewId = ? AND ByDnType = '1' "
-                                                  "ORDER BY ActDef1Id"),
-                                   {companyId})
+    return LibFun01::GetFieldValue(
+               cnMaster,
+               QStringLiteral("SELECT ByDnActId FROM ActDef1 WHERE NewId = ? AND ByDnType = '1' "
+                              "ORDER BY ActDef1Id"),
+               {companyId})
         .raw()
         .toLongLong();
 }
 
 qint64 supplierAccount(const QSqlDatabase& cnMaster, int companyId, qint64 supplierId)
 {
-    return LibFun01::GetFieldValue(cnMaster,
-                                   QStringLiteral("SELECT ByDnActId FROM ActDef1 WHERE NewId = ? AND ByDnType = '2' "
-                                                  "AND SupActId = ? ORDER BY ActDef1Id"),
-                                   {companyId, supplierId})
+    return LibFun01::GetFieldValue(
+               cnMaster,
+               QStringLiteral("SELECT ByDnActId FROM ActDef1 WHERE NewId = ? AND ByDnType = '2' "
+                              "AND SupActId = ? ORDER BY ActDef1Id"),
+               {companyId, supplierId})
         .raw()
         .toLongLong();
 }

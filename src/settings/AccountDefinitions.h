@@ -17,8 +17,8 @@ qint64 BankAccountOn(const QSqlDatabase& cnMaster, const QDate& date);
 
 struct Row
 {
-    qint64 id = 0; // ActDef2Id
-    QDate date;    // CrdDate
+    qint64 id = 0;          // ActDef2Id
+    QDate date;             // CrdDate
     qint64 bankAccount = 0; // CrdActId1
 };
 

@@ -42,7 +42,8 @@ const QList<Flag>& flags()
 
 const QList<DocumentKind>& documentKinds()
 {
-    static const QList<DocumentKind> list{{"Sales Invoice", 7}, {"Purchase Voucher", 8}, {"Delivery Challan", 10}};
+    static const QList<DocumentKind> list{
+        {"Sales Invoice", 7}, {"Purchase Voucher", 8}, {"Delivery Challan", 10}};
     return list;
 }
 
@@ -75,10 +76,11 @@ Values defaultsWithoutRow()
 void save(const QSqlDatabase& cnSet, int companyId, int docId, const Values& values)
 {
     db::Transaction tx(cnSet);
-    qint64 id = LibFun01::GetFieldValue(cnSet,
-                                        QStringLiteral("SELECT EntFrmDefId FROM EntFrmDef WHERE NewId = ? AND DocId = ? "
-                                                       "ORDER BY EntFrmDefId"),
-                                        {companyId, docId})
+    qint64 id = LibFun01::GetFieldValue(
+                    cnSet,
+                    QStringLiteral("SELECT EntFrmDefId FROM EntFrmDef WHERE NewId = ? AND DocId = ? "
+                                   "ORDER BY EntFrmDefId"),
+                    {companyId, docId})
                     .raw()
                     .toLongLong();
     if (id <= 0) {
@@ -94,8 +96,10 @@ void save(const QSqlDatabase& cnSet, int companyId, int docId, const Values& val
         params << (values.value(QString::fromLatin1(f.column)) ? 1 : 0);
     }
     params << id;
-    db::exec(cnSet, QStringLiteral("UPDATE EntFrmDef SET %1 WHERE EntFrmDefId = ?").arg(sets.join(QStringLiteral(", "))),
-             params);
+    db::exec(
+        cnSet,
+        QStringLiteral("UPDATE EntFrmDef SET %1 WHERE EntFrmDefId = ?").arg(sets.join(QStringLiteral(", "))),
+        params);
     tx.commit();
 }
 

@@ -27,7 +27,9 @@ const QString& freshExt1()
 
 QList<ComboEntry> sales()
 {
-    return {{1, QStringLiteral("Standard")}, {2, QStringLiteral("Remarks")}, {3, QStringLiteral("Liters")},
+    return {{1, QStringLiteral("Standard")},
+            {2, QStringLiteral("Remarks")},
+            {3, QStringLiteral("Liters")},
             {4, QStringLiteral("Liters & Remarks")}};
 }
 QList<ComboEntry> purchase()
@@ -132,8 +134,9 @@ OptionSet optionSetFor(const QString& formName)
         s.entCol = sales();
         s.disc = discounts({1, 2, 3, 4});
         s.tax = taxPositions();
-        s.checks = {"chkFreeQty", "chkTaxExump", "chkDisc2", "chkPrdList", "chkPack", "chkQtyBreak", "chkMRP",
-                    "chkIns", "chkRateForAdd", "chkExcise", "chkDCMore", "chkQty2Sys", "chkHideRate"};
+        s.checks = {"chkFreeQty",  "chkTaxExump", "chkDisc2",   "chkPrdList",    "chkPack",
+                    "chkQtyBreak", "chkMRP",      "chkIns",     "chkRateForAdd", "chkExcise",
+                    "chkDCMore",   "chkQty2Sys",  "chkHideRate"};
         s.decRate = s.packCaption = s.addColumn = true;
     } else if (is({"FrmSalPrdNo"})) {
         s.disc = discounts({1, 4});
@@ -145,8 +148,8 @@ OptionSet optionSetFor(const QString& formName)
         s.disc = discounts({1, 3, 4});
         s.entCol = purchase();
         s.entColDigit = 3;
-        s.checks = {"chkFreeQty", "chkTaxExump", "chkAOBT", "chkExcise", "chkIns", "chkRateForAdd",
-                    "chkDisc2", "chkPrdList", "chkPack"};
+        s.checks = {"chkFreeQty",    "chkTaxExump", "chkAOBT",    "chkExcise", "chkIns",
+                    "chkRateForAdd", "chkDisc2",    "chkPrdList", "chkPack"};
         s.decRate = s.packCaption = s.addColumn = true;
     } else if (is({"frmSalesBill", "FrmSalesNew"})) {
         s.tax = taxPositions();
@@ -238,40 +241,45 @@ QString writeCapCol1(const QString& stored, const Options& options, const Option
 QList<MenuEntry> menuEntries(const QSqlDatabase& cnSet1)
 {
     QList<MenuEntry> list;
-    QSqlQuery q = db::exec(cnSet1, QStringLiteral("SELECT MenuListId, MenuName, MenuUsrName, DocType FROM MenuList "
-                                                  "WHERE ProdId = 6 ORDER BY MenuListId"));
+    QSqlQuery q =
+        db::exec(cnSet1, QStringLiteral("SELECT MenuListId, MenuName, MenuUsrName, DocType FROM MenuList "
+                                        "WHERE ProdId = 6 ORDER BY MenuListId"));
     while (q.next())
-        list << MenuEntry{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        list << MenuEntry{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
+                          q.value(3).toString()};
     return list;
 }
 
 QList<FormEntry> formsFor(const QSqlDatabase& cnSet1, const QString& docType)
 {
     QList<FormEntry> list;
-    QSqlQuery q = db::exec(cnSet1,
-                           QStringLiteral("SELECT FormListId, FormName, FormUsrName, IFNULL(FormDesc, '') FROM FormList "
-                                          "WHERE UPPER(TRIM(DocType)) = ? ORDER BY FormListId"),
-                           {docType.trimmed().toUpper()});
+    QSqlQuery q = db::exec(
+        cnSet1,
+        QStringLiteral("SELECT FormListId, FormName, FormUsrName, IFNULL(FormDesc, '') FROM FormList "
+                       "WHERE UPPER(TRIM(DocType)) = ? ORDER BY FormListId"),
+        {docType.trimmed().toUpper()});
     while (q.next())
-        list << FormEntry{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        list << FormEntry{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
+                          q.value(3).toString()};
     return list;
 }
 
 std::optional<Row> readRow(const QSqlDatabase& cnSet, int companyId, int yearId, int menuListId)
 {
-    QSqlQuery q = db::exec(cnSet,
-                           QStringLiteral("SELECT FormDefId, FormListId, IFNULL(FormName, ''), IFNULL(Ext1, ''), "
-                                          "IFNULL(CapQty1, ''), IFNULL(CapCol1, '') FROM FormDef "
-                                          "WHERE MenuListId = ? AND NewId = ? AND OldId = ? ORDER BY FormDefId LIMIT 1"),
-                           {menuListId, companyId, yearId});
+    QSqlQuery q = db::exec(
+        cnSet,
+        QStringLiteral("SELECT FormDefId, FormListId, IFNULL(FormName, ''), IFNULL(Ext1, ''), "
+                       "IFNULL(CapQty1, ''), IFNULL(CapCol1, '') FROM FormDef "
+                       "WHERE MenuListId = ? AND NewId = ? AND OldId = ? ORDER BY FormDefId LIMIT 1"),
+        {menuListId, companyId, yearId});
     if (!q.next())
         return std::nullopt;
-    return Row{q.value(0).toLongLong(), q.value(1).toInt(), q.value(2).toString(),
+    return Row{q.value(0).toLongLong(), q.value(1).toInt(),    q.value(2).toString(),
                q.value(3).toString(),   q.value(4).toString(), q.value(5).toString()};
 }
 
-qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, const MenuEntry& menu, const FormEntry& form,
-            const Options& options, const OptionSet& set)
+qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, const MenuEntry& menu,
+            const FormEntry& form, const Options& options, const OptionSet& set)
 {
     db::Transaction tx(cnSet);
     std::optional<Row> row = readRow(cnSet, companyId, yearId, menu.menuListId);
@@ -279,15 +287,17 @@ qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, const MenuEntr
         Row fresh;
         fresh.formDefId = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(FormDefId) FROM FormDef"),
                                               QStringLiteral("Form Setting"));
-        db::exec(cnSet, QStringLiteral("INSERT INTO FormDef (FormDefId, NewId, OldId, MenuListId, Ext2) "
-                                       "VALUES (?, ?, ?, ?, 0)"),
+        db::exec(cnSet,
+                 QStringLiteral("INSERT INTO FormDef (FormDefId, NewId, OldId, MenuListId, Ext2) "
+                                "VALUES (?, ?, ?, ?, 0)"),
                  {fresh.formDefId, companyId, yearId, menu.menuListId});
         row = fresh;
     }
     const QString capQty1 = set.packCaption ? options.packCaption : row->capQty1;
     db::exec(cnSet,
-             QStringLiteral("UPDATE FormDef SET MenuName = ?, FormListId = ?, FormName = ?, Ext1 = ?, CapQty1 = ?, "
-                            "CapCol1 = ? WHERE FormDefId = ?"),
+             QStringLiteral(
+                 "UPDATE FormDef SET MenuName = ?, FormListId = ?, FormName = ?, Ext1 = ?, CapQty1 = ?, "
+                 "CapCol1 = ? WHERE FormDefId = ?"),
              {menu.menuName, form.formListId, form.formName, writeExt1(row->ext1, options, set), capQty1,
               writeCapCol1(row->capCol1, options, set), row->formDefId});
     tx.commit();

@@ -38,16 +38,16 @@ struct ComboEntry
 // The option controls a form shows. An empty entry list hides that combo.
 struct OptionSet
 {
-    QList<ComboEntry> entCol; // cboEntColOpt ("Entry columns options")
-    int entColDigit = 1;      // 1 for the sales forms, 3 for the purchase form
-    QList<ComboEntry> disc;   // cboDiscOpt, digit 2
-    QList<ComboEntry> tax;    // cboTaxOpt, digit 4
+    QList<ComboEntry> entCol;  // cboEntColOpt ("Entry columns options")
+    int entColDigit = 1;       // 1 for the sales forms, 3 for the purchase form
+    QList<ComboEntry> disc;    // cboDiscOpt, digit 2
+    QList<ComboEntry> tax;     // cboTaxOpt, digit 4
     QList<ComboEntry> taxWhat; // cboTaxWhat, digit 6
-    QStringList checks;       // names of the check boxes shown
-    bool decRate = false;     // txtDecRate, digit 17
-    bool packCaption = false; // txtPack beside chkPack: CapQty1
-    bool addColumn = false;   // txtCol1 and chkAddTotal: characters 11 to 31 of CapCol1
-    bool otherFrame = false;  // optOth1/optOth3/optOth2, digit 20
+    QStringList checks;        // names of the check boxes shown
+    bool decRate = false;      // txtDecRate, digit 17
+    bool packCaption = false;  // txtPack beside chkPack: CapQty1
+    bool addColumn = false;    // txtCol1 and chkAddTotal: characters 11 to 31 of CapCol1
+    bool otherFrame = false;   // optOth1/optOth3/optOth2, digit 20
     bool isEmpty() const;
 };
 
@@ -72,7 +72,8 @@ struct Options
 
 // The options a set shows, read from a row's Ext1 and captions. A combo whose digit is 0 or
 // blank takes its second entry.
-Options readOptions(const QString& ext1, const QString& capQty1, const QString& capCol1, const OptionSet& set);
+Options readOptions(const QString& ext1, const QString& capQty1, const QString& capCol1,
+                    const OptionSet& set);
 
 // The Ext1 a save writes: 50 characters; the digits of the controls the set shows from the
 // options, every other one as stored (a short or new row gets what an untouched window writes).
@@ -117,7 +118,7 @@ std::optional<Row> readRow(const QSqlDatabase& cnSet, int companyId, int yearId,
 
 // Saves the entry's form and options in one transaction, adding the row (largest FormDefId plus
 // one) when the entry has none. Returns the row's id.
-qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, const MenuEntry& menu, const FormEntry& form,
-            const Options& options, const OptionSet& set);
+qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, const MenuEntry& menu,
+            const FormEntry& form, const Options& options, const OptionSet& set);
 
 } // namespace EntryFormSetting

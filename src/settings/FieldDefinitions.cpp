@@ -18,11 +18,11 @@ namespace {
 const QStringList& copiedColumns()
 {
     static const QStringList c{
-        QStringLiteral("FormDef1Id"), QStringLiteral("CtrlType"),    QStringLiteral("CtrlName"),
-        QStringLiteral("CtrlName2"),  QStringLiteral("CtrlLblname"), QStringLiteral("Required"),
-        QStringLiteral("FontName"),   QStringLiteral("CtrlCaption"), QStringLiteral("CtrlAlign"),
-        QStringLiteral("CtrlTop"),    QStringLiteral("CtrlLeft"),    QStringLiteral("CtrlWidth"),
-        QStringLiteral("CtrlTabStop"), QStringLiteral("CtrlDefault"), QStringLiteral("CtrlValidation"),
+        QStringLiteral("FormDef1Id"),    QStringLiteral("CtrlType"),    QStringLiteral("CtrlName"),
+        QStringLiteral("CtrlName2"),     QStringLiteral("CtrlLblname"), QStringLiteral("Required"),
+        QStringLiteral("FontName"),      QStringLiteral("CtrlCaption"), QStringLiteral("CtrlAlign"),
+        QStringLiteral("CtrlTop"),       QStringLiteral("CtrlLeft"),    QStringLiteral("CtrlWidth"),
+        QStringLiteral("CtrlTabStop"),   QStringLiteral("CtrlDefault"), QStringLiteral("CtrlValidation"),
         QStringLiteral("CtrlCompulsory")};
     return c;
 }
@@ -80,8 +80,10 @@ QString templatePath()
 
 const QList<DocumentKind>& documentKinds()
 {
-    static const QList<DocumentKind> list{
-        {"Sales Invoice", 7}, {"Sales Invoice Excise Mfg", 224}, {"Purchase Voucher", 8}, {"Delivery Challan", 10}};
+    static const QList<DocumentKind> list{{"Sales Invoice", 7},
+                                          {"Sales Invoice Excise Mfg", 224},
+                                          {"Purchase Voucher", 8},
+                                          {"Delivery Challan", 10}};
     return list;
 }
 
@@ -95,27 +97,30 @@ const QList<StandardForm>& standardForms()
 qint64 formDef1IdFor(const QSqlDatabase& cnSet, int companyId, int docId)
 {
     // A plain read: a settings file without the tables is told apart by the caller.
-    return db::scalar(cnSet, QStringLiteral("SELECT FormDef1Id FROM FormDef1 WHERE NewId = ? AND DocId = ? "
-                                            "ORDER BY FormDef1Id"),
+    return db::scalar(cnSet,
+                      QStringLiteral("SELECT FormDef1Id FROM FormDef1 WHERE NewId = ? AND DocId = ? "
+                                     "ORDER BY FormDef1Id"),
                       {companyId, docId})
         .toLongLong();
 }
 
 QList<Line> headerFooterLines(const QSqlDatabase& cnSet, qint64 formDef1Id)
 {
-    return lines(cnSet,
-                 QStringLiteral("SELECT FormDef2Id, IFNULL(CtrlCaption, ''), IFNULL(Required, 0) FROM FormDef2 "
-                                "WHERE FormDef1Id = ? AND IFNULL(CtrlType, '') <> 'FG' ORDER BY CtrlType, FormDef2Id"),
-                 formDef1Id);
+    return lines(
+        cnSet,
+        QStringLiteral("SELECT FormDef2Id, IFNULL(CtrlCaption, ''), IFNULL(Required, 0) FROM FormDef2 "
+                       "WHERE FormDef1Id = ? AND IFNULL(CtrlType, '') <> 'FG' ORDER BY CtrlType, FormDef2Id"),
+        formDef1Id);
 }
 
 QList<Line> gridLines(const QSqlDatabase& cnSet, qint64 formDef1Id)
 {
-    return lines(cnSet,
-                 QStringLiteral("SELECT FormDef2Id, IFNULL(CtrlCaption, ''), IFNULL(Required, 0) FROM FormDef2 "
-                                "WHERE FormDef1Id = ? AND CtrlType = 'FG' "
-                                "ORDER BY CAST(CtrlName2 AS INTEGER), FormDef2Id"),
-                 formDef1Id);
+    return lines(
+        cnSet,
+        QStringLiteral("SELECT FormDef2Id, IFNULL(CtrlCaption, ''), IFNULL(Required, 0) FROM FormDef2 "
+                       "WHERE FormDef1Id = ? AND CtrlType = 'FG' "
+                       "ORDER BY CAST(CtrlName2 AS INTEGER), FormDef2Id"),
+        formDef1Id);
 }
 
 QString requiredText(int required)

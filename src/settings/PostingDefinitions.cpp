@@ -40,8 +40,9 @@ std::optional<Definition> readDefinition(const QSqlDatabase& cn, qint64 id, bool
     d.date = QDate::fromString(h.value(1).toString().left(10), Qt::ISODate);
     d.accounts = Accounts(amountKinds().size(), 0);
     bool anyLine = false;
-    QSqlQuery q = db::exec(cn, QStringLiteral("SELECT ValType, IFNULL(STaxType, ''), ValActId FROM TaxSet2 "
-                                              "WHERE TaxSet1Id = ? ORDER BY TaxSet2Id"),
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("SELECT ValType, IFNULL(STaxType, ''), ValActId FROM TaxSet2 "
+                                          "WHERE TaxSet1Id = ? ORDER BY TaxSet2Id"),
                            {id});
     while (q.next()) {
         anyLine = true;
@@ -56,11 +57,12 @@ std::optional<Definition> readDefinition(const QSqlDatabase& cn, qint64 id, bool
 
 qint64 headerOnDay(const QSqlDatabase& cn, int companyId, int yearId, int docId, const QDate& day)
 {
-    return LibFun01::GetFieldValue(cn,
-                                   QStringLiteral("SELECT TaxSet1Id FROM TaxSet1 WHERE NewId = ? AND OldId = ? "
-                                                  "AND DocId = ? AND %1 = ? ORDER BY TaxSet1Id")
-                                       .arg(kDay),
-                                   {companyId, yearId, docId, isoDay(day)})
+    return LibFun01::GetFieldValue(
+               cn,
+               QStringLiteral("SELECT TaxSet1Id FROM TaxSet1 WHERE NewId = ? AND OldId = ? "
+                              "AND DocId = ? AND %1 = ? ORDER BY TaxSet1Id")
+                   .arg(kDay),
+               {companyId, yearId, docId, isoDay(day)})
         .raw()
         .toLongLong();
 }
@@ -119,15 +121,17 @@ bool isDocumentKind(int docId)
     return false;
 }
 
-qint64 DefinitionInForce(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, const QDate& docDate)
+qint64 DefinitionInForce(const QSqlDatabase& cnSet, int companyId, int yearId, int docId,
+                         const QDate& docDate)
 {
     if (!docDate.isValid())
         return 0;
-    return LibFun01::GetFieldValue(cnSet,
-                                   QStringLiteral("SELECT TaxSet1Id FROM TaxSet1 WHERE NewId = ? AND OldId = ? "
-                                                  "AND DocId = ? AND %1 <= ? ORDER BY %1 DESC, TaxSet1Id DESC")
-                                       .arg(kDay),
-                                   {companyId, yearId, docId, isoDay(docDate)})
+    return LibFun01::GetFieldValue(
+               cnSet,
+               QStringLiteral("SELECT TaxSet1Id FROM TaxSet1 WHERE NewId = ? AND OldId = ? "
+                              "AND DocId = ? AND %1 <= ? ORDER BY %1 DESC, TaxSet1Id DESC")
+                   .arg(kDay),
+               {companyId, yearId, docId, isoDay(docDate)})
         .raw()
         .toLongLong();
 }
@@ -137,10 +141,11 @@ qint64 DefinitionAccount(const QSqlDatabase& cnSet, qint64 taxSet1Id, int valTyp
     if (taxSet1Id <= 0)
         return 0;
     const QString kind = valType == 2 ? sTaxType : QString();
-    return LibFun01::GetFieldValue(cnSet,
-                                   QStringLiteral("SELECT ValActId FROM TaxSet2 WHERE TaxSet1Id = ? AND ValType = ? "
-                                                  "AND IFNULL(STaxType, '') = ? ORDER BY TaxSet2Id"),
-                                   {taxSet1Id, valType, kind.isNull() ? QStringLiteral("") : kind})
+    return LibFun01::GetFieldValue(
+               cnSet,
+               QStringLiteral("SELECT ValActId FROM TaxSet2 WHERE TaxSet1Id = ? AND ValType = ? "
+                              "AND IFNULL(STaxType, '') = ? ORDER BY TaxSet2Id"),
+               {taxSet1Id, valType, kind.isNull() ? QStringLiteral("") : kind})
         .raw()
         .toLongLong();
 }
@@ -148,7 +153,8 @@ qint64 DefinitionAccount(const QSqlDatabase& cnSet, qint64 taxSet1Id, int valTyp
 qint64 PostingAccount(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, const QDate& docDate,
                       int valType, const QString& sTaxType)
 {
-    return DefinitionAccount(cnSet, DefinitionInForce(cnSet, companyId, yearId, docId, docDate), valType, sTaxType);
+    return DefinitionAccount(cnSet, DefinitionInForce(cnSet, companyId, yearId, docId, docDate), valType,
+                             sTaxType);
 }
 
 std::optional<Definition> findOnDay(const QSqlDatabase& cnSet, int companyId, int yearId, int docId,
@@ -164,7 +170,8 @@ std::optional<Definition> findOnDay(const QSqlDatabase& cnSet, int companyId, in
 
 std::optional<Definition> findById(const QSqlDatabase& cnSet, int companyId, int yearId, qint64 taxSet1Id)
 {
-    if (!db::exists(cnSet, QStringLiteral("SELECT 1 FROM TaxSet1 WHERE TaxSet1Id = ? AND NewId = ? AND OldId = ?"),
+    if (!db::exists(cnSet,
+                    QStringLiteral("SELECT 1 FROM TaxSet1 WHERE TaxSet1Id = ? AND NewId = ? AND OldId = ?"),
                     {taxSet1Id, companyId, yearId}))
         return std::nullopt;
     return readDefinition(cnSet, taxSet1Id, true);
@@ -202,28 +209,33 @@ qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, con
         const qint64 account = i < accounts.size() ? accounts.at(i) : 0;
         const QString sTaxType = QString::fromLatin1(k.sTaxType);
         const db::Params key{header, k.valType, sTaxType};
-        const qint64 line = LibFun01::GetFieldValue(cnSet,
-                                                    QStringLiteral("SELECT TaxSet2Id FROM TaxSet2 WHERE TaxSet1Id = ? "
-                                                                   "AND ValType = ? AND IFNULL(STaxType, '') = ? "
-                                                                   "ORDER BY TaxSet2Id"),
-                                                    key)
-                                .raw()
-                                .toLongLong();
+        const qint64 line =
+            LibFun01::GetFieldValue(cnSet,
+                                    QStringLiteral("SELECT TaxSet2Id FROM TaxSet2 WHERE TaxSet1Id = ? "
+                                                   "AND ValType = ? AND IFNULL(STaxType, '') = ? "
+                                                   "ORDER BY TaxSet2Id"),
+                                    key)
+                .raw()
+                .toLongLong();
         if (account > 0) {
             if (line > 0) {
-                db::exec(cnSet, QStringLiteral("UPDATE TaxSet2 SET ValActId = ? WHERE TaxSet2Id = ?"), {account, line});
+                db::exec(cnSet, QStringLiteral("UPDATE TaxSet2 SET ValActId = ? WHERE TaxSet2Id = ?"),
+                         {account, line});
             } else {
-                const qint64 next = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(TaxSet2Id) FROM TaxSet2"),
-                                                        QStringLiteral("Posting definition"));
-                db::exec(cnSet,
-                         QStringLiteral("INSERT INTO TaxSet2 (TaxSet2Id, TaxSet1Id, ValType, STaxType, ValActId, "
-                                        "TaxSet2Ext1, TaxSet2Ext2) VALUES (?, ?, ?, ?, ?, 0, '')"),
-                         {next, header, k.valType, sTaxType, account});
+                const qint64 next =
+                    LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(TaxSet2Id) FROM TaxSet2"),
+                                        QStringLiteral("Posting definition"));
+                db::exec(
+                    cnSet,
+                    QStringLiteral("INSERT INTO TaxSet2 (TaxSet2Id, TaxSet1Id, ValType, STaxType, ValActId, "
+                                   "TaxSet2Ext1, TaxSet2Ext2) VALUES (?, ?, ?, ?, ?, 0, '')"),
+                    {next, header, k.valType, sTaxType, account});
             }
         } else if (line > 0) {
             // "None" removes the kind's line, whatever the kind, so no account stays behind.
-            db::exec(cnSet, QStringLiteral("DELETE FROM TaxSet2 WHERE TaxSet1Id = ? AND ValType = ? "
-                                           "AND IFNULL(STaxType, '') = ?"),
+            db::exec(cnSet,
+                     QStringLiteral("DELETE FROM TaxSet2 WHERE TaxSet1Id = ? AND ValType = ? "
+                                    "AND IFNULL(STaxType, '') = ?"),
                      key);
         }
     }
@@ -234,11 +246,12 @@ qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, con
 QList<ListRow> list(const QSqlDatabase& cnSet, int companyId, int yearId)
 {
     QList<ListRow> rows;
-    QSqlQuery q = db::exec(cnSet,
-                           QStringLiteral("SELECT TaxSet1Id, DocId, TaxDt FROM TaxSet1 WHERE NewId = ? AND OldId = ? "
-                                          "ORDER BY %1, TaxSet1Id")
-                               .arg(kDay),
-                           {companyId, yearId});
+    QSqlQuery q =
+        db::exec(cnSet,
+                 QStringLiteral("SELECT TaxSet1Id, DocId, TaxDt FROM TaxSet1 WHERE NewId = ? AND OldId = ? "
+                                "ORDER BY %1, TaxSet1Id")
+                     .arg(kDay),
+                 {companyId, yearId});
     while (q.next()) {
         ListRow r;
         r.id = q.value(0).toLongLong();

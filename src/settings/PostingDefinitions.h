@@ -41,12 +41,14 @@ bool isDocumentKind(int docId);
 // document is dated before the kind's earliest definition of the year, or the year has none.
 // cnSet is the company settings file. A database error shows the library support box and
 // propagates as db::DbError.
-qint64 DefinitionInForce(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, const QDate& docDate);
+qint64 DefinitionInForce(const QSqlDatabase& cnSet, int companyId, int yearId, int docId,
+                         const QDate& docDate);
 
 // The account (ActId) of a kind of amount in a definition: the line of that ValType and, for
 // ValType 2, of the document's tax kind (STaxType compared exactly). 0 when the definition has no
 // such line, the line names account 0, or taxSet1Id is 0.
-qint64 DefinitionAccount(const QSqlDatabase& cnSet, qint64 taxSet1Id, int valType, const QString& sTaxType = {});
+qint64 DefinitionAccount(const QSqlDatabase& cnSet, qint64 taxSet1Id, int valType,
+                         const QString& sTaxType = {});
 
 // Both steps at once: the account of the amount under the definition in force on the date.
 qint64 PostingAccount(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, const QDate& docDate,

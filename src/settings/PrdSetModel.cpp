@@ -15,43 +15,44 @@ const QList<Check>& checks()
 {
     static const QList<Check> list{
         {"ChPrdCode", "Product Code Editable", Tab::General, &CS::ProductCodeLocked, "0", "1", Load::NotOne},
-        {"ChEnbNoCtrl", "By Default Enable Product Number Control", Tab::General, &CS::NumberControlOn, "1", "0",
-         Load::Numeric},
-        {"ChkPurRate", "Automatic update Purchase Rate && Product Source from Purchase Voucher.", Tab::General,
-         &CS::UpdatePurchaseRate, "1", "0", Load::Numeric},
-        {"ChDupPrd", "Allow Duplicate Products in Opening Stock", Tab::General, &CS::DuplicateOpeningStock, "0", "1",
-         Load::NotOne},
-        {"chkPrdRange", "Use product selection by range of codes.", Tab::General, &CS::ProductRangeSelection, "1", "0",
+        {"ChEnbNoCtrl", "By Default Enable Product Number Control", Tab::General, &CS::NumberControlOn, "1",
+         "0", Load::Numeric},
+        {"ChkPurRate", "Automatic update Purchase Rate && Product Source from Purchase Voucher.",
+         Tab::General, &CS::UpdatePurchaseRate, "1", "0", Load::Numeric},
+        {"ChDupPrd", "Allow Duplicate Products in Opening Stock", Tab::General, &CS::DuplicateOpeningStock,
+         "0", "1", Load::NotOne},
+        {"chkPrdRange", "Use product selection by range of codes.", Tab::General, &CS::ProductRangeSelection,
+         "1", "0", Load::IsOne},
+        {"chkStoreQty", "Store total quantity in narration of sales invoice.", Tab::General,
+         &CS::StoreQtyInNarration, "1", "0", Load::OneOrZero},
+        {"chkSubDlr", "Treat sales man as sub dealer.", Tab::General, &CS::SalesmanAsSubDealer, "1", "0",
          Load::IsOne},
-        {"chkStoreQty", "Store total quantity in narration of sales invoice.", Tab::General, &CS::StoreQtyInNarration,
-         "1", "0", Load::OneOrZero},
-        {"chkSubDlr", "Treat sales man as sub dealer.", Tab::General, &CS::SalesmanAsSubDealer, "1", "0", Load::IsOne},
-        {"chkUpRateGen", "Automatic update , product general rates, in master from sales and purchase.", Tab::General,
-         &CS::UpdateGeneralRates, "1", "0", Load::OneOrZero},
+        {"chkUpRateGen", "Automatic update , product general rates, in master from sales and purchase.",
+         Tab::General, &CS::UpdateGeneralRates, "1", "0", Load::OneOrZero},
         {"chkUpRatePrty", "Automatic update , product party wise rates, in master from sales and purchase.",
          Tab::General, &CS::UpdatePartyRates, "1", "0", Load::OneOrZero},
         {"chkPickDisc", "Pick up discount from master definition.", Tab::General, &CS::PickDiscount, "1", "2",
          Load::OneOrTwo},
         {"ChkDC", "Effect of DC required in accounts", Tab::General, &CS::ChallanEffectInAccounts, "1", "0",
          Load::OneOrZero},
-        {"chkPWCrdLimit", "Ask password to allow more than credit limit.", Tab::Printer, &CS::CreditLimitPassword, "1",
+        {"chkPWCrdLimit", "Ask password to allow more than credit limit.", Tab::Printer,
+         &CS::CreditLimitPassword, "1", "0", Load::OneOrZero},
+        {"chkKOTAuto", "Auto generate KOT numbers", Tab::Hotel, &CS::Reserved36, "001", "000",
+         Load::OneOrZero, &CS::KotAutoNumber},
+        {"chkBuyDn", "Buy down information required in sales invoice.", Tab::ProductNumber, &CS::BuyDownInfo,
+         "1", "0", Load::OneOrZero},
+        {"chkEditPass", "Do not ask password for edit and delete", Tab::Systems, &CS::NoEditPassword, "1",
          "0", Load::OneOrZero},
-        {"chkKOTAuto", "Auto generate KOT numbers", Tab::Hotel, &CS::Reserved36, "001", "000", Load::OneOrZero,
-         &CS::KotAutoNumber},
-        {"chkBuyDn", "Buy down information required in sales invoice.", Tab::ProductNumber, &CS::BuyDownInfo, "1", "0",
-         Load::OneOrZero},
-        {"chkEditPass", "Do not ask password for edit and delete", Tab::Systems, &CS::NoEditPassword, "1", "0",
-         Load::OneOrZero},
         {"chkUPDisc", "Autmatic update party wise disoucnt from sales in master.", Tab::General,
          &CS::UpdatePartyDiscount, "1", "0", Load::OneOrZero},
         {"chkRoundEx", "Round Excise, E cess, HE Cess && VAT", Tab::General, &CS::RoundExciseAndVat, "1", "0",
          Load::OneOrZero},
-        {"chkEditSalBill", "Facility to EDIT sales bill not required.", Tab::Systems, &CS::NoEditSalesBill, "1", "0",
-         Load::OneOrZero},
-        {"chkDelSalBill", "Facility to DELETE sales bill is not required.", Tab::Systems, &CS::NoDeleteSalesBill, "1",
+        {"chkEditSalBill", "Facility to EDIT sales bill not required.", Tab::Systems, &CS::NoEditSalesBill,
+         "1", "0", Load::OneOrZero},
+        {"chkDelSalBill", "Facility to DELETE sales bill is not required.", Tab::Systems,
+         &CS::NoDeleteSalesBill, "1", "0", Load::OneOrZero},
+        {"chkPostActOff", "Perform accounts posting Off-Line", Tab::Systems, &CS::PostAccountsOffline, "1",
          "0", Load::OneOrZero},
-        {"chkPostActOff", "Perform accounts posting Off-Line", Tab::Systems, &CS::PostAccountsOffline, "1", "0",
-         Load::OneOrZero},
         {"chkPostStkOff", "Perform stock posting Off-Line", Tab::Systems, &CS::PostStockOffline, "1", "0",
          Load::OneOrZero},
     };
@@ -61,104 +62,146 @@ const QList<Check>& checks()
 const QList<Group>& groups()
 {
     static const QList<Group> list{
-        {"Stock control options", Tab::General, &CS::NegativeStock,
+        {"Stock control options",
+         Tab::General,
+         &CS::NegativeStock,
          {{"optStkYes", "Allow negative stock", "0"},
           {"optStkNo", "Do not allow negative stock", "1"},
           {"optStkAsk", "Ask me for negative stock", "2"}},
          None::Blank},
-        {"Cash Balance options", Tab::General, &CS::NegativeCash,
+        {"Cash Balance options",
+         Tab::General,
+         &CS::NegativeCash,
          {{"optCashYes", "Allow negative cash balance", "0"},
           {"optCashDont", "Do not allow negative cash balance", "1"},
           {"optCashAsk", "Ask me for negative cash balance", "2"}},
          None::Blank},
-        {"Product code system", Tab::General, &CS::ProductCodeSystem,
+        {"Product code system",
+         Tab::General,
+         &CS::ProductCodeSystem,
          {{"optPrdCode7", "7 digit code, 2 for main group, 2 for sub group, 3 for product.", "1"},
           {"optPrdCodeNo", "Do not generate product code.", "2"},
           {"optPrdCode8", "8 digit code, 2 for main group, 2 for sub group, 4 for product.", "3"}},
          None::Zero},
-        {"Order Execution Qty control options", Tab::General, &CS::OrderExcessQty,
+        {"Order Execution Qty control options",
+         Tab::General,
+         &CS::OrderExcessQty,
          {{"OptOrdYes", "Allow more qunatity", "0"},
           {"OptOrdDont", "Do not allow more quantity", "1"},
           {"OptOrdAsk", "Ask me for more quantity", "2"}},
          None::Blank},
-        {"Product Number Control System", Tab::ProductNumber, &CS::ProductNumberSystem,
+        {"Product Number Control System",
+         Tab::ProductNumber,
+         &CS::ProductNumberSystem,
          {{"optPrdNo1", "&1. User Product Number Control System For Appliances Type Business", "1"},
           {"optPrdNo2", "&2. Use System For Franchisee", "2"},
           {"optPrdNo3", "&3. User System for 'Multiple Two Units For Single Product.", "3"}},
          None::Zero},
-        {"Sales Rate Pick Up System", Tab::SalesRate, &CS::SalesRatePickUp,
+        {"Sales Rate Pick Up System",
+         Tab::SalesRate,
+         &CS::SalesRatePickUp,
          {{"optRateSys1",
-           "1. Pick latest sale rate to any customer, Then from customer wise rate definition, Then General rate "
+           "1. Pick latest sale rate to any customer, Then from customer wise rate definition, Then General "
+           "rate "
            "definition",
            "1"},
           {"optRateSys2",
-           "2. Pick from Latest rate of customer, Then latest rate to anycustomer, Then from customer wise rate "
+           "2. Pick from Latest rate of customer, Then latest rate to anycustomer, Then from customer wise "
+           "rate "
            "definition, Then General rate definition",
            "2"},
           {"optRateSys3", "3. Pick sales rate from latest purchase entry, Then as per above point (1)", "3"},
           {"optRateSys4", "4. Pick sales rate from latest purchase entry, Then as per above point (2)", "4"},
-          {"optRateSys5", "5. Pick sales rate from customer rate definition then general rate definition.", "5"},
+          {"optRateSys5", "5. Pick sales rate from customer rate definition then general rate definition.",
+           "5"},
           {"optRateSys6", "6. Pick rates for the selected party from latest quotation.", "6"},
           {"optRateSys7", "7. Pick from general rate definition", "9"},
           {"optRateSys8", "8. Pick from party rate definition.", "A"}},
          None::Zero},
-        {"Purchase Rate Pick Up System", Tab::SalesRate, &CS::PurchaseRatePickUp,
+        {"Purchase Rate Pick Up System",
+         Tab::SalesRate,
+         &CS::PurchaseRatePickUp,
          {{"optPur1",
-           "1. Pick latest rate from the selected party, then from master definition party wise, then from master "
+           "1. Pick latest rate from the selected party, then from master definition party wise, then from "
+           "master "
            "definition general.",
            "1"},
           {"optPur2", "2. Pick from master definition party wise, then from master definition general.", "2"},
           {"optPur3", "3. Pick from master definition general.", "3"}},
          None::Zero},
-        {"DC Rate Pick Up System", Tab::SalesRate, &CS::ChallanRatePickUp,
+        {"DC Rate Pick Up System",
+         Tab::SalesRate,
+         &CS::ChallanRatePickUp,
          {{"optDC1", "1. Pick from master definition general.", "1"},
           {"optDC2", "2. Pick from master definition party wise, then from master definition general.", "2"},
           {"optDC3",
-           "3. Pick rates for the selected party from latest quotation, then from master definition party wise, then "
+           "3. Pick rates for the selected party from latest quotation, then from master definition party "
+           "wise, then "
            "from master definition general.",
            "3"}},
          None::Zero},
-        {"Tax pick up system", Tab::Tax, &CS::TaxPickUp,
+        {"Tax pick up system",
+         Tab::Tax,
+         &CS::TaxPickUp,
          {{"optTaxMst", "1. Pick up tax from master definition.", "1"},
           {"optTaxPur", "2. Pick up tax from latest purchase voucher.", "2"},
           {"optTaxIncl",
-           "3. In sales invoice treat rate as inclusive of taxes, and auto calculate from master definition.", "3"}},
+           "3. In sales invoice treat rate as inclusive of taxes, and auto calculate from master definition.",
+           "3"}},
          None::Keep},
-        {"Tax update system", Tab::Tax, &CS::TaxUpdate,
+        {"Tax update system",
+         Tab::Tax,
+         &CS::TaxUpdate,
          {{"optTaxUpdat", "1. Automatic update tax definition in master from purchase.", "1"},
           {"optNoUpdate", "2. Do no update automatic tax definition in master from purchase.", "2"}},
          None::Keep},
-        {"Credit limit control options", Tab::Printer, &CS::CreditLimit,
+        {"Credit limit control options",
+         Tab::Printer,
+         &CS::CreditLimit,
          {{"optLimitAsk", "Ask me  whenever limit is crossing.", "1"},
           {"optLimitNo", "Do not allow more than limit", "2"},
           {"optLimitAllow", "Allow more than limit", "3"}},
          None::Keep},
-        {"Bill printing options", Tab::Printer, &CS::BillPrinting,
+        {"Bill printing options",
+         Tab::Printer,
+         &CS::BillPrinting,
          {{"optPrnTxt", "Print in text mode directly to printer.", "0"},
           {"optPrnWP", "Print in graphics mode directly to printer", "1"},
           {"optPrnWS", "Print in graphics mode && preview on screen", "2"},
           {"optPrnUsual", "Show printing optios", "3"}},
          None::Keep},
-        {"Default button in sales invoice", Tab::Printer, &CS::SalesDefaultButton,
+        {"Default button in sales invoice",
+         Tab::Printer,
+         &CS::SalesDefaultButton,
          {{"optBtnSalS", "Default button is \"Save\" button", "0"},
           {"optBtnSalSP", "Default button is \"Save && Print\" button", "1"}},
          None::Keep},
-        {"Tax rate modification in sales invoice", Tab::Tax, &CS::TaxRateModification,
+        {"Tax rate modification in sales invoice",
+         Tab::Tax,
+         &CS::TaxRateModification,
          {{"optTaxAllow", "Allow modification ", "0"},
           {"optTaxNoAllow", "Do not allow modification", "1"},
           {"optTaxAllowPass", "Allow modification by password", "2"}},
          None::Keep},
-        {"Columns for product numbers in purchase / sale", Tab::ProductNumber, &CS::ProductNumberColumns,
+        {"Columns for product numbers in purchase / sale",
+         Tab::ProductNumber,
+         &CS::ProductNumberColumns,
          {{"optPrdNoCol2", "1. Two columns for product numbers", "0"},
           {"optPrdNoCol1", "2. One column for product numbers.", "1"}},
          None::Keep},
-        {"Select System", Tab::Systems, &CS::BusinessSystem,
+        {"Select System",
+         Tab::Systems,
+         &CS::BusinessSystem,
          {{"optStd", "S&tandard System", "0"},
-          {"optZerove", "&Zerove system: Pota, Market fees, Hamali and Levi will added in sales invoice.", "1"},
+          {"optZerove", "&Zerove system: Pota, Market fees, Hamali and Levi will added in sales invoice.",
+           "1"},
           {"optGinMill", "&Ginning mill system: in purchase Hamali, Mapadi and CD wil be added.", "2"}},
          None::Keep},
-        {"Deleted bills system", Tab::Systems, &CS::StoreDeletedBills,
-         {{"optDelNoStore", "1. Do not store deleted bills", "0"}, {"optDelstore", "2. Store deleted bills", "1"}},
+        {"Deleted bills system",
+         Tab::Systems,
+         &CS::StoreDeletedBills,
+         {{"optDelNoStore", "1. Do not store deleted bills", "0"},
+          {"optDelstore", "2. Store deleted bills", "1"}},
          None::Keep},
     };
     return list;
@@ -184,9 +227,15 @@ State fromStrings(const CS::Strings& s)
         const QString ch = s.text(o).left(1);
         bool& t = st.ticked[QString::fromLatin1(c.control)];
         switch (c.load) {
-        case Load::NotOne: t = ch != QLatin1String("1"); break;
-        case Load::Numeric: t = s.numeric(o) != 0; break;
-        case Load::IsOne: t = ch == QLatin1String("1"); break;
+        case Load::NotOne:
+            t = ch != QLatin1String("1");
+            break;
+        case Load::Numeric:
+            t = s.numeric(o) != 0;
+            break;
+        case Load::IsOne:
+            t = ch == QLatin1String("1");
+            break;
         case Load::OneOrZero:
             if (ch == QLatin1String("1") || ch == QLatin1String("0"))
                 t = ch == QLatin1String("1");
@@ -274,13 +323,15 @@ Applied toStrings(const State& st, const CS::Strings& current)
 Stored loadPrint(const QSqlDatabase& cnSet, int companyId)
 {
     Stored s;
-    QSqlQuery q = db::exec(cnSet, QStringLiteral("Select Cap1, Cap2 from PrdNoCap where NewId = ?"), {companyId});
+    QSqlQuery q =
+        db::exec(cnSet, QStringLiteral("Select Cap1, Cap2 from PrdNoCap where NewId = ?"), {companyId});
     if (q.next()) {
         s.hasCaptions = true;
         s.cap1 = q.value(0).toString();
         s.cap2 = q.value(1).toString();
     }
-    QSqlQuery p = db::exec(cnSet, QStringLiteral("Select PrintName, LocFldr from PrintSet where NewId = ?"), {companyId});
+    QSqlQuery p = db::exec(cnSet, QStringLiteral("Select PrintName, LocFldr from PrintSet where NewId = ?"),
+                           {companyId});
     if (p.next()) {
         s.hasPrintSet = true;
         s.printer = p.value(0).toString();
@@ -292,10 +343,11 @@ Stored loadPrint(const QSqlDatabase& cnSet, int companyId)
 QStringList headingLines(const QSqlDatabase& cnSet, int companyId, int docId)
 {
     QStringList lines(5);
-    QSqlQuery q = db::exec(cnSet,
-                           QStringLiteral("Select Line1, Line2, Line3, Line4, Line5 from RptHead where NewId = ? "
-                                          "And DocId = ?"),
-                           {companyId, docId});
+    QSqlQuery q =
+        db::exec(cnSet,
+                 QStringLiteral("Select Line1, Line2, Line3, Line4, Line5 from RptHead where NewId = ? "
+                                "And DocId = ?"),
+                 {companyId, docId});
     if (q.next()) {
         for (int i = 0; i < 5; ++i)
             lines[i] = q.value(i).toString();
@@ -308,10 +360,12 @@ Refusal validate(const State& st, const PrintValues& print)
     if (print.printer.isEmpty())
         return {QStringLiteral("Select Printer Nmae"), Tab::Printer, QStringLiteral("CboPrinter")};
     if (st.round && st.roundStyle == 0)
-        return {QStringLiteral("Please select the method of rounding."), Tab::General, QStringLiteral("CboRndStyle")};
+        return {QStringLiteral("Please select the method of rounding."), Tab::General,
+                QStringLiteral("CboRndStyle")};
     if (print.printer.contains(u' '))
-        return {QStringLiteral("Printer Name contains spaces. \nSelect another printer OR Change name of printer using "
-                               "printer properties."),
+        return {QStringLiteral(
+                    "Printer Name contains spaces. \nSelect another printer OR Change name of printer using "
+                    "printer properties."),
                 Tab::Printer, QStringLiteral("CboPrinter")};
     return {};
 }
@@ -329,12 +383,15 @@ void saveCaptionsPrintAndHeading(const QSqlDatabase& cnSet, int companyId, const
     } else {
         const qint64 id = LibFun01::GetNextId(cnSet, QStringLiteral("Select Max(PrdNoCapId) from PrdNoCap"),
                                               QStringLiteral("Settings"));
-        db::exec(cnSet, QStringLiteral("Insert into PrdNoCap (PrdNoCapId, NewId, Cap1, Cap2) values (?, ?, ?, ?)"),
+        db::exec(cnSet,
+                 QStringLiteral("Insert into PrdNoCap (PrdNoCapId, NewId, Cap1, Cap2) values (?, ?, ?, ?)"),
                  {id, companyId, cap1, cap2});
     }
     if (db::exists(cnSet, QStringLiteral("Select 1 from PrintSet where NewId = ?"), {companyId})) {
-        db::exec(cnSet, QStringLiteral("Update PrintSet set PrintName = ?, LocFldr = ?, PrintExt1 = '' where NewId = ?"),
-                 {p.printer, p.folder, companyId});
+        db::exec(
+            cnSet,
+            QStringLiteral("Update PrintSet set PrintName = ?, LocFldr = ?, PrintExt1 = '' where NewId = ?"),
+            {p.printer, p.folder, companyId});
     } else {
         const qint64 id = LibFun01::GetNextId(cnSet, QStringLiteral("Select max(PrintSetId) from PrintSet"),
                                               QStringLiteral("Settings"));
@@ -349,16 +406,18 @@ void saveCaptionsPrintAndHeading(const QSqlDatabase& cnSet, int companyId, const
             lines << p.lines.value(i).left(100);
         if (db::exists(cnSet, QStringLiteral("Select 1 from RptHead where NewId = ? And DocId = ?"),
                        {companyId, p.docId})) {
-            db::exec(cnSet,
-                     QStringLiteral("Update RptHead set Line1 = ?, Line2 = ?, Line3 = ?, Line4 = ?, Line5 = ? "
-                                    "where NewId = ? And DocId = ?"),
-                     lines + db::Params{companyId, p.docId});
+            db::exec(
+                cnSet,
+                QStringLiteral("Update RptHead set Line1 = ?, Line2 = ?, Line3 = ?, Line4 = ?, Line5 = ? "
+                               "where NewId = ? And DocId = ?"),
+                lines + db::Params{companyId, p.docId});
         } else {
             const qint64 id = LibFun01::GetNextId(cnSet, QStringLiteral("Select Max(RptHeadId) from RptHead"),
                                                   QStringLiteral("Settings"));
             db::exec(cnSet,
-                     QStringLiteral("Insert into RptHead (RptHeadId, DocId, NewId, Line1, Line2, Line3, Line4, Line5) "
-                                    "values (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     QStringLiteral(
+                         "Insert into RptHead (RptHeadId, DocId, NewId, Line1, Line2, Line3, Line4, Line5) "
+                         "values (?, ?, ?, ?, ?, ?, ?, ?)"),
                      db::Params{id, p.docId, companyId} + lines);
         }
     }
@@ -373,13 +432,17 @@ void saveCodeRangeFields(const QSqlDatabase& cnMaster, int companyId)
         const QString fieldName = QString::fromLatin1(name);
         if (db::exists(cnMaster, QStringLiteral("Select 1 from PrdFld where PrdFldId = ? and NewId = ?"),
                        {id, companyId})) {
-            db::exec(cnMaster,
-                     QStringLiteral("Update PrdFld set PrdFldName = ?, PrdFldValId = '0' where PrdFldId = ? and NewId = ?"),
-                     {fieldName, id, companyId});
+            db::exec(
+                cnMaster,
+                QStringLiteral(
+                    "Update PrdFld set PrdFldName = ?, PrdFldValId = '0' where PrdFldId = ? and NewId = ?"),
+                {fieldName, id, companyId});
         } else {
-            db::exec(cnMaster,
-                     QStringLiteral("Insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values (?, ?, ?, '0')"),
-                     {id, companyId, fieldName});
+            db::exec(
+                cnMaster,
+                QStringLiteral(
+                    "Insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values (?, ?, ?, '0')"),
+                {id, companyId, fieldName});
         }
     }
     tx.commit();
@@ -387,14 +450,15 @@ void saveCodeRangeFields(const QSqlDatabase& cnMaster, int companyId)
 
 } // namespace
 
-Applied save(const QSqlDatabase& cnSys, const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId,
-             const State& state, const PrintValues& print)
+Applied save(const QSqlDatabase& cnSys, const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster,
+             int companyId, const State& state, const PrintValues& print)
 {
     Applied a;
     {
         // A company without its row saves only the tables below.
         db::Transaction tx(cnSys);
-        const bool hasRow = db::exists(cnSys, QStringLiteral("Select 1 from NewMst where NewId = ?"), {companyId});
+        const bool hasRow =
+            db::exists(cnSys, QStringLiteral("Select 1 from NewMst where NewId = ?"), {companyId});
         if (hasRow) {
             a = toStrings(state, CS::load(cnSys, companyId));
             CS::save(cnSys, companyId, a.strings);

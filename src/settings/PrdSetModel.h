@@ -65,7 +65,7 @@ const QStringList& roundStyles(); // "Full Rounding", "Half Rounding"
 
 struct State
 {
-    QHash<QString, bool> ticked;   // by control name
+    QHash<QString, bool> ticked;    // by control name
     QHash<QString, QString> chosen; // by option name: the chosen value, "" none
     bool round = false;
     int roundUnit = 0;  // 1-6, 0 none
@@ -123,7 +123,7 @@ Refusal validate(const State& state, const PrintValues& print);
 // print settings and heading lines (settings file), then the code-range product fields (masters
 // file). The first failure stops the save and propagates (db::DbError); a file already committed
 // stays saved. Sets intBillCopies, intNoEditPass and strLocFldr when their file is saved.
-Applied save(const QSqlDatabase& cnSys, const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId,
-             const State& state, const PrintValues& print);
+Applied save(const QSqlDatabase& cnSys, const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster,
+             int companyId, const State& state, const PrintValues& print);
 
 } // namespace PrdSet

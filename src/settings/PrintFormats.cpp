@@ -11,19 +11,23 @@ namespace {
 
 qint64 rowId(const QSqlDatabase& cn, int companyId, int docId, int oldId)
 {
-    return db::scalar(cn,
-                      QStringLiteral("SELECT PrnFrmtId FROM PrnFrmt WHERE NewId = ? AND DocId = ? AND OldId = ? "
-                                     "ORDER BY PrnFrmtId"),
-                      {companyId, docId, oldId})
+    return db::scalar(
+               cn,
+               QStringLiteral("SELECT PrnFrmtId FROM PrnFrmt WHERE NewId = ? AND DocId = ? AND OldId = ? "
+                              "ORDER BY PrnFrmtId"),
+               {companyId, docId, oldId})
         .toLongLong();
 }
 
-void write(const QSqlDatabase& cn, int companyId, const Document& d, int oldId, const Format& f, const QVariant& heading)
+void write(const QSqlDatabase& cn, int companyId, const Document& d, int oldId, const Format& f,
+           const QVariant& heading)
 {
     qint64 id = rowId(cn, companyId, d.docId, oldId);
     if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrnFrmtId) FROM PrnFrmt"), QStringLiteral("Print Format"));
-        db::exec(cn, QStringLiteral("INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId) VALUES (?, ?, ?, ?)"),
+        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrnFrmtId) FROM PrnFrmt"),
+                                 QStringLiteral("Print Format"));
+        db::exec(cn,
+                 QStringLiteral("INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId) VALUES (?, ?, ?, ?)"),
                  {id, companyId, oldId, d.docId});
     }
     db::exec(cn,
@@ -47,28 +51,31 @@ QList<Document> documents(const QSqlDatabase& cnSet1)
 QList<Format> formats(const QSqlDatabase& cnSet1, int docId, bool graphics)
 {
     QList<Format> list;
-    QSqlQuery q = db::exec(cnSet1,
-                           QStringLiteral("SELECT FrmtListId, FrmtName, FrmtUsrName, IFNULL(FrmtDesc, '') FROM FrmtList "
-                                          "WHERE DocId = ? AND UPPER(TRIM(WinText)) = ? ORDER BY FrmtListId"),
-                           {docId, graphics ? QStringLiteral("W") : QStringLiteral("T")});
+    QSqlQuery q = db::exec(
+        cnSet1,
+        QStringLiteral("SELECT FrmtListId, FrmtName, FrmtUsrName, IFNULL(FrmtDesc, '') FROM FrmtList "
+                       "WHERE DocId = ? AND UPPER(TRIM(WinText)) = ? ORDER BY FrmtListId"),
+        {docId, graphics ? QStringLiteral("W") : QStringLiteral("T")});
     while (q.next())
-        list << Format{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+        list << Format{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
+                       q.value(3).toString()};
     return list;
 }
 
 std::optional<Chosen> chosen(const QSqlDatabase& cnSet, int companyId, int docId, int oldId)
 {
-    QSqlQuery q = db::exec(cnSet,
-                           QStringLiteral("SELECT FrmtListId, IFNULL(FrmtName, ''), IFNULL(RptHdng, '') FROM PrnFrmt "
-                                          "WHERE NewId = ? AND DocId = ? AND OldId = ? ORDER BY PrnFrmtId LIMIT 1"),
-                           {companyId, docId, oldId});
+    QSqlQuery q =
+        db::exec(cnSet,
+                 QStringLiteral("SELECT FrmtListId, IFNULL(FrmtName, ''), IFNULL(RptHdng, '') FROM PrnFrmt "
+                                "WHERE NewId = ? AND DocId = ? AND OldId = ? ORDER BY PrnFrmtId LIMIT 1"),
+                 {companyId, docId, oldId});
     if (!q.next())
         return std::nullopt;
     return Chosen{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
 
-void save(const QSqlDatabase& cnSet, int companyId, const Document& document, const std::optional<Format>& graphics,
-          const QString& heading, const std::optional<Format>& text)
+void save(const QSqlDatabase& cnSet, int companyId, const Document& document,
+          const std::optional<Format>& graphics, const QString& heading, const std::optional<Format>& text)
 {
     db::Transaction tx(cnSet);
     if (graphics)
@@ -121,9 +128,11 @@ const QList<MarginDocument>& marginDocuments()
 
 std::optional<Margin> margin(const QSqlDatabase& cnFrmt, int docId)
 {
-    QSqlQuery q = db::exec(cnFrmt, QStringLiteral("SELECT IFNULL(FrmtName, ''), IFNULL(TopMargin, 0), "
-                                                  "IFNULL(BotMargin, 0) FROM Frmt1 WHERE DocId = ? ORDER BY FrmtId LIMIT 1"),
-                           {docId});
+    QSqlQuery q =
+        db::exec(cnFrmt,
+                 QStringLiteral("SELECT IFNULL(FrmtName, ''), IFNULL(TopMargin, 0), "
+                                "IFNULL(BotMargin, 0) FROM Frmt1 WHERE DocId = ? ORDER BY FrmtId LIMIT 1"),
+                 {docId});
     if (!q.next())
         return std::nullopt;
     return Margin{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()};
@@ -132,13 +141,16 @@ std::optional<Margin> margin(const QSqlDatabase& cnFrmt, int docId)
 void saveMargin(const QSqlDatabase& cnFrmt, int docId, const Margin& m)
 {
     db::Transaction tx(cnFrmt);
-    qint64 id = db::scalar(cnFrmt, QStringLiteral("SELECT FrmtId FROM Frmt1 WHERE DocId = ? ORDER BY FrmtId"), {docId})
+    qint64 id = db::scalar(cnFrmt, QStringLiteral("SELECT FrmtId FROM Frmt1 WHERE DocId = ? ORDER BY FrmtId"),
+                           {docId})
                     .toLongLong();
     if (id <= 0) {
-        id = LibFun01::GetNextId(cnFrmt, QStringLiteral("SELECT MAX(FrmtId) FROM Frmt1"), QStringLiteral("Print margin"));
+        id = LibFun01::GetNextId(cnFrmt, QStringLiteral("SELECT MAX(FrmtId) FROM Frmt1"),
+                                 QStringLiteral("Print margin"));
         db::exec(cnFrmt, QStringLiteral("INSERT INTO Frmt1 (FrmtId, DocId) VALUES (?, ?)"), {id, docId});
     }
-    db::exec(cnFrmt, QStringLiteral("UPDATE Frmt1 SET FrmtName = ?, TopMargin = ?, BotMargin = ? WHERE FrmtId = ?"),
+    db::exec(cnFrmt,
+             QStringLiteral("UPDATE Frmt1 SET FrmtName = ?, TopMargin = ?, BotMargin = ? WHERE FrmtId = ?"),
              {m.name, m.top, m.bottom, id});
     tx.commit();
 }

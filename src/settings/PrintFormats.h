@@ -40,8 +40,8 @@ std::optional<Chosen> chosen(const QSqlDatabase& cnSet, int companyId, int docId
 // Saves the choices of a document in one transaction: a graphics format, when given, is written
 // with the heading cut to 30 characters (none leaves the graphics row as it is); a text format
 // is written, and none deletes the company's text row of the kind.
-void save(const QSqlDatabase& cnSet, int companyId, const Document& document, const std::optional<Format>& graphics,
-          const QString& heading, const std::optional<Format>& text);
+void save(const QSqlDatabase& cnSet, int companyId, const Document& document,
+          const std::optional<Format>& graphics, const QString& heading, const std::optional<Format>& text);
 
 // ---- Margins ----
 

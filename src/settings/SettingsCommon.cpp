@@ -16,12 +16,14 @@ const QString kAccountColumns = QStringLiteral(
 
 Account readAccount(const QSqlQuery& q)
 {
-    return Account{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    return Account{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(),
+                   q.value(3).toString()};
 }
 
 std::optional<Account> firstAccount(const QSqlDatabase& master, const QString& where, const QVariant& value)
 {
-    QSqlQuery q = db::exec(master, kAccountColumns + where + QStringLiteral(" ORDER BY a.ActId LIMIT 1"), {value});
+    QSqlQuery q =
+        db::exec(master, kAccountColumns + where + QStringLiteral(" ORDER BY a.ActId LIMIT 1"), {value});
     if (!q.next())
         return std::nullopt;
     return readAccount(q);
@@ -43,7 +45,8 @@ QList<Account> accounts(const QSqlDatabase& master, const QStringList& groupType
 
 std::optional<Account> accountByCode(const QSqlDatabase& master, const QString& code)
 {
-    return firstAccount(master, QStringLiteral("WHERE UPPER(TRIM(a.ActUsrCode1)) = ?"), code.trimmed().toUpper());
+    return firstAccount(master, QStringLiteral("WHERE UPPER(TRIM(a.ActUsrCode1)) = ?"),
+                        code.trimmed().toUpper());
 }
 
 std::optional<Account> accountByName(const QSqlDatabase& master, const QString& name)
@@ -79,7 +82,8 @@ qint64 chosenAccount(const QComboBox* combo)
     if (index < 0)
         return 0;
     // An editable box whose text was changed by hand counts only when it names an entry.
-    if (combo->isEditable() && combo->currentText().trimmed().compare(combo->itemText(index), Qt::CaseInsensitive) != 0) {
+    if (combo->isEditable() &&
+        combo->currentText().trimmed().compare(combo->itemText(index), Qt::CaseInsensitive) != 0) {
         const int typed = combo->findText(combo->currentText().trimmed(), Qt::MatchFixedString);
         return typed < 0 ? 0 : combo->itemData(typed).toLongLong();
     }

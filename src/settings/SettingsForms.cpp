@@ -1,13 +1,13 @@
 #include "SettingsForms.h"
 
 #include "FormRegistry.h"
+#include "FrmDocCapSet.h"
+#include "FrmEntFrmDef.h"
 #include "frmActDef2.h"
 #include "frmActDefByDn.h"
 #include "frmActSetPrdNo.h"
 #include "frmDFV.h"
-#include "FrmDocCapSet.h"
 #include "frmDocPrntSet.h"
-#include "FrmEntFrmDef.h"
 #include "frmFormDef.h"
 #include "frmFormSetting.h"
 #include "frmPrnFrmt.h"
@@ -16,8 +16,7 @@
 namespace SettingsForms {
 namespace {
 
-template <typename Form>
-FormFactory factory()
+template <typename Form> FormFactory factory()
 {
     return [](const FormRequest&) -> QWidget* { return new Form; };
 }

@@ -26,7 +26,8 @@ const QString kBank = QStringLiteral("BANK");
 class LeaveCheck : public QObject
 {
 public:
-    LeaveCheck(QWidget* box, std::function<bool()> check) : QObject(box), m_box(box), m_check(std::move(check))
+    LeaveCheck(QWidget* box, std::function<bool()> check)
+        : QObject(box), m_box(box), m_check(std::move(check))
     {
         box->installEventFilter(this);
     }
@@ -141,7 +142,8 @@ void frmActDef2::showRow(qint64 actId)
 void frmActDef2::dateChanged()
 {
     try {
-        const std::optional<CardBank::Row> row = CardBank::onDay(g().cnMaster, g().intCompId, DTPDate->date());
+        const std::optional<CardBank::Row> row =
+            CardBank::onDay(g().cnMaster, g().intCompId, DTPDate->date());
         showRow(row ? row->bankAccount : 0);
     } catch (const std::exception& e) {
         FormErrors::report(e, windowTitle());

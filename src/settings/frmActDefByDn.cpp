@@ -61,17 +61,18 @@ frmActDefByDn::frmActDefByDn(QWidget* parent) : QDialog(parent)
     main->addLayout(buttons);
 
     try {
-        SettingsCommon::fillAccountCombo(cboOwnAct, SettingsCommon::accounts(g().cnMaster, {QStringLiteral("EXPN")}),
-                                         false);
+        SettingsCommon::fillAccountCombo(
+            cboOwnAct, SettingsCommon::accounts(g().cnMaster, {QStringLiteral("EXPN")}), false);
         SettingsCommon::chooseAccount(cboOwnAct, BuyDown::ownAccount(g().cnMaster, g().intCompId));
         SettingsCommon::fillAccountCombo(
             cboByDnAct,
             SettingsCommon::accounts(g().cnMaster, {QStringLiteral("INCO"), QStringLiteral("ASST"),
                                                     QStringLiteral("EXPN"), QStringLiteral("LIAB")}),
             false);
-        QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE "
-                                                            "UPPER(TRIM(ActGrpType)) IN ('ASST', 'LIAB', 'EMPY', 'PERS') "
-                                                            "ORDER BY ActGrpName"));
+        QSqlQuery q = db::exec(g().cnMaster,
+                               QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE "
+                                              "UPPER(TRIM(ActGrpType)) IN ('ASST', 'LIAB', 'EMPY', 'PERS') "
+                                              "ORDER BY ActGrpName"));
         while (q.next())
             cboGroup->addItem(q.value(1).toString(), q.value(0));
         cboGroup->setCurrentIndex(-1);
@@ -93,8 +94,9 @@ void frmActDefByDn::groupChosen()
     if (cboGroup->currentIndex() < 0)
         return;
     try {
-        QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? "
-                                                            "ORDER BY ActName"),
+        QSqlQuery q = db::exec(g().cnMaster,
+                               QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? "
+                                              "ORDER BY ActName"),
                                {cboGroup->currentData()});
         while (q.next())
             cboSupplier->addItem(q.value(1).toString(), QVariant(q.value(0).toLongLong()));
@@ -109,8 +111,8 @@ void frmActDefByDn::supplierChosen()
 {
     const qint64 supplier = cboSupplier->currentIndex() < 0 ? 0 : cboSupplier->currentData().toLongLong();
     try {
-        SettingsCommon::chooseAccount(cboByDnAct,
-                                      supplier > 0 ? BuyDown::supplierAccount(g().cnMaster, g().intCompId, supplier) : -1);
+        SettingsCommon::chooseAccount(
+            cboByDnAct, supplier > 0 ? BuyDown::supplierAccount(g().cnMaster, g().intCompId, supplier) : -1);
     } catch (const std::exception& e) {
         FormErrors::report(e, windowTitle());
     }
@@ -138,8 +140,8 @@ void frmActDefByDn::saveSupplier()
     const qint64 supplier = cboSupplier->currentIndex() < 0 ? 0 : cboSupplier->currentData().toLongLong();
     const qint64 account = SettingsCommon::chosenAccount(cboByDnAct);
     if (supplier <= 0 || account <= 0) {
-        Msg::show(QStringLiteral("Please select the supplier and the buy-down account."), Msg::Icon::Information,
-                  QStringLiteral("Validation message"));
+        Msg::show(QStringLiteral("Please select the supplier and the buy-down account."),
+                  Msg::Icon::Information, QStringLiteral("Validation message"));
         return;
     }
     try {

@@ -152,8 +152,8 @@ void frmActSetPrdNo::show_()
                 DTPDate->setDate(d->date);
             }
         } else {
-            d = PostingDefs::findOnDay(g().cnSet, g().intCompId, g().intYearId, cboDocId->currentData().toInt(),
-                                       DTPDate->date());
+            d = PostingDefs::findOnDay(g().cnSet, g().intCompId, g().intYearId,
+                                       cboDocId->currentData().toInt(), DTPDate->date());
         }
         // Every box is cleared first, so no account of an earlier definition stays on screen
         // to be saved into this one.

@@ -25,8 +25,9 @@ QTableWidget* makeGrid(const char* name, const QString& firstHeading)
 {
     auto* grid = new QTableWidget(0, 5);
     grid->setObjectName(QString::fromLatin1(name));
-    grid->setHorizontalHeaderLabels({firstHeading, QStringLiteral("Required (Y/N)"), QStringLiteral("FormDef2Id"),
-                                     QStringLiteral("BookMark"), QStringLiteral("Caption")});
+    grid->setHorizontalHeaderLabels({firstHeading, QStringLiteral("Required (Y/N)"),
+                                     QStringLiteral("FormDef2Id"), QStringLiteral("BookMark"),
+                                     QStringLiteral("Caption")});
     grid->setColumnWidth(0, 100);
     grid->setColumnWidth(1, 100);
     grid->setColumnHidden(2, true);
@@ -116,8 +117,8 @@ void frmFormDef::clearEditor()
 void frmFormDef::showDefinitions()
 {
     if (cboDoc->currentIndex() < 0) {
-        Msg::show(QStringLiteral("Please select any one document then press button 'Show'"), Msg::Icon::Information,
-                  QStringLiteral("Please select document"));
+        Msg::show(QStringLiteral("Please select any one document then press button 'Show'"),
+                  Msg::Icon::Information, QStringLiteral("Please select document"));
         return;
     }
     SSTab1->setEnabled(true);
@@ -190,10 +191,11 @@ void frmFormDef::save()
 
 void frmFormDef::reset()
 {
-    if (!Msg::askYesNo(QStringLiteral("The field definitions of the sales invoice, purchase voucher, delivery challan "
-                                      "and excise sales invoice forms will be replaced by the standard ones. "
-                                      "Do you want to reset them?"),
-                       QStringLiteral("Reset")))
+    if (!Msg::askYesNo(
+            QStringLiteral("The field definitions of the sales invoice, purchase voucher, delivery challan "
+                           "and excise sales invoice forms will be replaced by the standard ones. "
+                           "Do you want to reset them?"),
+            QStringLiteral("Reset")))
         return;
     try {
         const QSqlDatabase templateCn = FieldDefs::openTemplate();
@@ -206,5 +208,6 @@ void frmFormDef::reset()
     }
     if (cboDoc->currentIndex() >= 0)
         showDefinitions();
-    Msg::show(QStringLiteral("Reset completed."), Msg::Icon::Information, QStringLiteral("Information message"));
+    Msg::show(QStringLiteral("Reset completed."), Msg::Icon::Information,
+              QStringLiteral("Information message"));
 }

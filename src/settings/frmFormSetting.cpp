@@ -320,8 +320,9 @@ void frmFormSetting::save()
         return;
     }
     Msg::show(QStringLiteral("Record saved"), Msg::Icon::Information, QString());
-    Msg::show(QStringLiteral("The new setting will not changed the values of already saved data as per your new "
-                             "setting.You need to edit the vouchers and save them to update the values as per your "
-                             "new settings."),
-              Msg::Icon::Information, QStringLiteral("Help message"));
+    Msg::show(
+        QStringLiteral("The new setting will not changed the values of already saved data as per your new "
+                       "setting.You need to edit the vouchers and save them to update the values as per your "
+                       "new settings."),
+        Msg::Icon::Information, QStringLiteral("Help message"));
 }

@@ -65,8 +65,14 @@ void frmPrdSet::build()
 {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    const QStringList tabNames{"&General", "&Printer/Others", "&Fixed Heading", "S&ales Rate System",
-                               "Product &Number Control System", "&Tax system", "&Hotel Settings", "S&ystems"};
+    const QStringList tabNames{"&General",
+                               "&Printer/Others",
+                               "&Fixed Heading",
+                               "S&ales Rate System",
+                               "Product &Number Control System",
+                               "&Tax system",
+                               "&Hotel Settings",
+                               "S&ystems"};
     QList<QVBoxLayout*> tabs;
     for (const QString& name : tabNames) {
         auto* page = new QWidget;
@@ -211,7 +217,8 @@ void frmPrdSet::load()
     roundToggled(false);
     CboPrinter->setCurrentIndex(-1);
     try {
-        QSqlQuery docs = db::exec(g().cnSet1, QStringLiteral("Select DocId, DocName from DocIdDef order by DocName"));
+        QSqlQuery docs =
+            db::exec(g().cnSet1, QStringLiteral("Select DocId, DocName from DocIdDef order by DocName"));
         while (docs.next())
             cboDoc->addItem(docs.value(1).toString(), docs.value(0));
         cboDoc->setCurrentIndex(-1);
@@ -225,7 +232,8 @@ void frmPrdSet::load()
             const int i = CboPrinter->findText(s.printer, Qt::MatchExactly | Qt::MatchCaseSensitive);
             CboPrinter->setCurrentIndex(i);
             if (i < 0)
-                Msg::show(QStringLiteral("Printer ") + s.printer + QStringLiteral(" not found in the collection."),
+                Msg::show(QStringLiteral("Printer ") + s.printer +
+                              QStringLiteral(" not found in the collection."),
                           Msg::Icon::Critical, QStringLiteral("Message"));
         }
     } catch (const std::exception& e) {
@@ -295,7 +303,8 @@ void frmPrdSet::documentChosen()
     if (cboDoc->currentIndex() < 0)
         return;
     try {
-        const QStringList lines = PrdSet::headingLines(g().cnSet, g().intCompId, cboDoc->currentData().toInt());
+        const QStringList lines =
+            PrdSet::headingLines(g().cnSet, g().intCompId, cboDoc->currentData().toInt());
         for (int i = 0; i < 5; ++i)
             m_lines.at(i)->setText(lines.at(i));
     } catch (const std::exception& e) {

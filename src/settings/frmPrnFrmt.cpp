@@ -84,7 +84,8 @@ void frmPrnFrmt::save()
     if (cmbDocName->currentIndex() < 0)
         return;
     if (txtFrmtName->text().isEmpty()) {
-        Msg::show(QStringLiteral("Enter format name."), Msg::Icon::Information, QStringLiteral("validation Message"));
+        Msg::show(QStringLiteral("Enter format name."), Msg::Icon::Information,
+                  QStringLiteral("validation Message"));
         txtFrmtName->setFocus();
         return;
     }

@@ -126,7 +126,8 @@ void frmPrntFrmt::graphicsChosen()
     const PrintFormats::Format& f = m_graphics.at(index);
     txtPrnt->setText(f.desc);
     Label4->setText(f.frmtName);
-    const auto current = PrintFormats::chosen(g().cnSet, g().intCompId, m_documents.at(lstPrnt->currentRow()).docId, 1);
+    const auto current =
+        PrintFormats::chosen(g().cnSet, g().intCompId, m_documents.at(lstPrnt->currentRow()).docId, 1);
     txtNewName->setText(current && current->frmtListId == f.frmtListId ? current->heading : QString());
 }
 

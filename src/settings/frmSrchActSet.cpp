@@ -21,7 +21,8 @@ frmSrchActSet::frmSrchActSet(QWidget* parent) : QDialog(parent)
     lvS = new QTreeWidget;
     lvS->setObjectName(QStringLiteral("lvS"));
     lvS->setRootIsDecorated(false);
-    lvS->setHeaderLabels({QStringLiteral("Definition Date "), QStringLiteral("Document "), QStringLiteral("TaxSet1Id")});
+    lvS->setHeaderLabels(
+        {QStringLiteral("Definition Date "), QStringLiteral("Document "), QStringLiteral("TaxSet1Id")});
     lvS->setColumnWidth(0, 200);
     lvS->setColumnWidth(1, 266);
     lvS->setColumnHidden(2, true);

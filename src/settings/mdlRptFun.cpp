@@ -39,8 +39,8 @@ double latestPositive(const QString& column, const QString& conditions, db::Para
 {
     params << LookupSql::dayAfter(date);
     QSqlQuery q = db::exec(g().cnMaster,
-                           QStringLiteral("select ") + column + QStringLiteral(" from PrtyWRate where ") + conditions +
-                               QStringLiteral(" and RateDate < ? and ") + column +
+                           QStringLiteral("select ") + column + QStringLiteral(" from PrtyWRate where ") +
+                               conditions + QStringLiteral(" and RateDate < ? and ") + column +
                                QStringLiteral(" > 0 order by RateDate desc limit 1"),
                            params);
     *found = q.next();
@@ -49,10 +49,11 @@ double latestPositive(const QString& column, const QString& conditions, db::Para
 
 double openingStockRate(qint64 productId)
 {
-    const QVariant v = db::scalar(g().cnYear,
-                                  QStringLiteral("select substr(PrdExt1, 13, 12) from OpStk where NewId = ? and OldId = ? "
-                                                 "and PrdId = ? order by OpStkId limit 1"),
-                                  {g().intCompId, g().intYearId, productId});
+    const QVariant v =
+        db::scalar(g().cnYear,
+                   QStringLiteral("select substr(PrdExt1, 13, 12) from OpStk where NewId = ? and OldId = ? "
+                                  "and PrdId = ? order by OpStkId limit 1"),
+                   {g().intCompId, g().intYearId, productId});
     return LibFun01::Val(v.toString());
 }
 
@@ -61,11 +62,12 @@ double documentSaleRate(int pickUp, qint64 productId, qint64 partyId)
 {
     const Globals& s = g();
     const auto lastInvoice = [&](qint64 party) {
-        return LibFun01::GetLastRates(s.cnYear, productId, 7, s.intCompId, s.intYearId, 1, LibFun01::LastRate, party);
+        return LibFun01::GetLastRates(s.cnYear, productId, 7, s.intCompId, s.intYearId, 1, LibFun01::LastRate,
+                                      party);
     };
     const auto lastPurchaseSaleRate = [&]() {
-        return LibFun01::GetLastRates(s.cnYear, productId, 8, s.intCompId, s.intYearId, 1, LibFun01::LastSaleRate, 0,
-                                      QString(), false);
+        return LibFun01::GetLastRates(s.cnYear, productId, 8, s.intCompId, s.intYearId, 1,
+                                      LibFun01::LastSaleRate, 0, QString(), false);
     };
     double r = 0.0;
     if (pickUp == 3 || pickUp == 4) {
@@ -84,20 +86,23 @@ double partyRate(qint64 productId, qint64 partyId, int kind, const QDate& date, 
     const QString base = QStringLiteral("NewId = ? and RateType = '2' and ActId = ?");
     const db::Params params{g().intCompId, partyId};
     if (kind != DiscountPercent)
-        return latestPositive(col, base + QStringLiteral(" and PrdId = ?"), params + db::Params{productId}, date, found);
+        return latestPositive(col, base + QStringLiteral(" and PrdId = ?"), params + db::Params{productId},
+                              date, found);
     // A discount may be defined for the product, its sub group or its main group.
     const double r = latestPositive(col, base + QStringLiteral(" and DefType = '1' and PrdId = ?"),
                                     params + db::Params{productId}, date, found);
     if (*found)
         return r;
     const qint64 group =
-        db::scalar(g().cnMaster, QStringLiteral("select PrdGrpId from PrdMst where PrdId = ?"), {productId}).toLongLong();
+        db::scalar(g().cnMaster, QStringLiteral("select PrdGrpId from PrdMst where PrdId = ?"), {productId})
+            .toLongLong();
     const double rg = latestPositive(col, base + QStringLiteral(" and DefType = '2' and PrdId = ?"),
                                      params + db::Params{group}, date, found);
     if (*found)
         return rg;
     const qint64 mainGroup =
-        db::scalar(g().cnMaster, QStringLiteral("select PrdGrpMnId from PrdGrpMst where PrdGrpId = ?"), {group})
+        db::scalar(g().cnMaster, QStringLiteral("select PrdGrpMnId from PrdGrpMst where PrdGrpId = ?"),
+                   {group})
             .toLongLong();
     return latestPositive(col, base + QStringLiteral(" and DefType = '3' and PrdId = ?"),
                           params + db::Params{mainGroup}, date, found);
@@ -125,7 +130,8 @@ double GetProductRate(const QDate& date, qint64 productId, qint64& partyId, int 
                 return r;
             partyId = 0;
         }
-        return latestPositive(col, QStringLiteral("NewId = ? and RateType = '1' and DefType = '1' and PrdId = ?"),
+        return latestPositive(col,
+                              QStringLiteral("NewId = ? and RateType = '1' and DefType = '1' and PrdId = ?"),
                               {g().intCompId, productId}, date, &found);
     } catch (const db::DbError& e) {
         if (!e.reported())
@@ -136,21 +142,24 @@ double GetProductRate(const QDate& date, qint64 productId, qint64& partyId, int 
 
 double GetGeneralSaleRate(qint64 productId, const QDate& date, int companyId, const QSqlDatabase& cn)
 {
-    return LibFun01::GetFieldValue(cn,
-                                   QStringLiteral("select SalRate from PrtyWRate where NewId = ? and RateType = '1' and "
-                                                  "DefType = '1' and PrdId = ? and SalRate > 0 and RateDate < ? "
-                                                  "order by RateDate desc limit 1"),
-                                   {companyId, productId, LookupSql::dayAfter(date)})
+    return LibFun01::GetFieldValue(
+               cn,
+               QStringLiteral("select SalRate from PrtyWRate where NewId = ? and RateType = '1' and "
+                              "DefType = '1' and PrdId = ? and SalRate > 0 and RateDate < ? "
+                              "order by RateDate desc limit 1"),
+               {companyId, productId, LookupSql::dayAfter(date)})
         .toNumber();
 }
 
-double GetPartySaleRate(qint64 partyId, qint64 productId, const QDate& date, int companyId, const QSqlDatabase& cn)
+double GetPartySaleRate(qint64 partyId, qint64 productId, const QDate& date, int companyId,
+                        const QSqlDatabase& cn)
 {
-    return LibFun01::GetFieldValue(cn,
-                                   QStringLiteral("select SalRate from PrtyWRate where NewId = ? and RateType = '2' and "
-                                                  "ActId = ? and PrdId = ? and SalRate > 0 and RateDate < ? "
-                                                  "order by RateDate desc limit 1"),
-                                   {companyId, partyId, productId, LookupSql::dayAfter(date)})
+    return LibFun01::GetFieldValue(
+               cn,
+               QStringLiteral("select SalRate from PrtyWRate where NewId = ? and RateType = '2' and "
+                              "ActId = ? and PrdId = ? and SalRate > 0 and RateDate < ? "
+                              "order by RateDate desc limit 1"),
+               {companyId, partyId, productId, LookupSql::dayAfter(date)})
         .toNumber();
 }
 
@@ -159,7 +168,8 @@ double GetValuationRate(const QSqlDatabase& cn, const QDate& date, qint64 produc
 {
     // Valuation knows only the purchase and sale rates of the definitions.
     const QString k = rateKind.trimmed().toUpper();
-    if (source.trimmed().toUpper() == QLatin1String("MST") && k != QLatin1String("PUR") && k != QLatin1String("SAL"))
+    if (source.trimmed().toUpper() == QLatin1String("MST") && k != QLatin1String("PUR") &&
+        k != QLatin1String("SAL"))
         return 0.0;
     return GetRateAsOn(cn, g().intCompId, g().intYearId, date, productId, docIdList, source, rateKind);
 }
@@ -170,11 +180,12 @@ double GetRateAsOn(const QSqlDatabase& cn, int companyId, int yearId, const QDat
     const QString src = source.trimmed().toUpper();
     if (src == QLatin1String("TNS")) {
         db::Params params{companyId, yearId, productId, LookupSql::dayAfter(date)};
-        const QString sql = QStringLiteral("select SPDet.Rate from SP join SPDet on SPDet.SpId = SP.SPId where "
-                                           "SP.NewId = ? and SP.OldId = ? and SPDet.PrdId = ? and SP.DocDate < ? "
-                                           "and SP.DocId in ") +
-                            LookupSql::inList(LookupSql::parseIdList(docIdList), params) +
-                            QStringLiteral(" order by SP.DocDate desc, SP.SPId desc, SPDet.SpDetId desc limit 1");
+        const QString sql =
+            QStringLiteral("select SPDet.Rate from SP join SPDet on SPDet.SpId = SP.SPId where "
+                           "SP.NewId = ? and SP.OldId = ? and SPDet.PrdId = ? and SP.DocDate < ? "
+                           "and SP.DocId in ") +
+            LookupSql::inList(LookupSql::parseIdList(docIdList), params) +
+            QStringLiteral(" order by SP.DocDate desc, SP.SPId desc, SPDet.SpDetId desc limit 1");
         return db::scalar(cn, sql, params).toDouble();
     }
     if (src == QLatin1String("MST")) {
@@ -190,11 +201,13 @@ double GetRateAsOn(const QSqlDatabase& cn, int companyId, int yearId, const QDat
             col = QStringLiteral("Rate") + k.at(3);
         else
             return 0.0;
-        return db::scalar(cn,
-                          QStringLiteral("select ") + col +
-                              QStringLiteral(" from PrtyWRate where NewId = ? and RateType = '1' and DefType = '1' "
-                                             "and PrdId = ? and RateDate < ? order by RateDate desc, PrtyWRateId desc limit 1"),
-                          {companyId, productId, LookupSql::dayAfter(date)})
+        return db::scalar(
+                   cn,
+                   QStringLiteral("select ") + col +
+                       QStringLiteral(
+                           " from PrtyWRate where NewId = ? and RateType = '1' and DefType = '1' "
+                           "and PrdId = ? and RateDate < ? order by RateDate desc, PrtyWRateId desc limit 1"),
+                   {companyId, productId, LookupSql::dayAfter(date)})
             .toDouble();
     }
     Msg::show(QStringLiteral("Enter parameters properly."), Msg::Icon::Information,

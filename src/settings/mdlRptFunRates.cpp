@@ -10,18 +10,22 @@
 namespace mdlRptFun {
 
 StoredRate GetStoredRateAsOn(const QSqlDatabase& cn, int companyId, qint64 itemId, const QString& defType,
-                             const QString& rateType, qint64 partyId, const QString& column, const QDate& date)
+                             const QString& rateType, qint64 partyId, const QString& column,
+                             const QDate& date)
 {
-    static const QStringList columns{QStringLiteral("PurRate"), QStringLiteral("SalRate"), QStringLiteral("MRP"),
-                                     QStringLiteral("TaxRate"), QStringLiteral("DiscRate"), QStringLiteral("RateA"),
-                                     QStringLiteral("RateB"),   QStringLiteral("RateC"),   QStringLiteral("RateD"),
-                                     QStringLiteral("RateE")};
+    static const QStringList columns{QStringLiteral("PurRate"),  QStringLiteral("SalRate"),
+                                     QStringLiteral("MRP"),      QStringLiteral("TaxRate"),
+                                     QStringLiteral("DiscRate"), QStringLiteral("RateA"),
+                                     QStringLiteral("RateB"),    QStringLiteral("RateC"),
+                                     QStringLiteral("RateD"),    QStringLiteral("RateE")};
     if (!columns.contains(column))
-        throw db::DbError(QStringLiteral("Unknown rate column ") + column, 0, QString(), QStringLiteral("mdlRptFun"));
-    QString sql = QStringLiteral("select PrtyWRateId, RateDate, ") + column +
-                  QStringLiteral(", TaxType from PrtyWRate where NewId = ? and PrdId = ? and trim(DefType) = ? "
-                                 "and RateType = ? and RateDate < ? and ") +
-                  column + QStringLiteral(" > 0");
+        throw db::DbError(QStringLiteral("Unknown rate column ") + column, 0, QString(),
+                          QStringLiteral("mdlRptFun"));
+    QString sql =
+        QStringLiteral("select PrtyWRateId, RateDate, ") + column +
+        QStringLiteral(", TaxType from PrtyWRate where NewId = ? and PrdId = ? and trim(DefType) = ? "
+                       "and RateType = ? and RateDate < ? and ") +
+        column + QStringLiteral(" > 0");
     db::Params params{companyId, itemId, defType.trimmed(), rateType.trimmed(), LookupSql::dayAfter(date)};
     if (rateType.trimmed() == QLatin1String("2")) {
         sql += QStringLiteral(" and ActId = ?");

@@ -14,10 +14,10 @@ namespace mdlRptFun {
 struct StoredRate
 {
     bool found = false;
-    qint64 rowId = 0;  // PrtyWRateId of the row in force
-    QDate rateDate;    // its RateDate
-    double value = 0;  // its value in the column asked for
-    int taxType = 0;   // its TaxType (0 for none)
+    qint64 rowId = 0; // PrtyWRateId of the row in force
+    QDate rateDate;   // its RateDate
+    double value = 0; // its value in the column asked for
+    int taxType = 0;  // its TaxType (0 for none)
 };
 
 // The row in force on the date for the value in `column` (PurRate, SalRate, MRP, TaxRate,
@@ -26,6 +26,7 @@ struct StoredRate
 // on or before the date, with the column above 0; the latest by date, then by key. found is false
 // when there is none. A database error propagates as db::DbError.
 StoredRate GetStoredRateAsOn(const QSqlDatabase& cn, int companyId, qint64 itemId, const QString& defType,
-                             const QString& rateType, qint64 partyId, const QString& column, const QDate& date);
+                             const QString& rateType, qint64 partyId, const QString& column,
+                             const QDate& date);
 
 } // namespace mdlRptFun

@@ -38,7 +38,8 @@ LoginFixture::LoginFixture()
     g().cnSec = files.make(QStringLiteral("S1.sdb"), db::FileKind::Security);
     g().intCompId = 1;
     const CompanySettings::Strings fresh = CompanySettings::newCompany();
-    db::exec(g().cnSys, QStringLiteral("Insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', ?, ?)"),
+    db::exec(g().cnSys,
+             QStringLiteral("Insert into NewMst (NewId, NewName, NewRes1, NewRes2) values (1, 'A', ?, ?)"),
              {fresh.res1, fresh.res2});
 
     window = std::make_unique<QMainWindow>();
@@ -75,8 +76,10 @@ LoginFixture::~LoginFixture()
 
 int LoginFixture::addUser(const QString& name, const QString& password, int companyId)
 {
-    const int id = db::scalar(g().cnSec, QStringLiteral("Select coalesce(max(UserId), 0) + 1 from UserMst")).toInt();
-    db::exec(g().cnSec, QStringLiteral("Insert into UserMst (UserId, NewId, UserName, UserPass) values (?, ?, ?, ?)"),
+    const int id =
+        db::scalar(g().cnSec, QStringLiteral("Select coalesce(max(UserId), 0) + 1 from UserMst")).toInt();
+    db::exec(g().cnSec,
+             QStringLiteral("Insert into UserMst (UserId, NewId, UserName, UserPass) values (?, ?, ?, ?)"),
              {id, companyId, name, Passwords::hash(password)});
     return id;
 }
@@ -84,10 +87,12 @@ int LoginFixture::addUser(const QString& name, const QString& password, int comp
 void LoginFixture::grant(int userId, const QString& menuName, const QString& secCd)
 {
     const int id =
-        db::scalar(g().cnSec, QStringLiteral("Select coalesce(max(UserRightsId), 0) + 1 from UserRights")).toInt();
+        db::scalar(g().cnSec, QStringLiteral("Select coalesce(max(UserRightsId), 0) + 1 from UserRights"))
+            .toInt();
     db::exec(g().cnSec,
-             QStringLiteral("Insert into UserRights (UserRightsId, NewId, UserId, SecCd, MdlName, MenuName, Rights) "
-                            "values (?, 1, ?, ?, ?, ?, '1')"),
+             QStringLiteral(
+                 "Insert into UserRights (UserRightsId, NewId, UserId, SecCd, MdlName, MenuName, Rights) "
+                 "values (?, 1, ?, ?, ?, ?, '1')"),
              {id, userId, secCd, secCd, menuName});
 }
 

@@ -21,7 +21,8 @@ public:
 
     // Adds a user of company 1 with a password (hashed) and returns its id.
     int addUser(const QString& name, const QString& password, int companyId = 1);
-    void grant(int userId, const QString& menuName, const QString& secCd = QStringLiteral("Zentavo Core 1.2"));
+    void grant(int userId, const QString& menuName,
+               const QString& secCd = QStringLiteral("Zentavo Core 1.2"));
 
     QAction* action(const QString& name) const;
     QToolBar* toolbar() const;

@@ -26,7 +26,8 @@ CompanyValues named(const QString& name)
     return {{QStringLiteral("NewName"), name}, {QStringLiteral("NewCity"), QStringLiteral("Pune")}};
 }
 
-Created makeCompany(const QString& name, const QDate& from = QDate(2024, 4, 1), const QDate& to = QDate(2025, 3, 31))
+Created makeCompany(const QString& name, const QDate& from = QDate(2024, 4, 1),
+                    const QDate& to = QDate(2025, 3, 31))
 {
     return createCompany(named(name), from, to);
 }
@@ -170,13 +171,15 @@ void TstCompany::firstCompany()
              QStringLiteral("frmSalBilNew"));
     QCOMPARE(db::scalar(x, "SELECT Ext1 FROM FormDef WHERE MenuName = 'mnuPurch1'").toString(),
              QStringLiteral("112221222221000020020"));
-    QCOMPARE(db::scalar(x, "SELECT CapRmk1 || '|' || CapQty1 FROM FormDef WHERE MenuName = 'mnuDC1'").toString(),
-             QStringLiteral(" |"));
+    QCOMPARE(
+        db::scalar(x, "SELECT CapRmk1 || '|' || CapQty1 FROM FormDef WHERE MenuName = 'mnuDC1'").toString(),
+        QStringLiteral(" |"));
     QCOMPARE(count(x, "SELECT COUNT(*) FROM EntFrmDef WHERE NewId = 1"), 3);
     QCOMPARE(count(x, "SELECT DcNo * 100 + TermsDelevary * 10 + VehNo FROM EntFrmDef WHERE DocId = 7"), 100);
     QCOMPARE(count(x, "SELECT GRNNo * 100 + BillNo * 10 + TPTName FROM EntFrmDef WHERE DocId = 8"), 110);
     QCOMPARE(count(x, "SELECT COUNT(*) FROM PrnFrmt WHERE NewId = 1 AND OldId = 1"), 14);
-    QCOMPARE(db::scalar(x, "SELECT FrmtName || '/' || FrmtListId || '/' || FormListId FROM PrnFrmt WHERE DocId = 8")
+    QCOMPARE(db::scalar(
+                 x, "SELECT FrmtName || '/' || FrmtListId || '/' || FormListId FROM PrnFrmt WHERE DocId = 8")
                  .toString(),
              QStringLiteral("RptQuatationSR.rpt/136/24"));
 }
@@ -227,7 +230,9 @@ void TstCompany::defaultSettingsIdempotent()
     CompanyDefaults::CreateDefaultFormDefs(1, 1, g().cnSys, x);
     CompanyDefaults::CreateDefaultFormDefs(1, 1, g().cnSys, x);
     QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef"), 4);
-    QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef WHERE MenuName = 'mnuSales1' AND FormName = 'frmSalesBill'"), 1);
+    QCOMPARE(
+        count(x, "SELECT COUNT(*) FROM FormDef WHERE MenuName = 'mnuSales1' AND FormName = 'frmSalesBill'"),
+        1);
     QCOMPARE(db::scalar(x, "SELECT Ext1 FROM FormDef WHERE MenuName = 'mnuDC1'").toString(),
              QStringLiteral("112221222221000020020"));
     QCOMPARE(count(x, "SELECT COUNT(*) FROM EntFrmDef"), 3);
@@ -261,8 +266,9 @@ void TstCompany::openYearEnsuresFixedRows()
     QVERIFY(s.cnYear.isOpen());
 
     const auto account = [&](int id) {
-        return db::scalar(s.cnMaster, "SELECT ActName || '/' || ActGrpId || '/' || IFNULL(ActUsrCode1, '') FROM ActMst "
-                                      "WHERE ActId = ?",
+        return db::scalar(s.cnMaster,
+                          "SELECT ActName || '/' || ActGrpId || '/' || IFNULL(ActUsrCode1, '') FROM ActMst "
+                          "WHERE ActId = ?",
                           {id})
             .toString();
     };
@@ -271,16 +277,19 @@ void TstCompany::openYearEnsuresFixedRows()
     QCOMPARE(account(13), QStringLiteral("Opening balance difference/0/"));
     QCOMPARE(account(14), QStringLiteral("Opening Stock Value/0/OPSTK"));
     QCOMPARE(account(26), QStringLiteral("Rounding/8/"));
-    QCOMPARE(db::scalar(s.cnMaster, "SELECT ActGrpName || ActGrpType || ActGrpCode FROM ActGrpMst WHERE ActGrpId = 23")
+    QCOMPARE(db::scalar(s.cnMaster,
+                        "SELECT ActGrpName || ActGrpType || ActGrpCode FROM ActGrpMst WHERE ActGrpId = 23")
                  .toString(),
              QStringLiteral("SalesmenEMPYSM01"));
     QCOMPARE(db::scalar(s.cnMaster, "SELECT PrdGrpId || '/' || UPC || '/' || UPCBar FROM PrdMst").toString(),
              QStringLiteral("1//2"));
     QCOMPARE(count(s.cnSet, "SELECT COUNT(*) FROM FormDef2 WHERE FormDef1Id = 1"), 51);
-    QCOMPARE(db::scalar(s.cnSet, "SELECT CtrlName || CtrlName2 || CtrlLblname || Required || CtrlCaption FROM FormDef2 "
-                                 "WHERE FormDef1Id = 1 ORDER BY FormDef2Id LIMIT 1 OFFSET 47")
-                 .toString(),
-             QStringLiteral("dtpInvtxtTimeInvlblDTInv0Date & time of invoice"));
+    QCOMPARE(
+        db::scalar(s.cnSet,
+                   "SELECT CtrlName || CtrlName2 || CtrlLblname || Required || CtrlCaption FROM FormDef2 "
+                   "WHERE FormDef1Id = 1 ORDER BY FormDef2Id LIMIT 1 OFFSET 47")
+            .toString(),
+        QStringLiteral("dtpInvtxtTimeInvlblDTInv0Date & time of invoice"));
 
     // A second choice of the year adds nothing.
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
@@ -296,8 +305,10 @@ void TstCompany::settingsPadding_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("padded");
-    QTest::newRow("one") << "1" << "100000";
-    QTest::newRow("empty") << "" << "000000";
+    QTest::newRow("one") << "1"
+                         << "100000";
+    QTest::newRow("empty") << ""
+                           << "000000";
     QTest::newRow("full") << kNewRes1Default << kNewRes1Default;
 }
 
@@ -362,8 +373,9 @@ void TstCompany::provisioning()
     QVERIFY(extra.open(QIODevice::WriteOnly));
     extra.write("x");
     extra.close();
-    db::exec(provision, "INSERT INTO Files (MdlId, FileType, FrFile, ToFile, Ext1) VALUES "
-                        "(16, '1', 'extra.src', 'skipped.txt', '1'), (16, '1', 'extra.src', 'copied.txt', '0')");
+    db::exec(provision,
+             "INSERT INTO Files (MdlId, FileType, FrFile, ToFile, Ext1) VALUES "
+             "(16, '1', 'extra.src', 'skipped.txt', '1'), (16, '1', 'extra.src', 'copied.txt', '0')");
     QVERIFY(Startup::ProvisionFiles());
     QCOMPARE(QFileInfo(working).size(), size);
     QVERIFY(!QFile::exists(AppPaths::join(folder, "skipped.txt")));
@@ -385,8 +397,8 @@ void TstCompany::backup()
     Backup::Result r = Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5));
     QVERIFY2(r.ok(), qPrintable(r.failed.join(u'\n')));
     QCOMPARE(r.folder, AppPaths::join(parent, "AutoBack-05-Apr-2008"));
-    for (const char* file : {"VMSYSDB.MDB", "VMDATSet1.mdb", "DataWork.mdb", "M1.sdb", "X1.sdb", "S1.sdb", "F1.sdb",
-                             "P1.sdb", "T1_1.sdb"})
+    for (const char* file : {"VMSYSDB.MDB", "VMDATSet1.mdb", "DataWork.mdb", "M1.sdb", "X1.sdb", "S1.sdb",
+                             "F1.sdb", "P1.sdb", "T1_1.sdb"})
         QVERIFY2(r.copied.contains(QString::fromLatin1(file)), file);
     const QString copy = AppPaths::join(r.folder, "T1_1.sdb");
     QCOMPARE(db::scalar(db::open(copy), "SELECT Id FROM BackupProbe").toInt(), 42);

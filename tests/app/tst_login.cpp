@@ -13,9 +13,10 @@
 namespace {
 
 const QString kSec = QStringLiteral("Zentavo Core 1.2");
-const QStringList kRightsItems{"mnuChPWD1", "mnuRights1", "mnuSales1", "mnuPurch1", "mnuSalRpt1",
-                               "mnuSalDay2", "mnuSalTax2", "mnuPref1"};
-const QStringList kAlwaysItems{"mnuMain0", "OthEnt0", "mnuUtil0", "mnuLogIn", "mnuLogOut", "mnuExit", "mnuOld7"};
+const QStringList kRightsItems{"mnuChPWD1",  "mnuRights1", "mnuSales1",  "mnuPurch1",
+                               "mnuSalRpt1", "mnuSalDay2", "mnuSalTax2", "mnuPref1"};
+const QStringList kAlwaysItems{"mnuMain0",  "OthEnt0", "mnuUtil0", "mnuLogIn",
+                               "mnuLogOut", "mnuExit", "mnuOld7"};
 
 bool on(QAction* a)
 {
@@ -64,7 +65,8 @@ void TstLogin::superuserTrimmedPasswordUnlocksEverything()
     VMChkRgt::setStatusHook([&](const QString& t) { shownStatus = t; });
 
     MsgRecorder msgs;
-    QVERIFY(LoginService::logIn(f.window.get(), kSec, QStringLiteral(" su "), QStringLiteral(" Secret "), {}));
+    QVERIFY(
+        LoginService::logIn(f.window.get(), kSec, QStringLiteral(" su "), QStringLiteral(" Secret "), {}));
     QCOMPARE(g().intUserId, -1);
     QCOMPARE(g().intLoggedIn, -1);
     for (const QString& name : kRightsItems + kAlwaysItems)
@@ -225,10 +227,12 @@ void TstLogin::logoutRefusedWhileWindowsOpen()
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().title, QString("Some forms are opened."));
     QCOMPARE(msgs.last().icon, Msg::Icon::Information);
-    QCOMPARE(msgs.last().text,
-             QString("Sales Invoice\nDay Book\n\nVelmora Detector has detected that the Entry Window(s) or Report(s) "
-                     "listed \nabove is/are opened. Please close all these opened Window(s)/Report(s) then select \n"
-                     "the year you want to work."));
+    QCOMPARE(
+        msgs.last().text,
+        QString(
+            "Sales Invoice\nDay Book\n\nVelmora Detector has detected that the Entry Window(s) or Report(s) "
+            "listed \nabove is/are opened. Please close all these opened Window(s)/Report(s) then select \n"
+            "the year you want to work."));
     QCOMPARE(g().intFormsOpen, -1);
     QCOMPARE(g().intUserId, -1);
     QCOMPARE(g().intLoggedIn, -1);
@@ -264,12 +268,18 @@ void TstLogin::editDeletePassword_data()
     QTest::addColumn<QString>("stored"); // "" for none
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("passes");
-    QTest::newRow("none, empty entry") << "" << "" << true;
-    QTest::newRow("none, some entry") << "" << "x" << false;
-    QTest::newRow("set, exact") << "Key15" << "Key15" << true;
-    QTest::newRow("set, blanks around") << "Key15" << " Key15 " << true;
-    QTest::newRow("set, other case") << "Key15" << "key15" << false;
-    QTest::newRow("set, empty entry") << "Key15" << "" << false;
+    QTest::newRow("none, empty entry") << ""
+                                       << "" << true;
+    QTest::newRow("none, some entry") << ""
+                                      << "x" << false;
+    QTest::newRow("set, exact") << "Key15"
+                                << "Key15" << true;
+    QTest::newRow("set, blanks around") << "Key15"
+                                        << " Key15 " << true;
+    QTest::newRow("set, other case") << "Key15"
+                                     << "key15" << false;
+    QTest::newRow("set, empty entry") << "Key15"
+                                      << "" << false;
 }
 
 void TstLogin::editDeletePassword()
@@ -317,7 +327,8 @@ void TstLogin::editDeletePasswordChangeKeepsSettings()
     // A company whose NewRes2 is empty gets exactly 15 blanks.
     db::exec(g().cnSys, "Update NewMst set NewRes2 = NULL where NewId = 1");
     PasswordChanges::setEditDeletePassword(g().cnSys, 1, "");
-    QCOMPARE(db::scalar(g().cnSys, "Select NewRes2 from NewMst where NewId = 1").toString(), QString(15, u' '));
+    QCOMPARE(db::scalar(g().cnSys, "Select NewRes2 from NewMst where NewId = 1").toString(),
+             QString(15, u' '));
     QVERIFY(db::scalar(g().cnSys, "Select EditPass from NewMst where NewId = 1").isNull());
 }
 
@@ -327,13 +338,27 @@ void TstLogin::editDeletePasswordChangeChecks_data()
     QTest::addColumn<QString>("newPw");
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("message");
-    QTest::newRow("ok") << "Guard" << "New1 " << "New1" << "";
-    QTest::newRow("old wrong") << "guard" << "New1" << "New1" << PasswordChanges::kOldIncorrect;
-    QTest::newRow("not same") << "Guard" << "New1" << "New2" << PasswordChanges::kNotSame;
-    QTest::newRow("15 characters") << "Guard" << "123456789012345" << "123456789012345" << "";
-    QTest::newRow("16 characters refused") << "Guard" << "1234567890123456" << "1234567890123456"
-                                           << PasswordChanges::kEditDeleteTooLong;
-    QTest::newRow("blank new removes") << "Guard" << "" << "" << "";
+    QTest::newRow("ok") << "Guard"
+                        << "New1 "
+                        << "New1"
+                        << "";
+    QTest::newRow("old wrong") << "guard"
+                               << "New1"
+                               << "New1" << PasswordChanges::kOldIncorrect;
+    QTest::newRow("not same") << "Guard"
+                              << "New1"
+                              << "New2" << PasswordChanges::kNotSame;
+    QTest::newRow("15 characters") << "Guard"
+                                   << "123456789012345"
+                                   << "123456789012345"
+                                   << "";
+    QTest::newRow("16 characters refused") << "Guard"
+                                           << "1234567890123456"
+                                           << "1234567890123456" << PasswordChanges::kEditDeleteTooLong;
+    QTest::newRow("blank new removes") << "Guard"
+                                       << ""
+                                       << ""
+                                       << "";
 }
 
 void TstLogin::editDeletePasswordChangeChecks()
@@ -353,10 +378,12 @@ void TstLogin::loginPasswordChange()
     PasswordChanges::setSuperuserPassword(g().cnSys, "Top");
     const int ravi = f.addUser("Ravi", "pw");
     using PasswordChanges::checkLoginChange;
-    QCOMPARE(checkLoginChange(g().cnSys, g().cnSec, -1, "top", "n", "n").text, PasswordChanges::kOldIncorrect);
+    QCOMPARE(checkLoginChange(g().cnSys, g().cnSec, -1, "top", "n", "n").text,
+             PasswordChanges::kOldIncorrect);
     QCOMPARE(checkLoginChange(g().cnSys, g().cnSec, -1, " Top", "n", "m").text, PasswordChanges::kNotSame);
     QVERIFY(checkLoginChange(g().cnSys, g().cnSec, -1, " Top", "n ", "n").ok());
-    QCOMPARE(checkLoginChange(g().cnSys, g().cnSec, ravi, "Top", "n", "n").text, PasswordChanges::kOldIncorrect);
+    QCOMPARE(checkLoginChange(g().cnSys, g().cnSec, ravi, "Top", "n", "n").text,
+             PasswordChanges::kOldIncorrect);
     QVERIFY(checkLoginChange(g().cnSys, g().cnSec, ravi, "pw", "n", "n").ok());
     PasswordChanges::applyLoginChange(g().cnSys, g().cnSec, ravi, "Next");
     QVERIFY(PasswordChanges::userPasswordMatches(g().cnSec, ravi, "Next"));

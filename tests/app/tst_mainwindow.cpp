@@ -88,8 +88,8 @@ private:
 void TstMainWindow::openCompany()
 {
     MsgRecorder msgs;
-    CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}}, QDate(2024, 4, 1),
-                                QDate(2025, 3, 31));
+    CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
+                                QDate(2024, 4, 1), QDate(2025, 3, 31));
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
 }
 
@@ -113,7 +113,8 @@ void TstMainWindow::menuTree()
     QCOMPARE(w.action("mnuQuickStk2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(w.menu("mnuActRpts1")->menuAction()->text(), QStringLiteral("&Accounts Reports"));
     QCOMPARE(w.action("mnuLedg2")->parent(), w.menu("mnuActRpts1"));
-    QCOMPARE(w.findChild<QAction*>("l19l")->parent(), w.menu("mnuActRpts1")); // a separator inside the submenu
+    QCOMPARE(w.findChild<QAction*>("l19l")->parent(),
+             w.menu("mnuActRpts1")); // a separator inside the submenu
     QCOMPARE(w.findChild<QAction*>("l50l")->parent(), w.menu("mnuReports0"));
     QCOMPARE(w.toolBar()->objectName(), QStringLiteral("Toolbar1"));
     QCOMPARE(w.toolBar()->actions().size(), 13);
@@ -129,7 +130,7 @@ void TstMainWindow::unbuiltItemsStayDisabled()
     w.load();
     QCOMPARE(w.userStatus(), QStringLiteral("User: Not log in"));
     QVERIFY(!w.action("mnuAddComp1")->isEnabled()); // locked until a login
-    QVERIFY(w.action("mnuLogIn")->isEnabled());      // not rights-controlled
+    QVERIFY(w.action("mnuLogIn")->isEnabled());     // not rights-controlled
     VMChkRgt::UnlockAllMenus(&w);
     QVERIFY(w.action("mnuAddComp1")->isEnabled());
     QVERIFY(w.action("mnuSales1")->isEnabled());
@@ -252,8 +253,9 @@ void TstMainWindow::purchaseOneAtATime()
     delete w.mdiArea()->subWindowList().first();
     QCOMPARE(g().intPurFormOpen, 0);
 
-    db::exec(g().cnSet, "INSERT INTO FormDef (FormDefId, NewId, OldId, MenuListId, MenuName, FormListId, FormName) "
-                        "VALUES (10, 1, 1, 9, 'mnuPurRet1', 7, 'frmPurRet')");
+    db::exec(g().cnSet,
+             "INSERT INTO FormDef (FormDefId, NewId, OldId, MenuListId, MenuName, FormListId, FormName) "
+             "VALUES (10, 1, 1, 9, 'mnuPurRet1', 7, 'frmPurRet')");
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurRet1"));
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurRet1"));
     QCOMPARE(windowCount(w), 2);

@@ -18,19 +18,18 @@
 
 #include <QDateEdit>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
 
 namespace {
 
-template <typename T>
-T* child(QWidget* form, const char* name)
+template <typename T> T* child(QWidget* form, const char* name)
 {
     T* w = form->findChild<T*>(QString::fromLatin1(name));
     if (!w)
@@ -112,7 +111,8 @@ void TstShellForms::periodLongerThanAYearRefused()
     child<QDateEdit>(form, "DTPToDt")->setDate(QDate(2025, 4, 1));
     QVERIFY(!form->checkPeriod());
     QCOMPARE(msgs.last().text,
-             QStringLiteral("The accounting period is more than one year.\nPeriod can be up to maximum of one year."));
+             QStringLiteral(
+                 "The accounting period is more than one year.\nPeriod can be up to maximum of one year."));
     QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
     QVERIFY(!form->save());
     QCOMPARE(db::scalar(g().cnSys, "SELECT COUNT(*) FROM NewMst").toInt(), 0);
@@ -140,7 +140,9 @@ void TstShellForms::selectingAYear()
     QCOMPARE(g().intYearId, 1);
     QCOMPARE(w.companyStatus(), QStringLiteral("Shree Traders (1)"));
     QCOMPARE(w.periodStatus(), QStringLiteral("01-Apr-2024 - 31-Mar-2025"));
-    QCOMPARE(db::scalar(g().cnMaster, "SELECT COUNT(*) FROM ActMst WHERE ActId IN (11, 12, 13, 14, 26)").toInt(), 5);
+    QCOMPARE(
+        db::scalar(g().cnMaster, "SELECT COUNT(*) FROM ActMst WHERE ActId IN (11, 12, 13, 14, 26)").toInt(),
+        5);
     QCOMPARE(db::scalar(g().cnMaster, "SELECT ActGrpType FROM ActGrpMst WHERE ActGrpId = 23").toString(),
              QStringLiteral("EMPY"));
     QTRY_VERIFY(!w.findForm("frmSelZntCor1"));
@@ -195,7 +197,8 @@ void TstShellForms::setLocation()
     // A folder without the files: said so, and the remembered folder is used again.
     QTemporaryDir empty;
     QVERIFY(!form->setLocation(empty.path()));
-    QCOMPARE(msgs.last().text, QStringLiteral("All data files are not present. Please copy all the files then proceed."));
+    QCOMPARE(msgs.last().text,
+             QStringLiteral("All data files are not present. Please copy all the files then proceed."));
     QCOMPARE(g().strDataPath, shared.path());
     QVERIFY(!QFile::exists(empty.filePath("VMSYSDB.MDB")));
     QCOMPARE(db::scalar(g().cnSys, "SELECT NewName FROM NewMst").toString(), QStringLiteral("There"));
@@ -290,7 +293,8 @@ void TstShellForms::backupOnExit()
 {
     makeCompany("A");
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
-    const QString folder = AppPaths::join(AppPaths::programFolder(), Backup::folderName(QDate::currentDate()));
+    const QString folder =
+        AppPaths::join(AppPaths::programFolder(), Backup::folderName(QDate::currentDate()));
     {
         MDIZntCor1 w;
         w.show();

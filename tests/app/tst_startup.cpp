@@ -60,16 +60,21 @@ void TstStartup::shippedContent()
     Startup::OpenSystemFiles();
     Startup::WriteShippedTemplates();
     QVERIFY(Startup::ProvisionFiles());
-    const auto count = [](const QSqlDatabase& cn, const char* sql) { return db::scalar(cn, QString::fromLatin1(sql)).toInt(); };
+    const auto count = [](const QSqlDatabase& cn, const char* sql) {
+        return db::scalar(cn, QString::fromLatin1(sql)).toInt();
+    };
     // The catalogue names every routed entry menu, and the forms and formats the defaults use.
     QCOMPARE(count(g().cnSet1, "SELECT COUNT(*) FROM MenuList WHERE ProdId = 6"), 11);
     QCOMPARE(db::scalar(g().cnSet1, "SELECT FormName FROM FormList WHERE FormListId = 22").toString(),
              QStringLiteral("frmSalBilNew"));
     QCOMPARE(db::scalar(g().cnSet1, "SELECT FrmtName FROM FrmtList WHERE FrmtListId = 95").toString(),
              QStringLiteral("RptSALStdVatPrd.rpt"));
-    QCOMPARE(count(g().cnSet1, "SELECT COUNT(*) FROM DocIdDef WHERE DocId IN (7, 8, 10, 11, 12, 221, 224, 257)"), 8);
+    QCOMPARE(
+        count(g().cnSet1, "SELECT COUNT(*) FROM DocIdDef WHERE DocId IN (7, 8, 10, 11, 12, 221, 224, 257)"),
+        8);
     // Every template a company is made from is in the program folder.
-    for (const char* name : {"VMDATM1.MDB", "VMDATS.MDB", "VMDATSEC.MDB", "VMDATFR.MDB", "VMDATP.MDB", "VMDATF.MDB"})
+    for (const char* name :
+         {"VMDATM1.MDB", "VMDATS.MDB", "VMDATSEC.MDB", "VMDATFR.MDB", "VMDATP.MDB", "VMDATF.MDB"})
         QVERIFY2(QFile::exists(AppPaths::join(AppPaths::programFolder(), QString::fromLatin1(name))), name);
     const QSqlDatabase m = db::open(AppPaths::join(AppPaths::programFolder(), "VMDATM1.MDB"));
     QCOMPARE(db::scalar(m, "SELECT ActName FROM ActMst WHERE ActId = 1").toString(), QStringLiteral("Cash"));

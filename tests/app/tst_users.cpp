@@ -16,9 +16,9 @@ namespace {
 RightsTree sampleTree()
 {
     QList<RightsTree::MenuItem> menus{
-        {"mnuMain0", "&Main  "},      {"mnuLogIn", "Log &In"},     {"mnuRights1", "&User Rights"},
-        {"OthEnt0", "&Entries"},      {"mnuSales1", "&Sales"},     {"mnuRpt1", "&Reports"},
-        {"mnuDay2", "&Day Book"},     {"mnuTax2", "&Tax"},         {"mnuDeep3", "D&eep"},
+        {"mnuMain0", "&Main  "},  {"mnuLogIn", "Log &In"}, {"mnuRights1", "&User Rights"},
+        {"OthEnt0", "&Entries"},  {"mnuSales1", "&Sales"}, {"mnuRpt1", "&Reports"},
+        {"mnuDay2", "&Day Book"}, {"mnuTax2", "&Tax"},     {"mnuDeep3", "D&eep"},
         {"mnuBig1", "&Big"},
     };
     for (int i = 1; i <= 7; ++i)
@@ -57,11 +57,16 @@ void TstUsers::cleanCaption_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("clean");
-    QTest::newRow("access key") << "&Main  " << "Main  ";
-    QTest::newRow("spaced ampersand kept") << "Trading / P & L Account" << "Trading / P & L Account";
-    QTest::newRow("doubled ampersand") << "Trading / P && L Account" << "Trading / P & L Account";
-    QTest::newRow("first character") << "& Sales" << " Sales";
-    QTest::newRow("inner key") << "Log &In" << "Log In";
+    QTest::newRow("access key") << "&Main  "
+                                << "Main  ";
+    QTest::newRow("spaced ampersand kept") << "Trading / P & L Account"
+                                           << "Trading / P & L Account";
+    QTest::newRow("doubled ampersand") << "Trading / P && L Account"
+                                       << "Trading / P & L Account";
+    QTest::newRow("first character") << "& Sales"
+                                     << " Sales";
+    QTest::newRow("inner key") << "Log &In"
+                               << "Log In";
 }
 
 void TstUsers::cleanCaption()
@@ -96,8 +101,7 @@ void TstUsers::ticking_data()
         << "mnuTax2" << true << QStringList{}
         << QStringList{"M", "OthEnt0", "mnuRpt1", "mnuTax2", "mnuDeep3"};
     QTest::newRow("unticking leaves ancestors ticked, unticks few children")
-        << "mnuTax2" << false << QStringList{"mnuTax2", "mnuDeep3"}
-        << QStringList{"M", "OthEnt0", "mnuRpt1"};
+        << "mnuTax2" << false << QStringList{"mnuTax2", "mnuDeep3"} << QStringList{"M", "OthEnt0", "mnuRpt1"};
     QTest::newRow("seven children are left alone")
         << "mnuBig1" << true << QStringList{} << QStringList{"M", "OthEnt0", "mnuBig1"};
     QStringList branch{"M", "OthEnt0", "mnuSales1", "mnuRpt1", "mnuDay2", "mnuTax2", "mnuDeep3", "mnuBig1"};
@@ -110,7 +114,8 @@ void TstUsers::ticking_data()
     // An item whose text is a top menu's text carries that menu's branch too (not the menu).
     QStringList carried = branch;
     carried.removeAll("OthEnt0");
-    carried << "mnuRep0" << "mnuEnt1";
+    carried << "mnuRep0"
+            << "mnuEnt1";
     QTest::newRow("item captioned like a top menu") << "mnuEnt1" << true << QStringList{} << carried;
 }
 
@@ -151,18 +156,54 @@ void TstUsers::validate_data()
     QTest::addColumn<int>("field");
     const int name = int(UserStore::Field::Name), code = int(UserStore::Field::Code),
               sname = int(UserStore::Field::ShortName), pw = int(UserStore::Field::Password);
-    QTest::newRow("new ok") << 0 << "Meena" << "" << "" << "p" << "p" << "" << 0;
-    QTest::newRow("empty name") << 0 << "  " << "" << "" << "p" << "p" << UserStore::kNameMissing << name;
-    QTest::newRow("name taken, case and blanks") << 0 << " ravi " << "" << "" << "p" << "p" << UserStore::kNameTaken
-                                                 << name;
-    QTest::newRow("own row excluded") << 1 << "Ravi" << "RV" << "R1" << "" << "" << "" << 0;
-    QTest::newRow("code taken") << 0 << "Meena" << "" << "r1" << "p" << "p" << UserStore::kCodeTaken << code;
-    QTest::newRow("short name taken") << 0 << "Meena" << "rv " << "" << "p" << "p" << UserStore::kShortNameTaken
-                                      << sname;
-    QTest::newRow("empty code twice is fine") << 0 << "Meena" << "" << "" << "p" << "p" << "" << 0;
-    QTest::newRow("passwords differ") << 0 << "Meena" << "" << "" << "p" << "q" << UserStore::kPasswordMismatch << pw;
-    QTest::newRow("new user needs a password") << 0 << "Meena" << "" << "" << "" << "" << UserStore::kPasswordMissing
-                                               << pw;
+    QTest::newRow("new ok") << 0 << "Meena"
+                            << ""
+                            << ""
+                            << "p"
+                            << "p"
+                            << "" << 0;
+    QTest::newRow("empty name") << 0 << "  "
+                                << ""
+                                << ""
+                                << "p"
+                                << "p" << UserStore::kNameMissing << name;
+    QTest::newRow("name taken, case and blanks") << 0 << " ravi "
+                                                 << ""
+                                                 << ""
+                                                 << "p"
+                                                 << "p" << UserStore::kNameTaken << name;
+    QTest::newRow("own row excluded") << 1 << "Ravi"
+                                      << "RV"
+                                      << "R1"
+                                      << ""
+                                      << ""
+                                      << "" << 0;
+    QTest::newRow("code taken") << 0 << "Meena"
+                                << ""
+                                << "r1"
+                                << "p"
+                                << "p" << UserStore::kCodeTaken << code;
+    QTest::newRow("short name taken") << 0 << "Meena"
+                                      << "rv "
+                                      << ""
+                                      << "p"
+                                      << "p" << UserStore::kShortNameTaken << sname;
+    QTest::newRow("empty code twice is fine") << 0 << "Meena"
+                                              << ""
+                                              << ""
+                                              << "p"
+                                              << "p"
+                                              << "" << 0;
+    QTest::newRow("passwords differ") << 0 << "Meena"
+                                      << ""
+                                      << ""
+                                      << "p"
+                                      << "q" << UserStore::kPasswordMismatch << pw;
+    QTest::newRow("new user needs a password") << 0 << "Meena"
+                                               << ""
+                                               << ""
+                                               << ""
+                                               << "" << UserStore::kPasswordMissing << pw;
 }
 
 void TstUsers::validate()
@@ -176,8 +217,9 @@ void TstUsers::validate()
     QFETCH(QString, message);
     QFETCH(int, field);
     LoginFixture f;
-    db::exec(g().cnSec, "Insert into UserMst (UserId, NewId, UserName, UserSName, UserCode) values (1, 1, 'Ravi', "
-                        "'RV', 'R1'), (2, 1, 'Kiran', '', '')");
+    db::exec(g().cnSec,
+             "Insert into UserMst (UserId, NewId, UserName, UserSName, UserCode) values (1, 1, 'Ravi', "
+             "'RV', 'R1'), (2, 1, 'Kiran', '', '')");
     const UserStore::Refusal r = UserStore::validate(g().cnSec, {id, name, shortName, code, pw, confirm});
     QCOMPARE(r.text, message);
     QCOMPARE(int(r.field), field);
@@ -196,7 +238,8 @@ void TstUsers::saveKeepsOnlyHashes()
     QCOMPARE(db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = 1").toString(), hash);
     QCOMPARE(UserStore::user(g().cnSec, id)->name, QString("Meena K"));
     UserStore::save(g().cnSec, 1, {id, "Meena K", "MN", "M1", "New", "New"});
-    QVERIFY(Passwords::verify(db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = 1").toString(), "New"));
+    QVERIFY(Passwords::verify(
+        db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = 1").toString(), "New"));
     QCOMPARE(UserStore::save(g().cnSec, 1, {0, "Kiran", "", "", "k", "k"}), 2);
     QCOMPARE(UserStore::userIdByName(g().cnSec, " kiran ").value_or(0), 2);
 }
@@ -216,7 +259,8 @@ void TstUsers::deleteTakesRightsAlong()
     QCOMPARE(again, b);
     QVERIFY(UserStore::rights(g().cnSec, 1, again, "Zentavo Core 1.2").isEmpty());
     // A failed delete keeps the user and the rights.
-    db::exec(g().cnSec, "Create trigger NoDel before delete on UserMst begin select raise(abort, 'kept'); end");
+    db::exec(g().cnSec,
+             "Create trigger NoDel before delete on UserMst begin select raise(abort, 'kept'); end");
     QVERIFY_THROWS_EXCEPTION(db::DbError, UserStore::remove(g().cnSec, a));
     QCOMPARE(UserStore::rights(g().cnSec, 1, a, "Zentavo Core 1.2"), QStringList{"mnuSales1"});
 }
@@ -231,25 +275,28 @@ void TstUsers::saveRightsIsOneUnit()
     UserStore::saveRights(g().cnSec, 1, a, " " + sec + " ", {"M", "OthEnt0", "mnuSales1 "}, std::nullopt);
     QCOMPARE(UserStore::rights(g().cnSec, 1, a, sec), (QStringList{"M", "OthEnt0", "mnuSales1"}));
     QCOMPARE(UserStore::rights(g().cnSec, 1, a, "Other"), QStringList{"mnuOther1"});
-    QCOMPARE(db::scalar(g().cnSec, "Select count(*) from UserRights where MdlName = ? and Rights = '1'", {sec}).toInt(),
-             3);
+    QCOMPARE(
+        db::scalar(g().cnSec, "Select count(*) from UserRights where MdlName = ? and Rights = '1'", {sec})
+            .toInt(),
+        3);
     // Nothing ticked: the section's rows go.
     UserStore::saveRights(g().cnSec, 1, a, sec, {}, std::nullopt);
     QVERIFY(UserStore::rights(g().cnSec, 1, a, sec).isEmpty());
 
     // A failing insert keeps both the old rows and the old password.
     UserStore::saveRights(g().cnSec, 1, a, sec, {"mnuSales1"}, std::nullopt);
-    const QString before = db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = ?", {a}).toString();
+    const QString before =
+        db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = ?", {a}).toString();
     db::exec(g().cnSec, "Create trigger NoBad before insert on UserRights when new.MenuName = 'Bad1' "
                         "begin select raise(abort, 'refused'); end");
-    QVERIFY_THROWS_EXCEPTION(db::DbError,
-                             UserStore::saveRights(g().cnSec, 1, a, sec, {"M", "Bad1"}, QStringLiteral("newpw")));
+    QVERIFY_THROWS_EXCEPTION(
+        db::DbError, UserStore::saveRights(g().cnSec, 1, a, sec, {"M", "Bad1"}, QStringLiteral("newpw")));
     QCOMPARE(UserStore::rights(g().cnSec, 1, a, sec), QStringList{"mnuSales1"});
     QCOMPARE(db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = ?", {a}).toString(), before);
     // With a password it is hashed and saved with the rows.
     UserStore::saveRights(g().cnSec, 1, a, sec, {"M"}, QStringLiteral(" newpw "));
-    QVERIFY(Passwords::verify(db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = ?", {a}).toString(),
-                              "newpw"));
+    QVERIFY(Passwords::verify(
+        db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = ?", {a}).toString(), "newpw"));
 }
 
 QTEST_MAIN(TstUsers)

@@ -6,8 +6,9 @@ MsgRecorder::MsgRecorder()
         m_shown << shown;
         if (!m_answers.isEmpty())
             return m_answers.takeFirst();
-        return shown.buttons == Msg::Buttons::Ok || shown.buttons == Msg::Buttons::OkCancel ? Msg::Answer::Ok
-                                                                                            : Msg::Answer::Yes;
+        return shown.buttons == Msg::Buttons::Ok || shown.buttons == Msg::Buttons::OkCancel
+                   ? Msg::Answer::Ok
+                   : Msg::Answer::Yes;
     });
 }
 

@@ -42,10 +42,12 @@ void BenchLookups::initTestCase()
     db::Transaction tx(m_cn);
     db::execBatch(m_cn, "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (?, ?, ?, ?, ?)", sf1);
     db::execBatch(m_cn, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty) values (?, ?, ?, ?)", sf2);
-    db::execBatch(m_cn, "insert into File1 (File1Id, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
-                        "values (?, ?, ?, ?, ?, ?, ?, ?)",
+    db::execBatch(m_cn,
+                  "insert into File1 (File1Id, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
+                  "values (?, ?, ?, ?, ?, ?, ?, ?)",
                   file1);
-    db::execBatch(m_cn, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)", file2);
+    db::execBatch(m_cn, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
+                  file2);
     tx.commit();
     db::exec(m_cn, "analyze");
 }
@@ -53,7 +55,8 @@ void BenchLookups::initTestCase()
 void BenchLookups::productStock()
 {
     double qty = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         qty = LibRG::GetProductStock(QDate(2024, 3, 31), QDate(2024, 3, 31), 321, m_cn, "CL", 1, 2);
     }
     // Product 321: 100 purchase lines of 2, and 100 sale lines of 1.
@@ -63,7 +66,8 @@ void BenchLookups::productStock()
 void BenchLookups::accountBalance()
 {
     double balance = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         balance = LibActBal01::GetAccountBalance(123, QDate(2024, 3, 31), "CL", m_cn, 1, 2);
     }
     // Account 123: 200 purchases credit it 100 each (File1), and 200 sales credit it 100 each as

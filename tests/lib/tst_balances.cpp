@@ -19,9 +19,11 @@ QSqlDatabase fixture(TestDb& t)
     QSqlDatabase cn = t.make("T1_2.sdb", db::FileKind::Year);
     db::exec(cn, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
                  "(1, 1, 2, 30, 7, -500), (2, 1, 2, 31, 7, 1000), (3, 1, 3, 31, 7, 99999)");
-    db::exec(cn, "insert into File1 (File1Id, NewId, OldId, DocId, DocDate, GrpId, ActId, ActEffect, DocAmt) values "
-                 "(1, 1, 2, 7, '2023-05-10', 7, 31, '1', 250), (2, 1, 2, 67, '2023-05-10', 3, 1, '1', 400), "
-                 "(3, 1, 2, 69, '2023-06-02', 4, 50, '2', 75.5), (4, 1, 3, 7, '2023-05-10', 7, 31, '1', 7777)");
+    db::exec(
+        cn,
+        "insert into File1 (File1Id, NewId, OldId, DocId, DocDate, GrpId, ActId, ActEffect, DocAmt) values "
+        "(1, 1, 2, 7, '2023-05-10', 7, 31, '1', 250), (2, 1, 2, 67, '2023-05-10', 3, 1, '1', 400), "
+        "(3, 1, 2, 69, '2023-06-02', 4, 50, '2', 75.5), (4, 1, 3, 7, '2023-05-10', 7, 31, '1', 7777)");
     db::exec(cn, "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt) values "
                  "(1, 2, 7, 31, '2', 400), (2, 3, 7, 31, '1', 75.5), (3, 4, 7, 31, '1', 8888)");
     return cn;
@@ -82,14 +84,18 @@ void TstBalances::sideTotals_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("account31");
     QTest::addColumn<double>("group7");
-    QTest::newRow("DR year, from first day") << kYearFrom << QDate(2024, 3, 31) << "DR" << 1 << 1325.5 << 1325.5;
-    QTest::newRow("CR year, from first day") << kYearFrom << QDate(2024, 3, 31) << " cr " << 1 << 400.0 << 900.0;
-    QTest::newRow("DR later from date: no opening") << QDate(2023, 4, 2) << QDate(2024, 3, 31) << "dr" << 1 << 325.5
-                                                   << 325.5;
-    QTest::newRow("range ends inclusive") << QDate(2023, 5, 10) << QDate(2023, 5, 10) << "DR" << 1 << 250.0 << 250.0;
-    QTest::newRow("month of May whatever the to date") << QDate(2023, 5, 20) << QDate(2023, 4, 1) << "CR" << 2
-                                                       << 400.0 << 400.0;
-    QTest::newRow("whole year, other mode") << QDate(2023, 6, 1) << QDate(2023, 6, 1) << "DR" << 0 << 325.5 << 325.5;
+    QTest::newRow("DR year, from first day")
+        << kYearFrom << QDate(2024, 3, 31) << "DR" << 1 << 1325.5 << 1325.5;
+    QTest::newRow("CR year, from first day")
+        << kYearFrom << QDate(2024, 3, 31) << " cr " << 1 << 400.0 << 900.0;
+    QTest::newRow("DR later from date: no opening")
+        << QDate(2023, 4, 2) << QDate(2024, 3, 31) << "dr" << 1 << 325.5 << 325.5;
+    QTest::newRow("range ends inclusive")
+        << QDate(2023, 5, 10) << QDate(2023, 5, 10) << "DR" << 1 << 250.0 << 250.0;
+    QTest::newRow("month of May whatever the to date")
+        << QDate(2023, 5, 20) << QDate(2023, 4, 1) << "CR" << 2 << 400.0 << 400.0;
+    QTest::newRow("whole year, other mode")
+        << QDate(2023, 6, 1) << QDate(2023, 6, 1) << "DR" << 0 << 325.5 << 325.5;
     QTest::newRow("unknown side") << kYearFrom << QDate(2024, 3, 31) << "XX" << 1 << 0.0 << 0.0;
 }
 

@@ -34,20 +34,53 @@ void TstCompanySettings::positions_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("value");
-    struct Row { const Option& o; int pos; const char* value; };
+    struct Row
+    {
+        const Option& o;
+        int pos;
+        const char* value;
+    };
     const Row rows[] = {
-        {ProductCodeLocked, 1, "0"}, {NumberControlOn, 2, "0"}, {UpdatePurchaseRate, 3, "1"}, {RoundUnit, 4, "6"},
-        {RoundStyle, 5, "2"}, {DuplicateOpeningStock, 7, "1"}, {NegativeStock, 8, "2"}, {NegativeCash, 9, "2"},
-        {ProductCodeSystem, 12, "1"}, {ProductRangeSelection, 13, "0"}, {OrderExcessQty, 15, "2"},
-        {ProductNumberSystem, 16, "1"}, {StoreQtyInNarration, 17, "0"}, {SalesRatePickUp, 18, "5"},
-        {SalesmanAsSubDealer, 20, "0"}, {PurchaseRatePickUp, 21, "1"}, {ChallanRatePickUp, 22, "2"},
-        {UpdateGeneralRates, 23, "0"}, {UpdatePartyRates, 24, "1"}, {TaxPickUp, 25, "1"}, {TaxUpdate, 26, "1"},
-        {PickDiscount, 27, "1"}, {CreditLimit, 28, "1"}, {ChallanEffectInAccounts, 32, "0"},
-        {CreditLimitPassword, 33, "0"}, {BillPrinting, 35, "2"}, {KotAutoNumber, 38, "0"}, {BuyDownInfo, 39, "0"},
-        {SalesDefaultButton, 40, "0"}, {TaxRateModification, 41, "0"}, {ProductNumberColumns, 42, "0"},
-        {BusinessSystem, 45, "0"}, {BillCopies, 48, "1"}, {StoreDeletedBills, 49, ""},
-        {NoEditPassword, 18, ""}, {RoundExciseAndVat, 21, ""}, {NoEditSalesBill, 27, ""},
-        {NoDeleteSalesBill, 28, ""}, {PostAccountsOffline, 30, ""}, {PostStockOffline, 31, ""},
+        {ProductCodeLocked, 1, "0"},
+        {NumberControlOn, 2, "0"},
+        {UpdatePurchaseRate, 3, "1"},
+        {RoundUnit, 4, "6"},
+        {RoundStyle, 5, "2"},
+        {DuplicateOpeningStock, 7, "1"},
+        {NegativeStock, 8, "2"},
+        {NegativeCash, 9, "2"},
+        {ProductCodeSystem, 12, "1"},
+        {ProductRangeSelection, 13, "0"},
+        {OrderExcessQty, 15, "2"},
+        {ProductNumberSystem, 16, "1"},
+        {StoreQtyInNarration, 17, "0"},
+        {SalesRatePickUp, 18, "5"},
+        {SalesmanAsSubDealer, 20, "0"},
+        {PurchaseRatePickUp, 21, "1"},
+        {ChallanRatePickUp, 22, "2"},
+        {UpdateGeneralRates, 23, "0"},
+        {UpdatePartyRates, 24, "1"},
+        {TaxPickUp, 25, "1"},
+        {TaxUpdate, 26, "1"},
+        {PickDiscount, 27, "1"},
+        {CreditLimit, 28, "1"},
+        {ChallanEffectInAccounts, 32, "0"},
+        {CreditLimitPassword, 33, "0"},
+        {BillPrinting, 35, "2"},
+        {KotAutoNumber, 38, "0"},
+        {BuyDownInfo, 39, "0"},
+        {SalesDefaultButton, 40, "0"},
+        {TaxRateModification, 41, "0"},
+        {ProductNumberColumns, 42, "0"},
+        {BusinessSystem, 45, "0"},
+        {BillCopies, 48, "1"},
+        {StoreDeletedBills, 49, ""},
+        {NoEditPassword, 18, ""},
+        {RoundExciseAndVat, 21, ""},
+        {NoEditSalesBill, 27, ""},
+        {NoDeleteSalesBill, 28, ""},
+        {PostAccountsOffline, 30, ""},
+        {PostStockOffline, 31, ""},
     };
     for (const Row& r : rows) {
         int index = 0;
@@ -99,11 +132,16 @@ void TstCompanySettings::putPadsAndKeepsTheRest_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("after");
-    QTest::newRow("inside") << "12345" << 2 << "x" << "1x345";
-    QTest::newRow("multi") << "123456" << 2 << "ab" << "1ab456";
-    QTest::newRow("just past end") << "123" << 4 << "x" << "123x";
-    QTest::newRow("padded") << "12" << 5 << "x" << "12  x";
-    QTest::newRow("empty") << "" << 3 << "1" << "  1";
+    QTest::newRow("inside") << "12345" << 2 << "x"
+                            << "1x345";
+    QTest::newRow("multi") << "123456" << 2 << "ab"
+                           << "1ab456";
+    QTest::newRow("just past end") << "123" << 4 << "x"
+                                   << "123x";
+    QTest::newRow("padded") << "12" << 5 << "x"
+                            << "12  x";
+    QTest::newRow("empty") << "" << 3 << "1"
+                           << "  1";
 }
 
 void TstCompanySettings::putPadsAndKeepsTheRest()

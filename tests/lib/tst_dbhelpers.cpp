@@ -99,9 +99,10 @@ void TstDbHelpers::missingColumnShowsSupportBoxAndPropagates()
     QCOMPARE(parts.at(0), QString("Velmora library detected following error."));
     QVERIFY(parts.at(2).contains("NoSuchColumn"));
     QVERIFY(parts.at(2).endsWith(" SQLite"));
-    QVERIFY(parts.at(4).startsWith("Please write down the above error number and message, and contact Velmora "
-                                   "support department. It is recommended that you capture the screen by "
-                                   "'Print Screen' key and save it."));
+    QVERIFY(
+        parts.at(4).startsWith("Please write down the above error number and message, and contact Velmora "
+                               "support department. It is recommended that you capture the screen by "
+                               "'Print Screen' key and save it."));
 }
 
 void TstDbHelpers::nextIdErrorNamesTheCaller()

@@ -49,8 +49,10 @@ void TstGlobals::loadCompanyInfo()
 {
     TestDb t;
     QSqlDatabase cn = t.make("VMSYSDB.MDB", db::FileKind::System);
-    db::exec(cn, "INSERT INTO NewMst (NewId, NewName, NewCity, NewFax, NewROZip, SSTNo) VALUES (?, ?, ?, NULL, ?, ?)",
-             {2, "Sharma Traders", "Pune", "411001", "LST-77"});
+    db::exec(
+        cn,
+        "INSERT INTO NewMst (NewId, NewName, NewCity, NewFax, NewROZip, SSTNo) VALUES (?, ?, ?, NULL, ?, ?)",
+        {2, "Sharma Traders", "Pune", "411001", "LST-77"});
     g().strCompAddExt = "stale";
     SubMainZntCor11::LoadCompanyInfo(2, cn);
     QCOMPARE(g().strCompName, QString("Sharma Traders"));
@@ -86,13 +88,13 @@ void TstGlobals::isTableFree()
 void TstGlobals::correctEx1KeepsMatchedAndDropsOrphans()
 {
     TestDb t;
-    QSqlDatabase cn = t.plain(
-        "y.db", {"CREATE TABLE SP (SpId, NewId, OldId, DocId, DocPref, DocNo)",
-                 "CREATE TABLE Ex1 (NewId, OldId, ExDocId, ExTrnId, ExDocPref, ExDocNo)",
-                 "INSERT INTO SP VALUES (5, 1, 2, 225, 'A', 12)",
-                 "INSERT INTO Ex1 VALUES (1, 2, 225, 5, ' A ', '0012')",  // matches SP 5
-                 "INSERT INTO Ex1 VALUES (1, 2, 225, 6, 'A', '13')",      // its purchase is gone
-                 "INSERT INTO Ex1 VALUES (1, 2, 7, 6, 'A', '13')"});      // not a purchase row
+    QSqlDatabase cn =
+        t.plain("y.db", {"CREATE TABLE SP (SpId, NewId, OldId, DocId, DocPref, DocNo)",
+                         "CREATE TABLE Ex1 (NewId, OldId, ExDocId, ExTrnId, ExDocPref, ExDocNo)",
+                         "INSERT INTO SP VALUES (5, 1, 2, 225, 'A', 12)",
+                         "INSERT INTO Ex1 VALUES (1, 2, 225, 5, ' A ', '0012')", // matches SP 5
+                         "INSERT INTO Ex1 VALUES (1, 2, 225, 6, 'A', '13')",     // its purchase is gone
+                         "INSERT INTO Ex1 VALUES (1, 2, 7, 6, 'A', '13')"});     // not a purchase row
     g().intCompId = 1;
     g().intYearId = 2;
     QVERIFY(SubMainZntCor11::CorrectEx1(cn));
@@ -103,8 +105,9 @@ void TstGlobals::correctEx1KeepsMatchedAndDropsOrphans()
 void TstGlobals::correctEx1StopsAtFirstError()
 {
     TestDb t;
-    QSqlDatabase cn = t.plain("y.db", {"CREATE TABLE Ex1 (NewId, OldId, ExDocId, ExTrnId, ExDocPref, ExDocNo)",
-                                       "INSERT INTO Ex1 VALUES (0, 0, 225, 6, 'A', '13')"});
+    QSqlDatabase cn =
+        t.plain("y.db", {"CREATE TABLE Ex1 (NewId, OldId, ExDocId, ExTrnId, ExDocPref, ExDocNo)",
+                         "INSERT INTO Ex1 VALUES (0, 0, 225, 6, 'A', '13')"});
     MsgRecorder boxes;
     QVERIFY(!SubMainZntCor11::CorrectEx1(cn)); // no SP table: the look-up fails
     QCOMPARE(boxes.count(), 1);

@@ -34,7 +34,8 @@ void TstPasswords::verify_data()
     QTest::newRow("empty typed") << h << "" << false;
     QTest::newRow("nothing stored") << QString() << "" << false;
     QTest::newRow("blanks stored") << QString(15, ' ') << "" << false;
-    QTest::newRow("clear text stored") << "Pa55" << "Pa55" << false;
+    QTest::newRow("clear text stored") << "Pa55"
+                                       << "Pa55" << false;
 }
 
 void TstPasswords::verify()

@@ -28,22 +28,38 @@ void TstRoundAmount::roundAmount_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<double>("amount");
     QTest::addColumn<double>("expected");
-    QTest::newRow("0.05 up 10.01") << "1" << "1" << 10.01 << 10.05;
-    QTest::newRow("0.05 up 10.05 stays") << "1" << "1" << 10.05 << 10.05;
-    QTest::newRow("0.05 up 10.00 stays") << "1" << "1" << 10.00 << 10.00;
-    QTest::newRow("0.05 up 10.054") << "1" << "1" << 10.054 << 10.05;
-    QTest::newRow("0.05 up 10.004") << "1" << "1" << 10.004 << 10.05;
-    QTest::newRow("0.05 blank style is up") << "1" << " " << 10.01 << 10.05;
-    QTest::newRow("0.05 up 10.15 exact") << "1" << "0" << 10.15 << 10.15;
-    QTest::newRow("0.50 half 10.24") << "5" << "2" << 10.24 << 10.00;
-    QTest::newRow("0.50 half 10.25") << "5" << "2" << 10.25 << 10.50;
-    QTest::newRow("0.50 half 10.74") << "5" << "2" << 10.74 << 10.50;
-    QTest::newRow("0.50 half 10.75") << "5" << "2" << 10.75 << 11.00;
-    QTest::newRow("1.00 up 10.01") << "6" << "1" << 10.01 << 11.00;
-    QTest::newRow("0.25 up -10.30") << "4" << "1" << -10.30 << -10.25;
-    QTest::newRow("0.05 style 3 drops") << "1" << "3" << 10.37 << 10.00;
-    QTest::newRow("code 0 no rounding") << "0" << "1" << 10.37 << 10.37;
-    QTest::newRow("empty position 4") << "" << "" << 10.37 << 10.37;
+    QTest::newRow("0.05 up 10.01") << "1"
+                                   << "1" << 10.01 << 10.05;
+    QTest::newRow("0.05 up 10.05 stays") << "1"
+                                         << "1" << 10.05 << 10.05;
+    QTest::newRow("0.05 up 10.00 stays") << "1"
+                                         << "1" << 10.00 << 10.00;
+    QTest::newRow("0.05 up 10.054") << "1"
+                                    << "1" << 10.054 << 10.05;
+    QTest::newRow("0.05 up 10.004") << "1"
+                                    << "1" << 10.004 << 10.05;
+    QTest::newRow("0.05 blank style is up") << "1"
+                                            << " " << 10.01 << 10.05;
+    QTest::newRow("0.05 up 10.15 exact") << "1"
+                                         << "0" << 10.15 << 10.15;
+    QTest::newRow("0.50 half 10.24") << "5"
+                                     << "2" << 10.24 << 10.00;
+    QTest::newRow("0.50 half 10.25") << "5"
+                                     << "2" << 10.25 << 10.50;
+    QTest::newRow("0.50 half 10.74") << "5"
+                                     << "2" << 10.74 << 10.50;
+    QTest::newRow("0.50 half 10.75") << "5"
+                                     << "2" << 10.75 << 11.00;
+    QTest::newRow("1.00 up 10.01") << "6"
+                                   << "1" << 10.01 << 11.00;
+    QTest::newRow("0.25 up -10.30") << "4"
+                                    << "1" << -10.30 << -10.25;
+    QTest::newRow("0.05 style 3 drops") << "1"
+                                        << "3" << 10.37 << 10.00;
+    QTest::newRow("code 0 no rounding") << "0"
+                                        << "1" << 10.37 << 10.37;
+    QTest::newRow("empty position 4") << ""
+                                      << "" << 10.37 << 10.37;
 }
 
 void TstRoundAmount::roundAmount()
@@ -101,7 +117,8 @@ void TstRoundAmount::docIds()
     TestDb t;
     g().cnSet1 = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
     db::exec(g().cnSet1, "delete from DocIdDef"); // a small catalogue of our own
-    db::exec(g().cnSet1, "insert into DocIdDef (DocId, DocType) values (7, 'SALE'), (2, 'SALE '), (8, 'PURC')");
+    db::exec(g().cnSet1,
+             "insert into DocIdDef (DocId, DocType) values (7, 'SALE'), (2, 'SALE '), (8, 'PURC')");
     QCOMPARE(MdlMisc::GetDocIds("'SALE'"), QString("2,7"));
     QCOMPARE(MdlMisc::GetDocIds("'NONE'"), QString());
 }
@@ -113,8 +130,9 @@ void TstRoundAmount::productCostValue()
     g().intYearId = 2;
     QSqlDatabase cn = t.make("T1_2.sdb", db::FileKind::Year);
     // Two purchases on one date: the higher SPId gives the rate.
-    db::exec(cn, "insert into SP (SPId, NewId, OldId, DocId, DocDate, STaxRate) values "
-                 "(2, 1, 2, 8, '2023-05-01', 5), (1, 1, 2, 8, '2023-05-01', 0), (3, 1, 2, 8, '2023-06-01', 0)");
+    db::exec(cn,
+             "insert into SP (SPId, NewId, OldId, DocId, DocDate, STaxRate) values "
+             "(2, 1, 2, 8, '2023-05-01', 5), (1, 1, 2, 8, '2023-05-01', 0), (3, 1, 2, 8, '2023-06-01', 0)");
     db::exec(cn, "insert into SPDet (SpDetId, SpId, PrdId, Qty, Rate, Disc1Rate) values "
                  "(1, 1, 5, 1, 80, 0), (2, 2, 5, 1, 100, 10), (3, 3, 5, 1, 300, 0)");
     QCOMPARE(MdlMisc::GetProductCostValue(cn, QDate(2023, 5, 31), 5, "1,6,8", 0), 94.50);

@@ -1,8 +1,8 @@
 // Data files made from the schema, and older files brought up to it.
 #include "TestDb.h"
 #include "db/Connection.h"
-#include "db/DbError.h"
 #include "db/DataFiles.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Schema.h"
 
@@ -35,9 +35,10 @@ private Q_SLOTS:
 void TstSchema::parseCreateTable()
 {
     db::TableDecl d;
-    QVERIFY(db::parseCreateTable("CREATE TABLE SPDet (\n SpDetId INTEGER PRIMARY KEY,\n Rate REAL DEFAULT 0,\n"
-                                 " Nm TEXT COLLATE NOCASE CHECK (length(Nm) < 5),\n PRIMARY KEY (SpDetId, Rate)\n)",
-                                 &d));
+    QVERIFY(db::parseCreateTable(
+        "CREATE TABLE SPDet (\n SpDetId INTEGER PRIMARY KEY,\n Rate REAL DEFAULT 0,\n"
+        " Nm TEXT COLLATE NOCASE CHECK (length(Nm) < 5),\n PRIMARY KEY (SpDetId, Rate)\n)",
+        &d));
     QCOMPARE(d.name, QString("SPDet"));
     QCOMPARE(d.columnNames, (QStringList{"SpDetId", "Rate", "Nm"}));
     QCOMPARE(d.columns.at(2), QString("Nm TEXT COLLATE NOCASE CHECK (length(Nm) < 5)"));
@@ -58,8 +59,9 @@ void TstSchema::olderFileGetsMissingTablesAndColumns()
     TestDb t;
     // A system file as an older build left it: NewMst without most columns, no OldMst.
     {
-        QSqlDatabase old = t.plain("VMSYSDB.MDB", {"CREATE TABLE NewMst (NewId INTEGER PRIMARY KEY, NewName TEXT)",
-                                                   "INSERT INTO NewMst VALUES (1, 'Old Co')"});
+        QSqlDatabase old =
+            t.plain("VMSYSDB.MDB", {"CREATE TABLE NewMst (NewId INTEGER PRIMARY KEY, NewName TEXT)",
+                                    "INSERT INTO NewMst VALUES (1, 'Old Co')"});
         db::close(t.path("VMSYSDB.MDB"));
     }
     QSqlDatabase cn = db::openDataFile(t.path("VMSYSDB.MDB"), db::FileKind::System);

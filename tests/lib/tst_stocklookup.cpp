@@ -21,8 +21,9 @@ const QDate kYearTo(2024, 3, 31);
 QSqlDatabase stockFixture(TestDb& t)
 {
     QSqlDatabase cn = t.make("T1_2.sdb", db::FileKind::Year);
-    db::exec(cn, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate, PrdGrpId, PrdGrpMnId) values "
-                 "(1, 1, 2, 85, 5, 10, 20, 2, 9), (2, 1, 2, 85, 6, 1, 50, 2, 9), (3, 1, 3, 85, 5, 100, 1, 2, 9)");
+    db::exec(
+        cn, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate, PrdGrpId, PrdGrpMnId) values "
+            "(1, 1, 2, 85, 5, 10, 20, 2, 9), (2, 1, 2, 85, 6, 1, 50, 2, 9), (3, 1, 3, 85, 5, 100, 1, 2, 9)");
     const struct
     {
         int id;
@@ -35,7 +36,8 @@ QSqlDatabase stockFixture(TestDb& t)
     for (const auto& r : rows) {
         db::exec(cn, "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (?, 1, 2, ?, ?)",
                  {r.id, r.docId, QString(r.date)});
-        db::exec(cn, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, PrdGrpId, PrdGrpMnId) values (?, ?, ?, ?, 2, 9)",
+        db::exec(cn,
+                 "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, PrdGrpId, PrdGrpMnId) values (?, ?, ?, ?, 2, 9)",
                  {r.id, r.id, r.prd, r.qty});
     }
     db::exec(cn, "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (99, 1, 3, 8, '2023-05-01')");
@@ -80,7 +82,8 @@ void TstStockLookup::productStock_data()
     QTest::newRow("op in lower case") << kYearFrom << "op" << qint64(5) << 10.0;
     QTest::newRow("CL on first day includes that day") << kYearFrom << "CL" << qint64(5) << 15.0;
     QTest::newRow("OP excludes the date's documents") << QDate(2023, 5, 10) << "OP" << qint64(5) << 15.0;
-    QTest::newRow("CL includes the date's documents; 224 issues") << QDate(2023, 5, 10) << "CL" << qint64(5) << 11.0;
+    QTest::newRow("CL includes the date's documents; 224 issues")
+        << QDate(2023, 5, 10) << "CL" << qint64(5) << 11.0;
     QTest::newRow("CL year end; 225 and 142 receive") << kYearTo << "CL" << qint64(5) << 17.0;
     QTest::newRow("no stock, no movement") << kYearTo << "CL" << qint64(77) << 0.0;
 }
@@ -143,8 +146,10 @@ void TstStockLookup::qtyByDocType()
     QSqlDatabase cn = stockFixture(t);
     g().cnSet1 = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
     db::exec(g().cnSet1, "delete from DocIdDef"); // a small catalogue of our own
-    db::exec(g().cnSet1, "insert into DocIdDef (DocId, DocType) values (7, 'SALE'), (8, ' purc '), (180, 'RPRD')");
-    db::exec(cn, "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (50, 1, 2, 180, '2023-07-01')");
+    db::exec(g().cnSet1,
+             "insert into DocIdDef (DocId, DocType) values (7, 'SALE'), (8, ' purc '), (180, 'RPRD')");
+    db::exec(cn,
+             "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (50, 1, 2, 180, '2023-07-01')");
     db::exec(cn, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty) values (50, 50, 5, 6)");
     QCOMPARE(LibRG::GetProductQtyByDocType(kYearFrom, kYearTo, 5, cn, "ISS", 1, 2, "'SALE'"), 3.0);
     QCOMPARE(LibRG::GetProductQtyByDocType(kYearFrom, kYearTo, 5, cn, "REC", 1, 2, "'SALE','PURC'"), 8.0);
@@ -199,8 +204,10 @@ void TstStockLookup::docNetAmount()
 {
     TestDb t;
     QSqlDatabase cn = stockFixture(t);
-    db::exec(cn, "insert into SP (SPId, NewId, OldId, DocId, STaxVal, SurVal, TOTVal, AddOthVal, Add1Val, Add2Val, "
-                 "LessOthVal, DiscVal, RoundUp) values (1, 1, 2, 7, 10, 1, 2, 3, 0, 0, 4, 5, 0.125)");
+    db::exec(
+        cn,
+        "insert into SP (SPId, NewId, OldId, DocId, STaxVal, SurVal, TOTVal, AddOthVal, Add1Val, Add2Val, "
+        "LessOthVal, DiscVal, RoundUp) values (1, 1, 2, 7, 10, 1, 2, 3, 0, 0, 4, 5, 0.125)");
     db::exec(cn, "insert into SPDet (SpDetId, SpId, PrdId, Qty, Rate, Disc1Val, Disc2Val, ExVal) values "
                  "(1, 1, 5, 2, 100.5, 1, 18, 0), (2, 1, 6, 1, 50, 0, 9, 2.5)");
     db::exec(cn, "insert into SPDet (SpDetId, SpId, PrdId, Qty, Rate) values (3, 1, 6, 1, NULL)");
@@ -216,7 +223,9 @@ void TstStockLookup::accountHasEntries()
     TestDb t;
     QSqlDatabase cn = t.make("T1_2.sdb", db::FileKind::Year);
     db::exec(cn, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, 40, 0)");
-    db::exec(cn, "insert into File1 (File1Id, NewId, OldId, ActId, ActEffect, DocAmt) values (1, 1, 2, 41, '1', 5)");
+    db::exec(
+        cn,
+        "insert into File1 (File1Id, NewId, OldId, ActId, ActEffect, DocAmt) values (1, 1, 2, 41, '1', 5)");
     db::exec(cn, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (1, 1, 42, '2', 5)");
     QVERIFY(LibRG::AccountHasEntries(40, 1, 2, cn));
     QVERIFY(LibRG::AccountHasEntries(41, 1, 2, cn));

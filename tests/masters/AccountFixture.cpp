@@ -12,8 +12,9 @@ AccountFixture::AccountFixture()
     resetGlobals();
     sys = files.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
     masters = files.make(QStringLiteral("M1.sdb"), db::FileKind::Masters);
-    db::exec(sys, QStringLiteral("INSERT INTO NewMst (NewId, NewName, NewAdd1, NewCity, NewZip, NewPhone) "
-                                 "VALUES (1, 'Velmora Demo Traders', '12 Main Road', 'Pune', '411001', '020-5550101')"));
+    db::exec(sys, QStringLiteral(
+                      "INSERT INTO NewMst (NewId, NewName, NewAdd1, NewCity, NewZip, NewPhone) "
+                      "VALUES (1, 'Velmora Demo Traders', '12 Main Road', 'Pune', '411001', '020-5550101')"));
     for (const char* table : {"ActGrpMst", "ActMst"})
         db::exec(masters, QStringLiteral("UPDATE %1 SET NewId = 1").arg(QLatin1String(table)));
     g().strDataPath = QFileInfo(files.path(QStringLiteral("VMSYSDB.MDB"))).absolutePath();
@@ -40,8 +41,10 @@ AccountFixture::~AccountFixture()
 QSqlDatabase AccountFixture::addYear(int yearId, const QDate& from, const QString& fileName)
 {
     QSqlDatabase year = files.make(fileName, db::FileKind::Year);
-    db::exec(sys, QStringLiteral("INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) VALUES (?, 1, ?, ?, ?)"),
-             {yearId, from.toString(Qt::ISODate), from.addYears(1).addDays(-1).toString(Qt::ISODate), fileName});
+    db::exec(
+        sys,
+        QStringLiteral("INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) VALUES (?, 1, ?, ?, ?)"),
+        {yearId, from.toString(Qt::ISODate), from.addYears(1).addDays(-1).toString(Qt::ISODate), fileName});
     if (g().intYearId == 0) {
         g().intYearId = yearId;
         g().dtYearFrom = from;
@@ -54,9 +57,11 @@ QSqlDatabase AccountFixture::addYear(int yearId, const QDate& from, const QStrin
 
 qint64 AccountFixture::addAccount(qint64 id, const QString& name, qint64 groupId, const QString& code)
 {
-    db::exec(masters, QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActType, ActUsrCode1, "
-                                     "ActUsrCode2, Mstts) VALUES (?, ?, ?, 1, 1, '', ?, 0, 1)"),
-             {id, name, groupId, code});
+    db::exec(
+        masters,
+        QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActType, ActUsrCode1, "
+                       "ActUsrCode2, Mstts) VALUES (?, ?, ?, 1, 1, '', ?, 0, 1)"),
+        {id, name, groupId, code});
     return id;
 }
 

@@ -23,7 +23,8 @@ public:
     qint64 addAccount(qint64 id, const QString& name, qint64 groupId, const QString& code = QString());
 
     // Rows of a masters table, with an optional condition.
-    qint64 count(const QString& table, const QString& where = QString(), const QVariantList& params = {}) const;
+    qint64 count(const QString& table, const QString& where = QString(),
+                 const QVariantList& params = {}) const;
 
     TestDb files;
     QSqlDatabase sys;

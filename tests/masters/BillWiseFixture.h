@@ -40,9 +40,11 @@ inline void open(TestDb& t)
     g().strSetDb = t.path("X1.sdb");
     g().cnSet = t.make("X1.sdb", db::FileKind::Settings);
     db::exec(g().cnMaster, "update ActMst set NewId = ?", {kComp});
-    db::exec(g().cnMaster, "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values (?, ?, ?, ?, ?)",
+    db::exec(g().cnMaster,
+             "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values (?, ?, ?, ?, ?)",
              {kParty, "Ravi Traders", 4, kComp, "RAVI"});
-    db::exec(g().cnMaster, "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values (?, ?, ?, ?, ?)",
+    db::exec(g().cnMaster,
+             "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values (?, ?, ?, ?, ?)",
              {kSupplier, "Mehta Suppliers", 5, kComp, "MEHTA"});
 }
 
@@ -55,8 +57,8 @@ struct Env
     ~Env() { resetGlobals(); }
 };
 
-inline BillWise::Document doc(int docId, const QString& pref, qint64 no, const QString& side, const QDate& date,
-                              qint64 actId = kParty)
+inline BillWise::Document doc(int docId, const QString& pref, qint64 no, const QString& side,
+                              const QDate& date, qint64 actId = kParty)
 {
     BillWise::Document d;
     d.newId = kComp;

@@ -25,8 +25,10 @@ struct PrdFixture
         g().strDataPath = t.path(QString());
         g().cnSys = t.make("VMSYSDB.MDB", db::FileKind::System);
         db::exec(g().cnSys, "insert into NewMst (NewId, NewRes1) values (1, '010000000001')");
-        db::exec(g().cnSys, "insert into OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) values "
-                            "(1, 1, '2022-04-01', '2023-03-31', 'T1_1.sdb'), (2, 1, '2023-04-01', '2024-03-31', 'T1_2.sdb')");
+        db::exec(
+            g().cnSys,
+            "insert into OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) values "
+            "(1, 1, '2022-04-01', '2023-03-31', 'T1_1.sdb'), (2, 1, '2023-04-01', '2024-03-31', 'T1_2.sdb')");
         m = t.make("M1.sdb", db::FileKind::Masters);
         year1 = t.make("T1_1.sdb", db::FileKind::Year);
         db::close(t.path("T1_1.sdb"));
@@ -51,13 +53,17 @@ struct PrdFixture
     // Main group 1 "Garments" (code "AB"), its sub group 1 "Shirts" (code "AB01"), unit 1 "Number".
     void groups()
     {
-        db::exec(m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (1, 1, 'Garments', 'AB')");
-        db::exec(m, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) values (1, 1, 1, 'Shirts', 'AB01')");
+        db::exec(m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (1, 1, "
+                    "'Garments', 'AB')");
+        db::exec(m, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) values (1, "
+                    "1, 1, 'Shirts', 'AB01')");
         db::exec(m, "insert into UnitMst (UnitId, UnitName, UnitSName) values (1, 'Number', 'NOS')");
     }
     void product(qint64 id, const QString& name, const QString& code = QString())
     {
-        db::exec(m, "insert into PrdMst (PrdId, NewId, PrdName, PrdCode, PrdGrpId, PrdUnit1Id) values (?, 1, ?, ?, 1, 1)",
+        db::exec(m,
+                 "insert into PrdMst (PrdId, NewId, PrdName, PrdCode, PrdGrpId, PrdUnit1Id) values (?, 1, ?, "
+                 "?, 1, 1)",
                  {id, name, code});
     }
     int count(const QString& table, const QString& where = QStringLiteral("1 = 1"))

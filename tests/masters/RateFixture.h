@@ -19,8 +19,8 @@ public:
     ~RateFixture();
 
     // Adds a rate row; values not named stay Null. cols e.g. "SalRate, MRP", vals matching.
-    void rate(qint64 id, qint64 item, const QString& defType, const QString& rateType, const QString& date, qint64 actId,
-              const QString& cols, const QVariantList& vals);
+    void rate(qint64 id, qint64 item, const QString& defType, const QString& rateType, const QString& date,
+              qint64 actId, const QString& cols, const QVariantList& vals);
     // Adds a document (SP) with one line per (product, rate column value) given.
     void document(qint64 spId, int docId, const QString& date, qint64 party, qint64 lineId, qint64 productId,
                   const QString& col, double value, const QString& prdExt5 = QString());

@@ -8,11 +8,11 @@
 #include "AccountStore.h"
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"
-#include "frmActMst.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+#include "frmActMst.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -110,7 +110,8 @@ void TstAccounts::duplicateNamesAndCodes()
         QCOMPARE(p->focus, c.focus);
     }
     SaveRequest noGroup = newAccount(32, "Ramesh", 0);
-    QCOMPARE(AccountStore::save(f.masters, QSqlDatabase(), 1, 1, noGroup)->text, QString("Please select account group."));
+    QCOMPARE(AccountStore::save(f.masters, QSqlDatabase(), 1, 1, noGroup)->text,
+             QString("Please select account group."));
 
     // Many accounts without a code; a quote is plain data; an account keeps its own name.
     SaveRequest b = newAccount(32, "O'Brien & Sons", 5);
@@ -135,14 +136,18 @@ void TstAccounts::creditAndDetailsAsStored()
     rq.account.partyKind = 3;
     rq.account.mstts = 4;
     QVERIFY(!AccountStore::save(f.masters, QSqlDatabase(), 1, 1, rq));
-    QCOMPARE(text(f.masters, "SELECT ActLimitDr || '|' || ActLimitDays || '|' || ActLimitExt2 || '|' || NewId FROM ActLimit "
-                             "WHERE ActId = 31"),
-             QString("12.5|0| |1"));
-    QCOMPARE(text(f.masters, "SELECT length(MAdd1) || '|' || MMobile || '|' || ExRegNo || '|' || MType FROM ActDet "
-                             "WHERE ActId = 31"),
+    QCOMPARE(
+        text(f.masters,
+             "SELECT ActLimitDr || '|' || ActLimitDays || '|' || ActLimitExt2 || '|' || NewId FROM ActLimit "
+             "WHERE ActId = 31"),
+        QString("12.5|0| |1"));
+    QCOMPARE(text(f.masters,
+                  "SELECT length(MAdd1) || '|' || MMobile || '|' || ExRegNo || '|' || MType FROM ActDet "
+                  "WHERE ActId = 31"),
              QString("50|98220 12345 678|AAACV1234QXM001-EXTR|3"));
-    QCOMPARE(text(f.masters, "SELECT Mstts || '|' || ActType || '|' || ActUsrCode2 FROM ActMst WHERE ActId = 31"),
-             QString("4||0"));
+    QCOMPARE(
+        text(f.masters, "SELECT Mstts || '|' || ActType || '|' || ActUsrCode2 FROM ActMst WHERE ActId = 31"),
+        QString("4||0"));
 
     // Read back as the window shows it; then every detail emptied removes the row, one limit row stays.
     std::optional<Account> back = AccountStore::load(f.masters, 31);
@@ -162,7 +167,8 @@ void TstAccounts::creditAndDetailsAsStored()
 void TstAccounts::failedSaveRollsBackAndReports()
 {
     AccountFixture f;
-    db::exec(f.masters, "CREATE TRIGGER NoDetails BEFORE INSERT ON ActDet BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    db::exec(f.masters,
+             "CREATE TRIGGER NoDetails BEFORE INSERT ON ActDet BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     MsgRecorder boxes;
     frmActMst w;
     w.CmdNew_Click();
@@ -204,8 +210,10 @@ void TstAccounts::capitalAccountSavesTheShares()
     QVERIFY(w.cmdSave_Click());
     QCOMPARE(asked.size(), 3); // the account being saved is among them
     QCOMPARE(asked.at(2).name, QString("Partner C Capital"));
-    QCOMPARE(text(f.masters, "SELECT group_concat(ActId || '=' || CapShare, ',') FROM (SELECT * FROM ActExt ORDER BY ActId)"),
-             QString("31=33.33,32=33.33,33=33.34"));
+    QCOMPARE(
+        text(f.masters,
+             "SELECT group_concat(ActId || '=' || CapShare, ',') FROM (SELECT * FROM ActExt ORDER BY ActId)"),
+        QString("31=33.33,32=33.33,33=33.34"));
 
     // The dialog itself: 60 and 60 keep the user in; 33.33, 33.33, 33.34 let Save through.
     FrmProfitShrDist dlg(AccountStore::loadShares(f.masters, 1));
@@ -234,7 +242,8 @@ void TstAccounts::groupMoveFollowsInTheOpenYear()
     AccountFixture f;
     QSqlDatabase year = f.addYear(1, kYear1, "Y1_1.sdb");
     f.addAccount(40, "Kiran Traders", 4);
-    db::exec(year, "INSERT INTO SP (SPId, NewId, OldId, DocId, Act1Id, Grp1Id, Act2Id, Grp2Id) VALUES (1, 1, 1, 7, 40, 4, 2, 6)");
+    db::exec(year, "INSERT INTO SP (SPId, NewId, OldId, DocId, Act1Id, Grp1Id, Act2Id, Grp2Id) VALUES (1, 1, "
+                   "1, 7, 40, 4, 2, 6)");
     db::exec(year, "INSERT INTO File1 (File1Id, NewId, OldId, ActId, GrpId) VALUES (1, 1, 1, 40, 4)");
     db::exec(year, "INSERT INTO OpBal (OpBalId, NewId, OldId, ActId, ActGrpId) VALUES (1, 1, 1, 40, 4)");
     db::exec(year, "INSERT INTO AgA1 (AgA1Id, NewId, OldId, ActId, GrpId) VALUES (1, 1, 1, 40, 4)");
@@ -257,7 +266,9 @@ void TstAccounts::failedGroupMoveLeavesBothFiles()
     QSqlDatabase year = f.addYear(1, kYear1, "Y1_1.sdb");
     f.addAccount(40, "Kiran Traders", 4);
     db::exec(year, "INSERT INTO File1 (File1Id, NewId, OldId, ActId, GrpId) VALUES (1, 1, 1, 40, 4)");
-    db::exec(year, "CREATE TRIGGER NoMove BEFORE UPDATE ON OpBal BEGIN SELECT RAISE(ABORT, 'year file damaged'); END");
+    db::exec(
+        year,
+        "CREATE TRIGGER NoMove BEFORE UPDATE ON OpBal BEGIN SELECT RAISE(ABORT, 'year file damaged'); END");
     db::exec(year, "INSERT INTO OpBal (OpBalId, NewId, OldId, ActId, ActGrpId) VALUES (1, 1, 1, 40, 4)");
 
     MsgRecorder boxes;
@@ -279,31 +290,62 @@ void TstAccounts::inUseInAnyYear_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("detail");
-    const QString year2 = " contains this account in financial year 01-04-2007 - 31-03-2008 , therefore it can't be delete";
-    QTest::newRow("sales invoice party") << "Y2" << "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 2, 7, 'A', 12, 40)"
-                                         << "SALE prefix A number 12" + year2;
-    QTest::newRow("party named on a cash bill") << "Y2" << "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, Act1Id, CNTId) VALUES (1, 2, 7, 'C', 3, 1, 40)"
+    const QString year2 =
+        " contains this account in financial year 01-04-2007 - 31-03-2008 , therefore it can't be delete";
+    QTest::newRow("sales invoice party")
+        << "Y2"
+        << "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 2, 7, 'A', 12, 40)"
+        << "SALE prefix A number 12" + year2;
+    QTest::newRow("party named on a cash bill") << "Y2"
+                                                << "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, "
+                                                   "Act1Id, CNTId) VALUES (1, 2, 7, 'C', 3, 1, 40)"
                                                 << "SALE prefix C number 3" + year2;
-    QTest::newRow("voucher salesman") << "Y2" << "INSERT INTO File1 (NewId, OldId, DocId, DocPref, DocNo, ActId, SManId) VALUES (1, 2, 15, 'R', 4, 1, 40)"
+    QTest::newRow("voucher salesman") << "Y2"
+                                      << "INSERT INTO File1 (NewId, OldId, DocId, DocPref, DocNo, ActId, "
+                                         "SManId) VALUES (1, 2, 15, 'R', 4, 1, 40)"
                                       << "RCPT prefix R number 4" + year2;
-    QTest::newRow("voucher line") << "Y2" << "INSERT INTO File1 (File1Id, NewId, OldId, DocId, DocPref, DocNo, ActId) VALUES (9, 1, 2, 64, 'J', 5, 1);"
-                                             "INSERT INTO File2 (File1Id, ActId) VALUES (9, 40)"
+    QTest::newRow("voucher line") << "Y2"
+                                  << "INSERT INTO File1 (File1Id, NewId, OldId, DocId, DocPref, DocNo, "
+                                     "ActId) VALUES (9, 1, 2, 64, 'J', 5, 1);"
+                                     "INSERT INTO File2 (File1Id, ActId) VALUES (9, 40)"
                                   << "JV prefix J number 5" + year2;
-    QTest::newRow("stock journal") << "Y2" << "INSERT INTO SF1 (NewId, OldId, DocId, DocPrefix, DocNo, PartyId) VALUES (1, 2, 52, 'S', 6, 40)"
-                                   << "EXSTK prefix S number 6" + year2;
-    QTest::newRow("opening balance") << "Y2" << "INSERT INTO OpBal (NewId, OldId, DocPref, DocNo, ActId, OpAmt) VALUES (1, 2, 'OB', 1, 40, 500)"
-                                     << "OPBL prefix OB number 1" + year2;
-    QTest::newRow("bill-wise item") << "Y2" << "INSERT INTO AgA1 (NewId, OldId, DocId, DocPref, DocNo, ActId) VALUES (1, 2, 7, 'A', 13, 40)"
-                                    << "SALE prefix A number 13" + year2;
-    QTest::newRow("bill-wise adjustment") << "Y2" << "INSERT INTO AgA2 (NewId, OldId, DocId, DocPref, DocNo, ActId) VALUES (1, 2, 15, 'R', 7, 40)"
-                                          << "RCPT prefix R number 7" + year2;
-    QTest::newRow("order") << "Y2" << "CREATE TABLE SPOrd (SPOrdId INTEGER PRIMARY KEY, NewId, OldId, DocId, DocPref, DocNo, Act1Id, Act2Id);"
-                                      "INSERT INTO SPOrd (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 2, 2, 'SO', 8, 40)"
-                           << "SALE prefix SO number 8" + year2;
-    QTest::newRow("party-wise rate") << "M" << "INSERT INTO PrtyWRate (NewId, PrdId, RateType, ActId) VALUES (1, 5, '2', 40)" << "";
-    QTest::newRow("buy-down definition") << "M" << "INSERT INTO ActDef1 (NewId, SupActId, ByDnActId) VALUES (1, 0, 40)" << "";
-    QTest::newRow("credit-note definition") << "M" << "INSERT INTO ActDef2 (NewId, CrdActId1, CrdActId2) VALUES (1, 3, 40)" << "";
-    QTest::newRow("product source") << "M" << "INSERT INTO PrdSource (PrdId, ActId) VALUES (5, 40)" << "";
+    QTest::newRow("stock journal")
+        << "Y2"
+        << "INSERT INTO SF1 (NewId, OldId, DocId, DocPrefix, DocNo, PartyId) VALUES (1, 2, 52, 'S', 6, 40)"
+        << "EXSTK prefix S number 6" + year2;
+    QTest::newRow("opening balance")
+        << "Y2"
+        << "INSERT INTO OpBal (NewId, OldId, DocPref, DocNo, ActId, OpAmt) VALUES (1, 2, 'OB', 1, 40, 500)"
+        << "OPBL prefix OB number 1" + year2;
+    QTest::newRow("bill-wise item")
+        << "Y2"
+        << "INSERT INTO AgA1 (NewId, OldId, DocId, DocPref, DocNo, ActId) VALUES (1, 2, 7, 'A', 13, 40)"
+        << "SALE prefix A number 13" + year2;
+    QTest::newRow("bill-wise adjustment")
+        << "Y2"
+        << "INSERT INTO AgA2 (NewId, OldId, DocId, DocPref, DocNo, ActId) VALUES (1, 2, 15, 'R', 7, 40)"
+        << "RCPT prefix R number 7" + year2;
+    QTest::newRow("order")
+        << "Y2"
+        << "CREATE TABLE SPOrd (SPOrdId INTEGER PRIMARY KEY, NewId, OldId, DocId, DocPref, DocNo, Act1Id, "
+           "Act2Id);"
+           "INSERT INTO SPOrd (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 2, 2, 'SO', 8, 40)"
+        << "SALE prefix SO number 8" + year2;
+    QTest::newRow("party-wise rate")
+        << "M"
+        << "INSERT INTO PrtyWRate (NewId, PrdId, RateType, ActId) VALUES (1, 5, '2', 40)"
+        << "";
+    QTest::newRow("buy-down definition")
+        << "M"
+        << "INSERT INTO ActDef1 (NewId, SupActId, ByDnActId) VALUES (1, 0, 40)"
+        << "";
+    QTest::newRow("credit-note definition")
+        << "M"
+        << "INSERT INTO ActDef2 (NewId, CrdActId1, CrdActId2) VALUES (1, 3, 40)"
+        << "";
+    QTest::newRow("product source") << "M"
+                                    << "INSERT INTO PrdSource (PrdId, ActId) VALUES (5, 40)"
+                                    << "";
 }
 
 void TstAccounts::inUseInAnyYear()
@@ -339,16 +381,18 @@ void TstAccounts::deleteNamesTheDocumentAndDeletesNothing()
     f.addYear(2, kYear2, "Y1_2.sdb");
     f.addAccount(40, "Kiran Traders", 4);
     QSqlDatabase year1 = db::openDataFile(f.files.path("Y1_1.sdb"), db::FileKind::Year);
-    db::exec(year1, "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 1, 7, 'A', 12, 40)");
+    db::exec(year1,
+             "INSERT INTO SP (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 1, 7, 'A', 12, 40)");
     MsgRecorder boxes;
     frmActMst w;
     w.lblId->setText("40");
     w.showFromLabel();
     w.cmdDel_Click();
     QCOMPARE(boxes.count(), 2);
-    QCOMPARE(boxes.shown().at(0).text,
-             QString("SALE prefix A number 12 contains this account in financial year 01-04-2006 - 31-03-2007 , "
-                     "therefore it can't be delete"));
+    QCOMPARE(
+        boxes.shown().at(0).text,
+        QString("SALE prefix A number 12 contains this account in financial year 01-04-2006 - 31-03-2007 , "
+                "therefore it can't be delete"));
     QCOMPARE(boxes.shown().at(1).text, AccountInUse::kGeneralMessage);
     QCOMPARE(boxes.shown().at(1).title, QString("Deletion Message"));
     QCOMPARE(f.count("ActMst", "ActId = 40"), 1);
@@ -393,7 +437,8 @@ void TstAccounts::deleteRefusesReservedAndMissingYearFile()
 {
     AccountFixture f;
     f.addYear(1, kYear1, "Y1_1.sdb");
-    db::exec(f.sys, "INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) VALUES (2, 1, '2007-04-01', '2008-03-31', 'Gone.sdb')");
+    db::exec(f.sys, "INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) VALUES (2, 1, '2007-04-01', "
+                    "'2008-03-31', 'Gone.sdb')");
     f.addAccount(40, "Kiran Traders", 4);
     MsgRecorder boxes;
     frmActMst w;
@@ -428,7 +473,8 @@ void TstAccounts::addPartyOnTheFly()
     QCOMPARE(w->lblId->text(), QString("31"));
     QVERIFY(w->cmdSave_Click());
     // The caller finds the new row by its name.
-    QCOMPARE(text(f.masters, "SELECT ActId FROM ActMst WHERE ActName = ?", {"KIRAN O'BRIEN TRADERS"}), QString("31"));
+    QCOMPARE(text(f.masters, "SELECT ActId FROM ActMst WHERE ActName = ?", {"KIRAN O'BRIEN TRADERS"}),
+             QString("31"));
     QCOMPARE(boxes.count(), 0);
     w->close();
     delete w;
@@ -482,7 +528,8 @@ void TstAccounts::searchAndKeyboard()
     {
         frmSrchAct dlg({w.lblId, w.txtActName, w.txtActCode}, &w);
         QCOMPARE(dlg.windowTitle(), QString("Search Accounts"));
-        QCOMPARE(dlg.lvS->topLevelItemCount(), 10); // eight starting accounts and two more; 13 and 14 left out
+        QCOMPARE(dlg.lvS->topLevelItemCount(),
+                 10); // eight starting accounts and two more; 13 and 14 left out
         QCOMPARE(dlg.lvS->topLevelItem(0)->text(0), QString("Alpha Stores"));
         QVERIFY(dlg.selectId(40));
         dlg.pressSelect();

@@ -3,10 +3,10 @@
 #include "AccountFixture.h"
 #include "AccountGroupStore.h"
 #include "MsgRecorder.h"
-#include "frmActGrpMst.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+#include "frmActGrpMst.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,8 +52,8 @@ void TstActGroups::newIdIsAtLeast31_data()
     QTest::newRow("empty table") << "DELETE FROM ActGrpMst" << qint64(31);
     QTest::newRow("largest 30") << "" << qint64(31);
     QTest::newRow("largest 12") << "DELETE FROM ActGrpMst WHERE ActGrpId > 12" << qint64(31);
-    QTest::newRow("largest 45") << "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId) VALUES (45, 'Agents', 1)"
-                                << qint64(46);
+    QTest::newRow("largest 45")
+        << "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId) VALUES (45, 'Agents', 1)" << qint64(46);
 }
 
 void TstActGroups::newIdIsAtLeast31()
@@ -97,7 +97,8 @@ void TstActGroups::duplicatesIgnoreCaseAndQuotesAreData()
     p = AccountGroupStore::save(f.masters, 1, 1, quoted, true);
     QVERIFY(p);
     QCOMPARE(p->text, QString("This group name already exists."));
-    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpName || '|' || OldId FROM ActGrpMst WHERE ActGrpId = 31").toString(),
+    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpName || '|' || OldId FROM ActGrpMst WHERE ActGrpId = 31")
+                 .toString(),
              QString("Debtors' Ledger|2"));
 
     Group noType = group(35, "Transporters", QString(), QString());
@@ -111,8 +112,9 @@ void TstActGroups::failedDuplicateQueryRefusesTheSave()
 {
     TestDb t;
     // A masters file whose group table lacks the company column: the duplicate query fails.
-    QSqlDatabase cn = t.plain("broken.sdb", {"CREATE TABLE ActGrpMst (ActGrpId INTEGER PRIMARY KEY, ActGrpName TEXT, "
-                                             "ActGrpCode TEXT, ActGrpType TEXT, OldId INTEGER, ActGrpExt TEXT)"});
+    QSqlDatabase cn =
+        t.plain("broken.sdb", {"CREATE TABLE ActGrpMst (ActGrpId INTEGER PRIMARY KEY, ActGrpName TEXT, "
+                               "ActGrpCode TEXT, ActGrpType TEXT, OldId INTEGER, ActGrpExt TEXT)"});
     MsgRecorder boxes;
     Group g = group(31, "Agents");
     QVERIFY_THROWS_EXCEPTION(db::DbError, AccountGroupStore::save(cn, 1, 1, g, true));
@@ -124,13 +126,18 @@ void TstActGroups::idTakenMeanwhileGetsTheNext()
 {
     AccountFixture f;
     Group mine = group(31, "Agents");
-    db::exec(f.masters, "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType) VALUES (31, 'Brokers', 1, 'LIAB')");
+    db::exec(
+        f.masters,
+        "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType) VALUES (31, 'Brokers', 1, 'LIAB')");
     QVERIFY(!AccountGroupStore::save(f.masters, 1, 1, mine, true));
     QCOMPARE(mine.id, 32);
-    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = 32").toString(), QString("Agents"));
+    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = 32").toString(),
+             QString("Agents"));
 
     // The other user's group had the same name: refused, nothing written.
-    db::exec(f.masters, "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType) VALUES (33, 'Carriers', 1, 'LIAB')");
+    db::exec(
+        f.masters,
+        "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType) VALUES (33, 'Carriers', 1, 'LIAB')");
     Group same = group(33, "Carriers");
     QVERIFY(AccountGroupStore::save(f.masters, 1, 1, same, true));
     QCOMPARE(f.count("ActGrpMst", "ActGrpName = 'Carriers'"), 1);
@@ -139,20 +146,22 @@ void TstActGroups::idTakenMeanwhileGetsTheNext()
 void TstActGroups::flagStringKeepsItsTail()
 {
     AccountFixture f;
-    db::exec(f.masters,
-             "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType, ActGrpExt) VALUES (40, 'Freight', 1, "
-             "'EXPN', '1XYZ')");
+    db::exec(f.masters, "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType, ActGrpExt) VALUES "
+                        "(40, 'Freight', 1, "
+                        "'EXPN', '1XYZ')");
     auto g = AccountGroupStore::load(f.masters, 40);
     QVERIFY(g);
     QVERIFY(g->trading);
     g->trading = false;
     QVERIFY(!AccountGroupStore::save(f.masters, 1, 3, *g, false));
-    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpExt || '|' || OldId FROM ActGrpMst WHERE ActGrpId = 40").toString(),
+    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpExt || '|' || OldId FROM ActGrpMst WHERE ActGrpId = 40")
+                 .toString(),
              QString("0XYZ|3"));
     Group fresh = group(41, "Carriage", QString(), "EXPN");
     fresh.trading = true;
     QVERIFY(!AccountGroupStore::save(f.masters, 1, 3, fresh, true));
-    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpExt FROM ActGrpMst WHERE ActGrpId = 41").toString(), QString("1"));
+    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpExt FROM ActGrpMst WHERE ActGrpId = 41").toString(),
+             QString("1"));
 }
 
 void TstActGroups::deleteRefusals()
@@ -179,7 +188,8 @@ void TstActGroups::windowNewSaveEditAndDelete()
     MsgRecorder boxes;
     frmActGrpMst w;
     QCOMPARE(w.state(), frmActGrpMst::State::Idle);
-    QVERIFY(w.cmdNew->isEnabled() && w.cmdSearch->isEnabled() && !w.cmdSave->isEnabled() && !w.txtGrpName->isEnabled());
+    QVERIFY(w.cmdNew->isEnabled() && w.cmdSearch->isEnabled() && !w.cmdSave->isEnabled() &&
+            !w.txtGrpName->isEnabled());
 
     w.cmdNew_Click();
     QCOMPARE(w.state(), frmActGrpMst::State::New);
@@ -190,8 +200,10 @@ void TstActGroups::windowNewSaveEditAndDelete()
     QVERIFY(w.cmdSave_Click());
     QCOMPARE(w.state(), frmActGrpMst::State::Idle);
     QCOMPARE(w.lblId->text(), QString());
-    QCOMPARE(db::scalar(f.masters, "SELECT ActGrpType || ActGrpExt FROM ActGrpMst WHERE ActGrpName = 'Agents'").toString(),
-             QString("LIAB1"));
+    QCOMPARE(
+        db::scalar(f.masters, "SELECT ActGrpType || ActGrpExt FROM ActGrpMst WHERE ActGrpName = 'Agents'")
+            .toString(),
+        QString("LIAB1"));
 
     // A refused save keeps the window as it was.
     w.cmdNew_Click();
@@ -218,7 +230,8 @@ void TstActGroups::windowNewSaveEditAndDelete()
     // A group gone meanwhile.
     w.lblId->setText("99");
     w.showFromLabel();
-    QCOMPARE(boxes.last().text, QString("Some body else might have deleted this record.\nPlease search once again"));
+    QCOMPARE(boxes.last().text,
+             QString("Some body else might have deleted this record.\nPlease search once again"));
     QCOMPARE(w.state(), frmActGrpMst::State::Idle);
 
     // Delete after Yes.

@@ -77,8 +77,8 @@ void TstActMstReport::previewListsAccountsUnderTheirGroups()
     QVERIFY(preview);
     QCOMPARE(preview->windowTitle(), QString("Account Master Report"));
     const QStringList texts = preview->document().pages.first().texts();
-    QCOMPARE(texts.mid(0, 5), (QStringList{"Velmora Demo Traders", "12 Main Road", "Pune - 411001", "Phone: 020-5550101",
-                                           "Account Master"}));
+    QCOMPARE(texts.mid(0, 5), (QStringList{"Velmora Demo Traders", "12 Main Road", "Pune - 411001",
+                                           "Phone: 020-5550101", "Account Master"}));
     const int debtors = texts.indexOf("Group: Sundry Debtors");
     QVERIFY(debtors > 0);
     // Alpha before Kiran inside the group; the code, city and phone beside the name.

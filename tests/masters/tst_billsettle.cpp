@@ -28,10 +28,13 @@ void TstBillSettle::listsOfAParty()
     Env env;
     const qint64 bill = item(7, 1, "1", 1000, day(2));
     item(67, 5, "2", 300, day(3));
-    db::exec(g().cnYear, "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, AdjAmt, DocId, DocNo) values (1, ?, ?, ?, 400, 67, 9)",
+    db::exec(g().cnYear,
+             "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, AdjAmt, DocId, DocNo) values (1, ?, ?, ?, 400, "
+             "67, 9)",
              {bill, kComp, kYear});
     const qint64 over = item(7, 2, "1", 50, day(4));
-    db::exec(g().cnYear, "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, AdjAmt) values (2, ?, ?, ?, 60)", {over, kComp, kYear});
+    db::exec(g().cnYear, "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, AdjAmt) values (2, ?, ?, ?, 60)",
+             {over, kComp, kYear});
     const BillWiseSettle::Party p = BillWiseSettle::load(g().cnYear, kComp, kYear, kParty);
     QCOMPARE(p.debit.size(), 1);
     QCOMPARE(p.debit.at(0).amount, 600.0);
@@ -51,8 +54,10 @@ void TstBillSettle::adjustMovesOutstandingIntoAdjustments()
     const qint64 bill = item(7, 1, "1", 1000, day(2));
     const qint64 a = item(67, 5, "2", 300, day(3));
     const qint64 b = item(67, 6, "2", 500, day(4));
-    BillWiseSettle::adjust(g().cnYear, kComp, 1, bill, 1000, true, {Applied{a, 300, 300}, Applied{b, 450, 500}});
-    QCOMPARE(num("select count(*) from AgA2 where AgA1Id = ? and ActEffect = '2' and DocAmt = 1000", {bill}), 2.0);
+    BillWiseSettle::adjust(g().cnYear, kComp, 1, bill, 1000, true,
+                           {Applied{a, 300, 300}, Applied{b, 450, 500}});
+    QCOMPARE(num("select count(*) from AgA2 where AgA1Id = ? and ActEffect = '2' and DocAmt = 1000", {bill}),
+             2.0);
     QCOMPARE(num("select AdjAmt from AgA2 where DocNo = 5"), 300.0);
     QCOMPARE(num("select AdjAmt from AgA2 where DocNo = 6"), 450.0);
     QCOMPARE(num("select count(*) from AgA1 where AgA1Id = ?", {a}), 0.0); // used up, deleted
@@ -80,8 +85,10 @@ void TstBillSettle::checks_data()
     QTest::addColumn<double>("others");
     QTest::addColumn<QString>("message");
     QTest::newRow("zero") << 0.0 << 0.0 << QString("Amount can not be zero.");
-    QTest::newRow("above outstanding") << 300.01 << 0.0 << QString("Amount can not be more than original amount.");
-    QTest::newRow("total above bill") << 300.0 << 800.0 << QString("Total Amount can not be more than selected Adjusted Cr amount.");
+    QTest::newRow("above outstanding")
+        << 300.01 << 0.0 << QString("Amount can not be more than original amount.");
+    QTest::newRow("total above bill")
+        << 300.0 << 800.0 << QString("Total Amount can not be more than selected Adjusted Cr amount.");
     QTest::newRow("fits") << 300.0 << 700.0 << QString();
 }
 
@@ -91,7 +98,8 @@ void TstBillSettle::checks()
     QFETCH(double, others);
     QFETCH(QString, message);
     QCOMPARE(BillWiseSettle::checkAmount(value, 300, others, 1000, true), message);
-    QCOMPARE(BillWiseSettle::checkAdjust(0, {}, 1000, true), QString("You have not selected any record for adjustment."));
+    QCOMPARE(BillWiseSettle::checkAdjust(0, {}, 1000, true),
+             QString("You have not selected any record for adjustment."));
     QCOMPARE(BillWiseSettle::checkAdjust(2, {Applied{1, 600, 600}, Applied{2, 500, 500}}, 1000, true),
              QString("Total of Cr amount is more than Adjusted Dr Amount."));
 }
@@ -102,18 +110,20 @@ void TstBillSettle::removeGivesAmountsBackOnAccount()
     const qint64 bill = item(7, 1, "1", 1000, day(2));
     const qint64 a = item(67, 5, "2", 300, day(3));
     const qint64 b = item(67, 6, "2", 500, day(4));
-    BillWiseSettle::adjust(g().cnYear, kComp, 1, bill, 1000, true, {Applied{a, 300, 300}, Applied{b, 200, 500}});
+    BillWiseSettle::adjust(g().cnYear, kComp, 1, bill, 1000, true,
+                           {Applied{a, 300, 300}, Applied{b, 200, 500}});
     BillWiseSettle::removeBills(g().cnYear, {bill});
     QCOMPARE(num("select count(*) from AgA2"), 0.0);
     QCOMPARE(BillWise::outstanding(g().cnYear, bill), 1000.0);
     QCOMPARE(num("select DocAmt from AgA1 where DocNo = 5 and DocId = 67"), 300.0); // a new item on account
-    QCOMPARE(num("select DocAmt from AgA1 where AgA1Id = ?", {b}), 500.0);         // the existing item grew back
+    QCOMPARE(num("select DocAmt from AgA1 where AgA1Id = ?", {b}), 500.0); // the existing item grew back
 
     BillWiseSettle::adjust(g().cnYear, kComp, 1, bill, 1000, true, {Applied{b, 500, 500}});
     const qint64 settlement = num("select AgA2Id from AgA2");
     BillWiseSettle::removeSettlements(g().cnYear, {settlement});
     QCOMPARE(num("select DocAmt from AgA1 where DocNo = 6 and DocId = 67"), 500.0);
-    QCOMPARE(db::scalar(g().cnYear, "select AgA1Ext from AgA1 where DocNo = 6 and DocId = 67").toString(), QString(8, u' '));
+    QCOMPARE(db::scalar(g().cnYear, "select AgA1Ext from AgA1 where DocNo = 6 and DocId = 67").toString(),
+             QString(8, u' '));
 }
 
 void TstBillSettle::changedMeanwhileGetsCollision()
@@ -122,7 +132,8 @@ void TstBillSettle::changedMeanwhileGetsCollision()
     const qint64 bill = item(7, 1, "1", 1000, day(2));
     const qint64 a = item(67, 5, "2", 300, day(3));
     // Another user settled 100 of the bill after this window loaded it.
-    db::exec(g().cnYear, "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, AdjAmt) values (1, ?, ?, ?, 100)", {bill, kComp, kYear});
+    db::exec(g().cnYear, "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, AdjAmt) values (1, ?, ?, ?, 100)",
+             {bill, kComp, kYear});
     const QString before = dump();
     try {
         BillWiseSettle::adjust(g().cnYear, kComp, 1, bill, 1000, true, {Applied{a, 300, 300}});

@@ -65,7 +65,8 @@ void TstBillWise::newDocumentSettlesOldestFirst()
     const qint64 c = item(67, 3, kCr, 400, day(9));
     const qint64 b = item(67, 2, kCr, 500, day(5));
 
-    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
+    BillWise::Proposal p =
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
     QCOMPARE(p.accountName, QString("Ravi Traders"));
     QCOMPARE(p.lines.size(), 3);
     QCOMPARE(p.lines.at(0).aga1Id, a);
@@ -81,7 +82,9 @@ void TstBillWise::newDocumentSettlesOldestFirst()
     BillWise::apply(g().cnYear, p);
     tx.commit();
     QCOMPARE(num("select count(*) from AgA2"), 3.0);
-    QCOMPARE(num("select count(*) from AgA2 where DocId = 7 and DocNo = 10 and ActEffect = '1' and DocAmt = 1000"), 3.0);
+    QCOMPARE(
+        num("select count(*) from AgA2 where DocId = 7 and DocNo = 10 and ActEffect = '1' and DocAmt = 1000"),
+        3.0);
     QCOMPARE(num("select count(*) from AgA1 where DocId = 7"), 0.0);
     QCOMPARE(BillWise::outstanding(g().cnYear, c), 200.0);
     QCOMPARE(BillWise::outstanding(g().cnYear, a), 0.0);
@@ -96,17 +99,19 @@ void TstBillWise::noOpenItemsLeavesAllOnAccount()
     QCOMPARE(p.available(), 1000.0);
     QCOMPARE(num("select count(*) from AgA2"), 0.0);
     QCOMPARE(num("select DocAmt from AgA1 where DocId = 7 and DocNo = 11 and ActEffect = '1'"), 1000.0);
-    QCOMPARE(db::scalar(g().cnYear, "select AgA1Ext from AgA1 where DocNo = 11").toString(), QString(8, u' '));
+    QCOMPARE(db::scalar(g().cnYear, "select AgA1Ext from AgA1 where DocNo = 11").toString(),
+             QString(8, u' '));
 }
 
 void TstBillWise::editedDocumentShowsStoredAdjustments()
 {
     Env env;
-    item(67, 1, kCr, 300, day(1)); // bill A
+    item(67, 1, kCr, 300, day(1));            // bill A
     save(doc(7, "S", 20, kDr, day(2)), 1000); // settles A 300, own item 700
     save(doc(67, "R", 5, kCr, day(3)), 200);  // a receipt settles 200 of the invoice
 
-    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 20, kDr, day(2)), 900, Status::Edited);
+    BillWise::Proposal p =
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 20, kDr, day(2)), 900, Status::Edited);
     QCOMPARE(p.previous, 1000.0);
     QCOMPARE(p.adjustedBy, 200.0);
     QCOMPARE(p.lines.size(), 1);
@@ -153,10 +158,13 @@ void TstBillWise::entryChecks_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("message");
     QTest::newRow("equal to open") << 0 << 300.0 << QString();
-    QTest::newRow("0.01 above open") << 0 << 300.01 << QString("Adjusted amount can not be more than Doc Amount.");
+    QTest::newRow("0.01 above open") << 0 << 300.01
+                                     << QString("Adjusted amount can not be more than Doc Amount.");
     QTest::newRow("negative") << 0 << -5.0 << QString("Adjusted amount can not be negative.");
-    QTest::newRow("above total") << 2 << 1400.0 << QString("Adjusted amount can not be more than Total Amount.");
-    QTest::newRow("sum above total") << 2 << 300.0 << QString("Total Adjusted amount can not be more than Total Amount.");
+    QTest::newRow("above total") << 2 << 1400.0
+                                 << QString("Adjusted amount can not be more than Total Amount.");
+    QTest::newRow("sum above total") << 2 << 300.0
+                                     << QString("Total Adjusted amount can not be more than Total Amount.");
 }
 
 void TstBillWise::entryChecks()
@@ -168,7 +176,8 @@ void TstBillWise::entryChecks()
     item(67, 1, kCr, 300, day(1));
     item(67, 2, kCr, 500, day(5));
     item(67, 3, kCr, 2000, day(9));
-    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
+    BillWise::Proposal p =
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
     QCOMPARE(BillWise::checkEntry(p, line, value), message);
 }
 
@@ -176,7 +185,8 @@ void TstBillWise::negativeAllocationIsRefusedAtSave()
 {
     Env env;
     item(67, 1, kCr, 300, day(1));
-    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
+    BillWise::Proposal p =
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 10, kDr, day(12)), 1000, Status::New);
     p.lines[0].adjusted = -100;
     QCOMPARE(BillWise::validate(p), QString("Adjusted amount can not be negative."));
     p.lines[0].adjusted = 300.01;
@@ -195,7 +205,8 @@ void TstBillWise::prefixesDifferingInCaseAndBlanksAreOneDocument()
     Env env;
     item(67, 1, kCr, 300, day(1));
     save(doc(7, " a", 7, kDr, day(2)), 1000);
-    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "A", 7, kDr, day(2)), 1000, Status::Edited);
+    BillWise::Proposal p =
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "A", 7, kDr, day(2)), 1000, Status::Edited);
     QCOMPARE(p.previous, 1000.0);
     QCOMPARE(p.lines.size(), 1);
     QCOMPARE(p.lines.at(0).storedAdj, 300.0);
@@ -217,7 +228,8 @@ void TstBillWise::callerRollbackLeavesRowsUnchanged()
     item(67, 1, kCr, 300, day(1));
     save(doc(7, "S", 20, kDr, day(2)), 1000);
     const QString before = dump();
-    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 5, kCr, day(3)), 200, Status::New);
+    BillWise::Proposal p =
+        BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 5, kCr, day(3)), 200, Status::New);
     {
         db::Transaction tx(g().cnYear);
         BillWise::apply(g().cnYear, p);
@@ -230,12 +242,14 @@ void TstBillWise::callerRollbackLeavesRowsUnchanged()
 void TstBillWise::removalHandsBackWhatOthersSettled()
 {
     Env env;
-    save(doc(7, "S", 20, kDr, day(2)), 1000);   // all on account
-    save(doc(67, "R", 5, kCr, day(3)), 400);    // settles 400 of it
-    save(doc(67, "R", 6, kCr, day(4)), 100);    // settles 100 more
-    db::exec(g().cnYear, "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, ActId, ActEffect, DocAmt) "
-                         "values (90, ?, ?, 1, 67, 'R', 6, ?, '2', 25)",
-             {kComp, kYear, kParty}); // receipt 6 already has 25 on account
+    save(doc(7, "S", 20, kDr, day(2)), 1000); // all on account
+    save(doc(67, "R", 5, kCr, day(3)), 400);  // settles 400 of it
+    save(doc(67, "R", 6, kCr, day(4)), 100);  // settles 100 more
+    db::exec(
+        g().cnYear,
+        "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, ActId, ActEffect, DocAmt) "
+        "values (90, ?, ?, 1, 67, 'R', 6, ?, '2', 25)",
+        {kComp, kYear, kParty}); // receipt 6 already has 25 on account
     {
         db::Transaction tx(g().cnYear);
         BillWise::removeDocument(g().cnYear, doc(7, "S", 20, kDr, day(2)));
@@ -259,9 +273,11 @@ void TstBillWise::staleProposalGetsCollision()
     OtherPc other(t.path("Y1_2.sdb"));
 
     // This PC's receipt dialog is open on the bill; the other PC settles the same bill and saves.
-    BillWise::Proposal mine = BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
+    BillWise::Proposal mine =
+        BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
     QCOMPARE(mine.lines.at(0).adjusted, 500.0);
-    BillWise::Proposal theirs = BillWise::read(g().cnMaster, other.cn(), doc(67, "R", 2, kCr, day(5)), 500, Status::New);
+    BillWise::Proposal theirs =
+        BillWise::read(g().cnMaster, other.cn(), doc(67, "R", 2, kCr, day(5)), 500, Status::New);
     {
         db::Transaction tx(other.cn());
         BillWise::apply(other.cn(), theirs);
@@ -280,7 +296,8 @@ void TstBillWise::staleProposalGetsCollision()
     QCOMPARE(num("select sum(AdjAmt) from AgA2 where AgA1Id = ?", {bill}), 500.0);
 
     // Run again, the dialog offers nothing more on that bill; the whole receipt stays on account.
-    BillWise::Proposal again = BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
+    BillWise::Proposal again =
+        BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
     QVERIFY(again.lines.isEmpty());
 }
 
@@ -290,8 +307,10 @@ void TstBillWise::heldFileGetsCollision()
     TestDb& t = env.t;
     const qint64 bill = item(7, 1, kDr, 500, day(1));
     OtherPc other(t.path("Y1_2.sdb"));
-    BillWise::Proposal theirs = BillWise::read(g().cnMaster, other.cn(), doc(67, "R", 2, kCr, day(5)), 500, Status::New);
-    BillWise::Proposal mine = BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
+    BillWise::Proposal theirs =
+        BillWise::read(g().cnMaster, other.cn(), doc(67, "R", 2, kCr, day(5)), 500, Status::New);
+    BillWise::Proposal mine =
+        BillWise::read(g().cnMaster, g().cnYear, doc(67, "R", 1, kCr, day(5)), 500, Status::New);
     db::Transaction held(other.cn());
     BillWise::apply(other.cn(), theirs);
     try {

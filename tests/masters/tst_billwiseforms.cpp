@@ -55,7 +55,8 @@ void TstBillWiseForms::dialogShowsTheAllocation()
     item(67, 2, "2", 500, day(5));
     item(67, 3, "2", 400, day(9));
     FrmBilAdjDoc dlg;
-    dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    dlg.PopGrid(
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
     QCOMPARE(dlg.lblAccount->text(), QString("Ravi Traders"));
     QCOMPARE(dlg.lblTotal->text(), QString("1000.00"));
     QCOMPARE(dlg.lblAdjust->text(), QString("1000.00"));
@@ -71,7 +72,8 @@ void TstBillWiseForms::dialogShowsTheAllocation()
     QVERIFY(dlg.CmdSaveClose_Click());
     QCOMPARE(dlg.outcome(), BillWise::Outcome::OnAccount);
 
-    dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    dlg.PopGrid(
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
     QVERIFY(dlg.CmdSaveClose_Click());
     QCOMPARE(dlg.outcome(), BillWise::Outcome::Saved);
     QCOMPARE(dlg.proposal().adjusted(), 1000.0);
@@ -83,7 +85,8 @@ void TstBillWiseForms::dialogRefusesTypedAmountAboveOpen()
     item(67, 1, "2", 300, day(1));
     MsgRecorder msgs;
     FrmBilAdjDoc dlg;
-    dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    dlg.PopGrid(
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.Fg->setFocus();
@@ -110,7 +113,8 @@ void TstBillWiseForms::dialogClosedIsCancelledNeverSilent()
     Env env;
     item(67, 1, "2", 300, day(1));
     FrmBilAdjDoc dlg;
-    dlg.PopGrid(BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    dlg.PopGrid(
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -118,7 +122,8 @@ void TstBillWiseForms::dialogClosedIsCancelledNeverSilent()
 
     // Driven without showing it, a failing save says so to the caller.
     MsgRecorder msgs;
-    BillWise::Proposal p = BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New);
+    BillWise::Proposal p =
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New);
     p.lines[0].adjusted = 300.5;
     dlg.PopGrid(p);
     QVERIFY(!dlg.CmdSaveClose_Click());
@@ -134,7 +139,8 @@ void TstBillWiseForms::openingBalanceWindowSavesInOneShortTransaction()
     FrmBilAdjDoc::setRunner([&](BillWise::Proposal&) {
         ++dialogs;
         // The dialog waits for the user with no transaction open on the year file.
-        return db::Transaction::depth(g().cnYear) == 0 ? BillWise::Outcome::OnAccount : BillWise::Outcome::Cancelled;
+        return db::Transaction::depth(g().cnYear) == 0 ? BillWise::Outcome::OnAccount
+                                                       : BillWise::Outcome::Cancelled;
     });
     int breakups = 0;
     FrmOpenBal::setBreakupRunner([&](OpBalBreakup::Breakup&, double, const QString&) {
@@ -245,7 +251,8 @@ void TstBillWiseForms::breakupWindowRefusesBillsNotAddingUp()
     QCOMPARE(dlg.lblOpAmtTot->text(), QString("900.00"));
     QCOMPARE(dlg.lblValOnAct->text(), QString("100.00"));
     QVERIFY(!dlg.cmdOk_Click());
-    QCOMPARE(msgs.last().text, QString("The amount you entered is more than the opening balance amount of this account."));
+    QCOMPARE(msgs.last().text,
+             QString("The amount you entered is more than the opening balance amount of this account."));
     QVERIFY(!dlg.cmdCancel_Click());
     dlg.enterCell(1, 5, "400");
     QVERIFY(dlg.cmdOk_Click());
@@ -325,7 +332,8 @@ void TstBillWiseForms::reportWindows()
     OpBalReports::setRunner({});
     db::exec(g().cnYear, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, ?, ?, ?, -250)",
              {kComp, kYear, kSupplier});
-    const Printing::ReportRequest rq = OpBalReports::request(OpBalReports::Kind::Register, 2, env.t.path("ob.pdf"));
+    const Printing::ReportRequest rq =
+        OpBalReports::request(OpBalReports::Kind::Register, 2, env.t.path("ob.pdf"));
     QVERIFY(OpBalReports::run(rq));
     QVERIFY(QFileInfo(env.t.path("ob.pdf")).size() > 0);
     QVERIFY(OpBalReports::run(OpBalReports::request(OpBalReports::Kind::Report, 2, env.t.path("ob2.pdf"))));

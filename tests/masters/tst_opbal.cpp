@@ -77,9 +77,12 @@ void TstOpBal::differenceGoesToAccount13_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("act13");
     QTest::addColumn<double>("act14");
-    QTest::newRow("needs a debit") << 1000.0 << 600.0 << "300" << "100.00 Dr" << 100.0 << 300.0;
-    QTest::newRow("needs a credit") << 1000.0 << 800.0 << "300" << "100.00 Cr" << -100.0 << 300.0;
-    QTest::newRow("balanced, no stock") << 1000.0 << 1000.0 << "" << "0.00 Dr" << 0.0 << 0.0;
+    QTest::newRow("needs a debit") << 1000.0 << 600.0 << "300"
+                                   << "100.00 Dr" << 100.0 << 300.0;
+    QTest::newRow("needs a credit") << 1000.0 << 800.0 << "300"
+                                    << "100.00 Cr" << -100.0 << 300.0;
+    QTest::newRow("balanced, no stock") << 1000.0 << 1000.0 << ""
+                                        << "0.00 Dr" << 0.0 << 0.0;
 }
 
 void TstOpBal::differenceGoesToAccount13()
@@ -105,7 +108,8 @@ void TstOpBal::differenceGoesToAccount13()
     QCOMPARE(opAmt(14), act14);
     QCOMPARE(opAmt(kSupplier), -credit);
     QCOMPARE(opAmt(kCash), debit);
-    QCOMPARE(db::scalar(g().cnYear, "select DocDate from OpBal where ActId = 1").toString(), QString("2026-04-01"));
+    QCOMPARE(db::scalar(g().cnYear, "select DocDate from OpBal where ActId = 1").toString(),
+             QString("2026-04-01"));
     QCOMPARE(num("select ActGrpId from OpBal where ActId = ?", {kSupplier}), 5.0);
 
     // Reopened: accounts 13 and 14 are not rows, the stock box shows the stored value.
@@ -123,10 +127,14 @@ void TstOpBal::fixedAccountsAreMadeWhenMissing()
     db::exec(g().cnMaster, "delete from ActMst where ActId in (13, 14)");
     OpBal::ensureFixedAccounts(g().cnMaster, kComp, kYear);
     OpBal::ensureFixedAccounts(g().cnMaster, kComp, kYear);
-    QCOMPARE(db::scalar(g().cnMaster, "select ActName || '|' || ActUsrCode1 || '|' || ActGrpId from ActMst where ActId = 14").toString(),
-             QString("Opening Stock Value|OPSTK|0"));
-    QCOMPARE(db::scalar(g().cnMaster, "select ActName || '|' || ActGrpId from ActMst where ActId = 13").toString(),
-             QString("Opening balance difference|0"));
+    QCOMPARE(
+        db::scalar(g().cnMaster,
+                   "select ActName || '|' || ActUsrCode1 || '|' || ActGrpId from ActMst where ActId = 14")
+            .toString(),
+        QString("Opening Stock Value|OPSTK|0"));
+    QCOMPARE(
+        db::scalar(g().cnMaster, "select ActName || '|' || ActGrpId from ActMst where ActId = 13").toString(),
+        QString("Opening balance difference|0"));
     QCOMPARE(db::scalar(g().cnMaster, "select count(*) from ActMst where ActId in (13, 14)").toInt(), 2);
 }
 
@@ -144,12 +152,16 @@ void TstOpBal::partiesGetTheirOpeningItems()
     QCOMPARE(db::Transaction::depth(g().cnYear), 0);
     // The creditor's dialog was not run: its whole balance stays on account.
     s.save({proposals.at(0)});
-    QCOMPARE(num("select DocAmt from AgA1 where DocId = -1 and ActId = ? and ActEffect = '1'", {kParty}), 700.0);
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = -1 and ActId = ? and ActEffect = '1'", {kParty}),
+             700.0);
     QCOMPARE(num("select AdjAmt from AgA2 where DocId = -1 and ActId = ?", {kParty}), 300.0);
-    QCOMPARE(num("select DocAmt from AgA1 where DocId = -1 and ActId = ? and ActEffect = '2'", {kSupplier}), 450.0);
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = -1 and ActId = ? and ActEffect = '2'", {kSupplier}),
+             450.0);
     QCOMPARE(num("select count(*) from AgA1 where ActId = ?", {kCash}), 0.0);
-    QCOMPARE(db::scalar(g().cnYear, "select DocDate || DueDate from AgA1 where DocId = -1 and ActId = ?", {kParty}).toString(),
-             QString("2026-04-012026-04-01"));
+    QCOMPARE(
+        db::scalar(g().cnYear, "select DocDate || DueDate from AgA1 where DocId = -1 and ActId = ?", {kParty})
+            .toString(),
+        QString("2026-04-012026-04-01"));
 }
 
 void TstOpBal::resaveOffersWhatTheRemovalGaveBack()
@@ -235,7 +247,8 @@ void TstOpBal::breakupWrittenWithItsRowAndRemovedWithIt()
     s.rows[0].breakup = b;
     QVERIFY(s.proposals().isEmpty()); // its bills come from the break-up: no dialog
     s.save({});
-    QCOMPARE(num("select count(*) from AgA1 where AgA1Ext = '31      ' and ActEffect = '1' and DocId = 7"), 2.0);
+    QCOMPARE(num("select count(*) from AgA1 where AgA1Ext = '31      ' and ActEffect = '1' and DocId = 7"),
+             2.0);
     QCOMPARE(num("select count(*) from AgA1 where DocId = -1"), 0.0);
 
     OpBal::Sheet again = sheet();
@@ -260,14 +273,18 @@ void TstOpBal::breakupWrittenWithItsRowAndRemovedWithIt()
 void TstOpBal::stockValueStoredForTheBalanceSheet()
 {
     Env env;
-    db::exec(g().cnYear, "insert into OpStk (OpStkId, NewId, OldId, Qty, Rate) values (1, ?, ?, 10, 12.5), (2, ?, ?, 4, 50)",
-             {kComp, kYear, kComp, kYear});
+    db::exec(
+        g().cnYear,
+        "insert into OpStk (OpStkId, NewId, OldId, Qty, Rate) values (1, ?, ?, 10, 12.5), (2, ?, ?, 4, 50)",
+        {kComp, kYear, kComp, kYear});
     QCOMPARE(OpBal::openingStockValue(g().cnYear, kComp, kYear), 325.0);
     OpBal::Sheet::storeStockValue(g().cnSet, g().cnYear, kComp, kYear);
     OpBal::Sheet::storeStockValue(g().cnSet, g().cnYear, kComp, kYear);
     QCOMPARE(db::scalar(g().cnSet, "select count(*) from StkSet").toInt(), 1);
-    QCOMPARE(db::scalar(g().cnSet, "select OpStkValBS from StkSet where NewId = ? and OldId = ?", {kComp, kYear}).toDouble(),
-             325.0);
+    QCOMPARE(
+        db::scalar(g().cnSet, "select OpStkValBS from StkSet where NewId = ? and OldId = ?", {kComp, kYear})
+            .toDouble(),
+        325.0);
 }
 
 QTEST_GUILESS_MAIN(TstOpBal)

@@ -30,7 +30,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         ProductForms::registerForms();
-        Printing::setTemplateFolders({QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../templates"))});
+        Printing::setTemplateFolders(
+            {QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../templates"))});
     }
     void registeredUnderMenuNames();
     void unitListOnEmptyTable();
@@ -41,9 +42,9 @@ private Q_SLOTS:
 
 void TstPrdForms::registeredUnderMenuNames()
 {
-    for (const char* name : {"FrmProductMaster", "frmPrdCap", "frmPrdMst", "FrmQtySetUnit", "frmUnitMaster",
-                             "frmTermMaster", "frmFldMaster", "frmF1FldMst",
-                             "RptUnitMst", "RptTermMst", "RptPrdMst"})
+    for (const char* name :
+         {"FrmProductMaster", "frmPrdCap", "frmPrdMst", "FrmQtySetUnit", "frmUnitMaster", "frmTermMaster",
+          "frmFldMaster", "frmF1FldMst", "RptUnitMst", "RptTermMst", "RptPrdMst"})
         QVERIFY2(FormRegistry::has(QString::fromLatin1(name)), name);
 }
 
@@ -103,7 +104,8 @@ void TstPrdForms::entryFormStaysInAddMode()
     form.leavePart(3);
     QCOMPARE(form.TxtName->text(), QString("Shirt-Red"));
     QVERIFY(form.save());
-    QCOMPARE(db::scalar(f.m, "select PrdCode from PrdMst where PrdName = 'Shirt-Red'").toString(), QString("AB01002"));
+    QCOMPARE(db::scalar(f.m, "select PrdCode from PrdMst where PrdName = 'Shirt-Red'").toString(),
+             QString("AB01002"));
     QCOMPARE(db::scalar(f.m, "select PrdId3 from PrdMst where PrdName = 'Shirt-Red'").toLongLong(),
              db::scalar(f.m, "select PrdId3 from PrdMst3 where PrdName3 = 'Red'").toLongLong());
 
@@ -135,10 +137,12 @@ void TstPrdForms::productTreeAndDelete()
 
     // A sales line of the earlier year keeps the product.
     const QString y1 = f.t.path("T1_1.sdb");
-    db::exec(db::openDataFile(y1, db::FileKind::Year), "insert into SPDet (SpDetId, SpId, PrdId) values (1, 1, 1)");
+    db::exec(db::openDataFile(y1, db::FileKind::Year),
+             "insert into SPDet (SpDetId, SpId, PrdId) values (1, 1, 1)");
     db::close(y1);
     w.deleteProduct();
-    QCOMPARE(f.msgs.last().text, QString("There are some transactions for this product, therefore it can not be deleted."));
+    QCOMPARE(f.msgs.last().text,
+             QString("There are some transactions for this product, therefore it can not be deleted."));
     QCOMPARE(f.count("PrdMst"), 2);
 
     QVERIFY(w.selectKey(QStringLiteral("'P2'")));
@@ -150,7 +154,8 @@ void TstPrdForms::productTreeAndDelete()
     // A sub group with products cannot go.
     QVERIFY(w.selectKey(QStringLiteral("'S1'")));
     w.deleteSub();
-    QCOMPARE(f.msgs.last().text, QString(" There are some Product under these Group, therefore it can't be delete"));
+    QCOMPARE(f.msgs.last().text,
+             QString(" There are some Product under these Group, therefore it can't be delete"));
 }
 
 void TstPrdForms::productMasterReport()
@@ -158,8 +163,11 @@ void TstPrdForms::productMasterReport()
     PrdFixture f;
     f.groups();
     f.product(1, "Shirt-Blue", "AB01001");
-    db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (9, 2, 'Other', 'ZZ')");
-    db::exec(f.m, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) values (9, 2, 9, 'Other sub', 'ZZ01')");
+    db::exec(
+        f.m,
+        "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (9, 2, 'Other', 'ZZ')");
+    db::exec(f.m, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName, PrdGrpCode) values (9, 2, "
+                  "9, 'Other sub', 'ZZ01')");
     db::exec(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId) values (9, 2, 'Not ours', 9)");
     g().strCompName = QStringLiteral("Asha Traders");
     g().strCompCity = QStringLiteral("Pune");

@@ -47,17 +47,22 @@ private Q_SLOTS:
 
 void TstPrdRecords::groupCodeProposals_data()
 {
-    QTest::addColumn<QStringList>("codes");   // existing main-group codes
-    QTest::addColumn<QString>("subUnder");    // "" for a main-group proposal, else the main code
+    QTest::addColumn<QStringList>("codes"); // existing main-group codes
+    QTest::addColumn<QString>("subUnder");  // "" for a main-group proposal, else the main code
     QTest::addColumn<QString>("expected");
     QStringList all;
     for (int i = 1; i <= 99; ++i)
         all << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    QTest::newRow("none") << QStringList{} << "" << "01";
-    QTest::newRow("gap filled") << QStringList{"01", "02", "04"} << "" << "03";
-    QTest::newRow("from the lowest") << QStringList{"03", "04"} << "" << "05";
-    QTest::newRow("01 to 99") << all << "" << "00";
-    QTest::newRow("first sub group") << QStringList{"01", "02"} << "02" << "0201";
+    QTest::newRow("none") << QStringList{} << ""
+                          << "01";
+    QTest::newRow("gap filled") << QStringList{"01", "02", "04"} << ""
+                                << "03";
+    QTest::newRow("from the lowest") << QStringList{"03", "04"} << ""
+                                     << "05";
+    QTest::newRow("01 to 99") << all << ""
+                              << "00";
+    QTest::newRow("first sub group") << QStringList{"01", "02"} << "02"
+                                     << "0201";
 }
 
 void TstPrdRecords::groupCodeProposals()
@@ -68,9 +73,11 @@ void TstPrdRecords::groupCodeProposals()
     PrdFixture f;
     int id = 0;
     for (const QString& c : codes)
-        db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (?, 1, ?, ?)",
+        db::exec(f.m,
+                 "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (?, 1, ?, ?)",
                  {++id, QString("G" + c), c});
-    db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (500, 2, 'Other', '05')");
+    db::exec(f.m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName, PrdGrpMnCode) values (500, 2, "
+                  "'Other', '05')");
     if (subUnder.isEmpty())
         QCOMPARE(PrdGroups::proposeMainCode(f.m, 1), expected);
     else
@@ -106,8 +113,11 @@ void TstPrdRecords::productCodes()
     QList<db::Params> rows;
     for (int i = 0; i < codes.size(); ++i)
         rows << db::Params{i + 1, QString("P" + QString::number(i)), codes.at(i)};
-    db::execBatch(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdCode, PrdGrpId) values (?, 1, ?, ?, 1)", rows);
-    db::exec(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdCode) values (5000, 2, 'Other company', 'AB01003')");
+    db::execBatch(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdCode, PrdGrpId) values (?, 1, ?, ?, 1)",
+                  rows);
+    db::exec(
+        f.m,
+        "insert into PrdMst (PrdId, NewId, PrdName, PrdCode) values (5000, 2, 'Other company', 'AB01003')");
     const PrdRecords::GeneratedCode c = PrdRecords::generateCode(
         f.m, 1, "AB01", PrdRecords::codeFormat(QStringLiteral("00000000000") + format));
     QCOMPARE(c.code, expected);
@@ -119,12 +129,24 @@ void TstPrdRecords::namesAndDuplicates_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("new name") << "Shirt-Red" << "" << "";
-    QTest::newRow("same name in another case") << "shirt-blue" << "" << "This name already exists.";
-    QTest::newRow("same name with blanks") << "  Shirt-Blue " << "" << "This name already exists.";
-    QTest::newRow("code taken") << "Shirt-Red" << " ab01001" << "This code already exists.";
-    QTest::newRow("second empty code") << "Shirt-Green" << "" << "";
-    QTest::newRow("empty name") << "  " << "" << "Please enter Product name";
+    QTest::newRow("new name") << "Shirt-Red"
+                              << ""
+                              << "";
+    QTest::newRow("same name in another case") << "shirt-blue"
+                                               << ""
+                                               << "This name already exists.";
+    QTest::newRow("same name with blanks") << "  Shirt-Blue "
+                                           << ""
+                                           << "This name already exists.";
+    QTest::newRow("code taken") << "Shirt-Red"
+                                << " ab01001"
+                                << "This code already exists.";
+    QTest::newRow("second empty code") << "Shirt-Green"
+                                       << ""
+                                       << "";
+    QTest::newRow("empty name") << "  "
+                                << ""
+                                << "Please enter Product name";
 }
 
 void TstPrdRecords::namesAndDuplicates()
@@ -162,18 +184,21 @@ void TstPrdRecords::renameRebuildsNames()
     p.unitId = 1;
     p.partIds = {shirt, 0, blue, 0, 0};
     const qint64 id = PrdRecords::save(f.m, 1, p);
-    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(), QString("Shirt-Blue"));
+    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(),
+             QString("Shirt-Blue"));
 
     // A change of case only writes the text and rebuilds nothing.
     PrdParts::SaveResult r = PrdParts::saveValue(f.m, 1, 3, blue, "BLUE", "Blue");
     QVERIFY(r.ok());
     QCOMPARE(r.renamed, 0);
-    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(), QString("Shirt-Blue"));
+    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(),
+             QString("Shirt-Blue"));
 
     r = PrdParts::saveValue(f.m, 1, 3, blue, "Navy", "BLUE");
     QVERIFY2(r.ok(), qPrintable(r.message));
     QCOMPARE(r.renamed, 1);
-    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(), QString("Shirt-Navy"));
+    QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(),
+             QString("Shirt-Navy"));
 
     // Another value of the part with that text, in any case: refused.
     PrdRecords::addPart(f.m, 3, "Green", 1);
@@ -188,8 +213,9 @@ void TstPrdRecords::renameRefusedWhenNamesWouldRepeat()
     f.groups();
     const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
     const qint64 blue = PrdRecords::addPart(f.m, 2, "Blue", 1);
-    db::exec(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1, PrdId2) values "
-                  "(1, 1, 'Shirt-Blue', 1, 1, ?, ?), (2, 1, 'Shirt-Navy', 1, 1, 0, 0)",
+    db::exec(f.m,
+             "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1, PrdId2) values "
+             "(1, 1, 'Shirt-Blue', 1, 1, ?, ?), (2, 1, 'Shirt-Navy', 1, 1, 0, 0)",
              {shirt, blue});
     const PrdParts::SaveResult r = PrdParts::saveValue(f.m, 1, 2, blue, "navy", "Blue");
     QVERIFY(!r.ok());
@@ -214,7 +240,8 @@ void TstPrdRecords::productDeleteLooksAtEveryYear()
     db::exec(f.year2, "insert into OpStk (OpStkId, NewId, OldId, PrdId) values (1, 1, 2, 2)");
     QVERIFY(PrdYearUse::findUseInYears(PrdRecords::useProbes(), 2).used);
     // A year whose file is gone: refused, naming the file.
-    db::exec(g().cnSys, "insert into OldMst (OldId, NewId, OldFrDt, DbName) values (3, 1, '2024-04-01', 'T1_3.sdb')");
+    db::exec(g().cnSys,
+             "insert into OldMst (OldId, NewId, OldFrDt, DbName) values (3, 1, '2024-04-01', 'T1_3.sdb')");
     const PrdYearUse::Result r = PrdYearUse::findUseInYears(PrdRecords::useProbes(), 3);
     QCOMPARE(r.missingFile, QString("T1_3.sdb"));
 }
@@ -224,9 +251,12 @@ void TstPrdRecords::productDeleteTakesItsRates()
     PrdFixture f;
     f.groups();
     const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
-    db::exec(f.m, "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1) values (1, 1, 'Shirt', 1, 1, ?)",
+    db::exec(f.m,
+             "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1) values (1, 1, "
+             "'Shirt', 1, 1, ?)",
              {shirt});
-    db::exec(f.m, "insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) values (1, 1, 1, 'Rack 4')");
+    db::exec(f.m,
+             "insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) values (1, 1, 1, 'Rack 4')");
     db::exec(f.m, "insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, 1, 40)");
     db::exec(f.m, "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, SalRate) values "
                   "(1, 1, 1, '1', '1', 10), (2, 1, 1, '2', '1', 11), (3, 1, 1, '1', '2', 12)");
@@ -277,7 +307,8 @@ void TstPrdRecords::saveWritesTheWholeRecord()
     // Checks before the save: levels, field kinds, supplier rows.
     PrdRecords::Product bad = back;
     bad.minLevel = 6;
-    QCOMPARE(PrdRecords::validate(f.m, 1, bad).message, QString("Maximum level can not be less than minimum level."));
+    QCOMPARE(PrdRecords::validate(f.m, 1, bad).message,
+             QString("Maximum level can not be less than minimum level."));
     bad = back;
     bad.fields[1].kind = 3;
     QCOMPARE(PrdRecords::preSaveCheck(QSqlDatabase(), bad, false).message,
@@ -293,7 +324,8 @@ void TstPrdRecords::unitChecks()
     const MasterList::Table t = UnitMaster::table();
     QCOMPARE(MasterList::save(f.m, t, 0, {"Kilogram", "KG"}, 1), qint64(1));
     QCOMPARE(MasterList::validate(f.m, t, {"kg ", "K"}, 0, 1).message, QString());
-    QCOMPARE(MasterList::validate(f.m, t, {" kilogram", "K"}, 0, 1).message, QString("Unit Name already exist"));
+    QCOMPARE(MasterList::validate(f.m, t, {" kilogram", "K"}, 0, 1).message,
+             QString("Unit Name already exist"));
     const MasterList::Refusal shortTaken = MasterList::validate(f.m, t, {"Kilo", "kg "}, 0, 1);
     QCOMPARE(shortTaken.message, QString("Unit's Short Name already exist"));
     QVERIFY(shortTaken.clearBox);
@@ -309,7 +341,9 @@ void TstPrdRecords::smallMasterDeletes()
     PrdFixture f;
     f.groups();
     const MasterList::Table units = UnitMaster::table();
-    db::exec(f.m, "insert into UnitMst (UnitId, UnitName, UnitSName) values (2, 'Kilogram', 'KG'), (3, 'Box', 'BX')");
+    db::exec(
+        f.m,
+        "insert into UnitMst (UnitId, UnitName, UnitSName) values (2, 'Kilogram', 'KG'), (3, 'Box', 'BX')");
     f.product(1, "Shirt"); // uses unit 1
     yearExec(f, "T1_1.sdb", "insert into SF2 (SF2Id, SF1Id, PrdId, UnitId) values (1, 1, 1, 2)");
     QCOMPARE(MasterList::checkDelete(f.m, units, 1).check, MasterList::DeleteCheck::Used);
@@ -317,14 +351,16 @@ void TstPrdRecords::smallMasterDeletes()
     QCOMPARE(MasterList::checkDelete(f.m, units, 3).check, MasterList::DeleteCheck::Allowed);
 
     const MasterList::Table fields = PrdFldMaster::table();
-    db::exec(f.m, "insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values (10, 1, 'Colour', 1), (11, 1, 'Size', 0)");
+    db::exec(f.m, "insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values (10, 1, 'Colour', "
+                  "1), (11, 1, 'Size', 0)");
     db::exec(f.m, "insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) values (1, 1, 11, 'XL')");
     QCOMPARE(MasterList::checkDelete(f.m, fields, 1).check, MasterList::DeleteCheck::Fixed);
     QCOMPARE(MasterList::checkDelete(f.m, fields, 9).check, MasterList::DeleteCheck::Fixed);
     QCOMPARE(MasterList::checkDelete(f.m, fields, 11).check, MasterList::DeleteCheck::Used);
     QCOMPARE(MasterList::checkDelete(f.m, fields, 10).check, MasterList::DeleteCheck::Allowed);
     // Field names are unique over the whole table, whatever the company.
-    QCOMPARE(MasterList::validate(f.m, fields, {"loaction", "0"}, 0, 1).message, QString("Name already exist."));
+    QCOMPARE(MasterList::validate(f.m, fields, {"loaction", "0"}, 0, 1).message,
+             QString("Name already exist."));
 }
 
 QTEST_MAIN(TstPrdRecords)

@@ -62,7 +62,9 @@ void TstRateStore::inForce()
     double got = -1;
     qint64 party = 0;
     if (reader == "sale" || reader == "mrp")
-        got = mdlRptFun::GetStoredRateAsOn(f.masters, 1, 5, "1", "1", 0, reader == "sale" ? "SalRate" : "MRP", date).value;
+        got = mdlRptFun::GetStoredRateAsOn(f.masters, 1, 5, "1", "1", 0, reader == "sale" ? "SalRate" : "MRP",
+                                           date)
+                  .value;
     else if (reader == "pickup-sale")
         got = mdlRptFun::GetProductRate(date, 5, party, mdlRptFun::SaleRate);
     else if (reader == "pickup-mrp")
@@ -91,16 +93,22 @@ void TstRateStore::productAndSubGroupKeptApart()
     QCOMPARE(group.general.salRate, 55.0);
     QCOMPARE(group.parties[0].actId, qint64(41));
     QCOMPARE(RateStore::RateDates(f.masters, 1, 5, RateStore::Product), QList<QDate>{day});
-    QCOMPARE(RateStore::RateDates(f.masters, 1, 5, RateStore::SubGroup), (QList<QDate>{day, QDate(2023, 8, 1)}));
+    QCOMPARE(RateStore::RateDates(f.masters, 1, 5, RateStore::SubGroup),
+             (QList<QDate>{day, QDate(2023, 8, 1)}));
 
     RateStore::RateSet edited = product;
     edited.general.salRate = 61;
-    QVERIFY(RateStore::SaveSet(f.masters, 1, 5, RateStore::Product, day, edited, g().dtYearFrom, g().dtYearTo));
+    QVERIFY(
+        RateStore::SaveSet(f.masters, 1, 5, RateStore::Product, day, edited, g().dtYearFrom, g().dtYearTo));
     QCOMPARE(f.count("trim(DefType) = '2'"), qint64(3));
-    QCOMPARE(f.value("select group_concat(SalRate) from (select SalRate from PrtyWRate where DefType = '2' order by "
-                     "PrtyWRateId)").toString(),
-             QString("55.0,50.0,57.0"));
-    QCOMPARE(f.value("select SalRate from PrtyWRate where DefType = '1' and RateType = '1'").toDouble(), 61.0);
+    QCOMPARE(
+        f.value(
+             "select group_concat(SalRate) from (select SalRate from PrtyWRate where DefType = '2' order by "
+             "PrtyWRateId)")
+            .toString(),
+        QString("55.0,50.0,57.0"));
+    QCOMPARE(f.value("select SalRate from PrtyWRate where DefType = '1' and RateType = '1'").toDouble(),
+             61.0);
     // Fresh keys go on from the largest key of the whole table.
     QCOMPARE(f.value("select min(PrtyWRateId) from PrtyWRate where DefType = '1'").toLongLong(), qint64(6));
 
@@ -121,9 +129,10 @@ void TstRateStore::saveIsOneTransaction()
                         "select raise(abort, 'refused'); end");
     RateStore::RateSet set;
     set.general.salRate = 70;
-    set.parties << RateStore::PartyLine{40, {}, {}, 0, 65, 0, 0, 0, 0} << RateStore::PartyLine{41, {}, {}, 0, 66, 0, 0, 0, 0};
+    set.parties << RateStore::PartyLine{40, {}, {}, 0, 65, 0, 0, 0, 0}
+                << RateStore::PartyLine{41, {}, {}, 0, 66, 0, 0, 0, 0};
     QVERIFY_THROWS_EXCEPTION(db::DbError, RateStore::SaveSet(f.masters, 1, 5, 1, QDate(2023, 6, 1), set,
-                                                            g().dtYearFrom, g().dtYearTo));
+                                                             g().dtYearFrom, g().dtYearTo));
     QCOMPARE(f.count(), qint64(2));
     QCOMPARE(f.value("select SalRate from PrtyWRate where PrtyWRateId = 1").toDouble(), 60.0);
     QCOMPARE(f.value("select SalRate from PrtyWRate where PrtyWRateId = 2").toDouble(), 58.0);
@@ -188,9 +197,12 @@ void TstRateStore::formSavesGridLines()
     QVERIFY(form.setPartyByCode(1, "R1"));
     form.setNumber(1, 4, "44.5");
     QVERIFY(form.pressSave());
-    QCOMPARE(f.value("select group_concat(x, ';') from (select RateType || '/' || ActId || '/' || SalRate || '/' || "
-                     "DefType as x from PrtyWRate order by PrtyWRateId)").toString(),
-             QString("1/0/45.0/2;2/41/0.0/2;2/40/44.5/2"));
+    QCOMPARE(
+        f.value(
+             "select group_concat(x, ';') from (select RateType || '/' || ActId || '/' || SalRate || '/' || "
+             "DefType as x from PrtyWRate order by PrtyWRateId)")
+            .toString(),
+        QString("1/0/45.0/2;2/41/0.0/2;2/40/44.5/2"));
     // After the save the form shows the saved set again.
     QCOMPARE(form.Fg->rowCount(), 3);
     QCOMPARE(form.txtSalRate->text(), QString("45.00"));

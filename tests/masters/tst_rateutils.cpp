@@ -1,8 +1,8 @@
 // Change and deletion of rates, the bulk update from documents, the price list and the purchase
 // rate report.
+#include "../printing/PdfText.h"
 #include "FrmDelPrdRate.h"
 #include "MsgRecorder.h"
-#include "../printing/PdfText.h"
 #include "PriceList.h"
 #include "RateBulkUpdate.h"
 #include "RateChange.h"
@@ -40,10 +40,12 @@ struct Steps : WorkProgress
 
 QString rows(const RateFixture& f, const QString& where)
 {
-    return f.value("select group_concat(x, ';') from (select RateType || '/' || ActId || '/' || RateDate || '/' || "
-                   "coalesce(PurRate, '') || '/' || coalesce(SalRate, '') || '/' || coalesce(MRP, '') || '/' || "
-                   "coalesce(TaxType, '') || '/' || coalesce(TaxRate, '') as x from PrtyWRate where " + where +
-                   " order by PrtyWRateId)")
+    return f
+        .value(
+            "select group_concat(x, ';') from (select RateType || '/' || ActId || '/' || RateDate || '/' || "
+            "coalesce(PurRate, '') || '/' || coalesce(SalRate, '') || '/' || coalesce(MRP, '') || '/' || "
+            "coalesce(TaxType, '') || '/' || coalesce(TaxRate, '') as x from PrtyWRate where " +
+            where + " order by PrtyWRateId)")
         .toString();
 }
 
@@ -76,13 +78,17 @@ void TstRateUtils::changeRates_data()
     QTest::addColumn<int>("changed");
     QTest::addColumn<QString>("product5");
     QTest::addColumn<int>("rowsOfDay");
-    QTest::newRow("MRP in force only") << "120>130" << "" << false << 1 << "1/0/2023-07-01/0.0/0.0/130.0/0/0.0" << 1;
-    QTest::newRow("no product has the old value") << "999>130" << "" << false << 0 << "" << 0;
-    QTest::newRow("MRP and tax in one row") << "120>130" << "4>5" << false << 1 << "1/0/2023-07-01/0.0/0.0/130.0/1/5.0"
-                                            << 1;
-    QTest::newRow("tax of another kind does not qualify") << "" << "4>5:2" << false << 0 << "" << 0;
-    QTest::newRow("row of the day updated in place") << "120>130" << "" << true << 1 << "1/0/2023-07-01/7.0//130.0//"
-                                                     << 1;
+    QTest::newRow("MRP in force only") << "120>130"
+                                       << "" << false << 1 << "1/0/2023-07-01/0.0/0.0/130.0/0/0.0" << 1;
+    QTest::newRow("no product has the old value") << "999>130"
+                                                  << "" << false << 0 << "" << 0;
+    QTest::newRow("MRP and tax in one row")
+        << "120>130"
+        << "4>5" << false << 1 << "1/0/2023-07-01/0.0/0.0/130.0/1/5.0" << 1;
+    QTest::newRow("tax of another kind does not qualify") << ""
+                                                          << "4>5:2" << false << 0 << "" << 0;
+    QTest::newRow("row of the day updated in place") << "120>130"
+                                                     << "" << true << 1 << "1/0/2023-07-01/7.0//130.0//" << 1;
 }
 
 void TstRateUtils::changeRates()
@@ -128,11 +134,13 @@ void TstRateUtils::changeFormMessages()
     frmChngRate form;
     form.DTPEffDt->setDate(QDate(2023, 7, 1));
     QVERIFY(!form.pressReplace());
-    QCOMPARE(msgs.last().text, QString("Nothing to do: enter the old and the new value of a rate to change."));
+    QCOMPARE(msgs.last().text,
+             QString("Nothing to do: enter the old and the new value of a rate to change."));
     form.txtSalesORat->setText("90");
     form.txtSalesNRat->setText("95");
     QVERIFY(!form.pressReplace());
-    QCOMPARE(msgs.last().text, QString("Nothing to do: no product has the old value in force on the effective date."));
+    QCOMPARE(msgs.last().text,
+             QString("Nothing to do: no product has the old value in force on the effective date."));
     form.txtSalesORat->setText("100");
     msgs.clear();
     QVERIFY(form.pressReplace());
@@ -174,8 +182,10 @@ void TstRateUtils::deleteRates_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no tick: nothing removed") << false << false << qint64(0) << "1,2,3,4,5,6"
                                               << "Tick the Purchase Rate, the Sales Rate or both to delete.";
-    QTest::newRow("sale of every product") << false << true << qint64(0) << "1,3,6" << "Rates are deleted.";
-    QTest::newRow("both of product 5") << true << true << qint64(5) << "3,5,6" << "Rates are deleted.";
+    QTest::newRow("sale of every product") << false << true << qint64(0) << "1,3,6"
+                                           << "Rates are deleted.";
+    QTest::newRow("both of product 5") << true << true << qint64(5) << "3,5,6"
+                                       << "Rates are deleted.";
 }
 
 void TstRateUtils::deleteRates()
@@ -200,7 +210,8 @@ void TstRateUtils::deleteRates()
     form.ChkSalRate->setChecked(sale);
     form.pressDelete();
     QCOMPARE(msgs.last().text, message);
-    QCOMPARE(f.value("select group_concat(PrtyWRateId) from (select PrtyWRateId from PrtyWRate order by 1)").toString(),
+    QCOMPARE(f.value("select group_concat(PrtyWRateId) from (select PrtyWRateId from PrtyWRate order by 1)")
+                 .toString(),
              kept);
     QCOMPARE(f.value("select SalRate from PrtyWRate where PrtyWRateId = 6").toDouble(), 10.0);
     if (sale && productId == 0)
@@ -217,14 +228,17 @@ void TstRateUtils::bulkUpdate_data()
     QTest::addColumn<QString>("product5");
     QTest::addColumn<QString>("product6");
     QTest::addColumn<QString>("summary"); // added/updated/unchanged/zero
-    QTest::newRow("standard sales rate")
-        << 0 << QDate(2024, 3, 31) << "1/0/2023-06-01//110.0///" << "1/0/2023-05-01//100.0///;1/0/2023-06-10/0.0/120.0/0.0/0/0.0"
-        << "1/1/1/1";
+    QTest::newRow("standard sales rate") << 0 << QDate(2024, 3, 31) << "1/0/2023-06-01//110.0///"
+                                         << "1/0/2023-05-01//100.0///;1/0/2023-06-10/0.0/120.0/0.0/0/0.0"
+                                         << "1/1/1/1";
     QTest::newRow("effective date before the later invoice")
-        << 0 << QDate(2023, 6, 5) << "1/0/2023-06-01//110.0///" << "1/0/2023-05-01//100.0///;1/0/2023-06-01/0.0/115.0/0.0/0/0.0"
+        << 0 << QDate(2023, 6, 5) << "1/0/2023-06-01//110.0///"
+        << "1/0/2023-05-01//100.0///;1/0/2023-06-01/0.0/115.0/0.0/0/0.0"
         << "1/1/0/0";
-    QTest::newRow("nothing dated on or before the date") << 0 << QDate(2023, 5, 15) << "1/0/2023-06-01//100.0///"
-                                                         << "1/0/2023-05-01//100.0///" << "0/0/0/0";
+    QTest::newRow("nothing dated on or before the date")
+        << 0 << QDate(2023, 5, 15) << "1/0/2023-06-01//100.0///"
+        << "1/0/2023-05-01//100.0///"
+        << "0/0/0/0";
 }
 
 void TstRateUtils::bulkUpdate()
@@ -248,7 +262,8 @@ void TstRateUtils::bulkUpdate()
     Steps steps;
     const RateBulkUpdate::Summary s =
         RateBulkUpdate::Run(f.year, f.masters, 1, 2, RateBulkUpdate::Options().at(option), effective, &steps);
-    QCOMPARE(QString("%1/%2/%3/%4").arg(s.rowsAdded).arg(s.rowsUpdated).arg(s.unchanged).arg(s.zeroSkipped), summary);
+    QCOMPARE(QString("%1/%2/%3/%4").arg(s.rowsAdded).arg(s.rowsUpdated).arg(s.unchanged).arg(s.zeroSkipped),
+             summary);
     QCOMPARE(rows(f, "PrdId = 5 and DefType = '1'"), product5);
     QCOMPARE(rows(f, "PrdId = 6"), product6);
     QCOMPARE(f.count("PrdId = 8"), qint64(0));
@@ -276,9 +291,11 @@ void TstRateUtils::bulkUpdatePartyWiseAndForm()
     QCOMPARE(msgs.last().text, QString("Please select desired option"));
     form.options.at(8)->setChecked(true); // purchase rate party wise
     QVERIFY(form.pressNext());
-    QCOMPARE(form.lblInfo->text(), QString("9. Update purchase rate party wise from Purchase bill to master"));
+    QCOMPARE(form.lblInfo->text(),
+             QString("9. Update purchase rate party wise from Purchase bill to master"));
     QVERIFY2(msgs.last().text.contains("New rate rows: 2"), qPrintable(msgs.last().text));
-    QCOMPARE(rows(f, "1 = 1"), QString("2/40/2023-06-01/50.0/0.0/0.0/0/0.0;2/41/2023-06-02/52.0/0.0/0.0/0/0.0"));
+    QCOMPARE(rows(f, "1 = 1"),
+             QString("2/40/2023-06-01/50.0/0.0/0.0/0/0.0;2/41/2023-06-02/52.0/0.0/0.0/0/0.0"));
     form.pressBack();
     form.options.at(9)->setChecked(true); // tax type and percentage from purchase bills
     QVERIFY(form.pressNext());
@@ -295,22 +312,30 @@ void TstRateUtils::priceList()
     f.rate(4, 6, "2", "1", "2023-05-01", 0, "SalRate", {999}); // sub group 6 does not exist: never read
     f.rate(5, 5, "2", "1", "2023-06-01", 0, "PurRate, SalRate, MRP", {1, 2, 3}); // sub group 5
     PriceList::Choice all;
-    QCOMPARE(PriceList::Fill(f.masters, f.work, 1, 2, all, QDate(2023, 6, 30), false, true, QDate(2023, 7, 1)), 4);
+    QCOMPARE(
+        PriceList::Fill(f.masters, f.work, 1, 2, all, QDate(2023, 6, 30), false, true, QDate(2023, 7, 1)), 4);
     const auto list = [&] {
-        return db::scalar(f.work, "select group_concat(x, ';') from (select Product || '/' || PurRate || '/' || FinalRate "
-                                  "|| '/' || MRP || '/' || SaleRateA || '/' || SaleRateB as x from TmpPurRate order by "
-                                  "TmpPurRateId)")
+        return db::scalar(
+                   f.work,
+                   "select group_concat(x, ';') from (select Product || '/' || PurRate || '/' || FinalRate "
+                   "|| '/' || MRP || '/' || SaleRateA || '/' || SaleRateB as x from TmpPurRate order by "
+                   "TmpPurRateId)")
             .toString();
     };
-    QCOMPARE(list(), QString("Cream/0.0/0.0/0.0/0.0/0.0;Powder/0.0/0.0/0.0/0.0/0.0;Shampoo/0.0/50.0/60.0/0.0/0.0;"
-                             "Soap/0.0/100.0/120.0/98.0/96.0"));
+    QCOMPARE(list(),
+             QString("Cream/0.0/0.0/0.0/0.0/0.0;Powder/0.0/0.0/0.0/0.0/0.0;Shampoo/0.0/50.0/60.0/0.0/0.0;"
+                     "Soap/0.0/100.0/120.0/98.0/96.0"));
     PriceList::Choice picked;
     picked.productIds = PriceList::ParseIds("5, 99,5");
-    QCOMPARE(PriceList::Fill(f.masters, f.work, 1, 2, picked, QDate(2023, 9, 1), true, true, QDate(2023, 9, 1)), 2);
+    QCOMPARE(
+        PriceList::Fill(f.masters, f.work, 1, 2, picked, QDate(2023, 9, 1), true, true, QDate(2023, 9, 1)),
+        2);
     QCOMPARE(list(), QString("Soap/85.0/105.0/125.0/0.0/0.0;Soap/85.0/105.0/125.0/0.0/0.0"));
     PriceList::Choice mainGroup;
     mainGroup.mainGroupId = 99;
-    QCOMPARE(PriceList::Fill(f.masters, f.work, 1, 2, mainGroup, QDate(2023, 9, 1), true, false, QDate(2023, 9, 1)), 0);
+    QCOMPARE(PriceList::Fill(f.masters, f.work, 1, 2, mainGroup, QDate(2023, 9, 1), true, false,
+                             QDate(2023, 9, 1)),
+             0);
 
     PriceList::Fill(f.masters, f.work, 1, 2, all, QDate(2023, 9, 1), true, true, QDate(2023, 9, 1));
     QTemporaryDir dir;
@@ -318,7 +343,8 @@ void TstRateUtils::priceList()
     const Printing::ReportRequest rq = PriceList::Request(true, true, QDate(2023, 9, 1), 2, pdf);
     QCOMPARE(rq.formula("RateType").toString(), QString("3"));
     QCOMPARE(rq.formula("OnDate").toString(), QString("01-Sep-2023"));
-    QCOMPARE(PriceList::Request(false, true, QDate(2023, 9, 1), 0).formula("RateType").toString(), QString("2"));
+    QCOMPARE(PriceList::Request(false, true, QDate(2023, 9, 1), 0).formula("RateType").toString(),
+             QString("2"));
     Printing::runReport(rq);
     const QString text = pdfPages(pdf).join('\n');
     QVERIFY2(text.contains("Product Price List as on 01-Sep-2023"), qPrintable(text));
@@ -331,7 +357,8 @@ void TstRateUtils::purchaseRateReport()
 {
     RateFixture f;
     MsgRecorder msgs;
-    QCOMPARE(RatePurchaseReport::ProductText("Shampoo", "200 ml", 1, "", ""), QString("Shampoo   ( 200 ml )"));
+    QCOMPARE(RatePurchaseReport::ProductText("Shampoo", "200 ml", 1, "", ""),
+             QString("Shampoo   ( 200 ml )"));
     QCOMPARE(RatePurchaseReport::ProductText("Soap", "", 13, "Red", ""), QString("Soap Color : Red"));
     QCOMPARE(RatePurchaseReport::ProductText("Soap", "", 92, "A1", "B2"),
              QString("Soap Sr.No.         : A1 Other No.      : B2"));
@@ -344,8 +371,10 @@ void TstRateUtils::purchaseRateReport()
     f.document(4, 8, "2023-05-03", 40, 5, 9, "Rate", 9);  // product outside the groups: not listed
     Steps steps;
     QCOMPARE(RatePurchaseReport::Fill(f.masters, f.year, f.work, 1, 2, &steps), 3);
-    QCOMPARE(db::scalar(f.work, "select group_concat(x, ';') from (select DocDate || '/' || DocNo || '/' || Product || '/' "
-                                "|| PurRate as x from TmpPurRate order by TmpPurRateId)")
+    QCOMPARE(db::scalar(
+                 f.work,
+                 "select group_concat(x, ';') from (select DocDate || '/' || DocNo || '/' || Product || '/' "
+                 "|| PurRate as x from TmpPurRate order by TmpPurRateId)")
                  .toString(),
              QString("2023-05-01/PB 2/Soap Color : Red/20.0;2023-06-01/PB 1/Shampoo   ( 200 ml )/44.0;"
                      "2023-06-01/PB 1/Shampoo   ( 200 ml )/45.0"));

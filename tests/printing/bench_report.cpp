@@ -1,5 +1,6 @@
 // Pages per second of a 1,000-page report: laying it out, then writing it as a PDF file.
-//   cmake --build <build> --target bench_report && QT_QPA_PLATFORM=offscreen <build>/tests/printing/bench_report
+//   cmake --build <build> --target bench_report && QT_QPA_PLATFORM=offscreen
+//   <build>/tests/printing/bench_report
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportRender.h"
@@ -11,7 +12,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     Printing::setTemplateFolders({QStringLiteral(PRINTING_FIXTURES)});
     QTextStream out(stdout);

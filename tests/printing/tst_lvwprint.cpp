@@ -111,10 +111,13 @@ void TstLvwPrint::condensedWidthAndLongHeadings()
     d.rows = {{{"x", "y", "z"}, false}};
     const QList<QByteArray> lines = textListing(d, 66).split('\n');
     QCOMPARE(lines.at(6), "\x0f" + QByteArray(85, 'H') + QByteArray(45, ' ') + "\r");
-    QVERIFY(lines.at(9).startsWith("\x0f" "A"));
-    QVERIFY(lines.at(11).startsWith("\x0f" "x"));
+    QVERIFY(lines.at(9).startsWith("\x0f"
+                                   "A"));
+    QVERIFY(lines.at(11).startsWith("\x0f"
+                                    "x"));
     d.columns.last().twips = 2880; // 80 columns: normal width
-    QVERIFY(textListing(d, 66).split('\n').at(9).startsWith("\x12" "A"));
+    QVERIFY(textListing(d, 66).split('\n').at(9).startsWith("\x12"
+                                                            "A"));
 }
 
 void TstLvwPrint::textModeWritesAndSends()

@@ -18,9 +18,13 @@ using namespace Printing;
 
 namespace {
 
-const QByteArray kBill = QByteArray("\x0e" "VELMORA TRADERS\r\n\x0f" "Item        Qty   Amount\r\n"
-                                    "\x12" "Sugar 1kg     2    90.00\r\n\x0c", 74)
-                         + QByteArray(1, '\0') + QByteArray("\xb0\xff end\r\n");
+const QByteArray kBill = QByteArray("\x0e"
+                                    "VELMORA TRADERS\r\n\x0f"
+                                    "Item        Qty   Amount\r\n"
+                                    "\x12"
+                                    "Sugar 1kg     2    90.00\r\n\x0c",
+                                    74) +
+                         QByteArray(1, '\0') + QByteArray("\xb0\xff end\r\n");
 
 int freePort()
 {
@@ -83,13 +87,16 @@ void TstPrintSpool::initTestCase()
 {
     const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/local/sbin", "/sbin"});
     if (cupsd.isEmpty())
-        QFAIL("cupsd is not installed (packages cups-daemon and cups-core-drivers; run scripts/install-deps.sh)");
+        QFAIL("cupsd is not installed (packages cups-daemon and cups-core-drivers; run "
+              "scripts/install-deps.sh)");
     if (!QFile::exists("/usr/lib/cups/filter/gziptoany"))
-        QFAIL("the CUPS filter gziptoany is missing (package cups-core-drivers; run scripts/install-deps.sh)");
+        QFAIL(
+            "the CUPS filter gziptoany is missing (package cups-core-drivers; run scripts/install-deps.sh)");
     QVERIFY(m_dir.isValid());
     // The scheduler's filters run as the lp user: they must reach the spool folder.
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                             QFileDevice::ExeOther);
     const QDir root(m_dir.path());
     for (const char* d : {"conf", "spool", "spool/tmp", "cache", "state", "log", "out", "print"})
@@ -97,27 +104,32 @@ void TstPrintSpool::initTestCase()
     const int port = freePort();
     QVERIFY(port > 0);
     const QString r = m_dir.path();
-    QVERIFY(writeFile(root.filePath("conf/cups-files.conf"),
-                      QString("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
-                              "StateDir %1/state\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                              "PageLog %1/log/page_log\nPrintcap %1/state/printcap\nFileDevice Yes\n"
-                              "User lp\nGroup lp\nSandboxing Relaxed\n")
-                          .arg(r)
-                          .toUtf8()));
-    QVERIFY(writeFile(root.filePath("conf/cupsd.conf"),
-                      QString("Listen 127.0.0.1:%1\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-                              "<Location />\nOrder allow,deny\nAllow all\n</Location>\n")
-                          .arg(port)
-                          .toUtf8()));
-    QVERIFY(writeFile(root.filePath("conf/printers.conf"),
-                      QString("<DefaultPrinter DotMatrix>\nDeviceURI file://%1\nState Idle\nAccepting Yes\nShared No\n</Printer>\n"
-                              "<Printer Laser2>\nDeviceURI file://%2\nState Idle\nAccepting Yes\nShared No\n</Printer>\n"
-                              "<Printer Closed>\nDeviceURI file://%3\nState Stopped\nAccepting No\nShared No\n</Printer>\n")
-                          .arg(out("DotMatrix"), out("Laser2"), out("Closed"))
-                          .toUtf8()));
+    QVERIFY(writeFile(
+        root.filePath("conf/cups-files.conf"),
+        QString("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
+                "StateDir %1/state\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
+                "PageLog %1/log/page_log\nPrintcap %1/state/printcap\nFileDevice Yes\n"
+                "User lp\nGroup lp\nSandboxing Relaxed\n")
+            .arg(r)
+            .toUtf8()));
+    QVERIFY(writeFile(
+        root.filePath("conf/cupsd.conf"),
+        QString("Listen 127.0.0.1:%1\nLogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+                "<Location />\nOrder allow,deny\nAllow all\n</Location>\n")
+            .arg(port)
+            .toUtf8()));
+    QVERIFY(writeFile(
+        root.filePath("conf/printers.conf"),
+        QString("<DefaultPrinter DotMatrix>\nDeviceURI file://%1\nState Idle\nAccepting Yes\nShared "
+                "No\n</Printer>\n"
+                "<Printer Laser2>\nDeviceURI file://%2\nState Idle\nAccepting Yes\nShared No\n</Printer>\n"
+                "<Printer Closed>\nDeviceURI file://%3\nState Stopped\nAccepting No\nShared No\n</Printer>\n")
+            .arg(out("DotMatrix"), out("Laser2"), out("Closed"))
+            .toUtf8()));
     qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(port));
     m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-    m_cupsd.start(cupsd, {"-f", "-c", root.filePath("conf/cupsd.conf"), "-s", root.filePath("conf/cups-files.conf")});
+    m_cupsd.start(
+        cupsd, {"-f", "-c", root.filePath("conf/cupsd.conf"), "-s", root.filePath("conf/cups-files.conf")});
     if (!m_cupsd.waitForStarted(10000))
         QFAIL(qPrintable("cupsd could not be started: " + m_cupsd.errorString()));
     QDeadlineTimer ready(20000);
@@ -125,8 +137,8 @@ void TstPrintSpool::initTestCase()
         if (ready.hasExpired() || m_cupsd.state() != QProcess::Running) {
             QFile log(root.filePath("log/error_log"));
             log.open(QIODevice::ReadOnly);
-            QFAIL(qPrintable("cupsd did not come up on port " + QString::number(port) + ":\n" + m_cupsd.readAll() +
-                             log.readAll().right(3000)));
+            QFAIL(qPrintable("cupsd did not come up on port " + QString::number(port) + ":\n" +
+                             m_cupsd.readAll() + log.readAll().right(3000)));
         }
         QThread::msleep(100);
     }
@@ -181,7 +193,8 @@ void TstPrintSpool::missingAndRefusingPrinters()
     QVERIFY2(refused.description.contains("refused"), qPrintable(refused.description));
     QVERIFY(!CopyFileToPrinter(printFile(), "Closed"));
     QCOMPARE(boxes.last().title, QString("Error"));
-    QVERIFY(boxes.last().text.startsWith(QString::number(refused.number) + " The printer Closed refused the job"));
+    QVERIFY(boxes.last().text.startsWith(QString::number(refused.number) +
+                                         " The printer Closed refused the job"));
     QVERIFY(!QFile::exists(out("Closed")));
     QFile kept(printFile());
     QVERIFY(kept.open(QIODevice::ReadOnly));

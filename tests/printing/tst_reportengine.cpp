@@ -30,8 +30,9 @@ namespace {
 // of run 7 in March and 20 rows of run 8, all in the work table TmpRpt.
 QString makeWorkFile(TestDb& t)
 {
-    QSqlDatabase cn = t.plain("DataWork.mdb", {"CREATE TABLE TmpRpt (TmpRptId INTEGER, RunId INTEGER, "
-                                               "DocDate TEXT COLLATE NOCASE, Party TEXT COLLATE NOCASE, Amount REAL)"});
+    QSqlDatabase cn =
+        t.plain("DataWork.mdb", {"CREATE TABLE TmpRpt (TmpRptId INTEGER, RunId INTEGER, "
+                                 "DocDate TEXT COLLATE NOCASE, Party TEXT COLLATE NOCASE, Amount REAL)"});
     QList<db::Params> rows;
     int id = 0;
     for (int i = 0; i < 200; ++i)
@@ -138,14 +139,22 @@ void TstReportEngine::groupsAndTotalsWithoutDrawing()
 {
     ReportRequest rq;
     rq.setReportFileName("RptPartyGroups.rpt");
-    rq.setTableRows("tmprpt", TableRows{{"Party", "Amount"},
-                                        {{"Beta", 10.0}, {"Alpha", 2.5}, {"Beta", 30.0}, {"Alpha", 0.125}, {"Gamma", -4.0}}});
+    rq.setTableRows(
+        "tmprpt",
+        TableRows{{"Party", "Amount"},
+                  {{"Beta", 10.0}, {"Alpha", 2.5}, {"Beta", 30.0}, {"Alpha", 0.125}, {"Gamma", -4.0}}});
     const ReportDocument doc = buildReport(rq);
     QCOMPARE(doc.pages.size(), 1);
     QCOMPARE(doc.rowCount, 5);
-    const QStringList expected{"Party: Alpha", "2.50", "2.50", "0.13", "2.63", "Total Alpha 2.63 in 2",
-                               "Party: Beta", "30.00", "32.63", "10.00", "42.63", "Total Beta 40.00 in 2",
-                               "Party: Gamma", "-4.00", "38.63", "Total Gamma -4.00 in 1", "All 38.63"};
+    const QStringList expected{"Party: Alpha", "2.50",
+                               "2.50",         "0.13",
+                               "2.63",         "Total Alpha 2.63 in 2",
+                               "Party: Beta",  "30.00",
+                               "32.63",        "10.00",
+                               "42.63",        "Total Beta 40.00 in 2",
+                               "Party: Gamma", "-4.00",
+                               "38.63",        "Total Gamma -4.00 in 1",
+                               "All 38.63"};
     QCOMPARE(doc.pages.first().texts(), expected);
     QCOMPARE(doc.paper, QSizeF(210, 148));
 }
@@ -180,7 +189,8 @@ void TstReportEngine::malformedSelectionStopsBeforeAnyOutput()
     QVERIFY(!runReportReported(rq));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QString("Information message"));
-    QVERIFY2(boxes.last().text.startsWith("(Printing) Error in the record selection formula"), qPrintable(boxes.last().text));
+    QVERIFY2(boxes.last().text.startsWith("(Printing) Error in the record selection formula"),
+             qPrintable(boxes.last().text));
     QVERIFY(boxes.last().text.contains(QString::number(ReportError::kFormula)));
     QVERIFY(!QFile::exists(t.path("never.pdf")));
 }
@@ -217,7 +227,8 @@ namespace {
 // The masters file of a company with 80 terms, and the request its report window builds.
 ReportRequest termRequest(TestDb& t)
 {
-    QSqlDatabase cn = t.plain("M1.sdb", {"CREATE TABLE TermMst (TermId INTEGER, TermName TEXT COLLATE NOCASE)"});
+    QSqlDatabase cn =
+        t.plain("M1.sdb", {"CREATE TABLE TermMst (TermId INTEGER, TermName TEXT COLLATE NOCASE)"});
     QList<db::Params> rows;
     for (int i = 80; i >= 1; --i)
         rows << db::Params{i, QStringLiteral("Term number %1").arg(i)};
@@ -247,7 +258,8 @@ void TstReportEngine::termMasterPreviewInsideTheMainWindow()
     TestDb t;
     ReportRequest rq = termRequest(t);
     QCOMPARE(rq.windowState(), 2);
-    QVERIFY(rq.windowOptions().printButton && rq.windowOptions().exportButton && rq.windowOptions().zoomControl);
+    QVERIFY(rq.windowOptions().printButton && rq.windowOptions().exportButton &&
+            rq.windowOptions().zoomControl);
     QCOMPARE(rq.formula("compname"), QVariant("Velmora Demo Traders"));
     QCOMPARE(rq.dataFile(0), t.path("M1.sdb"));
 
@@ -268,8 +280,8 @@ void TstReportEngine::termMasterPreviewInsideTheMainWindow()
     QCOMPARE(preview->windowTitle(), QString("Term Master Report"));
     QCOMPARE(preview->pageCount(), 3); // 38 terms a page
     const QStringList first = preview->document().pages.first().texts();
-    QCOMPARE(first.mid(0, 7), (QStringList{"Velmora Demo Traders", "12 Main Road", "Pune - 411001", "Term Master", "Sr. No.",
-                                           "Term Name", "1"}));
+    QCOMPARE(first.mid(0, 7), (QStringList{"Velmora Demo Traders", "12 Main Road", "Pune - 411001",
+                                           "Term Master", "Sr. No.", "Term Name", "1"}));
     QCOMPARE(first.at(7), QString("Term number 1"));
     QVERIFY(preview->document().pages.last().texts().contains("Total terms: 80"));
 

@@ -30,10 +30,8 @@ void TstReportExpr::initTestCase()
     for (const char* c : {"Id", "RunId", "DocDate", "Party", "Amount", "Code"})
         m_rows.addColumn("TmpRpt", c);
     const QList<QVariantList> rows{
-        {1, 7, "2009-03-31", "Asha Stores", 100.0, "10"},
-        {2, 7, "2009-04-01", "asha stores", 250.5, "9"},
-        {3, 7, "2009-04-15", "Bharat & Co", 0.0, "010"},
-        {4, 8, "2009-04-20", "Asha Stores", 75.25, ""},
+        {1, 7, "2009-03-31", "Asha Stores", 100.0, "10"}, {2, 7, "2009-04-01", "asha stores", 250.5, "9"},
+        {3, 7, "2009-04-15", "Bharat & Co", 0.0, "010"},  {4, 8, "2009-04-20", "Asha Stores", 75.25, ""},
         {5, 7, QVariant(), "O'Neil Traders", -12.0, "x"},
     };
     for (const QVariantList& r : rows) {
@@ -66,14 +64,17 @@ void TstReportExpr::selection_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QList<int>>("ids");
-    QTest::newRow("run and date") << "{TmpRpt.RunId} = 7 and {TmpRpt.DocDate} >= Date(2009,4,1)" << QList<int>{2, 3};
+    QTest::newRow("run and date") << "{TmpRpt.RunId} = 7 and {TmpRpt.DocDate} >= Date(2009,4,1)"
+                                  << QList<int>{2, 3};
     QTest::newRow("table name without case") << "{tmprpt.runid} = 8" << QList<int>{4};
-    QTest::newRow("date before, empty date is before all") << "{TmpRpt.DocDate} < Date(2009,4,1)" << QList<int>{1, 5};
+    QTest::newRow("date before, empty date is before all")
+        << "{TmpRpt.DocDate} < Date(2009,4,1)" << QList<int>{1, 5};
     QTest::newRow("text without case") << "{TmpRpt.Party} = 'ASHA STORES'" << QList<int>{1, 2, 4};
     QTest::newRow("doubled quote") << "{TmpRpt.Party} = 'O''Neil Traders'" << QList<int>{5};
-    QTest::newRow("or binds looser than and") << "{TmpRpt.RunId} = 8 or {TmpRpt.RunId} = 7 and {TmpRpt.Amount} > 200"
-                                              << QList<int>{2, 4};
-    QTest::newRow("brackets") << "({TmpRpt.RunId} = 8 or {TmpRpt.RunId} = 7) and {TmpRpt.Amount} > 200" << QList<int>{2};
+    QTest::newRow("or binds looser than and")
+        << "{TmpRpt.RunId} = 8 or {TmpRpt.RunId} = 7 and {TmpRpt.Amount} > 200" << QList<int>{2, 4};
+    QTest::newRow("brackets") << "({TmpRpt.RunId} = 8 or {TmpRpt.RunId} = 7) and {TmpRpt.Amount} > 200"
+                              << QList<int>{2};
     QTest::newRow("not") << "not ({TmpRpt.RunId} = 7)" << QList<int>{4};
     QTest::newRow("in list") << "{TmpRpt.Id} in [1, 3, 5]" << QList<int>{1, 3, 5};
     QTest::newRow("empty list") << "{TmpRpt.Id} in []" << QList<int>{};
@@ -97,21 +98,36 @@ void TstReportExpr::malformed_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("mentions");
-    QTest::newRow("ends early") << "{TmpRpt.RunId} = " << "ends too early";
-    QTest::newRow("field not closed") << "{TmpRpt.RunId = 7" << "not closed";
-    QTest::newRow("bracket not closed") << "({TmpRpt.RunId} = 7" << "expected )";
-    QTest::newRow("text not closed") << "{TmpRpt.Party} = 'abc" << "not closed";
-    QTest::newRow("unknown field") << "{TmpRpt.Nope} = 1" << "{TmpRpt.Nope}";
-    QTest::newRow("unknown table") << "{Other.RunId} = 1" << "{Other.RunId}";
-    QTest::newRow("field without table") << "{RunId} = 7" << "{Table.Field}";
-    QTest::newRow("bare word") << "RunId = 7" << "not a known name";
-    QTest::newRow("unknown formula") << "{@Missing} = 1" << "{@Missing}";
-    QTest::newRow("parameter without value") << "{TmpRpt.RunId} = ?" << "needs 1 value";
-    QTest::newRow("stray character") << "{TmpRpt.RunId} = 7 ; drop" << "\";\"";
-    QTest::newRow("trailing words") << "{TmpRpt.RunId} = 7 7" << "unexpected";
-    QTest::newRow("not a condition") << "{TmpRpt.RunId} + 1" << "true or false";
-    QTest::newRow("not a date") << "{TmpRpt.DocDate} > Date(2009,13,1)" << "not a date";
-    QTest::newRow("empty") << "   " << "empty";
+    QTest::newRow("ends early") << "{TmpRpt.RunId} = "
+                                << "ends too early";
+    QTest::newRow("field not closed") << "{TmpRpt.RunId = 7"
+                                      << "not closed";
+    QTest::newRow("bracket not closed") << "({TmpRpt.RunId} = 7"
+                                        << "expected )";
+    QTest::newRow("text not closed") << "{TmpRpt.Party} = 'abc"
+                                     << "not closed";
+    QTest::newRow("unknown field") << "{TmpRpt.Nope} = 1"
+                                   << "{TmpRpt.Nope}";
+    QTest::newRow("unknown table") << "{Other.RunId} = 1"
+                                   << "{Other.RunId}";
+    QTest::newRow("field without table") << "{RunId} = 7"
+                                         << "{Table.Field}";
+    QTest::newRow("bare word") << "RunId = 7"
+                               << "not a known name";
+    QTest::newRow("unknown formula") << "{@Missing} = 1"
+                                     << "{@Missing}";
+    QTest::newRow("parameter without value") << "{TmpRpt.RunId} = ?"
+                                             << "needs 1 value";
+    QTest::newRow("stray character") << "{TmpRpt.RunId} = 7 ; drop"
+                                     << "\";\"";
+    QTest::newRow("trailing words") << "{TmpRpt.RunId} = 7 7"
+                                    << "unexpected";
+    QTest::newRow("not a condition") << "{TmpRpt.RunId} + 1"
+                                     << "true or false";
+    QTest::newRow("not a date") << "{TmpRpt.DocDate} > Date(2009,13,1)"
+                                << "not a date";
+    QTest::newRow("empty") << "   "
+                           << "empty";
 }
 
 void TstReportExpr::malformed()
@@ -132,14 +148,16 @@ void TstReportExpr::valuesAreDataNotFormulaText()
 {
     QCOMPARE(keep("{TmpRpt.Party} = ?", {"x' or 'a' = 'a"}), QList<int>{});
     QCOMPARE(keep("{TmpRpt.Party} = ?", {"O'Neil Traders"}), QList<int>{5});
-    QCOMPARE(keep("{TmpRpt.RunId} = ? and {TmpRpt.DocDate} >= ?", {7, QDate(2009, 4, 1)}), (QList<int>{2, 3}));
+    QCOMPARE(keep("{TmpRpt.RunId} = ? and {TmpRpt.DocDate} >= ?", {7, QDate(2009, 4, 1)}),
+             (QList<int>{2, 3}));
 }
 
 void TstReportExpr::namedFormulasAndAggregates()
 {
     FormulaTable f;
     f.setValue("CompAdd1", Value::fromText("12 Main Road"));
-    f.setExpression("Heading", Expr::parse("UpperCase({@CompAdd1}) & ' / ' & ToText(Sum({TmpRpt.Amount}), 2)", "t"));
+    f.setExpression("Heading",
+                    Expr::parse("UpperCase({@CompAdd1}) & ' / ' & ToText(Sum({TmpRpt.Amount}), 2)", "t"));
     f.setExpression("Loop", Expr::parse("{@Loop} & 'x'", "t"));
     const Binder binder{&m_rows, &f, 0};
     f.expression("Heading")->bind(binder);
@@ -148,9 +166,11 @@ void TstReportExpr::namedFormulasAndAggregates()
     cx.formulas = &f;
     cx.scopeBegin = 0;
     cx.scopeEnd = 3;
-    QCOMPARE(Expr::compile("{@Heading}", binder, "t")->eval(cx).toDisplay(), QString("12 MAIN ROAD / 350.50"));
+    QCOMPARE(Expr::compile("{@Heading}", binder, "t")->eval(cx).toDisplay(),
+             QString("12 MAIN ROAD / 350.50"));
     QCOMPARE(Expr::compile("Count()", binder, "t")->eval(cx).num, 3.0);
-    QCOMPARE(Expr::compile("Max({TmpRpt.DocDate})", binder, "t")->eval(cx).toDisplay(), QString("2009-04-15"));
+    QCOMPARE(Expr::compile("Max({TmpRpt.DocDate})", binder, "t")->eval(cx).toDisplay(),
+             QString("2009-04-15"));
     QCOMPARE(Expr::compile("ToText(0.125 + 0.5, 2)", binder, "t")->eval(cx).toDisplay(), QString("0.63"));
     QVERIFY_THROWS_EXCEPTION(ReportError, Expr::compile("{@Loop}", binder, "t")->eval(cx));
 }

@@ -77,7 +77,8 @@ void TstRptFun::printFormat_data()
     QTest::addColumn<int>("docId");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("template present, other case") << 12 << 1 << QStringList{"rptpurbill.RPT", "Purchase Return"};
+    QTest::newRow("template present, other case")
+        << 12 << 1 << QStringList{"rptpurbill.RPT", "Purchase Return"};
     QTest::newRow("template file missing keeps the heading") << 8 << 1 << QStringList{"", "Purchase Voucher"};
     QTest::newRow("text code never tested for a file") << 8 << 2 << QStringList{"14", "Text"};
     QTest::newRow("no row") << 99 << 1 << QStringList{"", ""};
@@ -111,8 +112,9 @@ void TstRptFun::windowButtonsAndReset()
     QCOMPARE(rq.formulas().lastKey(), 10);
     LibFun01::ShowReportWindowButtons(rq);
     const Printing::WindowOptions w = rq.windowOptions();
-    QVERIFY(w.closeButton && w.cancelButton && w.exportButton && w.groupTree && w.navigationControls && w.printButton &&
-            w.printSetupButton && w.progressControls && w.searchButton && w.zoomControl && w.refreshButton);
+    QVERIFY(w.closeButton && w.cancelButton && w.exportButton && w.groupTree && w.navigationControls &&
+            w.printButton && w.printSetupButton && w.progressControls && w.searchButton && w.zoomControl &&
+            w.refreshButton);
     QCOMPARE(rq.windowState(), 2);
     rq.reset();
     QVERIFY(rq.formulas().isEmpty());

@@ -29,8 +29,8 @@ inline void openCompany()
 {
     ShellFixture::start();
     MsgRecorder quiet;
-    CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}}, QDate(2024, 4, 1),
-                                QDate(2025, 3, 31));
+    CompanyStore::createCompany({{QStringLiteral("NewName"), QStringLiteral("Shree Traders")}},
+                                QDate(2024, 4, 1), QDate(2025, 3, 31));
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
     const QList<db::Params> rows{
         {BankA, QStringLiteral("State Bank"), 3, QStringLiteral("SBI")},
@@ -57,8 +57,7 @@ inline std::unique_ptr<MDIZntCor1> mainWindow()
 }
 
 // Chooses a menu item and returns the window it opened, of the expected class.
-template <typename Form>
-Form* openFromMenu(MDIZntCor1& w, const char* menuItem)
+template <typename Form> Form* openFromMenu(MDIZntCor1& w, const char* menuItem)
 {
     QAction* a = w.action(QString::fromLatin1(menuItem));
     if (!a || !a->isEnabled())

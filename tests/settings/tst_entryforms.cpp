@@ -25,7 +25,8 @@ namespace {
 
 QString ext1Of(const char* menu)
 {
-    return db::scalar(g().cnSet, "SELECT Ext1 FROM FormDef WHERE MenuName = ?", {QString::fromLatin1(menu)}).toString();
+    return db::scalar(g().cnSet, "SELECT Ext1 FROM FormDef WHERE MenuName = ?", {QString::fromLatin1(menu)})
+        .toString();
 }
 
 QListWidgetItem* entry(QListWidget* list, const QString& text)
@@ -40,7 +41,8 @@ QWidget* makeEntryForm(const QStringList& names)
     auto* form = new QWidget;
     auto* layout = new QVBoxLayout(form);
     for (const QString& n : names) {
-        auto* w = n.startsWith("Lbl", Qt::CaseInsensitive) ? static_cast<QWidget*>(new QLabel(n)) : new QLineEdit;
+        auto* w =
+            n.startsWith("Lbl", Qt::CaseInsensitive) ? static_cast<QWidget*>(new QLabel(n)) : new QLineEdit;
         w->setObjectName(n);
         layout->addWidget(w);
     }
@@ -88,7 +90,8 @@ void TstEntryForms::newCompanySalesOptions()
     QCOMPARE(o.disc, 1);
     QCOMPARE(o.tax, 2);
     QCOMPARE(o.decRate, QStringLiteral("2"));
-    for (const char* c : {"chkFreeQty", "chkTaxExump", "chkMRP", "chkExcise", "chkIns", "chkDisc2", "chkPack"})
+    for (const char* c :
+         {"chkFreeQty", "chkTaxExump", "chkMRP", "chkExcise", "chkIns", "chkDisc2", "chkPack"})
         QVERIFY2(!o.ticked.value(c), c);
     // A blank or 0 digit takes the second entry of the combo.
     QCOMPARE(EFS::readOptions(QString(), {}, {}, set).disc, 2);
@@ -102,16 +105,20 @@ void TstEntryForms::ext1Writes_data()
     QTest::addColumn<QString>("expectedStart"); // the first 27 characters written
     // Sales set, untouched: the stored digits come back, padded to 50 with what an untouched
     // window writes.
-    QTest::newRow("sales untouched") << "frmSalBilNew" << "112221222221000020020"
+    QTest::newRow("sales untouched") << "frmSalBilNew"
+                                     << "112221222221000020020"
                                      << "112221222221000020020000000";
     // The delivery challan shows only the packing check: every other digit stays as stored.
-    QTest::newRow("challan keeps the rest") << "frmDC" << "342112333121999929999"
+    QTest::newRow("challan keeps the rest") << "frmDC"
+                                            << "342112333121999929999"
                                             << "342112333121999929099000000";
     // A new row of a form without options gets what an untouched window writes.
-    QTest::newRow("no options, new row") << "FrmSalCounterTP" << ""
+    QTest::newRow("no options, new row") << "FrmSalCounterTP"
+                                         << ""
                                          << "000020   221000000000000000";
     // The purchase set writes its entry-columns choice into digit 3, not 1.
-    QTest::newRow("purchase columns in digit 3") << "FrmPurNew" << "112221222221000020020"
+    QTest::newRow("purchase columns in digit 3") << "FrmPurNew"
+                                                 << "112221222221000020020"
                                                  << "112221222221000020020000000";
 }
 
@@ -152,14 +159,16 @@ void TstEntryForms::formSettingWindowRoundTrip()
     QVERIFY(f);
     auto* list = f->findChild<QListWidget*>("lstFrmSet");
     QCOMPARE(list->currentItem()->text(), QStringLiteral("Sales Invoice"));
-    QCOMPARE(f->findChild<QComboBox*>("cboFrmSet")->currentText(), QStringLiteral("Sales Invoice - Standard with settings"));
+    QCOMPARE(f->findChild<QComboBox*>("cboFrmSet")->currentText(),
+             QStringLiteral("Sales Invoice - Standard with settings"));
     QCOMPARE(f->findChild<QComboBox*>("cboEntColOpt")->currentText(), QStringLiteral("Standard"));
     QCOMPARE(f->findChild<QComboBox*>("cboDiscOpt")->currentText(), QStringLiteral("Discount on Amount"));
     QCOMPARE(f->findChild<QComboBox*>("cboTaxOpt")->currentText(), QStringLiteral("Tax in products"));
     QCOMPARE(f->findChild<QLineEdit*>("txtDecRate")->text(), QStringLiteral("2"));
     QVERIFY(!f->findChild<QComboBox*>("cboTaxWhat")->isVisibleTo(f));
 
-    const qint64 rowId = db::scalar(g().cnSet, "SELECT FormDefId FROM FormDef WHERE MenuName = 'mnuSales1'").toLongLong();
+    const qint64 rowId =
+        db::scalar(g().cnSet, "SELECT FormDefId FROM FormDef WHERE MenuName = 'mnuSales1'").toLongLong();
     f->findChild<QCheckBox*>("chkMRP")->setChecked(true);
     f->findChild<QCheckBox*>("chkIns")->setChecked(true);
     f->findChild<QLineEdit*>("txtCol1")->setText("Insurance charges on goods"); // 26 characters
@@ -173,11 +182,14 @@ void TstEntryForms::formSettingWindowRoundTrip()
     const QString ext1 = ext1Of("mnuSales1");
     QCOMPARE(ext1.size(), 50);
     QCOMPARE(ext1.left(21), QStringLiteral("142221222211001020020"));
-    QCOMPARE(db::scalar(g().cnSet, "SELECT CapCol1 || '|' || CapQty1 FROM FormDef WHERE MenuName = 'mnuSales1'").toString(),
-             QString(10, u' ') + "Insurance charges on1|Cases");
+    QCOMPARE(
+        db::scalar(g().cnSet, "SELECT CapCol1 || '|' || CapQty1 FROM FormDef WHERE MenuName = 'mnuSales1'")
+            .toString(),
+        QString(10, u' ') + "Insurance charges on1|Cases");
     f->findChild<QPushButton*>("cmdsave")->click(); // a second save updates the same row
     QCOMPARE(db::scalar(g().cnSet, "SELECT COUNT(*) FROM FormDef WHERE MenuName = 'mnuSales1'").toInt(), 1);
-    QCOMPARE(db::scalar(g().cnSet, "SELECT FormDefId FROM FormDef WHERE MenuName = 'mnuSales1'").toLongLong(), rowId);
+    QCOMPARE(db::scalar(g().cnSet, "SELECT FormDefId FROM FormDef WHERE MenuName = 'mnuSales1'").toLongLong(),
+             rowId);
 
     // An entry without a row gets one with the next key.
     list->setCurrentItem(entry(list, "Sales Return"));
@@ -199,7 +211,8 @@ void TstEntryForms::formSettingWindowRoundTrip()
     f = openFromMenu<frmFormSetting>(*w, "mnuEntFrmSet1");
     QVERIFY(f);
     QVERIFY(f->findChild<QCheckBox*>("chkMRP")->isChecked());
-    QCOMPARE(f->findChild<QComboBox*>("cboDiscOpt")->currentText(), QStringLiteral("No Discount on Products"));
+    QCOMPARE(f->findChild<QComboBox*>("cboDiscOpt")->currentText(),
+             QStringLiteral("No Discount on Products"));
     QCOMPARE(f->findChild<QLineEdit*>("txtCol1")->text(), QStringLiteral("Insurance charges on"));
     QVERIFY(f->findChild<QCheckBox*>("chkAddTotal")->isChecked());
     QCOMPARE(f->findChild<QLineEdit*>("txtPack")->text(), QStringLiteral("Cases"));
@@ -231,12 +244,16 @@ void TstEntryForms::flagsSaveOnlyTheirKind()
     QCOMPARE(v.size(), 24);
     QVERIFY(!v.value("SMan"));
     v["DueDate"] = false;
-    const QString before7 = db::scalar(g().cnSet, "SELECT group_concat(DueDate || DcNo || SMan) FROM EntFrmDef WHERE DocId = 7").toString();
+    const QString before7 =
+        db::scalar(g().cnSet, "SELECT group_concat(DueDate || DcNo || SMan) FROM EntFrmDef WHERE DocId = 7")
+            .toString();
     EntryFormFlags::save(g().cnSet, 1, 10, v);
     EntryFormFlags::save(g().cnSet, 1, 10, v);
     QCOMPARE(db::scalar(g().cnSet, "SELECT COUNT(*) FROM EntFrmDef WHERE DocId = 10").toInt(), 1);
-    QCOMPARE(db::scalar(g().cnSet, "SELECT group_concat(DueDate || DcNo || SMan) FROM EntFrmDef WHERE DocId = 7").toString(),
-             before7);
+    QCOMPARE(
+        db::scalar(g().cnSet, "SELECT group_concat(DueDate || DcNo || SMan) FROM EntFrmDef WHERE DocId = 7")
+            .toString(),
+        before7);
     const auto read = EntryFormFlags::read(g().cnSet, 1, 10);
     QVERIFY(read);
     QCOMPARE(*read, v);
@@ -279,7 +296,8 @@ void TstEntryForms::applyFieldDefs()
 {
     // The sales defaults of the company: FG 5 (Pack) hidden, FG 1 shown; TxtDCNo with TxtTpt and
     // LblDCNo hidden; TxtDueDays with LblDueDay shown.
-    std::unique_ptr<QWidget> form(makeEntryForm({"txtdcno", "TxtTpt", "LblDCNo", "TxtDueDays", "LblDueDay", "Other"}));
+    std::unique_ptr<QWidget> form(
+        makeEntryForm({"txtdcno", "TxtTpt", "LblDCNo", "TxtDueDays", "LblDueDay", "Other"}));
     form->findChild<QWidget*>("TxtDueDays")->hide();
     auto* grid = form->findChild<QTableWidget*>("Fg");
     grid->setColumnWidth(3, 0); // a shown column that the form made 0 wide stays 0 wide
@@ -306,15 +324,17 @@ void TstEntryForms::applyFieldDefsWithoutTables()
     MsgRecorder msgs;
     QVERIFY(!JZUtil01::ApplyFormFieldDefs(form.get(), 7));
     QCOMPARE(msgs.count(), 1);
-    QVERIFY(msgs.last().text.startsWith("This is new release of 'Zentavo'. Please make X1, X2 files for this company. "
-                                        "For assistance please contact\n\n"));
+    QVERIFY(msgs.last().text.startsWith(
+        "This is new release of 'Zentavo'. Please make X1, X2 files for this company. "
+        "For assistance please contact\n\n"));
     QCOMPARE(msgs.last().title, QStringLiteral("Important message"));
     QCOMPARE(msgs.last().icon, Msg::Icon::Warning);
 }
 
 void TstEntryForms::applyEntryFormDef()
 {
-    const QStringList names{"TxtDueDays", "LblDueDt", "txtTPT", "TxtDcNo", "txtsman", "TxtAORate", "LblAO", "TxtOrderNo"};
+    const QStringList names{"TxtDueDays", "LblDueDt",  "txtTPT", "TxtDcNo",
+                            "txtsman",    "TxtAORate", "LblAO",  "TxtOrderNo"};
     std::unique_ptr<QWidget> form(makeEntryForm(names));
     form->findChild<QWidget*>("txtTPT")->hide();
     form->findChild<QWidget*>("TxtDcNo")->hide();
@@ -342,7 +362,8 @@ void TstEntryForms::applyEntryFormDef()
 
 void TstEntryForms::extraFieldGrid()
 {
-    db::execBatch(g().cnMaster, "INSERT INTO SPFldMst (SPFldId, SPFldNewId, SPFldDocId, SPFldName) VALUES (?, 1, ?, ?)",
+    db::execBatch(g().cnMaster,
+                  "INSERT INTO SPFldMst (SPFldId, SPFldNewId, SPFldDocId, SPFldName) VALUES (?, 1, ?, ?)",
                   {{3, 8, "Vehicle"}, {1, 8, "Driver"}, {2, 7, "Other kind"}});
     QTableWidget grid;
     JZFGLib01::LoadDocExtraFields(&grid, 8, 1, g().cnMaster);

@@ -167,7 +167,9 @@ void TstFieldDefs::resetAsksThenRebuilds()
 {
     db::exec(g().cnSet, "UPDATE FormDef2 SET Required = 1 - Required");
     db::exec(g().cnSet, "DELETE FROM FormDef2 WHERE FormDef2Id > 40");
-    db::exec(g().cnSet, "INSERT INTO FormDef2 (FormDef2Id, FormDef1Id, CtrlType, CtrlCaption) VALUES (90, 2, 'TB', 'x')");
+    db::exec(
+        g().cnSet,
+        "INSERT INTO FormDef2 (FormDef2Id, FormDef1Id, CtrlType, CtrlCaption) VALUES (90, 2, 'TB', 'x')");
     auto w = mainWindow();
     MsgRecorder msgs;
     auto* f = showSales(*w);
@@ -182,7 +184,7 @@ void TstFieldDefs::resetAsksThenRebuilds()
     QCOMPARE(msgs.last().title, QStringLiteral("Information message"));
     QCOMPARE(count("SELECT COUNT(*) FROM FormDef2 WHERE FormDef1Id = 1"), 51);
     QCOMPARE(count("SELECT COUNT(*) FROM FormDef2 WHERE FormDef1Id = 2"), 0); // as the template has it
-    QCOMPARE(count("SELECT SUM(Required) FROM FormDef2"), 15); // the template's flags again
+    QCOMPARE(count("SELECT SUM(Required) FROM FormDef2"), 15);                // the template's flags again
     QCOMPARE(count("SELECT COUNT(*) FROM FormDef2 WHERE FormDef2Id = 90"), 0);
     QCOMPARE(db::scalar(g().cnSet, "SELECT group_concat(FormDef1Id || NewId || FormName || DocId, ',') FROM "
                                    "(SELECT * FROM FormDef1 ORDER BY FormDef1Id)")

@@ -93,25 +93,30 @@ void TstPostingDefs::definitionInForce()
     QFETCH(QDate, docDate);
     QFETCH(int, year);
     QFETCH(QString, expected);
-    const qint64 first = PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
-    const qint64 second = PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 10, 1), accounts({{kVat, CstAct}}));
+    const qint64 first =
+        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
+    const qint64 second =
+        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 10, 1), accounts({{kVat, CstAct}}));
     QVERIFY(first != second);
     const qint64 found = PostingDefs::DefinitionInForce(g().cnSet, 1, year, docId, docDate);
     const qint64 want = expected == "first" ? first : expected == "second" ? second : 0;
     QCOMPARE(found, want);
-    const qint64 vat = PostingDefs::PostingAccount(g().cnSet, 1, year, docId, docDate, 2, QStringLiteral("1"));
+    const qint64 vat =
+        PostingDefs::PostingAccount(g().cnSet, 1, year, docId, docDate, 2, QStringLiteral("1"));
     QCOMPARE(vat, expected == "first" ? qint64(VatAct) : expected == "second" ? qint64(CstAct) : qint64(0));
 }
 
 void TstPostingDefs::accountByTaxKind()
 {
-    const qint64 id = PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1),
-                                        accounts({{kVat, VatAct}, {kCst, CstAct}, {kDisc, Freight}, {12, Party}}));
+    const qint64 id =
+        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1),
+                          accounts({{kVat, VatAct}, {kCst, CstAct}, {kDisc, Freight}, {12, Party}}));
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral("1")), qint64(VatAct));
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral("2")), qint64(CstAct));
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral("14")), qint64(Party));
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral("3")), qint64(0)); // no LST line
-    QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral(" 1")), qint64(0)); // compared exactly
+    QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 2, QStringLiteral(" 1")),
+             qint64(0)); // compared exactly
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 1), qint64(Freight));
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, id, 7), qint64(0)); // never written
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, 0, 1), qint64(0));
@@ -124,14 +129,17 @@ void TstPostingDefs::accountByTaxKind()
 
 void TstPostingDefs::saveSameDayUpdatesOneHeader()
 {
-    const qint64 a = PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
-    const qint64 b = PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, CstAct}}));
+    const qint64 a =
+        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}}));
+    const qint64 b =
+        PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, CstAct}}));
     QCOMPARE(a, b);
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet1"), 1);
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet2"), 1);
     QCOMPARE(PostingDefs::DefinitionAccount(g().cnSet, a, 2, QStringLiteral("1")), qint64(CstAct));
-    QCOMPARE(db::scalar(g().cnSet, "SELECT NewId || '/' || OldId || '/' || TaxDt || '/' || DocId || '/' || TaxRmk "
-                                   "FROM TaxSet1")
+    QCOMPARE(db::scalar(g().cnSet,
+                        "SELECT NewId || '/' || OldId || '/' || TaxDt || '/' || DocId || '/' || TaxRmk "
+                        "FROM TaxSet1")
                  .toString(),
              QStringLiteral("1/1/2024-04-01/7/"));
 }
@@ -162,13 +170,15 @@ void TstPostingDefs::headerWithoutLinesIsNotFound()
 void TstPostingDefs::saveRefusals()
 {
     const QDate from(2024, 4, 1), to(2025, 3, 31);
-    QCOMPARE(PostingDefs::checkSave(0, QDate(2024, 5, 1), from, to), QStringLiteral("Please select any of the document."));
-    QCOMPARE(PostingDefs::checkSave(9, QDate(2024, 5, 1), from, to), QStringLiteral("Please select any of the document."));
+    QCOMPARE(PostingDefs::checkSave(0, QDate(2024, 5, 1), from, to),
+             QStringLiteral("Please select any of the document."));
+    QCOMPARE(PostingDefs::checkSave(9, QDate(2024, 5, 1), from, to),
+             QStringLiteral("Please select any of the document."));
     QVERIFY(!PostingDefs::checkSave(kSales, QDate(2025, 4, 1), from, to).isEmpty());
     QVERIFY(!PostingDefs::checkSave(kSales, QDate(), from, to).isEmpty());
     QVERIFY(PostingDefs::checkSave(kSales, QDate(2025, 3, 31), from, to).isEmpty());
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                             PostingDefs::save(g().cnSet, 1, 1, 0, QDate(2024, 5, 1), accounts({{kVat, VatAct}})));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, PostingDefs::save(g().cnSet, 1, 1, 0, QDate(2024, 5, 1),
+                                                                      accounts({{kVat, VatAct}})));
     QCOMPARE(count("SELECT COUNT(*) FROM TaxSet1"), 0);
 }
 
@@ -229,7 +239,8 @@ void TstPostingDefs::postingWindowRoundTrip()
 
 void TstPostingDefs::showClearsEveryBox()
 {
-    PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1), accounts({{kVat, VatAct}, {kCst, CstAct}, {13, Party}}));
+    PostingDefs::save(g().cnSet, 1, 1, kSales, QDate(2024, 4, 1),
+                      accounts({{kVat, VatAct}, {kCst, CstAct}, {13, Party}}));
     auto w = mainWindow();
     MsgRecorder msgs;
     auto* f = openFromMenu<frmActSetPrdNo>(*w, "mnuActPostSet1");

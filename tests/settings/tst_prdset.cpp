@@ -2,12 +2,12 @@
 // position, and the save of the print, caption, heading and code-range tables.
 #include "CompanySettings.h"
 #include "Globals.h"
+#include "MsgRecorder.h"
 #include "PrdSetModel.h"
 #include "TestDb.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmPrdSet.h"
-#include "MsgRecorder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -90,12 +90,18 @@ void TstPrdSet::copies_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("message");
-    QTest::newRow("empty") << "" << "1" << false;
-    QTest::newRow("zero") << "0" << "1" << false;
-    QTest::newRow("text") << "abc" << "1" << false;
-    QTest::newRow("two point seven") << "2.7" << "2" << false;
-    QTest::newRow("nine") << "9" << "9" << false;
-    QTest::newRow("twelve") << "12" << "1" << true;
+    QTest::newRow("empty") << ""
+                           << "1" << false;
+    QTest::newRow("zero") << "0"
+                          << "1" << false;
+    QTest::newRow("text") << "abc"
+                          << "1" << false;
+    QTest::newRow("two point seven") << "2.7"
+                                     << "2" << false;
+    QTest::newRow("nine") << "9"
+                          << "9" << false;
+    QTest::newRow("twelve") << "12"
+                            << "1" << true;
 }
 
 void TstPrdSet::copies()
@@ -116,19 +122,32 @@ void TstPrdSet::noneChosen_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("written");
-    QTest::newRow("stock blank") << "NegativeStock" << " ";
-    QTest::newRow("cash blank") << "NegativeCash" << " ";
-    QTest::newRow("order blank") << "OrderExcessQty" << " ";
-    QTest::newRow("code system zero") << "ProductCodeSystem" << "0";
-    QTest::newRow("number system zero") << "ProductNumberSystem" << "0";
-    QTest::newRow("sales rate zero") << "SalesRatePickUp" << "0";
-    QTest::newRow("purchase rate zero") << "PurchaseRatePickUp" << "0";
-    QTest::newRow("dc rate zero") << "ChallanRatePickUp" << "0";
-    QTest::newRow("tax kept") << "TaxPickUp" << "1";
-    QTest::newRow("tax update kept") << "TaxUpdate" << "1";
-    QTest::newRow("credit kept") << "CreditLimit" << "1";
-    QTest::newRow("printing kept") << "BillPrinting" << "2";
-    QTest::newRow("system kept") << "BusinessSystem" << "0";
+    QTest::newRow("stock blank") << "NegativeStock"
+                                 << " ";
+    QTest::newRow("cash blank") << "NegativeCash"
+                                << " ";
+    QTest::newRow("order blank") << "OrderExcessQty"
+                                 << " ";
+    QTest::newRow("code system zero") << "ProductCodeSystem"
+                                      << "0";
+    QTest::newRow("number system zero") << "ProductNumberSystem"
+                                        << "0";
+    QTest::newRow("sales rate zero") << "SalesRatePickUp"
+                                     << "0";
+    QTest::newRow("purchase rate zero") << "PurchaseRatePickUp"
+                                        << "0";
+    QTest::newRow("dc rate zero") << "ChallanRatePickUp"
+                                  << "0";
+    QTest::newRow("tax kept") << "TaxPickUp"
+                              << "1";
+    QTest::newRow("tax update kept") << "TaxUpdate"
+                                     << "1";
+    QTest::newRow("credit kept") << "CreditLimit"
+                                 << "1";
+    QTest::newRow("printing kept") << "BillPrinting"
+                                   << "2";
+    QTest::newRow("system kept") << "BusinessSystem"
+                                 << "0";
 }
 
 void TstPrdSet::noneChosen()
@@ -190,10 +209,11 @@ void TstPrdSet::everyPositionWrittenIsNamed()
     const PrdSet::Applied a = PrdSet::toStrings(PrdSet::fromStrings(marked), marked);
     for (const CS::Option& o : CS::all()) {
         const bool kept = o.field == CS::Field::Res2 && (o.position == 1 || o.position == 19);
-        const bool keptByNone = QStringList{"TaxPickUp", "TaxUpdate", "CreditLimit", "BillPrinting",
-                                            "SalesDefaultButton", "TaxRateModification", "ProductNumberColumns",
-                                            "BusinessSystem", "StoreDeletedBills", "Reserved19"}
-                                    .contains(QString::fromLatin1(o.name));
+        const bool keptByNone =
+            QStringList{"TaxPickUp",          "TaxUpdate",           "CreditLimit",          "BillPrinting",
+                        "SalesDefaultButton", "TaxRateModification", "ProductNumberColumns", "BusinessSystem",
+                        "StoreDeletedBills",  "Reserved19"}
+                .contains(QString::fromLatin1(o.name));
         QCOMPARE(a.strings.text(o).contains(u'#'), kept || keptByNone);
     }
     Q_UNUSED(fresh);
@@ -205,8 +225,9 @@ void TstPrdSet::saveTables()
     resetGlobals();
     QSqlDatabase sys = files.make("VMSYSDB.MDB", db::FileKind::System);
     QSqlDatabase set = files.make("X1.sdb", db::FileKind::Settings);
-    QSqlDatabase mst = files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
-                                              "PrdFldValId TEXT)"});
+    QSqlDatabase mst =
+        files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
+                               "PrdFldValId TEXT)"});
     const CS::Strings fresh = CS::newCompany();
     db::exec(sys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)", {fresh.res1, fresh.res2});
     db::exec(mst, "Insert into PrdFld values (6, 1, 'Renamed', '3')");
@@ -250,8 +271,9 @@ void TstPrdSet::failedStringsSaveStops()
     resetGlobals();
     QSqlDatabase sys = files.make("VMSYSDB.MDB", db::FileKind::System);
     QSqlDatabase set = files.make("X1.sdb", db::FileKind::Settings);
-    QSqlDatabase mst = files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
-                                              "PrdFldValId TEXT)"});
+    QSqlDatabase mst =
+        files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
+                               "PrdFldValId TEXT)"});
     const CS::Strings fresh = CS::newCompany();
     db::exec(sys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)", {fresh.res1, fresh.res2});
     db::exec(sys, "Create trigger NoUpd before update on NewMst begin select raise(abort, 'locked'); end");
@@ -273,11 +295,13 @@ void TstPrdSet::formSavesUntouchedCompany()
     g().cnSys = files.make("VMSYSDB.MDB", db::FileKind::System);
     g().cnSet = files.make("X1.sdb", db::FileKind::Settings);
     g().cnSet1 = files.make("VMDATSet1.mdb", db::FileKind::Catalogue);
-    g().cnMaster = files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
-                                          "PrdFldValId TEXT)"});
+    g().cnMaster =
+        files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
+                               "PrdFldValId TEXT)"});
     g().intCompId = 1;
     const CS::Strings fresh = CS::newCompany();
-    db::exec(g().cnSys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)", {fresh.res1, fresh.res2});
+    db::exec(g().cnSys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)",
+             {fresh.res1, fresh.res2});
     MsgRecorder msgs;
     frmPrdSet form;
     form.setPrinters({"LPT1"}, QString());

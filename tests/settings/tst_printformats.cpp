@@ -17,9 +17,11 @@ namespace {
 
 QString prnFrmt(int oldId)
 {
-    return db::scalar(g().cnSet, "SELECT FrmtName || '/' || FrmtListId || '/' || FormListId || '/' || IFNULL(RptHdng, '') "
-                                 "FROM PrnFrmt WHERE NewId = 1 AND DocId = 7 AND OldId = ?",
-                      {oldId})
+    return db::scalar(
+               g().cnSet,
+               "SELECT FrmtName || '/' || FrmtListId || '/' || FormListId || '/' || IFNULL(RptHdng, '') "
+               "FROM PrnFrmt WHERE NewId = 1 AND DocId = 7 AND OldId = ?",
+               {oldId})
         .toString();
 }
 
@@ -63,7 +65,8 @@ void TstPrintFormats::formatWindowRoundTrip()
     auto* graphics = f->findChild<QComboBox*>("cboPrnt");
     QCOMPARE(graphics->currentText(), QStringLiteral("Sales Invoice - VAT product wise"));
     QCOMPARE(f->findChild<QLabel*>("Label4")->text(), QStringLiteral("RptSALStdVatPrd.rpt"));
-    QCOMPARE(f->findChild<QLineEdit*>("txtPrnt")->text(), QStringLiteral("Sales invoice with VAT per product."));
+    QCOMPARE(f->findChild<QLineEdit*>("txtPrnt")->text(),
+             QStringLiteral("Sales invoice with VAT per product."));
     auto* text = f->findChild<QComboBox*>("cboText");
     QCOMPARE(text->count(), 2);
     QCOMPARE(text->currentText(), QString());
@@ -78,7 +81,8 @@ void TstPrintFormats::formatWindowRoundTrip()
 
     f = openOnSalesInvoice(*w);
     QCOMPARE(f->findChild<QComboBox*>("cboText")->currentText(), QStringLiteral("Invoice 6 x 6 (Text)"));
-    QCOMPARE(f->findChild<QLineEdit*>("txtNewName")->text(), QStringLiteral("TAX INVOICE FOR GOODS SOLD ON "));
+    QCOMPARE(f->findChild<QLineEdit*>("txtNewName")->text(),
+             QStringLiteral("TAX INVOICE FOR GOODS SOLD ON "));
     // Saving untouched keeps both choices.
     f->findChild<QPushButton*>("cmdsave")->click();
     QCOMPARE(prnFrmt(2), QStringLiteral("17/202/2/"));
@@ -88,7 +92,8 @@ void TstPrintFormats::formatWindowRoundTrip()
 void TstPrintFormats::clearingTextFormatKeepsGraphics()
 {
     PrintFormats::Document d{2, 7, "Sales Invoice"};
-    PrintFormats::save(g().cnSet, 1, d, std::nullopt, QString(), PrintFormats::Format{201, "5", "Invoice 8 x 6 (Text)", ""});
+    PrintFormats::save(g().cnSet, 1, d, std::nullopt, QString(),
+                       PrintFormats::Format{201, "5", "Invoice 8 x 6 (Text)", ""});
     QCOMPARE(prnFrmt(2), QStringLiteral("5/201/2/"));
     auto w = mainWindow();
     MsgRecorder msgs;
@@ -121,8 +126,9 @@ void TstPrintFormats::marginWindowRoundTrip()
     QCOMPARE(f->findChild<QLineEdit*>("txtTop")->text(), QStringLiteral("3")); // digits only
     f->findChild<QPushButton*>("cmdSave")->click();
     QCOMPARE(msgs.last().text, QStringLiteral("Print Format Setting for selected doument saved."));
-    QCOMPARE(db::scalar(g().cnFrmt, "SELECT FrmtId || '/' || DocId || '/' || FrmtName || '/' || TopMargin || '/' || "
-                                    "BotMargin FROM Frmt1")
+    QCOMPARE(db::scalar(g().cnFrmt,
+                        "SELECT FrmtId || '/' || DocId || '/' || FrmtName || '/' || TopMargin || '/' || "
+                        "BotMargin FROM Frmt1")
                  .toString(),
              QStringLiteral("1/87/Appl/3/0"));
     closeForm(f);
@@ -135,7 +141,8 @@ void TstPrintFormats::marginWindowRoundTrip()
     QCOMPARE(f->findChild<QLineEdit*>("txtBottom")->text(), QStringLiteral("0"));
     f->findChild<QLineEdit*>("txtBottom")->setText("2");
     f->findChild<QPushButton*>("cmdSave")->click();
-    QCOMPARE(db::scalar(g().cnFrmt, "SELECT COUNT(*) || '/' || MAX(BotMargin) FROM Frmt1").toString(), QStringLiteral("1/2"));
+    QCOMPARE(db::scalar(g().cnFrmt, "SELECT COUNT(*) || '/' || MAX(BotMargin) FROM Frmt1").toString(),
+             QStringLiteral("1/2"));
 }
 
 QTEST_MAIN(TstPrintFormats)

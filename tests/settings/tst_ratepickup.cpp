@@ -33,14 +33,15 @@ struct Fixture
                            "(1, 1, 2, 7, '2023-06-01', 40)");
         db::exec(s.cnYear, "insert into SPDet (SpDetId, SpId, PrdId, Rate) values (1, 1, 5, 105)");
         db::exec(s.cnMaster, "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId) values (5, 1, 'Soap', 3)");
-        db::exec(s.cnMaster, "create table if not exists PrdGrpMst (PrdGrpId INTEGER PRIMARY KEY, PrdGrpMnId INTEGER)");
-        db::exec(s.cnMaster, "insert or replace into PrdGrpMst (PrdGrpId, PrdGrpMnId) values (3, 4)");
         db::exec(s.cnMaster,
-                 "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, RateDate, ActId, SalRate, PurRate, "
-                 "MRP, DiscRate) values (1, 1, 5, '1', '1', '2023-05-01', 0, 100, 80, 120, 0), "
-                 "(2, 1, 5, '2', '1', '2023-07-01', 40, 90, 0, 0, 0), "
-                 "(3, 1, 4, '2', '3', '2023-04-01', 40, 0, 0, 0, 7.5), "
-                 "(4, 1, 4, '1', '3', '2023-04-01', 0, 0, 0, 0, 9)");
+                 "create table if not exists PrdGrpMst (PrdGrpId INTEGER PRIMARY KEY, PrdGrpMnId INTEGER)");
+        db::exec(s.cnMaster, "insert or replace into PrdGrpMst (PrdGrpId, PrdGrpMnId) values (3, 4)");
+        db::exec(s.cnMaster, "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, RateDate, "
+                             "ActId, SalRate, PurRate, "
+                             "MRP, DiscRate) values (1, 1, 5, '1', '1', '2023-05-01', 0, 100, 80, 120, 0), "
+                             "(2, 1, 5, '2', '1', '2023-07-01', 40, 90, 0, 0, 0), "
+                             "(3, 1, 4, '2', '3', '2023-04-01', 40, 0, 0, 0, 7.5), "
+                             "(4, 1, 4, '1', '3', '2023-04-01', 0, 0, 0, 0, 9)");
     }
     int count() { return db::scalar(g().cnMaster, "select count(*) from PrtyWRate").toInt(); }
 };
@@ -73,11 +74,13 @@ void TstRatePickup::productRate_data()
     QTest::newRow("1: last sale before general") << "1" << jun << qint64(0) << 2 << 105.0 << qint64(0);
     QTest::newRow("1: purchase ignores documents") << "1" << jun << qint64(0) << 1 << 80.0 << qint64(0);
     QTest::newRow("2 without party: any party") << "2" << jun << qint64(0) << 2 << 105.0 << qint64(0);
-    QTest::newRow("5: no documents; party row later ignored") << "5" << jun << qint64(40) << 2 << 100.0 << qint64(0);
+    QTest::newRow("5: no documents; party row later ignored")
+        << "5" << jun << qint64(40) << 2 << 100.0 << qint64(0);
     QTest::newRow("5: party row applies") << "5" << aug << qint64(40) << 2 << 90.0 << qint64(40);
     QTest::newRow("MRP general") << "5" << aug << qint64(0) << 3 << 120.0 << qint64(0);
     QTest::newRow("discount of the party's main group") << "5" << aug << qint64(40) << 4 << 7.5 << qint64(40);
-    QTest::newRow("general main-group discount never found") << "5" << aug << qint64(0) << 4 << 0.0 << qint64(0);
+    QTest::newRow("general main-group discount never found")
+        << "5" << aug << qint64(0) << 4 << 0.0 << qint64(0);
     QTest::newRow("before any definition") << "5" << QDate(2023, 4, 2) << qint64(0) << 2 << 0.0 << qint64(0);
     QTest::newRow("kind 5") << "1" << aug << qint64(0) << 5 << 0.0 << qint64(0);
 }
@@ -109,11 +112,14 @@ void TstRatePickup::partyWithoutRowsFallsToGeneral()
 void TstRatePickup::valuationRates()
 {
     Fixture f("1");
-    db::exec(g().cnYear, "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (3, 1, 2, 8, '2023-06-01'), "
-                         "(2, 1, 2, 8, '2023-06-01')");
-    db::exec(g().cnYear, "insert into SPDet (SpDetId, SpId, PrdId, Rate) values (2, 2, 5, 70), (3, 3, 5, 75)");
-    db::exec(g().cnMaster, "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, RateDate, ActId, "
-                           "SalRate, PurRate, RateC) values (9, 1, 5, '1', '1', '2023-09-01', 0, 130, 0, 44)");
+    db::exec(g().cnYear,
+             "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (3, 1, 2, 8, '2023-06-01'), "
+             "(2, 1, 2, 8, '2023-06-01')");
+    db::exec(g().cnYear,
+             "insert into SPDet (SpDetId, SpId, PrdId, Rate) values (2, 2, 5, 70), (3, 3, 5, 75)");
+    db::exec(g().cnMaster,
+             "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, RateDate, ActId, "
+             "SalRate, PurRate, RateC) values (9, 1, 5, '1', '1', '2023-09-01', 0, 130, 0, 44)");
     const QDate d(2023, 9, 30);
     QCOMPARE(mdlRptFun::GetValuationRate(g().cnYear, d, 5, "1,6,8", "Tns", "Pur"), 75.0);
     QCOMPARE(mdlRptFun::GetValuationRate(g().cnYear, d, 5, "7", "Tns", ""), 105.0);
@@ -134,9 +140,15 @@ void TstRatePickup::rateMemory()
     const QDate d1(2023, 6, 1), d2(2023, 6, 2);
     JZUtil01::UpRatePrd(m, 5, d1, 40, JZUtil01::SaleRateKind, 110, 1, 1, 1, line);
     QCOMPARE(f.count(), 2);
-    QCOMPARE(db::scalar(m, "select count(*) from PrtyWRate where RateType = '2' and ActId = 40 and SalRate = 110 "
-                           "and MRP = 150 and TaxRate = 5 and TaxType = 1 and RateDate = '2023-06-01'").toInt(), 1);
-    QCOMPARE(db::scalar(m, "select count(*) from PrtyWRate where RateType = '1' and ActId = 0 and SalRate = 110").toInt(), 1);
+    QCOMPARE(
+        db::scalar(m, "select count(*) from PrtyWRate where RateType = '2' and ActId = 40 and SalRate = 110 "
+                      "and MRP = 150 and TaxRate = 5 and TaxType = 1 and RateDate = '2023-06-01'")
+            .toInt(),
+        1);
+    QCOMPARE(
+        db::scalar(m, "select count(*) from PrtyWRate where RateType = '1' and ActId = 0 and SalRate = 110")
+            .toInt(),
+        1);
     JZUtil01::UpRatePrd(m, 5, d2, 40, JZUtil01::SaleRateKind, 110, 1, 1, 1, line); // same rate, another day
     QCOMPARE(f.count(), 2);
     JZUtil01::UpRatePrd(m, 5, d2, 40, JZUtil01::SaleRateKind, 112, 1, 1, 1, line); // another rate
@@ -144,9 +156,11 @@ void TstRatePickup::rateMemory()
     JZUtil01::UpRatePrd(m, 5, d2, 40, JZUtil01::SaleRateKind, 115, 1, 1, 1, line); // same day: in place
     QCOMPARE(f.count(), 4);
     QCOMPARE(db::scalar(m, "select max(PrtyWRateId) from PrtyWRate").toInt(), 4);
-    QCOMPARE(db::scalar(m, "select SalRate from PrtyWRate where RateType = '1' and RateDate = '2023-06-02'").toDouble(),
+    QCOMPARE(db::scalar(m, "select SalRate from PrtyWRate where RateType = '1' and RateDate = '2023-06-02'")
+                 .toDouble(),
              115.0);
-    JZUtil01::UpRatePrd(m, 5, QDate(2023, 6, 3), 0, JZUtil01::SaleRateKind, 99, 1, 0, 1, line); // cash, general off
+    JZUtil01::UpRatePrd(m, 5, QDate(2023, 6, 3), 0, JZUtil01::SaleRateKind, 99, 1, 0, 1,
+                        line); // cash, general off
     QCOMPARE(f.count(), 4);
     JZUtil01::UpRatePrd(m, 5, QDate(2023, 5, 1), 0, JZUtil01::SaleRateKind, 115, 1, 1, 1, line); // back-dated
     QCOMPARE(f.count(), 5);
@@ -157,9 +171,11 @@ void TstRatePickup::rateMemoryPurchase()
     Fixture f("1");
     QSqlDatabase m = g().cnMaster;
     db::exec(m, "delete from PrtyWRate");
-    JZUtil01::UpRatePrd(m, 5, QDate(2023, 6, 1), 50, JZUtil01::PurchaseRateKind, 70, 1, 0, 1, {140, 12.5, 1, 95});
+    JZUtil01::UpRatePrd(m, 5, QDate(2023, 6, 1), 50, JZUtil01::PurchaseRateKind, 70, 1, 0, 1,
+                        {140, 12.5, 1, 95});
     QCOMPARE(db::scalar(m, "select PurRate || '/' || SalRate || '/' || MRP || '/' || TaxRate from PrtyWRate "
-                           "where ActId = 50").toString(),
+                           "where ActId = 50")
+                 .toString(),
              QString("70.0/95.0/140.0/12.5"));
 }
 
@@ -170,7 +186,8 @@ void TstRatePickup::rolledBackSaveLeavesRatesUnchanged()
     JZUtil01::RateMemory memory(1, 1, 1);
     try {
         db::Transaction save(g().cnYear);
-        db::exec(g().cnYear, "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (50, 1, 2, 7, '2023-08-01')");
+        db::exec(g().cnYear,
+                 "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (50, 1, 2, 7, '2023-08-01')");
         memory.add(5, QDate(2023, 8, 1), 40, JZUtil01::SaleRateKind, 111, {});
         db::exec(g().cnYear, "insert into NoSuchTable values (1)"); // the save fails here
         save.commit();

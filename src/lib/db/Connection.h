@@ -10,7 +10,7 @@
 namespace db {
 
 enum class OpenMode {
-    Existing,     // the file must exist; a missing file is an error
+    Existing, // the file must exist; a missing file is an error
     CreateIfMissing
 };
 

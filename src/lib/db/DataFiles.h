@@ -31,7 +31,7 @@ enum class FileKind {
 QString schemaKind(FileKind kind);
 
 // Fixed file names of the single files and of the templates.
-QString fixedFileName(FileKind kind); // VMSYSDB.MDB, Settings.mdb, VMDATSet1.mdb, DataWork.mdb
+QString fixedFileName(FileKind kind);    // VMSYSDB.MDB, Settings.mdb, VMDATSet1.mdb, DataWork.mdb
 QString templateFileName(FileKind kind); // VMDATM1.MDB ... VMDATF.MDB
 
 // "M3.sdb" and its like for the five company files.

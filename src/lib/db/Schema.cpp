@@ -93,7 +93,8 @@ QStringList splitStatements(const QString& script)
 bool parseCreateTable(const QString& statement, TableDecl* decl)
 {
     static const QRegularExpression head(
-        QStringLiteral(R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?("[^"]+"|`[^`]+`|\[[^\]]+\]|\w+)\s*\()"),
+        QStringLiteral(
+            R"(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?("[^"]+"|`[^`]+`|\[[^\]]+\]|\w+)\s*\()"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = head.match(statement);
     if (!m.hasMatch())
@@ -105,8 +106,9 @@ bool parseCreateTable(const QString& statement, TableDecl* decl)
     decl->name = unquote(m.captured(1));
     decl->columns.clear();
     decl->columnNames.clear();
-    static const QRegularExpression constraint(QStringLiteral(R"(^(PRIMARY|UNIQUE|CHECK|FOREIGN|CONSTRAINT)\b)"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression constraint(
+        QStringLiteral(R"(^(PRIMARY|UNIQUE|CHECK|FOREIGN|CONSTRAINT)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
     for (const QString& part : splitTopLevel(statement.mid(open, close - open))) {
         if (constraint.match(part).hasMatch())
             continue;
@@ -146,7 +148,8 @@ void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
             }
             for (int i = 0; i < decl.columns.size(); ++i) {
                 if (!have.contains(decl.columnNames[i].toLower()))
-                    exec(cn, QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(decl.name, decl.columns[i]));
+                    exec(cn,
+                         QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2").arg(decl.name, decl.columns[i]));
             }
         }
     }
