@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache pkg-config clang-format git
     qt6-base-dev libqt6sql6-sqlite
     libsodium-dev libxlsxwriter-dev libfreexl-dev libcups2-dev
     fonts-dejavu-core
