@@ -164,9 +164,10 @@ void MDIZntCor1::buildToolBar()
     const auto& buttons = MenuTree::toolButtons();
     for (int i = 0; i < buttons.size(); ++i) {
         const QString name = QString::fromLatin1(buttons.at(i).name);
+        const QString text = QString::fromLatin1(buttons.at(i).text);
+        QAction* a = m_toolBar->addAction(text);
         // Button texts are plain words: an "&" in them is shown, not taken as a shortcut mark.
-        QAction* a =
-            m_toolBar->addAction(QString::fromLatin1(buttons.at(i).text).replace(u'&', QStringLiteral("&&")));
+        a->setIconText(QString(text).replace(u'&', QStringLiteral("&&")));
         a->setObjectName(name);
         m_actions.insert(name, a);
         connect(a, &QAction::triggered, this, [this, i] { toolButtonPressed(i); });
