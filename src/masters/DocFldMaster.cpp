@@ -50,7 +50,7 @@ MasterList::Table table(int docId)
     return t;
 }
 
-MasterListSpec spec(int intDecide)
+MasterListSpec listDefinition(int intDecide)
 {
     MasterListSpec s;
     s.formName = QStringLiteral("frmF1FldMst");

@@ -18,6 +18,6 @@ QString fieldType(int docId);
 
 // The fields of one document kind; a field may not go while a year's document holds a value for it.
 MasterList::Table table(int docId);
-MasterListSpec spec(int intDecide);
+MasterListSpec listDefinition(int intDecide);
 
 } // namespace DocFldMaster

@@ -1,6 +1,6 @@
 // The reduced product entry form: the product entry dialog with a single name part that is the
 // product's name (each product owns its part-1 value), without extra fields, additional
-// specification or identification mark; codes are always the group code and three digits, and
+// details or identification mark; codes are always the group code and three digits, and
 // F12 does not save.
 #pragma once
 

@@ -394,7 +394,7 @@ void FrmProductAddMaster::TxtDisplay()
         CboUnit->setCurrentIndex(CboUnit->findData(p.unitId));
         if (TxtName)
             TxtName->setText(p.name);
-        txtSpec->setText(p.spec);
+        txtSpec->setText(p.details);
         if (txtSpec2)
             txtSpec2->setText(p.spec2);
         txtCode->setText(p.code);
@@ -610,7 +610,7 @@ PrdRecords::Product FrmProductAddMaster::collect() const
     PrdRecords::Product p;
     p.id = m_link.blnAdd ? 0 : m_productId;
     p.name = nameText();
-    p.spec = txtSpec->text();
+    p.details = txtSpec->text();
     p.spec2 = txtSpec2 ? txtSpec2->text() : QString();
     p.code = txtCode->text();
     p.idMark = txtIdMark ? txtIdMark->text() : QString();

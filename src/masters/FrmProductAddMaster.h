@@ -3,7 +3,7 @@
 // stays open in add mode, cleared, with a fresh code in the same sub group.
 //
 // Its reduced twin FrmPrdAddSmall is the same dialog with a single name part that is the name
-// (the product owns that part's value), no extra fields, additional specification or
+// (the product owns that part's value), no extra fields, additional details or
 // identification mark, and codes always of three digits.
 #pragma once
 

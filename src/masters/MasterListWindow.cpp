@@ -40,12 +40,12 @@ QPushButton* indexedButton(QWidget* parent, int index, const QString& text)
 // ---------------------------------------------------------------------------------------------
 // The dialog.
 
-MasterEntryDialog::MasterEntryDialog(const MasterListSpec& spec, const MasterList::Table& table,
+MasterEntryDialog::MasterEntryDialog(const MasterListSpec& def, const MasterList::Table& table,
                                      const QSqlDatabase& cn, qint64 key, QWidget* parent)
-    : QDialog(parent), m_spec(spec), m_table(table), m_cn(cn), m_key(key)
+    : QDialog(parent), m_spec(def), m_table(table), m_cn(cn), m_key(key)
 {
-    setObjectName(spec.entryName);
-    setWindowTitle(spec.entryTitle);
+    setObjectName(def.entryName);
+    setWindowTitle(def.entryTitle);
     setModal(true);
     auto* form = new QFormLayout;
     for (int i = 0; i < table.fields.size(); ++i) {
@@ -73,7 +73,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListSpec& spec, const MasterLis
         form->addRow(f.label, box);
     }
     keyLabel = new QLabel(this);
-    keyLabel->setObjectName(spec.entryKeyLabel);
+    keyLabel->setObjectName(def.entryKeyLabel);
     keyLabel->hide();
     keyLabel->setText(key > 0 ? QString::number(key) : QString());
 
@@ -97,7 +97,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListSpec& spec, const MasterLis
             for (int i = 0; i < r.values.size(); ++i)
                 setText(i, r.values.at(i));
         } catch (const std::exception& e) {
-            FormErrors::report(e, spec.entryTitle);
+            FormErrors::report(e, def.entryTitle);
         }
     }
     LibFun01::InstallFormKeys(this);
@@ -184,19 +184,19 @@ void MasterListWindow::setDialogRunner(DialogRunner runner)
     dialogRunner() = std::move(runner);
 }
 
-MasterListWindow::MasterListWindow(const MasterListSpec& spec, const QSqlDatabase& masters, QWidget* parent)
-    : QDialog(parent), m_spec(spec), m_cn(masters)
+MasterListWindow::MasterListWindow(const MasterListSpec& def, const QSqlDatabase& masters, QWidget* parent)
+    : QDialog(parent), m_spec(def), m_cn(masters)
 {
-    setObjectName(spec.formName);
-    setWindowTitle(spec.title);
+    setObjectName(def.formName);
+    setWindowTitle(def.title);
     setModal(false);
-    resize(spec.size);
+    resize(def.size);
     auto* layout = new QVBoxLayout(this);
 
-    if (spec.usesDocuments) {
+    if (def.usesDocuments) {
         cmbDoc = new QComboBox(this);
         cmbDoc->setObjectName(QStringLiteral("cmbDoc"));
-        for (const auto& [text, docId] : spec.documents)
+        for (const auto& [text, docId] : def.documents)
             cmbDoc->addItem(text, docId);
         cmbDoc->setCurrentIndex(-1);
         cmdShow = new QPushButton(QStringLiteral("S&how"), this);
@@ -210,20 +210,20 @@ MasterListWindow::MasterListWindow(const MasterListSpec& spec, const QSqlDatabas
     }
 
     list = new QTreeWidget(this);
-    list->setObjectName(spec.listName);
+    list->setObjectName(def.listName);
     list->setRootIsDecorated(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setAllColumnsShowFocus(true);
     QStringList headers;
-    for (const MasterListSpec::Column& c : spec.columns)
+    for (const MasterListSpec::Column& c : def.columns)
         headers << c.header;
-    headers << spec.keyHeader;
+    headers << def.keyHeader;
     list->setHeaderLabels(headers);
-    for (int i = 0; i < spec.columns.size(); ++i)
-        list->setColumnWidth(i, spec.columns.at(i).width);
-    list->hideColumn(static_cast<int>(spec.columns.size()));
+    for (int i = 0; i < def.columns.size(); ++i)
+        list->setColumnWidth(i, def.columns.at(i).width);
+    list->hideColumn(static_cast<int>(def.columns.size()));
     list->header()->setSectionsClickable(true);
     list->header()->setSortIndicatorShown(false);
     connect(list->header(), &QHeaderView::sectionClicked, this,
@@ -232,14 +232,14 @@ MasterListWindow::MasterListWindow(const MasterListSpec& spec, const QSqlDatabas
     layout->addWidget(list, 1);
 
     keyLabel = new QLabel(this);
-    keyLabel->setObjectName(spec.keyLabel);
+    keyLabel->setObjectName(def.keyLabel);
     keyLabel->hide();
 
     cmdNew = indexedButton(this, 0, QStringLiteral("&New"));
     cmdEdit = indexedButton(this, 1, QStringLiteral("&Edit"));
     cmdDelete = indexedButton(this, 2, QStringLiteral("&Delete"));
     cmdPrint = indexedButton(this, 3, QStringLiteral("&Print"));
-    cmdClose = indexedButton(this, 4, spec.closeCaption);
+    cmdClose = indexedButton(this, 4, def.closeCaption);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdEdit, cmdDelete, cmdPrint, cmdClose})
         buttons->addWidget(b);
@@ -251,8 +251,8 @@ MasterListWindow::MasterListWindow(const MasterListSpec& spec, const QSqlDatabas
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     LibFun01::InstallFormKeys(this);
 
-    if (spec.usesDocuments) {
-        if (spec.documents.isEmpty())
+    if (def.usesDocuments) {
+        if (def.documents.isEmpty())
             Msg::show(QStringLiteral("Plesae check the module of software you are running."),
                       Msg::Icon::Information, QStringLiteral("Validatin message"));
         cmdEdit->setEnabled(false);

@@ -58,7 +58,7 @@ class MasterEntryDialog : public QDialog
     Q_OBJECT
 public:
     // key: the row to edit, 0 for a new one. The dialog works on the masters connection cn.
-    MasterEntryDialog(const MasterListSpec& spec, const MasterList::Table& table, const QSqlDatabase& cn,
+    MasterEntryDialog(const MasterListSpec& def, const MasterList::Table& table, const QSqlDatabase& cn,
                       qint64 key, QWidget* parent = nullptr);
 
     // Checks and writes; true when the row was saved (the dialog then closes).
@@ -86,7 +86,7 @@ class MasterListWindow : public QDialog
 {
     Q_OBJECT
 public:
-    MasterListWindow(const MasterListSpec& spec, const QSqlDatabase& masters, QWidget* parent = nullptr);
+    MasterListWindow(const MasterListSpec& def, const QSqlDatabase& masters, QWidget* parent = nullptr);
 
     void refresh();
     void newRow();

@@ -28,7 +28,7 @@ MasterList::Table table()
     return t;
 }
 
-MasterListSpec spec()
+MasterListSpec listDefinition()
 {
     MasterListSpec s;
     s.formName = QStringLiteral("frmFldMaster");

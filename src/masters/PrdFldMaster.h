@@ -9,6 +9,6 @@
 namespace PrdFldMaster {
 
 MasterList::Table table();
-MasterListSpec spec();
+MasterListSpec listDefinition();
 
 } // namespace PrdFldMaster

@@ -232,7 +232,7 @@ Product load(const QSqlDatabase& cn, int companyId, qint64 id)
     if (q.next()) {
         p.id = id;
         p.name = q.value(0).toString();
-        p.spec = q.value(1).toString();
+        p.details = q.value(1).toString();
         p.spec2 = q.value(2).toString();
         p.code = q.value(3).toString();
         p.idMark = q.value(4).toString();
@@ -365,7 +365,7 @@ qint64 writeProduct(const QSqlDatabase& cn, int companyId, const Product& p, boo
                        "PrdCode = ?, PrdGrpId = ?, PrdUnit1Id = ?, PrdTerifCls = '', PrdMinLevel = ?, "
                        "PrdMaxLevel = ?, PrdReOrd = ?, PrdIdMark = ?, PrdNoCtrl = ?, PrdChaptHead = '', "
                        "PrdExt1 = '', PrdExt2 = '', PrdId1 = ? WHERE PrdId = ?"),
-        {companyId, p.name, p.spec, p.spec2, type, p.code, p.groupId, p.unitId, p.minLevel, p.maxLevel,
+        {companyId, p.name, p.details, p.spec2, type, p.code, p.groupId, p.unitId, p.minLevel, p.maxLevel,
          p.reorder, p.idMark, p.numberControl ? QStringLiteral("1") : QStringLiteral("0"), p.partIds[0], id});
     if (allParts)
         db::exec(cn,

@@ -92,7 +92,7 @@ struct Product
 {
     qint64 id = 0; // 0 while new
     QString name;
-    QString spec;
+    QString details;
     QString spec2;
     QString code;
     QString idMark;

@@ -17,9 +17,9 @@ namespace ProductForms {
 
 namespace {
 
-FormFactory listWindow(MasterListSpec (*spec)())
+FormFactory listWindow(MasterListSpec (*def)())
 {
-    return [spec](const FormRequest&) -> QWidget* { return new MasterListWindow(spec(), g().cnMaster); };
+    return [def](const FormRequest&) -> QWidget* { return new MasterListWindow(def(), g().cnMaster); };
 }
 
 FormFactory reportWindow(const QString& name, const QString& title, MasterReports::Report report)
@@ -41,12 +41,12 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new frmPrdMst; });
     FormRegistry::add(QStringLiteral("FrmQtySetUnit"),
                       [](const FormRequest&) -> QWidget* { return new FrmQtySetUnit; });
-    FormRegistry::add(QStringLiteral("frmUnitMaster"), listWindow(&UnitMaster::spec));
-    FormRegistry::add(QStringLiteral("frmTermMaster"), listWindow(&TermMaster::spec));
-    FormRegistry::add(QStringLiteral("frmFldMaster"), listWindow(&PrdFldMaster::spec));
+    FormRegistry::add(QStringLiteral("frmUnitMaster"), listWindow(&UnitMaster::listDefinition));
+    FormRegistry::add(QStringLiteral("frmTermMaster"), listWindow(&TermMaster::listDefinition));
+    FormRegistry::add(QStringLiteral("frmFldMaster"), listWindow(&PrdFldMaster::listDefinition));
     FormRegistry::add(QStringLiteral("frmF1FldMst"), [](const FormRequest& rq) -> QWidget* {
-        return new MasterListWindow(DocFldMaster::spec(rq.args.value(QStringLiteral("intDecide")).toInt()),
-                                    g().cnMaster);
+        return new MasterListWindow(
+            DocFldMaster::listDefinition(rq.args.value(QStringLiteral("intDecide")).toInt()), g().cnMaster);
     });
     FormRegistry::add(QStringLiteral("RptUnitMst"),
                       reportWindow(QStringLiteral("RptUnitMst"), QStringLiteral("Unit Master Report"),

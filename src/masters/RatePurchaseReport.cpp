@@ -20,10 +20,10 @@ const QList<int>& PurchaseKinds()
     return kinds;
 }
 
-QString ProductText(const QString& name, const QString& spec, int docId, const QString& rgEntNo,
+QString ProductText(const QString& name, const QString& details, int docId, const QString& rgEntNo,
                     const QString& rgPgNo)
 {
-    QString text = spec.isEmpty() ? name : name + QStringLiteral("   ( ") + spec + QStringLiteral(" )");
+    QString text = details.isEmpty() ? name : name + QStringLiteral("   ( ") + details + QStringLiteral(" )");
     if (docId == 13 || docId == 113 || docId == 115) {
         text += QStringLiteral(" Color : ") + rgEntNo;
     } else if (docId == 92 || docId == 117 || docId == 119) {
@@ -41,7 +41,7 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDataba
     struct Product
     {
         qint64 id;
-        QString name, spec;
+        QString name, details;
     };
     QList<Product> products;
     QSqlQuery pq =
@@ -77,7 +77,7 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDataba
                          "FinalRate) values (?, ?, ?, ?, ?, ?, ?)"),
                      {key, q.value(1).toString().left(10),
                       QString(q.value(2).toString() + u' ' + q.value(3).toString()), p.id,
-                      ProductText(p.name, p.spec, q.value(4).toInt(), q.value(6).toString(),
+                      ProductText(p.name, p.details, q.value(4).toInt(), q.value(6).toString(),
                                   q.value(7).toString()),
                       q.value(5).toDouble(), LibFun01::GetLastPurchaseLine(spId, p.id, year)});
             ++rows;

@@ -16,9 +16,9 @@ namespace RatePurchaseReport {
 // The purchase document kinds read.
 const QList<int>& PurchaseKinds();
 
-// The product text of a line: the name, with "   ( spec )" when the product has a specification,
+// The product text of a line: the name, with "   ( details )" when the product has additional details,
 // and the line's colour (kinds 13, 113, 115) or serial and other numbers (kinds 92, 117, 119).
-QString ProductText(const QString& name, const QString& spec, int docId, const QString& rgEntNo,
+QString ProductText(const QString& name, const QString& details, int docId, const QString& rgEntNo,
                     const QString& rgPgNo);
 
 // Deletes every row of TmpPurRate, then adds one row per purchase line of the company and year:

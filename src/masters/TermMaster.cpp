@@ -20,7 +20,7 @@ MasterList::Table table()
     return t;
 }
 
-MasterListSpec spec()
+MasterListSpec listDefinition()
 {
     MasterListSpec s;
     s.formName = QStringLiteral("frmTermMaster");

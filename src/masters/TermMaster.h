@@ -9,6 +9,6 @@ namespace TermMaster {
 
 // A term may not go while a quotation of any year carries it (SPTerm).
 MasterList::Table table();
-MasterListSpec spec();
+MasterListSpec listDefinition();
 
 } // namespace TermMaster

@@ -33,7 +33,7 @@ MasterList::Table table()
     return t;
 }
 
-MasterListSpec spec()
+MasterListSpec listDefinition()
 {
     MasterListSpec s;
     s.formName = QStringLiteral("frmUnitMaster");

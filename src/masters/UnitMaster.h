@@ -10,6 +10,6 @@ namespace UnitMaster {
 // A unit may not go while a product, or a document, stock or opening-stock line of any year
 // names it.
 MasterList::Table table();
-MasterListSpec spec();
+MasterListSpec listDefinition();
 
 } // namespace UnitMaster

@@ -51,7 +51,7 @@ void TstPrdForms::registeredUnderMenuNames()
 void TstPrdForms::unitListOnEmptyTable()
 {
     PrdFixture f;
-    MasterListWindow w(UnitMaster::spec(), f.m);
+    MasterListWindow w(UnitMaster::listDefinition(), f.m);
     QCOMPARE(f.msgs.last().text, QString("There is no record in the Unit master"));
     QVERIFY(!w.cmdEdit->isEnabled());
     QVERIFY(!w.cmdDelete->isEnabled());

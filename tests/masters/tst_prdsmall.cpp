@@ -85,7 +85,7 @@ void TstPrdSmall::saveOwnsItsPartValue()
     f.groups();
     db::exec(f.m, "update PrdFld set NewId = 1 where PrdFldId = 1");
     PrdRecords::Product p = reduced("Cap");
-    p.spec = "Woollen";
+    p.details = "Woollen";
     p.spec2 = "not kept";
     p.idMark = "not kept";
     p.code = "AB01001";
