@@ -5,11 +5,20 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <QWidget>
+
 namespace AccountCommon {
 
 void show(const Problem& p)
 {
     Msg::show(p.text, p.icon, p.title);
+}
+
+void show(const Problem& p, QWidget* form)
+{
+    show(p);
+    if (QWidget* w = form->findChild<QWidget*>(p.focus))
+        w->setFocus();
 }
 
 void reportError(const db::DbError& e, const QString& what)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace db {
 class DbError;
 }
@@ -26,6 +28,8 @@ using MaybeProblem = std::optional<Problem>;
 
 // Shows the problem's box.
 void show(const Problem& p);
+// Shows the problem's box, then puts the focus on form's control of that name (if it has one).
+void show(const Problem& p, QWidget* form);
 
 // Tells the user that a save or delete failed and nothing was written: the collision message for
 // a file another PC holds, else what failed with the error's number and description. Nothing is

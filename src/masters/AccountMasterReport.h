@@ -3,14 +3,12 @@
 #pragma once
 
 #include "ReportRequest.h"
+#include "ReportWindowControls.h"
 
 #include <QString>
 #include <QWidget>
 
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace AccountMasterReport {
 
@@ -26,7 +24,7 @@ void selectCompany(Printing::ReportRequest& rq, int companyId);
 } // namespace AccountMasterReport
 
 // "Account Master Report": Screen, Printer or File, then Ok.
-class RptActMst : public QWidget
+class RptActMst : public QWidget, public Printing::ReportWindowControls
 {
     Q_OBJECT
 public:
@@ -35,11 +33,5 @@ public:
     // Runs the report; false when refused (empty file name) or when the report failed.
     bool cmdOk_Click();
 
-    QGroupBox* fraOutPut = nullptr;
-    QRadioButton* optScreen = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optFile = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QGroupBox* fraOutPut = nullptr; // the output box
 };

@@ -21,6 +21,19 @@ QDate dateOf(const QVariant& v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
+// An entry's key, date, document, prefix and number from the first five columns of a row of AgA1
+// or AgA2.
+Entry entryFrom(const QSqlQuery& q)
+{
+    Entry e;
+    e.key = q.value(0).toLongLong();
+    e.date = dateOf(q.value(1));
+    e.docId = q.value(2).toInt();
+    e.docPref = q.value(3).toString();
+    e.docNo = q.value(4).toLongLong();
+    return e;
+}
+
 [[noreturn]] void collision(const QString& what)
 {
     throw db::CollisionError(db::kCollisionMessage, 0, what, QStringLiteral("Bill wise settlement"));
@@ -30,6 +43,23 @@ QDate dateOf(const QVariant& v)
 const QString kPartyJoin = QStringLiteral(
     "from ActMst join ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
     "upper(coalesce(ActGrpType, '')) not in ('CASH', 'BANK', 'EXPN', 'PURC', 'SALE', 'INCO') ");
+
+// The first party whose byColumn, trimmed and in any case, is the text: its id (0 when none),
+// and into *otherValue the value of the expression other.
+qint64 findPartyWhere(const QSqlDatabase& cnMaster, int companyId, const char* byColumn, const char* other,
+                      const QString& text, QString* otherValue)
+{
+    QSqlQuery q = db::exec(cnMaster,
+                           QStringLiteral("select ActMst.ActId, %1 ").arg(QLatin1String(other)) + kPartyJoin +
+                               QStringLiteral("and upper(trim(coalesce(%1, ''))) = ? order by ActMst.ActId")
+                                   .arg(QLatin1String(byColumn)),
+                           {companyId, text.trimmed().toUpper()});
+    if (!q.next())
+        return 0;
+    if (otherValue)
+        *otherValue = q.value(1).toString();
+    return q.value(0).toLongLong();
+}
 
 } // namespace
 
@@ -54,12 +84,7 @@ Party load(const QSqlDatabase& cn, int companyId, int yearId, qint64 actId)
             "from AgA1 where NewId = ? and OldId = ? and ActId = ? order by DocDate, AgA1Id"),
         {companyId, companyId, yearId, actId});
     while (q.next()) {
-        Entry e;
-        e.key = q.value(0).toLongLong();
-        e.date = dateOf(q.value(1));
-        e.docId = q.value(2).toInt();
-        e.docPref = q.value(3).toString();
-        e.docNo = q.value(4).toLongLong();
+        Entry e = entryFrom(q);
         const QString side = q.value(5).toString();
         const double docAmt = paisa(q.value(6).toDouble());
         const double settled = paisa(q.value(7).toDouble());
@@ -96,12 +121,7 @@ QList<Entry> settlements(const QSqlDatabase& cn, int companyId, qint64 aga1Id)
         {companyId, aga1Id});
     QList<Entry> list;
     while (q.next()) {
-        Entry e;
-        e.key = q.value(0).toLongLong();
-        e.date = dateOf(q.value(1));
-        e.docId = q.value(2).toInt();
-        e.docPref = q.value(3).toString();
-        e.docNo = q.value(4).toLongLong();
+        Entry e = entryFrom(q);
         e.amount = e.oriAmt = paisa(q.value(5).toDouble());
         list << e;
     }
@@ -110,30 +130,12 @@ QList<Entry> settlements(const QSqlDatabase& cn, int companyId, qint64 aga1Id)
 
 qint64 findPartyByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, QString* name)
 {
-    QSqlQuery q =
-        db::exec(cnMaster,
-                 QStringLiteral("select ActMst.ActId, ActName ") + kPartyJoin +
-                     QStringLiteral("and upper(trim(coalesce(ActUsrCode1, ''))) = ? order by ActMst.ActId"),
-                 {companyId, code.trimmed().toUpper()});
-    if (!q.next())
-        return 0;
-    if (name)
-        *name = q.value(1).toString();
-    return q.value(0).toLongLong();
+    return findPartyWhere(cnMaster, companyId, "ActUsrCode1", "ActName", code, name);
 }
 
 qint64 findPartyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name, QString* code)
 {
-    QSqlQuery q =
-        db::exec(cnMaster,
-                 QStringLiteral("select ActMst.ActId, coalesce(ActUsrCode1, '') ") + kPartyJoin +
-                     QStringLiteral("and upper(trim(coalesce(ActName, ''))) = ? order by ActMst.ActId"),
-                 {companyId, name.trimmed().toUpper()});
-    if (!q.next())
-        return 0;
-    if (code)
-        *code = q.value(1).toString();
-    return q.value(0).toLongLong();
+    return findPartyWhere(cnMaster, companyId, "ActName", "coalesce(ActUsrCode1, '')", name, code);
 }
 
 QStringList partyNames(const QSqlDatabase& cnMaster, int companyId)

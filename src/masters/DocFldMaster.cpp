@@ -1,5 +1,7 @@
 #include "DocFldMaster.h"
 
+#include "ExtraFieldMaster.h"
+
 namespace DocFldMaster {
 
 QList<QPair<QString, int>> documents(int intDecide)
@@ -33,42 +35,17 @@ MasterList::Table table(int docId)
     t.filter = {{p + QStringLiteral("DocId"), docId}};
     t.fixedWrites = {{p + QStringLiteral("DocType"), QStringLiteral(" ")}};
     t.orderBy = voucher ? t.key : p + QStringLiteral("Name");
-    MasterList::Field name;
-    name.column = p + QStringLiteral("Name");
-    name.label = QStringLiteral("Field Name :");
-    name.box = QStringLiteral("txtFld");
-    name.maxLength = 20; // what the column holds
-    name.emptyMessage = QStringLiteral("Enter Field Name.");
-    name.duplicateMessage = QStringLiteral("Name already exist.");
-    MasterList::Field kind;
-    kind.column = p + QStringLiteral("ValId");
-    kind.label = QStringLiteral("Field Validation :");
-    kind.box = QStringLiteral("cmbFldValid");
-    kind.kind = MasterList::Field::Kind::Validation;
-    t.fields = {name, kind};
+    // 20 characters: what the name column holds.
+    t.fields = ExtraFieldMaster::fields(p + QStringLiteral("Name"), 20, p + QStringLiteral("ValId"));
     t.yearUse = {{p + QStringLiteral("Det"), t.key}};
     return t;
 }
 
 MasterListSpec listDefinition(int intDecide)
 {
-    MasterListSpec s;
-    s.formName = QStringLiteral("frmF1FldMst");
-    s.title = QStringLiteral("Extra Field Master");
-    s.listName = QStringLiteral("lvwFldMst");
-    s.keyLabel = QStringLiteral("lblFldId");
-    s.columns = {{QStringLiteral("Extra Field Name"), 133, 0}, {QStringLiteral("Field Validation"), 227, 1}};
-    s.keyHeader = QStringLiteral("Field Id");
-    s.emptyMessage = QStringLiteral("There is no record in the Field Master");
+    MasterListSpec s =
+        ExtraFieldMaster::listDefinition(QStringLiteral("frmF1FldMst"), QStringLiteral("frmF1FldEnt"));
     s.emptyTitle = QStringLiteral("Informative message");
-    s.closeCaption = QStringLiteral("C&lose");
-    s.askPassword = true;
-    s.sortAfterRefresh = true;
-    s.size = QSize(415, 417);
-    s.entryName = QStringLiteral("frmF1FldEnt");
-    s.entryTitle = QStringLiteral("Add/Edit Field Entry");
-    s.entryKeyLabel = QStringLiteral("lblPrdFldId");
-    s.savedMessage = QStringLiteral("Field Entry Saved.");
     s.usesDocuments = true;
     s.documents = documents(intDecide);
     s.table = [](int docId) { return table(docId); };

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -26,20 +27,58 @@ QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0)
     return b;
 }
 
-QHBoxLayout* buttonRow(QPushButton* save, QPushButton* cancel)
+// The code, name and remark boxes both dialogs have, made in that order.
+void makeGroupBoxes(QWidget* dialog, QLineEdit*& code, QLineEdit*& name, QLineEdit*& remark)
 {
+    code = box(dialog, "txtCode");
+    name = box(dialog, "TxtName", 100);
+    PrdFormSupport::refuseQuote(name);
+    remark = box(dialog, "TxtRemark");
+}
+
+// Save and Cancel below the boxes; Cancel leaves the link's blnAddOk false, as the dialog starts.
+void finishGroupDialog(QDialog* dialog, PrdMasterLink& link, QFormLayout* form, QPushButton*& save,
+                       QPushButton*& cancel, const std::function<void()>& onSave)
+{
+    save = new QPushButton(QStringLiteral("&Save"), dialog);
+    save->setObjectName(QStringLiteral("CmdSave"));
+    cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("CmdCancel"));
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(save);
     row->addWidget(cancel);
-    return row;
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addLayout(row);
+    QObject::connect(save, &QPushButton::clicked, dialog, onSave);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, &link] {
+        link.blnAddOk = false;
+        dialog->reject();
+    });
+    LibFun01::InstallFormKeys(dialog);
+    link.blnAddOk = false;
 }
 
-void refuse(QWidget* form, const PrdGroups::Refusal& r)
+// Checks and writes a main or sub group; on success tells the product master and closes.
+template <class Group> bool saveGroup(QDialog* dialog, PrdMasterLink& link, const Group& group)
 {
-    Msg::show(r.message, Msg::Icon::Information, QStringLiteral("Validation message"));
-    if (auto* w = form->findChild<QWidget*>(r.focus))
-        w->setFocus();
+    try {
+        const PrdGroups::Refusal r = PrdGroups::validate(link.CnView, g().intCompId, group);
+        if (!r.ok()) {
+            Msg::show(r.message, Msg::Icon::Information, QStringLiteral("Validation message"));
+            if (auto* w = dialog->findChild<QWidget*>(r.focus))
+                w->setFocus();
+            return false;
+        }
+        PrdGroups::save(link.CnView, g().intCompId, group);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, dialog->windowTitle(), QStringLiteral("(Saving) The group was not saved."));
+        return false;
+    }
+    link.blnAddOk = true;
+    dialog->accept();
+    return true;
 }
 
 // The main group of the selected node: the node itself, its parent or its grandparent.
@@ -59,28 +98,12 @@ FrmMGroupAddMaster::FrmMGroupAddMaster(PrdMasterLink& link, QWidget* parent) : Q
     setObjectName(QStringLiteral("FrmMGroupAddMaster"));
     setWindowTitle(QStringLiteral("Add/Edit Main Group Master"));
     setModal(true);
-    txtCode = box(this, "txtCode");
-    TxtName = box(this, "TxtName", 100);
-    PrdFormSupport::refuseQuote(TxtName);
-    TxtRemark = box(this, "TxtRemark");
-    CmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    CmdSave->setObjectName(QStringLiteral("CmdSave"));
-    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    makeGroupBoxes(this, txtCode, TxtName, TxtRemark);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Code"), txtCode);
     form->addRow(QStringLiteral("Name"), TxtName);
     form->addRow(QStringLiteral("Remarks"), TxtRemark);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttonRow(CmdSave, CmdCancel));
-    connect(CmdSave, &QPushButton::clicked, this, [this] { save(); });
-    connect(CmdCancel, &QPushButton::clicked, this, [this] {
-        m_link.blnAddOk = false;
-        reject();
-    });
-    LibFun01::InstallFormKeys(this);
-    m_link.blnAddOk = false;
+    finishGroupDialog(this, m_link, form, CmdSave, CmdCancel, [this] { save(); });
     if (m_link.blnAdd) {
         try {
             txtCode->setText(PrdGroups::proposeMainCode(m_link.CnView, g().intCompId));
@@ -110,20 +133,7 @@ bool FrmMGroupAddMaster::save()
     m.name = TxtName->text();
     m.code = txtCode->text();
     m.remark = TxtRemark->text();
-    try {
-        const PrdGroups::Refusal r = PrdGroups::validate(m_link.CnView, g().intCompId, m);
-        if (!r.ok()) {
-            refuse(this, r);
-            return false;
-        }
-        PrdGroups::save(m_link.CnView, g().intCompId, m);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, windowTitle(), QStringLiteral("(Saving) The group was not saved."));
-        return false;
-    }
-    m_link.blnAddOk = true;
-    accept();
-    return true;
+    return saveGroup(this, m_link, m);
 }
 
 frmAddPrdGrp::frmAddPrdGrp(PrdMasterLink& link, QWidget* parent) : QDialog(parent), m_link(link)
@@ -134,31 +144,15 @@ frmAddPrdGrp::frmAddPrdGrp(PrdMasterLink& link, QWidget* parent) : QDialog(paren
     CboGroup = new QComboBox(this);
     CboGroup->setObjectName(QStringLiteral("CboGroup"));
     CboGroup->setEnabled(false); // the main group is the one the dialog was opened for
-    txtCode = box(this, "txtCode");
-    TxtName = box(this, "TxtName", 100);
-    PrdFormSupport::refuseQuote(TxtName);
-    TxtRemark = box(this, "TxtRemark");
+    makeGroupBoxes(this, txtCode, TxtName, TxtRemark);
     txtChapNo = box(this, "txtChapNo", 30);
-    CmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    CmdSave->setObjectName(QStringLiteral("CmdSave"));
-    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Group"), CboGroup);
     form->addRow(QStringLiteral("Code"), txtCode);
     form->addRow(QStringLiteral("Name"), TxtName);
     form->addRow(QStringLiteral("Remarks / Name of Excisable Goods"), TxtRemark);
     form->addRow(QStringLiteral("Chap. Head No"), txtChapNo);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttonRow(CmdSave, CmdCancel));
-    connect(CmdSave, &QPushButton::clicked, this, [this] { save(); });
-    connect(CmdCancel, &QPushButton::clicked, this, [this] {
-        m_link.blnAddOk = false;
-        reject();
-    });
-    LibFun01::InstallFormKeys(this);
-    m_link.blnAddOk = false;
+    finishGroupDialog(this, m_link, form, CmdSave, CmdCancel, [this] { save(); });
     try {
         QSqlQuery q = db::exec(
             m_link.CnView,
@@ -205,18 +199,5 @@ bool frmAddPrdGrp::save()
     s.code = txtCode->text();
     s.remark = TxtRemark->text();
     s.chapHeadNo = txtChapNo->text();
-    try {
-        const PrdGroups::Refusal r = PrdGroups::validate(m_link.CnView, g().intCompId, s);
-        if (!r.ok()) {
-            refuse(this, r);
-            return false;
-        }
-        PrdGroups::save(m_link.CnView, g().intCompId, s);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, windowTitle(), QStringLiteral("(Saving) The group was not saved."));
-        return false;
-    }
-    m_link.blnAddOk = true;
-    accept();
-    return true;
+    return saveGroup(this, m_link, s);
 }

@@ -1,15 +1,10 @@
 #include "MasterReportWindow.h"
 
 #include "LibFun01Keys.h"
-#include "Msg.h"
 #include "ReportEngine.h"
-#include "ReportOutputBox.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,23 +28,7 @@ MasterReportWindow::MasterReportWindow(const QString& formName, const QString& t
     setObjectName(formName);
     setWindowTitle(title);
     setModal(false);
-    auto* out = new Printing::ReportOutputBox(this);
-    optScreen = out->optScreen;
-    optPrinter = out->optPrinter;
-    optFile = out->optFile;
-    txtFileName = out->txtFileName;
-
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(out);
-    layout->addLayout(buttons);
+    setupReportWindow(this);
     connect(cmdOk, &QPushButton::clicked, this, [this] { print(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
     resize(356, 208);
@@ -58,16 +37,11 @@ MasterReportWindow::MasterReportWindow(const QString& formName, const QString& t
 
 bool MasterReportWindow::print()
 {
-    const Printing::Destination destination = optPrinter->isChecked() ? Printing::Destination::Printer
-                                              : optFile->isChecked()  ? Printing::Destination::File
-                                                                      : Printing::Destination::Window;
-    const auto rq = MasterReports::request(m_report, destination, txtFileName->text());
-    if (!rq) {
-        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
-                  QStringLiteral("Validation message"));
-        txtFileName->setFocus();
+    if (!outputBox->checkFileName())
         return false;
-    }
+    const auto rq = MasterReports::request(m_report, outputBox->destination(), txtFileName->text());
+    if (!rq)
+        return false; // refused for the file name the box has just checked: not reached
     if (runner())
         return runner()(*rq);
     return Printing::runReportReported(*rq);

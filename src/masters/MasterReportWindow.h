@@ -4,14 +4,11 @@
 #pragma once
 
 #include "MasterReports.h"
+#include "ReportWindowControls.h"
 
 #include <QDialog>
 
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-class MasterReportWindow : public QDialog
+class MasterReportWindow : public QDialog, public Printing::ReportWindowControls
 {
     Q_OBJECT
 public:
@@ -24,13 +21,6 @@ public:
     // Replaces the running of a request (tests read the request instead of drawing it).
     using Runner = std::function<bool(const Printing::ReportRequest&)>;
     static void setRunner(Runner runner);
-
-    QRadioButton* optScreen = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optFile = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
 
 private:
     MasterReports::Report m_report;

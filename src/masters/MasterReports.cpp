@@ -1,5 +1,6 @@
 #include "MasterReports.h"
 
+#include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01Report.h"
 
@@ -24,11 +25,7 @@ std::optional<Printing::ReportRequest> request(Report report, Printing::Destinat
     case Report::Terms:
         rq.setReportFileName(report == Report::Units ? QStringLiteral("RptUnitMst.rpt")
                                                      : QStringLiteral("RptTermMst.rpt"));
-        rq.setFormula(1, QStringLiteral("CompName"), gl.strCompName);
-        rq.setFormula(2, QStringLiteral("CompAdd1"), gl.strCompAdd1);
-        rq.setFormula(3, QStringLiteral("CompAdd2"), gl.strCompAdd2);
-        rq.setFormula(4, QStringLiteral("CompCity"), gl.strCompCity);
-        rq.setFormula(5, QStringLiteral("CompPin"), gl.strCompPin);
+        Printing::setCompanyFormulas(rq);
         rq.setDataFile(0, gl.strMasterDb);
         break;
     case Report::Products:

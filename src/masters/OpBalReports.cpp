@@ -1,5 +1,6 @@
 #include "OpBalReports.h"
 
+#include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01Report.h"
 #include "ReportEngine.h"
@@ -29,13 +30,11 @@ Printing::ReportRequest request(Kind kind, int destination, const QString& fileN
         rq.setDestination(destination);
     if (destination == 2)
         rq.setPrintFileName(fileName);
-    rq.setFormula(1, QStringLiteral("CompName"), gl.strCompName);
-    rq.setFormula(2, QStringLiteral("CompAdd1"), gl.strCompAdd1);
     if (kind == Kind::Register) {
-        rq.setFormula(3, QStringLiteral("CompAdd2"), gl.strCompAdd2);
-        rq.setFormula(4, QStringLiteral("CompCity"), gl.strCompCity);
-        rq.setFormula(5, QStringLiteral("CompPin"), gl.strCompPin);
+        Printing::setCompanyFormulas(rq);
     } else {
+        rq.setFormula(1, QStringLiteral("CompName"), gl.strCompName);
+        rq.setFormula(2, QStringLiteral("CompAdd1"), gl.strCompAdd1);
         rq.setFormula(3, QStringLiteral("CompCity"), gl.strCompCity);
         rq.setFormula(4, QStringLiteral("CompPin"), gl.strCompPin);
         rq.setFormula(5, QStringLiteral("RptTitle"), QStringLiteral("Opening Balance Report "));

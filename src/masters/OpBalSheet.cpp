@@ -68,24 +68,30 @@ double openingStockValue(const QSqlDatabase& cn, int companyId, int yearId)
             .toDouble());
 }
 
-Account accountByCode(const QSqlDatabase& cn, int companyId, const QString& code)
+namespace {
+
+// The company's first account whose column, trimmed and in any case, is the text.
+Account accountWhere(const QSqlDatabase& cn, int companyId, const char* column, const QString& text)
 {
     QSqlQuery q = db::exec(
         cn,
         QStringLiteral("select ActId, coalesce(ActUsrCode1, ''), ActName from ActMst where NewId = ? "
-                       "and upper(trim(coalesce(ActUsrCode1, ''))) = ? and ActId > 0 order by ActId"),
-        {companyId, code.trimmed().toUpper()});
+                       "and upper(trim(coalesce(%1, ''))) = ? and ActId > 0 order by ActId")
+            .arg(QLatin1String(column)),
+        {companyId, text.trimmed().toUpper()});
     return accountFrom(q);
+}
+
+} // namespace
+
+Account accountByCode(const QSqlDatabase& cn, int companyId, const QString& code)
+{
+    return accountWhere(cn, companyId, "ActUsrCode1", code);
 }
 
 Account accountByName(const QSqlDatabase& cn, int companyId, const QString& name)
 {
-    QSqlQuery q = db::exec(
-        cn,
-        QStringLiteral("select ActId, coalesce(ActUsrCode1, ''), ActName from ActMst where NewId = ? "
-                       "and upper(trim(coalesce(ActName, ''))) = ? and ActId > 0 order by ActId"),
-        {companyId, name.trimmed().toUpper()});
-    return accountFrom(q);
+    return accountWhere(cn, companyId, "ActName", name);
 }
 
 QList<Account> accounts(const QSqlDatabase& cn, int companyId)

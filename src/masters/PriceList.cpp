@@ -1,5 +1,6 @@
 #include "PriceList.h"
 
+#include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01.h"
 #include "LibFun01Report.h"
@@ -105,11 +106,7 @@ Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, int
     Printing::ReportRequest rq;
     LibFun01::ShowReportWindowButtons(rq);
     rq.setReportFileName(QStringLiteral("RptPriceList.rpt"));
-    rq.setFormula(1, QStringLiteral("CompName"), s.strCompName);
-    rq.setFormula(2, QStringLiteral("CompAdd1"), s.strCompAdd1);
-    rq.setFormula(3, QStringLiteral("CompAdd2"), s.strCompAdd2);
-    rq.setFormula(4, QStringLiteral("CompCity"), s.strCompCity);
-    rq.setFormula(5, QStringLiteral("CompPin"), s.strCompPin);
+    Printing::setCompanyFormulas(rq);
     rq.setFormula(6, QStringLiteral("CompState"), s.strCompState);
     rq.setFormula(7, QStringLiteral("CompPhone"), s.strCompPhone);
     rq.setFormula(8, QStringLiteral("RateType"),

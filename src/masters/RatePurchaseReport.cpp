@@ -1,5 +1,6 @@
 #include "RatePurchaseReport.h"
 
+#include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01.h"
 #include "LibFun01Rates.h"
@@ -97,11 +98,7 @@ Printing::ReportRequest Request(int destination, const QString& fileName)
     Printing::ReportRequest rq;
     LibFun01::ShowReportWindowButtons(rq);
     rq.setReportFileName(QStringLiteral("RptPrdPurRate.rpt"));
-    rq.setFormula(1, QStringLiteral("CompName"), s.strCompName);
-    rq.setFormula(2, QStringLiteral("CompAdd1"), s.strCompAdd1);
-    rq.setFormula(3, QStringLiteral("CompAdd2"), s.strCompAdd2);
-    rq.setFormula(4, QStringLiteral("CompCity"), s.strCompCity);
-    rq.setFormula(5, QStringLiteral("CompPin"), s.strCompPin);
+    Printing::setCompanyFormulas(rq);
     rq.setDataFile(0, s.strWorkDb);
     rq.setDataFile(1, s.strMasterDb);
     rq.setDataFile(2, s.strMasterDb);

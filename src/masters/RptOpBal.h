@@ -2,16 +2,11 @@
 // a file. With no output chosen it prints to the screen.
 #pragma once
 
+#include "ReportWindowControls.h"
+
 #include <QDialog>
 
-namespace Printing {
-class ReportOutputBox;
-}
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-class RptOpBal : public QDialog
+class RptOpBal : public QDialog, public Printing::ReportWindowControls
 {
     Q_OBJECT
 public:
@@ -19,14 +14,4 @@ public:
 
     // Ok: false when refused (a file without a name) or when the report failed.
     bool cmdOk_Click();
-
-    QRadioButton* optScreen = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optFile = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
-
-private:
-    Printing::ReportOutputBox* m_out = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "RptPrdPrice.h"
 
-#include "AppPaths.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -9,7 +8,6 @@
 #include "RatePrdPick.h"
 #include "RateProgressBar.h"
 #include "ReportEngine.h"
-#include "ReportOutputBox.h"
 #include "db/Query.h"
 #include "mdlDate.h"
 
@@ -103,24 +101,7 @@ RptPrdPrice::RptPrdPrice(QWidget* parent) : QWidget(parent)
     grid->addWidget(dtpDate, 4, 1);
     layout->addLayout(grid);
 
-    Printing::OutputBoxOptions look;
-    look.title = QStringLiteral("Destination");
-    look.orientation = Qt::Horizontal;
-    look.order = QStringLiteral("FSP");
-    look.mnemonics = false;
-    look.fileLabel = QStringLiteral("File Name :");
-    look.fileOnlyWhenChosen = true;
-    auto* out = new Printing::ReportOutputBox(this, look);
-    out->setObjectName(QStringLiteral("Frame2"));
-    layout->addWidget(out);
-    optScreen = out->optScreen;
-    optPrinter = out->optPrinter;
-    optFile = out->optFile;
-    txtFileName = out->txtFileName;
-    PrgBar1 = new QProgressBar(this);
-    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
-    PrgBar1->setVisible(false);
-    layout->addWidget(PrgBar1);
+    addDestination(this, layout, QStringLiteral("FSP"));
     auto* buttons = new QHBoxLayout;
     CmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     CmdOk->setObjectName(QStringLiteral("CmdOk"));
@@ -294,15 +275,11 @@ bool RptPrdPrice::pressOk()
         ChkPur->setFocus();
         return false;
     }
-    const int destination = optPrinter->isChecked() ? 1 : (optFile->isChecked() ? 2 : 0);
-    QString file;
-    if (destination == 2) {
-        if (txtFileName->text().trimmed().isEmpty()) {
-            message("Enter the name of the file.");
-            txtFileName->setFocus();
-            return false;
-        }
-        file = AppPaths::join(AppPaths::programFolder(), txtFileName->text().trimmed());
+    const std::optional<Output> output = chosenOutput();
+    if (!output) {
+        message("Enter the name of the file.");
+        txtFileName->setFocus();
+        return false;
     }
     PriceList::Choice choice;
     choice.productIds = m_picked;
@@ -318,6 +295,6 @@ bool RptPrdPrice::pressOk()
         return false;
     }
     m_picked.clear();
-    return Printing::runReportReported(
-        PriceList::Request(ChkPur->isChecked(), ChkSal->isChecked(), dtpDate->date(), destination, file));
+    return Printing::runReportReported(PriceList::Request(
+        ChkPur->isChecked(), ChkSal->isChecked(), dtpDate->date(), output->destination, output->file));
 }

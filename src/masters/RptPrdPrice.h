@@ -2,6 +2,8 @@
 // their purchase rate, sales rate and MRP as on a date and their rate levels (PriceList).
 #pragma once
 
+#include "RateReportControls.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -9,11 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
-class RptPrdPrice : public QWidget
+class RptPrdPrice : public QWidget, public RateReportControls
 {
     Q_OBJECT
 public:
@@ -35,12 +35,10 @@ public:
     qint64 groupId() const { return m_groupId; }
 
     QComboBox *CboMn = nullptr, *CboGrp = nullptr;
-    QLineEdit *TxtMnCode = nullptr, *TxtGrpCode = nullptr, *txtFileName = nullptr;
+    QLineEdit *TxtMnCode = nullptr, *TxtGrpCode = nullptr;
     QPushButton *CmdAdv = nullptr, *CmdOk = nullptr, *CmdCancel = nullptr;
     QCheckBox *ChkSal = nullptr, *ChkPur = nullptr;
     QDateEdit* dtpDate = nullptr;
-    QRadioButton *optFile = nullptr, *optScreen = nullptr, *optPrinter = nullptr;
-    QProgressBar* PrgBar1 = nullptr;
 
 private:
     void fillGroups();

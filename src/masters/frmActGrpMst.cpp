@@ -16,18 +16,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 frmActGrpMst::frmActGrpMst(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmActGrpMst"));
@@ -56,16 +44,7 @@ frmActGrpMst::frmActGrpMst(QWidget* parent) : QWidget(parent)
     grid->addWidget(cmbGrpType, 3, 1);
     grid->addWidget(chkPNL, 4, 1);
 
-    cmdNew = button(this, "cmdNew", QStringLiteral("&New"));
-    cmdEdit = button(this, "cmdEdit", QStringLiteral("&Edit"));
-    cmdDel = button(this, "cmdDel", QStringLiteral("&Delete"));
-    cmdSearch = button(this, "cmdSearch", QStringLiteral("Sea&rch"));
-    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
-    cmdClose = button(this, "cmdClose", QStringLiteral("C&lose"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdNew, cmdEdit, cmdDel, cmdSearch, cmdSave, cmdCancel, cmdClose})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = buildButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -90,20 +69,14 @@ frmActGrpMst::frmActGrpMst(QWidget* parent) : QWidget(parent)
 
 qint64 frmActGrpMst::shownId() const
 {
-    return lblId->text().trimmed().toLongLong();
+    return MasterRecord::shownId(lblId);
 }
 
 void frmActGrpMst::setState(State s)
 {
     m_state = s;
-    const bool open = s == State::New || s == State::Editing;
-    cmdNew->setEnabled(s == State::Idle);
-    cmdEdit->setEnabled(s == State::Shown);
-    cmdDel->setEnabled(s == State::Shown);
-    cmdSearch->setEnabled(s == State::Idle || s == State::Shown);
-    cmdSave->setEnabled(open);
-    cmdCancel->setEnabled(s != State::Idle);
-    cmdClose->setEnabled(true);
+    const bool open = isOpenState(s);
+    enableButtons(s);
     for (QWidget* w : std::initializer_list<QWidget*>{txtGrpName, TxtGrpCode, cmbGrpType, chkPNL})
         w->setEnabled(open);
 }
@@ -160,9 +133,7 @@ bool frmActGrpMst::cmdSave_Click()
         if (const AccountCommon::MaybeProblem p = AccountGroupStore::save(
                 g().cnMaster, g().intCompId, g().intYearId, grp, m_state == State::New)) {
             lblId->setText(QString::number(grp.id));
-            AccountCommon::show(*p);
-            if (QWidget* w = findChild<QWidget*>(p->focus))
-                w->setFocus();
+            AccountCommon::show(*p, this);
             return false;
         }
     } catch (const db::DbError& e) {
@@ -189,8 +160,7 @@ void frmActGrpMst::showFromLabel()
         return;
     }
     if (!grp) {
-        Msg::show(QStringLiteral("Some body else might have deleted this record.\nPlease search once again"),
-                  Msg::Icon::None, QString());
+        MasterRecord::tellRecordGone();
         resetToIdle();
         return;
     }
@@ -222,8 +192,7 @@ void frmActGrpMst::cmdDel_Click()
             AccountCommon::show(*p);
             return;
         }
-        if (Msg::show(QStringLiteral("Are you sure you want to delete?"), Msg::Icon::Question,
-                      QStringLiteral("Warning"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        if (!MasterRecord::confirmDelete())
             return;
         if (!AccountGroupStore::remove(g().cnMaster, id))
             Msg::show(QStringLiteral("Some body else has deleted this record.\nPlease search again."),

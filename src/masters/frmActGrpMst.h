@@ -3,19 +3,20 @@
 // AccountGroupStore's.
 #pragma once
 
+#include "MasterButtons.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
-class frmActGrpMst : public QWidget
+class frmActGrpMst : public QWidget, public MasterButtons
 {
     Q_OBJECT
 public:
-    enum class State { Idle, New, Shown, Editing };
+    using State = MasterState;
 
     explicit frmActGrpMst(QWidget* parent = nullptr);
 
@@ -36,13 +37,6 @@ public:
     QComboBox* cmbGrpType = nullptr;
     QCheckBox* chkPNL = nullptr;
     QLabel* lblId = nullptr;
-    QPushButton* cmdNew = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdDel = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdClose = nullptr;
 
 private:
     void setState(State s);

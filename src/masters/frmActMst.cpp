@@ -29,14 +29,6 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* box(QWidget* parent, const QString& name, int maxLength)
 {
     auto* b = new QLineEdit(parent);
@@ -112,16 +104,7 @@ frmActMst::frmActMst(QWidget* parent) : QWidget(parent)
     frame->addWidget(new QLabel(QStringLiteral("Type"), FrameActMst), i / 2, (i % 2) * 2);
     frame->addWidget(CboMType, i / 2, (i % 2) * 2 + 1);
 
-    cmdNew = button(this, "cmdNew", QStringLiteral("&New"));
-    cmdEdit = button(this, "cmdEdit", QStringLiteral("&Edit"));
-    cmdDel = button(this, "cmdDel", QStringLiteral("&Delete"));
-    cmdSearch = button(this, "cmdSearch", QStringLiteral("Sea&rch"));
-    cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"));
-    cmdClose = button(this, "cmdClose", QStringLiteral("C&lose"));
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {cmdNew, cmdEdit, cmdDel, cmdSearch, cmdSave, cmdCancel, cmdClose})
-        buttons->addWidget(b);
+    QHBoxLayout* buttons = buildButtons(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -198,7 +181,7 @@ void frmActMst::groupChosen()
 
 qint64 frmActMst::shownId() const
 {
-    return lblId->text().trimmed().toLongLong();
+    return MasterRecord::shownId(lblId);
 }
 
 void frmActMst::clearOptions()
@@ -215,12 +198,7 @@ void frmActMst::setState(State s)
 {
     m_state = s;
     const bool open = hasOpenEdit();
-    cmdNew->setEnabled(s == State::Idle);
-    cmdEdit->setEnabled(s == State::Shown);
-    cmdDel->setEnabled(s == State::Shown);
-    cmdSearch->setEnabled(s == State::Idle || s == State::Shown);
-    cmdSave->setEnabled(open);
-    cmdCancel->setEnabled(s != State::Idle);
+    enableButtons(s);
     for (QWidget* w : std::initializer_list<QWidget*>{txtActName, txtActCode, txtCrAmt, txtCrDays, cmbGrp,
                                                       OptMod, OptNonMod})
         w->setEnabled(open);
@@ -304,9 +282,7 @@ bool frmActMst::cmdSave_Click()
 
     try {
         if (const AccountCommon::MaybeProblem p = AccountStore::validate(g().cnMaster, g().intCompId, a)) {
-            AccountCommon::show(*p);
-            if (QWidget* w = findChild<QWidget*>(p->focus))
-                w->setFocus();
+            AccountCommon::show(*p, this);
             return false;
         }
         // A partner's account: the shares are asked before the save, and written with it.
@@ -315,9 +291,7 @@ bool frmActMst::cmdSave_Click()
                 FrmProfitShrDist::edit(AccountStore::loadShares(g().cnMaster, g().intCompId, a), this);
         if (const AccountCommon::MaybeProblem p =
                 AccountStore::save(g().cnMaster, g().cnYear, g().intCompId, g().intYearId, rq)) {
-            AccountCommon::show(*p);
-            if (QWidget* w = findChild<QWidget*>(p->focus))
-                w->setFocus();
+            AccountCommon::show(*p, this);
             return false;
         }
     } catch (const db::DbError& e) {
@@ -344,8 +318,7 @@ void frmActMst::showFromLabel()
         return;
     }
     if (!a) {
-        Msg::show(QStringLiteral("Some body else might have deleted this record.\nPlease search once again"),
-                  Msg::Icon::None, QString());
+        MasterRecord::tellRecordGone();
         resetToIdle();
         return;
     }
@@ -410,8 +383,7 @@ void frmActMst::cmdDel_Click()
         Msg::show(AccountInUse::kGeneralMessage, Msg::Icon::Critical, AccountInUse::kDeletionTitle);
         return;
     }
-    if (Msg::show(QStringLiteral("Are you sure you want to delete?"), Msg::Icon::Question,
-                  QStringLiteral("Warning"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+    if (!MasterRecord::confirmDelete())
         return;
     try {
         if (!AccountStore::remove(g().cnMaster, id)) {

@@ -4,6 +4,8 @@
 // The checks and writes are AccountStore's; the delete check is AccountInUse's.
 #pragma once
 
+#include "MasterButtons.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -11,20 +13,19 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
-class frmActMst : public QWidget
+class frmActMst : public QWidget, public MasterButtons
 {
     Q_OBJECT
 public:
-    enum class State { Idle, New, Shown, Editing };
+    using State = MasterState;
 
     explicit frmActMst(QWidget* parent = nullptr);
 
     State state() const { return m_state; }
     // True while the window holds typing that a save has not kept (New or Editing).
-    bool hasOpenEdit() const { return m_state == State::New || m_state == State::Editing; }
+    bool hasOpenEdit() const { return isOpenState(m_state); }
 
     // The buttons' handlers, public as other forms and tests call them.
     void CmdNew_Click();
@@ -55,13 +56,6 @@ public:
     QGroupBox* FrameActMst = nullptr;
     QComboBox* CboMType = nullptr;
     QLabel* lblId = nullptr;
-    QPushButton* cmdNew = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdDel = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QPushButton* cmdClose = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

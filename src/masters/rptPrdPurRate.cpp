@@ -1,6 +1,5 @@
 #include "rptPrdPurRate.h"
 
-#include "AppPaths.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -8,7 +7,6 @@
 #include "RateProgressBar.h"
 #include "RatePurchaseReport.h"
 #include "ReportEngine.h"
-#include "ReportOutputBox.h"
 #include "db/Query.h"
 
 #include <QComboBox>
@@ -41,24 +39,7 @@ rptPrdPurRate::rptPrdPurRate(QWidget* parent) : QWidget(parent)
     row->addWidget(txtPrdId);
     row->addWidget(cboProduct, 1);
     layout->addLayout(row);
-    Printing::OutputBoxOptions look;
-    look.title = QStringLiteral("Destination");
-    look.orientation = Qt::Horizontal;
-    look.order = QStringLiteral("PSF");
-    look.mnemonics = false;
-    look.fileLabel = QStringLiteral("File Name :");
-    look.fileOnlyWhenChosen = true;
-    auto* out = new Printing::ReportOutputBox(this, look);
-    out->setObjectName(QStringLiteral("Frame2"));
-    layout->addWidget(out);
-    optScreen = out->optScreen;
-    optPrinter = out->optPrinter;
-    optFile = out->optFile;
-    txtFileName = out->txtFileName;
-    PrgBar1 = new QProgressBar(this);
-    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
-    PrgBar1->setVisible(false);
-    layout->addWidget(PrgBar1);
+    addDestination(this, layout, QStringLiteral("PSF"));
     auto* buttons = new QHBoxLayout;
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -144,15 +125,11 @@ bool rptPrdPurRate::leaveName()
 
 bool rptPrdPurRate::pressOk()
 {
-    const int destination = optPrinter->isChecked() ? 1 : (optFile->isChecked() ? 2 : 0);
-    QString file;
-    if (destination == 2) {
-        if (txtFileName->text().trimmed().isEmpty()) {
-            Msg::validation(QStringLiteral("Enter the name of the file."));
-            txtFileName->setFocus();
-            return false;
-        }
-        file = AppPaths::join(AppPaths::programFolder(), txtFileName->text().trimmed());
+    const std::optional<Output> output = chosenOutput();
+    if (!output) {
+        Msg::validation(QStringLiteral("Enter the name of the file."));
+        txtFileName->setFocus();
+        return false;
     }
     try {
         RateProgressBar progress(PrgBar1, true);
@@ -163,7 +140,8 @@ bool rptPrdPurRate::pressOk()
                            QStringLiteral("The report was not made."));
         return false;
     }
-    const bool ok = Printing::runReportReported(RatePurchaseReport::Request(destination, file));
+    const bool ok =
+        Printing::runReportReported(RatePurchaseReport::Request(output->destination, output->file));
     cmdOk->setEnabled(false);
     return ok;
 }

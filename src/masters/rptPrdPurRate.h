@@ -2,15 +2,15 @@
 // (RatePurchaseReport).
 #pragma once
 
+#include "RateReportControls.h"
+
 #include <QWidget>
 
 class QComboBox;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 
-class rptPrdPurRate : public QWidget
+class rptPrdPurRate : public QWidget, public RateReportControls
 {
     Q_OBJECT
 public:
@@ -24,9 +24,7 @@ public:
     qint64 chosenProduct() const { return m_productId; }
 
     QComboBox* cboProduct = nullptr;
-    QLineEdit *txtPrdId = nullptr, *txtFileName = nullptr;
-    QRadioButton *optPrinter = nullptr, *optScreen = nullptr, *optFile = nullptr;
-    QProgressBar* PrgBar1 = nullptr;
+    QLineEdit* txtPrdId = nullptr;
     QPushButton *cmdOk = nullptr, *cmdCancel = nullptr;
 
 private:
