@@ -1,8 +1,9 @@
 #include "CompanyDefaults.h"
 
 #include "CompanyStore.h"
+#include "EntryFormFlags.h"
 #include "FieldDefinitions.h"
-#include "LibFun01.h"
+#include "KeyedRows.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -21,18 +22,12 @@ bool tableExists(const QSqlDatabase& cn, const QString& table)
                       {table});
 }
 
-// Columns of EntFrmDef in the order they are written, and the flags of kinds 10, 7 and 8.
-const QStringList& entFrmDefColumns()
+// The columns of EntFrmDef in the order they are written are the entry form flags' columns.
+QStringList entFrmDefColumns()
 {
-    static const QStringList c{
-        QStringLiteral("DueDate"),       QStringLiteral("DocAct"),      QStringLiteral("DcNo"),
-        QStringLiteral("GRNNo"),         QStringLiteral("PONo"),        QStringLiteral("BillNo"),
-        QStringLiteral("DispDocNo"),     QStringLiteral("DispThrough"), QStringLiteral("Destination"),
-        QStringLiteral("TermsDelevary"), QStringLiteral("DiscVal"),     QStringLiteral("STaxVal"),
-        QStringLiteral("SurVal"),        QStringLiteral("TOTVal"),      QStringLiteral("AddOthVal"),
-        QStringLiteral("LessOthVal"),    QStringLiteral("IssDate"),     QStringLiteral("RemvDate"),
-        QStringLiteral("DocRmk"),        QStringLiteral("VehNo"),       QStringLiteral("LRNo"),
-        QStringLiteral("FreightVal"),    QStringLiteral("TPTName"),     QStringLiteral("SMan")};
+    QStringList c;
+    for (const EntryFormFlags::Flag& f : EntryFormFlags::flags())
+        c << QString::fromLatin1(f.column);
     return c;
 }
 
@@ -78,33 +73,6 @@ constexpr PrnFrmtRow kPrnFrmtRows[] = {
 
 // The template's field definitions of the sales invoice are its set 1.
 constexpr qint64 kSalesTemplateSet = 1;
-
-// The id of the first row matching the key, or a new row (largest id plus one) with the key's
-// columns set. Table and column names come from this file only.
-qint64 findOrAdd(const QSqlDatabase& cn, const QString& table, const QString& idColumn,
-                 const QStringList& keyColumns, const db::Params& keyValues)
-{
-    QStringList conditions;
-    for (const QString& c : keyColumns)
-        conditions << c + QStringLiteral(" = ?");
-    const QVariant id = db::scalar(cn,
-                                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 LIMIT 1")
-                                       .arg(idColumn, table, conditions.join(QStringLiteral(" AND "))),
-                                   keyValues);
-    if (id.isValid() && !id.isNull())
-        return id.toLongLong();
-    const qint64 next =
-        LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(idColumn, table), table);
-    QStringList marks(keyColumns.size() + 1, QStringLiteral("?"));
-    db::Params values{next};
-    values << keyValues;
-    db::exec(
-        cn,
-        QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
-            .arg(table, idColumn, keyColumns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-        values);
-    return next;
-}
 
 void setColumns(const QSqlDatabase& cn, const QString& table, const QString& idColumn, qint64 id,
                 const QStringList& columns, db::Params values)
@@ -155,12 +123,12 @@ void CreateDefaultFormDefs(int companyId, int yearId, const QSqlDatabase& sys, c
         QStringLiteral("CapTaxVal"),   QStringLiteral("CapCol1"),      QStringLiteral("CapCol2"),
         QStringLiteral("CapCol3")};
     for (const FormDefRow& r : kFormDefRows) {
-        const qint64 id =
-            findOrAdd(set, QStringLiteral("FormDef"), QStringLiteral("FormDefId"),
-                      {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("MenuListId"),
-                       QStringLiteral("MenuName"), QStringLiteral("FormListId"), QStringLiteral("FormName")},
-                      {companyId, yearId, r.menuListId, QString::fromLatin1(r.menuName), r.formListId,
-                       QString::fromLatin1(r.formName)});
+        const qint64 id = KeyedRows::findOrAdd(
+            set, QStringLiteral("FormDef"), QStringLiteral("FormDefId"),
+            {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("MenuListId"),
+             QStringLiteral("MenuName"), QStringLiteral("FormListId"), QStringLiteral("FormName")},
+            {companyId, yearId, r.menuListId, QString::fromLatin1(r.menuName), r.formListId,
+             QString::fromLatin1(r.formName)});
         QStringList columns{QStringLiteral("Ext1"), QStringLiteral("Ext2")};
         db::Params values{kFormDefExt1, 0};
         for (const QString& c : captionColumns) {
@@ -172,14 +140,16 @@ void CreateDefaultFormDefs(int companyId, int yearId, const QSqlDatabase& sys, c
         setColumns(set, QStringLiteral("FormDef"), QStringLiteral("FormDefId"), id, columns, values);
     }
 
+    const QStringList flagColumns = entFrmDefColumns();
     for (const EntFrmDefRow& r : kEntFrmDefRows) {
-        const qint64 id = findOrAdd(set, QStringLiteral("EntFrmDef"), QStringLiteral("EntFrmDefId"),
-                                    {QStringLiteral("NewId"), QStringLiteral("DocId")}, {companyId, r.docId});
+        const qint64 id =
+            KeyedRows::findOrAdd(set, QStringLiteral("EntFrmDef"), QStringLiteral("EntFrmDefId"),
+                                 {QStringLiteral("NewId"), QStringLiteral("DocId")}, {companyId, r.docId});
         QStringList columns{QStringLiteral("NewId")};
         db::Params values{companyId};
         const QString flags = QString::fromLatin1(r.flags);
-        for (int i = 0; i < entFrmDefColumns().size(); ++i) {
-            columns << entFrmDefColumns().at(i);
+        for (int i = 0; i < flagColumns.size(); ++i) {
+            columns << flagColumns.at(i);
             values << flags.at(i).digitValue();
         }
         setColumns(set, QStringLiteral("EntFrmDef"), QStringLiteral("EntFrmDefId"), id, columns, values);
@@ -187,9 +157,9 @@ void CreateDefaultFormDefs(int companyId, int yearId, const QSqlDatabase& sys, c
 
     for (const PrnFrmtRow& r : kPrnFrmtRows) {
         const qint64 id =
-            findOrAdd(set, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"),
-                      {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId")},
-                      {companyId, 1, r.docId});
+            KeyedRows::findOrAdd(set, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"),
+                                 {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId")},
+                                 {companyId, 1, r.docId});
         setColumns(set, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"), id,
                    {QStringLiteral("FrmtName"), QStringLiteral("FrmtListId"), QStringLiteral("FormListId"),
                     QStringLiteral("RptHdng")},
@@ -251,12 +221,11 @@ void EnsureSalesFormDef(const QSqlDatabase& set, int companyId)
         set, QStringLiteral("SELECT FormDef1Id FROM FormDef1 WHERE DocId = 7 ORDER BY FormDef1Id LIMIT 1"));
     qint64 formDef1Id = 0;
     if (!id.isValid() || id.isNull()) {
-        formDef1Id = LibFun01::GetNextId(set, QStringLiteral("SELECT MAX(FormDef1Id) FROM FormDef1"),
-                                         QStringLiteral("EnsureSalesFormDef"));
-        db::exec(set,
-                 QStringLiteral("INSERT INTO FormDef1 (FormDef1Id, NewId, FormName, DocId, FormDef1Ext) "
-                                "VALUES (?, ?, 'frmSalbilNew', 7, ' ')"),
-                 {formDef1Id, companyId});
+        formDef1Id = KeyedRows::add(set, QStringLiteral("FormDef1"), QStringLiteral("FormDef1Id"),
+                                    {QStringLiteral("NewId"), QStringLiteral("FormName"),
+                                     QStringLiteral("DocId"), QStringLiteral("FormDef1Ext")},
+                                    {companyId, QStringLiteral("frmSalbilNew"), 7, QStringLiteral(" ")},
+                                    QStringLiteral("EnsureSalesFormDef"));
     } else {
         formDef1Id = id.toLongLong();
     }

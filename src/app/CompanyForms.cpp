@@ -1,6 +1,7 @@
 #include "CompanyForms.h"
 
 #include "CompanyDefaults.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -100,15 +101,9 @@ frmCompInfo::frmCompInfo(QWidget* parent) : QWidget(parent)
     grid->addLayout(period, row, 1);
     outer->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    m_save = new QPushButton(QStringLiteral("&Save"), this);
-    m_save->setObjectName(QStringLiteral("cmdsave"));
-    auto* close = new QPushButton(QStringLiteral("C&lose"), this);
-    close->setObjectName(QStringLiteral("cmdclose"));
-    buttons->addStretch();
-    buttons->addWidget(m_save);
-    buttons->addWidget(close);
-    outer->addLayout(buttons);
+    m_save = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdsave"), this);
+    auto* close = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdclose"), this);
+    outer->addLayout(FormButtons::row({m_save, close}));
 
     m_save->setEnabled(false);
     connect(m_fields.nameBox(), &QLineEdit::textChanged, this,
@@ -170,12 +165,10 @@ frmCompEditCor1::frmCompEditCor1(QWidget* parent) : QWidget(parent)
     m_fields.build(this, grid, false);
     outer->addLayout(grid);
     auto* buttons = new QHBoxLayout;
-    m_save = new QPushButton(QStringLiteral("&Save"), this);
-    m_save->setObjectName(QStringLiteral("cmdsave"));
-    auto* defaults = new QPushButton(QStringLiteral("Set &Default Setting"), this);
-    defaults->setObjectName(QStringLiteral("cndSet"));
-    auto* close = new QPushButton(QStringLiteral("C&lose"), this);
-    close->setObjectName(QStringLiteral("cmdclose"));
+    m_save = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdsave"), this);
+    auto* defaults =
+        FormButtons::make(QStringLiteral("Set &Default Setting"), QStringLiteral("cndSet"), this);
+    auto* close = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdclose"), this);
     buttons->addWidget(defaults);
     buttons->addStretch();
     buttons->addWidget(m_save);

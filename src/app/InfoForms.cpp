@@ -1,8 +1,8 @@
 #include "InfoForms.h"
 
+#include "FormButtons.h"
 #include "ShellForms.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -12,8 +12,7 @@ namespace {
 
 QPushButton* okButton(QWidget* form, const char* name)
 {
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), form);
-    ok->setObjectName(QString::fromLatin1(name));
+    QPushButton* ok = FormButtons::make(QStringLiteral("&Ok"), QString::fromLatin1(name), form);
     QObject::connect(ok, &QPushButton::clicked, form, [form] { ShellForms::closeForm(form); });
     return ok;
 }
@@ -33,10 +32,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent)
     product->setObjectName(QStringLiteral("lblProduct"));
     product->setWordWrap(true);
     layout->addWidget(product);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(okButton(this, "Command1"));
-    layout->addLayout(row);
+    layout->addLayout(FormButtons::row({okButton(this, "Command1")}));
     resize(604, 473);
 }
 
@@ -60,10 +56,7 @@ frmWhatsNew12::frmWhatsNew12(QWidget* parent) : QWidget(parent)
     notes->setReadOnly(true);
     notes->setPlainText(releaseNotes());
     layout->addWidget(notes);
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(okButton(this, "cmdOk"));
-    layout->addLayout(row);
+    layout->addLayout(FormButtons::row({okButton(this, "cmdOk")}));
     resize(634, 473);
 }
 

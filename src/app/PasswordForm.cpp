@@ -1,5 +1,6 @@
 #include "PasswordForm.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
@@ -8,7 +9,6 @@
 #include "UserStore.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,14 +36,9 @@ PasswordForm::PasswordForm(const char* objectName, const QString& caption, QWidg
     txtConPass = box(this, grid, 3, "txtConPass", "&Confirm New Password ");
     for (QLineEdit* e : {txtOldPass, txtNewPass, txtConPass})
         e->setEchoMode(QLineEdit::Password);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"), this);
+    cmdCancel = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdCancel"), this);
+    auto* buttons = FormButtons::row({cmdSave, cmdCancel});
     grid->addLayout(buttons, 4, 0, 1, 2);
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::close);

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "CompanyStore.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -63,12 +64,9 @@ frmSelZntCor1::frmSelZntCor1(QWidget* parent) : QWidget(parent)
     m_location->setWordWrap(true);
     outer->addWidget(m_location);
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* loc = new QPushButton(QStringLiteral("Set location"), this);
-    loc->setObjectName(QStringLiteral("cmdLoc"));
+    auto* ok = FormButtons::make(QStringLiteral("OK"), QStringLiteral("cmdOk"), this);
+    auto* cancel = FormButtons::make(QStringLiteral("Cancel"), QStringLiteral("cmdCancel"), this);
+    auto* loc = FormButtons::make(QStringLiteral("Set location"), QStringLiteral("cmdLoc"), this);
     buttons->addWidget(loc);
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -212,15 +210,9 @@ frmDelCmpYr::frmDelCmpYr(QWidget* parent) : QWidget(parent)
     auto* outer = new QVBoxLayout(this);
     m_tree = makeTree(this);
     outer->addWidget(m_tree);
-    auto* buttons = new QHBoxLayout;
-    auto* del = new QPushButton(QStringLiteral("&Delete"), this);
-    del->setObjectName(QStringLiteral("cmdDelete"));
-    auto* close = new QPushButton(QStringLiteral("C&lose"), this);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    buttons->addStretch();
-    buttons->addWidget(del);
-    buttons->addWidget(close);
-    outer->addLayout(buttons);
+    auto* del = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("cmdDelete"), this);
+    auto* close = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    outer->addLayout(FormButtons::row({del, close}));
     connect(m_tree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* i) { m_key = ShellForms::nodeKey(i); });
     connect(m_tree, &QTreeWidget::itemCollapsed, this,

@@ -1,5 +1,6 @@
 #include "UserMngCor1.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -25,8 +26,7 @@ const QString kTitle = QStringLiteral("User Rights");
 
 QPushButton* button(QWidget* parent, const char* name, const char* text)
 {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = FormButtons::make(QString::fromLatin1(text), QString::fromLatin1(name), parent);
     b->setAutoDefault(true);
     return b;
 }

@@ -35,16 +35,17 @@ bool endsInX(const QString& name)
     return !name.isEmpty() && (name.back() == u'X' || name.back() == u'x');
 }
 
-void walkMenu(QMenu* menu, QList<QAction*>& out, QSet<QAction*>& seen)
+// The actions in order, each followed by the actions of its submenu, depth first; separators and
+// actions already seen are passed over.
+void walkActions(const QList<QAction*>& actions, QList<QAction*>& out, QSet<QAction*>& seen)
 {
-    const QList<QAction*> actions = menu->actions();
     for (QAction* a : actions) {
         if (a->isSeparator() || seen.contains(a))
             continue;
         seen.insert(a);
         out << a;
         if (QMenu* sub = a->menu())
-            walkMenu(sub, out, seen);
+            walkActions(sub->actions(), out, seen);
     }
 }
 
@@ -116,16 +117,8 @@ QList<QAction*> MenuActions(QWidget* window)
     QList<QAction*> out;
     QSet<QAction*> seen;
     if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget()) {
-        if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget())) {
-            for (QAction* a : bar->actions()) {
-                if (a->isSeparator() || seen.contains(a))
-                    continue;
-                seen.insert(a);
-                out << a;
-                if (QMenu* sub = a->menu())
-                    walkMenu(sub, out, seen);
-            }
-        }
+        if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget()))
+            walkActions(bar->actions(), out, seen);
     }
     // Actions of the window not reached through its menu bar (of a bar built elsewhere, say).
     const QList<QMenu*> menus = window->findChildren<QMenu*>();
@@ -134,7 +127,7 @@ QList<QAction*> MenuActions(QWidget* window)
             seen.insert(m->menuAction());
             out << m->menuAction();
         }
-        walkMenu(m, out, seen);
+        walkActions(m->actions(), out, seen);
     }
     return out;
 }

@@ -1,12 +1,12 @@
 #include "frmLoginCor1.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "LibFun01Keys.h"
 #include "UserStore.h"
 #include "frmSuNewPwd.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,21 +27,16 @@ frmLoginCor1::frmLoginCor1(QWidget* mainWindow, QWidget* parent) : QDialog(paren
     txtPassword->setEchoMode(QLineEdit::Password);
     lblUser->setBuddy(txtUserName);
     lblPass->setBuddy(txtPassword);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = FormButtons::make(QStringLiteral("&OK"), QStringLiteral("cmdOK"), this);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdCancel"), this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblUser, 0, 0);
     grid->addWidget(txtUserName, 0, 1);
     grid->addWidget(lblPass, 1, 0);
     grid->addWidget(txtPassword, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
+    auto* buttons = FormButtons::row({cmdOK, cmdCancel});
     grid->addLayout(buttons, 2, 0, 1, 2);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLoginCor1::ok);

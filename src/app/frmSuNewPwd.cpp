@@ -1,11 +1,11 @@
 #include "frmSuNewPwd.h"
 
+#include "FormButtons.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PasswordChanges.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,10 +27,8 @@ frmSuNewPwd::frmSuNewPwd(QWidget* parent) : QDialog(parent)
     }
     lblNew->setBuddy(txtNewPass);
     lblCon->setBuddy(txtConPass);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"), this);
+    cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(intro, 0, 0, 1, 2);
@@ -38,10 +36,7 @@ frmSuNewPwd::frmSuNewPwd(QWidget* parent) : QDialog(parent)
     grid->addWidget(txtNewPass, 1, 1);
     grid->addWidget(lblCon, 2, 0);
     grid->addWidget(txtConPass, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
+    auto* buttons = FormButtons::row({cmdSave, cmdCancel});
     grid->addLayout(buttons, 3, 0, 1, 2);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmSuNewPwd::save);

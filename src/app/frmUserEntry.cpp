@@ -1,5 +1,6 @@
 #include "frmUserEntry.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
@@ -8,7 +9,6 @@
 #include "UserStore.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,14 +45,9 @@ frmUserEntry::frmUserEntry(int userId, QWidget* parent) : QDialog(parent)
     lblTerm1Id = new QLabel(this);
     lblTerm1Id->setObjectName(QStringLiteral("lblTerm1Id"));
     lblTerm1Id->hide();
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("Command1_0"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("Command1_1"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("Command1_0"), this);
+    cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("Command1_1"), this);
+    auto* buttons = FormButtons::row({cmdSave, cmdCancel});
     grid->addLayout(buttons, 5, 0, 1, 2);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmUserEntry::save);

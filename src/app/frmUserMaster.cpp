@@ -1,5 +1,6 @@
 #include "frmUserMaster.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -25,9 +26,8 @@ const QString kTitle = QStringLiteral("User Master");
 
 QPushButton* button(QWidget* parent, int index, const char* text)
 {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QStringLiteral("Command1_") + QString::number(index));
-    return b;
+    return FormButtons::make(QString::fromLatin1(text), QStringLiteral("Command1_") + QString::number(index),
+                             parent);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "AccountDefinitions.h"
 
+#include "KeyedRows.h"
 #include "LibFun01.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -39,12 +40,10 @@ void saveBuyDown(const QSqlDatabase& cn, int companyId, const QString& type, qin
     if (id > 0) {
         db::exec(cn, QStringLiteral("UPDATE ActDef1 SET ByDnActId = ? WHERE ActDef1Id = ?"), {account, id});
     } else {
-        const qint64 next = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(ActDef1Id) FROM ActDef1"),
-                                                QStringLiteral("Buy-down account"));
-        db::exec(cn,
-                 QStringLiteral("INSERT INTO ActDef1 (ActDef1Id, NewId, ByDnType, SupActId, ByDnActId) "
-                                "VALUES (?, ?, ?, ?, ?)"),
-                 {next, companyId, type, supplierId, account});
+        KeyedRows::add(cn, QStringLiteral("ActDef1"), QStringLiteral("ActDef1Id"),
+                       {QStringLiteral("NewId"), QStringLiteral("ByDnType"), QStringLiteral("SupActId"),
+                        QStringLiteral("ByDnActId")},
+                       {companyId, type, supplierId, account}, QStringLiteral("Buy-down account"));
     }
     tx.commit();
 }
@@ -94,9 +93,8 @@ qint64 save(const QSqlDatabase& cnMaster, int companyId, const QDate& day, qint6
     const std::optional<Row> row = onDay(cnMaster, companyId, day);
     qint64 id = row ? row->id : 0;
     if (id <= 0) {
-        id = LibFun01::GetNextId(cnMaster, QStringLiteral("SELECT MAX(ActDef2Id) FROM ActDef2"),
-                                 QStringLiteral("Card bank account"));
-        db::exec(cnMaster, QStringLiteral("INSERT INTO ActDef2 (ActDef2Id) VALUES (?)"), {id});
+        id = KeyedRows::add(cnMaster, QStringLiteral("ActDef2"), QStringLiteral("ActDef2Id"), {}, {},
+                            QStringLiteral("Card bank account"));
     }
     db::exec(cnMaster,
              QStringLiteral("UPDATE ActDef2 SET NewId = ?, CrdDate = ?, CrdActId1 = ?, CrdActId2 = 0 "

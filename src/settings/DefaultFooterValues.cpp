@@ -1,6 +1,6 @@
 #include "DefaultFooterValues.h"
 
-#include "LibFun01.h"
+#include "KeyedRows.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -17,9 +17,9 @@ const QString kRowSql =
 
 } // namespace
 
-const QList<Choice>& documentKinds()
+const QList<DocumentKind>& documentKinds()
 {
-    static const QList<Choice> list{{"Sales Invoice - Prd Nos", 87}};
+    static const QList<DocumentKind> list{{"Sales Invoice - Prd Nos", 87}};
     return list;
 }
 
@@ -53,10 +53,9 @@ void save(const QSqlDatabase& cnSet, int companyId, int docId, const Values& val
     QSqlQuery q = db::exec(cnSet, kRowSql, {companyId, docId});
     qint64 id = q.next() ? q.value(0).toLongLong() : 0;
     if (id <= 0) {
-        id = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(DFVId) FROM DFVSet"),
-                                 QStringLiteral("Default footer values"));
-        db::exec(cnSet, QStringLiteral("INSERT INTO DFVSet (DFVId, NewId, DocId) VALUES (?, ?, ?)"),
-                 {id, companyId, docId});
+        id = KeyedRows::add(cnSet, QStringLiteral("DFVSet"), QStringLiteral("DFVId"),
+                            {QStringLiteral("NewId"), QStringLiteral("DocId")}, {companyId, docId},
+                            QStringLiteral("Default footer values"));
     }
     db::exec(
         cnSet,

@@ -3,6 +3,8 @@
 // percentage.
 #pragma once
 
+#include "DocumentKinds.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,7 +21,8 @@ struct Choice
     int id;
 };
 // The editor's document: "Sales Invoice - Prd Nos" 87.
-const QList<Choice>& documentKinds();
+using DocumentKind = DocumentKinds::Kind;
+const QList<DocumentKind>& documentKinds();
 // "VAT" 1, "CST" 2, "LST" 3, "RST" 4.
 const QList<Choice>& taxTypes();
 

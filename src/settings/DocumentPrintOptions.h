@@ -2,6 +2,8 @@
 // document kind). Character 42 of Set1 holds the option; characters 1 to 41 hold no setting.
 #pragma once
 
+#include "DocumentKinds.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -17,11 +19,7 @@ enum Option : int {
 };
 
 // Document kinds the editor offers: "Sales Invoice" 7, "Receipt voucher" 67.
-struct DocumentKind
-{
-    const char* text;
-    int docId;
-};
+using DocumentKind = DocumentKinds::Kind;
 const QList<DocumentKind>& documentKinds();
 
 // What a document that is saved with printing does: the option of the company's row of the kind.

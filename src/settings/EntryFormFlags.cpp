@@ -1,5 +1,6 @@
 #include "EntryFormFlags.h"
 
+#include "KeyedRows.h"
 #include "LibFun01.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -84,10 +85,9 @@ void save(const QSqlDatabase& cnSet, int companyId, int docId, const Values& val
                     .raw()
                     .toLongLong();
     if (id <= 0) {
-        id = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(EntFrmDefId) FROM EntFrmDef"),
-                                 QStringLiteral("Entry Form Definition"));
-        db::exec(cnSet, QStringLiteral("INSERT INTO EntFrmDef (EntFrmDefId, NewId, DocId) VALUES (?, ?, ?)"),
-                 {id, companyId, docId});
+        id = KeyedRows::add(cnSet, QStringLiteral("EntFrmDef"), QStringLiteral("EntFrmDefId"),
+                            {QStringLiteral("NewId"), QStringLiteral("DocId")}, {companyId, docId},
+                            QStringLiteral("Entry Form Definition"));
     }
     QStringList sets;
     db::Params params;

@@ -2,6 +2,8 @@
 // company and document kind, 1 shows an optional field and 0 hides it.
 #pragma once
 
+#include "DocumentKinds.h"
+
 #include <QList>
 #include <QMap>
 #include <QSqlDatabase>
@@ -21,11 +23,7 @@ const QList<Flag>& flags(); // 24
 
 // The document kinds the editor offers: "Sales Invoice" 7, "Purchase Voucher" 8,
 // "Delivery Challan" 10.
-struct DocumentKind
-{
-    const char* text;
-    int docId;
-};
+using DocumentKind = DocumentKinds::Kind;
 const QList<DocumentKind>& documentKinds();
 
 using Values = QMap<QString, bool>; // by column name; true = shown

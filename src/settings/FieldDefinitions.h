@@ -3,6 +3,8 @@
 // saving which are shown, and resetting the standard forms from the settings template.
 #pragma once
 
+#include "DocumentKinds.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -11,11 +13,7 @@ namespace FieldDefs {
 
 // The documents the editor offers: "Sales Invoice" 7, "Sales Invoice Excise Mfg" 224,
 // "Purchase Voucher" 8, "Delivery Challan" 10.
-struct DocumentKind
-{
-    const char* text;
-    int docId;
-};
+using DocumentKind = DocumentKinds::Kind;
 const QList<DocumentKind>& documentKinds();
 
 // The standard entry forms, with their fixed FormDef1 ids 1 to 4.

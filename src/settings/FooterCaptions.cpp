@@ -1,6 +1,6 @@
 #include "FooterCaptions.h"
 
-#include "LibFun01.h"
+#include "KeyedRows.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -58,10 +58,9 @@ void save(const QSqlDatabase& cnSet, int companyId, int docId, const Captions& c
     QSqlQuery q = db::exec(cnSet, kRowSql, {companyId, docId});
     qint64 id = q.next() ? q.value(0).toLongLong() : 0;
     if (id <= 0) {
-        id = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(CapSetId) FROM CapSet"),
-                                 QStringLiteral("Footer captions"));
-        db::exec(cnSet, QStringLiteral("INSERT INTO CapSet (CapSetId, NewId, DocId) VALUES (?, ?, ?)"),
-                 {id, companyId, docId});
+        id = KeyedRows::add(cnSet, QStringLiteral("CapSet"), QStringLiteral("CapSetId"),
+                            {QStringLiteral("NewId"), QStringLiteral("DocId")}, {companyId, docId},
+                            QStringLiteral("Footer captions"));
     }
     db::exec(
         cnSet,

@@ -4,6 +4,8 @@
 // for the operator only. FldCap1 is always empty.
 #pragma once
 
+#include "DocumentKinds.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -16,11 +18,7 @@ constexpr int kMaxLength = 15;
 
 // Document kinds the editor offers, in its order: "Sales Invoice" 7, "Sales Invoice 141" 141,
 // "Purchase Voucher" 8, "Purchase Voucher 150" 150, "Purchase Return" 12, "Sales Return" 11.
-struct DocumentKind
-{
-    const char* text;
-    int docId;
-};
+using DocumentKind = DocumentKinds::Kind;
 const QList<DocumentKind>& documentKinds();
 
 // The captions the editor's boxes "Field Caption 1 :" to "Field Caption 4 :" hold.

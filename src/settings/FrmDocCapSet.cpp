@@ -1,14 +1,15 @@
 #include "FrmDocCapSet.h"
 
 #include "FooterCaptions.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "SettingsCommon.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -21,8 +22,7 @@ FrmDocCapSet::FrmDocCapSet(QWidget* parent) : QDialog(parent)
     setModal(false);
     CboDoc = new QComboBox;
     CboDoc->setObjectName(QStringLiteral("CboDoc"));
-    for (const FooterCaptions::DocumentKind& k : FooterCaptions::documentKinds())
-        CboDoc->addItem(QString::fromLatin1(k.text), k.docId);
+    SettingsCommon::addDocumentKinds(CboDoc, FooterCaptions::documentKinds());
     // At most 15 characters and no apostrophe, typed or pasted.
     const auto* caption = new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^']{0,%1}").arg(FooterCaptions::kMaxLength)), this);
@@ -37,20 +37,15 @@ FrmDocCapSet::FrmDocCapSet(QWidget* parent) : QDialog(parent)
     TxtFld3 = box("TxtFld3");
     TxtFld4 = box("TxtFld4");
     TxtFld5 = box("TxtFld5");
-    CmdOk = new QPushButton(QStringLiteral("&Ok"));
-    CmdOk->setObjectName(QStringLiteral("CmdOk"));
-    CmdClose = new QPushButton(QStringLiteral("C&lose"));
-    CmdClose->setObjectName(QStringLiteral("CmdClose"));
+    CmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("CmdOk"));
+    CmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Select Document"), CboDoc);
     form->addRow(QStringLiteral("Field Caption 1 :"), TxtFld2);
     form->addRow(QStringLiteral("Field Caption 2 :"), TxtFld3);
     form->addRow(QStringLiteral("Field Caption 3 :"), TxtFld4);
     form->addRow(QStringLiteral("Field Caption 4 :"), TxtFld5);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CmdOk);
-    buttons->addWidget(CmdClose);
+    auto* buttons = FormButtons::row({CmdOk, CmdClose});
     auto* main = new QVBoxLayout(this);
     main->addLayout(form);
     main->addLayout(buttons);
@@ -87,7 +82,7 @@ void FrmDocCapSet::showCaptions()
 
 void FrmDocCapSet::save()
 {
-    const int docId = CboDoc->currentIndex() < 0 ? 0 : CboDoc->currentData().toInt();
+    const int docId = SettingsCommon::chosenData(CboDoc);
     if (docId == 0)
         return;
     // Captions that could not be read are not written over what is stored.

@@ -1,6 +1,7 @@
 #include "FrmEntFrmDef.h"
 
 #include "EntryFormFlags.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -22,10 +23,8 @@ FrmEntFrmDef::FrmEntFrmDef(QWidget* parent) : QDialog(parent)
     setModal(false);
     cboDoc = new QComboBox;
     cboDoc->setObjectName(QStringLiteral("cboDoc"));
-    for (const EntryFormFlags::DocumentKind& k : EntryFormFlags::documentKinds())
-        cboDoc->addItem(QString::fromLatin1(k.text), k.docId);
-    CmdShow = new QPushButton(QStringLiteral("S&how"));
-    CmdShow->setObjectName(QStringLiteral("CmdShow"));
+    SettingsCommon::addDocumentKinds(cboDoc, EntryFormFlags::documentKinds());
+    CmdShow = FormButtons::make(QStringLiteral("S&how"), QStringLiteral("CmdShow"));
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Document :")));
     top->addWidget(cboDoc, 1);
@@ -39,14 +38,9 @@ FrmEntFrmDef::FrmEntFrmDef(QWidget* parent) : QDialog(parent)
         m_checks.insert(QString::fromLatin1(flags.at(i).column), box);
         grid->addWidget(box, i % 12, i / 12);
     }
-    CmdSave = new QPushButton(QStringLiteral("&Save"));
-    CmdSave->setObjectName(QStringLiteral("CmdSave"));
-    CmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-    CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CmdSave);
-    buttons->addWidget(CmdCancel);
+    CmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("CmdSave"));
+    CmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"));
+    auto* buttons = FormButtons::row({CmdSave, CmdCancel});
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addLayout(grid);
@@ -80,7 +74,7 @@ void FrmEntFrmDef::showFlags()
 
 void FrmEntFrmDef::save()
 {
-    const int docId = cboDoc->currentIndex() < 0 ? 0 : cboDoc->currentData().toInt();
+    const int docId = SettingsCommon::chosenData(cboDoc);
     if (docId == 0 || docId != m_shownDocId) {
         Msg::show(QStringLiteral("Please select the document and press 'Show'."), Msg::Icon::Information,
                   QStringLiteral("Message"));

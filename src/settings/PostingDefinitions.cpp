@@ -1,6 +1,7 @@
 #include "PostingDefinitions.h"
 
 #include "FurModTemp.h"
+#include "KeyedRows.h"
 #include "LibFun01.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -197,12 +198,12 @@ qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, con
     db::Transaction tx(cnSet);
     qint64 header = headerOnDay(cnSet, companyId, yearId, docId, day);
     if (header <= 0) {
-        header = LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(TaxSet1Id) FROM TaxSet1"),
-                                     QStringLiteral("Posting definition"));
-        db::exec(cnSet,
-                 QStringLiteral("INSERT INTO TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId, TaxRmk, TaxExt) "
-                                "VALUES (?, ?, ?, ?, ?, '', '')"),
-                 {header, companyId, yearId, isoDay(day), docId});
+        header =
+            KeyedRows::add(cnSet, QStringLiteral("TaxSet1"), QStringLiteral("TaxSet1Id"),
+                           {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("TaxDt"),
+                            QStringLiteral("DocId"), QStringLiteral("TaxRmk"), QStringLiteral("TaxExt")},
+                           {companyId, yearId, isoDay(day), docId, QStringLiteral(""), QStringLiteral("")},
+                           QStringLiteral("Posting definition"));
     }
     for (int i = 0; i < kinds.size(); ++i) {
         const AmountKind& k = kinds.at(i);
@@ -222,14 +223,12 @@ qint64 save(const QSqlDatabase& cnSet, int companyId, int yearId, int docId, con
                 db::exec(cnSet, QStringLiteral("UPDATE TaxSet2 SET ValActId = ? WHERE TaxSet2Id = ?"),
                          {account, line});
             } else {
-                const qint64 next =
-                    LibFun01::GetNextId(cnSet, QStringLiteral("SELECT MAX(TaxSet2Id) FROM TaxSet2"),
-                                        QStringLiteral("Posting definition"));
-                db::exec(
-                    cnSet,
-                    QStringLiteral("INSERT INTO TaxSet2 (TaxSet2Id, TaxSet1Id, ValType, STaxType, ValActId, "
-                                   "TaxSet2Ext1, TaxSet2Ext2) VALUES (?, ?, ?, ?, ?, 0, '')"),
-                    {next, header, k.valType, sTaxType, account});
+                KeyedRows::add(cnSet, QStringLiteral("TaxSet2"), QStringLiteral("TaxSet2Id"),
+                               {QStringLiteral("TaxSet1Id"), QStringLiteral("ValType"),
+                                QStringLiteral("STaxType"), QStringLiteral("ValActId"),
+                                QStringLiteral("TaxSet2Ext1"), QStringLiteral("TaxSet2Ext2")},
+                               {header, k.valType, sTaxType, account, 0, QStringLiteral("")},
+                               QStringLiteral("Posting definition"));
             }
         } else if (line > 0) {
             // "None" removes the kind's line, whatever the kind, so no account stays behind.

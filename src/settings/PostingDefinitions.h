@@ -6,6 +6,8 @@
 // PostingAccount, which does both); the editor frmActSetPrdNo reads and writes through the rest.
 #pragma once
 
+#include "DocumentKinds.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -25,11 +27,7 @@ struct AmountKind
 const QList<AmountKind>& amountKinds(); // 21 kinds
 
 // The document kinds a definition can be made for, in the editor's order.
-struct DocumentKind
-{
-    const char* text;
-    int docId;
-};
+using DocumentKind = DocumentKinds::Kind;
 const QList<DocumentKind>& documentKinds();
 bool isDocumentKind(int docId);
 

@@ -1,6 +1,7 @@
 #include "PrdSetModel.h"
 
 #include "Globals.h"
+#include "KeyedRows.h"
 #include "LibFun01.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -381,11 +382,9 @@ void saveCaptionsPrintAndHeading(const QSqlDatabase& cnSet, int companyId, const
         db::exec(cnSet, QStringLiteral("Update PrdNoCap set Cap1 = ?, Cap2 = ? where NewId = ?"),
                  {cap1, cap2, companyId});
     } else {
-        const qint64 id = LibFun01::GetNextId(cnSet, QStringLiteral("Select Max(PrdNoCapId) from PrdNoCap"),
-                                              QStringLiteral("Settings"));
-        db::exec(cnSet,
-                 QStringLiteral("Insert into PrdNoCap (PrdNoCapId, NewId, Cap1, Cap2) values (?, ?, ?, ?)"),
-                 {id, companyId, cap1, cap2});
+        KeyedRows::add(cnSet, QStringLiteral("PrdNoCap"), QStringLiteral("PrdNoCapId"),
+                       {QStringLiteral("NewId"), QStringLiteral("Cap1"), QStringLiteral("Cap2")},
+                       {companyId, cap1, cap2}, QStringLiteral("Settings"));
     }
     if (db::exists(cnSet, QStringLiteral("Select 1 from PrintSet where NewId = ?"), {companyId})) {
         db::exec(
@@ -393,12 +392,10 @@ void saveCaptionsPrintAndHeading(const QSqlDatabase& cnSet, int companyId, const
             QStringLiteral("Update PrintSet set PrintName = ?, LocFldr = ?, PrintExt1 = '' where NewId = ?"),
             {p.printer, p.folder, companyId});
     } else {
-        const qint64 id = LibFun01::GetNextId(cnSet, QStringLiteral("Select max(PrintSetId) from PrintSet"),
-                                              QStringLiteral("Settings"));
-        db::exec(cnSet,
-                 QStringLiteral("Insert into PrintSet (PrintSetId, NewId, PrintName, LocFldr, PrintExt1) "
-                                "values (?, ?, ?, ?, '')"),
-                 {id, companyId, p.printer, p.folder});
+        KeyedRows::add(cnSet, QStringLiteral("PrintSet"), QStringLiteral("PrintSetId"),
+                       {QStringLiteral("NewId"), QStringLiteral("PrintName"), QStringLiteral("LocFldr"),
+                        QStringLiteral("PrintExt1")},
+                       {companyId, p.printer, p.folder, QStringLiteral("")}, QStringLiteral("Settings"));
     }
     if (p.docId > 0) {
         db::Params lines;
@@ -412,13 +409,11 @@ void saveCaptionsPrintAndHeading(const QSqlDatabase& cnSet, int companyId, const
                                "where NewId = ? And DocId = ?"),
                 lines + db::Params{companyId, p.docId});
         } else {
-            const qint64 id = LibFun01::GetNextId(cnSet, QStringLiteral("Select Max(RptHeadId) from RptHead"),
-                                                  QStringLiteral("Settings"));
-            db::exec(cnSet,
-                     QStringLiteral(
-                         "Insert into RptHead (RptHeadId, DocId, NewId, Line1, Line2, Line3, Line4, Line5) "
-                         "values (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     db::Params{id, p.docId, companyId} + lines);
+            KeyedRows::add(cnSet, QStringLiteral("RptHead"), QStringLiteral("RptHeadId"),
+                           {QStringLiteral("DocId"), QStringLiteral("NewId"), QStringLiteral("Line1"),
+                            QStringLiteral("Line2"), QStringLiteral("Line3"), QStringLiteral("Line4"),
+                            QStringLiteral("Line5")},
+                           db::Params{p.docId, companyId} + lines, QStringLiteral("Settings"));
         }
     }
     tx.commit();

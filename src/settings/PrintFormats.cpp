@@ -1,6 +1,6 @@
 #include "PrintFormats.h"
 
-#include "LibFun01.h"
+#include "KeyedRows.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -24,11 +24,9 @@ void write(const QSqlDatabase& cn, int companyId, const Document& d, int oldId, 
 {
     qint64 id = rowId(cn, companyId, d.docId, oldId);
     if (id <= 0) {
-        id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrnFrmtId) FROM PrnFrmt"),
-                                 QStringLiteral("Print Format"));
-        db::exec(cn,
-                 QStringLiteral("INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId) VALUES (?, ?, ?, ?)"),
-                 {id, companyId, oldId, d.docId});
+        id = KeyedRows::add(cn, QStringLiteral("PrnFrmt"), QStringLiteral("PrnFrmtId"),
+                            {QStringLiteral("NewId"), QStringLiteral("OldId"), QStringLiteral("DocId")},
+                            {companyId, oldId, d.docId}, QStringLiteral("Print Format"));
     }
     db::exec(cn,
              QStringLiteral("UPDATE PrnFrmt SET DocId = ?, FrmtName = ?, FrmtListId = ?, FormListId = ?, "
@@ -145,9 +143,8 @@ void saveMargin(const QSqlDatabase& cnFrmt, int docId, const Margin& m)
                            {docId})
                     .toLongLong();
     if (id <= 0) {
-        id = LibFun01::GetNextId(cnFrmt, QStringLiteral("SELECT MAX(FrmtId) FROM Frmt1"),
-                                 QStringLiteral("Print margin"));
-        db::exec(cnFrmt, QStringLiteral("INSERT INTO Frmt1 (FrmtId, DocId) VALUES (?, ?)"), {id, docId});
+        id = KeyedRows::add(cnFrmt, QStringLiteral("Frmt1"), QStringLiteral("FrmtId"),
+                            {QStringLiteral("DocId")}, {docId}, QStringLiteral("Print margin"));
     }
     db::exec(cnFrmt,
              QStringLiteral("UPDATE Frmt1 SET FrmtName = ?, TopMargin = ?, BotMargin = ? WHERE FrmtId = ?"),

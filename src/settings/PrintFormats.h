@@ -3,6 +3,8 @@
 // company's margin file).
 #pragma once
 
+#include "DocumentKinds.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -45,11 +47,7 @@ void save(const QSqlDatabase& cnSet, int companyId, const Document& document,
 
 // ---- Margins ----
 
-struct MarginDocument
-{
-    const char* text;
-    int docId;
-};
+using MarginDocument = DocumentKinds::Kind;
 const QList<MarginDocument>& marginDocuments();
 
 struct Margin

@@ -98,6 +98,12 @@ void chooseAccount(QComboBox* combo, qint64 actId)
         combo->setEditText(QString());
 }
 
+void addDocumentKinds(QComboBox* combo, const QList<DocumentKinds::Kind>& kinds)
+{
+    for (const DocumentKinds::Kind& k : kinds)
+        combo->addItem(QString::fromLatin1(k.text), k.docId);
+}
+
 int chosenData(const QComboBox* combo, int fallback)
 {
     return combo->currentIndex() < 0 ? fallback : combo->currentData().toInt();

@@ -1,6 +1,8 @@
 // What the settings windows share: the accounts they offer for choice (from ActMst of the
-// company's masters file) and a few combo-box helpers.
+// company's masters file) and a few combo-box helpers, the document-kind combo's among them.
 #pragma once
+
+#include "DocumentKinds.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -44,6 +46,9 @@ qint64 chosenAccount(const QComboBox* combo);
 
 // Chooses the entry of that ActId; no entry (an empty box) when none carries it.
 void chooseAccount(QComboBox* combo, qint64 actId);
+
+// Adds the kinds' captions to a document combo, each with its DocId as item data, in order.
+void addDocumentKinds(QComboBox* combo, const QList<DocumentKinds::Kind>& kinds);
 
 // The item data of the combo's chosen entry as an int; fallback when no entry is chosen.
 int chosenData(const QComboBox* combo, int fallback = 0);

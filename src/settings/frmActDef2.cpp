@@ -1,6 +1,7 @@
 #include "frmActDef2.h"
 
 #include "AccountDefinitions.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -88,10 +89,8 @@ void frmActDef2::build()
     cmbBnkName->setObjectName(QStringLiteral("cmbBnkName"));
     cmbBnkName->setEditable(true);
     cmbBnkName->lineEdit()->setValidator(noQuote);
-    cmdOk = new QPushButton(QStringLiteral("&Ok"));
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"));
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Date :"), DTPDate);
@@ -99,10 +98,7 @@ void frmActDef2::build()
     account->addWidget(txtBnkCode, 1);
     account->addWidget(cmbBnkName, 3);
     form->addRow(QStringLiteral("Bank Account :"), account);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdClose);
+    auto* buttons = FormButtons::row({cmdOk, cmdClose});
     auto* main = new QVBoxLayout(this);
     main->addLayout(form);
     main->addLayout(buttons);

@@ -1,6 +1,7 @@
 #include "frmActDefByDn.h"
 
 #include "AccountDefinitions.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVBoxLayout>
@@ -35,12 +35,9 @@ frmActDefByDn::frmActDefByDn(QWidget* parent) : QDialog(parent)
     cboGroup = make("cboGroup");
     cboSupplier = make("cboSupplier");
     cboByDnAct = make("cboByDnAct");
-    cmdSaveOwn = new QPushButton(QStringLiteral("S&ave"));
-    cmdSaveOwn->setObjectName(QStringLiteral("cmdSaveOwn"));
-    cmdSave = new QPushButton(QStringLiteral("&Save"));
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdSaveOwn = FormButtons::make(QStringLiteral("S&ave"), QStringLiteral("cmdSaveOwn"));
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"));
 
     auto* own = new QGroupBox(QStringLiteral("Own buy-down account"));
     auto* ownForm = new QFormLayout(own);
@@ -52,9 +49,7 @@ frmActDefByDn::frmActDefByDn(QWidget* parent) : QDialog(parent)
     supForm->addRow(QStringLiteral("Supplier :"), cboSupplier);
     supForm->addRow(QStringLiteral("Buy-down account :"), cboByDnAct);
     supForm->addRow(QString(), cmdSave);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    auto* buttons = FormButtons::row({cmdClose});
     auto* main = new QVBoxLayout(this);
     main->addWidget(own);
     main->addWidget(sup);

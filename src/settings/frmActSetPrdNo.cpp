@@ -1,5 +1,6 @@
 #include "frmActSetPrdNo.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "JZUtil01.h"
@@ -67,14 +68,10 @@ void frmActSetPrdNo::build()
         grid->addWidget(combo, row, col + 1);
     }
 
-    cmdShow = new QPushButton(QStringLiteral("S&how"));
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    cmdSearch = new QPushButton(QStringLiteral("Sea&rch"));
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSave = new QPushButton(QStringLiteral("&Save"));
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("C&lose"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdShow = FormButtons::make(QStringLiteral("S&how"), QStringLiteral("cmdShow"));
+    cmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("cmdSearch"));
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdShow);
     buttons->addWidget(cmdSearch);
@@ -103,10 +100,8 @@ void frmActSetPrdNo::fillAccountLists()
             SettingsCommon::fillAccountCombo(combo, list, true);
         // Without an account there is nothing to define, so no document is offered.
         cboDocId->clear();
-        if (!list.isEmpty()) {
-            for (const PostingDefs::DocumentKind& k : PostingDefs::documentKinds())
-                cboDocId->addItem(QString::fromLatin1(k.text), k.docId);
-        }
+        if (!list.isEmpty())
+            SettingsCommon::addDocumentKinds(cboDocId, PostingDefs::documentKinds());
         cboDocId->setCurrentIndex(-1);
     } catch (const std::exception& e) {
         FormErrors::report(e, windowTitle());
@@ -198,7 +193,7 @@ void frmActSetPrdNo::search()
 
 void frmActSetPrdNo::save()
 {
-    const int docId = cboDocId->currentIndex() < 0 ? 0 : cboDocId->currentData().toInt();
+    const int docId = SettingsCommon::chosenData(cboDocId);
     const QString refusal = PostingDefs::checkSave(docId, DTPDate->date(), g().dtYearFrom, g().dtYearTo);
     if (!refusal.isEmpty()) {
         Msg::show(refusal, Msg::Icon::Information, QStringLiteral("Validation message"));

@@ -1,12 +1,14 @@
 #include "frmDFV.h"
 
 #include "DefaultFooterValues.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "JZUtil01.h"
 #include "LibFun01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "SettingsCommon.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -23,8 +25,7 @@ frmDFV::frmDFV(QWidget* parent) : QDialog(parent)
     setModal(false);
     cboDoc = new QComboBox;
     cboDoc->setObjectName(QStringLiteral("cboDoc"));
-    for (const DefaultFooterValues::Choice& c : DefaultFooterValues::documentKinds())
-        cboDoc->addItem(QString::fromLatin1(c.text), c.id);
+    SettingsCommon::addDocumentKinds(cboDoc, DefaultFooterValues::documentKinds());
     cboDoc->setCurrentIndex(-1);
     cboTaxType = new QComboBox;
     cboTaxType->setObjectName(QStringLiteral("cboTaxType"));
@@ -45,12 +46,9 @@ frmDFV::frmDFV(QWidget* parent) : QDialog(parent)
     txtAddRate = box("txtAddRate");
     txtLessRate = box("txtLessRate");
     txtTrptRate = box("txtTrptRate");
-    cmdShow = new QPushButton(QStringLiteral("S&how"));
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    cmdSave = new QPushButton(QStringLiteral("&Save"));
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("C&lose"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdShow = FormButtons::make(QStringLiteral("S&how"), QStringLiteral("cmdShow"));
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(cboDoc, 1);
@@ -63,10 +61,7 @@ frmDFV::frmDFV(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Add % :"), txtAddRate);
     form->addRow(QStringLiteral("Less % :"), txtLessRate);
     form->addRow(QStringLiteral("Transport % :"), txtTrptRate);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
+    auto* buttons = FormButtons::row({cmdSave, cmdClose});
     auto* main = new QVBoxLayout(this);
     main->addLayout(form);
     main->addLayout(buttons);

@@ -1,10 +1,12 @@
 #include "frmDocPrntSet.h"
 
 #include "DocumentPrintOptions.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "SettingsCommon.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -26,10 +28,8 @@ frmDocPrntSet::frmDocPrntSet(QWidget* parent) : QDialog(parent)
     setModal(false);
     cmbDocs = new QComboBox;
     cmbDocs->setObjectName(QStringLiteral("cmbDocs"));
-    for (const DocPrintOptions::DocumentKind& k : DocPrintOptions::documentKinds())
-        cmbDocs->addItem(QString::fromLatin1(k.text), k.docId);
-    cmdShow = new QPushButton(QStringLiteral("S&how"));
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
+    SettingsCommon::addDocumentKinds(cmbDocs, DocPrintOptions::documentKinds());
+    cmdShow = FormButtons::make(QStringLiteral("S&how"), QStringLiteral("cmdShow"));
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Document :")));
     top->addWidget(cmbDocs, 1);
@@ -53,14 +53,9 @@ frmDocPrntSet::frmDocPrntSet(QWidget* parent) : QDialog(parent)
     option(optTxt, "optTxt", QStringLiteral("&4. Print in text mode direclty on printer"),
            DocPrintOptions::TextPrinter);
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"));
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("C&lose"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"));
+    auto* buttons = FormButtons::row({cmdSave, cmdClose});
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addWidget(frame);

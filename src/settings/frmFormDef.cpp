@@ -1,6 +1,7 @@
 #include "frmFormDef.h"
 
 #include "FieldDefinitions.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "JZUtil01FieldDefs.h"
@@ -62,17 +63,12 @@ frmFormDef::frmFormDef(QWidget* parent) : QDialog(parent)
     setModal(false);
     cboDoc = new QComboBox;
     cboDoc->setObjectName(QStringLiteral("cboDoc"));
-    for (const FieldDefs::DocumentKind& k : FieldDefs::documentKinds())
-        cboDoc->addItem(QString::fromLatin1(k.text), k.docId);
+    SettingsCommon::addDocumentKinds(cboDoc, FieldDefs::documentKinds());
     cboDoc->setCurrentIndex(-1);
-    cmdShow = new QPushButton(QStringLiteral("S&how"));
-    cmdShow->setObjectName(QStringLiteral("cmdShow"));
-    cmdSave = new QPushButton(QStringLiteral("&Save"));
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdReset = new QPushButton(QStringLiteral("&Reset"));
-    cmdReset->setObjectName(QStringLiteral("cmdReset"));
-    cmdClose = new QPushButton(QStringLiteral("C&lose"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdShow = FormButtons::make(QStringLiteral("S&how"), QStringLiteral("cmdShow"));
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdReset = FormButtons::make(QStringLiteral("&Reset"), QStringLiteral("cmdReset"));
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"));
     FG = makeGrid("FG", QStringLiteral("Field Name"));
     FGP = makeGrid("FGP", QStringLiteral("Field Nament"));
     SSTab1 = new QTabWidget;

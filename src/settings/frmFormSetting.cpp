@@ -1,5 +1,7 @@
 #include "frmFormSetting.h"
 
+#include "DocumentList.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -111,26 +113,16 @@ void frmFormSetting::build()
     othLayout->addWidget(optOth2);
     grid->addWidget(fraOth, row++, 0, 1, 2);
 
-    cmdsave = new QPushButton(QStringLiteral("&Save"));
-    cmdsave->setObjectName(QStringLiteral("cmdsave"));
-    cmdclose = new QPushButton(QStringLiteral("&Close"));
-    cmdclose->setObjectName(QStringLiteral("cmdclose"));
+    cmdsave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdsave"));
+    cmdclose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdclose"));
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Document Name")));
-    left->addWidget(lstFrmSet);
     auto* right = new QGridLayout;
     right->addWidget(new QLabel(QStringLiteral("Entry Screen")), 0, 0);
     right->addWidget(cboFrmSet, 0, 1);
     right->addWidget(new QLabel(QStringLiteral("Description")), 1, 0);
     right->addWidget(txtFrmSet, 1, 1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addLayout(right, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdsave);
-    buttons->addWidget(cmdclose);
+    QHBoxLayout* top = DocumentList::besideDetails(lstFrmSet, right);
+    auto* buttons = FormButtons::row({cmdsave, cmdclose});
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addWidget(Frame1);
@@ -153,7 +145,7 @@ void frmFormSetting::loadEntries()
         return;
     }
     if (m_entries.isEmpty()) {
-        Msg::show(QStringLiteral("Sorry no records"), Msg::Icon::Information, QStringLiteral("Print Format"));
+        DocumentList::tellEmpty();
         return;
     }
     for (const MenuEntry& m : m_entries) {
@@ -303,7 +295,7 @@ void frmFormSetting::save()
 {
     const int entry = lstFrmSet->currentRow();
     if (entry < 0) {
-        Msg::show(QStringLiteral("Select one item form list "), Msg::Icon::Information, QString());
+        DocumentList::tellNoneChosen();
         return;
     }
     const int form = cboFrmSet->currentIndex();
@@ -319,7 +311,7 @@ void frmFormSetting::save()
         FormErrors::report(e, windowTitle());
         return;
     }
-    Msg::show(QStringLiteral("Record saved"), Msg::Icon::Information, QString());
+    DocumentList::tellSaved();
     Msg::show(
         QStringLiteral("The new setting will not changed the values of already saved data as per your new "
                        "setting.You need to edit the vouchers and save them to update the values as per your "

@@ -1,5 +1,7 @@
 #include "frmPrdSet.h"
 
+#include "FormButtons.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -29,21 +31,18 @@ namespace {
 
 const QString kTitle = QStringLiteral("Product Master Settings");
 
+// The window's own wording of an error: "description source number" under "Error message".
 void reportError(const std::exception& e)
 {
+    const QString title = QStringLiteral("Error message");
+    if (FormErrors::reportCommon(e, title))
+        return;
     if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
-        if (d->reported())
-            return;
-        d->setReported();
-        if (dynamic_cast<const db::CollisionError*>(d)) {
-            Msg::show(db::kCollisionMessage, Msg::Icon::Information, QStringLiteral("Error message"));
-            return;
-        }
         Msg::show(d->description() + u' ' + d->source() + u' ' + QString::number(d->number()),
-                  Msg::Icon::Information, QStringLiteral("Error message"));
+                  Msg::Icon::Information, title);
         return;
     }
-    Msg::show(QString::fromLocal8Bit(e.what()), Msg::Icon::Information, QStringLiteral("Error message"));
+    Msg::show(QString::fromLocal8Bit(e.what()), Msg::Icon::Information, title);
 }
 
 } // namespace
@@ -134,8 +133,7 @@ void frmPrdSet::build()
     ChkPrn->setObjectName(QStringLiteral("ChkPrn"));
     TxtFldr = new QLineEdit;
     TxtFldr->setObjectName(QStringLiteral("TxtFldr"));
-    auto* browse = new QPushButton(QStringLiteral("..."));
-    browse->setObjectName(QStringLiteral("Dir1"));
+    auto* browse = FormButtons::make(QStringLiteral("..."), QStringLiteral("Dir1"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(TxtFldr);
     folderRow->addWidget(browse);
@@ -185,14 +183,9 @@ void frmPrdSet::build()
     for (QVBoxLayout* l : tabs)
         l->addStretch();
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"));
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"));
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
+    cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"));
+    auto* buttons = FormButtons::row({cmdSave, cmdCancel});
     auto* main = new QVBoxLayout(this);
     main->addWidget(SSTab1);
     main->addLayout(buttons);

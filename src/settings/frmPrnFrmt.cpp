@@ -1,5 +1,6 @@
 #include "frmPrnFrmt.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01.h"
@@ -10,7 +11,6 @@
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -23,8 +23,7 @@ frmPrnFrmt::frmPrnFrmt(QWidget* parent) : QDialog(parent)
     setModal(false);
     cmbDocName = new QComboBox;
     cmbDocName->setObjectName(QStringLiteral("cmbDocName"));
-    for (const PrintFormats::MarginDocument& d : PrintFormats::marginDocuments())
-        cmbDocName->addItem(QString::fromLatin1(d.text), d.docId);
+    SettingsCommon::addDocumentKinds(cmbDocName, PrintFormats::marginDocuments());
     cmbDocName->setCurrentIndex(-1);
     txtFrmtName = new QLineEdit;
     txtFrmtName->setObjectName(QStringLiteral("txtFrmtName"));
@@ -36,20 +35,15 @@ frmPrnFrmt::frmPrnFrmt(QWidget* parent) : QDialog(parent)
     txtBottom = new QLineEdit;
     txtBottom->setObjectName(QStringLiteral("txtBottom"));
     txtBottom->setValidator(digits);
-    cmdSave = new QPushButton(QStringLiteral("&Save"));
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
     cmdSave->setEnabled(false);
-    cmdClose = new QPushButton(QStringLiteral("C&lose"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Document :"), cmbDocName);
     form->addRow(QStringLiteral("Format Name :"), txtFrmtName);
     form->addRow(QStringLiteral("Top Margin :"), txtTop);
     form->addRow(QStringLiteral("Bottom Margin :"), txtBottom);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
+    auto* buttons = FormButtons::row({cmdSave, cmdClose});
     auto* main = new QVBoxLayout(this);
     main->addLayout(form);
     main->addLayout(buttons);

@@ -1,5 +1,7 @@
 #include "frmPrntFrmt.h"
 
+#include "DocumentList.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -36,27 +38,17 @@ frmPrntFrmt::frmPrntFrmt(QWidget* parent) : QDialog(parent)
     cboText->setObjectName(QStringLiteral("cboText"));
     cboText->setEditable(true);
     cboText->setInsertPolicy(QComboBox::NoInsert);
-    cmdsave = new QPushButton(QStringLiteral("&Save"));
-    cmdsave->setObjectName(QStringLiteral("cmdsave"));
-    cmdclose = new QPushButton(QStringLiteral("&Close"));
-    cmdclose->setObjectName(QStringLiteral("cmdclose"));
+    cmdsave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdsave"));
+    cmdclose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdclose"));
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Document Name")));
-    left->addWidget(lstPrnt);
     auto* right = new QFormLayout;
     right->addRow(QStringLiteral("Graphics Print Format"), cboPrnt);
     right->addRow(QStringLiteral("Print Format Description"), txtPrnt);
     right->addRow(QStringLiteral("File:"), Label4);
     right->addRow(QStringLiteral("New Name"), txtNewName);
     right->addRow(QStringLiteral("Text Print Format"), cboText);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addLayout(right, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdsave);
-    buttons->addWidget(cmdclose);
+    QHBoxLayout* top = DocumentList::besideDetails(lstPrnt, right);
+    auto* buttons = FormButtons::row({cmdsave, cmdclose});
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addLayout(buttons);
@@ -73,7 +65,7 @@ frmPrntFrmt::frmPrntFrmt(QWidget* parent) : QDialog(parent)
         FormErrors::report(e, windowTitle());
     }
     if (m_documents.isEmpty()) {
-        Msg::show(QStringLiteral("Sorry no records"), Msg::Icon::Information, QStringLiteral("Print Format"));
+        DocumentList::tellEmpty();
     } else {
         for (const PrintFormats::Document& d : m_documents)
             lstPrnt->addItem(d.name);
@@ -135,7 +127,7 @@ void frmPrntFrmt::save()
 {
     const int row = lstPrnt->currentRow();
     if (row < 0) {
-        Msg::show(QStringLiteral("Select one item form list "), Msg::Icon::Information, QString());
+        DocumentList::tellNoneChosen();
         return;
     }
     std::optional<PrintFormats::Format> graphics;
@@ -152,5 +144,5 @@ void frmPrntFrmt::save()
         FormErrors::report(e, windowTitle());
         return;
     }
-    Msg::show(QStringLiteral("Record saved"), Msg::Icon::Information, QString());
+    DocumentList::tellSaved();
 }

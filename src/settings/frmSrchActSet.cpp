@@ -1,12 +1,12 @@
 #include "frmSrchActSet.h"
 
+#include "FormButtons.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PostingDefinitions.h"
 #include "db/DbError.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -28,14 +28,9 @@ frmSrchActSet::frmSrchActSet(QWidget* parent) : QDialog(parent)
     lvS->setColumnHidden(2, true);
     lvS->setSortingEnabled(false);
     lvS->header()->setSectionsClickable(true);
-    cmdSelect = new QPushButton(QStringLiteral("&Select"));
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdClose);
+    cmdSelect = FormButtons::make(QStringLiteral("&Select"), QStringLiteral("cmdSelect"));
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"));
+    auto* buttons = FormButtons::row({cmdSelect, cmdClose});
     auto* main = new QVBoxLayout(this);
     main->addWidget(lvS);
     main->addLayout(buttons);
