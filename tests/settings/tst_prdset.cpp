@@ -17,6 +17,28 @@
 
 namespace CS = CompanySettings;
 
+namespace {
+
+// The system, settings and masters files of company 1, its settings strings as a new company has
+// them, and the product-field table the save touches.
+struct CompanyFiles
+{
+    TestDb files;
+    QSqlDatabase sys = files.make("VMSYSDB.MDB", db::FileKind::System);
+    QSqlDatabase set = files.make("X1.sdb", db::FileKind::Settings);
+    QSqlDatabase mst = files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, "
+                                              "PrdFldName TEXT, PrdFldValId TEXT)"});
+    const CS::Strings fresh = CS::newCompany();
+
+    CompanyFiles()
+    {
+        db::exec(sys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)",
+                 {fresh.res1, fresh.res2});
+    }
+};
+
+} // namespace
+
 class TstPrdSet : public QObject
 {
     Q_OBJECT
@@ -221,15 +243,9 @@ void TstPrdSet::everyPositionWrittenIsNamed()
 
 void TstPrdSet::saveTables()
 {
-    TestDb files;
     resetGlobals();
-    QSqlDatabase sys = files.make("VMSYSDB.MDB", db::FileKind::System);
-    QSqlDatabase set = files.make("X1.sdb", db::FileKind::Settings);
-    QSqlDatabase mst =
-        files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
-                               "PrdFldValId TEXT)"});
-    const CS::Strings fresh = CS::newCompany();
-    db::exec(sys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)", {fresh.res1, fresh.res2});
+    CompanyFiles c;
+    auto& [files, sys, set, mst, fresh] = c;
     db::exec(mst, "Insert into PrdFld values (6, 1, 'Renamed', '3')");
     PrdSet::State st = PrdSet::fromStrings(fresh);
     st.copies = "3";
@@ -267,15 +283,9 @@ void TstPrdSet::saveTables()
 
 void TstPrdSet::failedStringsSaveStops()
 {
-    TestDb files;
     resetGlobals();
-    QSqlDatabase sys = files.make("VMSYSDB.MDB", db::FileKind::System);
-    QSqlDatabase set = files.make("X1.sdb", db::FileKind::Settings);
-    QSqlDatabase mst =
-        files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
-                               "PrdFldValId TEXT)"});
-    const CS::Strings fresh = CS::newCompany();
-    db::exec(sys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)", {fresh.res1, fresh.res2});
+    CompanyFiles c;
+    auto& [files, sys, set, mst, fresh] = c;
     db::exec(sys, "Create trigger NoUpd before update on NewMst begin select raise(abort, 'locked'); end");
     PrdSet::State st = PrdSet::fromStrings(fresh);
     st.copies = "4";
@@ -290,18 +300,13 @@ void TstPrdSet::failedStringsSaveStops()
 
 void TstPrdSet::formSavesUntouchedCompany()
 {
-    TestDb files;
     resetGlobals();
-    g().cnSys = files.make("VMSYSDB.MDB", db::FileKind::System);
-    g().cnSet = files.make("X1.sdb", db::FileKind::Settings);
-    g().cnSet1 = files.make("VMDATSet1.mdb", db::FileKind::Catalogue);
-    g().cnMaster =
-        files.plain("M1.sdb", {"Create table PrdFld (PrdFldId INTEGER, NewId INTEGER, PrdFldName TEXT, "
-                               "PrdFldValId TEXT)"});
+    CompanyFiles c;
+    g().cnSys = c.sys;
+    g().cnSet = c.set;
+    g().cnSet1 = c.files.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    g().cnMaster = c.mst;
     g().intCompId = 1;
-    const CS::Strings fresh = CS::newCompany();
-    db::exec(g().cnSys, "Insert into NewMst (NewId, NewRes1, NewRes2) values (1, ?, ?)",
-             {fresh.res1, fresh.res2});
     MsgRecorder msgs;
     frmPrdSet form;
     form.setPrinters({"LPT1"}, QString());
