@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds Zentavo into ./build (Ninja, ccache).
+# Configures and builds Zentavo: `scripts/build.sh` builds the program into ./build
+# (RelWithDebInfo); `scripts/build.sh test` builds the test build into ./build-test, with the
+# settings that compile fastest (no optimisation, no debug information) and the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+if [ "${1:-}" = "test" ]; then
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 >/dev/null
+    cmake --build build-test --parallel "$(nproc)"
+else
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+    cmake --build build --parallel "$(nproc)"
+fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test with ctest.
+# Installs what is missing, builds the test build and runs every test with ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+scripts/build.sh test
+ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"

@@ -25,11 +25,6 @@ namespace {
 const QString kDefaultsDone = QStringLiteral("Default setting has been performed.");
 const QString kDefaultsDoneTitle = QStringLiteral("Informtive message");
 
-void reportError(const db::DbError& e, const QString& what)
-{
-    FormErrors::report(e, QStringLiteral("Information message"), what);
-}
-
 } // namespace
 
 void CompanyFieldsBox::build(QWidget* form, QGridLayout* grid, bool limitLengths)
@@ -145,7 +140,8 @@ bool frmCompInfo::save()
             qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
         return false;
     } catch (const db::DbError& e) {
-        reportError(e, QStringLiteral("The company could not be created; nothing of it has been kept."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The company could not be created; nothing of it has been kept."));
         return false;
     }
     Msg::show(kDefaultsDone, Msg::Icon::Information, kDefaultsDoneTitle);
@@ -188,7 +184,8 @@ frmCompEditCor1::frmCompEditCor1(QWidget* parent) : QWidget(parent)
         try {
             m_fields.setValues(CompanyStore::loadCompany(g().intCompId));
         } catch (const db::DbError& e) {
-            reportError(e, QStringLiteral("The company's particulars cannot be read."));
+            FormErrors::report(e, QStringLiteral("Information message"),
+                               QStringLiteral("The company's particulars cannot be read."));
         }
     }
 }
@@ -204,7 +201,8 @@ bool frmCompEditCor1::save()
         CompanyStore::saveCompany(g().intCompId, m_fields.values());
         SubMainZntCor11::LoadCompanyInfo(g().intCompId, g().cnSys);
     } catch (const db::DbError& e) {
-        reportError(e, QStringLiteral("The company's particulars have not been saved."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The company's particulars have not been saved."));
         return false;
     }
     if (MDIZntCor1* main = MDIZntCor1::current())
@@ -228,7 +226,8 @@ void frmCompEditCor1::setDefaults()
     try {
         CompanyDefaults::CreateDefaultFormDefs(g().intCompId, g().intYearId, g().cnSys, g().cnSet);
     } catch (const db::DbError& e) {
-        reportError(e, QStringLiteral("The default settings have not been written."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The default settings have not been written."));
         return;
     }
     Msg::show(kDefaultsDone, Msg::Icon::Information, kDefaultsDoneTitle);

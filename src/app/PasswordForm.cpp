@@ -16,12 +16,6 @@
 
 namespace {
 
-QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label)
-{
-    return FormLayout::addLineEdit(parent, grid, row, QString::fromLatin1(name), QString::fromLatin1(label),
-                                   50);
-}
-
 } // namespace
 
 PasswordForm::PasswordForm(const char* objectName, const QString& caption, QWidget* parent) : QDialog(parent)
@@ -30,10 +24,14 @@ PasswordForm::PasswordForm(const char* objectName, const QString& caption, QWidg
     setWindowTitle(caption);
     setModal(false);
     auto* grid = new QGridLayout(this);
-    txtUsrName = box(this, grid, 0, "txtUsrName", "&User Name :");
-    txtOldPass = box(this, grid, 1, "txtOldPass", "Old Password :");
-    txtNewPass = box(this, grid, 2, "txtNewPass", "New &Password :");
-    txtConPass = box(this, grid, 3, "txtConPass", "&Confirm New Password ");
+    txtUsrName = FormLayout::addLineEdit(this, grid, 0, QStringLiteral("txtUsrName"),
+                                         QStringLiteral("&User Name :"), 50);
+    txtOldPass = FormLayout::addLineEdit(this, grid, 1, QStringLiteral("txtOldPass"),
+                                         QStringLiteral("Old Password :"), 50);
+    txtNewPass = FormLayout::addLineEdit(this, grid, 2, QStringLiteral("txtNewPass"),
+                                         QStringLiteral("New &Password :"), 50);
+    txtConPass = FormLayout::addLineEdit(this, grid, 3, QStringLiteral("txtConPass"),
+                                         QStringLiteral("&Confirm New Password "), 50);
     for (QLineEdit* e : {txtOldPass, txtNewPass, txtConPass})
         e->setEchoMode(QLineEdit::Password);
     cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"), this);

@@ -27,11 +27,6 @@
 
 namespace {
 
-void reportError(const db::DbError& e, const QString& what)
-{
-    FormErrors::report(e, QStringLiteral("Information message"), what);
-}
-
 QTreeWidgetItem* findKey(QTreeWidget* tree, const QString& key)
 {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
@@ -103,7 +98,8 @@ void frmSelZntCor1::fillTree()
     try {
         ShellForms::fillCompanyTree(m_tree, true);
     } catch (const db::DbError& e) {
-        reportError(e, QStringLiteral("The companies cannot be read."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The companies cannot be read."));
     }
     m_key.clear();
 }
@@ -144,7 +140,8 @@ bool frmSelZntCor1::choose()
     try {
         result = YearSession::openYear(companyId, yearId);
     } catch (const db::DbError& e) {
-        reportError(e, QStringLiteral("The files of this company cannot be opened."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The files of this company cannot be opened."));
         if (main)
             main->showCompanyStatus(QString(), QString());
         return false;
@@ -194,7 +191,8 @@ bool frmSelZntCor1::setLocation(const QString& folder)
         try {
             Startup::OpenSystemFiles();
         } catch (const db::DbError& e) {
-            reportError(e, QStringLiteral("The data files cannot be opened."));
+            FormErrors::report(e, QStringLiteral("Information message"),
+                               QStringLiteral("The data files cannot be opened."));
         }
         ShellForms::closeForm(this);
         return false;
@@ -240,7 +238,8 @@ void frmDelCmpYr::fillTree()
     try {
         ShellForms::fillCompanyTree(m_tree, false);
     } catch (const db::DbError& e) {
-        reportError(e, QStringLiteral("The companies cannot be read."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The companies cannot be read."));
     }
     m_key.clear();
     if (!kept.isEmpty())
@@ -291,7 +290,8 @@ bool frmDelCmpYr::deleteSelected()
         notRemoved =
             company ? CompanyStore::deleteCompany(companyId) : CompanyStore::deleteYear(companyId, yearId);
     } catch (const db::DbError& e) {
-        reportError(e, QStringLiteral("Nothing has been deleted."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("Nothing has been deleted."));
         return false;
     }
     Msg::show(QStringLiteral("Company / Year Deleted."), Msg::Icon::Information,

@@ -22,21 +22,14 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("User Rights");
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    QPushButton* b = FormButtons::make(QString::fromLatin1(text), QString::fromLatin1(name), parent);
-    b->setAutoDefault(true);
-    return b;
-}
+const QString kUserRightsTitle = QStringLiteral("User Rights");
 
 } // namespace
 
 UserMngCor1::UserMngCor1(QWidget* mainWindow, QWidget* parent) : QDialog(parent), m_main(mainWindow)
 {
     setObjectName(QStringLiteral("UserMngCor1"));
-    setWindowTitle(kTitle);
+    setWindowTitle(kUserRightsTitle);
     setModal(false);
 
     auto* lblUser = new QLabel(QStringLiteral("&User Name"), this);
@@ -66,10 +59,10 @@ UserMngCor1::UserMngCor1(QWidget* mainWindow, QWidget* parent) : QDialog(parent)
     }
     lblText1->setBuddy(Text1);
     lblText2->setBuddy(Text2);
-    cmdLoadRights = button(this, "cmdLoadRights", "&Show");
-    CmdSave = button(this, "CmdSave", "Sa&ve");
-    CmdCancel = button(this, "CmdCancel", "&Cancel");
-    cmdExit = button(this, "cmdExit", "E&xit");
+    cmdLoadRights = FormButtons::make(QStringLiteral("&Show"), QStringLiteral("cmdLoadRights"), this);
+    CmdSave = FormButtons::make(QStringLiteral("Sa&ve"), QStringLiteral("CmdSave"), this);
+    CmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"), this);
+    cmdExit = FormButtons::make(QStringLiteral("E&xit"), QStringLiteral("cmdExit"), this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblUser, 0, 0);
@@ -102,7 +95,7 @@ UserMngCor1::UserMngCor1(QWidget* mainWindow, QWidget* parent) : QDialog(parent)
         const QSqlDatabase cn = UserStore::OpenSecurity();
         Combo1->addItems(UserStore::allUserNames(cn));
     } catch (const std::exception& e) {
-        FormErrors::report(e, kTitle);
+        FormErrors::report(e, kUserRightsTitle);
     }
     Combo1->setCurrentIndex(-1);
     cmdLoadRights->setDefault(true);
@@ -126,7 +119,7 @@ void UserMngCor1::chooseUser(int index)
         if (const std::optional<int> id = UserStore::userIdByName(g().cnSec, Combo1->itemText(index)))
             m_userId = *id;
     } catch (const std::exception& e) {
-        FormErrors::report(e, kTitle);
+        FormErrors::report(e, kUserRightsTitle);
     }
 }
 
@@ -136,12 +129,12 @@ void UserMngCor1::show_()
     m_items.clear();
     m_tree.clear();
     if (Combo1->currentIndex() < 0) {
-        Msg::show(QStringLiteral("Select User "), Msg::Icon::None, kTitle);
+        Msg::show(QStringLiteral("Select User "), Msg::Icon::None, kUserRightsTitle);
         Combo1->setFocus();
         return;
     }
     if (Combo2->currentIndex() < 0) {
-        Msg::show(QStringLiteral("Select Section "), Msg::Icon::None, kTitle);
+        Msg::show(QStringLiteral("Select Section "), Msg::Icon::None, kUserRightsTitle);
         Combo2->setFocus();
         return;
     }
@@ -150,7 +143,7 @@ void UserMngCor1::show_()
     try {
         granted = UserStore::rights(g().cnSec, g().intCompId, m_userId, Combo2->currentText());
     } catch (const std::exception& e) {
-        FormErrors::report(e, kTitle);
+        FormErrors::report(e, kUserRightsTitle);
         return;
     }
     setEditing(true);
@@ -215,7 +208,7 @@ void UserMngCor1::itemChanged(QTreeWidgetItem* item, int column)
 void UserMngCor1::save()
 {
     if (Text1->text().trimmed() != Text2->text().trimmed()) {
-        Msg::show(QStringLiteral("Password not Confirmed"), Msg::Icon::None, kTitle);
+        Msg::show(QStringLiteral("Password not Confirmed"), Msg::Icon::None, kUserRightsTitle);
         Text2->setFocus();
         Text2->selectAll();
         return;
@@ -226,7 +219,7 @@ void UserMngCor1::save()
         UserStore::saveRights(g().cnSec, g().intCompId, m_userId, Combo2->currentText(), m_tree.checkedKeys(),
                               newPassword);
     } catch (const std::exception& e) {
-        FormErrors::report(e, kTitle);
+        FormErrors::report(e, kUserRightsTitle);
         return;
     }
     Text1->clear();

@@ -17,26 +17,24 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Add/Edit User Entry");
-
-QLineEdit* box(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label)
-{
-    return FormLayout::addLineEdit(parent, grid, row, QString::fromLatin1(name), QString::fromLatin1(label),
-                                   50);
-}
+const QString kUserEntryTitle = QStringLiteral("Add/Edit User Entry");
 
 } // namespace
 
 frmUserEntry::frmUserEntry(int userId, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmUserEntry"));
-    setWindowTitle(kTitle);
+    setWindowTitle(kUserEntryTitle);
     auto* grid = new QGridLayout(this);
-    txtName = box(this, grid, 0, "txtName", "Name :");
-    txtSName = box(this, grid, 1, "txtSName", "Short Name :");
-    txtCode = box(this, grid, 2, "txtCode", "User Code :");
-    txtPass = box(this, grid, 3, "txtPass", "Passward:");
-    txtConfirmPass = box(this, grid, 4, "txtConfirmPass", "Confirm Passward");
+    txtName = FormLayout::addLineEdit(this, grid, 0, QStringLiteral("txtName"), QStringLiteral("Name :"), 50);
+    txtSName = FormLayout::addLineEdit(this, grid, 1, QStringLiteral("txtSName"),
+                                       QStringLiteral("Short Name :"), 50);
+    txtCode =
+        FormLayout::addLineEdit(this, grid, 2, QStringLiteral("txtCode"), QStringLiteral("User Code :"), 50);
+    txtPass =
+        FormLayout::addLineEdit(this, grid, 3, QStringLiteral("txtPass"), QStringLiteral("Passward:"), 50);
+    txtConfirmPass = FormLayout::addLineEdit(this, grid, 4, QStringLiteral("txtConfirmPass"),
+                                             QStringLiteral("Confirm Passward"), 50);
     for (QLineEdit* e : {txtPass, txtConfirmPass})
         e->setEchoMode(QLineEdit::Password);
     // The apostrophe is refused in a name.
@@ -64,7 +62,7 @@ frmUserEntry::frmUserEntry(int userId, QWidget* parent) : QDialog(parent)
                 txtSName->setText(u->shortName);
             }
         } catch (const std::exception& e) {
-            FormErrors::report(e, kTitle);
+            FormErrors::report(e, kUserEntryTitle);
         }
         for (QLineEdit* e : {txtPass, txtConfirmPass})
             e->setPlaceholderText(QStringLiteral("unchanged when left blank"));
@@ -88,7 +86,7 @@ void frmUserEntry::checkName()
             txtName->setFocus();
         }
     } catch (const std::exception& e) {
-        FormErrors::report(e, kTitle);
+        FormErrors::report(e, kUserEntryTitle);
     }
 }
 
@@ -121,7 +119,7 @@ void frmUserEntry::save()
         }
         lblTerm1Id->setText(QString::number(UserStore::save(g().cnSec, g().intCompId, entry)));
     } catch (const std::exception& e) {
-        FormErrors::report(e, kTitle);
+        FormErrors::report(e, kUserEntryTitle);
         return;
     }
     Msg::info(QStringLiteral("User Entry Saved."));

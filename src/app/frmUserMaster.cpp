@@ -22,9 +22,9 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("User Master");
+const QString kUserMasterTitle = QStringLiteral("User Master");
 
-QPushButton* button(QWidget* parent, int index, const char* text)
+QPushButton* userListButton(QWidget* parent, int index, const char* text)
 {
     return FormButtons::make(QString::fromLatin1(text), QStringLiteral("Command1_") + QString::number(index),
                              parent);
@@ -35,7 +35,7 @@ QPushButton* button(QWidget* parent, int index, const char* text)
 frmUserMaster::frmUserMaster(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmUserMaster"));
-    setWindowTitle(kTitle);
+    setWindowTitle(kUserMasterTitle);
     setModal(false);
     lvwTermMst = new QTreeWidget(this);
     lvwTermMst->setObjectName(QStringLiteral("lvwTermMst"));
@@ -57,11 +57,11 @@ frmUserMaster::frmUserMaster(QWidget* parent) : QDialog(parent)
     lblTermId->setObjectName(QStringLiteral("lblTermId"));
     lblTermId->hide();
 
-    cmdNew = button(this, 0, "&New");
-    cmdEdit = button(this, 1, "&Edit");
-    cmdDelete = button(this, 2, "&Delete");
-    cmdPrint = button(this, 3, "&Print");
-    cmdClose = button(this, 4, "&Close");
+    cmdNew = userListButton(this, 0, "&New");
+    cmdEdit = userListButton(this, 1, "&Edit");
+    cmdDelete = userListButton(this, 2, "&Delete");
+    cmdPrint = userListButton(this, 3, "&Print");
+    cmdClose = userListButton(this, 4, "&Close");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdEdit, cmdDelete, cmdPrint, cmdClose})
         buttons->addWidget(b);
@@ -79,7 +79,7 @@ frmUserMaster::frmUserMaster(QWidget* parent) : QDialog(parent)
     try {
         UserStore::OpenSecurity();
     } catch (const std::exception& e) {
-        FormErrors::report(e, kTitle);
+        FormErrors::report(e, kUserMasterTitle);
     }
     refresh();
 }
@@ -92,7 +92,7 @@ void frmUserMaster::refresh()
     try {
         users = UserStore::companyUsers(g().cnSec, g().intCompId);
     } catch (const std::exception& e) {
-        FormErrors::report(e, kTitle);
+        FormErrors::report(e, kUserMasterTitle);
     }
     if (users.isEmpty())
         Msg::info(QStringLiteral("There is no record in the User master"));
@@ -146,7 +146,7 @@ void frmUserMaster::deleteUser()
         try {
             UserStore::remove(g().cnSec, id);
         } catch (const std::exception& e) {
-            FormErrors::report(e, kTitle);
+            FormErrors::report(e, kUserMasterTitle);
         }
         refresh();
     }

@@ -26,12 +26,7 @@ constexpr int kAmountCol = 4;
 constexpr int kKeyCol = 5;
 constexpr int kOriCol = 6;
 
-const QString kValidation = QStringLiteral("Validation Message");
-
-QString money(double v)
-{
-    return LibFun01::FormatNumber(v, 2);
-}
+const QString kBilAdjActTitle = QStringLiteral("Validation Message");
 
 double amountOf(const QTreeWidgetItem* item)
 {
@@ -152,9 +147,10 @@ void FrmBilAdjAct::fill(QTreeWidget* list, const QList<BillWiseSettle::Entry>& e
 {
     for (int i = 0; i < entries.size(); ++i) {
         const BillWiseSettle::Entry& e = entries.at(i);
-        auto* item = new QTreeWidgetItem(
-            list, {QString::number(i + 1), e.date.toString(QStringLiteral("dd-MM-yyyy")), e.docText(),
-                   e.typeCode(), money(e.amount), QString::number(e.key), money(e.oriAmt)});
+        auto* item =
+            new QTreeWidgetItem(list, {QString::number(i + 1), e.date.toString(QStringLiteral("dd-MM-yyyy")),
+                                       e.docText(), e.typeCode(), LibFun01::FormatNumber(e.amount, 2),
+                                       QString::number(e.key), LibFun01::FormatNumber(e.oriAmt, 2)});
         item->setTextAlignment(kAmountCol, Qt::AlignRight | Qt::AlignVCenter);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
@@ -177,12 +173,12 @@ void FrmBilAdjAct::loadParty(qint64 actId)
     m_removeBills = m_removeDetails = false;
     CmdAdjust->setEnabled(false);
     CmdRemove->setEnabled(false);
-    lblTotDr->setText(money(0));
-    lblTotCr->setText(money(0));
+    lblTotDr->setText(LibFun01::FormatNumber(0, 2));
+    lblTotCr->setText(LibFun01::FormatNumber(0, 2));
     if (actId != 0) {
         const BillWiseSettle::Party p = BillWiseSettle::load(g().cnYear, g().intCompId, g().intYearId, actId);
         for (const QString& doc : p.negatives)
-            Msg::info(QStringLiteral("Negative differnce found for ") + doc, kValidation);
+            Msg::info(QStringLiteral("Negative differnce found for ") + doc, kBilAdjActTitle);
         fill(LUnAdDr, p.debit);
         fill(LUnAdCr, p.credit);
         fill(LToAd, p.adjusted);
@@ -223,7 +219,7 @@ bool FrmBilAdjAct::partyNameEntered()
     QString code;
     const qint64 id = BillWiseSettle::findPartyByName(g().cnMaster, g().intCompId, name, &code);
     if (id == 0) {
-        Msg::info(QStringLiteral("There is no party with this name."), kValidation);
+        Msg::info(QStringLiteral("There is no party with this name."), kBilAdjActTitle);
         TxtParty->clear();
         TxtParty->setProperty("Tag", QVariant());
         CboParty->setFocus();
@@ -310,7 +306,7 @@ void FrmBilAdjAct::recomputeTotals()
         double sum = 0;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             sum += amountOf(list->topLevelItem(i));
-        label->setText(money(sum));
+        label->setText(LibFun01::FormatNumber(sum, 2));
     }
 }
 
@@ -327,10 +323,10 @@ bool FrmBilAdjAct::setApplyAmount(QTreeWidget* list, int row, const QString& tex
     const QString message = BillWiseSettle::checkAmount(
         LibFun01::Val(text), LibFun01::Val(item->text(kOriCol)), others, amountOf(m_bill), list == LUnAdDr);
     if (!message.isEmpty()) {
-        Msg::info(message, kValidation);
+        Msg::info(message, kBilAdjActTitle);
         return false;
     }
-    item->setText(kAmountCol, money(LibFun01::Val(text)));
+    item->setText(kAmountCol, LibFun01::FormatNumber(LibFun01::Val(text), 2));
     recomputeTotals();
     return true;
 }
@@ -411,7 +407,7 @@ void FrmBilAdjAct::CmdAdjust_Click()
     const QString message =
         BillWiseSettle::checkAdjust(applying->topLevelItemCount(), items, amountOf(m_bill), debitBill);
     if (!message.isEmpty()) {
-        Msg::info(message, kValidation);
+        Msg::info(message, kBilAdjActTitle);
         return;
     }
     try {

@@ -20,15 +20,10 @@ namespace {
 
 constexpr int kAdjCol = 6;
 
-FrmBilAdjDoc::Runner& runner()
+FrmBilAdjDoc::Runner& adjDocRunner()
 {
     static FrmBilAdjDoc::Runner r;
     return r;
-}
-
-QString money(double v)
-{
-    return LibFun01::FormatNumber(v, 2);
 }
 
 QLabel* valueLabel(const QString& name, QWidget* parent)
@@ -129,8 +124,9 @@ void FrmBilAdjDoc::PopGrid(const BillWise::Proposal& proposal)
     }
     CmdAdjust->setEnabled(true);
     lblAccount->setText(m_p.accountName);
-    lblPreAmt->setText(money(m_p.previous));
-    lblAdjBy->setText(m_p.status == BillWise::Status::Edited ? money(m_p.adjustedBy) : QString());
+    lblPreAmt->setText(LibFun01::FormatNumber(m_p.previous, 2));
+    lblAdjBy->setText(m_p.status == BillWise::Status::Edited ? LibFun01::FormatNumber(m_p.adjustedBy, 2)
+                                                             : QString());
     fillGrid();
 }
 
@@ -145,13 +141,14 @@ void FrmBilAdjDoc::fillGrid()
         BillWiseGrid::setCell(Fg, r, 1, l.date.toString(QStringLiteral("dd-MM-yyyy")));
         BillWiseGrid::setCell(Fg, r, 2, l.docText());
         BillWiseGrid::setCell(Fg, r, 3, l.typeCode());
-        BillWiseGrid::setCell(Fg, r, 4, money(l.openAmt), false, true);
+        BillWiseGrid::setCell(Fg, r, 4, LibFun01::FormatNumber(l.openAmt, 2), false, true);
         BillWiseGrid::setCell(Fg, r, 5,
                               l.effect == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr"));
-        BillWiseGrid::setCell(Fg, r, kAdjCol, money(l.adjusted), !ChZero->isChecked(), true);
+        BillWiseGrid::setCell(Fg, r, kAdjCol, LibFun01::FormatNumber(l.adjusted, 2), !ChZero->isChecked(),
+                              true);
         BillWiseGrid::setCell(Fg, r, 7, QString::number(l.aga1Id));
         BillWiseGrid::setCell(Fg, r, 8, QString::number(l.aga2Id));
-        BillWiseGrid::setCell(Fg, r, 9, l.aga2Id ? money(l.storedAdj) : QString());
+        BillWiseGrid::setCell(Fg, r, 9, l.aga2Id ? LibFun01::FormatNumber(l.storedAdj, 2) : QString());
     }
     if (m_p.lines.isEmpty())
         BillWiseGrid::setCell(Fg, 0, 0, QStringLiteral("1"));
@@ -163,9 +160,9 @@ void FrmBilAdjDoc::fillGrid()
 
 void FrmBilAdjDoc::showTotals()
 {
-    lblTotal->setText(money(m_p.total));
-    lblAdjust->setText(money(m_p.adjusted()));
-    lblUnAdjust->setText(money(m_p.available()));
+    lblTotal->setText(LibFun01::FormatNumber(m_p.total, 2));
+    lblAdjust->setText(LibFun01::FormatNumber(m_p.adjusted(), 2));
+    lblUnAdjust->setText(LibFun01::FormatNumber(m_p.available(), 2));
 }
 
 void FrmBilAdjDoc::cellEdited(int row, int col)
@@ -215,8 +212,8 @@ void FrmBilAdjDoc::reject()
 
 BillWise::Outcome FrmBilAdjDoc::run(BillWise::Proposal& proposal, QWidget* parent)
 {
-    if (runner())
-        return runner()(proposal);
+    if (adjDocRunner())
+        return adjDocRunner()(proposal);
     FrmBilAdjDoc dlg(parent);
     dlg.PopGrid(proposal);
     dlg.exec();
@@ -227,5 +224,5 @@ BillWise::Outcome FrmBilAdjDoc::run(BillWise::Proposal& proposal, QWidget* paren
 
 void FrmBilAdjDoc::setRunner(Runner r)
 {
-    runner() = std::move(r);
+    adjDocRunner() = std::move(r);
 }

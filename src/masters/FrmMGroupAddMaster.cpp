@@ -18,7 +18,7 @@
 
 namespace {
 
-QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0)
+QLineEdit* mgroupLineEdit(QWidget* parent, const char* name, int maxLength = 0)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -30,10 +30,10 @@ QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0)
 // The code, name and remark boxes both dialogs have, made in that order.
 void makeGroupBoxes(QWidget* dialog, QLineEdit*& code, QLineEdit*& name, QLineEdit*& remark)
 {
-    code = box(dialog, "txtCode");
-    name = box(dialog, "TxtName", 100);
+    code = mgroupLineEdit(dialog, "txtCode");
+    name = mgroupLineEdit(dialog, "TxtName", 100);
     PrdFormSupport::refuseQuote(name);
-    remark = box(dialog, "TxtRemark");
+    remark = mgroupLineEdit(dialog, "TxtRemark");
 }
 
 // Save and Cancel below the boxes; Cancel leaves the link's blnAddOk false, as the dialog starts.
@@ -145,7 +145,7 @@ frmAddPrdGrp::frmAddPrdGrp(PrdMasterLink& link, QWidget* parent) : QDialog(paren
     CboGroup->setObjectName(QStringLiteral("CboGroup"));
     CboGroup->setEnabled(false); // the main group is the one the dialog was opened for
     makeGroupBoxes(this, txtCode, TxtName, TxtRemark);
-    txtChapNo = box(this, "txtChapNo", 30);
+    txtChapNo = mgroupLineEdit(this, "txtChapNo", 30);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Group"), CboGroup);
     form->addRow(QStringLiteral("Code"), txtCode);

@@ -30,7 +30,11 @@
 
 namespace {
 
-enum Col { kSr = 0, kCode, kName, kAmount, kSide, kRemark, kActId, kOpBalId, kFlag };
+// Columns of the opening-balance grid.
+struct ObCol
+{
+    enum : int { Sr = 0, Code, Name, Amount, Side, Remark, ActId, OpBalId, Flag };
+};
 
 const QString kValidationMsg = QStringLiteral("Validation message");
 
@@ -38,11 +42,6 @@ FrmOpenBal::BreakupRunner& breakupRunner()
 {
     static FrmOpenBal::BreakupRunner r;
     return r;
-}
-
-QString money(double v)
-{
-    return LibFun01::FormatNumber(v, 2);
 }
 
 } // namespace
@@ -74,30 +73,30 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
         headings << QString() << QString();
     Fg->setHorizontalHeaderLabels(headings);
     Fg->verticalHeader()->hide();
-    for (int c = kActId; c < Fg->columnCount(); ++c)
+    for (int c = ObCol::ActId; c < Fg->columnCount(); ++c)
         Fg->setColumnHidden(c, true);
-    Fg->setColumnWidth(kName, 220);
+    Fg->setColumnWidth(ObCol::Name, 220);
     Fg->setProperty("Tag", QStringLiteral("NOENTER"));
     Fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                         QAbstractItemView::EditKeyPressed);
-    Fg->setItemDelegateForColumn(kCode, new BillWiseGrid::TextDelegate(Fg));
-    Fg->setItemDelegateForColumn(kName, new BillWiseGrid::ListDelegate(
-                                            [] {
-                                                QStringList names;
-                                                for (const OpBal::Account& a :
-                                                     OpBal::accounts(g().cnMaster, g().intCompId))
-                                                    names << a.name;
-                                                return names;
-                                            },
-                                            true, Fg));
-    Fg->setItemDelegateForColumn(kAmount, new BillWiseGrid::AmountDelegate({}, Fg));
-    Fg->setItemDelegateForColumn(kSide,
+    Fg->setItemDelegateForColumn(ObCol::Code, new BillWiseGrid::TextDelegate(Fg));
+    Fg->setItemDelegateForColumn(ObCol::Name, new BillWiseGrid::ListDelegate(
+                                                  [] {
+                                                      QStringList names;
+                                                      for (const OpBal::Account& a :
+                                                           OpBal::accounts(g().cnMaster, g().intCompId))
+                                                          names << a.name;
+                                                      return names;
+                                                  },
+                                                  true, Fg));
+    Fg->setItemDelegateForColumn(ObCol::Amount, new BillWiseGrid::AmountDelegate({}, Fg));
+    Fg->setItemDelegateForColumn(ObCol::Side,
                                  new BillWiseGrid::ListDelegate(
                                      [] {
                                          return QStringList{QStringLiteral("Dr"), QStringLiteral("Cr")};
                                      },
                                      false, Fg));
-    Fg->setItemDelegateForColumn(kRemark, new BillWiseGrid::TextDelegate(Fg));
+    Fg->setItemDelegateForColumn(ObCol::Remark, new BillWiseGrid::TextDelegate(Fg));
     Fg->installEventFilter(this);
     connect(Fg, &QTableWidget::cellChanged, this, &FrmOpenBal::cellChanged);
 
@@ -157,7 +156,8 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
         showTotals();
     });
     connect(cmdGetStkVal, &QPushButton::clicked, this, [this] {
-        txtOpStkVal->setText(money(OpBal::openingStockValue(g().cnYear, g().intCompId, g().intYearId)));
+        txtOpStkVal->setText(
+            LibFun01::FormatNumber(OpBal::openingStockValue(g().cnYear, g().intCompId, g().intYearId), 2));
     });
 
     if (older) {
@@ -191,16 +191,18 @@ void FrmOpenBal::fillGrid()
     for (int r = 0; r <= rows; ++r) {
         const OpBal::Row row = r < rows ? m_sheet.rows.at(r) : OpBal::Row{};
         const bool data = r < rows;
-        BillWiseGrid::setCell(Fg, r, kSr, QString::number(r + 1));
-        BillWiseGrid::setCell(Fg, r, kCode, row.code, true);
-        BillWiseGrid::setCell(Fg, r, kName, row.name, true);
-        BillWiseGrid::setCell(Fg, r, kAmount, data ? money(row.amount) : QString(), true, true);
-        BillWiseGrid::setCell(Fg, r, kSide, data ? row.side : QString(), true);
-        BillWiseGrid::setCell(Fg, r, kRemark, row.remark, true);
-        BillWiseGrid::setCell(Fg, r, kActId, row.actId ? QString::number(row.actId) : QString());
+        BillWiseGrid::setCell(Fg, r, ObCol::Sr, QString::number(r + 1));
+        BillWiseGrid::setCell(Fg, r, ObCol::Code, row.code, true);
+        BillWiseGrid::setCell(Fg, r, ObCol::Name, row.name, true);
+        BillWiseGrid::setCell(Fg, r, ObCol::Amount, data ? LibFun01::FormatNumber(row.amount, 2) : QString(),
+                              true, true);
+        BillWiseGrid::setCell(Fg, r, ObCol::Side, data ? row.side : QString(), true);
+        BillWiseGrid::setCell(Fg, r, ObCol::Remark, row.remark, true);
+        BillWiseGrid::setCell(Fg, r, ObCol::ActId, row.actId ? QString::number(row.actId) : QString());
         if (!m_older) {
-            BillWiseGrid::setCell(Fg, r, kOpBalId, row.opBalId ? QString::number(row.opBalId) : QString());
-            BillWiseGrid::setCell(Fg, r, kFlag, row.withBreakup() ? QStringLiteral("1") : QString());
+            BillWiseGrid::setCell(Fg, r, ObCol::OpBalId,
+                                  row.opBalId ? QString::number(row.opBalId) : QString());
+            BillWiseGrid::setCell(Fg, r, ObCol::Flag, row.withBreakup() ? QStringLiteral("1") : QString());
         }
     }
     m_filling = false;
@@ -209,8 +211,8 @@ void FrmOpenBal::fillGrid()
 
 void FrmOpenBal::showTotals()
 {
-    lblDrTotal->setText(money(m_sheet.debitTotal()));
-    lblCrTotal->setText(money(m_sheet.creditTotal()));
+    lblDrTotal->setText(LibFun01::FormatNumber(m_sheet.debitTotal(), 2));
+    lblCrTotal->setText(LibFun01::FormatNumber(m_sheet.creditTotal(), 2));
     lblOpDiff->setText(m_sheet.differenceText());
 }
 
@@ -249,7 +251,7 @@ void FrmOpenBal::cellChanged(int row, int col)
     };
 
     switch (col) {
-    case kCode:
+    case ObCol::Code:
         if (text.trimmed().isEmpty()) {
             if (isData)
                 m_sheet.removeRow(row);
@@ -260,7 +262,7 @@ void FrmOpenBal::cellChanged(int row, int col)
         else
             Msg::info(QStringLiteral("There is no Account with this code!"), kValidationMsg);
         break;
-    case kName:
+    case ObCol::Name:
         if (text.trimmed().isEmpty()) {
             if (isData)
                 m_sheet.setAccount(row, OpBal::Account{});
@@ -278,11 +280,11 @@ void FrmOpenBal::cellChanged(int row, int col)
             AccountForms::AddPartyOnTheFly(text.trimmed(), AccountStore::kDebtorsGroupId);
         }
         break;
-    case kAmount:
+    case ObCol::Amount:
         if (isData)
             m_sheet.rows[row].amount = BillWise::paisa(LibFun01::Val(text));
         break;
-    case kSide:
+    case ObCol::Side:
         if (isData) {
             m_sheet.rows[row].side =
                 text == QLatin1String("Cr") ? QStringLiteral("Cr") : QStringLiteral("Dr");
@@ -292,7 +294,7 @@ void FrmOpenBal::cellChanged(int row, int col)
             }
         }
         break;
-    case kRemark:
+    case ObCol::Remark:
         if (isData)
             m_sheet.rows[row].remark = text;
         break;
@@ -332,16 +334,16 @@ bool FrmOpenBal::eventFilter(QObject* watched, QEvent* event)
         const int col = Fg->currentColumn();
         const bool hasAccount = row >= 0 && row < m_sheet.rows.size() && m_sheet.rows.at(row).actId != 0;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (!m_older && col == kName && !hasAccount) {
+            if (!m_older && col == ObCol::Name && !hasAccount) {
                 focusNextChild();
-            } else if (col >= kRemark) {
-                Fg->setCurrentCell(m_older ? row : qMin(row + 1, Fg->rowCount() - 1), kCode);
+            } else if (col >= ObCol::Remark) {
+                Fg->setCurrentCell(m_older ? row : qMin(row + 1, Fg->rowCount() - 1), ObCol::Code);
             } else {
                 Fg->setCurrentCell(row, col + 1);
             }
             return true;
         }
-        if (col >= kAmount && col <= kRemark && !hasAccount && !key->text().isEmpty()) {
+        if (col >= ObCol::Amount && col <= ObCol::Remark && !hasAccount && !key->text().isEmpty()) {
             Msg::info(QStringLiteral("Please select the Account first."), kValidationMsg);
             return true;
         }
@@ -377,7 +379,7 @@ bool FrmOpenBal::CmdSave_Click()
     const QString problem = m_sheet.validate(&badRow);
     if (!problem.isEmpty()) {
         Msg::info(problem, QStringLiteral("Validatino message"));
-        Fg->setCurrentCell(badRow, kName);
+        Fg->setCurrentCell(badRow, ObCol::Name);
         return false;
     }
     try {

@@ -1,4 +1,5 @@
 #include "FrmProductMaster.h"
+#include "FormButtons.h"
 
 #include "FormErrors.h"
 #include "FormRegistry.h"
@@ -29,17 +30,10 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
 
-FrmProductMaster::DialogRunner& runner()
+FrmProductMaster::DialogRunner& productDialogRunner()
 {
     static FrmProductMaster::DialogRunner r;
     return r;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 const QString kV = QStringLiteral("validation message");
@@ -49,7 +43,7 @@ const QString kVV = QStringLiteral("Validation message");
 
 void FrmProductMaster::setDialogRunner(DialogRunner r)
 {
-    runner() = std::move(r);
+    productDialogRunner() = std::move(r);
 }
 
 FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
@@ -70,22 +64,22 @@ FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
     LblPrdStk->setObjectName(QStringLiteral("LblPrdStk"));
 
     auto* mainFrame = new QGroupBox(QStringLiteral("Main Group"), this);
-    CmdMAdd = button(mainFrame, "CmdMAdd", "Add &Main");
-    CmdMEdit = button(mainFrame, "CmdMEdit", "Edi&t Main");
-    CmdMDelete = button(mainFrame, "CmdMDelete", "&Delete Main");
+    CmdMAdd = FormButtons::make(QStringLiteral("Add &Main"), QStringLiteral("CmdMAdd"), mainFrame);
+    CmdMEdit = FormButtons::make(QStringLiteral("Edi&t Main"), QStringLiteral("CmdMEdit"), mainFrame);
+    CmdMDelete = FormButtons::make(QStringLiteral("&Delete Main"), QStringLiteral("CmdMDelete"), mainFrame);
     auto* subFrame = new QGroupBox(QStringLiteral("Sub Group"), this);
-    CmdAdd = button(subFrame, "CmdAdd", "Add &Sub");
-    CmdEdit = button(subFrame, "CmdEdit", "Ed&it Sub");
-    cmdDelete = button(subFrame, "cmdDelete", "Delete S&ub");
+    CmdAdd = FormButtons::make(QStringLiteral("Add &Sub"), QStringLiteral("CmdAdd"), subFrame);
+    CmdEdit = FormButtons::make(QStringLiteral("Ed&it Sub"), QStringLiteral("CmdEdit"), subFrame);
+    cmdDelete = FormButtons::make(QStringLiteral("Delete S&ub"), QStringLiteral("cmdDelete"), subFrame);
     auto* prdFrame = new QGroupBox(QStringLiteral("Product"), this);
-    CmdPAdd = button(prdFrame, "CmdPAdd", "&New Product (F8)");
-    CmdpEdit = button(prdFrame, "CmdpEdit", "&Edit Product (F2)");
-    CmdpDelete = button(prdFrame, "CmdpDelete", "&Delete Product");
-    CmdRate = button(prdFrame, "CmdRate", "Pr&oduct Rate (F3)");
-    cmdSearch = button(prdFrame, "cmdSearch", "Sea&rch Product");
-    CmdPrint = button(this, "CmdPrint", "&Print");
-    Command1 = button(this, "Command1", "&Clean Up");
-    CmdClose = button(this, "CmdClose", "&Close");
+    CmdPAdd = FormButtons::make(QStringLiteral("&New Product (F8)"), QStringLiteral("CmdPAdd"), prdFrame);
+    CmdpEdit = FormButtons::make(QStringLiteral("&Edit Product (F2)"), QStringLiteral("CmdpEdit"), prdFrame);
+    CmdpDelete = FormButtons::make(QStringLiteral("&Delete Product"), QStringLiteral("CmdpDelete"), prdFrame);
+    CmdRate = FormButtons::make(QStringLiteral("Pr&oduct Rate (F3)"), QStringLiteral("CmdRate"), prdFrame);
+    cmdSearch = FormButtons::make(QStringLiteral("Sea&rch Product"), QStringLiteral("cmdSearch"), prdFrame);
+    CmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), this);
+    Command1 = FormButtons::make(QStringLiteral("&Clean Up"), QStringLiteral("Command1"), this);
+    CmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("CmdClose"), this);
     auto* ml = new QVBoxLayout(mainFrame);
     for (QPushButton* b : {CmdMAdd, CmdMEdit, CmdMDelete})
         ml->addWidget(b);
@@ -239,8 +233,8 @@ void FrmProductMaster::nodeSelected()
 
 void FrmProductMaster::runChild(QDialog& dialog)
 {
-    if (runner())
-        runner()(dialog);
+    if (productDialogRunner())
+        productDialogRunner()(dialog);
     else
         dialog.exec();
 }

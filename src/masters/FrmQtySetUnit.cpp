@@ -1,4 +1,5 @@
 #include "FrmQtySetUnit.h"
+#include "FormButtons.h"
 
 #include "FormErrors.h"
 #include "Globals.h"
@@ -18,20 +19,17 @@
 
 namespace {
 
-enum Column { ColSr = 0, ColUnit = 1, ColId = 2 };
+// Columns of the unit grid.
+struct UnitCol
+{
+    enum : int { Sr = 0, Unit = 1, Id = 2 };
+};
 
 QTableWidgetItem* item(const QString& text)
 {
     auto* i = new QTableWidgetItem(text);
     i->setFlags(i->flags() & ~Qt::ItemIsEditable);
     return i;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
 }
 
 } // namespace
@@ -46,9 +44,9 @@ FrmQtySetUnit::FrmQtySetUnit(QWidget* parent) : QDialog(parent)
     fg->setFont(QFont(QStringLiteral("Verdana")));
     fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Unit"), QString()});
     fg->verticalHeader()->hide();
-    fg->hideColumn(ColId);
-    fg->setColumnWidth(ColSr, 40);
-    fg->horizontalHeader()->setSectionResizeMode(ColUnit, QHeaderView::Stretch);
+    fg->hideColumn(UnitCol::Id);
+    fg->setColumnWidth(UnitCol::Sr, 40);
+    fg->horizontalHeader()->setSectionResizeMode(UnitCol::Unit, QHeaderView::Stretch);
     fg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fg->setSelectionMode(QAbstractItemView::SingleSelection);
     // The current cell stands out while the grid has the focus.
@@ -68,10 +66,10 @@ FrmQtySetUnit::FrmQtySetUnit(QWidget* parent) : QDialog(parent)
     fg->verticalHeader()->setMinimumSectionSize(CmbUnit->sizeHint().height());
     fg->verticalHeader()->setDefaultSectionSize(CmbUnit->sizeHint().height());
 
-    cmdShow = button(this, "cmdShow", "S&how");
-    CmdSave = button(this, "CmdSave", "&Save");
-    CmdDelete = button(this, "CmdDelete", "&Delete");
-    CmdClose = button(this, "CmdClose", "C&lose");
+    cmdShow = FormButtons::make(QStringLiteral("S&how"), QStringLiteral("cmdShow"), this);
+    CmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("CmdSave"), this);
+    CmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("CmdDelete"), this);
+    CmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"), this);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdShow, CmdSave, CmdDelete, CmdClose})
         buttons->addWidget(b);
@@ -89,8 +87,8 @@ FrmQtySetUnit::FrmQtySetUnit(QWidget* parent) : QDialog(parent)
             close();
     });
     connect(fg, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (column == ColUnit)
-            openEditor(row, fg->item(row, ColUnit) ? fg->item(row, ColUnit)->text() : QString());
+        if (column == UnitCol::Unit)
+            openEditor(row, fg->item(row, UnitCol::Unit) ? fg->item(row, UnitCol::Unit)->text() : QString());
     });
     LibFun01::InstallFormKeys(this);
 
@@ -108,9 +106,9 @@ FrmQtySetUnit::FrmQtySetUnit(QWidget* parent) : QDialog(parent)
 
 void FrmQtySetUnit::setRow(int row, const QString& unit, qint64 id)
 {
-    fg->setItem(row, ColSr, item(QString::number(row + 1)));
-    fg->setItem(row, ColUnit, item(unit));
-    fg->setItem(row, ColId, item(id > 0 ? QString::number(id) : QString()));
+    fg->setItem(row, UnitCol::Sr, item(QString::number(row + 1)));
+    fg->setItem(row, UnitCol::Unit, item(unit));
+    fg->setItem(row, UnitCol::Id, item(id > 0 ? QString::number(id) : QString()));
 }
 
 void FrmQtySetUnit::resetGrid()
@@ -118,20 +116,20 @@ void FrmQtySetUnit::resetGrid()
     closeEditor();
     fg->setRowCount(1);
     setRow(0, QString(), 0);
-    fg->setCurrentCell(0, ColUnit);
+    fg->setCurrentCell(0, UnitCol::Unit);
 }
 
 void FrmQtySetUnit::renumber()
 {
     for (int r = 0; r < fg->rowCount(); ++r)
-        fg->setItem(r, ColSr, item(QString::number(r + 1)));
+        fg->setItem(r, UnitCol::Sr, item(QString::number(r + 1)));
 }
 
 QList<qint64> FrmQtySetUnit::unitIds() const
 {
     QList<qint64> ids;
     for (int r = 0; r < fg->rowCount(); ++r) {
-        const qint64 id = fg->item(r, ColId) ? fg->item(r, ColId)->text().toLongLong() : 0;
+        const qint64 id = fg->item(r, UnitCol::Id) ? fg->item(r, UnitCol::Id)->text().toLongLong() : 0;
         if (id > 0)
             ids << id;
     }
@@ -158,7 +156,7 @@ void FrmQtySetUnit::showList()
     }
     fg->insertRow(fg->rowCount());
     setRow(fg->rowCount() - 1, QString(), 0);
-    fg->setCurrentCell(0, ColUnit);
+    fg->setCurrentCell(0, UnitCol::Unit);
     if (s.any) {
         CmdSave->setEnabled(true);
         CmdDelete->setEnabled(true);
@@ -209,8 +207,8 @@ void FrmQtySetUnit::openEditor(int row, const QString& text)
     if (row < 0 || row >= fg->rowCount())
         return;
     m_editRow = row;
-    fg->setCurrentCell(row, ColUnit);
-    CmbUnit->setGeometry(fg->visualItemRect(fg->item(row, ColUnit)));
+    fg->setCurrentCell(row, UnitCol::Unit);
+    CmbUnit->setGeometry(fg->visualItemRect(fg->item(row, UnitCol::Unit)));
     CmbUnit->setCurrentIndex(-1);
     CmbUnit->setEditText(text);
     CmbUnit->show();
@@ -243,7 +241,7 @@ bool FrmQtySetUnit::takeEditor()
             setRow(row, QString(), 0);
         }
         closeEditor();
-        fg->setCurrentCell(row, ColUnit);
+        fg->setCurrentCell(row, UnitCol::Unit);
         return true;
     }
     qint64 id = 0;
@@ -266,7 +264,7 @@ bool FrmQtySetUnit::takeEditor()
     }
     CmdSave->setEnabled(true);
     closeEditor();
-    fg->setCurrentCell(row, ColUnit);
+    fg->setCurrentCell(row, UnitCol::Unit);
     return true;
 }
 
@@ -276,15 +274,15 @@ bool FrmQtySetUnit::gridKey(QKeyEvent* key)
     const int column = fg->currentColumn();
     const QString typed = key->text();
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (column == ColUnit && row + 1 < fg->rowCount())
-            fg->setCurrentCell(row + 1, ColUnit);
+        if (column == UnitCol::Unit && row + 1 < fg->rowCount())
+            fg->setCurrentCell(row + 1, UnitCol::Unit);
         return true;
     }
     if (typed == QLatin1String("'"))
         return true;
-    if (column != ColUnit || row < 0)
+    if (column != UnitCol::Unit || row < 0)
         return false;
-    const QString cellText = fg->item(row, ColUnit) ? fg->item(row, ColUnit)->text() : QString();
+    const QString cellText = fg->item(row, UnitCol::Unit) ? fg->item(row, UnitCol::Unit)->text() : QString();
     if (key->key() == Qt::Key_Backspace) {
         if (!cellText.isEmpty())
             openEditor(row, cellText);
@@ -316,7 +314,7 @@ bool FrmQtySetUnit::eventFilter(QObject* watched, QEvent* event)
             if (key->key() == Qt::Key_Escape) {
                 const int row = m_editRow;
                 closeEditor();
-                fg->setCurrentCell(row, ColUnit);
+                fg->setCurrentCell(row, UnitCol::Unit);
                 return true;
             }
         }

@@ -1,4 +1,5 @@
 #include "MasterButtons.h"
+#include "FormButtons.h"
 
 #include "Msg.h"
 
@@ -8,25 +9,17 @@
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 QHBoxLayout* MasterButtons::buildButtons(QWidget* window)
 {
-    cmdNew = button(window, "cmdNew", QStringLiteral("&New"));
-    cmdEdit = button(window, "cmdEdit", QStringLiteral("&Edit"));
-    cmdDel = button(window, "cmdDel", QStringLiteral("&Delete"));
-    cmdSearch = button(window, "cmdSearch", QStringLiteral("Sea&rch"));
-    cmdSave = button(window, "cmdSave", QStringLiteral("&Save"));
-    cmdCancel = button(window, "cmdCancel", QStringLiteral("&Cancel"));
-    cmdClose = button(window, "cmdClose", QStringLiteral("C&lose"));
+    cmdNew = FormButtons::make(QStringLiteral("&New"), QStringLiteral("cmdNew"), window);
+    cmdEdit = FormButtons::make(QStringLiteral("&Edit"), QStringLiteral("cmdEdit"), window);
+    cmdDel = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("cmdDel"), window);
+    cmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("cmdSearch"), window);
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"), window);
+    cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), window);
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), window);
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {cmdNew, cmdEdit, cmdDel, cmdSearch, cmdSave, cmdCancel, cmdClose})
         row->addWidget(b);

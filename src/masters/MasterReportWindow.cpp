@@ -8,7 +8,7 @@
 
 namespace {
 
-MasterReportWindow::Runner& runner()
+MasterReportWindow::Runner& reportWindowRunner()
 {
     static MasterReportWindow::Runner r;
     return r;
@@ -18,7 +18,7 @@ MasterReportWindow::Runner& runner()
 
 void MasterReportWindow::setRunner(Runner r)
 {
-    runner() = std::move(r);
+    reportWindowRunner() = std::move(r);
 }
 
 MasterReportWindow::MasterReportWindow(const QString& formName, const QString& title,
@@ -42,7 +42,7 @@ bool MasterReportWindow::print()
     const auto rq = MasterReports::request(m_report, outputBox->destination(), txtFileName->text());
     if (!rq)
         return false; // refused for the file name the box has just checked: not reached
-    if (runner())
-        return runner()(*rq);
+    if (reportWindowRunner())
+        return reportWindowRunner()(*rq);
     return Printing::runReportReported(*rq);
 }

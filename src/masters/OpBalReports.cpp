@@ -8,7 +8,7 @@
 namespace OpBalReports {
 namespace {
 
-Runner& runner()
+Runner& opBalReportRunner()
 {
     static Runner r;
     return r;
@@ -46,14 +46,14 @@ Printing::ReportRequest request(Kind kind, int destination, const QString& fileN
 
 bool run(const Printing::ReportRequest& rq)
 {
-    if (runner())
-        return runner()(rq);
+    if (opBalReportRunner())
+        return opBalReportRunner()(rq);
     return Printing::runReportReported(rq);
 }
 
 void setRunner(Runner r)
 {
-    runner() = std::move(r);
+    opBalReportRunner() = std::move(r);
 }
 
 } // namespace OpBalReports

@@ -29,7 +29,7 @@
 
 namespace {
 
-QLineEdit* box(QWidget* parent, const QString& name, int maxLength)
+QLineEdit* actMstLineEdit(QWidget* parent, const QString& name, int maxLength)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
@@ -50,12 +50,12 @@ frmActMst::frmActMst(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Account Master"));
     resize(630, 468);
 
-    txtActName = box(this, QStringLiteral("txtActName"), 50);
-    txtActCode = box(this, QStringLiteral("txtActCode"), 15);
+    txtActName = actMstLineEdit(this, QStringLiteral("txtActName"), 50);
+    txtActCode = actMstLineEdit(this, QStringLiteral("txtActCode"), 15);
     cmbGrp = new QComboBox(this);
     cmbGrp->setObjectName(QStringLiteral("cmbGrp"));
-    txtCrAmt = box(this, QStringLiteral("txtCrAmt"), 32767);
-    txtCrDays = box(this, QStringLiteral("txtCrDays"), 32767);
+    txtCrAmt = actMstLineEdit(this, QStringLiteral("txtCrAmt"), 32767);
+    txtCrDays = actMstLineEdit(this, QStringLiteral("txtCrDays"), 32767);
     // Credit boxes take ".", "/" and digits only.
     static const QRegularExpression numeric(QStringLiteral("[0-9./]*"));
     for (QLineEdit* b : {txtCrAmt, txtCrDays}) {
@@ -93,7 +93,7 @@ frmActMst::frmActMst(QWidget* parent) : QWidget(parent)
     auto* frame = new QGridLayout(FrameActMst);
     int i = 0;
     for (const AccountStore::DetailField& f : AccountStore::detailFields()) {
-        QLineEdit* b = box(FrameActMst, QLatin1String(f.control), f.boxLength);
+        QLineEdit* b = actMstLineEdit(FrameActMst, QLatin1String(f.control), f.boxLength);
         m_details.insert(QLatin1String(f.control), b);
         frame->addWidget(new QLabel(QLatin1String(f.caption), FrameActMst), i / 2, (i % 2) * 2);
         frame->addWidget(b, i / 2, (i % 2) * 2 + 1);

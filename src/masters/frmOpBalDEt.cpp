@@ -18,7 +18,11 @@
 
 namespace {
 
-enum Col { kKind = 0, kPref, kNo, kDate, kDue, kAmount, kSide, kDocId, kKey, kSign };
+// Columns of the bill break-up grid.
+struct DetCol
+{
+    enum : int { Kind = 0, Pref, No, Date, Due, Amount, Side, DocId, Key, Sign };
+};
 constexpr int kExtRole = Qt::UserRole + 1;
 
 QLabel* named(const QString& name, QWidget* parent)
@@ -52,38 +56,39 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
                                    QStringLiteral("Due Date"), QStringLiteral("Amount"),
                                    QStringLiteral("DrCr"), QString(), QString(), QString()});
     fg->verticalHeader()->hide();
-    for (int c = kDocId; c <= kSign; ++c)
+    for (int c = DetCol::DocId; c <= DetCol::Sign; ++c)
         fg->setColumnHidden(c, true);
     fg->setProperty("Tag", QStringLiteral("NOENTER"));
     fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                         QAbstractItemView::EditKeyPressed);
-    fg->setItemDelegateForColumn(kKind, new BillWiseGrid::ListDelegate(
-                                            [] {
-                                                QStringList names;
-                                                for (const OpBalBreakup::DocKind& k :
-                                                     OpBalBreakup::docKinds(g().cnSet1))
-                                                    names << k.name;
-                                                return names;
-                                            },
-                                            true, fg));
-    fg->setItemDelegateForColumn(kPref, new BillWiseGrid::TextDelegate(fg));
-    fg->setItemDelegateForColumn(kNo, new BillWiseGrid::AmountDelegate({}, fg));
-    fg->setItemDelegateForColumn(kDate, new BillWiseGrid::DateDelegate(fg));
-    fg->setItemDelegateForColumn(kDue, new BillWiseGrid::DateDelegate(fg));
-    fg->setItemDelegateForColumn(kAmount, new BillWiseGrid::AmountDelegate({}, fg));
+    fg->setItemDelegateForColumn(DetCol::Kind, new BillWiseGrid::ListDelegate(
+                                                   [] {
+                                                       QStringList names;
+                                                       for (const OpBalBreakup::DocKind& k :
+                                                            OpBalBreakup::docKinds(g().cnSet1))
+                                                           names << k.name;
+                                                       return names;
+                                                   },
+                                                   true, fg));
+    fg->setItemDelegateForColumn(DetCol::Pref, new BillWiseGrid::TextDelegate(fg));
+    fg->setItemDelegateForColumn(DetCol::No, new BillWiseGrid::AmountDelegate({}, fg));
+    fg->setItemDelegateForColumn(DetCol::Date, new BillWiseGrid::DateDelegate(fg));
+    fg->setItemDelegateForColumn(DetCol::Due, new BillWiseGrid::DateDelegate(fg));
+    fg->setItemDelegateForColumn(DetCol::Amount, new BillWiseGrid::AmountDelegate({}, fg));
     fg->installEventFilter(this);
     connect(fg, &QTableWidget::cellChanged, this, &frmOpBalDEt::cellChanged);
     connect(fg, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (m_filling || row == previousRow || previousRow < 0 || previousRow >= fg->rowCount())
             return;
         OpBalBreakup::Bill bill;
-        bill.docId = BillWiseGrid::cell(fg, previousRow, kDocId).toInt();
-        bill.amount = LibFun01::Val(BillWiseGrid::cell(fg, previousRow, kAmount));
+        bill.docId = BillWiseGrid::cell(fg, previousRow, DetCol::DocId).toInt();
+        bill.amount = LibFun01::Val(BillWiseGrid::cell(fg, previousRow, DetCol::Amount));
         const QString message = OpBalBreakup::checkRow(bill);
         if (!message.isEmpty()) {
             Msg::info(message, QStringLiteral("Validation message"));
             QMetaObject::invokeMethod(
-                fg, [this, previousRow] { fg->setCurrentCell(previousRow, kAmount); }, Qt::QueuedConnection);
+                fg, [this, previousRow] { fg->setCurrentCell(previousRow, DetCol::Amount); },
+                Qt::QueuedConnection);
         }
     });
 
@@ -130,21 +135,22 @@ void frmOpBalDEt::setBreakup(const OpBalBreakup::Breakup& breakup, double opAmou
 
 void frmOpBalDEt::setRow(int r, const OpBalBreakup::Bill& b)
 {
-    BillWiseGrid::setCell(fg, r, kKind, b.docName, true);
-    BillWiseGrid::setCell(fg, r, kPref, b.docPref, true);
-    BillWiseGrid::setCell(fg, r, kNo, b.docId ? QString::number(b.docNo) : QString(), true);
-    BillWiseGrid::setCell(fg, r, kDate, b.docDate.toString(BillWiseGrid::DateDelegate::format()), true);
-    BillWiseGrid::setCell(fg, r, kDue, b.dueDate.toString(BillWiseGrid::DateDelegate::format()), true);
-    BillWiseGrid::setCell(fg, r, kAmount, b.docId ? LibFun01::FormatNumber(b.amount, 2) : QString(), true,
+    BillWiseGrid::setCell(fg, r, DetCol::Kind, b.docName, true);
+    BillWiseGrid::setCell(fg, r, DetCol::Pref, b.docPref, true);
+    BillWiseGrid::setCell(fg, r, DetCol::No, b.docId ? QString::number(b.docNo) : QString(), true);
+    BillWiseGrid::setCell(fg, r, DetCol::Date, b.docDate.toString(BillWiseGrid::DateDelegate::format()),
                           true);
-    BillWiseGrid::setCell(fg, r, kSide, b.sideText());
-    BillWiseGrid::setCell(fg, r, kDocId, b.docId ? QString::number(b.docId) : QString());
-    BillWiseGrid::setCell(fg, r, kKey, b.aga1Id ? QString::number(b.aga1Id) : QString());
-    BillWiseGrid::setCell(fg, r, kSign,
+    BillWiseGrid::setCell(fg, r, DetCol::Due, b.dueDate.toString(BillWiseGrid::DateDelegate::format()), true);
+    BillWiseGrid::setCell(fg, r, DetCol::Amount, b.docId ? LibFun01::FormatNumber(b.amount, 2) : QString(),
+                          true, true);
+    BillWiseGrid::setCell(fg, r, DetCol::Side, b.sideText());
+    BillWiseGrid::setCell(fg, r, DetCol::DocId, b.docId ? QString::number(b.docId) : QString());
+    BillWiseGrid::setCell(fg, r, DetCol::Key, b.aga1Id ? QString::number(b.aga1Id) : QString());
+    BillWiseGrid::setCell(fg, r, DetCol::Sign,
                           b.effect() == 1   ? QStringLiteral("1")
                           : b.effect() == 2 ? QStringLiteral("-1")
                                             : QString());
-    fg->item(r, kKey)->setData(kExtRole, b.extTail);
+    fg->item(r, DetCol::Key)->setData(kExtRole, b.extTail);
 }
 
 void frmOpBalDEt::DispInfo()
@@ -166,22 +172,22 @@ OpBalBreakup::Breakup frmOpBalDEt::breakup() const
     b.removed = m_b.removed;
     for (int r = 0; r < fg->rowCount(); ++r) {
         OpBalBreakup::Bill bill;
-        bill.docId = BillWiseGrid::cell(fg, r, kDocId).toInt();
-        bill.aga1Id = BillWiseGrid::cell(fg, r, kKey).toLongLong();
+        bill.docId = BillWiseGrid::cell(fg, r, DetCol::DocId).toInt();
+        bill.aga1Id = BillWiseGrid::cell(fg, r, DetCol::Key).toLongLong();
         if (bill.docId == 0) {
             if (bill.aga1Id != 0)
                 b.removed << bill.aga1Id;
             continue;
         }
-        bill.docName = BillWiseGrid::cell(fg, r, kKind);
-        bill.docPref = BillWiseGrid::cell(fg, r, kPref);
-        bill.docNo = BillWiseGrid::cell(fg, r, kNo).toLongLong();
+        bill.docName = BillWiseGrid::cell(fg, r, DetCol::Kind);
+        bill.docPref = BillWiseGrid::cell(fg, r, DetCol::Pref);
+        bill.docNo = BillWiseGrid::cell(fg, r, DetCol::No).toLongLong();
         bill.docDate =
-            QDate::fromString(BillWiseGrid::cell(fg, r, kDate), BillWiseGrid::DateDelegate::format());
+            QDate::fromString(BillWiseGrid::cell(fg, r, DetCol::Date), BillWiseGrid::DateDelegate::format());
         bill.dueDate =
-            QDate::fromString(BillWiseGrid::cell(fg, r, kDue), BillWiseGrid::DateDelegate::format());
-        bill.amount = BillWise::paisa(LibFun01::Val(BillWiseGrid::cell(fg, r, kAmount)));
-        if (auto* item = fg->item(r, kKey))
+            QDate::fromString(BillWiseGrid::cell(fg, r, DetCol::Due), BillWiseGrid::DateDelegate::format());
+        bill.amount = BillWise::paisa(LibFun01::Val(BillWiseGrid::cell(fg, r, DetCol::Amount)));
+        if (auto* item = fg->item(r, DetCol::Key))
             bill.extTail = item->data(kExtRole).toString();
         b.bills << bill;
     }
@@ -201,7 +207,7 @@ void frmOpBalDEt::OpDetCalNet()
 void frmOpBalDEt::ensureEmptyLastRow()
 {
     const int last = fg->rowCount() - 1;
-    if (last < 0 || !BillWiseGrid::cell(fg, last, kDocId).isEmpty()) {
+    if (last < 0 || !BillWiseGrid::cell(fg, last, DetCol::DocId).isEmpty()) {
         m_filling = true;
         fg->insertRow(fg->rowCount());
         setRow(fg->rowCount() - 1, OpBalBreakup::Bill{});
@@ -211,7 +217,7 @@ void frmOpBalDEt::ensureEmptyLastRow()
 
 void frmOpBalDEt::removeRow(int row)
 {
-    const qint64 key = BillWiseGrid::cell(fg, row, kKey).toLongLong();
+    const qint64 key = BillWiseGrid::cell(fg, row, DetCol::Key).toLongLong();
     if (key > 0)
         m_b.removed << key;
     m_filling = true;
@@ -224,13 +230,13 @@ void frmOpBalDEt::cellChanged(int row, int col)
 {
     if (m_filling)
         return;
-    if (col == kKind) {
-        const QString text = BillWiseGrid::cell(fg, row, kKind);
+    if (col == DetCol::Kind) {
+        const QString text = BillWiseGrid::cell(fg, row, DetCol::Kind);
         m_filling = true;
         if (text.trimmed().isEmpty()) {
-            BillWiseGrid::setCell(fg, row, kDocId, QString());
-            BillWiseGrid::setCell(fg, row, kSide, QString());
-            BillWiseGrid::setCell(fg, row, kSign, QString());
+            BillWiseGrid::setCell(fg, row, DetCol::DocId, QString());
+            BillWiseGrid::setCell(fg, row, DetCol::Side, QString());
+            BillWiseGrid::setCell(fg, row, DetCol::Sign, QString());
             m_filling = false;
             if (row != fg->rowCount() - 1)
                 removeRow(row);
@@ -239,7 +245,7 @@ void frmOpBalDEt::cellChanged(int row, int col)
         QString exact;
         const int docId = OpBalBreakup::docKindByName(g().cnSet1, text, &exact);
         if (docId == 0) {
-            BillWiseGrid::setCell(fg, row, kKind, QString());
+            BillWiseGrid::setCell(fg, row, DetCol::Kind, QString());
             m_filling = false;
             Msg::info(QStringLiteral("The following Document not found in master.\n") + text,
                       QStringLiteral("Informative message"));
@@ -247,17 +253,17 @@ void frmOpBalDEt::cellChanged(int row, int col)
         }
         OpBalBreakup::Bill b;
         b.docId = docId;
-        BillWiseGrid::setCell(fg, row, kKind, exact, true);
-        BillWiseGrid::setCell(fg, row, kDocId, QString::number(docId));
-        BillWiseGrid::setCell(fg, row, kSide, b.sideText());
-        BillWiseGrid::setCell(fg, row, kSign,
+        BillWiseGrid::setCell(fg, row, DetCol::Kind, exact, true);
+        BillWiseGrid::setCell(fg, row, DetCol::DocId, QString::number(docId));
+        BillWiseGrid::setCell(fg, row, DetCol::Side, b.sideText());
+        BillWiseGrid::setCell(fg, row, DetCol::Sign,
                               b.effect() == 1   ? QStringLiteral("1")
                               : b.effect() == 2 ? QStringLiteral("-1")
                                                 : QString());
         m_filling = false;
         ensureEmptyLastRow();
-        fg->setCurrentCell(row, kPref);
-    } else if (col == kAmount) {
+        fg->setCurrentCell(row, DetCol::Pref);
+    } else if (col == DetCol::Amount) {
         OpDetCalNet();
     }
 }
@@ -268,7 +274,7 @@ void frmOpBalDEt::enterCell(int row, int col, const QString& text)
         return;
     {
         const QSignalBlocker block(fg);
-        BillWiseGrid::setCell(fg, row, col, text, true, col == kAmount);
+        BillWiseGrid::setCell(fg, row, col, text, true, col == DetCol::Amount);
     }
     cellChanged(row, col);
 }
@@ -280,11 +286,11 @@ bool frmOpBalDEt::eventFilter(QObject* watched, QEvent* event)
         const int row = fg->currentRow();
         const int col = fg->currentColumn();
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            fg->setCurrentCell(row, col >= kAmount ? kKind : col + 1);
+            fg->setCurrentCell(row, col >= DetCol::Amount ? DetCol::Kind : col + 1);
             return true;
         }
-        if (col >= kPref && col <= kAmount && !key->text().isEmpty() &&
-            BillWiseGrid::cell(fg, row, kDocId).isEmpty()) {
+        if (col >= DetCol::Pref && col <= DetCol::Amount && !key->text().isEmpty() &&
+            BillWiseGrid::cell(fg, row, DetCol::DocId).isEmpty()) {
             Msg::info(QStringLiteral("Please select the Doc type the proceed."),
                       QStringLiteral("Validation message"));
             return true;

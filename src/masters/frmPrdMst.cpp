@@ -1,4 +1,5 @@
 #include "frmPrdMst.h"
+#include "FormButtons.h"
 
 #include "FormErrors.h"
 #include "Globals.h"
@@ -23,14 +24,7 @@
 namespace {
 
 constexpr int kIdRole = Qt::UserRole;
-const QString kValidation = QStringLiteral("Validation Message");
-
-QPushButton* button(QWidget* parent, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
+const QString kPrdMstTitle = QStringLiteral("Validation Message");
 
 } // namespace
 
@@ -49,10 +43,10 @@ frmPrdMst::frmPrdMst(QWidget* parent) : QDialog(parent)
     txtName = new QLineEdit(this);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMaxLength(40);
-    cmdNew = button(this, "cmdNew", "&New");
-    cmdSave = button(this, "cmdSave", "&Save");
-    cmdDelete = button(this, "cmdDelete", "&Delete");
-    cmdClose = button(this, "cmdClose", "C&lose");
+    cmdNew = FormButtons::make(QStringLiteral("&New"), QStringLiteral("cmdNew"), this);
+    cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"), this);
+    cmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("cmdDelete"), this);
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("Category :"), this));
@@ -92,7 +86,7 @@ frmPrdMst::frmPrdMst(QWidget* parent) : QDialog(parent)
     if (cmbPrdCat->count() == 0) {
         // Without captions (or with every caption blank) there is no part to keep values for.
         Msg::show(QStringLiteral("Please defince product parts then proceed."), Msg::Icon::Information,
-                  kValidation);
+                  kPrdMstTitle);
         setUsable(false);
         cmdNew->setEnabled(false);
         txtName->clear();
@@ -183,7 +177,7 @@ bool frmPrdMst::save()
         return false;
     }
     if (!r.ok()) {
-        Msg::show(r.message, Msg::Icon::Information, kValidation);
+        Msg::show(r.message, Msg::Icon::Information, kPrdMstTitle);
         // A text another value has goes back to what it was; a blank or a rename that would
         // repeat product names stays for the user to correct.
         if (r.message == QLatin1String("Product Name already entered."))
@@ -192,7 +186,7 @@ bool frmPrdMst::save()
         return false;
     }
     m_id = r.id;
-    Msg::show(QStringLiteral("Product Record saved."), Msg::Icon::Information, kValidation);
+    Msg::show(QStringLiteral("Product Record saved."), Msg::Icon::Information, kPrdMstTitle);
     fillList();
     if (lvwPrd->topLevelItemCount() > 1)
         lvwPrd->setFocus();
@@ -208,7 +202,7 @@ bool frmPrdMst::deleteValue()
     try {
         if (PrdParts::inUse(g().cnMaster, part(), id)) {
             Msg::show(QStringLiteral("Can't Delete. Products found for this category."), Msg::Icon::Critical,
-                      kValidation);
+                      kPrdMstTitle);
             return false;
         }
         if (Msg::show(QStringLiteral("Are you sure to delete \n") + item->text(0), Msg::Icon::Question,

@@ -32,18 +32,22 @@
 
 namespace {
 
-enum Col {
-    ColSr = 0,
-    ColCode = 1,
-    ColName = 2,
-    ColPur = 3,
-    ColSal = 4,
-    ColActId = 5,
-    ColDisc = 6,
-    ColMfee = 7,
-    ColPota = 8,
-    ColHamali = 9,
-    ColCount = 10
+// Columns of the rate grid.
+struct RateCol
+{
+    enum : int {
+        Sr = 0,
+        Code = 1,
+        Name = 2,
+        Pur = 3,
+        Sal = 4,
+        ActId = 5,
+        Disc = 6,
+        Mfee = 7,
+        Pota = 8,
+        Hamali = 9,
+        Count = 10
+    };
 };
 
 QString two(double v)
@@ -63,14 +67,14 @@ public:
                           const QModelIndex& index) const override
     {
         const int col = index.column();
-        if (col == ColSr || col == ColActId)
+        if (col == RateCol::Sr || col == RateCol::ActId)
             return nullptr;
-        if (col >= ColPur && !m_form->lineHasParty(index.row())) {
+        if (col >= RateCol::Pur && !m_form->lineHasParty(index.row())) {
             Msg::show(QStringLiteral("Please select the party first."), Msg::Icon::Information,
                       QStringLiteral("Validation message"));
             return nullptr;
         }
-        if (col == ColName) {
+        if (col == RateCol::Name) {
             auto* combo = new QComboBox(parent);
             combo->setObjectName(QStringLiteral("cmbAct"));
             combo->setEditable(true);
@@ -92,7 +96,8 @@ public:
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("txtGrid"));
         edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(col == ColCode ? QStringLiteral("[^']*") : QStringLiteral("[0-9./]*")), edit));
+            QRegularExpression(col == RateCol::Code ? QStringLiteral("[^']*") : QStringLiteral("[0-9./]*")),
+            edit));
         return edit;
     }
 
@@ -115,7 +120,7 @@ public:
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             m_lastOk = m_form->setPartyByName(index.row(), combo->currentText());
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-            if (index.column() == ColCode) {
+            if (index.column() == RateCol::Code) {
                 m_lastOk = m_form->setPartyByCode(index.row(), edit->text());
             } else if (!edit->text().isEmpty()) {
                 m_form->setNumber(index.row(), index.column(), edit->text());
@@ -225,16 +230,16 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
     Fg = new QTableWidget(this);
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setProperty("Tag", LibFun01::kNoEnterTag);
-    Fg->setColumnCount(ColCount);
+    Fg->setColumnCount(RateCol::Count);
     Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Party Code"),
                                    QStringLiteral("Party Name"), QStringLiteral("Purchase rate"),
                                    QStringLiteral("Sales Rate"), QString(), QStringLiteral("Disc %age"),
                                    QStringLiteral("MFee Val"), QStringLiteral("Pota"),
                                    QStringLiteral("Hamali")});
-    Fg->setColumnHidden(ColActId, true);
+    Fg->setColumnHidden(RateCol::ActId, true);
     Fg->verticalHeader()->hide();
-    Fg->setColumnWidth(ColSr, 40);
-    Fg->setColumnWidth(ColName, 260);
+    Fg->setColumnWidth(RateCol::Sr, 40);
+    Fg->setColumnWidth(RateCol::Name, 260);
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
     Fg->setSelectionBehavior(QAbstractItemView::SelectItems);
     Fg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -319,21 +324,21 @@ void frmPrdRate::appendEmptyLine()
 {
     const int row = Fg->rowCount();
     Fg->insertRow(row);
-    for (int c = 0; c < ColCount; ++c) {
+    for (int c = 0; c < RateCol::Count; ++c) {
         auto* item = new QTableWidgetItem;
-        if (c == ColSr || c == ColActId)
+        if (c == RateCol::Sr || c == RateCol::ActId)
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        if (c >= ColPur)
+        if (c >= RateCol::Pur)
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Fg->setItem(row, c, item);
     }
-    Fg->item(row, ColSr)->setText(QString::number(row + 1));
+    Fg->item(row, RateCol::Sr)->setText(QString::number(row + 1));
 }
 
 void frmPrdRate::renumber()
 {
     for (int r = 0; r < Fg->rowCount(); ++r)
-        Fg->item(r, ColSr)->setText(QString::number(r + 1));
+        Fg->item(r, RateCol::Sr)->setText(QString::number(r + 1));
 }
 
 void frmPrdRate::reset()
@@ -410,15 +415,15 @@ void frmPrdRate::showSet(const RateStore::RateSet& set)
     for (const RateStore::PartyLine& line : set.parties) {
         appendEmptyLine();
         const int r = Fg->rowCount() - 1;
-        Fg->item(r, ColActId)->setText(QString::number(line.actId));
-        Fg->item(r, ColCode)->setText(line.code);
-        Fg->item(r, ColName)->setText(line.name);
-        Fg->item(r, ColPur)->setText(two(line.purRate));
-        Fg->item(r, ColSal)->setText(two(line.salRate));
-        Fg->item(r, ColDisc)->setText(two(line.discRate));
-        Fg->item(r, ColMfee)->setText(two(line.marketFee));
-        Fg->item(r, ColPota)->setText(two(line.pota));
-        Fg->item(r, ColHamali)->setText(two(line.hamali));
+        Fg->item(r, RateCol::ActId)->setText(QString::number(line.actId));
+        Fg->item(r, RateCol::Code)->setText(line.code);
+        Fg->item(r, RateCol::Name)->setText(line.name);
+        Fg->item(r, RateCol::Pur)->setText(two(line.purRate));
+        Fg->item(r, RateCol::Sal)->setText(two(line.salRate));
+        Fg->item(r, RateCol::Disc)->setText(two(line.discRate));
+        Fg->item(r, RateCol::Mfee)->setText(two(line.marketFee));
+        Fg->item(r, RateCol::Pota)->setText(two(line.pota));
+        Fg->item(r, RateCol::Hamali)->setText(two(line.hamali));
     }
     appendEmptyLine();
     setBrowse(true);
@@ -492,17 +497,17 @@ RateStore::RateSet frmPrdRate::setFromControls() const
     v.marketFee = num(txtMfeeVal);
     v.pota = num(txtPota);
     for (int r = 0; r < Fg->rowCount(); ++r) {
-        const qint64 id = static_cast<qint64>(LibFun01::Val(Fg->item(r, ColActId)->text()));
+        const qint64 id = static_cast<qint64>(LibFun01::Val(Fg->item(r, RateCol::ActId)->text()));
         if (id <= 0)
             continue;
         RateStore::PartyLine line;
         line.actId = id;
-        line.purRate = LibFun01::Val(Fg->item(r, ColPur)->text());
-        line.salRate = LibFun01::Val(Fg->item(r, ColSal)->text());
-        line.discRate = LibFun01::Val(Fg->item(r, ColDisc)->text());
-        line.marketFee = LibFun01::Val(Fg->item(r, ColMfee)->text());
-        line.pota = LibFun01::Val(Fg->item(r, ColPota)->text());
-        line.hamali = LibFun01::Val(Fg->item(r, ColHamali)->text());
+        line.purRate = LibFun01::Val(Fg->item(r, RateCol::Pur)->text());
+        line.salRate = LibFun01::Val(Fg->item(r, RateCol::Sal)->text());
+        line.discRate = LibFun01::Val(Fg->item(r, RateCol::Disc)->text());
+        line.marketFee = LibFun01::Val(Fg->item(r, RateCol::Mfee)->text());
+        line.pota = LibFun01::Val(Fg->item(r, RateCol::Pota)->text());
+        line.hamali = LibFun01::Val(Fg->item(r, RateCol::Hamali)->text());
         set.parties << line;
     }
     return set;
@@ -555,7 +560,7 @@ void frmPrdRate::pressSearch()
 
 bool frmPrdRate::lineHasParty(int row) const
 {
-    return row >= 0 && row < Fg->rowCount() && LibFun01::Val(Fg->item(row, ColActId)->text()) > 0;
+    return row >= 0 && row < Fg->rowCount() && LibFun01::Val(Fg->item(row, RateCol::ActId)->text()) > 0;
 }
 
 void frmPrdRate::clearParty(int row)
@@ -565,9 +570,9 @@ void frmPrdRate::clearParty(int row)
         renumber();
         return;
     }
-    Fg->item(row, ColCode)->setText(QString());
-    Fg->item(row, ColName)->setText(QString());
-    Fg->item(row, ColActId)->setText(QString());
+    Fg->item(row, RateCol::Code)->setText(QString());
+    Fg->item(row, RateCol::Name)->setText(QString());
+    Fg->item(row, RateCol::ActId)->setText(QString());
 }
 
 void frmPrdRate::fillParty(int row, qint64 actId)
@@ -575,9 +580,9 @@ void frmPrdRate::fillParty(int row, qint64 actId)
     QSqlQuery q = db::exec(
         g().cnMaster, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"), {actId});
     q.next();
-    Fg->item(row, ColActId)->setText(QString::number(actId));
-    Fg->item(row, ColCode)->setText(q.value(0).toString());
-    Fg->item(row, ColName)->setText(q.value(1).toString());
+    Fg->item(row, RateCol::ActId)->setText(QString::number(actId));
+    Fg->item(row, RateCol::Code)->setText(q.value(0).toString());
+    Fg->item(row, RateCol::Name)->setText(q.value(1).toString());
     if (row == Fg->rowCount() - 1)
         appendEmptyLine();
 }
@@ -596,7 +601,7 @@ bool frmPrdRate::setPartyByCode(int row, const QString& code)
             return false;
         }
         fillParty(row, id);
-        Fg->item(row, ColCode)->setText(code);
+        Fg->item(row, RateCol::Code)->setText(code);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Product Rate"));
         return false;
@@ -638,10 +643,10 @@ void frmPrdRate::moveNext()
         return;
     int nextCol = col + 1;
     int nextRow = row;
-    if (nextCol == ColActId)
+    if (nextCol == RateCol::ActId)
         ++nextCol;
-    if (nextCol >= ColCount) {
-        nextCol = ColCode;
+    if (nextCol >= RateCol::Count) {
+        nextCol = RateCol::Code;
         nextRow = qMin(row + 1, Fg->rowCount() - 1);
     }
     Fg->setCurrentCell(nextRow, nextCol);

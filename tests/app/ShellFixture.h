@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 namespace ShellFixture {
 

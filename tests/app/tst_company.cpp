@@ -8,6 +8,7 @@
 #include "MsgRecorder.h"
 #include "ShellFixture.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "YearSession.h"
 #include "db/Connection.h"
 #include "db/DataFiles.h"
@@ -15,7 +16,6 @@
 #include "db/Query.h"
 
 #include <QFile>
-#include <QtTest>
 
 using namespace CompanyStore;
 
@@ -411,5 +411,5 @@ void TstCompany::backup()
     QCOMPARE(db::scalar(db::open(copy), "SELECT Id FROM BackupProbe").toInt(), 43);
 }
 
-QTEST_MAIN(TstCompany)
+ZENTAVO_TEST_MAIN(TstCompany)
 #include "tst_company.moc"

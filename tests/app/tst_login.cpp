@@ -5,10 +5,9 @@
 #include "MsgRecorder.h"
 #include "PasswordChanges.h"
 #include "Passwords.h"
+#include "TestMain.h"
 #include "VMChkRgt.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -392,5 +391,5 @@ void TstLogin::loginPasswordChange()
     QVERIFY(PasswordChanges::superuserPasswordMatches(g().cnSys, "Next2"));
 }
 
-QTEST_MAIN(TstLogin)
+ZENTAVO_TEST_MAIN(TstLogin)
 #include "tst_login.moc"

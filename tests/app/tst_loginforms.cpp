@@ -3,6 +3,7 @@
 #include "LoginFixture.h"
 #include "MsgRecorder.h"
 #include "PasswordChanges.h"
+#include "TestMain.h"
 #include "UserMngCor1.h"
 #include "UserStore.h"
 #include "VMChkRgt.h"
@@ -14,8 +15,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeWidget>
-#include <QtTest>
 
 namespace {
 
@@ -158,5 +159,5 @@ void TstLoginForms::editDeletePasswordTooLong()
     QVERIFY(PasswordChanges::editDeletePasswordMatches(g().cnSys, 1, "123456789012345"));
 }
 
-QTEST_MAIN(TstLoginForms)
+ZENTAVO_TEST_MAIN(TstLoginForms)
 #include "tst_loginforms.moc"

@@ -9,6 +9,7 @@
 #include "MsgRecorder.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
+#include "TestMain.h"
 #include "VMChkRgt.h"
 #include "YearSession.h"
 #include "db/Query.h"
@@ -19,7 +20,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
-#include <QtTest>
 
 namespace {
 
@@ -321,5 +321,5 @@ void TstMainWindow::logOutRefusedWhileWindowsOpen()
     QCOMPARE(msgs.last().text, QStringLiteral("Nobody is logged in"));
 }
 
-QTEST_MAIN(TstMainWindow)
+ZENTAVO_TEST_MAIN(TstMainWindow)
 #include "tst_mainwindow.moc"

@@ -12,6 +12,7 @@
 #include "SelectionForms.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
+#include "TestMain.h"
 #include "YearSession.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -25,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
-#include <QtTest>
 
 namespace {
 
@@ -37,7 +37,7 @@ template <typename T> T* child(QWidget* form, const char* name)
     return w;
 }
 
-void makeCompany(const QString& name)
+void makeShellCompany(const QString& name)
 {
     MsgRecorder msgs;
     CompanyStore::createCompany({{QStringLiteral("NewName"), name}}, QDate(2024, 4, 1), QDate(2025, 3, 31));
@@ -120,7 +120,7 @@ void TstShellForms::periodLongerThanAYearRefused()
 
 void TstShellForms::selectingAYear()
 {
-    makeCompany("Shree Traders");
+    makeShellCompany("Shree Traders");
     MDIZntCor1 w;
     w.show();
     MsgRecorder msgs;
@@ -153,7 +153,7 @@ void TstShellForms::selectingAYear()
 
 void TstShellForms::selectionRefusedWhileWindowsOpen()
 {
-    makeCompany("A");
+    makeShellCompany("A");
     MDIZntCor1 w;
     w.show();
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
@@ -177,7 +177,7 @@ void TstShellForms::selectionRefusedWhileWindowsOpen()
 
 void TstShellForms::setLocation()
 {
-    makeCompany("Here");
+    makeShellCompany("Here");
     const QString home = g().strDataPath;
     QTemporaryDir shared;
     // A folder holding another installation's system files and catalogue.
@@ -209,8 +209,8 @@ void TstShellForms::setLocation()
 
 void TstShellForms::deletion()
 {
-    makeCompany("A");
-    makeCompany("B");
+    makeShellCompany("A");
+    makeShellCompany("B");
     MDIZntCor1 w;
     w.show();
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
@@ -249,7 +249,7 @@ void TstShellForms::deletion()
 
 void TstShellForms::companyEditing()
 {
-    makeCompany("Shree Traders");
+    makeShellCompany("Shree Traders");
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
     MDIZntCor1 w;
     w.show();
@@ -291,7 +291,7 @@ void TstShellForms::informationWindows()
 
 void TstShellForms::backupOnExit()
 {
-    makeCompany("A");
+    makeShellCompany("A");
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
     const QString folder =
         AppPaths::join(AppPaths::programFolder(), Backup::folderName(QDate::currentDate()));
@@ -311,5 +311,5 @@ void TstShellForms::backupOnExit()
         QVERIFY2(QFile::exists(AppPaths::join(folder, QString::fromLatin1(file))), file);
 }
 
-QTEST_MAIN(TstShellForms)
+ZENTAVO_TEST_MAIN(TstShellForms)
 #include "tst_shellforms.moc"

@@ -3,13 +3,13 @@
 #include "Globals.h"
 #include "MDIZntCor1.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
-#include <QtTest>
 
 class TstStartup : public QObject
 {
@@ -82,5 +82,5 @@ void TstStartup::shippedContent()
     db::closeAll();
 }
 
-QTEST_MAIN(TstStartup)
+ZENTAVO_TEST_MAIN(TstStartup)
 #include "tst_startup.moc"

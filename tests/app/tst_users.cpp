@@ -3,11 +3,10 @@
 #include "LoginFixture.h"
 #include "Passwords.h"
 #include "RightsTree.h"
+#include "TestMain.h"
 #include "UserStore.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -299,5 +298,5 @@ void TstUsers::saveRightsIsOneUnit()
         db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = ?", {a}).toString(), "newpw"));
 }
 
-QTEST_MAIN(TstUsers)
+ZENTAVO_TEST_MAIN(TstUsers)
 #include "tst_users.moc"

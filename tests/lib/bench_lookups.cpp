@@ -5,10 +5,9 @@
 #include "LibActBal01.h"
 #include "LibRG.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
-
-#include <QtTest>
 
 class BenchLookups : public QObject
 {
@@ -75,5 +74,5 @@ void BenchLookups::accountBalance()
     QCOMPARE(balance, -40000.0);
 }
 
-QTEST_GUILESS_MAIN(BenchLookups)
+ZENTAVO_TEST_GUILESS_MAIN(BenchLookups)
 #include "bench_lookups.moc"

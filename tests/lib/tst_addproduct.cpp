@@ -3,22 +3,22 @@
 #include "JZUtil01Products.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Query.h"
 #include "frmJZSelPrdGrp.h"
 #include "mdlAddNew.h"
 
 #include <QComboBox>
-#include <QtTest>
 
 namespace {
 
 // Company 1 with number control on (position 2 of its settings "1"); sub groups 7 "Zinc" and
 // 4 "Brass"; units 3 and 2.
-struct Fixture
+struct AddProductFixture
 {
     TestDb t;
     QSqlDatabase m;
-    explicit Fixture(bool withGroups = true)
+    explicit AddProductFixture(bool withGroups = true)
     {
         g().intCompId = 1;
         g().cnSys = t.make("VMSYSDB.MDB", db::FileKind::System);
@@ -34,7 +34,7 @@ struct Fixture
         }
         JZUtil01::SetProductGroupChooser([](const QSqlDatabase&, int) { return qint64(7); });
     }
-    ~Fixture() { JZUtil01::SetProductGroupChooser({}); }
+    ~AddProductFixture() { JZUtil01::SetProductGroupChooser({}); }
     int count(const char* table) { return db::scalar(m, QString("select count(*) from ") + table).toInt(); }
 };
 
@@ -72,7 +72,7 @@ void TstAddProduct::nameParts()
 {
     QFETCH(int, length);
     QFETCH(int, parts);
-    Fixture f;
+    AddProductFixture f;
     QString name;
     for (int i = 0; i < length; ++i)
         name += QChar(u'A' + i % 26);
@@ -95,7 +95,7 @@ void TstAddProduct::nameParts()
 
 void TstAddProduct::newProductDefaults()
 {
-    Fixture f;
+    AddProductFixture f;
     const QString first = "Copper Wire 2.5 mm Red Insulated Coil Of 90 Metres";
     QCOMPARE(JZUtil01::AddProductByName(first, 1, 2, f.m), qint64(1));
     // Same first 40 characters in another case and with blanks around: the name part is reused.
@@ -123,7 +123,7 @@ void TstAddProduct::newProductDefaults()
 
 void TstAddProduct::existingNameIsNotAddedTwice()
 {
-    Fixture f;
+    AddProductFixture f;
     int asked = 0;
     JZUtil01::SetProductGroupChooser([&asked](const QSqlDatabase&, int) {
         ++asked;
@@ -139,7 +139,7 @@ void TstAddProduct::existingNameIsNotAddedTwice()
 
 void TstAddProduct::failedStepAddsNothing()
 {
-    Fixture f;
+    AddProductFixture f;
     MsgRecorder rec;
     db::exec(f.m,
              "create trigger refuse before insert on PrdMst begin select raise(abort, 'disk full'); end");
@@ -180,7 +180,7 @@ void TstAddProduct::prompt()
     QFETCH(qint64, expected);
     QFETCH(qint64, group);
     QFETCH(qint64, unit);
-    Fixture f(withGroups);
+    AddProductFixture f(withGroups);
     MsgRecorder rec;
     rec.queueAnswer(Msg::Answer(answer));
     QComboBox combo;
@@ -214,7 +214,7 @@ void TstAddProduct::prompt()
 
 void TstAddProduct::groupDialogListsTheCompanysGroups()
 {
-    Fixture f;
+    AddProductFixture f;
     frmJZSelPrdGrp dlg;
     dlg.load(f.m, 1);
     QCOMPARE(dlg.CboGroup->count(), 2);
@@ -250,5 +250,5 @@ void TstAddProduct::openFormsOfferTheNewProduct()
     QCOMPARE(told, (QList<qint64>{12, 12}));
 }
 
-QTEST_MAIN(TstAddProduct)
+ZENTAVO_TEST_MAIN(TstAddProduct)
 #include "tst_addproduct.moc"

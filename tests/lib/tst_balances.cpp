@@ -2,14 +2,13 @@
 #include "Globals.h"
 #include "LibActBal01.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
-#include <QtTest>
-
 namespace {
 
-const QDate kYearFrom(2023, 4, 1);
+const QDate kBalanceYearFrom(2023, 4, 1);
 
 // Company 1, year 2. Account 30 (group 7): opening credit 500 only. Account 31 (group 7): opening
 // debit 1000; 10 May a sale debits it 250 (File1); 10 May a receipt credits it 400 (File2);
@@ -40,7 +39,7 @@ private Q_SLOTS:
         resetGlobals();
         g().intCompId = 1;
         g().intYearId = 2;
-        g().dtYearFrom = kYearFrom;
+        g().dtYearFrom = kBalanceYearFrom;
         g().dtYearTo = QDate(2024, 3, 31);
     }
     void signedBalance_data();
@@ -57,12 +56,12 @@ void TstBalances::signedBalance_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<double>("expected");
     QTest::newRow("opening credit only, OP") << qint64(30) << QDate(2023, 9, 1) << "OP" << -500.0;
-    QTest::newRow("opening credit only, CL") << qint64(30) << kYearFrom << "CL" << -500.0;
+    QTest::newRow("opening credit only, CL") << qint64(30) << kBalanceYearFrom << "CL" << -500.0;
     QTest::newRow("posting on the date not in OP") << qint64(31) << QDate(2023, 5, 10) << "OP" << 1000.0;
     QTest::newRow("posting on the date in CL") << qint64(31) << QDate(2023, 5, 10) << "cl" << 850.0;
     QTest::newRow("later CL") << qint64(31) << QDate(2023, 6, 2) << "CL" << 925.5;
-    QTest::newRow("empty kind: whole year") << qint64(31) << kYearFrom << "" << 925.5;
-    QTest::newRow("nothing at all") << qint64(99) << kYearFrom << "CL" << 0.0;
+    QTest::newRow("empty kind: whole year") << qint64(31) << kBalanceYearFrom << "" << 925.5;
+    QTest::newRow("nothing at all") << qint64(99) << kBalanceYearFrom << "CL" << 0.0;
 }
 
 void TstBalances::signedBalance()
@@ -85,9 +84,9 @@ void TstBalances::sideTotals_data()
     QTest::addColumn<double>("account31");
     QTest::addColumn<double>("group7");
     QTest::newRow("DR year, from first day")
-        << kYearFrom << QDate(2024, 3, 31) << "DR" << 1 << 1325.5 << 1325.5;
+        << kBalanceYearFrom << QDate(2024, 3, 31) << "DR" << 1 << 1325.5 << 1325.5;
     QTest::newRow("CR year, from first day")
-        << kYearFrom << QDate(2024, 3, 31) << " cr " << 1 << 400.0 << 900.0;
+        << kBalanceYearFrom << QDate(2024, 3, 31) << " cr " << 1 << 400.0 << 900.0;
     QTest::newRow("DR later from date: no opening")
         << QDate(2023, 4, 2) << QDate(2024, 3, 31) << "dr" << 1 << 325.5 << 325.5;
     QTest::newRow("range ends inclusive")
@@ -96,7 +95,7 @@ void TstBalances::sideTotals_data()
         << QDate(2023, 5, 20) << QDate(2023, 4, 1) << "CR" << 2 << 400.0 << 400.0;
     QTest::newRow("whole year, other mode")
         << QDate(2023, 6, 1) << QDate(2023, 6, 1) << "DR" << 0 << 325.5 << 325.5;
-    QTest::newRow("unknown side") << kYearFrom << QDate(2024, 3, 31) << "XX" << 1 << 0.0 << 0.0;
+    QTest::newRow("unknown side") << kBalanceYearFrom << QDate(2024, 3, 31) << "XX" << 1 << 0.0 << 0.0;
 }
 
 void TstBalances::sideTotals()
@@ -119,8 +118,9 @@ void TstBalances::errorPropagates()
     QSqlDatabase cn = fixture(t);
     QCOMPARE(LibActBal01::GetGroupBalance(7, QDate(2023, 6, 2), "CL", cn, 1, 2), 425.5);
     db::exec(cn, "drop table File2");
-    QVERIFY_THROWS_EXCEPTION(db::DbError, LibActBal01::GetAccountBalance(31, kYearFrom, "CL", cn, 1, 2));
+    QVERIFY_THROWS_EXCEPTION(db::DbError,
+                             LibActBal01::GetAccountBalance(31, kBalanceYearFrom, "CL", cn, 1, 2));
 }
 
-QTEST_GUILESS_MAIN(TstBalances)
+ZENTAVO_TEST_GUILESS_MAIN(TstBalances)
 #include "tst_balances.moc"

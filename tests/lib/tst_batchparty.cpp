@@ -6,11 +6,10 @@
 #include "MdlExumRateTmp.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 using namespace MdlExumRateTmp;
 
@@ -232,5 +231,5 @@ void TstBatchParty::lastPurchaseLine()
     QCOMPARE(LibFun01::GetLastPurchaseLine(1, 7, cn), 0.0);
 }
 
-QTEST_GUILESS_MAIN(TstBatchParty)
+ZENTAVO_TEST_GUILESS_MAIN(TstBatchParty)
 #include "tst_batchparty.moc"

@@ -1,9 +1,8 @@
 // The company settings strings: every named position, and writes that never move a value.
 #include "CompanySettings.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 using namespace CompanySettings;
 
@@ -167,5 +166,5 @@ void TstCompanySettings::loadAndSave()
     QCOMPARE(load(cn, 5).res1, QString());
 }
 
-QTEST_GUILESS_MAIN(TstCompanySettings)
+ZENTAVO_TEST_GUILESS_MAIN(TstCompanySettings)
 #include "tst_companysettings.moc"

@@ -2,9 +2,8 @@
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "MsgRecorder.h"
+#include "TestMain.h"
 #include "mdlDate.h"
-
-#include <QtTest>
 
 class TstDates : public QObject
 {
@@ -140,5 +139,5 @@ void TstDates::daysInMonth()
     QCOMPARE(mdlDate::DaysInMonth(month, year), expected);
 }
 
-QTEST_GUILESS_MAIN(TstDates)
+ZENTAVO_TEST_GUILESS_MAIN(TstDates)
 #include "tst_dates.moc"

@@ -2,9 +2,8 @@
 #include "LibFun01.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/DbError.h"
-
-#include <QtTest>
 
 class TstDbHelpers : public QObject
 {
@@ -134,5 +133,5 @@ void TstDbHelpers::textComparesWithoutCase()
     QVERIFY(LibFun01::RecordExists(cn, "Select 1 from NewMst where NewName = ?", {"SHARMA traders"}));
 }
 
-QTEST_GUILESS_MAIN(TstDbHelpers)
+ZENTAVO_TEST_GUILESS_MAIN(TstDbHelpers)
 #include "tst_dbhelpers.moc"

@@ -3,10 +3,9 @@
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 class TstDocCodes : public QObject
 {
@@ -169,5 +168,5 @@ void TstDocCodes::productIdList()
     QCOMPARE(boxes.last().icon, Msg::Icon::Critical);
 }
 
-QTEST_GUILESS_MAIN(TstDocCodes)
+ZENTAVO_TEST_GUILESS_MAIN(TstDocCodes)
 #include "tst_doccodes.moc"

@@ -4,9 +4,8 @@
 #include "MdlPlumoFun.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 using LibProc02::DrillTarget;
 using LibProc02::OpenResult;
@@ -153,5 +152,5 @@ void TstDrillDown::voucherAmountOfADocument()
     QCOMPARE(MdlPlumoFun::GetDocVoucherAmount(y, 33), 0.0);
 }
 
-QTEST_MAIN(TstDrillDown)
+ZENTAVO_TEST_MAIN(TstDrillDown)
 #include "tst_drilldown.moc"

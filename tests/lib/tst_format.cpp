@@ -4,8 +4,7 @@
 #include "LibFun03.h"
 #include "MsgRecorder.h"
 #include "Rounding.h"
-
-#include <QtTest>
+#include "TestMain.h"
 
 class TstFormat : public QObject
 {
@@ -200,5 +199,5 @@ void TstFormat::numberInWords()
     QCOMPARE(boxes.count(), 0);
 }
 
-QTEST_GUILESS_MAIN(TstFormat)
+ZENTAVO_TEST_GUILESS_MAIN(TstFormat)
 #include "tst_format.moc"

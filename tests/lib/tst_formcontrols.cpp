@@ -1,7 +1,7 @@
 // Emptying, locking and unlocking all controls of a form at once.
 #include "LibProc01.h"
+#include "TestMain.h"
 
-#include <QtTest>
 #include <QtWidgets>
 
 namespace {
@@ -223,5 +223,5 @@ void TstFormControls::enableUnlocksEverythingButLines()
     QVERIFY(!f.line->isEnabled());
 }
 
-QTEST_MAIN(TstFormControls)
+ZENTAVO_TEST_MAIN(TstFormControls)
 #include "tst_formcontrols.moc"

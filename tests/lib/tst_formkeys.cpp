@@ -1,8 +1,9 @@
 // The keyboard behaviour of forms: Enter moving on like Tab, select-all on focus, the drop-down
 // list opening on keyboard focus, and F12 pressing the save button. Driven on a real window.
 #include "LibFun01Keys.h"
+#include "TestMain.h"
 
-#include <QtTest>
+#include <QSignalSpy>
 #include <QtWidgets>
 
 #include <memory>
@@ -317,5 +318,5 @@ void TstFormKeys::f12PressesSaveButton()
     QCOMPARE(saved.count(), 1);
 }
 
-QTEST_MAIN(TstFormKeys)
+ZENTAVO_TEST_MAIN(TstFormKeys)
 #include "tst_formkeys.moc"

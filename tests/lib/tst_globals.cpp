@@ -3,9 +3,8 @@
 #include "MsgRecorder.h"
 #include "SubMainZntCor11.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 class TstGlobals : public QObject
 {
@@ -115,5 +114,5 @@ void TstGlobals::correctEx1StopsAtFirstError()
     QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM Ex1").toInt(), 1);
 }
 
-QTEST_GUILESS_MAIN(TstGlobals)
+ZENTAVO_TEST_GUILESS_MAIN(TstGlobals)
 #include "tst_globals.moc"

@@ -4,12 +4,12 @@
 #include "JZUtil01.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
-#include <QtTest>
 #include <QtWidgets>
 
 class TstJZUtil : public QObject
@@ -296,5 +296,5 @@ void TstJZUtil::lastYearFileMissingOrUnreadable()
     QVERIFY(boxes.last().text.startsWith("(Util-01/19 Last connection) "));
 }
 
-QTEST_MAIN(TstJZUtil)
+ZENTAVO_TEST_MAIN(TstJZUtil)
 #include "tst_jzutil.moc"

@@ -1,8 +1,7 @@
 // Rows added with the next id, and found again by their key.
 #include "KeyedRows.h"
 #include "TestDb.h"
-
-#include <QtTest>
+#include "TestMain.h"
 
 class TstKeyedRows : public QObject
 {
@@ -37,5 +36,5 @@ void TstKeyedRows::findOrAddFindsBeforeAdding()
     QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM DocSet").toInt(), 3);
 }
 
-QTEST_GUILESS_MAIN(TstKeyedRows)
+ZENTAVO_TEST_GUILESS_MAIN(TstKeyedRows)
 #include "tst_keyedrows.moc"

@@ -1,7 +1,6 @@
 // Password hashes: what is stored is never the password, and checks trim as the login does.
 #include "Passwords.h"
-
-#include <QtTest>
+#include "TestMain.h"
 
 class TstPasswords : public QObject
 {
@@ -46,5 +45,5 @@ void TstPasswords::verify()
     QCOMPARE(Passwords::verify(stored, typed), ok);
 }
 
-QTEST_GUILESS_MAIN(TstPasswords)
+ZENTAVO_TEST_GUILESS_MAIN(TstPasswords)
 #include "tst_passwords.moc"

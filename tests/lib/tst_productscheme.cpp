@@ -3,10 +3,9 @@
 #include "MdlPlumoFun.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -14,11 +13,11 @@ namespace {
 // Scheme 1, 1-30 Jun: product 5 at 5 % (and its group at 50 %, which the product row hides).
 // Scheme 2, 15 Jun-15 Jul: main group 4, a value of 20. Scheme 3 inactive, scheme 4 of year 3.
 // Scheme 5, 1-30 Jun, slabs: up to 1000 at 2 %, above 1000 a value of 50.
-struct Fixture
+struct SchemeFixture
 {
     TestDb t;
     QSqlDatabase m, x;
-    Fixture()
+    SchemeFixture()
     {
         g().intCompId = 1;
         g().intYearId = 2;
@@ -85,7 +84,7 @@ void TstProductScheme::productScheme()
     QFETCH(int, mode);
     QFETCH(double, rate);
     QFETCH(double, value);
-    Fixture f;
+    SchemeFixture f;
     const MdlPlumoFun::SchemeDiscount d = MdlPlumoFun::GetProductScheme(f.m, f.x, date, 5, base, mode);
     QCOMPARE(d.rate, rate);
     QCOMPARE(d.value, value);
@@ -93,7 +92,7 @@ void TstProductScheme::productScheme()
 
 void TstProductScheme::noSchemeReadsNoMaster()
 {
-    Fixture f;
+    SchemeFixture f;
     MsgRecorder rec;
     const auto d = MdlPlumoFun::GetProductScheme(QSqlDatabase(), f.x, QDate(2023, 5, 1), 5, 100, 1);
     QCOMPARE(d.value, 0.0);
@@ -102,7 +101,7 @@ void TstProductScheme::noSchemeReadsNoMaster()
 
 void TstProductScheme::failedReadIsReportedAndPropagates()
 {
-    Fixture f;
+    SchemeFixture f;
     MsgRecorder rec;
     db::exec(f.x, "drop table SchmDisc");
     QVERIFY_THROWS_EXCEPTION(db::DbError,
@@ -128,11 +127,11 @@ void TstProductScheme::billSlabs()
     QFETCH(double, bill);
     QFETCH(double, rate);
     QFETCH(double, value);
-    Fixture f;
+    SchemeFixture f;
     const auto d = MdlPlumoFun::GetBillSlabScheme(f.x, date, bill);
     QCOMPARE(d.rate, rate);
     QCOMPARE(d.value, value);
 }
 
-QTEST_MAIN(TstProductScheme)
+ZENTAVO_TEST_MAIN(TstProductScheme)
 #include "tst_productscheme.moc"

@@ -2,12 +2,12 @@
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
 #include "WorkProgress.h"
 #include "XlsReader.h"
 #include "db/Query.h"
 #include "mdlExcelFileRates.h"
-
-#include <QtTest>
 
 using mdlExcelFileRates::ImportResult;
 using XlsReader::Row;
@@ -31,11 +31,11 @@ struct StepRecorder : WorkProgress
 };
 
 // Company 1's masters: products 1 P001 Soap, 2 P002 Oil, 3 1001 Rice, 4 P004 Salt, 5 P005 Sugar.
-struct Fixture
+struct RateImportFixture
 {
     TestDb t;
     QSqlDatabase m;
-    Fixture()
+    RateImportFixture()
     {
         g().intCompId = 1;
         m = t.make("M1.sdb", db::FileKind::Masters);
@@ -56,7 +56,7 @@ Row row(int number, const QVariant& code, const QVariant& name, const QVariant& 
 
 QString workbook()
 {
-    return QFINDTESTDATA("fixtures/Product List.xls");
+    return TestPaths::source(QStringLiteral("tests/lib/fixtures/Product List.xls"));
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void TstRateImport::readerRefusesWhatIsNoWorkbook()
 
 void TstRateImport::importFromTheWorkbook()
 {
-    Fixture f;
+    RateImportFixture f;
     MsgRecorder rec;
     StepRecorder progress;
     ImportResult r =
@@ -152,7 +152,7 @@ void TstRateImport::importFromTheWorkbook()
 
 void TstRateImport::importByName()
 {
-    Fixture f;
+    RateImportFixture f;
     MsgRecorder rec;
     const QDate day(2023, 6, 1);
     const ImportResult r =
@@ -169,7 +169,7 @@ void TstRateImport::importByName()
 
 void TstRateImport::equalRateOnRecordAddsNothing()
 {
-    Fixture f;
+    RateImportFixture f;
     db::exec(f.m,
              "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, ActId, SalRate, RateDate) "
              "values (1, 1, 1, '1', '1', 0, 10, '2023-04-01'), (2, 1, 1, '1', '1', 0, 12, '2023-05-01'), "
@@ -196,7 +196,7 @@ void TstRateImport::equalRateOnRecordAddsNothing()
 
 void TstRateImport::rangeAndMissingFile()
 {
-    Fixture f;
+    RateImportFixture f;
     MsgRecorder rec;
     ImportResult r = mdlExcelFileRates::ImportRatesFromSheet(workbook(), 0, 2, 2, f.m, nullptr);
     QVERIFY(r.ok);
@@ -218,7 +218,7 @@ void TstRateImport::rangeAndMissingFile()
 
 void TstRateImport::errorRollsBackEverything()
 {
-    Fixture f;
+    RateImportFixture f;
     MsgRecorder rec;
     db::exec(f.m, "create trigger refuse before insert on PrtyWRate when new.PrdId = 3 begin "
                   "select raise(abort, 'disk full'); end");
@@ -233,7 +233,7 @@ void TstRateImport::errorRollsBackEverything()
 
 void TstRateImport::cancelRollsBack()
 {
-    Fixture f;
+    RateImportFixture f;
     StepRecorder progress;
     progress.stopAt = 2;
     const ImportResult r = mdlExcelFileRates::ImportRates(
@@ -245,5 +245,5 @@ void TstRateImport::cancelRollsBack()
     QVERIFY(progress.finished);
 }
 
-QTEST_MAIN(TstRateImport)
+ZENTAVO_TEST_MAIN(TstRateImport)
 #include "tst_rateimport.moc"

@@ -4,9 +4,8 @@
 #include "MdlMisc.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 class TstRoundAmount : public QObject
 {
@@ -143,5 +142,5 @@ void TstRoundAmount::productCostValue()
     QCOMPARE(MdlMisc::GetRevisedRate(cn, QDate(2023, 5, 31), 5, "8", 0), 105.0);
 }
 
-QTEST_GUILESS_MAIN(TstRoundAmount)
+ZENTAVO_TEST_GUILESS_MAIN(TstRoundAmount)
 #include "tst_roundamount.moc"

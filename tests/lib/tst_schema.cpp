@@ -1,5 +1,6 @@
 // Data files made from the schema, and older files brought up to it.
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DataFiles.h"
 #include "db/DbError.h"
@@ -7,7 +8,6 @@
 #include "db/Schema.h"
 
 #include <QSqlQuery>
-#include <QtTest>
 
 namespace {
 QStringList columns(const QSqlDatabase& cn, const QString& table)
@@ -98,5 +98,5 @@ void TstSchema::missingFileIsAnError()
     QVERIFY(!QFile::exists(t.path("M9.sdb")));
 }
 
-QTEST_GUILESS_MAIN(TstSchema)
+ZENTAVO_TEST_GUILESS_MAIN(TstSchema)
 #include "tst_schema.moc"

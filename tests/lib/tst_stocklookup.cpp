@@ -4,14 +4,13 @@
 #include "LibRG.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
-#include <QtTest>
-
 namespace {
 
-const QDate kYearFrom(2023, 4, 1);
+const QDate kStockYearFrom(2023, 4, 1);
 const QDate kYearTo(2024, 3, 31);
 
 // Year file of company 1, year 2, with product 5 (group 2, main group 9):
@@ -56,7 +55,7 @@ private Q_SLOTS:
         resetGlobals();
         g().intCompId = 1;
         g().intYearId = 2;
-        g().dtYearFrom = kYearFrom;
+        g().dtYearFrom = kStockYearFrom;
         g().dtYearTo = kYearTo;
     }
     void productStock_data();
@@ -78,9 +77,9 @@ void TstStockLookup::productStock_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<qint64>("product");
     QTest::addColumn<double>("expected");
-    QTest::newRow("OP on first day is the opening alone") << kYearFrom << "OP" << qint64(5) << 10.0;
-    QTest::newRow("op in lower case") << kYearFrom << "op" << qint64(5) << 10.0;
-    QTest::newRow("CL on first day includes that day") << kYearFrom << "CL" << qint64(5) << 15.0;
+    QTest::newRow("OP on first day is the opening alone") << kStockYearFrom << "OP" << qint64(5) << 10.0;
+    QTest::newRow("op in lower case") << kStockYearFrom << "op" << qint64(5) << 10.0;
+    QTest::newRow("CL on first day includes that day") << kStockYearFrom << "CL" << qint64(5) << 15.0;
     QTest::newRow("OP excludes the date's documents") << QDate(2023, 5, 10) << "OP" << qint64(5) << 15.0;
     QTest::newRow("CL includes the date's documents; 224 issues")
         << QDate(2023, 5, 10) << "CL" << qint64(5) << 11.0;
@@ -105,7 +104,7 @@ void TstStockLookup::groupAndMainGroupStock()
 {
     TestDb t;
     QSqlDatabase cn = stockFixture(t);
-    QCOMPARE(LibRG::GetGroupStock(kYearFrom, kYearFrom, 2, cn, "OP", 1, 2), 11.0);
+    QCOMPARE(LibRG::GetGroupStock(kStockYearFrom, kStockYearFrom, 2, cn, "OP", 1, 2), 11.0);
     QCOMPARE(LibRG::GetGroupStock(kYearTo, kYearTo, 2, cn, "CL", 1, 2), 20.0);
     QCOMPARE(LibRG::GetMainGroupStock(QDate(2023, 5, 10), QDate(2023, 5, 10), 9, cn, "OP", 1, 2), 16.0);
     QCOMPARE(LibRG::GetMainGroupStock(kYearTo, kYearTo, 8, cn, "CL", 1, 2), 0.0);
@@ -132,9 +131,9 @@ void TstStockLookup::movementClasses()
     QFETCH(double, group);
     TestDb t;
     QSqlDatabase cn = stockFixture(t);
-    QCOMPARE(LibRG::GetProductMovementQty(kYearFrom, kYearTo, 5, cn, cls, 1, 2), product);
-    QCOMPARE(LibRG::GetGroupMovementQty(kYearFrom, kYearTo, 2, cn, cls, 1, 2), group);
-    QCOMPARE(LibRG::GetMainGroupMovementQty(kYearFrom, kYearTo, 9, cn, cls, 1, 2), group);
+    QCOMPARE(LibRG::GetProductMovementQty(kStockYearFrom, kYearTo, 5, cn, cls, 1, 2), product);
+    QCOMPARE(LibRG::GetGroupMovementQty(kStockYearFrom, kYearTo, 2, cn, cls, 1, 2), group);
+    QCOMPARE(LibRG::GetMainGroupMovementQty(kStockYearFrom, kYearTo, 9, cn, cls, 1, 2), group);
     // Both ends of the range are inclusive.
     if (cls == "ISS")
         QCOMPARE(LibRG::GetProductMovementQty(QDate(2023, 5, 10), QDate(2023, 5, 10), 5, cn, cls, 1, 2), 3.0);
@@ -151,12 +150,13 @@ void TstStockLookup::qtyByDocType()
     db::exec(cn,
              "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (50, 1, 2, 180, '2023-07-01')");
     db::exec(cn, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty) values (50, 50, 5, 6)");
-    QCOMPARE(LibRG::GetProductQtyByDocType(kYearFrom, kYearTo, 5, cn, "ISS", 1, 2, "'SALE'"), 3.0);
-    QCOMPARE(LibRG::GetProductQtyByDocType(kYearFrom, kYearTo, 5, cn, "REC", 1, 2, "'SALE','PURC'"), 8.0);
-    QCOMPARE(LibRG::GetProductQtyByDocType(kYearFrom, kYearTo, 5, cn, "PDN", 1, 2, ""), 6.0);
-    QCOMPARE(LibRG::GetProductQtyByDocType(kYearFrom, kYearTo, 5, cn, "pdn", 1, 2, ""), 0.0);
-    QCOMPARE(LibRG::GetProductQtyByDocType(kYearFrom, kYearTo, 5, cn, "PDN", 1, 2, "'NOSUCH'"), 6.0);
-    QCOMPARE(LibRG::GetProductQtyByDocType(kYearFrom, kYearTo, 5, cn, "REC", 1, 2, "'NOSUCH'"), 0.0);
+    QCOMPARE(LibRG::GetProductQtyByDocType(kStockYearFrom, kYearTo, 5, cn, "ISS", 1, 2, "'SALE'"), 3.0);
+    QCOMPARE(LibRG::GetProductQtyByDocType(kStockYearFrom, kYearTo, 5, cn, "REC", 1, 2, "'SALE','PURC'"),
+             8.0);
+    QCOMPARE(LibRG::GetProductQtyByDocType(kStockYearFrom, kYearTo, 5, cn, "PDN", 1, 2, ""), 6.0);
+    QCOMPARE(LibRG::GetProductQtyByDocType(kStockYearFrom, kYearTo, 5, cn, "pdn", 1, 2, ""), 0.0);
+    QCOMPARE(LibRG::GetProductQtyByDocType(kStockYearFrom, kYearTo, 5, cn, "PDN", 1, 2, "'NOSUCH'"), 6.0);
+    QCOMPARE(LibRG::GetProductQtyByDocType(kStockYearFrom, kYearTo, 5, cn, "REC", 1, 2, "'NOSUCH'"), 0.0);
 }
 
 void TstStockLookup::physicalStockOnlyOnTheDay()
@@ -166,8 +166,8 @@ void TstStockLookup::physicalStockOnlyOnTheDay()
     db::exec(cn, "insert into PhysStk (PhysStkId, NewId, OldId, DocId, DocDate, PrdId, Qty) values "
                  "(1, 1, 2, 198, '2023-08-01', 5, 7), (2, 1, 2, 198, '2023-08-02', 5, 9), "
                  "(3, 1, 2, 197, '2023-08-01', 5, 100)");
-    QCOMPARE(LibRG::GetPhysicalStockQty(kYearFrom, QDate(2023, 8, 1), 5, cn, "PH", 1, 2), 7.0);
-    QCOMPARE(LibRG::GetPhysicalStockQty(kYearFrom, QDate(2023, 8, 3), 5, cn, "PH", 1, 2), 0.0);
+    QCOMPARE(LibRG::GetPhysicalStockQty(kStockYearFrom, QDate(2023, 8, 1), 5, cn, "PH", 1, 2), 7.0);
+    QCOMPARE(LibRG::GetPhysicalStockQty(kStockYearFrom, QDate(2023, 8, 3), 5, cn, "PH", 1, 2), 0.0);
 }
 
 void TstStockLookup::unknownKindIsRefused()
@@ -178,7 +178,8 @@ void TstStockLookup::unknownKindIsRefused()
     QVERIFY_THROWS_EXCEPTION(db::DbError, LibRG::GetProductStock(kYearTo, kYearTo, 5, cn, "XX", 1, 2));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, LibRG::GetGroupMovementQty(kYearFrom, kYearTo, 2, cn, "ZZZ", 1, 2));
+    QVERIFY_THROWS_EXCEPTION(db::DbError,
+                             LibRG::GetGroupMovementQty(kStockYearFrom, kYearTo, 2, cn, "ZZZ", 1, 2));
     QVERIFY(boxes.last().text.startsWith("(Product main group Qty) "));
 }
 
@@ -234,5 +235,5 @@ void TstStockLookup::accountHasEntries()
     QVERIFY(!LibRG::AccountHasEntries(43, 1, 2, cn));
 }
 
-QTEST_GUILESS_MAIN(TstStockLookup)
+ZENTAVO_TEST_GUILESS_MAIN(TstStockLookup)
 #include "tst_stocklookup.moc"

@@ -1,8 +1,7 @@
 // Fixed-width fields of text printing, fitting a text for graphics printing, and amounts in words.
 #include "MsgRecorder.h"
+#include "TestMain.h"
 #include "mdlTextPrint.h"
-
-#include <QtTest>
 
 using namespace mdlTextPrint;
 
@@ -303,5 +302,5 @@ void TstTextPrint::digitWord()
     QCOMPARE(DigitsToWords("0"), QString());
 }
 
-QTEST_GUILESS_MAIN(TstTextPrint)
+ZENTAVO_TEST_GUILESS_MAIN(TstTextPrint)
 #include "tst_textprint.moc"

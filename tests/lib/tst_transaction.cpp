@@ -1,6 +1,7 @@
 // The transaction guard: commit, rollback on scope exit, nesting, and a file another
 // connection holds (another PC, in real use).
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -8,7 +9,6 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QtTest>
 
 namespace {
 
@@ -174,5 +174,5 @@ void TstTransaction::saveOverTwoFilesLeavesBothUnchanged()
     QCOMPARE(count(year, "File1"), 0);
 }
 
-QTEST_GUILESS_MAIN(TstTransaction)
+ZENTAVO_TEST_GUILESS_MAIN(TstTransaction)
 #include "tst_transaction.moc"

@@ -8,6 +8,7 @@
 #include "AccountStore.h"
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"
+#include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QtTest>
 
 using AccountStore::Account;
 using AccountStore::SaveRequest;
@@ -558,5 +558,5 @@ void TstAccounts::searchAndKeyboard()
     QCOMPARE(boxes.count(), 0);
 }
 
-QTEST_MAIN(TstAccounts)
+ZENTAVO_TEST_MAIN(TstAccounts)
 #include "tst_accounts.moc"

@@ -3,6 +3,7 @@
 #include "AccountFixture.h"
 #include "AccountGroupStore.h"
 #include "MsgRecorder.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
 
 using AccountGroupStore::Group;
 
@@ -243,5 +243,5 @@ void TstActGroups::windowNewSaveEditAndDelete()
     QCOMPARE(w.state(), frmActGrpMst::State::Idle);
 }
 
-QTEST_MAIN(TstActGroups)
+ZENTAVO_TEST_MAIN(TstActGroups)
 #include "tst_actgroups.moc"

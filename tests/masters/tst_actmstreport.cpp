@@ -1,20 +1,20 @@
 // The account master report: the real template with the company heading, to the preview window,
 // the printer and a PDF file; File without a name is refused before anything runs.
-#include "../printing/PdfText.h"
 #include "AccountFixture.h"
 #include "AccountForms.h"
 #include "AccountMasterReport.h"
 #include "FormRegistry.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
 #include "ReportEngine.h"
 #include "ReportPreview.h"
 #include "ReportRender.h"
+#include "TestMain.h"
 #include "db/Query.h"
 
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QtTest>
 
 using namespace Printing;
 
@@ -136,5 +136,5 @@ void TstActMstReport::fileWithoutANameIsRefused()
     QVERIFY(FormRegistry::has("frmActMst") && FormRegistry::has("frmActGrpMst"));
 }
 
-QTEST_MAIN(TstActMstReport)
+ZENTAVO_TEST_MAIN(TstActMstReport)
 #include "tst_actmstreport.moc"

@@ -1,13 +1,13 @@
 // The account pick dialog: a group first, then one of its accounts; the id handed back, or 0.
 #include "AccountFixture.h"
 #include "MsgRecorder.h"
+#include "TestMain.h"
 #include "lngActIdSelect.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QtTest>
 
 namespace {
 
@@ -121,5 +121,5 @@ void TstActSelect::pickerReplacesTheDialog()
     AccountPick::setPicker({});
 }
 
-QTEST_MAIN(TstActSelect)
+ZENTAVO_TEST_MAIN(TstActSelect)
 #include "tst_actselect.moc"

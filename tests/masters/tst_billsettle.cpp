@@ -2,9 +2,8 @@
 // meanwhile on another workstation.
 #include "BillWiseFixture.h"
 #include "BillWiseSettle.h"
+#include "TestMain.h"
 #include "db/DbError.h"
-
-#include <QtTest>
 
 using namespace BillWiseFixture;
 using BillWiseSettle::Applied;
@@ -144,5 +143,5 @@ void TstBillSettle::changedMeanwhileGetsCollision()
     QCOMPARE(dump(), before);
 }
 
-QTEST_GUILESS_MAIN(TstBillSettle)
+ZENTAVO_TEST_GUILESS_MAIN(TstBillSettle)
 #include "tst_billsettle.moc"

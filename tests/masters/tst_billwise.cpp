@@ -2,10 +2,9 @@
 // cut-back of a lowered document, removal, and what another connection's work does to a save.
 #include "BillWiseFixture.h"
 #include "MsgRecorder.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
-
-#include <QtTest>
 
 using namespace BillWiseFixture;
 using BillWise::Status;
@@ -326,5 +325,5 @@ void TstBillWise::heldFileGetsCollision()
     QCOMPARE(num("select DocNo from AgA2 where AgA1Id = ?", {bill}), 2.0);
 }
 
-QTEST_GUILESS_MAIN(TstBillWise)
+ZENTAVO_TEST_GUILESS_MAIN(TstBillWise)
 #include "tst_billwise.moc"

@@ -9,6 +9,7 @@
 #include "MsgRecorder.h"
 #include "OpBalReports.h"
 #include "RptOpBal.h"
+#include "TestMain.h"
 #include "db/Transaction.h"
 #include "frmOpBalDEt.h"
 #include "frmOpnBalRpt.h"
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QtTest>
 
 using namespace BillWiseFixture;
 
@@ -346,5 +346,5 @@ void TstBillWiseForms::formsAreRegistered()
         QVERIFY2(FormRegistry::has(QString::fromLatin1(name)), name);
 }
 
-QTEST_MAIN(TstBillWiseForms)
+ZENTAVO_TEST_MAIN(TstBillWiseForms)
 #include "tst_billwiseforms.moc"

@@ -4,9 +4,8 @@
 #include "MsgRecorder.h"
 #include "OpBalBreakup.h"
 #include "OpBalSheet.h"
+#include "TestMain.h"
 #include "db/Transaction.h"
-
-#include <QtTest>
 
 using namespace BillWiseFixture;
 
@@ -287,5 +286,5 @@ void TstOpBal::stockValueStoredForTheBalanceSheet()
         325.0);
 }
 
-QTEST_GUILESS_MAIN(TstOpBal)
+ZENTAVO_TEST_GUILESS_MAIN(TstOpBal)
 #include "tst_opbal.moc"

@@ -6,6 +6,7 @@
 #include "PrdFixture.h"
 #include "PrdRecords.h"
 #include "ProductForms.h"
+#include "TestMain.h"
 #include "frmPrdCap.h"
 #include "frmPrdMst.h"
 
@@ -15,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QtTest>
 
 namespace {
 
@@ -290,5 +290,5 @@ void TstPrdCaptions::partsWindowDelete()
     QCOMPARE(listTexts(w.lvwPrd), QStringList{"Shirt"});
 }
 
-QTEST_MAIN(TstPrdCaptions)
+ZENTAVO_TEST_MAIN(TstPrdCaptions)
 #include "tst_prdcaptions.moc"

@@ -10,6 +10,8 @@
 #include "ProductForms.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
+#include "TestMain.h"
+#include "TestPaths.h"
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
 
@@ -21,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
-#include <QtTest>
 
 class TstPrdForms : public QObject
 {
@@ -30,8 +31,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         ProductForms::registerForms();
-        Printing::setTemplateFolders(
-            {QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../templates"))});
+        Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
     }
     void registeredUnderMenuNames();
     void unitListOnEmptyTable();
@@ -197,5 +197,5 @@ void TstPrdForms::productMasterReport()
     QVERIFY(!texts.contains(QStringLiteral("Not ours")));
 }
 
-QTEST_MAIN(TstPrdForms)
+ZENTAVO_TEST_MAIN(TstPrdForms)
 #include "tst_prdforms.moc"

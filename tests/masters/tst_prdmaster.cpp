@@ -6,6 +6,7 @@
 #include "FrmProductAddMaster.h"
 #include "FrmProductMaster.h"
 #include "PrdFixture.h"
+#include "TestMain.h"
 #include "VMChkRgtEditPass.h"
 
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QtTest>
 
 namespace {
 
@@ -339,5 +339,5 @@ void TstPrdMaster::keysFollowButtons()
     FrmProductMaster::setDialogRunner({});
 }
 
-QTEST_MAIN(TstPrdMaster)
+ZENTAVO_TEST_MAIN(TstPrdMaster)
 #include "tst_prdmaster.moc"

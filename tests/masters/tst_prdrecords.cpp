@@ -8,10 +8,9 @@
 #include "PrdParts.h"
 #include "PrdRecords.h"
 #include "PrdYearUse.h"
+#include "TestMain.h"
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -363,5 +362,5 @@ void TstPrdRecords::smallMasterDeletes()
              QString("Name already exist."));
 }
 
-QTEST_MAIN(TstPrdRecords)
+ZENTAVO_TEST_MAIN(TstPrdRecords)
 #include "tst_prdrecords.moc"

@@ -4,12 +4,12 @@
 #include "FrmPrdAddSmall.h"
 #include "PrdFixture.h"
 #include "PrdRecords.h"
+#include "TestMain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest>
 
 namespace {
 
@@ -216,5 +216,5 @@ void TstPrdSmall::formEditsAProduct()
     QCOMPARE(db::scalar(f.m, "select PrdName1 from PrdMst1").toString(), QString("Woollen Cap"));
 }
 
-QTEST_MAIN(TstPrdSmall)
+ZENTAVO_TEST_MAIN(TstPrdSmall)
 #include "tst_prdsmall.moc"

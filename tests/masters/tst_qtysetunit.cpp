@@ -6,12 +6,12 @@
 #include "PrdFixture.h"
 #include "ProductForms.h"
 #include "QtySetUnits.h"
+#include "TestMain.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest>
 
 namespace {
 
@@ -198,5 +198,5 @@ void TstQtySetUnit::showSaveDelete()
     QCOMPARE(w.fg->rowCount(), 1);
 }
 
-QTEST_MAIN(TstQtySetUnit)
+ZENTAVO_TEST_MAIN(TstQtySetUnit)
 #include "tst_qtysetunit.moc"

@@ -3,6 +3,7 @@
 #include "MsgRecorder.h"
 #include "RateFixture.h"
 #include "RateStore.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmPrdRate.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <QtTest>
 
 class TstRateStore : public QObject
 {
@@ -234,5 +234,5 @@ void TstRateStore::searchListsDatesOfTheKind()
     QCOMPARE(product.Fg->item(0, 2)->text(), QString("Ravi Traders"));
 }
 
-QTEST_MAIN(TstRateStore)
+ZENTAVO_TEST_MAIN(TstRateStore)
 #include "tst_ratestore.moc"

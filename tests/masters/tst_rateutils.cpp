@@ -1,14 +1,15 @@
 // Change and deletion of rates, the bulk update from documents, the price list and the purchase
 // rate report.
-#include "../printing/PdfText.h"
 #include "FrmDelPrdRate.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
 #include "PriceList.h"
 #include "RateBulkUpdate.h"
 #include "RateChange.h"
 #include "RateFixture.h"
 #include "RatePurchaseReport.h"
 #include "ReportEngine.h"
+#include "TestMain.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "frmChngRate.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QtTest>
 
 namespace {
 
@@ -387,5 +387,5 @@ void TstRateUtils::purchaseRateReport()
     QVERIFY(text.contains("Purchase lines: 3"));
 }
 
-QTEST_MAIN(TstRateUtils)
+ZENTAVO_TEST_MAIN(TstRateUtils)
 #include "tst_rateutils.moc"

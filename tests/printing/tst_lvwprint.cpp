@@ -6,12 +6,13 @@
 #include "PdfText.h"
 #include "ReportRender.h"
 #include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
 #include "db/Query.h"
 #include "mdlVMWLvwPrnt.h"
 
 #include <QPrinter>
 #include <QTreeWidget>
-#include <QtTest>
 
 using namespace mdlVMWLvwPrnt;
 
@@ -100,7 +101,8 @@ void TstLvwPrint::textListingByteForByte()
     QCOMPARE(d.columns.at(1).twips, 2880);
     QCOMPARE(d.columns.at(2).align, 1);
     QCOMPARE(d.columns.at(3).twips, 0);
-    QCOMPARE(textListing(d, 16), readAll(PRINTING_FIXTURES "/LvwPrint.expected"));
+    QCOMPARE(textListing(d, 16),
+             readAll(TestPaths::source(QStringLiteral("tests/printing/fixtures/LvwPrint.expected"))));
 }
 
 void TstLvwPrint::condensedWidthAndLongHeadings()
@@ -130,7 +132,8 @@ void TstLvwPrint::textModeWritesAndSends()
     fill(lv);
     MsgRecorder boxes;
     const QString file = AppPaths::join(AppPaths::programFolder(), "LvwPrint.txt");
-    const QByteArray expected = readAll(PRINTING_FIXTURES "/LvwPrint.expected");
+    const QByteArray expected =
+        readAll(TestPaths::source(QStringLiteral("tests/printing/fixtures/LvwPrint.expected")));
 
     PrintListView(lv, 0, 1); // written, not sent
     QCOMPARE(readAll(file), expected);
@@ -178,5 +181,5 @@ void TstLvwPrint::graphicsModeOnThePrinter()
     QVERIFY(!all.contains("trailing"));
 }
 
-QTEST_MAIN(TstLvwPrint)
+ZENTAVO_TEST_MAIN(TstLvwPrint)
 #include "tst_lvwprint.moc"

@@ -4,11 +4,12 @@
 #include "MsgRecorder.h"
 #include "PrintSpool.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Query.h"
 #include "mdlRptFunPrint.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QStandardPaths>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -241,5 +242,5 @@ void TstPrintSpool::printerNameSetting()
     g().cnSet = QSqlDatabase();
 }
 
-QTEST_GUILESS_MAIN(TstPrintSpool)
+ZENTAVO_TEST_GUILESS_MAIN(TstPrintSpool)
 #include "tst_printspool.moc"

@@ -10,6 +10,8 @@
 #include "ReportProgress.h"
 #include "ReportRender.h"
 #include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
 #include "db/Query.h"
 
 #include <QAction>
@@ -20,7 +22,6 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTimer>
-#include <QtTest>
 
 using namespace Printing;
 
@@ -100,7 +101,8 @@ private Q_SLOTS:
 
 void TstReportEngine::initTestCase()
 {
-    setTemplateFolders({PRINTING_FIXTURES, TEMPLATES_DIR});
+    setTemplateFolders({TestPaths::source(QStringLiteral("tests/printing/fixtures")),
+                        TestPaths::source(QStringLiteral("templates"))});
 }
 
 void TstReportEngine::cleanup()
@@ -398,5 +400,5 @@ void TstReportEngine::longReportShowsProgressAndCancels()
     QVERIFY(!QFile::exists(dir.filePath("long.pdf")));
 }
 
-QTEST_MAIN(TstReportEngine)
+ZENTAVO_TEST_MAIN(TstReportEngine)
 #include "tst_reportengine.moc"

@@ -1,8 +1,7 @@
 // The formula language: which rows a selection keeps, and how malformed formulas are refused.
 #include "ReportError.h"
 #include "ReportExpr.h"
-
-#include <QtTest>
+#include "TestMain.h"
 
 using namespace Printing;
 
@@ -175,5 +174,5 @@ void TstReportExpr::namedFormulasAndAggregates()
     QVERIFY_THROWS_EXCEPTION(ReportError, Expr::compile("{@Loop}", binder, "t")->eval(cx));
 }
 
-QTEST_GUILESS_MAIN(TstReportExpr)
+ZENTAVO_TEST_GUILESS_MAIN(TstReportExpr)
 #include "tst_reportexpr.moc"

@@ -6,10 +6,9 @@
 #include "ReportError.h"
 #include "ReportRequest.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/Query.h"
 #include "mdlRptFunPrint.h"
-
-#include <QtTest>
 
 class TstRptFun : public QObject
 {
@@ -123,5 +122,5 @@ void TstRptFun::windowButtonsAndReset()
     QCOMPARE(rq.destination(), Printing::Destination::Window);
 }
 
-QTEST_GUILESS_MAIN(TstRptFun)
+ZENTAVO_TEST_GUILESS_MAIN(TstRptFun)
 #include "tst_rptfun.moc"

@@ -17,7 +17,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace SettingsFixture {

@@ -3,6 +3,7 @@
 // again.
 #include "AccountDefinitions.h"
 #include "SettingsFixture.h"
+#include "TestMain.h"
 #include "frmActDefByDn.h"
 
 #include <QComboBox>
@@ -163,5 +164,5 @@ void TstBuyDown::windowRefusals()
     QCOMPARE(rows(), QString());
 }
 
-QTEST_MAIN(TstBuyDown)
+ZENTAVO_TEST_MAIN(TstBuyDown)
 #include "tst_buydown.moc"

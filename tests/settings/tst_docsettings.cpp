@@ -6,6 +6,7 @@
 #include "FooterCaptions.h"
 #include "FrmDocCapSet.h"
 #include "SettingsFixture.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "frmDFV.h"
 #include "frmDocPrntSet.h"
@@ -399,5 +400,5 @@ void TstDocSettings::heldFileSavesNothing()
     QCOMPARE(FooterCaptions::read(g().cnSet, 1, 7)->fldCap3, QStringLiteral("Packing"));
 }
 
-QTEST_MAIN(TstDocSettings)
+ZENTAVO_TEST_MAIN(TstDocSettings)
 #include "tst_docsettings.moc"

@@ -7,6 +7,7 @@
 #include "JZUtil01FieldDefs.h"
 #include "MdlMiscEntryForm.h"
 #include "SettingsFixture.h"
+#include "TestMain.h"
 #include "frmFormSetting.h"
 
 #include <QCheckBox>
@@ -393,5 +394,5 @@ void TstEntryForms::lastVisibleColumn()
     QVERIFY(!JZFGLib01::IsLastVisibleColumn(&grid, 30));
 }
 
-QTEST_MAIN(TstEntryForms)
+ZENTAVO_TEST_MAIN(TstEntryForms)
 #include "tst_entryforms.moc"

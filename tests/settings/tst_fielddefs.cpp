@@ -4,6 +4,7 @@
 #include "FieldDefinitions.h"
 #include "JZUtil01FieldDefs.h"
 #include "SettingsFixture.h"
+#include "TestMain.h"
 #include "frmFormDef.h"
 
 #include <QComboBox>
@@ -209,5 +210,5 @@ void TstFieldDefs::kindWithoutDefinitions()
     QCOMPARE(msgs.last().text, QStringLiteral("Saved new settings"));
 }
 
-QTEST_MAIN(TstFieldDefs)
+ZENTAVO_TEST_MAIN(TstFieldDefs)
 #include "tst_fielddefs.moc"

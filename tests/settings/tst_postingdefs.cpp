@@ -4,6 +4,7 @@
 #include "AccountDefinitions.h"
 #include "PostingDefinitions.h"
 #include "SettingsFixture.h"
+#include "TestMain.h"
 #include "frmActDef2.h"
 #include "frmActSetPrdNo.h"
 #include "frmSrchActSet.h"
@@ -344,5 +345,5 @@ void TstPostingDefs::cardBankWindowRoundTrip()
     QCOMPARE(f->findChild<QComboBox*>("cmbBnkName")->currentText(), QStringLiteral("State Bank"));
 }
 
-QTEST_MAIN(TstPostingDefs)
+ZENTAVO_TEST_MAIN(TstPostingDefs)
 #include "tst_postingdefs.moc"

@@ -5,6 +5,7 @@
 #include "MsgRecorder.h"
 #include "PrdSetModel.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmPrdSet.h"
@@ -12,8 +13,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <QtTest>
 
 namespace CS = CompanySettings;
 
@@ -327,5 +326,5 @@ void TstPrdSet::formSavesUntouchedCompany()
     resetGlobals();
 }
 
-QTEST_MAIN(TstPrdSet)
+ZENTAVO_TEST_MAIN(TstPrdSet)
 #include "tst_prdset.moc"

@@ -2,6 +2,7 @@
 // opened from the Utilities menu: edit, save, close, open again.
 #include "PrintFormats.h"
 #include "SettingsFixture.h"
+#include "TestMain.h"
 #include "frmPrnFrmt.h"
 #include "frmPrntFrmt.h"
 
@@ -145,5 +146,5 @@ void TstPrintFormats::marginWindowRoundTrip()
              QStringLiteral("1/2"));
 }
 
-QTEST_MAIN(TstPrintFormats)
+ZENTAVO_TEST_MAIN(TstPrintFormats)
 #include "tst_printformats.moc"

@@ -3,21 +3,20 @@
 #include "JZUtil01Rates.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "mdlRptFun.h"
 
-#include <QtTest>
-
 namespace {
 
 // Company 1 year 2, pick-up system `pickUp`. Product 5 (group 3, main group 4): last invoice 105
 // to party 40; general rows: 1 May sale 100, purchase 80, MRP 120; party 40: 1 Jul sale 90.
-struct Fixture
+struct RatePickupFixture
 {
     TestDb t;
-    explicit Fixture(const QString& pickUp)
+    explicit RatePickupFixture(const QString& pickUp)
     {
         Globals& s = g();
         s.intCompId = 1;
@@ -93,14 +92,14 @@ void TstRatePickup::productRate()
     QFETCH(int, kind);
     QFETCH(double, expected);
     QFETCH(qint64, partyAfter);
-    Fixture f(pickUp);
+    RatePickupFixture f(pickUp);
     QCOMPARE(mdlRptFun::GetProductRate(date, 5, party, kind), expected);
     QCOMPARE(party, partyAfter);
 }
 
 void TstRatePickup::partyWithoutRowsFallsToGeneral()
 {
-    Fixture f("9");
+    RatePickupFixture f("9");
     qint64 party = 41;
     QCOMPARE(mdlRptFun::GetProductRate(QDate(2023, 8, 1), 5, party, 2), 100.0);
     QCOMPARE(party, qint64(0));
@@ -111,7 +110,7 @@ void TstRatePickup::partyWithoutRowsFallsToGeneral()
 
 void TstRatePickup::valuationRates()
 {
-    Fixture f("1");
+    RatePickupFixture f("1");
     db::exec(g().cnYear,
              "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (3, 1, 2, 8, '2023-06-01'), "
              "(2, 1, 2, 8, '2023-06-01')");
@@ -133,7 +132,7 @@ void TstRatePickup::valuationRates()
 
 void TstRatePickup::rateMemory()
 {
-    Fixture f("1");
+    RatePickupFixture f("1");
     QSqlDatabase m = g().cnMaster;
     db::exec(m, "delete from PrtyWRate");
     const JZUtil01::RateLineValues line{150, 5, 1, 0};
@@ -168,7 +167,7 @@ void TstRatePickup::rateMemory()
 
 void TstRatePickup::rateMemoryPurchase()
 {
-    Fixture f("1");
+    RatePickupFixture f("1");
     QSqlDatabase m = g().cnMaster;
     db::exec(m, "delete from PrtyWRate");
     JZUtil01::UpRatePrd(m, 5, QDate(2023, 6, 1), 50, JZUtil01::PurchaseRateKind, 70, 1, 0, 1,
@@ -181,7 +180,7 @@ void TstRatePickup::rateMemoryPurchase()
 
 void TstRatePickup::rolledBackSaveLeavesRatesUnchanged()
 {
-    Fixture f("1");
+    RatePickupFixture f("1");
     const int before = f.count();
     JZUtil01::RateMemory memory(1, 1, 1);
     try {
@@ -201,5 +200,5 @@ void TstRatePickup::rolledBackSaveLeavesRatesUnchanged()
     QCOMPARE(f.count(), before + 2);
 }
 
-QTEST_MAIN(TstRatePickup)
+ZENTAVO_TEST_MAIN(TstRatePickup)
 #include "tst_ratepickup.moc"

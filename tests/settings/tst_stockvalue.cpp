@@ -3,10 +3,9 @@
 #include "MdlMiscValuation.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestMain.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
-
-#include <QtTest>
 
 namespace {
 
@@ -29,11 +28,11 @@ struct StepRecorder : WorkProgress
 // 1 May: Apple bought 5 (purchases SP 1 at 30 and SP 2 at 100 less 10 % plus 5 % tax), Banana sold 4.
 // Before 1 May Banana is still 2 (valued at its opening rate); after it -2.
 // 10 Apr: Cherry on a kind-147 document at 9. Rate master: Apple's purchase rate 25 from 1 Apr.
-struct Fixture
+struct StockValueFixture
 {
     TestDb t;
     QSqlDatabase m, y;
-    Fixture()
+    StockValueFixture()
     {
         Globals& s = g();
         s.intCompId = 1;
@@ -106,7 +105,7 @@ void TstStockValue::stockValue()
     QFETCH(int, mode);
     QFETCH(qint64, group);
     QFETCH(double, expected);
-    Fixture f;
+    StockValueFixture f;
     MsgRecorder rec;
     QCOMPARE(MdlMisc::GetStockValue(f.m, f.y, date, mode, group, kind, nullptr), expected);
     QCOMPARE(rec.count(), 0);
@@ -114,7 +113,7 @@ void TstStockValue::stockValue()
 
 void TstStockValue::progressStepsPerProduct()
 {
-    Fixture f;
+    StockValueFixture f;
     StepRecorder progress;
     MdlMisc::GetStockValue(f.m, f.y, QDate(2023, 5, 31), 1, 0, "CL", &progress);
     QCOMPARE(progress.steps, 4);
@@ -126,5 +125,5 @@ void TstStockValue::progressStepsPerProduct()
     QCOMPARE(MdlMisc::GetValuationRateOfMode(f.m, f.y, QDate(2023, 5, 31), 5, 5), 94.5);
 }
 
-QTEST_MAIN(TstStockValue)
+ZENTAVO_TEST_MAIN(TstStockValue)
 #include "tst_stockvalue.moc"
