@@ -1,5 +1,6 @@
 #include "FrmProductMaster.h"
 
+#include "Dialogs.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FrmMGroupAddMaster.h"
@@ -12,6 +13,7 @@
 #include "PrdGroups.h"
 #include "PrdRecords.h"
 #include "PrdTree.h"
+#include "WindowHost.h"
 #include "db/Query.h"
 #include "mdlDate.h"
 
@@ -29,12 +31,6 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
 
-FrmProductMaster::DialogRunner& runner()
-{
-    static FrmProductMaster::DialogRunner r;
-    return r;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const char* text)
 {
     auto* b = new QPushButton(QString::fromLatin1(text), parent);
@@ -46,11 +42,6 @@ const QString kV = QStringLiteral("validation message");
 const QString kVV = QStringLiteral("Validation message");
 
 } // namespace
-
-void FrmProductMaster::setDialogRunner(DialogRunner r)
-{
-    runner() = std::move(r);
-}
 
 FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
 {
@@ -237,14 +228,6 @@ void FrmProductMaster::nodeSelected()
         setButtons(false, false, false, false, false, false);
 }
 
-void FrmProductMaster::runChild(QDialog& dialog)
-{
-    if (runner())
-        runner()(dialog);
-    else
-        dialog.exec();
-}
-
 bool FrmProductMaster::confirmDelete()
 {
     return Msg::show(QStringLiteral("Are you sure you want to delete?"), Msg::Icon::Question,
@@ -256,7 +239,7 @@ void FrmProductMaster::addMain()
     const QString key = selectedKey();
     link.blnAdd = true;
     FrmMGroupAddMaster d(link, this);
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(key);
@@ -279,7 +262,7 @@ void FrmProductMaster::editMain()
     link.intId = PrdMasterLink::keyId(key);
     FrmMGroupAddMaster d(link, this);
     d.TxtNameChange();
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(key);
@@ -332,7 +315,7 @@ void FrmProductMaster::addSub()
                                                                : link.grandKey;
     link.blnAdd = true;
     frmAddPrdGrp d(link, this);
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(mainKey);
@@ -356,7 +339,7 @@ void FrmProductMaster::editSub()
     link.intId = PrdMasterLink::keyId(key);
     frmAddPrdGrp d(link, this);
     d.TxtDisplay();
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(key);
@@ -410,7 +393,7 @@ void FrmProductMaster::addProduct()
     link.blnAdd = true;
     FrmProductAddMaster d(link, this);
     d.setWindowTitle(QStringLiteral("Product - Add new"));
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(subKey);
@@ -436,7 +419,7 @@ void FrmProductMaster::editProduct()
     FrmProductAddMaster d(link, this);
     d.TxtDisplay();
     d.setWindowTitle(QStringLiteral("Product - Edit"));
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(key);
@@ -520,13 +503,9 @@ void FrmProductMaster::openRates()
                          : strNodeVal == QLatin1String("S") ? QStringLiteral("Sub group")
                                                             : QStringLiteral("Group");
     QWidget* w = FormRegistry::create(
-        FormRequest{QStringLiteral("frmPrdRate"),
-                    {},
-                    -1,
-                    {},
-                    {{QStringLiteral("intId"), link.intId}, {QStringLiteral("ItemType"), type}}});
+        FormRequest{.formName = QStringLiteral("frmPrdRate"), .recordId = link.intId, .recordType = type});
     if (auto* d = qobject_cast<QDialog*>(w)) {
-        runChild(*d);
+        Dialogs::exec(*d);
         delete d;
     } else {
         delete w;
@@ -536,13 +515,13 @@ void FrmProductMaster::openRates()
 void FrmProductMaster::search()
 {
     g().lngSrchPrdId = 0;
-    QWidget* w = FormRegistry::create(FormRequest{QStringLiteral("frmSrchPrd"), {}, -1, {}, {}});
+    QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmSrchPrd")});
     auto* d = qobject_cast<QDialog*>(w);
     if (!d) {
         delete w;
         return;
     }
-    runChild(*d);
+    Dialogs::exec(*d);
     delete d;
     if (g().lngSrchPrdId > 0)
         selectKey(PrdMasterLink::makeKey(QStringLiteral("P"), g().lngSrchPrdId));
@@ -551,21 +530,14 @@ void FrmProductMaster::search()
 
 void FrmProductMaster::print()
 {
-    g().intDocId = 2;
-    QWidget* w = FormRegistry::create(FormRequest{QStringLiteral("RptPrdMst"), {}, 2, {}, {}});
-    if (!w)
-        return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    if (QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("RptPrdMst"), .docId = 2}))
+        WindowHost::showWindow(w);
 }
 
 void FrmProductMaster::cleanUp()
 {
-    QWidget* w = FormRegistry::create(FormRequest{QStringLiteral("frmPrdClean"), {}, -1, {}, {}});
-    if (!w)
-        return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    if (QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmPrdClean")}))
+        WindowHost::showWindow(w);
 }
 
 bool FrmProductMaster::eventFilter(QObject* watched, QEvent* event)
