@@ -170,9 +170,10 @@ void frmUserMaster::print()
     doc.setHtml(html);
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     preview.setWindowTitle(QStringLiteral("User Master Report"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&doc](QPrinter* p) { doc.print(p); });
-    preview.exec();
+    Dialogs::exec(preview);
 }
 
 bool frmUserMaster::eventFilter(QObject* watched, QEvent* event)

@@ -10,7 +10,8 @@
 //         d.accept();
 //     });
 //
-// Message boxes are not dialogs of this kind: they go through Msg.
+// Message boxes go through Msg instead; the file choosers (QFileDialog's static functions) are the
+// system's and are not answered.
 #pragma once
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 // The report preview window.
 #include "ReportPreview.h"
 
+#include "Dialogs.h"
 #include "Msg.h"
 #include "ReportError.h"
 #include "ReportProgress.h"
@@ -141,7 +142,8 @@ void ReportPreview::printClicked()
 {
     std::unique_ptr<QPrinter> printer = makePrinter(QString());
     QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    if (Dialogs::exec(dialog) != QDialog::Accepted)
         return;
     try {
         printTo(*printer);
