@@ -319,11 +319,11 @@ void TstBillWiseForms::reportWindows()
     QVERIFY(!reg.cmdOk_Click());
     QCOMPARE(msgs.last().text, QString("Please enter correct file name."));
     QCOMPARE(host.windows.size(), 1);
-    const QString register_ = env.t.path("register.pdf");
-    reg.txtFileName->setText(register_);
+    const QString registerFile = env.t.path("register.pdf");
+    reg.txtFileName->setText(registerFile);
     QVERIFY(reg.cmdOk_Click());
     QCOMPARE(host.windows.size(), 1); // written to the file, no window
-    QVERIFY(QFileInfo(register_).size() > 0);
+    QVERIFY(QFileInfo(registerFile).size() > 0);
 
     frmOpnBalRpt rpt;
     QVERIFY(rpt.optScreen->isChecked());
