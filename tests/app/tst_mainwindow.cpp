@@ -212,6 +212,12 @@ void TstMainWindow::showFormOpensRoutedWindow()
     QCOMPARE(opened().last().docId, 10);
     QCOMPARE(opened().last().caption, QStringLiteral("Delivery Challan (DC)"));
     QCOMPARE(g().intDCFormOpen, -1);
+
+    // A drill-down names the menu and the document: the routed window opens on that document.
+    QVERIFY(WindowHost::openForm(FormRequest{.menuName = QStringLiteral("mnuSales1"), .showId = 30}));
+    QCOMPARE(opened().last().formName, QStringLiteral("FrmSalBilNew"));
+    QCOMPARE(opened().last().docId, 7);
+    QCOMPARE(opened().last().showId, qint64(30));
 }
 
 void TstMainWindow::showFormCases()
