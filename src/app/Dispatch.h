@@ -18,7 +18,7 @@ struct Route
     bool anyCase;         // compared without regard to case; else exactly
     const char* opens;    // the form (window class) opened
     bool newWindow;       // a further window per choice; else one window brought to the front
-    int docId;            // lngDocId and lngFormDocId; -1 none
+    int docId;            // document kind handed to the window (lngDocId); -1 none
     int intDecide;        // 0 none
     const char* caption;  // "" keeps the form's own
     Flag flag;
@@ -28,7 +28,7 @@ struct Route
 // The route of a form name; nullptr when no row matches (then nothing opens).
 const Route* routeFor(const QString& formName);
 
-// The document kind GetIntDocId sets for a form name; nullopt leaves intDocId as it was.
+// The document kind GetIntDocId gives for a form name; nullopt for a form without one.
 std::optional<int> docKindFor(const QString& formName);
 
 // The sales grid's column layout from the sales form's Ext1: the option string read as a number

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -75,6 +74,7 @@ void raiseFlagWhileOpen(QWidget* w, int* flag)
 MDIZntCor1::MDIZntCor1(QWidget* parent) : QMainWindow(parent)
 {
     g_current = this;
+    WindowHost::setHost(this);
     setObjectName(QStringLiteral("MDIZntCor1"));
     setWindowTitle(kCaption);
     m_mdi = new QMdiArea(this);
@@ -93,6 +93,8 @@ MDIZntCor1::MDIZntCor1(QWidget* parent) : QMainWindow(parent)
 MDIZntCor1::~MDIZntCor1()
 {
     VMChkRgt::setStatusHook({});
+    if (WindowHost::host() == this)
+        WindowHost::setHost(nullptr);
     if (g_current == this)
         g_current = nullptr;
 }
@@ -210,7 +212,6 @@ void MDIZntCor1::refreshAvailability()
 void MDIZntCor1::load()
 {
     Globals& s = g();
-    s.lngMonthViewKeys = {1};
     s.intFirstRun = 0;
     s.intLocId = 1;
     VMChkRgt::LockMenusAtStart(this);
@@ -287,16 +288,11 @@ void MDIZntCor1::toolButtonPressed(int index)
                   QStringLiteral("User 'su' is not log in"));
         return;
     }
-    QVariantMap args;
-    for (const QString& pair : QString::fromLatin1(b.args).split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype eq = pair.indexOf(u'=');
-        args.insert(pair.left(eq), pair.mid(eq + 1));
-    }
-    runTarget(QString::fromLatin1(b.target), QString::fromLatin1(b.name), -1, QString(), args);
+    runTarget(QString::fromLatin1(b.target), QString::fromLatin1(b.name), -1, QString(), b.arguments());
 }
 
 void MDIZntCor1::runTarget(const QString& target, const QString& itemName, int docId, const QString& caption,
-                           const QVariantMap& args)
+                           const MenuTree::Arguments& args)
 {
     if (target == QLatin1String("@LogIn")) {
         chooseFirstDialog(true);
@@ -331,16 +327,20 @@ void MDIZntCor1::runTarget(const QString& target, const QString& itemName, int d
     }
 
     // Orders: one window of each at a time; a second choice is refused without a word.
-    int* guard = guardFlag(args.value(QStringLiteral("guard")).toString());
+    int* guard = guardFlag(args.guard);
     if (guard && *guard == -1)
         return;
-    if (args.contains(QStringLiteral("getIntDocIdFor")))
-        GetIntDocId(g().cnSet, g().cnSet1, args.value(QStringLiteral("getIntDocIdFor")).toString());
-    if (docId >= 0 && !guard && !args.contains(QStringLiteral("newWindow")))
-        g().intDocId = docId;
-    if (guard)
-        g().lngFormDocId = docId;
-    QWidget* w = openForm(FormRequest{target, itemName, docId, caption, args});
+    FormRequest request = args.request;
+    request.formName = target;
+    request.menuName = itemName;
+    request.caption = caption;
+    if (docId >= 0)
+        request.docId = docId;
+    if (!args.kindOfMenu.isEmpty()) {
+        if (const std::optional<int> kind = GetIntDocId(g().cnSet, g().cnSet1, args.kindOfMenu))
+            request.docId = *kind;
+    }
+    QWidget* w = openForm(request);
     if (guard)
         raiseFlagWhileOpen(w, guard);
 }
@@ -354,66 +354,64 @@ std::optional<QString> MDIZntCor1::routedFormName(const QSqlDatabase& conSet, co
     return formName;
 }
 
-void MDIZntCor1::ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu)
+QWidget* MDIZntCor1::ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu,
+                              qint64 showId)
 {
     Q_UNUSED(conSet1);
-    Globals& s = g();
+    const Globals& s = g();
     try {
         const std::optional<QString> formName = routedFormName(conSet, menu);
         if (!formName)
-            return;
+            return nullptr;
         const Dispatch::Route* route = Dispatch::routeFor(*formName);
         if (!route) {
             Msg::show(QStringLiteral("The entry form '%1' chosen for this menu is not known to this program. "
                                      "Please choose another in 'Utilities\\Entry Form Setting'.")
                           .arg(*formName),
                       Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
-            return;
+            return nullptr;
         }
-        const QString opens = QString::fromLatin1(route->opens);
-        if (opens == QLatin1String("FrmSalBilNew")) {
+        FormRequest request;
+        request.formName = QString::fromLatin1(route->opens);
+        request.menuName = menu;
+        request.docId = route->docId;
+        request.caption = QString::fromLatin1(route->caption);
+        request.showId = showId;
+        request.variant = route->intDecide;
+        request.newWindow = route->newWindow;
+        if (request.formName == QLatin1String("FrmSalBilNew")) {
             const LibFun01::FieldValue ext1 = LibFun01::GetFieldValue(
                 conSet,
                 QStringLiteral(
                     "SELECT Ext1 FROM FormDef WHERE FormName = 'FrmSalBilNew' AND NewId = ? AND OldId = ? "
                     "ORDER BY FormDefId"),
                 {s.intCompId, s.intYearId});
-            s.intSalColType = Dispatch::salColTypeFromExt1(ext1.toText());
+            request.columnLayout = Dispatch::salColTypeFromExt1(ext1.toText());
         }
         if (route->purchaseGuard && s.intPurFormOpen == -1)
-            return;
-
-        FormRequest request{opens, menu, route->docId, QString::fromLatin1(route->caption), {}};
-        if (route->intDecide)
-            request.args.insert(QStringLiteral("intDecide"), route->intDecide);
-        if (route->newWindow) {
-            request.args.insert(
-                route->purchaseGuard ? QStringLiteral("BlnPurOrOrd") : QStringLiteral("BlnSalOrOrd"), true);
-            request.args.insert(QStringLiteral("newWindow"), true);
-            s.lngFormDocId = route->docId;
-        }
+            return nullptr;
         QWidget* w = openForm(request);
         if (route->newWindow)
             raiseFlagWhileOpen(w, flagOf(route->flag));
-        s.lngShowSpId = 0;
+        return w;
     } catch (const db::DbError& e) {
         reportDbError(e);
+        return nullptr;
     }
 }
 
-void MDIZntCor1::GetIntDocId(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu)
+std::optional<int> MDIZntCor1::GetIntDocId(const QSqlDatabase& conSet, const QSqlDatabase& conSet1,
+                                           const QString& menu)
 {
     Q_UNUSED(conSet1);
-    Globals& s = g();
     try {
         const std::optional<QString> formName = routedFormName(conSet, menu);
         if (!formName)
-            return;
-        if (const std::optional<int> kind = Dispatch::docKindFor(*formName))
-            s.intDocId = *kind;
-        s.lngShowSpId = 0;
+            return std::nullopt;
+        return Dispatch::docKindFor(*formName);
     } catch (const db::DbError& e) {
         reportDbError(e);
+        return std::nullopt;
     }
 }
 
@@ -425,14 +423,15 @@ QWidget* MDIZntCor1::findForm(const QString& formName) const
 
 QWidget* MDIZntCor1::openForm(const FormRequest& request)
 {
+    if (request.formName.isEmpty() && !request.menuName.isEmpty())
+        return ShowForm(g().cnSet, g().cnSet1, request.menuName, request.showId);
     if (!FormRegistry::has(request.formName)) {
         Msg::show(QStringLiteral("The window '%1' is not available in this version of the program.")
                       .arg(request.formName),
                   Msg::Icon::Information, QStringLiteral("Information message"));
         return nullptr;
     }
-    const bool single = FormRegistry::isSingleWindow(request.formName) &&
-                        !request.args.value(QStringLiteral("newWindow")).toBool();
+    const bool single = FormRegistry::isSingleWindow(request.formName) && !request.newWindow;
     if (single) {
         if (QWidget* open = findForm(request.formName)) {
             if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
@@ -449,16 +448,10 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
         return nullptr;
     if (!request.caption.isEmpty())
         w->setWindowTitle(request.caption);
-    w->setAttribute(Qt::WA_DeleteOnClose);
     // A form that set its own size keeps it inside its frame.
     const QSize wanted = w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
-    QMdiSubWindow* sub = m_mdi->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = WindowHost::addToArea(m_mdi, w);
     sub->setWindowIcon(windowIcon());
-    // A dialog that finishes only hides itself; its frame inside the main window goes with it.
-    if (auto* dialog = qobject_cast<QDialog*>(w))
-        connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
-    sub->show();
     if (wanted.isValid())
         sub->resize(wanted + (sub->size() - w->size()));
     if (single)
@@ -466,8 +459,7 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
     m_mdi->setActiveSubWindow(sub);
     // The keyboard starts in the named control, else in the form's first control, so the
     // operator can type at once however the window was opened.
-    const QString focus = request.args.value(QStringLiteral("focus")).toString();
-    QWidget* target = focus.isEmpty() ? nullptr : w->findChild<QWidget*>(focus);
+    QWidget* target = request.focus.isEmpty() ? nullptr : w->findChild<QWidget*>(request.focus);
     if (!target && !w->isAncestorOf(QApplication::focusWidget())) {
         QWidget* next = w->nextInFocusChain();
         if (next && w->isAncestorOf(next))
@@ -476,6 +468,11 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
     if (target)
         target->setFocus(Qt::OtherFocusReason);
     return w;
+}
+
+void MDIZntCor1::showWindow(QWidget* window)
+{
+    WindowHost::addToArea(m_mdi, window)->setWindowIcon(windowIcon());
 }
 
 QStringList MDIZntCor1::openWindowCaptions(const QWidget* except) const

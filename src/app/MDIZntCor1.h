@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FormRegistry.h"
+#include "WindowHost.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -18,7 +19,12 @@ class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
-class MDIZntCor1 : public QMainWindow
+namespace MenuTree {
+struct Arguments;
+}
+
+// The window host of the program: it installs itself when it is made.
+class MDIZntCor1 : public QMainWindow, public WindowHost::Host
 {
     Q_OBJECT
 public:
@@ -46,16 +52,23 @@ public:
     QString periodStatus() const;
     QString userStatus() const;
 
-    // Dispatch. ShowForm opens the form that the entry-form table names for the menu; GetIntDocId
-    // sets intDocId to that form's document kind. conSet1 is not used.
-    void ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu);
-    void GetIntDocId(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu);
+    // Dispatch. ShowForm opens the form that the entry-form table names for the menu, on the
+    // document showId (0 a new one), and returns it (nullptr when nothing opened, after telling
+    // the user why). GetIntDocId gives that form's document kind; nullopt when the table names no
+    // form or the form has no kind. conSet1 is not used.
+    QWidget* ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& conSet1, const QString& menu,
+                      qint64 showId = 0);
+    std::optional<int> GetIntDocId(const QSqlDatabase& conSet, const QSqlDatabase& conSet1,
+                                   const QString& menu);
 
     // Opens a form as a child window: a registered single-window form already open is brought to
-    // the front. Returns the form's widget, or nullptr (after telling the user) when no window
-    // exists for that form in this build.
-    QWidget* openForm(const FormRequest& request);
-    QWidget* openForm(const QString& formName) { return openForm(FormRequest{formName, {}, -1, {}, {}}); }
+    // the front (unless the request asks for a new window). A request that names only a menu opens
+    // through ShowForm. Returns the form's widget, or nullptr (after telling the user) when no
+    // window exists for that form in this build.
+    QWidget* openForm(const FormRequest& request) override;
+    QWidget* openForm(const QString& formName) { return openForm(FormRequest{.formName = formName}); }
+    // Shows a window made elsewhere (a report preview, a report window) as a child window.
+    void showWindow(QWidget* window) override;
     QWidget* findForm(const QString& formName) const;
 
     // Captions of the child windows other than except.
@@ -86,7 +99,7 @@ private:
     void menuChosen(const QString& name);
     void toolButtonPressed(int index);
     void runTarget(const QString& target, const QString& itemName, int docId, const QString& caption,
-                   const QVariantMap& args);
+                   const MenuTree::Arguments& args);
     void fillWindowMenu();
     void keepDisabledWhenUnavailable(QAction* action, const QString& name);
 

@@ -115,16 +115,15 @@ const QList<Entry> kEntries{
     {"mnuBWOSTGrp2", "Bill Wise Outstanding - &Group", "mnuBWRpts1", "", "rptBWOSTGrp", -1, "", ""},
     {"mnuBWAgin2", "Bill Wise &Aging Analysis", "mnuBWRpts1", "", "rptBWAgin", -1, "", ""},
     {"mnuTaxRpt1", "Ta&x Reports", "mnuReports0", "", "", -1, "", ""},
+    // The tax register sets the captions of its options and its layout by its variant.
     {"mnuTaxRegPrd2", "Tax Register Sales - Product wise", "mnuTaxRpt1", "", "RptTaxRegNew", -1,
-     "Tax Register - Sales", "intTaxRegMenu=1;optSal=Sales;optSalRet=Sales Return;indicator=1;showOrHide=1"},
+     "Tax Register - Sales", "intTaxRegMenu=1"},
     {"mnuTaxSalbil2", "Tax Register Sales - Bill wise", "mnuTaxRpt1", "", "RptTaxRegNew", -1,
-     "Tax Register - Sales", "intTaxRegMenu=3;optSal=Sales;optSalRet=Sales Return;indicator=1;showOrHide=2"},
+     "Tax Register - Sales", "intTaxRegMenu=3"},
     {"mnuTaxRegPurPrd2", "Tax Register Purchase - Product Wise", "mnuTaxRpt1", "", "RptTaxRegNew", -1,
-     "Tax Register - Purchase Product Wise",
-     "intTaxRegMenu=2;optSal=Purchase;optSalRet=Purchase Return;indicator=2;showOrHide=1"},
+     "Tax Register - Purchase Product Wise", "intTaxRegMenu=2"},
     {"mnuPurBil2", "Tax Register Purchase - Bill Wise", "mnuTaxRpt1", "", "RptTaxRegNew", -1,
-     "Tax Register - Purchase Bill Wise",
-     "intTaxRegMenu=4;optSal=Purchase;optSalRet=Purchase Return;indicator=2;showOrHide=2"},
+     "Tax Register - Purchase Bill Wise", "intTaxRegMenu=4"},
     {"mnuTaxRpt2", "&Tax Report New", "mnuTaxRpt1", "", "rptTaxReportNew", -1, "", ""},
     {"mnuTaxRptNew2", "Tax &Computation", "mnuTaxRpt1", "", "RptVatComputation", -1, "", ""},
     {"l50l", "-", "mnuReports0", "", "", -1, "", ""},
@@ -335,16 +334,42 @@ bool Entry::isSeparator() const
     return QLatin1String(caption) == QLatin1String("-");
 }
 
-QVariantMap Entry::arguments() const
+Arguments readArguments(const char* args)
 {
-    QVariantMap map;
-    const QString text = QString::fromLatin1(args);
-    for (const QString& pair : text.split(u';', Qt::SkipEmptyParts)) {
+    Arguments a;
+    FormRequest& r = a.request;
+    for (const QString& pair : QString::fromLatin1(args).split(u';', Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(u'=');
-        if (eq > 0)
-            map.insert(pair.left(eq), pair.mid(eq + 1));
+        const QString key = eq < 0 ? pair : pair.left(eq);
+        const QString value = eq < 0 ? QString() : pair.mid(eq + 1);
+        if (key == QLatin1String("intDecide") || key == QLatin1String("rptno") ||
+            key == QLatin1String("indicator") || key == QLatin1String("intTaxRegMenu") ||
+            key == QLatin1String("intDocType")) {
+            r.variant = value.toInt();
+        } else if (key == QLatin1String("BlnSalOrOrd") || key == QLatin1String("BlnPurOrOrd")) {
+            r.orderMode = value == QLatin1String("0");
+        } else if (key == QLatin1String("newWindow")) {
+            r.newWindow = value != QLatin1String("0");
+        } else if (key == QLatin1String("LocalDocId")) {
+            r.docId = value.toInt();
+        } else if (key == QLatin1String("focus")) {
+            r.focus = value;
+        } else if (key == QLatin1String("txtAct0")) {
+            r.startLevel = value;
+        } else if (key == QLatin1String("lngActGrpId")) {
+            r.recordId = value.toLongLong();
+        } else if (key == QLatin1String("strPendDocIds")) {
+            for (const QString& kind : value.split(u',', Qt::SkipEmptyParts))
+                r.docKinds << kind.toInt();
+        } else if (key == QLatin1String("guard")) {
+            a.guard = value;
+        } else if (key == QLatin1String("getIntDocIdFor")) {
+            a.kindOfMenu = value;
+        } else {
+            a.unknown << key;
+        }
     }
-    return map;
+    return a;
 }
 
 const QList<Entry>& entries()

@@ -2,11 +2,28 @@
 // display order. The window builds its menus from these rows and dispatches a choice by them.
 #pragma once
 
+#include "FormRequest.h"
+
 #include <QList>
 #include <QString>
-#include <QVariantMap>
+#include <QStringList>
 
 namespace MenuTree {
+
+// What the args of a row ask: the values handed to the window and what the dispatch does itself.
+struct Arguments
+{
+    FormRequest request; // the window's values; the dispatch adds the form, menu, kind and caption
+    QString guard;       // the open-window flag that refuses a second window ("intSOFormOpen", ...)
+    QString kindOfMenu;  // the routed menu whose document kind the window is opened for
+    QStringList unknown; // keys this reader does not know (the tables have none)
+};
+
+// Reads "key=value;key=value": intDecide, rptno, indicator, intTaxRegMenu and intDocType give the
+// variant; BlnSalOrOrd or BlnPurOrOrd 0 the order mode; newWindow, LocalDocId (the document kind),
+// focus, txtAct0 (the start level), lngActGrpId (the record), strPendDocIds (comma list of kinds),
+// guard and getIntDocIdFor (the menu of kindOfMenu).
+Arguments readArguments(const char* args);
 
 struct Entry
 {
@@ -18,12 +35,12 @@ struct Entry
     // item's name; "@LogIn", "@LogOut", "@SelComp", "@Exit" are the window's own commands;
     // "" for a menu or separator.
     const char* target;
-    int docId;               // intDocId set before the form shows; -1 none
+    int docId;               // document kind handed to the form (a report's intDocId); -1 none
     const char* formCaption; // caption given to the form before it shows; "" its own
     const char* args;        // further values handed to the form: "key=value;key=value"
 
     bool isSeparator() const;
-    QVariantMap arguments() const;
+    Arguments arguments() const { return readArguments(args); }
 };
 
 const QList<Entry>& entries();
@@ -37,6 +54,8 @@ struct ToolButton
     const char* target; // as Entry::target; "ShowForm:<menu>" for the routed entry menus
     bool superuserOnly;
     const char* args;
+
+    Arguments arguments() const { return readArguments(args); }
 };
 const QList<ToolButton>& toolButtons();
 

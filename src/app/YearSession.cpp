@@ -112,7 +112,6 @@ OpenResult openYear(int companyId, int yearId)
     s.strSetDb = AppPaths::join(folder, db::companyFileName(db::FileKind::Settings, companyId));
     s.strSecDb = AppPaths::join(folder, db::companyFileName(db::FileKind::Security, companyId));
     SubMainZntCor11::LoadCompanyInfo(companyId, s.cnSys);
-    s.strCompYrCond = SubMainZntCor11::BuildCompYrCond(companyId, yearId, s.strSttsId);
 
     try {
         s.cnMaster = db::openDataFile(s.strMasterDb, db::FileKind::Masters);
@@ -151,7 +150,6 @@ OpenResult openYear(int companyId, int yearId)
         closeCompanyFiles();
         s.intCompId = 0;
         s.intYearId = 0;
-        s.strCompYrCond = SubMainZntCor11::BuildCompYrCond(0, 0, s.strSttsId);
         throw;
     }
     return OpenResult::Opened;

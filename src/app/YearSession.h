@@ -13,8 +13,8 @@ enum class OpenResult {
     YearMissing,    // the year row is gone; the ids are 0 again
 };
 
-// Opens the year of the company: fills missing settings positions, sets the ids, dates, paths,
-// particulars and row filter, opens cnMaster, cnYear, cnSet, cnWork and cnFrmt (closing those of
+// Opens the year of the company: fills missing settings positions, sets the ids, dates, paths
+// and particulars, opens cnMaster, cnYear, cnSet, cnWork and cnFrmt (closing those of
 // the year open before), and ensures the company's fixed rows. When a file cannot be opened the
 // connections opened here are closed, the ids are 0 again and db::DbError propagates.
 // Does not log anybody in or out; the caller does that first.

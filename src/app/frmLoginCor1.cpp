@@ -46,7 +46,6 @@ frmLoginCor1::frmLoginCor1(QWidget* mainWindow, QWidget* parent) : QDialog(paren
     if (m_main)
         m_secCd = m_main->windowTitle();
     txtUserName->setText(QStringLiteral("su"));
-    m_prompt = [this] { return frmSuNewPwd::ask(this); };
     try {
         UserStore::OpenSecurity();
     } catch (const std::exception& e) {
@@ -61,7 +60,8 @@ void frmLoginCor1::ok()
         return;
     bool done = false;
     try {
-        done = LoginService::logIn(m_main, m_secCd, txtUserName->text(), txtPassword->text(), m_prompt);
+        done = LoginService::logIn(m_main, m_secCd, txtUserName->text(), txtPassword->text(),
+                                   [this] { return frmSuNewPwd::ask(this); });
     } catch (const std::exception& e) {
         FormErrors::report(e, windowTitle());
         return;

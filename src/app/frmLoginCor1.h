@@ -17,9 +17,6 @@ public:
     // mainWindow: the window whose menus the login unlocks.
     explicit frmLoginCor1(QWidget* mainWindow, QWidget* parent = nullptr);
 
-    // Replaces the dialog that asks su's first password (tests).
-    void setNewPasswordPrompt(LoginService::NewPasswordPrompt prompt) { m_prompt = std::move(prompt); }
-
     QString securityCode() const { return m_secCd; }
 
 Q_SIGNALS:
@@ -31,7 +28,6 @@ private:
 
     QPointer<QWidget> m_main;
     QString m_secCd;
-    LoginService::NewPasswordPrompt m_prompt;
     QLineEdit* txtUserName = nullptr;
     QLineEdit* txtPassword = nullptr;
     QPushButton* cmdOK = nullptr;

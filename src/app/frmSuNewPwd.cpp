@@ -1,5 +1,6 @@
 #include "frmSuNewPwd.h"
 
+#include "Dialogs.h"
 #include "FormButtons.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -65,7 +66,7 @@ void frmSuNewPwd::save()
 std::optional<QString> frmSuNewPwd::ask(QWidget* parent)
 {
     frmSuNewPwd dialog(parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Dialogs::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.password();
 }

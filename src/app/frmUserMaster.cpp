@@ -1,5 +1,6 @@
 #include "frmUserMaster.h"
 
+#include "Dialogs.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -120,7 +121,7 @@ void frmUserMaster::openEntry(int userId)
 {
     lblTermId->setText(userId > 0 ? QString::number(userId) : QString());
     frmUserEntry entry(userId, this);
-    entry.exec();
+    Dialogs::exec(entry);
     refresh();
     lvwTermMst->setFocus();
 }
@@ -169,9 +170,10 @@ void frmUserMaster::print()
     doc.setHtml(html);
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("dlgPrintPreview"));
     preview.setWindowTitle(QStringLiteral("User Master Report"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&doc](QPrinter* p) { doc.print(p); });
-    preview.exec();
+    Dialogs::exec(preview);
 }
 
 bool frmUserMaster::eventFilter(QObject* watched, QEvent* event)

@@ -3,22 +3,13 @@
 // registered stays disabled, and a routed choice that names such a form says so.
 #pragma once
 
+#include "FormRequest.h"
+
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <functional>
 
 class QWidget;
-
-// What the opener hands to a new window before it shows: the members a form reads in its load.
-struct FormRequest
-{
-    QString formName; // the form, as the menus and the entry-form table name it
-    QString menuName; // the menu chosen; empty when opened from elsewhere
-    int docId = -1;   // document kind (lngDocId of an entry form, intDocId of a report); -1 none
-    QString caption;  // window caption set before it shows; empty keeps the form's own
-    QVariantMap args; // further members: BlnSalOrOrd, intDecide, LocalDocId, lngActGrpId, rptno ...
-};
 
 using FormFactory = std::function<QWidget*(const FormRequest&)>;
 

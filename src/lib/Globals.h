@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QDate>
-#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -20,13 +19,9 @@ struct Globals
     QString strSettingsDb; // provisioning list Settings.mdb, in the program folder
     QString strSet1Db;     // settings catalogue VMDATSet1.mdb
     QString strEngnDat;    // engine data name written into posting links
-    int intMdlId = 6;      // module id: document lists take DocIdDef rows of MdlId 6 or 8
-    int intDbType = 4;     // SQL dialect switch; 4 = comparisons on upper-cased, trimmed text
-    int intProdType = 1;   // product variant switch
     QDate dtLockFrom;      // data-lock period; 1 Jan 1900 each means no lock
     QDate dtLockTo;
     QString strSttsId = QStringLiteral("1"); // status id of live rows
-    QString strCompYrCond;                   // standard row filter of the open company and year
     QString strSrNoCap;
     QString strOtherNoCap;
     int intSalFormOpen = 0; // open-window flags of the menu dispatch
@@ -34,15 +29,12 @@ struct Globals
     int intSOFormOpen = 0;
     int intPOFormOpen = 0;
     int intDCFormOpen = 0;
-    long lngFormDocId = 0; // document kind of the entry window being opened
-    int intSrchDocKind = 0;
 
     // Set when the main window loads.
-    int intLocId = 1;             // written into every LocId column
-    int intFirstRun = 0;          // -1 while the first company is being created
-    QList<long> lngMonthViewKeys; // drill-down state of the month views
-    QSqlDatabase cnSys;           // system database
-    QSqlDatabase cnSet1;          // settings catalogue
+    int intLocId = 1;    // written into every LocId column
+    int intFirstRun = 0; // -1 while the first company is being created
+    QSqlDatabase cnSys;  // system database
+    QSqlDatabase cnSet1; // settings catalogue
 
     // Open company and year, set when a year is chosen.
     int intCompId = 0; // NewId of the open company; 0 = none
@@ -74,34 +66,13 @@ struct Globals
     int intUserId = 0;     // -1 the superuser su, 0 nobody, else UserMst.UserId
     int intLoggedIn = 0;   // -1 after a login
     int intNoEditPass = 0; // 1 = edits and deletes do not ask the edit/delete password
-    bool blnHideMenu = false;
 
     // Menu dispatch.
-    int intSalColType = 0;
-    int intTaxRegMenu = 0;
     int intFormsOpen = 0; // -1 when the open-window check found other windows
 
     // Handed from one window to the next.
-    int intDocId = 0;
-    long lngPrnSpId = 0;
-    long lngShowSpId = 0; // document an entry form opens on load; 0 = a new one
-    long lngSrchSpId = 0;
-    QList<long> lngMultiDocIds;
     long lngSrchPrdId = 0;
-    QString gSrchPrdIds;
-    long lngFGPrdId = 0;
-    QString strFGPrdCode;
     QVariant varLastDocDate; // date of the last entered document; may be empty
-    QString strAmtInWords;
-    QString strRecTrnCodes = QStringLiteral("'MRNS','PURC','SLRT','EXST','RPRD'");
-    QString strIssTrnCodes = QStringLiteral("'DLCH','SALE','PRRT','SHST','IPRD','ISSU'");
-    int intTaxRegType = 0;
-    int intLotDecide = 0;
-
-    // Assigned by nothing; readers get "" or 0.
-    QString strAuxDb;
-    QString strIconPath;
-    int intPrnCh = 0;
 };
 
 // The one state object of the process.

@@ -21,23 +21,10 @@ namespace {
 constexpr int kPartLength = 40;
 constexpr int kNameLength = 200;
 
-ProductGroupChooser& chooser()
-{
-    static ProductGroupChooser c;
-    return c;
-}
-
 QMap<int, ProductListener>& listeners()
 {
     static QMap<int, ProductListener> l;
     return l;
-}
-
-qint64 askGroup(const QSqlDatabase& cn, int companyId)
-{
-    if (chooser())
-        return chooser()(cn, companyId);
-    return frmJZSelPrdGrp::choose(cn, companyId);
 }
 
 void reportAddError(const db::DbError& e)
@@ -51,11 +38,6 @@ void reportAddError(const db::DbError& e)
 }
 
 } // namespace
-
-void SetProductGroupChooser(ProductGroupChooser c)
-{
-    chooser() = std::move(c);
-}
 
 qint64 FindProductIdByName(const QSqlDatabase& cn, int companyId, const QString& name)
 {
@@ -105,7 +87,7 @@ qint64 AddProductByName(const QString& name, int companyId, int /*yearId*/, cons
             CompanySettings::load(g().cnSys, companyId).text(CompanySettings::NumberControlOn);
         const QString numberControl = control.trimmed().isEmpty() ? QStringLiteral("0") : control;
         // Asked before the transaction: no file stays locked while the user chooses.
-        const qint64 group = askGroup(cn, companyId);
+        const qint64 group = frmJZSelPrdGrp::choose(cn, companyId);
 
         db::Transaction tx(cn);
         if (const qint64 existing = FindProductIdByName(cn, companyId, name); existing > 0)

@@ -13,21 +13,17 @@
 
 namespace JZUtil01 {
 
-// Chooses the sub group (PrdGrpId) of a product being added; 0 when the company has none.
-// The program asks with the dialog frmJZSelPrdGrp; a test or a batch run installs its own.
-using ProductGroupChooser = std::function<qint64(const QSqlDatabase& masters, int companyId)>;
-void SetProductGroupChooser(ProductGroupChooser chooser); // an empty chooser restores the dialog
-
 // The PrdId of the company's product whose name, trimmed and in upper case (its first 200
 // characters), equals the name's; 0 when there is none. A database error propagates.
 qint64 FindProductIdByName(const QSqlDatabase& cn, int companyId, const QString& name);
 
 // Adds a product of that name and returns its PrdId; cn is the masters file. The user chooses
-// its sub group; it is a finished product ("3") with unit 1, no code, and the company's product
-// number control. A product of that name that exists by the time the transaction runs (another
-// user added it a moment ago) is returned instead of a second one. yearId is not used. On a
-// database error the box "Adding product in master: ..." is shown, nothing is added and 0 is
-// returned; an empty name adds nothing and gives 0.
+// its sub group in the dialog frmJZSelPrdGrp (0 when the company has none); it is a finished
+// product ("3") with unit 1, no code, and the company's product number control. A product of
+// that name that exists by the time the transaction runs (another user added it a moment ago) is
+// returned instead of a second one. yearId is not used. On a database error the box "Adding
+// product in master: ..." is shown, nothing is added and 0 is returned; an empty name adds nothing
+// and gives 0.
 qint64 AddProductByName(const QString& name, int companyId, int yearId, const QSqlDatabase& cn);
 
 // The look-up-then-add service the entry forms call when the user agreed to add a typed name:

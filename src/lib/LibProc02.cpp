@@ -1,21 +1,16 @@
 #include "LibProc02.h"
 
-#include "Globals.h"
+#include "FormRegistry.h"
 #include "LibErrorBoxes.h"
 #include "LibFun01.h"
 #include "Msg.h"
+#include "WindowHost.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
 namespace LibProc02 {
 
 namespace {
-
-WindowOpener& opener()
-{
-    static WindowOpener o;
-    return o;
-}
 
 // The document linked to a journal row (EngnId 1 accounts, 2 stock); 0 when there is no link.
 qint64 linkedDocument(const QSqlDatabase& year, qint64 rowId, int engineId)
@@ -46,24 +41,29 @@ DrillTarget documentTarget(const QSqlDatabase& year, qint64 rowId, int engineId,
     return t;
 }
 
+// The form on the id, or the form the company's entry-form settings give the menu, on the id.
+FormRequest requestOf(const DrillTarget& target)
+{
+    FormRequest request;
+    if (target.kind == TargetKind::MenuRoute) {
+        request.menuName = target.name;
+    } else {
+        request.formName = target.name;
+        request.docId = target.docId;
+    }
+    request.showId = target.showId;
+    return request;
+}
+
 bool open(const DrillTarget& target)
 {
     if (target.kind == TargetKind::None)
         return false;
-    OpenResult result = OpenResult::NotAvailable;
-    if (opener()) {
-        g().lngShowSpId = static_cast<long>(target.showId);
-        try {
-            result = opener()(target);
-        } catch (...) {
-            g().lngShowSpId = 0;
-            throw;
-        }
-    }
-    g().lngShowSpId = 0;
-    if (result == OpenResult::NotAvailable)
+    if (target.kind == TargetKind::Form && !FormRegistry::has(target.name)) {
         Msg::info(kWindowNotAvailable);
-    return result == OpenResult::Shown;
+        return false;
+    }
+    return WindowHost::openForm(requestOf(target)) != nullptr;
 }
 
 template <typename F> bool reported(F&& work)
@@ -73,7 +73,6 @@ template <typename F> bool reported(F&& work)
     } catch (const db::DbError& e) {
         if (!e.reported())
             LibErrorBoxes::noticeBox(QStringLiteral("(Opening document) "), e);
-        g().lngShowSpId = 0;
         return false;
     }
 }
@@ -162,11 +161,6 @@ DrillTarget TargetOfAccountsRow(const QSqlDatabase& year, qint64 file1Id, int ro
 DrillTarget TargetOfStockRow(const QSqlDatabase& year, qint64 sf1Id)
 {
     return documentTarget(year, sf1Id, 2, QStringLiteral("SF1"), QStringLiteral("SF1Id"));
-}
-
-void SetWindowOpener(WindowOpener o)
-{
-    opener() = std::move(o);
 }
 
 bool GetModuleTrnFromAccounts(qint64 file1Id, int docId, const QSqlDatabase& year,

@@ -1,16 +1,13 @@
 // Drill-down from a posting row of a ledger or drill-down screen to the document or voucher
 // behind it: which entry window opens, and on which document.
 //
-// The decision is plain functions over the year file (testable without windows). Opening the
-// window belongs to the main window: it registers a WindowOpener once, and GetModuleTrnFromAccounts
-// and GetModuleTrnFromStock hand it the target. While the opener runs, g().lngShowSpId holds the
-// id the opened form loads (an SPId, or a File1Id for a voucher); it is 0 again afterwards, on
-// every path.
+// The decision is plain functions over the year file (testable without windows). The window opens
+// through the window host, with the id it loads as the request's showId (an SPId, or a File1Id
+// for a voucher).
 #pragma once
 
 #include <QSqlDatabase>
 #include <QString>
-#include <functional>
 
 namespace LibProc02 {
 
@@ -47,24 +44,14 @@ DrillTarget TargetOfAccountsRow(const QSqlDatabase& year, qint64 file1Id, int ro
 // the kind of its SF1 row.
 DrillTarget TargetOfStockRow(const QSqlDatabase& year, qint64 sf1Id);
 
-// What the opener did with a target.
-enum class OpenResult {
-    Shown,        // the window opened, or an open one came to the front (single-window forms)
-    NotAvailable, // this build has no such window: LibProc02 says so (kWindowNotAvailable)
-    Reported,     // nothing opened and the opener has told the user why (no entry form set, ...)
-};
-
-// Opens the target's window. Installed by the main window; without one every target is
-// NotAvailable.
-using WindowOpener = std::function<OpenResult(const DrillTarget&)>;
-void SetWindowOpener(WindowOpener opener); // an empty opener removes it
-
 // The text shown when a kind has a window that this build cannot open yet.
 inline const QString kWindowNotAvailable =
     QStringLiteral("The entry window of this document is not available in this version.");
 
 // The drill-down of a row: finds the target and opens it. Returns false when nothing opened
-// (no window for the kind, no link, or an error, which is shown as "(Opening document) ...").
+// (no window for the kind, no link, a form this build does not have, which is said with
+// kWindowNotAvailable, or an error, which is shown as "(Opening document) ..."); the window host
+// tells the user itself why a routed menu opened nothing.
 // The masters connection is not used.
 bool GetModuleTrnFromAccounts(qint64 file1Id, int docId, const QSqlDatabase& year,
                               const QSqlDatabase& masters);

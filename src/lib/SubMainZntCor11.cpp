@@ -20,8 +20,6 @@ void InitGlobals()
     s.intPurFormOpen = 0;
     s.intSOFormOpen = 0;
     s.intPOFormOpen = 0;
-    s.lngFormDocId = 0;
-    s.intSrchDocKind = 0;
 
     s.strDataPath = AppPaths::dataFolder();
     s.strSysDb = AppPaths::join(s.strDataPath, db::fixedFileName(db::FileKind::System));
@@ -30,22 +28,11 @@ void InitGlobals()
     s.strSet1Db = AppPaths::join(s.strDataPath, db::fixedFileName(db::FileKind::Catalogue));
 
     s.strEngnDat = QStringLiteral("FY042003.MDB");
-    s.intMdlId = 6;
-    s.intDbType = 4;
-    s.intProdType = 1;
     s.dtLockFrom = QDate(1900, 1, 1);
     s.dtLockTo = QDate(1900, 1, 1);
     s.strSttsId = QStringLiteral("1");
-    s.strCompYrCond = BuildCompYrCond(s.intCompId, s.intYearId, s.strSttsId);
     s.strSrNoCap = QStringLiteral("Sr.No.        ");
     s.strOtherNoCap = QStringLiteral("Other No.     ");
-}
-
-QString BuildCompYrCond(int companyId, int yearId, const QString& statusId)
-{
-    return QStringLiteral("NewId = ") + QString::number(companyId) + QStringLiteral(" And") +
-           QStringLiteral(" OldId = ") + QString::number(yearId) + QStringLiteral(" And ") +
-           QStringLiteral("SttsId = '") + statusId + u'\'';
 }
 
 RowFilter CompYrFilter()

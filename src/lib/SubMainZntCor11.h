@@ -7,15 +7,12 @@
 
 namespace SubMainZntCor11 {
 
-// Sets the fixed values and the paths of the program's own files, clears the open-window
-// flags and rebuilds the standard row filter from the current ids. Connections are left alone.
+// Sets the fixed values and the paths of the program's own files and clears the open-window
+// flags. Connections are left alone.
 void InitGlobals();
 
-// The standard row filter of the open company and year as text (kept in strCompYrCond):
-// "NewId = 1 And OldId = 2 And SttsId = '1'".
-QString BuildCompYrCond(int companyId, int yearId, const QString& statusId);
-
-// The same filter for a query: "NewId = ? And OldId = ? And SttsId = ?" and its three values.
+// The standard row filter of the open company and year for a query: "NewId = ? And OldId = ? And
+// SttsId = ?" and its three values.
 struct RowFilter
 {
     QString sql;

@@ -6,24 +6,10 @@
 #include "frmEdtDelPass.h"
 
 namespace VMChkRgt {
-namespace {
-
-EditDeletePrompt& editDeletePrompt()
-{
-    static EditDeletePrompt prompt;
-    return prompt;
-}
-
-} // namespace
-
-void setEditDeletePrompt(EditDeletePrompt prompt)
-{
-    editDeletePrompt() = std::move(prompt);
-}
 
 bool CheckEditDeletePassword(int /*userId*/, const QDate& /*documentDate*/)
 {
-    const std::optional<QString> typed = editDeletePrompt() ? editDeletePrompt()() : frmEdtDelPass::ask();
+    const std::optional<QString> typed = frmEdtDelPass::ask();
     if (!typed)
         return false;
     if (PasswordChanges::editDeletePasswordMatches(g().cnSys, g().intCompId, *typed))

@@ -4,19 +4,12 @@
 
 #include <QDate>
 #include <QString>
-#include <functional>
-#include <optional>
 
 namespace VMChkRgt {
 
-// Asks the edit/delete password; returns the text typed, or nothing when the prompt was closed
-// without OK. The default shows frmEdtDelPass modally; tests replace it.
-using EditDeletePrompt = std::function<std::optional<QString>()>;
-void setEditDeletePrompt(EditDeletePrompt prompt);
-
-// True when the edit or delete may go on: the typed password matches the company's edit/delete
-// password. A wrong password gives the refusal message; a prompt closed without OK refuses
-// silently. The user and the document date do not change the outcome.
+// True when the edit or delete may go on: the password typed into the prompt frmEdtDelPass
+// matches the company's edit/delete password. A wrong password gives the refusal message; a
+// prompt closed without OK refuses silently. The user and the document date do not change the outcome.
 bool CheckEditDeletePassword(int userId, const QDate& documentDate);
 
 } // namespace VMChkRgt

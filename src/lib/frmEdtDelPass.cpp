@@ -1,5 +1,6 @@
 #include "frmEdtDelPass.h"
 
+#include "Dialogs.h"
 #include "LibFun01Keys.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ QString frmEdtDelPass::password() const
 std::optional<QString> frmEdtDelPass::ask()
 {
     frmEdtDelPass dialog(QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted)
+    if (Dialogs::exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.password();
 }

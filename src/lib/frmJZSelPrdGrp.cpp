@@ -1,5 +1,6 @@
 #include "frmJZSelPrdGrp.h"
 
+#include "Dialogs.h"
 #include "LibFun01Keys.h"
 #include "db/Query.h"
 
@@ -63,7 +64,7 @@ qint64 frmJZSelPrdGrp::choose(const QSqlDatabase& masters, int companyId)
     dialog->load(masters, companyId);
     if (dialog->CboGroup->count() > 0) {
         dialog->CboGroup->setFocus();
-        dialog->exec(); // Ok or the window frame: either way the selection counts
+        Dialogs::exec(*dialog); // Ok or the window frame: either way the selection counts
     }
     return dialog->selectedGroup();
 }

@@ -1,7 +1,9 @@
 #include "AccountForms.h"
 
 #include "AccountMasterReport.h"
+#include "FormRegistry.h"
 #include "Msg.h"
+#include "WindowHost.h"
 #include "frmActGrpMst.h"
 #include "frmActMst.h"
 
@@ -13,30 +15,13 @@
 namespace AccountForms {
 namespace {
 
-WindowOpener& installedOpener()
-{
-    static WindowOpener o;
-    return o;
-}
-
-QWidget* openWindow(const FormRequest& rq)
-{
-    if (installedOpener())
-        return installedOpener()(rq);
-    QWidget* w = FormRegistry::create(rq);
-    if (w) {
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->show();
-    }
-    return w;
-}
-
 frmActMst* openAccountWindow()
 {
     for (QWidget* w : QApplication::allWidgets())
         if (auto* form = qobject_cast<frmActMst*>(w))
             return form;
-    return qobject_cast<frmActMst*>(openWindow(FormRequest{QStringLiteral("frmActMst"), {}, -1, {}, {}}));
+    return qobject_cast<frmActMst*>(
+        WindowHost::openForm(FormRequest{.formName = QStringLiteral("frmActMst")}));
 }
 
 void bringForward(QWidget* w)
@@ -62,11 +47,6 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new frmActMst; });
     FormRegistry::add(QStringLiteral("RptActMst"),
                       [](const FormRequest&) -> QWidget* { return new RptActMst; });
-}
-
-void setWindowOpener(WindowOpener opener)
-{
-    installedOpener() = std::move(opener);
 }
 
 frmActMst* AddPartyOnTheFly(const QString& typedName, qint64 groupId)

@@ -1,12 +1,8 @@
 // The account windows in the form registry, and the service by which entry forms add a party.
 #pragma once
 
-#include "FormRegistry.h"
-
 #include <QString>
-#include <functional>
 
-class QWidget;
 class frmActMst;
 
 namespace AccountForms {
@@ -22,12 +18,8 @@ void registerForms();
 // is reset, the name is set in upper case and the group chosen, and the window enters New with
 // the next id; the name stays editable. It returns at once (the window, or nullptr when the user
 // kept the edit or the window could not be opened): nothing is handed back later. After the user
-// saves, the caller finds the new account in ActMst by its name.
+// saves, the caller finds the new account in ActMst by its name. The window opens through the
+// window host.
 frmActMst* AddPartyOnTheFly(const QString& typedName, qint64 groupId);
-
-// How a window is opened inside the main window. The default makes the registered form and shows
-// it on its own; the program installs the main window's openForm.
-using WindowOpener = std::function<QWidget*(const FormRequest&)>;
-void setWindowOpener(WindowOpener opener);
 
 } // namespace AccountForms

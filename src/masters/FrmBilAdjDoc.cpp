@@ -1,6 +1,7 @@
 #include "FrmBilAdjDoc.h"
 
 #include "BillWiseGrid.h"
+#include "Dialogs.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr int kAdjCol = 6;
-
-FrmBilAdjDoc::Runner& adjDocRunner()
-{
-    static FrmBilAdjDoc::Runner r;
-    return r;
-}
 
 QLabel* valueLabel(const QString& name, QWidget* parent)
 {
@@ -212,17 +207,10 @@ void FrmBilAdjDoc::reject()
 
 BillWise::Outcome FrmBilAdjDoc::run(BillWise::Proposal& proposal, QWidget* parent)
 {
-    if (adjDocRunner())
-        return adjDocRunner()(proposal);
     FrmBilAdjDoc dlg(parent);
     dlg.PopGrid(proposal);
-    dlg.exec();
+    Dialogs::exec(dlg);
     if (dlg.outcome() != BillWise::Outcome::Cancelled)
         proposal = dlg.proposal();
     return dlg.outcome();
-}
-
-void FrmBilAdjDoc::setRunner(Runner r)
-{
-    adjDocRunner() = std::move(r);
 }

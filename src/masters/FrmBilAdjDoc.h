@@ -15,7 +15,6 @@
 #include "BillWise.h"
 
 #include <QDialog>
-#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -42,9 +41,6 @@ public:
     // Shows the dialog modally on the proposal; the proposal then holds what the user chose.
     // Cancelled when the window was closed without Save & Close.
     static BillWise::Outcome run(BillWise::Proposal& proposal, QWidget* parent = nullptr);
-    // Replaces the modal dialog (tests, scripted runs); an empty runner restores it.
-    using Runner = std::function<BillWise::Outcome(BillWise::Proposal&)>;
-    static void setRunner(Runner runner);
 
     QLabel* lblAccount = nullptr;
     QLabel* lblTotal = nullptr;

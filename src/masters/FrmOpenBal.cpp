@@ -3,6 +3,7 @@
 #include "AccountForms.h"
 #include "AccountStore.h"
 #include "BillWiseGrid.h"
+#include "Dialogs.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
@@ -38,18 +39,7 @@ struct ObCol
 
 const QString kValidationMsg = QStringLiteral("Validation message");
 
-FrmOpenBal::BreakupRunner& breakupRunner()
-{
-    static FrmOpenBal::BreakupRunner r;
-    return r;
-}
-
 } // namespace
-
-void FrmOpenBal::setBreakupRunner(BreakupRunner runner)
-{
-    breakupRunner() = std::move(runner);
-}
 
 FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
     : QWidget(parent), m_older(older),
@@ -143,7 +133,7 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
     connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
     connect(CmdPrint, &QPushButton::clicked, this, [this] {
         RptOpBal report(this);
-        report.exec();
+        Dialogs::exec(report);
     });
     connect(CmdClose, &QPushButton::clicked, this, [this] {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -307,22 +297,14 @@ void FrmOpenBal::cellChanged(int row, int col)
 void FrmOpenBal::openBreakup(int row)
 {
     OpBal::Row& r = m_sheet.rows[row];
-    OpBalBreakup::Breakup b = r.breakup ? *r.breakup
-                                        : OpBalBreakup::load(g().cnYear, g().cnSet1, g().intCompId,
-                                                             g().intYearId, g().intLocId, r.actId);
-    bool ok = false;
-    if (breakupRunner()) {
-        ok = breakupRunner()(b, r.amount, r.side);
-    } else {
-        frmOpBalDEt dlg(this);
-        dlg.setBreakup(b, r.amount, r.side, r.name);
-        dlg.DispInfo();
-        ok = dlg.exec() == QDialog::Accepted;
-        if (ok)
-            b = dlg.breakup();
-    }
-    if (ok)
-        m_sheet.rows[row].breakup = b;
+    const OpBalBreakup::Breakup b = r.breakup ? *r.breakup
+                                              : OpBalBreakup::load(g().cnYear, g().cnSet1, g().intCompId,
+                                                                   g().intYearId, g().intLocId, r.actId);
+    frmOpBalDEt dlg(this);
+    dlg.setBreakup(b, r.amount, r.side, r.name);
+    dlg.DispInfo();
+    if (Dialogs::exec(dlg) == QDialog::Accepted)
+        m_sheet.rows[row].breakup = dlg.breakup();
     Fg->setFocus();
 }
 

@@ -8,7 +8,6 @@
 #include "OpBalSheet.h"
 
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -28,10 +27,6 @@ public:
     bool CmdSave_Click();
     const OpBal::Sheet& sheet() const { return m_sheet; }
     bool isDirty() const { return m_dirty; }
-
-    // Replaces the modal break-up window (tests): edits the break-up, returns whether OK closed it.
-    using BreakupRunner = std::function<bool(OpBalBreakup::Breakup&, double amount, const QString& side)>;
-    static void setBreakupRunner(BreakupRunner runner);
 
     QTableWidget* Fg = nullptr;
     QLineEdit* txtOpStkVal = nullptr;

@@ -1,6 +1,7 @@
 #include "FrmProductMaster.h"
 #include "FormButtons.h"
 
+#include "Dialogs.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "FrmMGroupAddMaster.h"
@@ -13,6 +14,7 @@
 #include "PrdGroups.h"
 #include "PrdRecords.h"
 #include "PrdTree.h"
+#include "WindowHost.h"
 #include "db/Query.h"
 #include "mdlDate.h"
 
@@ -30,21 +32,10 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
 
-FrmProductMaster::DialogRunner& productDialogRunner()
-{
-    static FrmProductMaster::DialogRunner r;
-    return r;
-}
-
 const QString kV = QStringLiteral("validation message");
 const QString kVV = QStringLiteral("Validation message");
 
 } // namespace
-
-void FrmProductMaster::setDialogRunner(DialogRunner r)
-{
-    productDialogRunner() = std::move(r);
-}
 
 FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
 {
@@ -231,14 +222,6 @@ void FrmProductMaster::nodeSelected()
         setButtons(false, false, false, false, false, false);
 }
 
-void FrmProductMaster::runChild(QDialog& dialog)
-{
-    if (productDialogRunner())
-        productDialogRunner()(dialog);
-    else
-        dialog.exec();
-}
-
 bool FrmProductMaster::confirmDelete()
 {
     return Msg::show(QStringLiteral("Are you sure you want to delete?"), Msg::Icon::Question,
@@ -250,7 +233,7 @@ void FrmProductMaster::addMain()
     const QString key = selectedKey();
     link.blnAdd = true;
     FrmMGroupAddMaster d(link, this);
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(key);
@@ -273,7 +256,7 @@ void FrmProductMaster::editMain()
     link.intId = PrdMasterLink::keyId(key);
     FrmMGroupAddMaster d(link, this);
     d.TxtNameChange();
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(key);
@@ -326,7 +309,7 @@ void FrmProductMaster::addSub()
                                                                : link.grandKey;
     link.blnAdd = true;
     frmAddPrdGrp d(link, this);
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(mainKey);
@@ -350,7 +333,7 @@ void FrmProductMaster::editSub()
     link.intId = PrdMasterLink::keyId(key);
     frmAddPrdGrp d(link, this);
     d.TxtDisplay();
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(key);
@@ -404,7 +387,7 @@ void FrmProductMaster::addProduct()
     link.blnAdd = true;
     FrmProductAddMaster d(link, this);
     d.setWindowTitle(QStringLiteral("Product - Add new"));
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(subKey);
@@ -430,7 +413,7 @@ void FrmProductMaster::editProduct()
     FrmProductAddMaster d(link, this);
     d.TxtDisplay();
     d.setWindowTitle(QStringLiteral("Product - Edit"));
-    runChild(d);
+    Dialogs::exec(d);
     if (link.blnAddOk) {
         PopTView();
         selectKey(key);
@@ -514,13 +497,9 @@ void FrmProductMaster::openRates()
                          : strNodeVal == QLatin1String("S") ? QStringLiteral("Sub group")
                                                             : QStringLiteral("Group");
     QWidget* w = FormRegistry::create(
-        FormRequest{QStringLiteral("frmPrdRate"),
-                    {},
-                    -1,
-                    {},
-                    {{QStringLiteral("intId"), link.intId}, {QStringLiteral("ItemType"), type}}});
+        FormRequest{.formName = QStringLiteral("frmPrdRate"), .recordId = link.intId, .recordType = type});
     if (auto* d = qobject_cast<QDialog*>(w)) {
-        runChild(*d);
+        Dialogs::exec(*d);
         delete d;
     } else {
         delete w;
@@ -530,13 +509,13 @@ void FrmProductMaster::openRates()
 void FrmProductMaster::search()
 {
     g().lngSrchPrdId = 0;
-    QWidget* w = FormRegistry::create(FormRequest{QStringLiteral("frmSrchPrd"), {}, -1, {}, {}});
+    QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmSrchPrd")});
     auto* d = qobject_cast<QDialog*>(w);
     if (!d) {
         delete w;
         return;
     }
-    runChild(*d);
+    Dialogs::exec(*d);
     delete d;
     if (g().lngSrchPrdId > 0)
         selectKey(PrdMasterLink::makeKey(QStringLiteral("P"), g().lngSrchPrdId));
@@ -545,21 +524,14 @@ void FrmProductMaster::search()
 
 void FrmProductMaster::print()
 {
-    g().intDocId = 2;
-    QWidget* w = FormRegistry::create(FormRequest{QStringLiteral("RptPrdMst"), {}, 2, {}, {}});
-    if (!w)
-        return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    if (QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("RptPrdMst"), .docId = 2}))
+        WindowHost::showWindow(w);
 }
 
 void FrmProductMaster::cleanUp()
 {
-    QWidget* w = FormRegistry::create(FormRequest{QStringLiteral("frmPrdClean"), {}, -1, {}, {}});
-    if (!w)
-        return;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
+    if (QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmPrdClean")}))
+        WindowHost::showWindow(w);
 }
 
 bool FrmProductMaster::eventFilter(QObject* watched, QEvent* event)

@@ -6,7 +6,6 @@
 #include "PrdMasterLink.h"
 
 #include <QDialog>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -33,10 +32,6 @@ public:
     void deleteProduct();
     void showStock();
 
-    // Replaces how the child dialogs are run (tests drive them instead of a modal loop).
-    using DialogRunner = std::function<void(QDialog&)>;
-    static void setDialogRunner(DialogRunner runner);
-
     PrdMasterLink link; // CnView, blnAdd, intId, blnAddOk and the selected node for the dialogs
     QString strNodeVal; // type letter of the selected node
 
@@ -57,7 +52,6 @@ protected:
 private:
     void nodeSelected();
     void setButtons(bool mainEdit, bool addSub, bool subEdit, bool newPrd, bool prdEdit, bool rate);
-    void runChild(QDialog& dialog);
     void openRates();
     void search();
     void print();

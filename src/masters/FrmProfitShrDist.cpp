@@ -1,5 +1,6 @@
 #include "FrmProfitShrDist.h"
 
+#include "Dialogs.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -18,12 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-FrmProfitShrDist::Editor& installedEditor()
-{
-    static FrmProfitShrDist::Editor e;
-    return e;
-}
 
 constexpr int kColSr = 0;
 constexpr int kColName = 1;
@@ -143,18 +138,11 @@ FrmProfitShrDist::FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWi
 std::optional<QList<AccountStore::Share>> FrmProfitShrDist::edit(const QList<AccountStore::Share>& shares,
                                                                  QWidget* parent)
 {
-    if (installedEditor())
-        return installedEditor()(shares, parent);
     FrmProfitShrDist dlg(shares, parent);
-    dlg.exec();
+    Dialogs::exec(dlg);
     if (!dlg.saved())
         return std::nullopt;
     return dlg.shares();
-}
-
-void FrmProfitShrDist::setEditor(Editor editor)
-{
-    installedEditor() = std::move(editor);
 }
 
 QList<AccountStore::Share> FrmProfitShrDist::shares() const

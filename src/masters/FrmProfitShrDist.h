@@ -9,7 +9,6 @@
 #include "AccountStore.h"
 
 #include <QDialog>
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -22,13 +21,9 @@ class FrmProfitShrDist : public QDialog
 public:
     explicit FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWidget* parent = nullptr);
 
-    // Shows the dialog modally (or the installed editor): the shares as saved, or none when the
-    // user closed it without saving.
-    using Editor =
-        std::function<std::optional<QList<AccountStore::Share>>(const QList<AccountStore::Share>&, QWidget*)>;
+    // Shows the dialog modally: the shares as saved, or none when the user closed it without saving.
     static std::optional<QList<AccountStore::Share>> edit(const QList<AccountStore::Share>& shares,
                                                           QWidget* parent);
-    static void setEditor(Editor editor); // tests; empty restores the dialog
 
     QList<AccountStore::Share> shares() const;
     // What Enter in the cell editor does: the cell gets the number with two decimals, the total follows.

@@ -1,11 +1,13 @@
 #include "MasterListWindow.h"
 
+#include "Dialogs.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PrdFormSupport.h"
+#include "WindowHost.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,12 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-MasterListWindow::DialogRunner& dialogRunner()
-{
-    static MasterListWindow::DialogRunner runner;
-    return runner;
-}
 
 QPushButton* indexedButton(QWidget* parent, int index, const QString& text)
 {
@@ -179,11 +175,6 @@ bool MasterEntryDialog::save()
 // ---------------------------------------------------------------------------------------------
 // The list window.
 
-void MasterListWindow::setDialogRunner(DialogRunner runner)
-{
-    dialogRunner() = std::move(runner);
-}
-
 MasterListWindow::MasterListWindow(const MasterListSpec& def, const QSqlDatabase& masters, QWidget* parent)
     : QDialog(parent), m_spec(def), m_cn(masters)
 {
@@ -333,10 +324,7 @@ void MasterListWindow::openEntry(qint64 key)
 {
     keyLabel->setText(key > 0 ? QString::number(key) : QString());
     MasterEntryDialog dialog(m_spec, m_spec.table(chosenDocId()), m_cn, keyLabel->text().toLongLong(), this);
-    if (dialogRunner())
-        dialogRunner()(dialog);
-    else
-        dialog.exec();
+    Dialogs::exec(dialog);
     refresh();
     list->setFocus();
 }
@@ -393,14 +381,13 @@ void MasterListWindow::print()
 {
     if (m_spec.printForm.isEmpty())
         return;
-    QWidget* report = FormRegistry::create(FormRequest{m_spec.printForm, {}, -1, {}, {}});
+    QWidget* report = FormRegistry::create(FormRequest{.formName = m_spec.printForm});
     if (!report)
         return;
-    report->setAttribute(Qt::WA_DeleteOnClose);
     // The report window closes with the list window.
     connect(this, &QDialog::finished, report, &QWidget::close);
     connect(this, &QObject::destroyed, report, &QWidget::close);
-    report->show();
+    WindowHost::showWindow(report);
 }
 
 bool MasterListWindow::eventFilter(QObject* watched, QEvent* event)

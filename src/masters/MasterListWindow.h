@@ -95,10 +95,6 @@ public:
     void showDocument(); // Show of the document chooser
     qint64 selectedKey() const;
 
-    // Replaces how the dialog is shown (tests fill and save it instead of running it modally).
-    using DialogRunner = std::function<void(MasterEntryDialog&)>;
-    static void setDialogRunner(DialogRunner runner);
-
     QTreeWidget* list = nullptr;
     QLabel* keyLabel = nullptr;
     QComboBox* cmbDoc = nullptr;

@@ -6,21 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-MasterReportWindow::Runner& reportWindowRunner()
-{
-    static MasterReportWindow::Runner r;
-    return r;
-}
-
-} // namespace
-
-void MasterReportWindow::setRunner(Runner r)
-{
-    reportWindowRunner() = std::move(r);
-}
-
 MasterReportWindow::MasterReportWindow(const QString& formName, const QString& title,
                                        MasterReports::Report report, QWidget* parent)
     : QDialog(parent), m_report(report)
@@ -42,7 +27,5 @@ bool MasterReportWindow::print()
     const auto rq = MasterReports::request(m_report, outputBox->destination(), txtFileName->text());
     if (!rq)
         return false; // refused for the file name the box has just checked: not reached
-    if (reportWindowRunner())
-        return reportWindowRunner()(*rq);
     return Printing::runReportReported(*rq);
 }

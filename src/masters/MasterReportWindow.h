@@ -1,6 +1,6 @@
 // The master report window: output to the screen, the printer or a file, Ok and Close. One
 // window serves the unit report RptUnitMst, the term report RptTermMst and the product master
-// report RptPrdMst (which prints the account master when opened with intDocId 1).
+// report RptPrdMst (which prints the account master when opened for document kind 1).
 #pragma once
 
 #include "MasterReports.h"
@@ -17,10 +17,6 @@ public:
 
     // Ok: prints to the chosen output. False when refused or when the report failed.
     bool print();
-
-    // Replaces the running of a request (tests read the request instead of drawing it).
-    using Runner = std::function<bool(const Printing::ReportRequest&)>;
-    static void setRunner(Runner runner);
 
 private:
     MasterReports::Report m_report;

@@ -6,9 +6,9 @@
 
 namespace MasterReports {
 
-Report productWindowReport(int intDocId)
+Report productWindowReport(int docId)
 {
-    return intDocId == 1 ? Report::Accounts : Report::Products;
+    return docId == 1 ? Report::Accounts : Report::Products;
 }
 
 std::optional<Printing::ReportRequest> request(Report report, Printing::Destination destination,

@@ -10,9 +10,9 @@ namespace MasterReports {
 
 enum class Report { Units, Terms, Products, Accounts };
 
-// The report of a master report window: intDocId 1 the account master, any other the product
-// master (the product master report window prints both).
-Report productWindowReport(int intDocId);
+// The report of a master report window opened for a document kind: 1 the account master, any
+// other the product master (the product master report window prints both).
+Report productWindowReport(int docId);
 
 // The request for a report to a destination; File needs a file name, else none is made (the
 // caller says "Please enter correct file name."). Company particulars come from the globals.

@@ -6,15 +6,6 @@
 #include "ReportEngine.h"
 
 namespace OpBalReports {
-namespace {
-
-Runner& opBalReportRunner()
-{
-    static Runner r;
-    return r;
-}
-
-} // namespace
 
 Printing::ReportRequest request(Kind kind, int destination, const QString& fileName)
 {
@@ -46,14 +37,7 @@ Printing::ReportRequest request(Kind kind, int destination, const QString& fileN
 
 bool run(const Printing::ReportRequest& rq)
 {
-    if (opBalReportRunner())
-        return opBalReportRunner()(rq);
     return Printing::runReportReported(rq);
-}
-
-void setRunner(Runner r)
-{
-    opBalReportRunner() = std::move(r);
 }
 
 } // namespace OpBalReports

@@ -4,8 +4,6 @@
 
 #include "ReportRequest.h"
 
-#include <functional>
-
 namespace OpBalReports {
 
 enum class Kind { Register, Report };
@@ -15,9 +13,7 @@ enum class Kind { Register, Report };
 // 2 file with the file name; -1 leaves the default, the window).
 Printing::ReportRequest request(Kind kind, int destination, const QString& fileName);
 
-// Runs a request; false when it failed (its error already shown). Tests replace the runner.
+// Runs a request; false when it failed (its error already shown).
 bool run(const Printing::ReportRequest& rq);
-using Runner = std::function<bool(const Printing::ReportRequest&)>;
-void setRunner(Runner runner);
 
 } // namespace OpBalReports

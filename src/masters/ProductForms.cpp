@@ -45,8 +45,7 @@ void registerForms()
     FormRegistry::add(QStringLiteral("frmTermMaster"), listWindow(&TermMaster::listDefinition));
     FormRegistry::add(QStringLiteral("frmFldMaster"), listWindow(&PrdFldMaster::listDefinition));
     FormRegistry::add(QStringLiteral("frmF1FldMst"), [](const FormRequest& rq) -> QWidget* {
-        return new MasterListWindow(
-            DocFldMaster::listDefinition(rq.args.value(QStringLiteral("intDecide")).toInt()), g().cnMaster);
+        return new MasterListWindow(DocFldMaster::listDefinition(rq.variant), g().cnMaster);
     });
     FormRegistry::add(QStringLiteral("RptUnitMst"),
                       reportWindow(QStringLiteral("RptUnitMst"), QStringLiteral("Unit Master Report"),
@@ -56,10 +55,8 @@ void registerForms()
                                    MasterReports::Report::Terms));
     // The product master report window prints the account master when opened with document kind 1.
     FormRegistry::add(QStringLiteral("RptPrdMst"), [](const FormRequest& rq) -> QWidget* {
-        const int docId = rq.docId >= 0 ? rq.docId : g().intDocId;
-        g().intDocId = docId;
         return new MasterReportWindow(QStringLiteral("RptPrdMst"), QStringLiteral("Product Master Report"),
-                                      MasterReports::productWindowReport(docId));
+                                      MasterReports::productWindowReport(rq.docId));
     });
 }
 

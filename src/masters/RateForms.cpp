@@ -21,12 +21,11 @@ template <typename Form> FormFactory factory()
 
 void registerForms()
 {
-    // The product master opens the rate form for its selected node: args "intId" (the item id)
-    // and "ItemType" ("Product", "Sub group" or "Group").
+    // The product master opens the rate form for its selected node: the item id and what it is
+    // ("Product", "Sub group" or "Group"; a product when not said).
     FormRegistry::add(QStringLiteral("frmPrdRate"), [](const FormRequest& rq) -> QWidget* {
-        return new frmPrdRate(
-            rq.args.value(QStringLiteral("intId")).toLongLong(),
-            rq.args.value(QStringLiteral("ItemType"), QStringLiteral("Product")).toString());
+        return new frmPrdRate(rq.recordId,
+                              rq.recordType.isEmpty() ? QStringLiteral("Product") : rq.recordType);
     });
     FormRegistry::add(QStringLiteral("frmChngRate"), factory<frmChngRate>());
     FormRegistry::add(QStringLiteral("FrmDelPrdRate"), factory<FrmDelPrdRate>());

@@ -1,5 +1,6 @@
 #include "RatePrdPick.h"
 
+#include "Dialogs.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -14,25 +15,8 @@
 
 namespace RatePrdPick {
 
-namespace {
-
-Picker& installed()
-{
-    static Picker picker;
-    return picker;
-}
-
-} // namespace
-
-void setPicker(Picker picker)
-{
-    installed() = std::move(picker);
-}
-
 QList<qint64> pickProducts(QWidget* parent)
 {
-    if (installed())
-        return installed()(parent);
     QDialog dlg(parent);
     dlg.setObjectName(QStringLiteral("frmSrchMultiPrd"));
     dlg.setWindowTitle(QStringLiteral("Select Products"));
@@ -40,6 +24,7 @@ QList<qint64> pickProducts(QWidget* parent)
     auto* filter = new QLineEdit(&dlg);
     filter->setPlaceholderText(QStringLiteral("Product name contains"));
     auto* list = new QListWidget(&dlg);
+    list->setObjectName(QStringLiteral("lstPrd"));
     layout->addWidget(filter);
     layout->addWidget(list);
     try {
@@ -66,7 +51,7 @@ QList<qint64> pickProducts(QWidget* parent)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
     dlg.resize(420, 480);
-    if (dlg.exec() != QDialog::Accepted)
+    if (Dialogs::exec(dlg) != QDialog::Accepted)
         return {};
     QList<qint64> ids;
     for (int i = 0; i < list->count(); ++i)

@@ -3,17 +3,13 @@
 #pragma once
 
 #include <QList>
-#include <functional>
 
 class QWidget;
 
 namespace RatePrdPick {
 
-// Shows the pick dialog modally (or the installed picker); empty when nothing was picked.
+// Shows the pick dialog frmSrchMultiPrd modally; empty when nothing was picked. Its list of
+// products is lstPrd.
 QList<qint64> pickProducts(QWidget* parent);
-
-// Replaces the dialog (tests); an empty picker restores it.
-using Picker = std::function<QList<qint64>(QWidget*)>;
-void setPicker(Picker picker);
 
 } // namespace RatePrdPick

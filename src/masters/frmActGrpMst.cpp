@@ -2,6 +2,7 @@
 
 #include "AccountGroupStore.h"
 #include "AccountSearch.h"
+#include "Dialogs.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
@@ -176,7 +177,7 @@ void frmActGrpMst::showFromLabel()
 void frmActGrpMst::cmdSearch_Click()
 {
     frmSrchActGrp dlg({lblId, txtGrpName, TxtGrpCode}, this);
-    dlg.exec();
+    Dialogs::exec(dlg);
     showFromLabel();
 }
 

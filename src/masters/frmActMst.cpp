@@ -3,6 +3,7 @@
 #include "AccountInUse.h"
 #include "AccountSearch.h"
 #include "AccountStore.h"
+#include "Dialogs.h"
 #include "FrmProfitShrDist.h"
 #include "Globals.h"
 #include "JZUtil01.h"
@@ -350,7 +351,7 @@ void frmActMst::showFromLabel()
 void frmActMst::cmdSearch_Click()
 {
     frmSrchAct dlg({lblId, txtActName, txtActCode}, this);
-    dlg.exec();
+    Dialogs::exec(dlg);
     showFromLabel();
 }
 

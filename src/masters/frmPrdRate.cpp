@@ -1,5 +1,6 @@
 #include "frmPrdRate.h"
 
+#include "Dialogs.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
@@ -549,7 +550,7 @@ void frmPrdRate::pressSearch()
 {
     frmSearchRate search(this);
     search.PopListView(m_itemId);
-    search.exec();
+    Dialogs::exec(search);
     try {
         if (RateStore::HasRows(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date()))
             showDate();

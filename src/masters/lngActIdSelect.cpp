@@ -1,5 +1,6 @@
 #include "lngActIdSelect.h"
 
+#include "Dialogs.h"
 #include "Globals.h"
 #include "LibErrorBoxes.h"
 #include "LibFun01Keys.h"
@@ -17,28 +18,12 @@
 #include <QVBoxLayout>
 
 namespace AccountPick {
-namespace {
-
-Picker& installedPicker()
-{
-    static Picker p;
-    return p;
-}
-
-} // namespace
 
 qint64 lngActIdSelect(QWidget* parent)
 {
-    if (installedPicker())
-        return installedPicker()(parent);
     frmActSelect dlg(parent);
-    dlg.exec();
+    Dialogs::exec(dlg);
     return dlg.lngActIdSelect;
-}
-
-void setPicker(Picker picker)
-{
-    installedPicker() = std::move(picker);
 }
 
 } // namespace AccountPick

@@ -6,11 +6,9 @@
 //     const qint64 actId = AccountPick::lngActIdSelect(this); // 0 when no account was chosen
 //     if (actId != 0) ... put the account's name into the party box and validate it ...
 //
-// Tests of a caller replace the dialog with AccountPick::setPicker, so no modal window opens.
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class QComboBox;
 class QPushButton;
@@ -18,12 +16,8 @@ class QTreeWidget;
 
 namespace AccountPick {
 
-// Shows the pick dialog modally (or the installed picker) and returns the ActId chosen, 0 for none.
+// Shows the pick dialog modally and returns the ActId chosen, 0 for none.
 qint64 lngActIdSelect(QWidget* parent = nullptr);
-
-// Replaces the dialog (tests, scripted runs); an empty picker restores the dialog.
-using Picker = std::function<qint64(QWidget* parent)>;
-void setPicker(Picker picker);
 
 } // namespace AccountPick
 

@@ -1,10 +1,12 @@
 // The report preview window.
 #include "ReportPreview.h"
 
+#include "Dialogs.h"
 #include "Msg.h"
 #include "ReportError.h"
 #include "ReportProgress.h"
 #include "ReportRender.h"
+#include "WindowHost.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,24 +20,10 @@
 #include <QVBoxLayout>
 
 namespace Printing {
-namespace {
 
-PreviewHost& host()
-{
-    static PreviewHost h;
-    return h;
-}
-
-} // namespace
-
-void setPreviewHost(PreviewHost h)
-{
-    host() = std::move(h);
-}
-
-ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const WindowOptions& options,
+ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const ReportRequest& request,
                              QWidget* parent)
-    : QWidget(parent), m_doc(std::move(doc))
+    : QWidget(parent), m_doc(std::move(doc)), m_request(request)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(m_doc->title);
@@ -80,8 +68,8 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const Wi
         add("actPrint", QStringLiteral("&Print..."), QKeySequence::Print, &ReportPreview::printClicked);
     QAction* exportAct =
         add("actExport", QStringLiteral("&Export..."), QKeySequence(), &ReportPreview::exportClicked);
-    print->setVisible(options.printButton);
-    exportAct->setVisible(options.exportButton);
+    print->setVisible(m_request.windowOptions().printButton);
+    exportAct->setVisible(m_request.windowOptions().exportButton);
     add("actClose", QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] {
         if (parentWidget() && parentWidget()->inherits("QMdiSubWindow"))
             parentWidget()->close();
@@ -154,7 +142,8 @@ void ReportPreview::printClicked()
 {
     std::unique_ptr<QPrinter> printer = makePrinter(QString());
     QPrintDialog dialog(printer.get(), this);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    if (Dialogs::exec(dialog) != QDialog::Accepted)
         return;
     try {
         printTo(*printer);
@@ -195,17 +184,10 @@ void ReportPreview::keyPressEvent(QKeyEvent* event)
 
 ReportPreview* showPreview(std::shared_ptr<const ReportDocument> doc, const ReportRequest& request)
 {
-    auto* w = new ReportPreview(std::move(doc), request.windowOptions());
+    auto* w = new ReportPreview(std::move(doc), request);
     if (request.windowState() == 2)
         w->setWindowState(Qt::WindowMaximized);
-    if (host()) {
-        host()(w);
-    } else {
-        if (request.windowState() == 2)
-            w->showMaximized();
-        else
-            w->show();
-    }
+    WindowHost::showWindow(w);
     w->setFocus();
     return w;
 }

@@ -1,22 +1,13 @@
 // The preview window of a report: one page at a time, with paging, zoom, print and export.
 //
-// The window is handed to the preview host, which the main window sets so the preview opens
-// inside its work area (src/app depends on this library, not the reverse):
-//
-//     Printing::setPreviewHost([mdi](QWidget* w) {
-//         QMdiSubWindow* sub = mdi->addSubWindow(w);
-//         sub->setAttribute(Qt::WA_DeleteOnClose);
-//         w->isMaximized() ? sub->showMaximized() : sub->show();
-//     });
-//
-// Without a host the window opens on its own.
+// The window is handed to the window host, so it opens inside the main window's work area (on its
+// own without a host).
 #pragma once
 
 #include "ReportLayout.h"
 #include "ReportRequest.h"
 
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class QAction;
@@ -27,20 +18,19 @@ class QScrollArea;
 
 namespace Printing {
 
-using PreviewHost = std::function<void(QWidget*)>;
-void setPreviewHost(PreviewHost host); // empty = top-level windows
-
 class ReportPreview : public QWidget
 {
     Q_OBJECT
 public:
-    ReportPreview(std::shared_ptr<const ReportDocument> doc, const WindowOptions& options,
+    // The window's buttons follow the request's window options.
+    ReportPreview(std::shared_ptr<const ReportDocument> doc, const ReportRequest& request,
                   QWidget* parent = nullptr);
 
     int pageCount() const;
     int currentPage() const { return m_page; } // 0-based
     double zoom() const { return m_zoom; }
     const ReportDocument& document() const { return *m_doc; }
+    const ReportRequest& request() const { return m_request; } // the request that made it
 
     void showPage(int page);
     void setZoom(double zoom);
@@ -58,6 +48,7 @@ private:
     void exportClicked();
 
     std::shared_ptr<const ReportDocument> m_doc;
+    ReportRequest m_request;
     int m_page = 0;
     double m_zoom = 1.0;
     QLabel* m_image = nullptr;
@@ -70,7 +61,7 @@ private:
     QAction* m_last = nullptr;
 };
 
-// Opens a preview window for the document, through the host.
+// Opens a preview window for the document, through the window host.
 ReportPreview* showPreview(std::shared_ptr<const ReportDocument> doc, const ReportRequest& request);
 
 } // namespace Printing

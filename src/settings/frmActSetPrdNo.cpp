@@ -1,5 +1,6 @@
 #include "frmActSetPrdNo.h"
 
+#include "Dialogs.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -187,7 +188,7 @@ void frmActSetPrdNo::showPicked(qint64 taxSet1Id)
 void frmActSetPrdNo::search()
 {
     frmSrchActSet dialog(this);
-    dialog.exec();
+    Dialogs::exec(dialog);
     showPicked(dialog.pickedId());
 }
 

@@ -8,6 +8,7 @@
 #include "MsgRecorder.h"
 #include "ShellFixture.h"
 #include "Startup.h"
+#include "SubMainZntCor11.h"
 #include "TestMain.h"
 #include "YearSession.h"
 #include "db/Connection.h"
@@ -259,7 +260,7 @@ void TstCompany::openYearEnsuresFixedRows()
     QCOMPARE(s.intYearId, 1);
     QCOMPARE(s.dtYearFrom, QDate(2024, 4, 1));
     QCOMPARE(s.strCompName, QStringLiteral("Shree Traders"));
-    QCOMPARE(s.strCompYrCond, QStringLiteral("NewId = 1 And OldId = 1 And SttsId = '1'"));
+    QCOMPARE(SubMainZntCor11::CompYrFilter().params, (db::Params{1, 1, QString("1")}));
     QCOMPARE(s.strYearDb, ShellFixture::dataFile("T1_1.sdb"));
     QCOMPARE(s.intBillCopies, 1);
     QCOMPARE(s.intTaxPickUp, 1);

@@ -1,13 +1,17 @@
 // Login, the rights it applies to the main window, the log-out and the edit/delete password.
 #include "CompanySettings.h"
+#include "Dialogs.h"
 #include "LoginFixture.h"
 #include "LoginService.h"
 #include "MsgRecorder.h"
 #include "PasswordChanges.h"
 #include "Passwords.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "VMChkRgt.h"
 #include "db/Query.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -33,6 +37,7 @@ class TstLogin : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { TestSeams::reset(); }
     void superuserTrimmedPasswordUnlocksEverything();
     void wrongPasswordChangesOnlyTheUser();
     void firstSuperuserLoginAsksNewPassword();
@@ -290,9 +295,10 @@ void TstLogin::editDeletePassword()
     PasswordChanges::setEditDeletePassword(g().cnSys, 1, stored);
     MsgRecorder msgs;
     int prompts = 0;
-    VMChkRgt::setEditDeletePrompt([&]() -> std::optional<QString> {
+    Dialogs::answer("frmEdtDelPass", [&](QDialog& d) {
         ++prompts;
-        return typed;
+        d.findChild<QLineEdit*>("txtPassword")->setText(typed);
+        d.accept();
     });
     QCOMPARE(VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate(2008, 4, 5)), passes);
     QCOMPARE(prompts, 1);
@@ -306,10 +312,9 @@ void TstLogin::editDeletePassword()
     }
     // Closing the prompt without OK refuses without a message.
     msgs.clear();
-    VMChkRgt::setEditDeletePrompt([] { return std::optional<QString>(); });
+    Dialogs::answer("frmEdtDelPass", [](QDialog& d) { d.reject(); });
     QVERIFY(!VMChkRgt::CheckEditDeletePassword(0, QDate()));
     QCOMPARE(msgs.count(), 0);
-    VMChkRgt::setEditDeletePrompt({});
 }
 
 void TstLogin::editDeletePasswordChangeKeepsSettings()

@@ -11,10 +11,12 @@
 #include "ShellForms.h"
 #include "TestMain.h"
 #include "VMChkRgt.h"
+#include "WindowHost.h"
 #include "YearSession.h"
 #include "db/Query.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -78,6 +80,9 @@ private Q_SLOTS:
     void showFormCases();
     void purchaseOneAtATime();
     void ordersOneAtATime();
+    void menuRequests_data();
+    void menuRequests();
+    void framesGoWithTheirWindows();
     void toolbarMessages();
     void logOutRefusedWhileWindowsOpen();
 
@@ -109,6 +114,10 @@ void TstMainWindow::menuTree()
         }
     }
     QCOMPARE(items, 199);
+    for (const MenuTree::Entry& e : MenuTree::entries())
+        QVERIFY2(e.arguments().unknown.isEmpty(), e.name);
+    for (const MenuTree::ToolButton& b : MenuTree::toolButtons())
+        QVERIFY2(b.arguments().unknown.isEmpty(), b.name);
     QCOMPARE(w.action("mnuLogIn")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
     QCOMPARE(w.action("mnuQuickStk2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(w.menu("mnuActRpts1")->menuAction()->text(), QStringLiteral("&Accounts Reports"));
@@ -179,7 +188,6 @@ void TstMainWindow::showFormOpensRoutedWindow()
     openCompany();
     MDIZntCor1 w;
     MsgRecorder msgs;
-    g().lngShowSpId = 5;
     for (int i = 0; i < 3; ++i)
         w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1"));
     QCOMPARE(msgs.count(), 0);
@@ -189,12 +197,12 @@ void TstMainWindow::showFormOpensRoutedWindow()
     QCOMPARE(r.formName, QStringLiteral("FrmSalBilNew"));
     QCOMPARE(r.docId, 7);
     QCOMPARE(r.caption, QStringLiteral("Sales Invoice"));
-    QCOMPARE(r.args.value("BlnSalOrOrd").toBool(), true);
-    QCOMPARE(r.args.value("intDecide").toInt(), 1);
+    QCOMPARE(r.orderMode, false);
+    QCOMPARE(r.variant, 1);
     QCOMPARE(w.mdiArea()->subWindowList().first()->widget()->windowTitle(), QStringLiteral("Sales Invoice"));
-    QCOMPARE(g().lngFormDocId, 7L);
-    QCOMPARE(g().lngShowSpId, 0L);
-    QCOMPARE(g().intSalColType, 1);
+    QCOMPARE(opened().last().docId, 7);
+    QCOMPARE(r.showId, qint64(0)); // a new document
+    QCOMPARE(r.columnLayout, 1);
     QCOMPARE(g().intSalFormOpen, -1);
     // Closing one of them clears the flag although two remain.
     delete w.mdiArea()->subWindowList().first();
@@ -204,6 +212,12 @@ void TstMainWindow::showFormOpensRoutedWindow()
     QCOMPARE(opened().last().docId, 10);
     QCOMPARE(opened().last().caption, QStringLiteral("Delivery Challan (DC)"));
     QCOMPARE(g().intDCFormOpen, -1);
+
+    // A drill-down names the menu and the document: the routed window opens on that document.
+    QVERIFY(WindowHost::openForm(FormRequest{.menuName = QStringLiteral("mnuSales1"), .showId = 30}));
+    QCOMPARE(opened().last().formName, QStringLiteral("FrmSalBilNew"));
+    QCOMPARE(opened().last().docId, 7);
+    QCOMPARE(opened().last().showId, qint64(30));
 }
 
 void TstMainWindow::showFormCases()
@@ -215,11 +229,8 @@ void TstMainWindow::showFormCases()
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuLR1"));
     QCOMPARE(msgs.last().text, Dispatch::kNoEntryForm);
     QCOMPARE(msgs.last().title, QStringLiteral("Informative message"));
-    g().intDocId = 99;
-    w.GetIntDocId(g().cnSet, g().cnSet1, QStringLiteral("mnuLR1"));
-    QCOMPARE(g().intDocId, 99);
-    w.GetIntDocId(g().cnSet, g().cnSet1, QStringLiteral("mnuPurch1"));
-    QCOMPARE(g().intDocId, 8);
+    QCOMPARE(w.GetIntDocId(g().cnSet, g().cnSet1, QStringLiteral("mnuLR1")), std::nullopt);
+    QCOMPARE(w.GetIntDocId(g().cnSet, g().cnSet1, QStringLiteral("mnuPurch1")), std::optional<int>(8));
 
     // A lower-case name routes where the compare ignores case, not where it is exact.
     db::exec(g().cnSet, "UPDATE FormDef SET FormName = 'frmsalbilnew' WHERE MenuName = 'mnuSales1'");
@@ -248,7 +259,7 @@ void TstMainWindow::purchaseOneAtATime()
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurch1"));
     QCOMPARE(windowCount(w), 1);
     QCOMPARE(opened().last().caption, QStringLiteral("Purchase "));
-    QCOMPARE(opened().last().args.value("BlnPurOrOrd").toBool(), true);
+    QCOMPARE(opened().last().orderMode, false);
     QCOMPARE(msgs.count(), 0);
     delete w.mdiArea()->subWindowList().first();
     QCOMPARE(g().intPurFormOpen, 0);
@@ -271,9 +282,79 @@ void TstMainWindow::ordersOneAtATime()
     w.action("mnuSO1")->trigger();
     QCOMPARE(windowCount(w), 1);
     QCOMPARE(opened().last().docId, 2);
-    QCOMPARE(opened().last().args.value("BlnSalOrOrd").toString(), QStringLiteral("0"));
+    QCOMPARE(opened().last().orderMode, true);
     QCOMPARE(g().intSOFormOpen, -1);
-    QCOMPARE(g().lngFormDocId, 2L);
+    QCOMPARE(opened().size(), 1); // the second choice never reached the window
+}
+
+void TstMainWindow::menuRequests_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("docId");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<bool>("newWindow");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QList<int>>("docKinds");
+    QTest::newRow("report kind") << "mnuStkLeg1"
+                                 << "RptStkLdgTreeSel" << 3 << 0 << false << "" << QList<int>{};
+    QTest::newRow("kind of a routed menu: challans") << "mnuDCRepSht2"
+                                                     << "RptRegWJ" << 10 << 0 << false << "" << QList<int>{};
+    QTest::newRow("voucher of its own kind") << "mnuOpStkEx1"
+                                             << "FrmPurchase" << 202 << 0 << true << "" << QList<int>{};
+    QTest::newRow("register variant") << "mnuPurRetRpt2"
+                                      << "RptShortReg" << -1 << 4 << false << "" << QList<int>{};
+    QTest::newRow("pending documents")
+        << "mnuPendGRN2"
+        << "RptPendDocs" << -1 << 2 << false << "" << QList<int>{3, 9, 78, 88, 94};
+    QTest::newRow("starting control") << "mnuActLeg1"
+                                      << "rptLedger" << -1 << 0 << false << "cmbActName" << QList<int>{};
+}
+
+// A menu choice hands the window what it was chosen for, and nothing through the program state.
+void TstMainWindow::menuRequests()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, form);
+    QFETCH(int, docId);
+    QFETCH(int, variant);
+    QFETCH(bool, newWindow);
+    QFETCH(QString, focus);
+    QFETCH(QList<int>, docKinds);
+    openCompany();
+    MDIZntCor1 w;
+    VMChkRgt::UnlockAllMenus(&w);
+    registerStandIn(form, true);
+    w.action(item)->setEnabled(true);
+    w.action(item)->trigger();
+    FormRegistry::remove(form);
+    QCOMPARE(opened().size(), 1);
+    const FormRequest& r = opened().last();
+    QCOMPARE(r.formName, form);
+    QCOMPARE(r.menuName, item);
+    QCOMPARE(r.docId, docId);
+    QCOMPARE(r.variant, variant);
+    QCOMPARE(r.newWindow, newWindow);
+    QCOMPARE(r.focus, focus);
+    QCOMPARE(r.docKinds, docKinds);
+}
+
+// The main window is the window host: what it is handed opens in a frame of its work area, and the
+// frame goes when the window closes, whether a dialog finishes or another window is closed.
+void TstMainWindow::framesGoWithTheirWindows()
+{
+    MDIZntCor1 w;
+    QCOMPARE(WindowHost::host(), &w);
+    auto* report = new QLabel(QStringLiteral("preview"));
+    WindowHost::showWindow(report);
+    auto* dialog = new QDialog;
+    WindowHost::showWindow(dialog);
+    QCOMPARE(windowCount(w), 2);
+    QCOMPARE(qobject_cast<QMdiSubWindow*>(report->parentWidget())->mdiArea(), w.mdiArea());
+    dialog->accept();
+    QTRY_COMPARE(windowCount(w), 1);
+    report->close();
+    QTRY_COMPARE(windowCount(w), 0);
 }
 
 void TstMainWindow::toolbarMessages()

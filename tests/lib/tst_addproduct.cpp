@@ -1,9 +1,11 @@
 // Adding a product by name: name parts, defaults, one transaction, the prompt, open product lists.
+#include "Dialogs.h"
 #include "Globals.h"
 #include "JZUtil01Products.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "db/Query.h"
 #include "frmJZSelPrdGrp.h"
 #include "mdlAddNew.h"
@@ -11,6 +13,18 @@
 #include <QComboBox>
 
 namespace {
+
+// Answers the sub-group picker with a group, counting the times it was asked.
+void answerGroupPicker(qint64 groupId, int* asked = nullptr)
+{
+    Dialogs::answer("frmJZSelPrdGrp", [groupId, asked](QDialog& d) {
+        auto& picker = static_cast<frmJZSelPrdGrp&>(d);
+        picker.CboGroup->setCurrentIndex(picker.CboGroup->findData(groupId));
+        if (asked)
+            ++*asked;
+        picker.accept();
+    });
+}
 
 // Company 1 with number control on (position 2 of its settings "1"); sub groups 7 "Zinc" and
 // 4 "Brass"; units 3 and 2.
@@ -32,9 +46,9 @@ struct AddProductFixture
             db::exec(m, "insert into UnitMst (UnitId, UnitName, UnitSName) values (3, 'Kilogram', 'KG'), "
                         "(2, 'Number', 'NOS')");
         }
-        JZUtil01::SetProductGroupChooser([](const QSqlDatabase&, int) { return qint64(7); });
+        answerGroupPicker(7);
     }
-    ~AddProductFixture() { JZUtil01::SetProductGroupChooser({}); }
+    ~AddProductFixture() { TestSeams::reset(); }
     int count(const char* table) { return db::scalar(m, QString("select count(*) from ") + table).toInt(); }
 };
 
@@ -125,10 +139,7 @@ void TstAddProduct::existingNameIsNotAddedTwice()
 {
     AddProductFixture f;
     int asked = 0;
-    JZUtil01::SetProductGroupChooser([&asked](const QSqlDatabase&, int) {
-        ++asked;
-        return qint64(4);
-    });
+    answerGroupPicker(4, &asked);
     QCOMPARE(JZUtil01::AddProductByName("Soap", 1, 2, f.m), qint64(1));
     QCOMPARE(JZUtil01::AddProductByName(" soap ", 1, 2, f.m), qint64(1));
     QCOMPARE(JZUtil01::FindOrAddProduct("SOAP", 1, 2, f.m), qint64(1));

@@ -1,14 +1,16 @@
 // Drill-down from posting rows to the window and document behind them.
+#include "FormRegistry.h"
 #include "Globals.h"
+#include "HostRecorder.h"
 #include "LibProc02.h"
 #include "MdlPlumoFun.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "db/Query.h"
 
 using LibProc02::DrillTarget;
-using LibProc02::OpenResult;
 using LibProc02::TargetKind;
 
 Q_DECLARE_METATYPE(LibProc02::TargetKind)
@@ -36,11 +38,11 @@ class TstDrillDown : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { resetGlobals(); }
-    void cleanup() { LibProc02::SetWindowOpener({}); }
+    void cleanup() { TestSeams::reset(); }
     void accountsRow_data();
     void accountsRow();
     void stockRowOpensTheDocument();
-    void openerGetsTheIdAndItIsClearedAfter();
+    void hostGetsTheWindowAndTheId();
     void windowNotBuiltSaysSo();
     void errorIsShownAndNothingOpens();
     void voucherAmountOfADocument();
@@ -95,21 +97,25 @@ void TstDrillDown::stockRowOpensTheDocument()
     QVERIFY(!LibProc02::IsVoucherKind(72));
 }
 
-void TstDrillDown::openerGetsTheIdAndItIsClearedAfter()
+void TstDrillDown::hostGetsTheWindowAndTheId()
 {
     TestDb t;
     QSqlDatabase y = yearFixture(t);
     MsgRecorder rec;
-    QList<QPair<QString, long>> opened;
-    LibProc02::SetWindowOpener([&opened](const DrillTarget& target) {
-        opened.append({target.name, g().lngShowSpId});
-        return OpenResult::Shown;
-    });
+    FormRegistry::add("frmRecVchrWP", [](const FormRequest&) -> QWidget* { return nullptr; });
+    HostRecorder host;
     QVERIFY(LibProc02::GetModuleTrnFromAccounts(1, 67, y, QSqlDatabase()));
     QVERIFY(LibProc02::GetModuleTrnFromStock(5, 7, y, QSqlDatabase()));
     QVERIFY(!LibProc02::GetModuleTrnFromAccounts(4, 221, y, QSqlDatabase())); // nothing opens, nothing said
-    QCOMPARE(opened, (QList<QPair<QString, long>>{{"frmRecVchrWP", 1}, {"mnuSales1", 30}}));
-    QCOMPARE(g().lngShowSpId, 0L);
+    FormRegistry::remove("frmRecVchrWP");
+    QCOMPARE(host.requests.size(), 2);
+    // A voucher opens its own form on its File1 row; a sales invoice the routed menu on its SPId.
+    QCOMPARE(host.requests.at(0).formName, QString("frmRecVchrWP"));
+    QCOMPARE(host.requests.at(0).docId, 67);
+    QCOMPARE(host.requests.at(0).showId, qint64(1));
+    QCOMPARE(host.requests.at(1).formName, QString());
+    QCOMPARE(host.requests.at(1).menuName, QString("mnuSales1"));
+    QCOMPARE(host.requests.at(1).showId, qint64(30));
     QCOMPARE(rec.count(), 0);
 }
 
@@ -118,13 +124,16 @@ void TstDrillDown::windowNotBuiltSaysSo()
     TestDb t;
     QSqlDatabase y = yearFixture(t);
     MsgRecorder rec;
-    QVERIFY(!LibProc02::GetModuleTrnFromAccounts(3, 150, y, QSqlDatabase())); // no opener installed
+    HostRecorder host;
+    QVERIFY(!LibProc02::GetModuleTrnFromAccounts(3, 150, y, QSqlDatabase())); // FrmPur150 is not built
     QCOMPARE(rec.last().text, LibProc02::kWindowNotAvailable);
-    LibProc02::SetWindowOpener([](const DrillTarget&) { return OpenResult::Reported; });
+    QVERIFY(host.requests.isEmpty());
+    // The host opened nothing and has said why itself.
+    host.opens = false;
     rec.clear();
     QVERIFY(!LibProc02::GetModuleTrnFromAccounts(2, 7, y, QSqlDatabase()));
     QCOMPARE(rec.count(), 0);
-    QCOMPARE(g().lngShowSpId, 0L);
+    QCOMPARE(host.requests.last().showId, qint64(30));
 }
 
 void TstDrillDown::errorIsShownAndNothingOpens()
@@ -133,15 +142,10 @@ void TstDrillDown::errorIsShownAndNothingOpens()
     QSqlDatabase y = yearFixture(t);
     db::exec(y, "drop table MdlsDefM");
     MsgRecorder rec;
-    bool called = false;
-    LibProc02::SetWindowOpener([&called](const DrillTarget&) {
-        called = true;
-        return OpenResult::Shown;
-    });
+    HostRecorder host;
     QVERIFY(!LibProc02::GetModuleTrnFromAccounts(2, 7, y, QSqlDatabase()));
-    QVERIFY(!called);
+    QVERIFY(host.requests.isEmpty());
     QCOMPARE(rec.count(), 1); // the library box of the failed read, once
-    QCOMPARE(g().lngShowSpId, 0L);
 }
 
 void TstDrillDown::voucherAmountOfADocument()

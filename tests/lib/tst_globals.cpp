@@ -24,7 +24,7 @@ void TstGlobals::initGlobalsBeforeAnyCompany()
 {
     g().intSalFormOpen = -1;
     SubMainZntCor11::InitGlobals();
-    QCOMPARE(g().strCompYrCond, QString("NewId = 0 And OldId = 0 And SttsId = '1'"));
+    QCOMPARE(SubMainZntCor11::CompYrFilter().params, (db::Params{0, 0, QString("1")}));
     QCOMPARE(g().intSalFormOpen, 0);
     QCOMPARE(g().strEngnDat, QString("FY042003.MDB"));
     QCOMPARE(g().dtLockFrom, QDate(1900, 1, 1));
@@ -38,7 +38,7 @@ void TstGlobals::rowFilterOfOpenYear()
     g().intCompId = 12;
     g().intYearId = 3;
     SubMainZntCor11::InitGlobals();
-    QCOMPARE(g().strCompYrCond, QString("NewId = 12 And OldId = 3 And SttsId = '1'"));
+    QCOMPARE(g().strSttsId, QString("1"));
     const auto f = SubMainZntCor11::CompYrFilter();
     QCOMPARE(f.sql, QString("NewId = ? And OldId = ? And SttsId = ?"));
     QCOMPARE(f.params, (db::Params{12, 3, QString("1")}));

@@ -1,6 +1,6 @@
 #include "AccountFixture.h"
 
-#include "VMChkRgtEditPass.h"
+#include "TestSeams.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 
@@ -34,7 +34,7 @@ AccountFixture::AccountFixture()
 
 AccountFixture::~AccountFixture()
 {
-    VMChkRgt::setEditDeletePrompt({});
+    TestSeams::reset();
     resetGlobals();
 }
 

@@ -6,9 +6,11 @@
 #include "AccountInUse.h"
 #include "AccountSearch.h"
 #include "AccountStore.h"
+#include "Dialogs.h"
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -73,7 +75,7 @@ private Q_SLOTS:
 
 void TstAccounts::cleanup()
 {
-    FrmProfitShrDist::setEditor({});
+    TestSeams::reset();
 }
 
 void TstAccounts::newIdIsAtLeast31()
@@ -193,13 +195,13 @@ void TstAccounts::capitalAccountSavesTheShares()
     f.addAccount(31, "Partner A Capital", 1);
     f.addAccount(32, "Partner B Capital", 1);
     QList<AccountStore::Share> asked;
-    FrmProfitShrDist::setEditor([&](const QList<AccountStore::Share>& shares, QWidget*) {
-        asked = shares;
-        QList<AccountStore::Share> out = shares;
-        out[0].share = 33.33;
-        out[1].share = 33.33;
-        out[2].share = 33.34;
-        return std::optional(out);
+    Dialogs::answer("FrmProfitShrDist", [&](QDialog& d) {
+        auto& dlg = static_cast<FrmProfitShrDist&>(d);
+        asked = dlg.shares();
+        dlg.setShareText(0, "33.33");
+        dlg.setShareText(1, "33.33");
+        dlg.setShareText(2, "33.34");
+        QVERIFY(dlg.pressSave());
     });
     MsgRecorder boxes;
     frmActMst w;
@@ -403,10 +405,10 @@ void TstAccounts::deleteRemovesLimitDetailsAndShare()
 {
     AccountFixture f;
     f.addYear(1, kYear1, "Y1_1.sdb");
-    FrmProfitShrDist::setEditor([](const QList<AccountStore::Share>& shares, QWidget*) {
-        QList<AccountStore::Share> out = shares;
-        out.last().share = 100;
-        return std::optional(out);
+    Dialogs::answer("FrmProfitShrDist", [](QDialog& d) {
+        auto& dlg = static_cast<FrmProfitShrDist&>(d);
+        dlg.setShareText(dlg.shares().size() - 1, "100");
+        QVERIFY(dlg.pressSave());
     });
     SaveRequest rq = newAccount(31, "Partner A Capital", 1);
     rq.account.details.insert("MCity", "Pune");

@@ -10,6 +10,7 @@
 #include "ReportPreview.h"
 #include "ReportRender.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "db/Query.h"
 
 #include <QLineEdit>
@@ -44,7 +45,7 @@ class TstActMstReport : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        setPreviewHost({});
+        TestSeams::reset();
         setPrinterFactory({});
     }
     void requestCarriesTheCompanyAndTheMastersFile();
@@ -120,7 +121,7 @@ void TstActMstReport::fileWithoutANameIsRefused()
     AccountFixture f;
     AccountForms::registerForms();
     MsgRecorder boxes;
-    std::unique_ptr<QWidget> form(FormRegistry::create(FormRequest{"RptActMst", {}, -1, {}, {}}));
+    std::unique_ptr<QWidget> form(FormRegistry::create(FormRequest{.formName = "RptActMst"}));
     auto* w = qobject_cast<RptActMst*>(form.get());
     QVERIFY(w);
     int printers = 0;

@@ -1,5 +1,6 @@
 // The account pick dialog: a group first, then one of its accounts; the id handed back, or 0.
 #include "AccountFixture.h"
+#include "Dialogs.h"
 #include "MsgRecorder.h"
 #include "TestMain.h"
 #include "lngActIdSelect.h"
@@ -34,7 +35,7 @@ private Q_SLOTS:
     void choosingAGroupListsItsAccounts();
     void okWithoutAGroupOrAccountIsRefused();
     void okHandsBackTheIdAndCloseGivesNone();
-    void pickerReplacesTheDialog();
+    void answeredWithoutAModalLoop();
 };
 
 void TstActSelect::groupsListedWithAnEmptyFirstEntry()
@@ -114,11 +115,17 @@ void TstActSelect::okHandsBackTheIdAndCloseGivesNone()
     QCOMPARE(boxes.count(), 0);
 }
 
-void TstActSelect::pickerReplacesTheDialog()
+void TstActSelect::answeredWithoutAModalLoop()
 {
-    AccountPick::setPicker([](QWidget*) { return qint64(77); });
+    AccountFixture f;
+    f.addAccount(77, "Mehta Suppliers", 5);
+    Dialogs::answer("frmActSelect", [](QDialog& d) {
+        auto& dlg = static_cast<frmActSelect&>(d);
+        dlg.cmbActGrp->setCurrentIndex(groupIndex(dlg.cmbActGrp, 5));
+        dlg.lvwAct->setCurrentItem(dlg.lvwAct->topLevelItem(0));
+        QVERIFY(dlg.pressOk());
+    });
     QCOMPARE(AccountPick::lngActIdSelect(), 77);
-    AccountPick::setPicker({});
 }
 
 ZENTAVO_TEST_MAIN(TstActSelect)

@@ -2,14 +2,18 @@
 // opening-balance window with its break-up, the settlement window and the report windows.
 #include "BillWiseFixture.h"
 #include "BillWiseForms.h"
+#include "Dialogs.h"
 #include "FormRegistry.h"
 #include "FrmBilAdjAct.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmOpenBal.h"
+#include "HostRecorder.h"
 #include "MsgRecorder.h"
 #include "OpBalReports.h"
+#include "ReportPreview.h"
 #include "RptOpBal.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "db/Transaction.h"
 #include "frmOpBalDEt.h"
 #include "frmOpnBalRpt.h"
@@ -30,12 +34,7 @@ class TstBillWiseForms : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { db::setBusyTimeoutMs(100); }
-    void cleanup()
-    {
-        FrmBilAdjDoc::setRunner({});
-        FrmOpenBal::setBreakupRunner({});
-        OpBalReports::setRunner({});
-    }
+    void cleanup() { TestSeams::reset(); }
     void dialogShowsTheAllocation();
     void dialogRefusesTypedAmountAboveOpen();
     void dialogClosedIsCancelledNeverSilent();
@@ -136,16 +135,21 @@ void TstBillWiseForms::openingBalanceWindowSavesInOneShortTransaction()
     Env env;
     MsgRecorder msgs;
     int dialogs = 0;
-    FrmBilAdjDoc::setRunner([&](BillWise::Proposal&) {
+    Dialogs::answer("FrmBilAdjDoc", [&](QDialog& d) {
         ++dialogs;
         // The dialog waits for the user with no transaction open on the year file.
-        return db::Transaction::depth(g().cnYear) == 0 ? BillWise::Outcome::OnAccount
-                                                       : BillWise::Outcome::Cancelled;
+        auto& dlg = static_cast<FrmBilAdjDoc&>(d);
+        if (db::Transaction::depth(g().cnYear) == 0) {
+            dlg.ChZero->setChecked(true); // all on account
+            QVERIFY(dlg.CmdSaveClose_Click());
+        } else {
+            d.reject(); // closed without saving
+        }
     });
     int breakups = 0;
-    FrmOpenBal::setBreakupRunner([&](OpBalBreakup::Breakup&, double, const QString&) {
+    Dialogs::answer("frmOpBalDEt", [&](QDialog& d) {
         ++breakups;
-        return true;
+        d.accept();
     });
     FrmOpenBal form;
     form.enterCell(0, 1, "mehta");
@@ -192,8 +196,8 @@ void TstBillWiseForms::openingBalanceWindowRefusesKeysWithoutAccount()
     QCOMPARE(msgs.last().title, QString("Validation message"));
 
     // A cancelled bill-wise dialog saves nothing.
-    FrmBilAdjDoc::setRunner([](BillWise::Proposal&) { return BillWise::Outcome::Cancelled; });
-    FrmOpenBal::setBreakupRunner([](OpBalBreakup::Breakup&, double, const QString&) { return true; });
+    Dialogs::answer("FrmBilAdjDoc", [](QDialog& d) { d.reject(); });
+    Dialogs::answer("frmOpBalDEt", [](QDialog& d) { d.accept(); });
     form.enterCell(0, 2, "Ravi Traders");
     form.enterCell(0, 3, "500");
     QVERIFY(!form.CmdSave_Click());
@@ -209,7 +213,8 @@ void TstBillWiseForms::olderFormNeedsEqualTotalsAndStaysOpen()
 {
     Env env;
     MsgRecorder msgs;
-    FrmBilAdjDoc::setRunner([](BillWise::Proposal&) { return BillWise::Outcome::Saved; });
+    Dialogs::answer("FrmBilAdjDoc",
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
     FrmOpenBalOld form;
     form.enterCell(0, 2, "Cash");
     form.enterCell(0, 3, "1000");
@@ -299,37 +304,35 @@ void TstBillWiseForms::reportWindows()
 {
     Env env;
     g().strCompName = "O'Brien & Sons";
-    QList<Printing::ReportRequest> runs;
-    OpBalReports::setRunner([&](const Printing::ReportRequest& rq) {
-        runs << rq;
-        return true;
-    });
+    // Previews open in the host, which keeps them with the request that made them.
+    HostRecorder host;
+    const auto shown = [&host] { return host.last<Printing::ReportPreview>()->request(); };
     MsgRecorder msgs;
     RptOpBal reg;
     QVERIFY(reg.cmdOk_Click());
-    QCOMPARE(runs.last().destination(), Printing::Destination::Window);
-    QCOMPARE(runs.last().reportFileName(), QString("RptOpBal.rpt"));
-    QCOMPARE(runs.last().formula("CompName").toString(), QString("O'Brien & Sons"));
-    QCOMPARE(runs.last().dataFile(0), g().strYearDb);
-    QCOMPARE(runs.last().dataFile(1), g().strMasterDb);
+    QCOMPARE(shown().destination(), Printing::Destination::Window);
+    QCOMPARE(shown().reportFileName(), QString("RptOpBal.rpt"));
+    QCOMPARE(shown().formula("CompName").toString(), QString("O'Brien & Sons"));
+    QCOMPARE(shown().dataFile(0), g().strYearDb);
+    QCOMPARE(shown().dataFile(1), g().strMasterDb);
     reg.optFile->setChecked(true);
     QVERIFY(!reg.cmdOk_Click());
     QCOMPARE(msgs.last().text, QString("Please enter correct file name."));
-    QCOMPARE(runs.size(), 1);
-    reg.txtFileName->setText("/tmp/ob.pdf");
+    QCOMPARE(host.windows.size(), 1);
+    const QString registerFile = env.t.path("register.pdf");
+    reg.txtFileName->setText(registerFile);
     QVERIFY(reg.cmdOk_Click());
-    QCOMPARE(runs.last().destination(), Printing::Destination::File);
-    QCOMPARE(runs.last().printFileName(), QString("/tmp/ob.pdf"));
+    QCOMPARE(host.windows.size(), 1); // written to the file, no window
+    QVERIFY(QFileInfo(registerFile).size() > 0);
 
     frmOpnBalRpt rpt;
     QVERIFY(rpt.optScreen->isChecked());
     QVERIFY(!rpt.txtFileName->isEnabled());
     QVERIFY(rpt.cmdOk_Click());
-    QCOMPARE(runs.last().reportFileName(), QString("RptOpnBal.rpt"));
-    QCOMPARE(runs.last().formula("RptTitle").toString(), QString("Opening Balance Report "));
+    QCOMPARE(shown().reportFileName(), QString("RptOpnBal.rpt"));
+    QCOMPARE(shown().formula("RptTitle").toString(), QString("Opening Balance Report "));
 
     // The templates themselves build on a saved year.
-    OpBalReports::setRunner({});
     db::exec(g().cnYear, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, ?, ?, ?, -250)",
              {kComp, kYear, kSupplier});
     const Printing::ReportRequest rq =

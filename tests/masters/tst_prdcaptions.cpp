@@ -107,7 +107,7 @@ void TstPrdCaptions::captionWindowSavesOnce()
         f.groups();
         f.product(1, "Shirt");
     }
-    QWidget* w = FormRegistry::create(FormRequest{QStringLiteral("frmPrdCap"), {}, -1, {}, {}});
+    QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmPrdCap")});
     auto* form = qobject_cast<frmPrdCap*>(w);
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Product Caption"));
@@ -190,7 +190,7 @@ void TstPrdCaptions::partsWindowKeepsValues()
     PrdRecords::addPart(f.m, 1, "Trouser", 1);
     PrdRecords::addPart(f.m, 1, "Shirt", 1);
     PrdRecords::addPart(f.m, 1, "Cap", 2); // another company's
-    QWidget* created = FormRegistry::create(FormRequest{QStringLiteral("frmPrdMst"), {}, -1, {}, {}});
+    QWidget* created = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmPrdMst")});
     auto* w = qobject_cast<frmPrdMst*>(created);
     QVERIFY(w);
     // Only parts with a caption, under their captions.

@@ -1,17 +1,21 @@
 // The windows: the unit list on an empty table, the entry dialog's refusal, the product entry
 // form after a save (add mode, a fresh code, the product offered in an open sales window), the
 // product master tree and its delete refusal, and the product master report.
+#include "Dialogs.h"
 #include "FormRegistry.h"
 #include "FrmProductAddMaster.h"
 #include "FrmProductMaster.h"
+#include "HostRecorder.h"
 #include "MasterListWindow.h"
 #include "MasterReportWindow.h"
 #include "PrdFixture.h"
 #include "ProductForms.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
+#include "ReportPreview.h"
 #include "TestMain.h"
 #include "TestPaths.h"
+#include "TestSeams.h"
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
 
@@ -33,6 +37,7 @@ private Q_SLOTS:
         ProductForms::registerForms();
         Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
     }
+    void cleanup() { TestSeams::reset(); }
     void registeredUnderMenuNames();
     void unitListOnEmptyTable();
     void entryFormStaysInAddMode();
@@ -57,7 +62,9 @@ void TstPrdForms::unitListOnEmptyTable()
     QVERIFY(!w.cmdDelete->isEnabled());
 
     // New: the first unit gets key 1; a second one typed "kg " against "KG" is refused.
-    MasterListWindow::setDialogRunner([](MasterEntryDialog& d) {
+    const QString entry = UnitMaster::listDefinition().entryName;
+    Dialogs::answer(entry, [](QDialog& dialog) {
+        auto& d = static_cast<MasterEntryDialog&>(dialog);
         static_cast<QLineEdit*>(d.boxes.at(0))->setText(QStringLiteral("KG"));
         static_cast<QLineEdit*>(d.boxes.at(1))->setText(QStringLiteral("Kg"));
         QVERIFY(d.save());
@@ -66,7 +73,8 @@ void TstPrdForms::unitListOnEmptyTable()
     QCOMPARE(db::scalar(f.m, "select UnitId from UnitMst where UnitName = 'KG'").toInt(), 1);
     QCOMPARE(w.list->topLevelItemCount(), 1);
     QVERIFY(w.cmdEdit->isEnabled());
-    MasterListWindow::setDialogRunner([&f](MasterEntryDialog& d) {
+    Dialogs::answer(entry, [&f](QDialog& dialog) {
+        auto& d = static_cast<MasterEntryDialog&>(dialog);
         static_cast<QLineEdit*>(d.boxes.at(0))->setText(QStringLiteral("kg "));
         static_cast<QLineEdit*>(d.boxes.at(1))->setText(QStringLiteral("K2"));
         QVERIFY(!d.save());
@@ -74,7 +82,6 @@ void TstPrdForms::unitListOnEmptyTable()
         QCOMPARE(static_cast<QLineEdit*>(d.boxes.at(0))->text(), QString());
     });
     w.newRow();
-    MasterListWindow::setDialogRunner({});
     QCOMPARE(db::scalar(f.m, "select count(*) from UnitMst").toInt(), 1);
 }
 
@@ -173,11 +180,7 @@ void TstPrdForms::productMasterReport()
     g().strCompCity = QStringLiteral("Pune");
     g().strCompPin = QStringLiteral("411001");
 
-    Printing::ReportRequest captured;
-    MasterReportWindow::setRunner([&captured](const Printing::ReportRequest& rq) {
-        captured = rq;
-        return true;
-    });
+    HostRecorder host; // the preview opens here, with the request that made it
     MasterReportWindow w(QStringLiteral("RptPrdMst"), QStringLiteral("Product Master Report"),
                          MasterReports::Report::Products);
     w.optFile->setChecked(true);
@@ -185,7 +188,8 @@ void TstPrdForms::productMasterReport()
     QCOMPARE(f.msgs.last().text, QString("Please enter correct file name."));
     w.optScreen->setChecked(true);
     QVERIFY(w.print());
-    MasterReportWindow::setRunner({});
+    QVERIFY(host.last<Printing::ReportPreview>());
+    const Printing::ReportRequest captured = host.last<Printing::ReportPreview>()->request();
     QCOMPARE(captured.formula("City").toString(), QString("Pune - 411001"));
 
     const Printing::ReportDocument doc = Printing::buildReport(captured);

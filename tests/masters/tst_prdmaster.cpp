@@ -2,12 +2,13 @@
 // sub groups through their dialogs (code proposals, refusals, the tree rebuilt and the node
 // selected again), editing a product behind the edit/delete password, and the keys that do
 // nothing while their buttons are off.
+#include "Dialogs.h"
 #include "FrmMGroupAddMaster.h"
 #include "FrmProductAddMaster.h"
 #include "FrmProductMaster.h"
 #include "PrdFixture.h"
 #include "TestMain.h"
-#include "VMChkRgtEditPass.h"
+#include "TestSeams.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,18 +23,21 @@ QTreeWidgetItem* current(const FrmProductMaster& w)
     return w.TView1->currentItem();
 }
 
-// Runs each child dialog through fill, with no modal loop; counts the dialogs run.
-struct Runner
+// Answers the product master's group and product dialogs through fill, with no modal loop;
+// counts the dialogs answered.
+struct PrdDialogAnswers
 {
     int runs = 0;
-    explicit Runner(std::function<void(QDialog&)> fill)
+    explicit PrdDialogAnswers(std::function<void(QDialog&)> fill)
     {
-        FrmProductMaster::setDialogRunner([this, fill](QDialog& d) {
-            ++runs;
-            fill(d);
-        });
+        for (const char* name : {"FrmMGroupAddMaster", "frmAddPrdGrp", "FrmProductAddMaster"}) {
+            Dialogs::answer(name, [this, fill](QDialog& d) {
+                ++runs;
+                fill(d);
+            });
+        }
     }
-    ~Runner() { FrmProductMaster::setDialogRunner({}); }
+    ~PrdDialogAnswers() { Dialogs::reset(); }
 };
 
 } // namespace
@@ -50,6 +54,7 @@ private Q_SLOTS:
     void deletesOfGroups();
     void editProduct();
     void keysFollowButtons();
+    void cleanup() { TestSeams::reset(); }
 };
 
 void TstPrdMaster::emptyCompanyAddsMainGroups()
@@ -63,7 +68,7 @@ void TstPrdMaster::emptyCompanyAddsMainGroups()
                            w.CmdpDelete, w.CmdRate})
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
 
-    Runner r([&f](QDialog& d) {
+    PrdDialogAnswers r([&f](QDialog& d) {
         auto* m = qobject_cast<FrmMGroupAddMaster*>(&d);
         QVERIFY(m);
         QCOMPARE(m->txtCode->text(), QString("01"));
@@ -120,7 +125,7 @@ void TstPrdMaster::mainGroupRefusals()
                   "(3, 2, 'Toys', '08')");
     FrmProductMaster w;
     bool saved = false;
-    Runner r([&](QDialog& d) {
+    PrdDialogAnswers r([&](QDialog& d) {
         auto* m = qobject_cast<FrmMGroupAddMaster*>(&d);
         m->TxtName->setText(name);
         m->txtCode->setText(code);
@@ -146,7 +151,7 @@ void TstPrdMaster::editMainGroup()
     QCOMPARE(f.msgs.last().text, QString("Select Main GroupItem First"));
 
     QVERIFY(w.selectKey(QStringLiteral("'G1'")));
-    Runner r([](QDialog& d) {
+    PrdDialogAnswers r([](QDialog& d) {
         auto* m = qobject_cast<FrmMGroupAddMaster*>(&d);
         QCOMPARE(m->TxtName->text(), QString("Garments"));
         QCOMPARE(m->txtCode->text(), QString("AB"));
@@ -175,7 +180,7 @@ void TstPrdMaster::subGroups()
 
     // From a product node: the sub group goes under the product's main group, code AB + next serial.
     QVERIFY(w.selectKey(QStringLiteral("'P1'")));
-    Runner r([&f](QDialog& d) {
+    PrdDialogAnswers r([&f](QDialog& d) {
         auto* s = qobject_cast<frmAddPrdGrp*>(&d);
         QVERIFY(s);
         QCOMPARE(s->CboGroup->currentText(), QString("Garments"));
@@ -201,7 +206,7 @@ void TstPrdMaster::subGroups()
 
     // The first sub group of a main group without any: its code + "01".
     QVERIFY(w.selectKey(QStringLiteral("'G2'")));
-    Runner first([](QDialog& d) {
+    PrdDialogAnswers first([](QDialog& d) {
         auto* s = qobject_cast<frmAddPrdGrp*>(&d);
         QCOMPARE(s->txtCode->text(), QString("CD01"));
         QCOMPARE(s->CboGroup->currentText(), QString("Footwear"));
@@ -211,7 +216,7 @@ void TstPrdMaster::subGroups()
 
     // Edit: the dialog shows the stored sub group; the edit keeps its id.
     QVERIFY(w.selectKey(QStringLiteral("'S1'")));
-    Runner edit([](QDialog& d) {
+    PrdDialogAnswers edit([](QDialog& d) {
         auto* s = qobject_cast<frmAddPrdGrp*>(&d);
         QCOMPARE(s->TxtName->text(), QString("Shirts"));
         QCOMPARE(s->txtCode->text(), QString("AB01"));
@@ -285,18 +290,17 @@ void TstPrdMaster::editProduct()
 
     // The company asks the edit/delete password: closing the prompt stops the edit silently.
     g().intNoEditPass = 0;
-    VMChkRgt::setEditDeletePrompt([] { return std::optional<QString>(); });
+    Dialogs::answer("frmEdtDelPass", [](QDialog& d) { d.reject(); });
     {
-        Runner none([](QDialog&) {});
+        PrdDialogAnswers none([](QDialog&) {});
         f.msgs.clear();
         w.editProduct();
         QCOMPARE(none.runs, 0);
         QCOMPARE(f.msgs.count(), 0);
     }
-    VMChkRgt::setEditDeletePrompt({});
     g().intNoEditPass = 1;
 
-    Runner r([](QDialog& d) {
+    PrdDialogAnswers r([](QDialog& d) {
         auto* p = qobject_cast<FrmProductAddMaster*>(&d);
         QVERIFY(p);
         QCOMPARE(d.windowTitle(), QString("Product - Edit"));
@@ -327,16 +331,14 @@ void TstPrdMaster::keysFollowButtons()
     f.groups();
     f.product(1, "Shirt");
     FrmProductMaster w;
-    int runs = 0;
-    FrmProductMaster::setDialogRunner([&runs](QDialog&) { ++runs; });
+    PrdDialogAnswers answers([](QDialog&) {});
     QVERIFY(w.selectKey(QStringLiteral("'G1'")));
     QTest::keyClick(&w, Qt::Key_F8);
     QTest::keyClick(&w, Qt::Key_F2);
-    QCOMPARE(runs, 0);
+    QCOMPARE(answers.runs, 0);
     QVERIFY(w.selectKey(QStringLiteral("'S1'")));
     QTest::keyClick(&w, Qt::Key_F8);
-    QCOMPARE(runs, 1);
-    FrmProductMaster::setDialogRunner({});
+    QCOMPARE(answers.runs, 1);
 }
 
 ZENTAVO_TEST_MAIN(TstPrdMaster)

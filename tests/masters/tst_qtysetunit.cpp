@@ -105,7 +105,7 @@ void TstQtySetUnit::listReplacedWhole()
 void TstQtySetUnit::typingUnits()
 {
     QtyFixture f;
-    QWidget* created = FormRegistry::create(FormRequest{QStringLiteral("FrmQtySetUnit"), {}, -1, {}, {}});
+    QWidget* created = FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmQtySetUnit")});
     auto* w = qobject_cast<FrmQtySetUnit*>(created);
     QVERIFY(w);
     w->show();

@@ -12,6 +12,8 @@
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
+#include "TestSeams.h"
+#include "WindowHost.h"
 #include "db/Query.h"
 
 #include <QAction>
@@ -107,7 +109,7 @@ void TstReportEngine::initTestCase()
 
 void TstReportEngine::cleanup()
 {
-    setPreviewHost({});
+    TestSeams::reset();
     setPrinterFactory({});
     resetGlobals();
 }
@@ -270,11 +272,15 @@ void TstReportEngine::termMasterPreviewInsideTheMainWindow()
     main.setCentralWidget(mdi);
     main.resize(1000, 700);
     main.show();
-    setPreviewHost([mdi](QWidget* w) {
-        QMdiSubWindow* sub = mdi->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        w->isMaximized() ? sub->showMaximized() : sub->show();
-    });
+    // The main window's way of showing a window: a frame of its work area.
+    struct AreaHost : WindowHost::Host
+    {
+        QMdiArea* area;
+        QWidget* openForm(const FormRequest&) override { return nullptr; }
+        void showWindow(QWidget* w) override { WindowHost::addToArea(area, w); }
+    } host;
+    host.area = mdi;
+    WindowHost::setHost(&host);
     ReportPreview* preview = runReport(rq);
     QVERIFY(preview);
     QCOMPARE(mdi->subWindowList().size(), 1);

@@ -1,0 +1,48 @@
+// Where the program's windows open. The main window makes itself the host when it is made, so
+// forms, report windows and previews open inside its work area; without a host (tests, tools)
+// each opens as a window of its own.
+//
+// A window that opens another asks here, with what the new window is for:
+//
+//     WindowHost::openForm(FormRequest{.formName = QStringLiteral("RptPrdMst"), .docId = 2});
+//
+// and a window made by its caller (a report preview) is handed over with showWindow.
+#pragma once
+
+#include "FormRequest.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace WindowHost {
+
+class Host
+{
+public:
+    virtual ~Host() = default;
+    // Opens the form a request names (an open single-window form comes to the front instead), or,
+    // for a request that names only a menu, the form the company's entry-form settings give it.
+    // Returns the window; nullptr when nothing opened, after telling the user why.
+    virtual QWidget* openForm(const FormRequest& request) = 0;
+    // Shows a window its caller made; the host owns it from then on.
+    virtual void showWindow(QWidget* window) = 0;
+};
+
+// Installs the host; nullptr removes it. The host must outlive its installation.
+void setHost(Host* host);
+Host* host();
+
+// Through the host; without one a registered form is made and shown on its own (nullptr when
+// the form is not registered or the request names only a menu).
+QWidget* openForm(const FormRequest& request);
+// Through the host; without one the window shows on its own. Either way it is deleted when it
+// closes, and a window asked to show maximized (a report preview) shows maximized.
+void showWindow(QWidget* window);
+
+// Puts a window into a new frame of the work area and shows it. The frame goes with the window:
+// a dialog that finishes only hides itself, so its frame is closed at once; any other window is
+// deleted when it closes, and its frame is closed right after.
+QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window);
+
+} // namespace WindowHost
