@@ -1,19 +1,19 @@
 #include "ShellForms.h"
 
-#include "CompanyForms.h"
 #include "CompanyStore.h"
 #include "FormRegistry.h"
 #include "Globals.h"
-#include "InfoForms.h"
 #include "MDIZntCor1.h"
-#include "SelectionForms.h"
 #include "UserMngCor1.h"
 #include "YearSession.h"
 #include "frmChangePwd.h"
 #include "frmChnPwdEdt.h"
+#include "frmCompInfo.h"
 #include "frmLoginCor1.h"
 #include "frmPrdSet.h"
+#include "frmSelZntCor1.h"
 #include "frmUserMaster.h"
+#include "frmWhatsNew12.h"
 
 #include <QMdiSubWindow>
 #include <QTreeWidget>

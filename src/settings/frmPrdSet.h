@@ -3,7 +3,7 @@
 // controls are built from the tables of PrdSetModel; the work is done there.
 #pragma once
 
-#include "PrdSetModel.h"
+#include "PrdSetStore.h"
 
 #include <QDialog>
 #include <QHash>

@@ -2,19 +2,19 @@
 // year, deletion, company editing, the information windows and the backup on exit.
 #include "AppPaths.h"
 #include "Backup.h"
-#include "CompanyForms.h"
 #include "CompanyStore.h"
 #include "FormRegistry.h"
 #include "Globals.h"
-#include "InfoForms.h"
 #include "MDIZntCor1.h"
 #include "MsgRecorder.h"
-#include "SelectionForms.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "YearSession.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "frmCompInfo.h"
+#include "frmSelZntCor1.h"
+#include "frmWhatsNew12.h"
 
 #include <QDateEdit>
 #include <QLabel>

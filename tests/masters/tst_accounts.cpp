@@ -4,7 +4,7 @@
 #include "AccountFixture.h"
 #include "AccountForms.h"
 #include "AccountInUse.h"
-#include "AccountSearch.h"
+#include "AccountSearchDialog.h"
 #include "AccountStore.h"
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"

@@ -1,7 +1,7 @@
 // The account pick dialog: a group first, then one of its accounts; the id handed back, or 0.
 #include "AccountFixture.h"
 #include "MsgRecorder.h"
-#include "lngActIdSelect.h"
+#include "frmActSelect.h"
 
 #include <QComboBox>
 #include <QPushButton>

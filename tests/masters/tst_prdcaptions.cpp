@@ -4,8 +4,8 @@
 #include "FormRegistry.h"
 #include "PrdCaptions.h"
 #include "PrdFixture.h"
-#include "PrdRecords.h"
 #include "ProductForms.h"
+#include "ProductStore.h"
 #include "frmPrdCap.h"
 #include "frmPrdMst.h"
 

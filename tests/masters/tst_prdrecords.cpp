@@ -1,13 +1,13 @@
 // Product groups, product records, name parts and the small masters' logic: code proposals and
 // generation, names and their uniqueness, the rename rebuild, and the delete checks over every
 // year of the company.
-#include "MasterList.h"
+#include "MasterListStore.h"
 #include "PrdFixture.h"
 #include "PrdFldMaster.h"
 #include "PrdGroups.h"
 #include "PrdParts.h"
-#include "PrdRecords.h"
 #include "PrdYearUse.h"
+#include "ProductStore.h"
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
 

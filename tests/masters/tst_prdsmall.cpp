@@ -3,7 +3,7 @@
 // products, codes are always three digits, and after a save the form waits for the next product.
 #include "FrmPrdAddSmall.h"
 #include "PrdFixture.h"
-#include "PrdRecords.h"
+#include "ProductStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "CompanySettings.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
-#include "PrdSetModel.h"
+#include "PrdSetStore.h"
 #include "TestDb.h"
 #include "db/DbError.h"
 #include "db/Query.h"

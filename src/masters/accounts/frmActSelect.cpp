@@ -1,4 +1,4 @@
-#include "lngActIdSelect.h"
+#include "frmActSelect.h"
 
 #include "Globals.h"
 #include "LibErrorBoxes.h"

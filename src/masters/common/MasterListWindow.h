@@ -5,7 +5,7 @@
 // reads it when it loads.
 #pragma once
 
-#include "MasterList.h"
+#include "MasterListStore.h"
 
 #include <QDialog>
 #include <QList>

@@ -10,8 +10,8 @@
 #include "Msg.h"
 #include "PrdFormSupport.h"
 #include "PrdGroups.h"
-#include "PrdRecords.h"
 #include "PrdTree.h"
+#include "ProductStore.h"
 #include "db/Query.h"
 #include "mdlDate.h"
 

@@ -3,7 +3,7 @@
 // list window with an "Add/Edit Field Entry" dialog.
 #pragma once
 
-#include "MasterList.h"
+#include "MasterListStore.h"
 #include "MasterListWindow.h"
 
 namespace ExtraFieldMaster {

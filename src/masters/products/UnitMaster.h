@@ -2,7 +2,7 @@
 // frmUnitEntry and the report window RptUnitMst.
 #pragma once
 
-#include "MasterList.h"
+#include "MasterListStore.h"
 #include "MasterListWindow.h"
 
 namespace UnitMaster {

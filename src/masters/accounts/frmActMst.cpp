@@ -1,7 +1,7 @@
 #include "frmActMst.h"
 
 #include "AccountInUse.h"
-#include "AccountSearch.h"
+#include "AccountSearchDialog.h"
 #include "AccountStore.h"
 #include "FrmProfitShrDist.h"
 #include "Globals.h"

@@ -1,7 +1,7 @@
 #include "frmActGrpMst.h"
 
 #include "AccountGroupStore.h"
-#include "AccountSearch.h"
+#include "AccountSearchDialog.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"

@@ -1,7 +1,7 @@
 #include "PrdParts.h"
 
 #include "LibFun01.h"
-#include "PrdRecords.h"
+#include "ProductStore.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 

@@ -1,4 +1,4 @@
-#include "PrdRecords.h"
+#include "ProductStore.h"
 
 #include "JZUtil01Products.h"
 #include "LibFun01.h"

@@ -1,4 +1,4 @@
-#include "AccountSearch.h"
+#include "AccountSearchDialog.h"
 
 #include "Globals.h"
 #include "LibErrorBoxes.h"

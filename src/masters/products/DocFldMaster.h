@@ -3,7 +3,7 @@
 // frmF1FldEnt.
 #pragma once
 
-#include "MasterList.h"
+#include "MasterListStore.h"
 #include "MasterListWindow.h"
 
 namespace DocFldMaster {

@@ -7,7 +7,7 @@
 #include "PrdCaptions.h"
 #include "PrdFormSupport.h"
 #include "PrdParts.h"
-#include "PrdRecords.h"
+#include "ProductStore.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // frmTermEntry and the report window RptTermMst.
 #pragma once
 
-#include "MasterList.h"
+#include "MasterListStore.h"
 #include "MasterListWindow.h"
 
 namespace TermMaster {

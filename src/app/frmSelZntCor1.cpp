@@ -1,4 +1,4 @@
-#include "SelectionForms.h"
+#include "frmSelZntCor1.h"
 
 #include "AppPaths.h"
 #include "CompanyStore.h"

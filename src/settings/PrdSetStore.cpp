@@ -1,4 +1,4 @@
-#include "PrdSetModel.h"
+#include "PrdSetStore.h"
 
 #include "Globals.h"
 #include "KeyedRows.h"

@@ -1,4 +1,4 @@
-#include "InfoForms.h"
+#include "frmWhatsNew12.h"
 
 #include "FormButtons.h"
 #include "ShellForms.h"

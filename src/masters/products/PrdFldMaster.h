@@ -3,7 +3,7 @@
 // ...) and are never deleted.
 #pragma once
 
-#include "MasterList.h"
+#include "MasterListStore.h"
 #include "MasterListWindow.h"
 
 namespace PrdFldMaster {

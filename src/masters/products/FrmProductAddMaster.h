@@ -8,7 +8,7 @@
 #pragma once
 
 #include "PrdMasterLink.h"
-#include "PrdRecords.h"
+#include "ProductStore.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "CompanyForms.h"
+#include "frmCompInfo.h"
 
 #include "CompanyDefaults.h"
 #include "FormButtons.h"

@@ -1,4 +1,4 @@
-#include "MasterList.h"
+#include "MasterListStore.h"
 
 #include "LibFun01.h"
 #include "Msg.h"
