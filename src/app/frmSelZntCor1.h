@@ -1,5 +1,5 @@
-// The tree of companies and years: choosing the year to open (frmSelZntCor1, with "Set
-// location" for the data folder) and deleting a company or a year (frmDelCmpYr).
+// "Select Company": the tree of companies and years, to choose the year to open, with "Set
+// location" for the data folder.
 #pragma once
 
 #include <QString>
@@ -29,24 +29,5 @@ private:
 
     QTreeWidget* m_tree = nullptr;
     QLabel* m_location = nullptr;
-    QString m_key;
-};
-
-class frmDelCmpYr : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit frmDelCmpYr(QWidget* parent = nullptr);
-
-    void fillTree();
-    bool selectKey(const QString& key);
-    // Delete: true when the rows were deleted.
-    bool deleteSelected();
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    QTreeWidget* m_tree = nullptr;
     QString m_key;
 };

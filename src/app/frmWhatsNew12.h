@@ -1,15 +1,8 @@
-// The shell's small windows: About, the release notes and the wait notice of the backup and
-// restore windows.
+// "Whats New in 1.2": the release notes of this version.
 #pragma once
 
+#include <QString>
 #include <QWidget>
-
-class frmAbout : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit frmAbout(QWidget* parent = nullptr);
-};
 
 class frmWhatsNew12 : public QWidget
 {
@@ -17,11 +10,4 @@ class frmWhatsNew12 : public QWidget
 public:
     explicit frmWhatsNew12(QWidget* parent = nullptr);
     static QString releaseNotes();
-};
-
-class frmMsg : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit frmMsg(QWidget* parent = nullptr);
 };

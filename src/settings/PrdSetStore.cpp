@@ -9,7 +9,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-namespace PrdSet {
+namespace PrdSetStore {
 namespace CS = CompanySettings;
 
 const QList<Check>& checks()
@@ -470,4 +470,4 @@ Applied save(const QSqlDatabase& cnSys, const QSqlDatabase& cnSet, const QSqlDat
     return a;
 }
 
-} // namespace PrdSet
+} // namespace PrdSetStore

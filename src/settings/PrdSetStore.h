@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace PrdSet {
+namespace PrdSetStore {
 
 enum class Tab { General, Printer, Heading, SalesRate, ProductNumber, Tax, Hotel, Systems };
 
@@ -126,4 +126,4 @@ Refusal validate(const State& state, const PrintValues& print);
 Applied save(const QSqlDatabase& cnSys, const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster,
              int companyId, const State& state, const PrintValues& print);
 
-} // namespace PrdSet
+} // namespace PrdSetStore

@@ -12,7 +12,9 @@
 #include "YearSession.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "frmCompEditCor1.h"
 #include "frmCompInfo.h"
+#include "frmDelCmpYr.h"
 #include "frmSelZntCor1.h"
 #include "frmWhatsNew12.h"
 

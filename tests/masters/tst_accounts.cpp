@@ -4,7 +4,6 @@
 #include "AccountFixture.h"
 #include "AccountForms.h"
 #include "AccountInUse.h"
-#include "AccountSearchDialog.h"
 #include "AccountStore.h"
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"
@@ -13,6 +12,7 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "frmActMst.h"
+#include "frmSrchAct.h"
 
 #include <QComboBox>
 #include <QGroupBox>

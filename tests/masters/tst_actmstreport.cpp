@@ -9,6 +9,7 @@
 #include "ReportEngine.h"
 #include "ReportPreview.h"
 #include "ReportRender.h"
+#include "RptActMst.h"
 #include "db/Query.h"
 
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 #include "FrmBilAdjAct.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmOpenBal.h"
+#include "FrmOpenBalOld.h"
 #include "MsgRecorder.h"
 #include "OpBalReports.h"
 #include "RptOpBal.h"

@@ -7,6 +7,7 @@
 #include "FrmProductMaster.h"
 #include "PrdFixture.h"
 #include "VMChkRgtEditPass.h"
+#include "frmAddPrdGrp.h"
 
 #include <QComboBox>
 #include <QLabel>

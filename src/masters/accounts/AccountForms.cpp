@@ -1,7 +1,7 @@
 #include "AccountForms.h"
 
-#include "AccountMasterReport.h"
 #include "Msg.h"
+#include "RptActMst.h"
 #include "frmActGrpMst.h"
 #include "frmActMst.h"
 

@@ -2,11 +2,7 @@
 
 #include "CompanyFormulas.h"
 #include "Globals.h"
-#include "LibFun01Keys.h"
 #include "LibFun01Report.h"
-#include "ReportEngine.h"
-
-#include <QPushButton>
 
 namespace AccountMasterReport {
 
@@ -34,25 +30,3 @@ void selectCompany(Printing::ReportRequest& rq, int companyId)
 }
 
 } // namespace AccountMasterReport
-
-RptActMst::RptActMst(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("RptActMst"));
-    setWindowTitle(QStringLiteral("Account Master Report"));
-    resize(358, 204);
-
-    setupReportWindow(this);
-    fraOutPut = outputBox;
-
-    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    LibFun01::InstallFormKeys(this);
-}
-
-bool RptActMst::cmdOk_Click()
-{
-    if (!outputBox->checkFileName())
-        return false;
-    return Printing::runReportReported(
-        AccountMasterReport::request(static_cast<int>(outputBox->destination()), outputBox->fileName()));
-}

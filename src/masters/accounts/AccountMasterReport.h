@@ -1,14 +1,10 @@
 // The account master report (template RptActMst.rpt): the request that prints it with the
-// company heading, and the window RptActMst that chooses where it goes.
+// company heading. The window RptActMst chooses where it goes.
 #pragma once
 
 #include "ReportRequest.h"
-#include "ReportWindowControls.h"
 
 #include <QString>
-#include <QWidget>
-
-class QGroupBox;
 
 namespace AccountMasterReport {
 
@@ -22,16 +18,3 @@ Printing::ReportRequest request(int destination, const QString& fileName);
 void selectCompany(Printing::ReportRequest& rq, int companyId);
 
 } // namespace AccountMasterReport
-
-// "Account Master Report": Screen, Printer or File, then Ok.
-class RptActMst : public QWidget, public Printing::ReportWindowControls
-{
-    Q_OBJECT
-public:
-    explicit RptActMst(QWidget* parent = nullptr);
-
-    // Runs the report; false when refused (empty file name) or when the report failed.
-    bool cmdOk_Click();
-
-    QGroupBox* fraOutPut = nullptr; // the output box
-};

@@ -110,21 +110,3 @@ void AccountSearchDialog::pressClose()
         m_opener.code->clear();
     reject();
 }
-
-frmSrchActGrp::frmSrchActGrp(const Opener& opener, QWidget* parent)
-    : AccountSearchDialog(QStringLiteral("frmSrchActGrp"), QStringLiteral("Search Account Group"),
-                          QStringLiteral("Act Group Name"), QStringLiteral("GrpId"), opener, parent)
-{
-    fill(QStringLiteral(
-             "SELECT ActGrpName, ActGrpCode, ActGrpId FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
-         {g().intCompId});
-}
-
-frmSrchAct::frmSrchAct(const Opener& opener, QWidget* parent)
-    : AccountSearchDialog(QStringLiteral("frmSrchAct"), QStringLiteral("Search Accounts"),
-                          QStringLiteral("Act Name"), QStringLiteral("ActId"), opener, parent)
-{
-    fill(QStringLiteral("SELECT ActName, ActUsrCode1, ActId FROM ActMst WHERE NewId = ? AND ActGrpId <> 0 "
-                        "ORDER BY ActName"),
-         {g().intCompId});
-}

@@ -1,6 +1,7 @@
-// The search dialogs of the group and account windows: a sortable list of names and codes. Select
-// (or a double-click) writes the chosen id into the opener's id label; Close empties the label and
-// the opener's name and code boxes; closing the window by its frame leaves them as they were.
+// What the search dialogs of the group and account windows (frmSrchActGrp, frmSrchAct) share: a
+// sortable list of names and codes. Select (or a double-click) writes the chosen id into the
+// opener's id label; Close empties the label and the opener's name and code boxes; closing the
+// window by its frame leaves them as they were.
 #pragma once
 
 #include <QDialog>
@@ -39,20 +40,4 @@ protected:
 
 private:
     Opener m_opener;
-};
-
-// "Search Account Group": every group of the company, by name.
-class frmSrchActGrp : public AccountSearchDialog
-{
-    Q_OBJECT
-public:
-    frmSrchActGrp(const Opener& opener, QWidget* parent = nullptr);
-};
-
-// "Search Accounts": every account of the company in a group (system accounts left out), by name.
-class frmSrchAct : public AccountSearchDialog
-{
-    Q_OBJECT
-public:
-    frmSrchAct(const Opener& opener, QWidget* parent = nullptr);
 };

@@ -1,11 +1,11 @@
 #include "frmActGrpMst.h"
 
 #include "AccountGroupStore.h"
-#include "AccountSearchDialog.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "db/DbError.h"
+#include "frmSrchActGrp.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "frmActMst.h"
 
 #include "AccountInUse.h"
-#include "AccountSearchDialog.h"
 #include "AccountStore.h"
 #include "FrmProfitShrDist.h"
 #include "Globals.h"
@@ -11,6 +10,7 @@
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmSrchAct.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

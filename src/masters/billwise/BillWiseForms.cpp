@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "FrmBilAdjAct.h"
 #include "FrmOpenBal.h"
+#include "FrmOpenBalOld.h"
 #include "RptOpBal.h"
 #include "frmOpnBalRpt.h"
 

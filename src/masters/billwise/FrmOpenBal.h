@@ -1,8 +1,8 @@
 // "Account Opening Balance": the opening balance of every account for the open year, the opening
 // stock value and the difference that account 13 takes. A thin window over OpBal::Sheet: edits
 // stay in memory; Save shows the bill-wise adjustment dialog of each party (no transaction open
-// while it waits) and then writes everything in one short transaction. FrmOpenBalOld is the
-// earlier variant without stock value, difference account or break-up, whose totals must agree.
+// while it waits) and then writes everything in one short transaction. The earlier variant
+// FrmOpenBalOld is this window without stock value, difference account or break-up.
 #pragma once
 
 #include "OpBalSheet.h"
@@ -63,11 +63,4 @@ private:
     bool m_filling = false;
     bool m_saved = false;
     bool m_inClose = false;
-};
-
-class FrmOpenBalOld : public FrmOpenBal
-{
-    Q_OBJECT
-public:
-    explicit FrmOpenBalOld(QWidget* parent = nullptr) : FrmOpenBal(true, parent) {}
 };

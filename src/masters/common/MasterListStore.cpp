@@ -5,7 +5,7 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 
-namespace MasterList {
+namespace MasterListStore {
 
 QString kindListText(int kind)
 {
@@ -205,4 +205,4 @@ void remove(const QSqlDatabase& cn, const Table& t, qint64 key)
     tx.commit();
 }
 
-} // namespace MasterList
+} // namespace MasterListStore

@@ -2,7 +2,7 @@
 // a table of a key and a few texts, listed, added and edited through one dialog, refused when a
 // text is empty or already taken, and deleted only when nothing uses the row.
 //
-// A master is described by a MasterList::Table; these functions do the reading, checking and
+// A master is described by a MasterListStore::Table; these functions do the reading, checking and
 // writing for every such table, and know no widget. Table and column names come from the
 // descriptions in the code, values are bound.
 #pragma once
@@ -16,7 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace MasterList {
+namespace MasterListStore {
 
 // The validation kinds of extra fields: what a value typed for the field must be.
 enum ValidationKind { NoValidation = 0, NotBlank = 1, NonNegative = 2, Positive = 3, AnyNumber = 4 };
@@ -107,4 +107,4 @@ void reportDeleteCheck(const DeleteCheckResult& r);
 // Deletes the row in one transaction.
 void remove(const QSqlDatabase& cn, const Table& t, qint64 key);
 
-} // namespace MasterList
+} // namespace MasterListStore

@@ -40,20 +40,20 @@ QPushButton* indexedButton(QWidget* parent, int index, const QString& text)
 // ---------------------------------------------------------------------------------------------
 // The dialog.
 
-MasterEntryDialog::MasterEntryDialog(const MasterListSpec& def, const MasterList::Table& table,
+MasterEntryDialog::MasterEntryDialog(const MasterListDefinition& def, const MasterListStore::Table& table,
                                      const QSqlDatabase& cn, qint64 key, QWidget* parent)
-    : QDialog(parent), m_spec(def), m_table(table), m_cn(cn), m_key(key)
+    : QDialog(parent), m_def(def), m_table(table), m_cn(cn), m_key(key)
 {
     setObjectName(def.entryName);
     setWindowTitle(def.entryTitle);
     setModal(true);
     auto* form = new QFormLayout;
     for (int i = 0; i < table.fields.size(); ++i) {
-        const MasterList::Field& f = table.fields.at(i);
+        const MasterListStore::Field& f = table.fields.at(i);
         QWidget* box = nullptr;
-        if (f.kind == MasterList::Field::Kind::Validation) {
+        if (f.kind == MasterListStore::Field::Kind::Validation) {
             auto* combo = new QComboBox(this);
-            const QStringList texts = MasterList::kindDialogTexts();
+            const QStringList texts = MasterListStore::kindDialogTexts();
             for (int k = 0; k < texts.size(); ++k)
                 combo->addItem(texts.at(k), k);
             combo->setCurrentIndex(0);
@@ -93,7 +93,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListSpec& def, const MasterList
 
     if (key > 0) {
         try {
-            const MasterList::Row r = MasterList::row(m_cn, m_table, key);
+            const MasterListStore::Row r = MasterListStore::row(m_cn, m_table, key);
             for (int i = 0; i < r.values.size(); ++i)
                 setText(i, r.values.at(i));
         } catch (const std::exception& e) {
@@ -132,14 +132,14 @@ void MasterEntryDialog::checkDuplicate(int field)
     auto* edit = static_cast<QLineEdit*>(boxes.at(field));
     m_checking = true;
     try {
-        if (MasterList::isDuplicate(m_cn, m_table, field, edit->text(), m_key, g().intCompId)) {
+        if (MasterListStore::isDuplicate(m_cn, m_table, field, edit->text(), m_key, g().intCompId)) {
             Msg::show(m_table.fields.at(field).duplicateMessage, Msg::Icon::Information,
                       QStringLiteral("Validation Message"));
             edit->clear();
             edit->setFocus();
         }
     } catch (const std::exception& e) {
-        FormErrors::report(e, m_spec.entryTitle);
+        FormErrors::report(e, m_def.entryTitle);
     }
     m_checking = false;
 }
@@ -151,7 +151,8 @@ bool MasterEntryDialog::save()
         values << text(i);
     m_checking = true; // the boxes lose the focus to the message; their own test is this one
     try {
-        const MasterList::Refusal r = MasterList::validate(m_cn, m_table, values, m_key, g().intCompId);
+        const MasterListStore::Refusal r =
+            MasterListStore::validate(m_cn, m_table, values, m_key, g().intCompId);
         if (!r.ok()) {
             Msg::show(r.message, Msg::Icon::Information, QStringLiteral("Validation Message"));
             if (auto* edit = qobject_cast<QLineEdit*>(boxes.at(r.field)); edit && r.clearBox)
@@ -160,15 +161,15 @@ bool MasterEntryDialog::save()
             m_checking = false;
             return false;
         }
-        m_key = MasterList::save(m_cn, m_table, m_key, values, g().intCompId);
+        m_key = MasterListStore::save(m_cn, m_table, m_key, values, g().intCompId);
     } catch (const std::exception& e) {
-        FormErrors::report(e, m_spec.entryTitle);
+        FormErrors::report(e, m_def.entryTitle);
         m_checking = false;
         return false;
     }
     keyLabel->setText(QString::number(m_key));
     // Told once the row is committed, so the message never reports a save that did not happen.
-    Msg::show(m_spec.savedMessage, Msg::Icon::Information, PrdFormSupport::appTitle());
+    Msg::show(m_def.savedMessage, Msg::Icon::Information, PrdFormSupport::appTitle());
     for (QWidget* b : boxes)
         b->setEnabled(false);
     cmdSave->setEnabled(false);
@@ -184,8 +185,9 @@ void MasterListWindow::setDialogRunner(DialogRunner runner)
     dialogRunner() = std::move(runner);
 }
 
-MasterListWindow::MasterListWindow(const MasterListSpec& def, const QSqlDatabase& masters, QWidget* parent)
-    : QDialog(parent), m_spec(def), m_cn(masters)
+MasterListWindow::MasterListWindow(const MasterListDefinition& def, const QSqlDatabase& masters,
+                                   QWidget* parent)
+    : QDialog(parent), m_def(def), m_cn(masters)
 {
     setObjectName(def.formName);
     setWindowTitle(def.title);
@@ -217,7 +219,7 @@ MasterListWindow::MasterListWindow(const MasterListSpec& def, const QSqlDatabase
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setAllColumnsShowFocus(true);
     QStringList headers;
-    for (const MasterListSpec::Column& c : def.columns)
+    for (const MasterListDefinition::Column& c : def.columns)
         headers << c.header;
     headers << def.keyHeader;
     list->setHeaderLabels(headers);
@@ -269,7 +271,7 @@ int MasterListWindow::chosenDocId() const
 
 bool MasterListWindow::documentChosen(const QString& title)
 {
-    if (!m_spec.usesDocuments || chosenDocId() > 0)
+    if (!m_def.usesDocuments || chosenDocId() > 0)
         return true;
     Msg::show(QStringLiteral("Please select the document."), Msg::Icon::Information, title);
     return false;
@@ -287,35 +289,35 @@ void MasterListWindow::refresh()
 {
     list->setSortingEnabled(false);
     list->clear();
-    QList<MasterList::Row> rows;
+    QList<MasterListStore::Row> rows;
     try {
-        rows = MasterList::rows(m_cn, m_spec.table(chosenDocId()), g().intCompId);
+        rows = MasterListStore::rows(m_cn, m_def.table(chosenDocId()), g().intCompId);
     } catch (const std::exception& e) {
-        FormErrors::report(e, m_spec.title);
+        FormErrors::report(e, m_def.title);
     }
     if (rows.isEmpty()) {
-        Msg::show(m_spec.emptyMessage, Msg::Icon::Information,
-                  m_spec.emptyTitle.isEmpty() ? PrdFormSupport::appTitle() : m_spec.emptyTitle);
+        Msg::show(m_def.emptyMessage, Msg::Icon::Information,
+                  m_def.emptyTitle.isEmpty() ? PrdFormSupport::appTitle() : m_def.emptyTitle);
     }
-    const MasterList::Table t = m_spec.table(chosenDocId());
+    const MasterListStore::Table t = m_def.table(chosenDocId());
     int n = 0;
-    for (const MasterList::Row& r : rows) {
+    for (const MasterListStore::Row& r : rows) {
         auto* item = new QTreeWidgetItem(list);
         ++n;
-        for (int c = 0; c < m_spec.columns.size(); ++c) {
-            const int field = m_spec.columns.at(c).field;
+        for (int c = 0; c < m_def.columns.size(); ++c) {
+            const int field = m_def.columns.at(c).field;
             QString text;
             if (field < 0)
                 text = QString::number(n);
-            else if (t.fields.at(field).kind == MasterList::Field::Kind::Validation)
-                text = MasterList::kindListText(r.values.at(field).toInt());
+            else if (t.fields.at(field).kind == MasterListStore::Field::Kind::Validation)
+                text = MasterListStore::kindListText(r.values.at(field).toInt());
             else
                 text = r.values.at(field);
             item->setText(c, text);
         }
-        item->setText(static_cast<int>(m_spec.columns.size()), QString::number(r.key));
+        item->setText(static_cast<int>(m_def.columns.size()), QString::number(r.key));
     }
-    if (m_spec.sortAfterRefresh && !rows.isEmpty())
+    if (m_def.sortAfterRefresh && !rows.isEmpty())
         list->sortItems(qMax(0, list->sortColumn()), Qt::AscendingOrder);
     if (list->topLevelItemCount() > 0)
         list->setCurrentItem(list->topLevelItem(0));
@@ -326,13 +328,13 @@ void MasterListWindow::refresh()
 qint64 MasterListWindow::selectedKey() const
 {
     const QTreeWidgetItem* item = list->currentItem();
-    return item ? item->text(static_cast<int>(m_spec.columns.size())).toLongLong() : 0;
+    return item ? item->text(static_cast<int>(m_def.columns.size())).toLongLong() : 0;
 }
 
 void MasterListWindow::openEntry(qint64 key)
 {
     keyLabel->setText(key > 0 ? QString::number(key) : QString());
-    MasterEntryDialog dialog(m_spec, m_spec.table(chosenDocId()), m_cn, keyLabel->text().toLongLong(), this);
+    MasterEntryDialog dialog(m_def, m_def.table(chosenDocId()), m_cn, keyLabel->text().toLongLong(), this);
     if (dialogRunner())
         dialogRunner()(dialog);
     else
@@ -355,7 +357,7 @@ void MasterListWindow::editRow()
     const qint64 key = selectedKey();
     if (key <= 0)
         return;
-    if (m_spec.askPassword && !PrdFormSupport::askEditDeletePassword())
+    if (m_def.askPassword && !PrdFormSupport::askEditDeletePassword())
         return;
     openEntry(key);
 }
@@ -368,32 +370,32 @@ void MasterListWindow::deleteRow()
     if (!documentChosen(QStringLiteral("Validation message")))
         return;
     // The Delete key takes this same path, so the password is asked whichever way the delete comes.
-    if (m_spec.askPassword && !PrdFormSupport::askEditDeletePassword())
+    if (m_def.askPassword && !PrdFormSupport::askEditDeletePassword())
         return;
-    const MasterList::Table t = m_spec.table(chosenDocId());
+    const MasterListStore::Table t = m_def.table(chosenDocId());
     try {
-        const MasterList::DeleteCheckResult check = MasterList::checkDelete(m_cn, t, key);
-        if (check.check != MasterList::DeleteCheck::Allowed) {
-            MasterList::reportDeleteCheck(check);
+        const MasterListStore::DeleteCheckResult check = MasterListStore::checkDelete(m_cn, t, key);
+        if (check.check != MasterListStore::DeleteCheck::Allowed) {
+            MasterListStore::reportDeleteCheck(check);
             list->setFocus();
             return;
         }
         if (Msg::show(QStringLiteral("Are you sure to delete the entry?"), Msg::Icon::Question,
                       QStringLiteral("Confirmation Message"), Msg::Buttons::YesNo) == Msg::Answer::Yes) {
-            MasterList::remove(m_cn, t, key);
+            MasterListStore::remove(m_cn, t, key);
             refresh();
         }
     } catch (const std::exception& e) {
-        FormErrors::report(e, m_spec.title);
+        FormErrors::report(e, m_def.title);
     }
     list->setFocus();
 }
 
 void MasterListWindow::print()
 {
-    if (m_spec.printForm.isEmpty())
+    if (m_def.printForm.isEmpty())
         return;
-    QWidget* report = FormRegistry::create(FormRequest{m_spec.printForm, {}, -1, {}, {}});
+    QWidget* report = FormRegistry::create(FormRequest{m_def.printForm, {}, -1, {}, {}});
     if (!report)
         return;
     report->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,5 @@
 // The list window and the add/edit dialog of the small masters, one component configured per
-// table (MasterListSpec): the list of rows with New, Edit, Delete, Print and Close, the modal
+// table (MasterListDefinition): the list of rows with New, Edit, Delete, Print and Close, the modal
 // dialog with a box per field, and for the document extra fields a document chooser above the
 // list. The window hands the key to the dialog through its invisible key label, as the dialog
 // reads it when it loads.
@@ -18,7 +18,7 @@ class QPushButton;
 class QTreeWidget;
 class QWidget;
 
-struct MasterListSpec
+struct MasterListDefinition
 {
     struct Column
     {
@@ -50,7 +50,7 @@ struct MasterListSpec
     QList<QPair<QString, int>> documents;
     bool usesDocuments = false;
     // The table of the chosen document (0 without a chooser).
-    std::function<MasterList::Table(int docId)> table;
+    std::function<MasterListStore::Table(int docId)> table;
 };
 
 class MasterEntryDialog : public QDialog
@@ -58,8 +58,8 @@ class MasterEntryDialog : public QDialog
     Q_OBJECT
 public:
     // key: the row to edit, 0 for a new one. The dialog works on the masters connection cn.
-    MasterEntryDialog(const MasterListSpec& def, const MasterList::Table& table, const QSqlDatabase& cn,
-                      qint64 key, QWidget* parent = nullptr);
+    MasterEntryDialog(const MasterListDefinition& def, const MasterListStore::Table& table,
+                      const QSqlDatabase& cn, qint64 key, QWidget* parent = nullptr);
 
     // Checks and writes; true when the row was saved (the dialog then closes).
     bool save();
@@ -75,8 +75,8 @@ private:
     QString text(int field) const;
     void setText(int field, const QString& value);
 
-    MasterListSpec m_spec;
-    MasterList::Table m_table;
+    MasterListDefinition m_def;
+    MasterListStore::Table m_table;
     QSqlDatabase m_cn;
     qint64 m_key = 0;
     bool m_checking = false;
@@ -86,7 +86,7 @@ class MasterListWindow : public QDialog
 {
     Q_OBJECT
 public:
-    MasterListWindow(const MasterListSpec& def, const QSqlDatabase& masters, QWidget* parent = nullptr);
+    MasterListWindow(const MasterListDefinition& def, const QSqlDatabase& masters, QWidget* parent = nullptr);
 
     void refresh();
     void newRow();
@@ -118,7 +118,7 @@ private:
     void openEntry(qint64 key);
     void print();
 
-    MasterListSpec m_spec;
+    MasterListDefinition m_def;
     QSqlDatabase m_cn;
     bool m_shown = false; // a document's list has been shown
 };

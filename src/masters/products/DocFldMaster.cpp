@@ -24,11 +24,11 @@ QString fieldType(int docId)
     return docId == 67 ? QStringLiteral("1") : QStringLiteral("2");
 }
 
-MasterList::Table table(int docId)
+MasterListStore::Table table(int docId)
 {
     const bool voucher = fieldType(docId) == QLatin1String("1");
     const QString p = voucher ? QStringLiteral("File1Fld") : QStringLiteral("SPFld");
-    MasterList::Table t;
+    MasterListStore::Table t;
     t.table = p + QStringLiteral("Mst");
     t.key = p + QStringLiteral("Id");
     t.companyColumn = p + QStringLiteral("NewId");
@@ -41,9 +41,9 @@ MasterList::Table table(int docId)
     return t;
 }
 
-MasterListSpec listDefinition(int intDecide)
+MasterListDefinition listDefinition(int intDecide)
 {
-    MasterListSpec s =
+    MasterListDefinition s =
         ExtraFieldMaster::listDefinition(QStringLiteral("frmF1FldMst"), QStringLiteral("frmF1FldEnt"));
     s.emptyTitle = QStringLiteral("Informative message");
     s.usesDocuments = true;

@@ -17,7 +17,7 @@ QList<QPair<QString, int>> documents(int intDecide);
 QString fieldType(int docId);
 
 // The fields of one document kind; a field may not go while a year's document holds a value for it.
-MasterList::Table table(int docId);
-MasterListSpec listDefinition(int intDecide);
+MasterListStore::Table table(int docId);
+MasterListDefinition listDefinition(int intDecide);
 
 } // namespace DocFldMaster

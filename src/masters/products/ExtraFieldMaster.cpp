@@ -2,26 +2,27 @@
 
 namespace ExtraFieldMaster {
 
-QList<MasterList::Field> fields(const QString& nameColumn, int nameLength, const QString& validationColumn)
+QList<MasterListStore::Field> fields(const QString& nameColumn, int nameLength,
+                                     const QString& validationColumn)
 {
-    MasterList::Field name;
+    MasterListStore::Field name;
     name.column = nameColumn;
     name.label = QStringLiteral("Field Name :");
     name.box = QStringLiteral("txtFld");
     name.maxLength = nameLength;
     name.emptyMessage = QStringLiteral("Enter Field Name.");
     name.duplicateMessage = QStringLiteral("Name already exist.");
-    MasterList::Field kind;
+    MasterListStore::Field kind;
     kind.column = validationColumn;
     kind.label = QStringLiteral("Field Validation :");
     kind.box = QStringLiteral("cmbFldValid");
-    kind.kind = MasterList::Field::Kind::Validation;
+    kind.kind = MasterListStore::Field::Kind::Validation;
     return {name, kind};
 }
 
-MasterListSpec listDefinition(const QString& formName, const QString& entryName)
+MasterListDefinition listDefinition(const QString& formName, const QString& entryName)
 {
-    MasterListSpec s;
+    MasterListDefinition s;
     s.formName = formName;
     s.title = QStringLiteral("Extra Field Master");
     s.listName = QStringLiteral("lvwFldMst");

@@ -10,9 +10,10 @@ namespace ExtraFieldMaster {
 
 // The name (box txtFld, nameLength characters, required and unique) and its validation (list
 // cmbFldValid) in the given columns.
-QList<MasterList::Field> fields(const QString& nameColumn, int nameLength, const QString& validationColumn);
+QList<MasterListStore::Field> fields(const QString& nameColumn, int nameLength,
+                                     const QString& validationColumn);
 
 // The list window and its dialog under the given object names; the caller adds its table.
-MasterListSpec listDefinition(const QString& formName, const QString& entryName);
+MasterListDefinition listDefinition(const QString& formName, const QString& entryName);
 
 } // namespace ExtraFieldMaster

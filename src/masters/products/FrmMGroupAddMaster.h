@@ -1,13 +1,11 @@
-// The dialogs that add and edit product groups for the product master window: the main-group
-// dialog FrmMGroupAddMaster and the sub-group dialog frmAddPrdGrp. In add mode the code box
-// starts with the proposed code; Save checks, writes in one transaction and closes.
+// The dialog that adds and edits a product main group for the product master window. In add mode
+// the code box starts with the proposed code; Save checks, writes in one transaction and closes.
 #pragma once
 
 #include "PrdMasterLink.h"
 
 #include <QDialog>
 
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 
@@ -23,27 +21,6 @@ public:
     QLineEdit* txtCode = nullptr;
     QLineEdit* TxtName = nullptr;
     QLineEdit* TxtRemark = nullptr;
-    QPushButton* CmdSave = nullptr;
-    QPushButton* CmdCancel = nullptr;
-
-private:
-    PrdMasterLink& m_link;
-};
-
-class frmAddPrdGrp : public QDialog
-{
-    Q_OBJECT
-public:
-    frmAddPrdGrp(PrdMasterLink& link, QWidget* parent = nullptr);
-
-    void TxtDisplay(); // loads the sub group of the selected node (edit)
-    bool save();
-
-    QComboBox* CboGroup = nullptr;
-    QLineEdit* txtCode = nullptr;
-    QLineEdit* TxtName = nullptr;
-    QLineEdit* TxtRemark = nullptr;
-    QLineEdit* txtChapNo = nullptr;
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdCancel = nullptr;
 

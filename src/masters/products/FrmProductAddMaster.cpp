@@ -265,7 +265,7 @@ void FrmProductAddMaster::fillLists()
     while (u.next())
         CboUnit->addItem(u.value(0).toString(), u.value(1).toLongLong());
     for (int i = 0; i < partCount(); ++i) {
-        for (const auto& [text, id] : PrdRecords::partValues(cn, i + 1, g().intCompId))
+        for (const auto& [text, id] : ProductStore::partValues(cn, i + 1, g().intCompId))
             cmbPrd[i]->addItem(text, id);
         cmbPrd[i]->setCurrentIndex(-1);
     }
@@ -314,19 +314,19 @@ void FrmProductAddMaster::generateCode()
     const qint64 groupId = CboGroup->currentIndex() >= 0 ? CboGroup->currentData().toLongLong() : 0;
     try {
         const QString groupCode = PrdGroups::subGroup(m_link.CnView, groupId).code;
-        const PrdRecords::GeneratedCode c = PrdRecords::generateCode(
+        const ProductStore::GeneratedCode c = ProductStore::generateCode(
             m_link.CnView, g().intCompId, groupCode,
-            m_reduced ? PrdRecords::CodeFormat::ReducedThreeDigits : PrdRecords::codeFormat(m_res1));
+            m_reduced ? ProductStore::CodeFormat::ReducedThreeDigits : ProductStore::codeFormat(m_res1));
         txtCode->setText(c.code);
         if (c.full)
-            Msg::show(PrdRecords::fullRangeMessage(groupCode), Msg::Icon::Information,
+            Msg::show(ProductStore::fullRangeMessage(groupCode), Msg::Icon::Information,
                       QStringLiteral("Validation Message"));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
 }
 
-void FrmProductAddMaster::fillFields(const QList<PrdRecords::FieldValue>& fields)
+void FrmProductAddMaster::fillFields(const QList<ProductStore::FieldValue>& fields)
 {
     if (!Fg)
         return;
@@ -335,7 +335,7 @@ void FrmProductAddMaster::fillFields(const QList<PrdRecords::FieldValue>& fields
     Fg->setRowCount(0);
     Fg->setRowCount(static_cast<int>(fields.size()));
     for (int r = 0; r < fields.size(); ++r) {
-        const PrdRecords::FieldValue& f = fields.at(r);
+        const ProductStore::FieldValue& f = fields.at(r);
         setCell(Fg, r, FgSr, QString::number(r + 1), false);
         setCell(Fg, r, FgName, f.name, false);
         setCell(Fg, r, FgValue, f.value);
@@ -368,7 +368,7 @@ void FrmProductAddMaster::clearForNew()
     applySettings();
     try {
         if (Fg)
-            fillFields(PrdRecords::companyFields(m_link.CnView, g().intCompId));
+            fillFields(ProductStore::companyFields(m_link.CnView, g().intCompId));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -384,7 +384,7 @@ void FrmProductAddMaster::TxtDisplay()
     m_filling = true;
     const qint64 id = PrdMasterLink::keyId(m_link.nodeKey);
     try {
-        const PrdRecords::Product p = PrdRecords::load(m_link.CnView, g().intCompId, id);
+        const ProductStore::Product p = ProductStore::load(m_link.CnView, g().intCompId, id);
         m_productId = p.id;
         m_loadedGroup = p.groupId;
         const PrdGroups::SubGroup s = PrdGroups::subGroup(m_link.CnView, p.groupId);
@@ -409,7 +409,7 @@ void FrmProductAddMaster::TxtDisplay()
         for (int i = 0; i < partCount(); ++i) {
             m_partIds[i] = p.partIds[i];
             cmbPrd[i]->setProperty("Tag", p.partIds[i] > 0 ? QString::number(p.partIds[i]) : QString());
-            cmbPrd[i]->setEditText(PrdRecords::partText(m_link.CnView, i + 1, p.partIds[i]));
+            cmbPrd[i]->setEditText(ProductStore::partText(m_link.CnView, i + 1, p.partIds[i]));
         }
         // The reduced form's part is the name: a product whose part-1 value is not its own name
         // (one made by the full form, or one without a value) shows and keeps its name.
@@ -417,7 +417,7 @@ void FrmProductAddMaster::TxtDisplay()
             cmbPrd[0]->setEditText(p.name);
         fillFields(p.fields);
         fgSource->setRowCount(0);
-        for (const PrdRecords::Supplier& s : p.suppliers) {
+        for (const ProductStore::Supplier& s : p.suppliers) {
             const int r = fgSource->rowCount();
             fgSource->insertRow(r);
             setCell(fgSource, r, SrcSr, QString::number(r + 1), false);
@@ -452,18 +452,18 @@ void FrmProductAddMaster::leavePart(int part)
                 box->setFocus();
             }
         } else {
-            qint64 id = PrdRecords::findPart(m_link.CnView, part, text, g().intCompId);
+            qint64 id = ProductStore::findPart(m_link.CnView, part, text, g().intCompId);
             if (id <= 0 &&
                 Msg::show(caps.caption(part) +
                               QStringLiteral(" not found in the master.\nDo you want to add new one?"),
                           Msg::Icon::Question, PrdFormSupport::appTitle(),
                           Msg::Buttons::YesNo) == Msg::Answer::Yes) {
-                id = PrdRecords::addPart(m_link.CnView, part, text, g().intCompId);
-                box->addItem(PrdRecords::partText(m_link.CnView, part, id), id);
+                id = ProductStore::addPart(m_link.CnView, part, text, g().intCompId);
+                box->addItem(ProductStore::partText(m_link.CnView, part, id), id);
             }
             m_filling = true;
             if (id > 0) {
-                box->setEditText(PrdRecords::partText(m_link.CnView, part, id));
+                box->setEditText(ProductStore::partText(m_link.CnView, part, id));
                 box->setProperty("Tag", QString::number(id));
             } else {
                 box->setEditText(QString());
@@ -481,7 +481,7 @@ void FrmProductAddMaster::leavePart(int part)
     QStringList parts;
     for (QComboBox* c : cmbPrd)
         parts << c->currentText();
-    TxtName->setText(PrdRecords::composeName(parts));
+    TxtName->setText(ProductStore::composeName(parts));
 }
 
 void FrmProductAddMaster::mainGroupChosen()
@@ -530,11 +530,11 @@ void FrmProductAddMaster::fieldEdited(int row)
     else if (!text.isEmpty()) {
         const qint64 fieldId = cell(Fg, row, FgFieldId).toLongLong();
         try {
-            if (PrdRecords::findFieldValue(m_link.CnView, fieldId, text) <= 0 &&
+            if (ProductStore::findFieldValue(m_link.CnView, fieldId, text) <= 0 &&
                 Msg::show(QStringLiteral("Value for field not found.\nDo you want add new one?"),
                           Msg::Icon::Question, PrdFormSupport::appTitle(),
                           Msg::Buttons::YesNo) == Msg::Answer::Yes)
-                PrdRecords::addFieldValue(m_link.CnView, fieldId, text);
+                ProductStore::addFieldValue(m_link.CnView, fieldId, text);
         } catch (const std::exception& e) {
             FormErrors::report(e, QStringLiteral("Informative message"));
         }
@@ -580,8 +580,8 @@ void FrmProductAddMaster::supplierEdited(int row, int column)
         }
     } else if ((column == SrcCode || column == SrcName) && !text.trimmed().isEmpty()) {
         try {
-            const PrdRecords::AccountLookup a =
-                PrdRecords::findSupplierAccount(m_link.CnView, g().intCompId, text, column == SrcCode);
+            const ProductStore::AccountLookup a =
+                ProductStore::findSupplierAccount(m_link.CnView, g().intCompId, text, column == SrcCode);
             if (!a.error.isEmpty()) {
                 Msg::show(a.error, Msg::Icon::Information, QStringLiteral("Validation Message"));
             } else {
@@ -605,9 +605,9 @@ QString FrmProductAddMaster::nameText() const
     return m_reduced ? cmbPrd[0]->currentText() : TxtName->text();
 }
 
-PrdRecords::Product FrmProductAddMaster::collect() const
+ProductStore::Product FrmProductAddMaster::collect() const
 {
-    PrdRecords::Product p;
+    ProductStore::Product p;
     p.id = m_link.blnAdd ? 0 : m_productId;
     p.name = nameText();
     p.details = txtSpec->text();
@@ -623,16 +623,16 @@ PrdRecords::Product FrmProductAddMaster::collect() const
     p.numberControl = ChEnbCtrl->isChecked();
     p.partIds = m_partIds;
     for (int r = 0; Fg && r < Fg->rowCount(); ++r)
-        p.fields << PrdRecords::FieldValue{cell(Fg, r, FgFieldId).toLongLong(), cell(Fg, r, FgName),
-                                           cell(Fg, r, FgKind).toInt(), cell(Fg, r, FgValue)};
+        p.fields << ProductStore::FieldValue{cell(Fg, r, FgFieldId).toLongLong(), cell(Fg, r, FgName),
+                                             cell(Fg, r, FgKind).toInt(), cell(Fg, r, FgValue)};
     for (int r = 0; r + 1 < fgSource->rowCount(); ++r)
-        p.suppliers << PrdRecords::Supplier{
+        p.suppliers << ProductStore::Supplier{
             cell(fgSource, r, SrcDate), cell(fgSource, r, SrcActId).toLongLong(), cell(fgSource, r, SrcCode),
             cell(fgSource, r, SrcName), cell(fgSource, r, SrcSuppl)};
     return p;
 }
 
-void FrmProductAddMaster::focusRefusal(const PrdRecords::Refusal& r)
+void FrmProductAddMaster::focusRefusal(const ProductStore::Refusal& r)
 {
     Msg::show(r.message, Msg::Icon::Information, r.title);
     const QStringList parts = r.focus.split(u':');
@@ -647,19 +647,19 @@ void FrmProductAddMaster::focusRefusal(const PrdRecords::Refusal& r)
 
 bool FrmProductAddMaster::save()
 {
-    const PrdRecords::Product p = collect();
+    const ProductStore::Product p = collect();
     qint64 id = 0;
     try {
-        PrdRecords::Refusal r = m_reduced ? PrdRecords::validateReduced(m_link.CnView, g().intCompId, p)
-                                          : PrdRecords::validate(m_link.CnView, g().intCompId, p);
+        ProductStore::Refusal r = m_reduced ? ProductStore::validateReduced(m_link.CnView, g().intCompId, p)
+                                            : ProductStore::validate(m_link.CnView, g().intCompId, p);
         if (r.ok())
-            r = PrdRecords::preSaveCheck(g().cnYear, p, m_numberControlWasOn);
+            r = ProductStore::preSaveCheck(g().cnYear, p, m_numberControlWasOn);
         if (!r.ok()) {
             focusRefusal(r);
             return false;
         }
-        id = m_reduced ? PrdRecords::saveReduced(m_link.CnView, g().intCompId, p)
-                       : PrdRecords::save(m_link.CnView, g().intCompId, p);
+        id = m_reduced ? ProductStore::saveReduced(m_link.CnView, g().intCompId, p)
+                       : ProductStore::save(m_link.CnView, g().intCompId, p);
     } catch (const std::exception& e) {
         // Nothing was written: the save is one transaction and rolled back.
         FormErrors::report(e, QStringLiteral("Informative message"),

@@ -67,9 +67,9 @@ private:
     void fieldEdited(int row);
     void supplierEdited(int row, int column);
     void ensureEmptySupplierRow();
-    void fillFields(const QList<PrdRecords::FieldValue>& fields);
-    PrdRecords::Product collect() const;
-    void focusRefusal(const PrdRecords::Refusal& r);
+    void fillFields(const QList<ProductStore::FieldValue>& fields);
+    ProductStore::Product collect() const;
+    void focusRefusal(const ProductStore::Refusal& r);
 
     PrdMasterLink& m_link;
     bool m_reduced = false;

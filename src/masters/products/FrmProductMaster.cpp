@@ -13,6 +13,7 @@
 #include "PrdTree.h"
 #include "ProductStore.h"
 #include "db/Query.h"
+#include "frmAddPrdGrp.h"
 #include "mdlDate.h"
 
 #include <QGridLayout>
@@ -457,7 +458,7 @@ void FrmProductMaster::deleteProduct()
     const qint64 id = PrdMasterLink::keyId(selectedKey());
     const QString subKey = link.parentKey;
     try {
-        const PrdYearUse::Result use = PrdYearUse::findUseInYears(PrdRecords::useProbes(), id);
+        const PrdYearUse::Result use = PrdYearUse::findUseInYears(ProductStore::useProbes(), id);
         if (use.used) {
             Msg::show(QStringLiteral(
                           "There are some transactions for this product, therefore it can not be deleted."),
@@ -474,7 +475,7 @@ void FrmProductMaster::deleteProduct()
         }
         if (!confirmDelete())
             return;
-        PrdRecords::remove(link.CnView, id);
+        ProductStore::remove(link.CnView, id);
     } catch (const std::exception& e) {
         FormErrors::report(e, windowTitle());
         return;

@@ -4,9 +4,9 @@
 
 namespace PrdFldMaster {
 
-MasterList::Table table()
+MasterListStore::Table table()
 {
-    MasterList::Table t;
+    MasterListStore::Table t;
     t.table = QStringLiteral("PrdFld");
     t.key = QStringLiteral("PrdFldId");
     t.companyColumn = QStringLiteral("NewId");
@@ -18,9 +18,9 @@ MasterList::Table table()
     return t;
 }
 
-MasterListSpec listDefinition()
+MasterListDefinition listDefinition()
 {
-    MasterListSpec s =
+    MasterListDefinition s =
         ExtraFieldMaster::listDefinition(QStringLiteral("frmFldMaster"), QStringLiteral("frmFldEntry"));
     s.table = [](int) { return table(); };
     return s;

@@ -8,7 +8,7 @@
 
 namespace PrdFldMaster {
 
-MasterList::Table table();
-MasterListSpec listDefinition();
+MasterListStore::Table table();
+MasterListDefinition listDefinition();
 
 } // namespace PrdFldMaster

@@ -30,10 +30,10 @@ QList<QPair<qint64, QString>> rebuiltNames(const QSqlDatabase& cn, int companyId
     for (const auto& [productId, parts] : products) {
         QStringList texts;
         for (int k = 1; k <= 5; ++k) {
-            const QString text = PrdRecords::partText(cn, k, parts.at(k - 1));
+            const QString text = ProductStore::partText(cn, k, parts.at(k - 1));
             texts << (text.trimmed().isEmpty() ? QString() : text);
         }
-        result.append({productId, PrdRecords::composeName(texts)});
+        result.append({productId, ProductStore::composeName(texts)});
     }
     return result;
 }

@@ -17,7 +17,7 @@ namespace ProductForms {
 
 namespace {
 
-FormFactory listWindow(MasterListSpec (*def)())
+FormFactory listWindow(MasterListDefinition (*def)())
 {
     return [def](const FormRequest&) -> QWidget* { return new MasterListWindow(def(), g().cnMaster); };
 }

@@ -7,7 +7,7 @@
 
 #include <QSet>
 
-namespace PrdRecords {
+namespace ProductStore {
 
 CodeFormat codeFormat(const QString& newRes1)
 {
@@ -460,4 +460,4 @@ void remove(const QSqlDatabase& cn, qint64 productId)
     tx.commit();
 }
 
-} // namespace PrdRecords
+} // namespace ProductStore

@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <array>
 
-namespace PrdRecords {
+namespace ProductStore {
 
 // ---- codes ----------------------------------------------------------------------------------
 
@@ -158,4 +158,4 @@ QList<PrdYearUse::Probe> useProbes();
 // other product has it, in one transaction.
 void remove(const QSqlDatabase& cn, qint64 productId);
 
-} // namespace PrdRecords
+} // namespace ProductStore

@@ -2,13 +2,13 @@
 
 namespace TermMaster {
 
-MasterList::Table table()
+MasterListStore::Table table()
 {
-    MasterList::Table t;
+    MasterListStore::Table t;
     t.table = QStringLiteral("TermMst");
     t.key = QStringLiteral("TermId");
     t.orderBy = QStringLiteral("TermId");
-    MasterList::Field name;
+    MasterListStore::Field name;
     name.column = QStringLiteral("TermName");
     name.label = QStringLiteral("Term Name :");
     name.box = QStringLiteral("txtTerm");
@@ -20,9 +20,9 @@ MasterList::Table table()
     return t;
 }
 
-MasterListSpec listDefinition()
+MasterListDefinition listDefinition()
 {
-    MasterListSpec s;
+    MasterListDefinition s;
     s.formName = QStringLiteral("frmTermMaster");
     s.title = QStringLiteral("Term Master");
     s.listName = QStringLiteral("lvwTermMst");

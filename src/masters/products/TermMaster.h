@@ -8,7 +8,7 @@
 namespace TermMaster {
 
 // A term may not go while a quotation of any year carries it (SPTerm).
-MasterList::Table table();
-MasterListSpec listDefinition();
+MasterListStore::Table table();
+MasterListDefinition listDefinition();
 
 } // namespace TermMaster

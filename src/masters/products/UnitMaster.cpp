@@ -2,13 +2,13 @@
 
 namespace UnitMaster {
 
-MasterList::Table table()
+MasterListStore::Table table()
 {
-    MasterList::Table t;
+    MasterListStore::Table t;
     t.table = QStringLiteral("UnitMst");
     t.key = QStringLiteral("UnitId");
     t.orderBy = QStringLiteral("UnitId");
-    MasterList::Field name;
+    MasterListStore::Field name;
     name.column = QStringLiteral("UnitName");
     name.label = QStringLiteral("Unit Name :");
     name.box = QStringLiteral("txtUnit_0");
@@ -16,7 +16,7 @@ MasterList::Table table()
     name.refuseQuote = true;
     name.emptyMessage = QStringLiteral("Enter Unit Name.");
     name.duplicateMessage = QStringLiteral("Unit Name already exist");
-    MasterList::Field shortName;
+    MasterListStore::Field shortName;
     shortName.column = QStringLiteral("UnitSName");
     shortName.label = QStringLiteral("Unit's Short Name :");
     shortName.box = QStringLiteral("txtUnit_1");
@@ -33,9 +33,9 @@ MasterList::Table table()
     return t;
 }
 
-MasterListSpec listDefinition()
+MasterListDefinition listDefinition()
 {
-    MasterListSpec s;
+    MasterListDefinition s;
     s.formName = QStringLiteral("frmUnitMaster");
     s.title = QStringLiteral("Unit Master");
     s.listName = QStringLiteral("lvwUnitMst");

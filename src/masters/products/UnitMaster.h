@@ -9,7 +9,7 @@ namespace UnitMaster {
 
 // A unit may not go while a product, or a document, stock or opening-stock line of any year
 // names it.
-MasterList::Table table();
-MasterListSpec listDefinition();
+MasterListStore::Table table();
+MasterListDefinition listDefinition();
 
 } // namespace UnitMaster

@@ -130,7 +130,7 @@ void frmPrdMst::fillList()
     QList<QPair<QString, qint64>> values;
     try {
         if (part() > 0)
-            values = PrdRecords::partValues(g().cnMaster, part(), g().intCompId);
+            values = ProductStore::partValues(g().cnMaster, part(), g().intCompId);
     } catch (const std::exception& e) {
         FormErrors::report(e, windowTitle());
     }
