@@ -60,8 +60,8 @@ using WindowOpener = std::function<OpenResult(const DrillTarget&)>;
 void SetWindowOpener(WindowOpener opener); // an empty opener removes it
 
 // The text shown when a kind has a window that this build cannot open yet.
-inline const QString kWindowNotAvailable =
-    QStringLiteral("The entry window of this document is not available in this version.");
+inline constexpr QLatin1StringView kWindowNotAvailable =
+    QLatin1StringView("The entry window of this document is not available in this version.");
 
 // The drill-down of a row: finds the target and opens it. Returns false when nothing opened
 // (no window for the kind, no link, or an error, which is shown as "(Opening document) ...").

@@ -86,8 +86,8 @@ struct Applied
 // Writes the state into the strings; positions the form does not show keep their characters.
 Applied toStrings(const State& state, const CompanySettings::Strings& current);
 
-inline const QString kCopiesRange =
-    QStringLiteral("Number of copies of bill to print should be in the range of 1 and 9");
+inline constexpr QLatin1StringView kCopiesRange =
+    QLatin1StringView("Number of copies of bill to print should be in the range of 1 and 9");
 
 // The print, caption and heading settings of 3.102.
 struct PrintValues

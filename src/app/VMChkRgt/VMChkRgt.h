@@ -21,8 +21,8 @@ class QWidget;
 
 namespace VMChkRgt {
 
-inline const QString kNotLoggedInAtStart = QStringLiteral("User: Not log in");
-inline const QString kLoggedOut = QStringLiteral("User: Not log in.");
+inline constexpr QLatin1StringView kNotLoggedInAtStart = QLatin1StringView("User: Not log in");
+inline constexpr QLatin1StringView kLoggedOut = QLatin1StringView("User: Not log in.");
 
 // Receives the text of the user panel ("User: su", "User: Not log in."). The last text written
 // is also kept (UserStatus), for a window that is built after it was written.

@@ -18,7 +18,7 @@ class QWidget;
 namespace LibFun01 {
 
 // The Tag that keeps Enter for the control itself.
-inline const QString kNoEnterTag = QStringLiteral("NOENTER");
+inline constexpr QLatin1StringView kNoEnterTag = QLatin1StringView("NOENTER");
 
 // True when key is Enter (Qt::Key_Return or Qt::Key_Enter) and the control's Tag is not
 // "NOENTER": focus then moves to the next control in tab order, as Tab would move it. active is

@@ -15,9 +15,9 @@
 namespace AccountInUse {
 
 // The message the Delete button shows after any refusal (with its leading blank).
-inline const QString kGeneralMessage =
-    QStringLiteral(" There are some transactions posted to this account, therefore it can't be delete");
-inline const QString kDeletionTitle = QStringLiteral("Deletion Message");
+inline constexpr QLatin1StringView kGeneralMessage =
+    QLatin1StringView(" There are some transactions posted to this account, therefore it can't be delete");
+inline constexpr QLatin1StringView kDeletionTitle = QLatin1StringView("Deletion Message");
 
 struct Result
 {

@@ -8,7 +8,7 @@
 
 namespace AccountMasterReport {
 
-inline const QString kTemplate = QStringLiteral("RptActMst.rpt");
+inline constexpr QLatin1StringView kTemplate = QLatin1StringView("RptActMst.rpt");
 
 // The request: template, the company particulars as formulas, the masters file as the data of
 // its tables, and the destination (0 window, 1 printer, 2 the PDF file named).

@@ -33,7 +33,8 @@
 namespace BillWise {
 
 // Group types whose accounts have no bill-wise rows; every other account is a party.
-inline const QString kNonPartyTypes = QStringLiteral("'CASH', 'BANK', 'INCO', 'EXPN', 'SALE', 'PURC'");
+inline constexpr QLatin1StringView kNonPartyTypes =
+    QLatin1StringView("'CASH', 'BANK', 'INCO', 'EXPN', 'SALE', 'PURC'");
 
 // True when the account is a party (its group type is none of kNonPartyTypes). cn: masters file.
 bool isParty(const QSqlDatabase& cnMaster, qint64 actId);
