@@ -4,6 +4,7 @@
 #include "ShellForms.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 frmAbout::frmAbout(QWidget* parent) : QWidget(parent)

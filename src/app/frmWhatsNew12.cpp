@@ -3,6 +3,7 @@
 #include "FormButtons.h"
 #include "ShellForms.h"
 
+#include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
