@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QString>
 
 namespace CompanyDefaults {
 
@@ -13,6 +14,9 @@ namespace CompanyDefaults {
 // and PrnFrmt rows on the company's settings connection. Matching rows are overwritten in the
 // default columns and keep their ids; missing ones are added. Shows no message.
 void CreateDefaultFormDefs(int companyId, int yearId, const QSqlDatabase& sys, const QSqlDatabase& set);
+// What the company windows say once the default settings have been written.
+inline constexpr QLatin1StringView kDone = QLatin1StringView("Default setting has been performed.");
+inline constexpr QLatin1StringView kDoneTitle = QLatin1StringView("Informtive message");
 
 // Accounts 11 and 12 when missing, 13 and 26 always rewritten (masters connection).
 void EnsureFixedAccounts(const QSqlDatabase& master, int companyId, int yearId);

@@ -30,9 +30,11 @@ const QList<CompanyField>& companyFields();
 using CompanyValues = QMap<QString, QString>;
 
 // Settings strings a new company starts with.
-inline const QString kNewRes1AtCreation = QStringLiteral("001626122111012105101201111");
-inline const QString kNewRes1Default = QStringLiteral("001626122111012105101201111112200020000000010101");
-inline const QString kNewRes2AtCreation = QString(17, u' ');
+inline constexpr QLatin1StringView kNewRes1AtCreation = QLatin1StringView("001626122111012105101201111");
+inline constexpr QLatin1StringView kNewRes1Default =
+    QLatin1StringView("001626122111012105101201111112200020000000010101");
+inline constexpr QLatin1StringView kNewRes2AtCreation = QLatin1StringView("                 ");
+static_assert(kNewRes2AtCreation.size() == 17);
 
 // The financial year that holds the day: 1 April to 31 March.
 QDate defaultPeriodFrom(const QDate& today);
@@ -43,10 +45,11 @@ QDate latestPeriodTo(const QDate& from);
 
 // The checks of a new company's Save, in order; an empty text when all pass.
 QString validateNewCompany(const CompanyValues& values, const QDate& from, const QDate& to);
-inline const QString kPeriodTooLong =
-    QStringLiteral("The accounting period is more than one year.\nPeriod can be up to maximum of one year.");
-inline const QString kNameMissing = QStringLiteral("Please enter the name of the company.");
-inline const QString kToBeforeFrom = QStringLiteral("The period must end on or after the day it starts.");
+inline constexpr QLatin1StringView kPeriodTooLong = QLatin1StringView(
+    "The accounting period is more than one year.\nPeriod can be up to maximum of one year.");
+inline constexpr QLatin1StringView kNameMissing = QLatin1StringView("Please enter the name of the company.");
+inline constexpr QLatin1StringView kToBeforeFrom =
+    QLatin1StringView("The period must end on or after the day it starts.");
 
 // The provisioning list has no template rows: the installation is broken.
 class SettingsError : public std::runtime_error
@@ -54,9 +57,9 @@ class SettingsError : public std::runtime_error
 public:
     SettingsError() : std::runtime_error("no template files listed") {}
 };
-inline const QString kTemplateSettingsError =
-    QStringLiteral("Software has encountered a sever error of settings!\nEither you install the software "
-                   "once more or contact the vendor of software.");
+inline constexpr QLatin1StringView kTemplateSettingsError =
+    QLatin1StringView("Software has encountered a sever error of settings!\nEither you install the software "
+                      "once more or contact the vendor of software.");
 
 struct Created
 {

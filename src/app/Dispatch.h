@@ -40,9 +40,9 @@ int salColTypeFromExt1(const QString& ext1);
 std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId,
                                        const QString& menu);
 
-inline const QString kNoEntryForm = QStringLiteral(
+inline constexpr QLatin1StringView kNoEntryForm = QLatin1StringView(
     "You have not defined which entry form you want to work on.Please go to menu 'Utilities\\Entry "
     "Form Setting' then start working.");
-inline const QString kNoEntryFormTitle = QStringLiteral("Informative message");
+inline constexpr QLatin1StringView kNoEntryFormTitle = QLatin1StringView("Informative message");
 
 } // namespace Dispatch

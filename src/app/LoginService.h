@@ -11,8 +11,9 @@ class QWidget;
 
 namespace LoginService {
 
-inline const QString kNoUsers = QStringLiteral("Not even a single user been defined yet now.!");
-inline const QString kWrong = QStringLiteral("User name or Password is not correct..!");
+inline constexpr QLatin1StringView kNoUsers =
+    QLatin1StringView("Not even a single user been defined yet now.!");
+inline constexpr QLatin1StringView kWrong = QLatin1StringView("User name or Password is not correct..!");
 
 enum class Outcome {
     Superuser,              // su with the right password

@@ -33,8 +33,8 @@ public:
         bool checked = false;
     };
 
-    static inline const QString kRootKey = QStringLiteral("M");
-    static inline const QString kRootText = QStringLiteral("MainMenu");
+    static constexpr QLatin1StringView kRootKey = QLatin1StringView("M");
+    static constexpr QLatin1StringView kRootText = QLatin1StringView("MainMenu");
 
     // The caption without its access-key marks: every "&" goes except the middle of " & " (and
     // "&&", which stands for one "&").

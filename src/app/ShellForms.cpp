@@ -1,21 +1,28 @@
 #include "ShellForms.h"
 
-#include "CompanyForms.h"
 #include "CompanyStore.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
 #include "FormRegistry.h"
 #include "Globals.h"
-#include "InfoForms.h"
 #include "MDIZntCor1.h"
-#include "SelectionForms.h"
 #include "UserMngCor1.h"
 #include "YearSession.h"
+#include "frmAbout.h"
 #include "frmChangePwd.h"
 #include "frmChnPwdEdt.h"
+#include "frmCompEditCor1.h"
+#include "frmCompInfo.h"
+#include "frmDelCmpYr.h"
 #include "frmLoginCor1.h"
+#include "frmMsg.h"
 #include "frmPrdSet.h"
+#include "frmSelZntCor1.h"
 #include "frmUserMaster.h"
+#include "frmWhatsNew12.h"
 
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace ShellForms {
@@ -78,6 +85,36 @@ void fillCompanyTree(QTreeWidget* tree, bool withIds)
 QString nodeKey(const QTreeWidgetItem* item)
 {
     return item ? item->data(0, kKeyRole).toString() : QString();
+}
+
+QTreeWidget* makeCompanyTree(QWidget* form)
+{
+    auto* tree = new QTreeWidget(form);
+    tree->setObjectName(QStringLiteral("TvwNewOld"));
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    return tree;
+}
+
+QTreeWidgetItem* findNode(QTreeWidget* tree, const QString& key)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (nodeKey(*it) == key)
+            return *it;
+    }
+    return nullptr;
+}
+
+QPushButton* okButton(QWidget* form, const QString& name)
+{
+    QPushButton* ok = FormButtons::make(QStringLiteral("&Ok"), name, form);
+    QObject::connect(ok, &QPushButton::clicked, form, [form] { closeForm(form); });
+    return ok;
+}
+
+void reportError(const std::exception& error, const QString& what)
+{
+    FormErrors::report(error, QStringLiteral("Information message"), what);
 }
 
 } // namespace ShellForms

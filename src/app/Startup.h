@@ -20,9 +20,9 @@ QString shippedName(const QString& templateName); // "VMDATM1.MDB" -> "VMDATM1.d
 // list is empty (the installation is broken). Throws db::DbError when a copy fails.
 bool ProvisionFiles();
 
-inline const QString kProvisionError =
-    QStringLiteral("Software has encountered a sivier error of settings!\nEither you install the software "
-                   "once more or contact the vendor of software.");
-inline const QString kProvisionErrorTitle = QStringLiteral("Critical message");
+inline constexpr QLatin1StringView kProvisionError =
+    QLatin1StringView("Software has encountered a sivier error of settings!\nEither you install the software "
+                      "once more or contact the vendor of software.");
+inline constexpr QLatin1StringView kProvisionErrorTitle = QLatin1StringView("Critical message");
 
 } // namespace Startup

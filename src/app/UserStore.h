@@ -54,13 +54,13 @@ struct Refusal
     bool ok() const { return text.isEmpty(); }
 };
 
-inline const QString kNameMissing = QStringLiteral("Enter User Name.");
-inline const QString kNameTaken = QStringLiteral("User Name already exist");
-inline const QString kCodeTaken = QStringLiteral("User Code already exist");
-inline const QString kShortNameTaken = QStringLiteral("User Short Name already exist");
-inline const QString kPasswordMismatch =
-    QStringLiteral("The Passward does not match the Confirm Passward, please reenter.");
-inline const QString kPasswordMissing = QStringLiteral("Enter Passward.");
+inline constexpr QLatin1StringView kNameMissing = QLatin1StringView("Enter User Name.");
+inline constexpr QLatin1StringView kNameTaken = QLatin1StringView("User Name already exist");
+inline constexpr QLatin1StringView kCodeTaken = QLatin1StringView("User Code already exist");
+inline constexpr QLatin1StringView kShortNameTaken = QLatin1StringView("User Short Name already exist");
+inline constexpr QLatin1StringView kPasswordMismatch =
+    QLatin1StringView("The Passward does not match the Confirm Passward, please reenter.");
+inline constexpr QLatin1StringView kPasswordMissing = QLatin1StringView("Enter Passward.");
 
 // Another user than excludeId already has the name (compared upper-cased and trimmed).
 bool nameTaken(const QSqlDatabase& cnSec, const QString& name, int excludeId);

@@ -36,7 +36,7 @@ QString companyText(const QString& name, int companyId); // "Name (3)"
 QString yearText(const QDate& from, const QDate& to);    // "From   01/Apr/2024  To  31/Mar/2025"
 QString periodText(const QDate& from, const QDate& to);  // "01-Apr-2024 - 31-Mar-2025"
 
-inline const QString kCompanyMissing =
-    QStringLiteral("Some critical error occured while opening the company.");
+inline constexpr QLatin1StringView kCompanyMissing =
+    QLatin1StringView("Some critical error occured while opening the company.");
 
 } // namespace YearSession

@@ -45,8 +45,8 @@ DrillTarget TargetOfAccountsRow(const QSqlDatabase& year, qint64 file1Id, int ro
 DrillTarget TargetOfStockRow(const QSqlDatabase& year, qint64 sf1Id);
 
 // The text shown when a kind has a window that this build cannot open yet.
-inline const QString kWindowNotAvailable =
-    QStringLiteral("The entry window of this document is not available in this version.");
+inline constexpr QLatin1StringView kWindowNotAvailable =
+    QLatin1StringView("The entry window of this document is not available in this version.");
 
 // The drill-down of a row: finds the target and opens it. Returns false when nothing opened
 // (no window for the kind, no link, a form this build does not have, which is said with

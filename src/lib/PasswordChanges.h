@@ -14,17 +14,18 @@
 
 namespace PasswordChanges {
 
-inline const QString kNobodyLoggedIn = QStringLiteral("No user has been log on currently.");
-inline const QString kOldIncorrect =
-    QStringLiteral("Passwords are case sensitive.\nOld password is incorrect.");
-inline const QString kNotSame = QStringLiteral("New Password and Confirm New Password are not same.");
-inline const QString kEmptyNew = QStringLiteral("Please enter the new password.");
-inline const QString kChanged = QStringLiteral("Your password has been changed.");
-inline const QString kEditDeleteChanged =
-    QStringLiteral("Edit/Delete Passward has been changed successfully.");
-inline const QString kEditDeleteTooLong =
-    QStringLiteral("The Edit/Delete password can have at most 15 characters. Please enter a shorter one.");
-inline const QString kTitle = QStringLiteral("Change Password");
+inline constexpr QLatin1StringView kNobodyLoggedIn = QLatin1StringView("No user has been log on currently.");
+inline constexpr QLatin1StringView kOldIncorrect =
+    QLatin1StringView("Passwords are case sensitive.\nOld password is incorrect.");
+inline constexpr QLatin1StringView kNotSame =
+    QLatin1StringView("New Password and Confirm New Password are not same.");
+inline constexpr QLatin1StringView kEmptyNew = QLatin1StringView("Please enter the new password.");
+inline constexpr QLatin1StringView kChanged = QLatin1StringView("Your password has been changed.");
+inline constexpr QLatin1StringView kEditDeleteChanged =
+    QLatin1StringView("Edit/Delete Passward has been changed successfully.");
+inline constexpr QLatin1StringView kEditDeleteTooLong =
+    QLatin1StringView("The Edit/Delete password can have at most 15 characters. Please enter a shorter one.");
+inline constexpr QLatin1StringView kTitle = QLatin1StringView("Change Password");
 
 // Longest edit/delete password, in characters after the outer blanks are dropped.
 inline constexpr int kEditDeleteMaxLength = 15;

@@ -18,7 +18,7 @@ class WorkProgress;
 
 namespace mdlExcelFileRates {
 
-inline const QString kWorkbookName = QStringLiteral("Product List.xls");
+inline constexpr QLatin1StringView kWorkbookName = QLatin1StringView("Product List.xls");
 
 // The key column: 0 the product code (A), any other value the product name (B).
 enum KeyColumn { ByCode = 0, ByName = 1 };

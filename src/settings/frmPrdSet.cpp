@@ -82,38 +82,38 @@ void frmPrdSet::build()
         SSTab1->addTab(scroll, name);
         tabs << layout;
     }
-    auto tab = [&](PrdSet::Tab t) { return tabs.at(static_cast<int>(t)); };
+    auto tab = [&](PrdSetStore::Tab t) { return tabs.at(static_cast<int>(t)); };
 
     // Rounding on the first tab.
     ChRound = new QCheckBox(QStringLiteral("Round Document Net Amount by"));
     ChRound->setObjectName(QStringLiteral("ChRound"));
     CboRound = new QComboBox;
     CboRound->setObjectName(QStringLiteral("CboRound"));
-    for (int i = 0; i < PrdSet::roundUnits().size(); ++i)
-        CboRound->addItem(PrdSet::roundUnits().at(i), i + 1);
+    for (int i = 0; i < PrdSetStore::roundUnits().size(); ++i)
+        CboRound->addItem(PrdSetStore::roundUnits().at(i), i + 1);
     CboRndStyle = new QComboBox;
     CboRndStyle->setObjectName(QStringLiteral("CboRndStyle"));
-    for (int i = 0; i < PrdSet::roundStyles().size(); ++i)
-        CboRndStyle->addItem(PrdSet::roundStyles().at(i), i + 1);
+    for (int i = 0; i < PrdSetStore::roundStyles().size(); ++i)
+        CboRndStyle->addItem(PrdSetStore::roundStyles().at(i), i + 1);
     auto* roundRow = new QHBoxLayout;
     roundRow->addWidget(ChRound);
     roundRow->addWidget(CboRound);
     roundRow->addWidget(new QLabel(QStringLiteral("Rounding Style")));
     roundRow->addWidget(CboRndStyle);
-    tab(PrdSet::Tab::General)->addLayout(roundRow);
+    tab(PrdSetStore::Tab::General)->addLayout(roundRow);
     connect(ChRound, &QCheckBox::toggled, this, &frmPrdSet::roundToggled);
 
-    for (const PrdSet::Check& c : PrdSet::checks()) {
+    for (const PrdSetStore::Check& c : PrdSetStore::checks()) {
         auto* box = new QCheckBox(QString::fromLatin1(c.caption));
         box->setObjectName(QString::fromLatin1(c.control));
         m_checks.insert(box->objectName(), box);
         tab(c.tab)->addWidget(box);
     }
-    for (const PrdSet::Group& gr : PrdSet::groups()) {
+    for (const PrdSetStore::Group& gr : PrdSetStore::groups()) {
         auto* frame = new QGroupBox(QString::fromLatin1(gr.frame));
         auto* layout = new QVBoxLayout(frame);
         auto* group = new QButtonGroup(this);
-        for (const PrdSet::Choice& c : gr.choices) {
+        for (const PrdSetStore::Choice& c : gr.choices) {
             auto* option = new QRadioButton(QString::fromLatin1(c.caption));
             option->setObjectName(QString::fromLatin1(c.control));
             option->setProperty("value", QString::fromLatin1(c.value));
@@ -143,7 +143,7 @@ void frmPrdSet::build()
     printer->addRow(QString(), ChkPrn);
     printer->addRow(QStringLiteral("Local working folder :"), folderRow);
     printer->addRow(QStringLiteral("Number of copies of bill to print (1 to 9)"), txtCopies);
-    tab(PrdSet::Tab::Printer)->insertLayout(0, printer);
+    tab(PrdSetStore::Tab::Printer)->insertLayout(0, printer);
     connect(ChkPrn, &QCheckBox::clicked, this, [this](bool on) {
         if (on)
             CboPrinter->setCurrentText(m_defaultPrinter);
@@ -168,7 +168,7 @@ void frmPrdSet::build()
         heading->addRow(QStringLiteral("Line %1 :").arg(i), line);
         m_lines << line;
     }
-    tab(PrdSet::Tab::Heading)->addLayout(heading);
+    tab(PrdSetStore::Tab::Heading)->addLayout(heading);
     connect(cboDoc, &QComboBox::activated, this, &frmPrdSet::documentChosen);
 
     // Product-number captions.
@@ -179,7 +179,7 @@ void frmPrdSet::build()
     txtCap2->setObjectName(QStringLiteral("txtCap2"));
     caps->addRow(QStringLiteral("Caption first"), txtCap1);
     caps->addRow(QStringLiteral("Caption second"), txtCap2);
-    tab(PrdSet::Tab::ProductNumber)->addLayout(caps);
+    tab(PrdSetStore::Tab::ProductNumber)->addLayout(caps);
     for (QVBoxLayout* l : tabs)
         l->addStretch();
 
@@ -216,8 +216,8 @@ void frmPrdSet::load()
             cboDoc->addItem(docs.value(1).toString(), docs.value(0));
         cboDoc->setCurrentIndex(-1);
         if (db::exists(g().cnSys, QStringLiteral("Select 1 from NewMst where NewId = ?"), {g().intCompId}))
-            setState(PrdSet::fromStrings(CompanySettings::load(g().cnSys, g().intCompId)));
-        const PrdSet::Stored s = PrdSet::loadPrint(g().cnSet, g().intCompId);
+            setState(PrdSetStore::fromStrings(CompanySettings::load(g().cnSys, g().intCompId)));
+        const PrdSetStore::Stored s = PrdSetStore::loadPrint(g().cnSet, g().intCompId);
         txtCap1->setText(s.cap1);
         txtCap2->setText(s.cap2);
         if (s.hasPrintSet) {
@@ -234,13 +234,13 @@ void frmPrdSet::load()
     }
 }
 
-void frmPrdSet::setState(const PrdSet::State& st)
+void frmPrdSet::setState(const PrdSetStore::State& st)
 {
     for (auto it = m_checks.begin(); it != m_checks.end(); ++it)
         it.value()->setChecked(st.ticked.value(it.key()));
-    for (const PrdSet::Group& gr : PrdSet::groups()) {
+    for (const PrdSetStore::Group& gr : PrdSetStore::groups()) {
         const QString chosen = st.chosen.value(QString::fromLatin1(gr.option->name));
-        for (const PrdSet::Choice& c : gr.choices) {
+        for (const PrdSetStore::Choice& c : gr.choices) {
             if (chosen == QLatin1String(c.value))
                 m_options.value(QString::fromLatin1(c.control))->setChecked(true);
         }
@@ -254,9 +254,9 @@ void frmPrdSet::setState(const PrdSet::State& st)
     txtCopies->setText(st.copies);
 }
 
-PrdSet::State frmPrdSet::state() const
+PrdSetStore::State frmPrdSet::state() const
 {
-    PrdSet::State st;
+    PrdSetStore::State st;
     for (auto it = m_checks.begin(); it != m_checks.end(); ++it)
         st.ticked.insert(it.key(), it.value()->isChecked());
     for (auto it = m_groups.begin(); it != m_groups.end(); ++it) {
@@ -270,9 +270,9 @@ PrdSet::State frmPrdSet::state() const
     return st;
 }
 
-PrdSet::PrintValues frmPrdSet::printValues() const
+PrdSetStore::PrintValues frmPrdSet::printValues() const
 {
-    PrdSet::PrintValues p;
+    PrdSetStore::PrintValues p;
     p.printer = CboPrinter->currentIndex() >= 0 ? CboPrinter->currentText() : QString();
     p.folder = TxtFldr->text();
     p.cap1 = txtCap1->text();
@@ -297,7 +297,7 @@ void frmPrdSet::documentChosen()
         return;
     try {
         const QStringList lines =
-            PrdSet::headingLines(g().cnSet, g().intCompId, cboDoc->currentData().toInt());
+            PrdSetStore::headingLines(g().cnSet, g().intCompId, cboDoc->currentData().toInt());
         for (int i = 0; i < 5; ++i)
             m_lines.at(i)->setText(lines.at(i));
     } catch (const std::exception& e) {
@@ -307,9 +307,9 @@ void frmPrdSet::documentChosen()
 
 void frmPrdSet::save()
 {
-    const PrdSet::State st = state();
-    const PrdSet::PrintValues p = printValues();
-    const PrdSet::Refusal r = PrdSet::validate(st, p);
+    const PrdSetStore::State st = state();
+    const PrdSetStore::PrintValues p = printValues();
+    const PrdSetStore::Refusal r = PrdSetStore::validate(st, p);
     if (!r.ok()) {
         Msg::show(r.text, Msg::Icon::Critical, QStringLiteral("Message"));
         SSTab1->setCurrentIndex(static_cast<int>(r.tab));
@@ -319,15 +319,15 @@ void frmPrdSet::save()
     }
     if (!p.folder.trimmed().isEmpty() && !QDir(p.folder.trimmed()).exists())
         QDir().mkpath(p.folder.trimmed());
-    PrdSet::Applied a;
+    PrdSetStore::Applied a;
     try {
-        a = PrdSet::save(g().cnSys, g().cnSet, g().cnMaster, g().intCompId, st, p);
+        a = PrdSetStore::save(g().cnSys, g().cnSet, g().cnMaster, g().intCompId, st, p);
     } catch (const std::exception& e) {
         reportError(e);
         return;
     }
     if (a.copiesOutOfRange)
-        Msg::show(PrdSet::kCopiesRange, Msg::Icon::Information, QStringLiteral("Informative message"));
+        Msg::show(PrdSetStore::kCopiesRange, Msg::Icon::Information, QStringLiteral("Informative message"));
     Msg::show(QStringLiteral("Settings Saved"), Msg::Icon::Information, kTitle);
     close();
 }

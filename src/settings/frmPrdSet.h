@@ -1,9 +1,9 @@
 // "Rounding, Printing & Other Settings": the company settings strings, the text-print printer
 // and folder, the product-number captions and the fixed heading lines of a document kind. The
-// controls are built from the tables of PrdSetModel; the work is done there.
+// controls are built from the tables of PrdSetStore; the work is done there.
 #pragma once
 
-#include "PrdSetModel.h"
+#include "PrdSetStore.h"
 
 #include <QDialog>
 #include <QHash>
@@ -25,13 +25,13 @@ public:
     // The printers offered (installed printers, then "LPT1"); tests set their own list.
     void setPrinters(const QStringList& printers, const QString& defaultPrinter);
 
-    PrdSet::State state() const;
-    PrdSet::PrintValues printValues() const;
+    PrdSetStore::State state() const;
+    PrdSetStore::PrintValues printValues() const;
 
 private:
     void build();
     void load();
-    void setState(const PrdSet::State& st);
+    void setState(const PrdSetStore::State& st);
     void roundToggled(bool on);
     void documentChosen();
     void save();

@@ -120,9 +120,10 @@ void TstCompany::validation_data()
     QTest::addColumn<QDate>("to");
     QTest::addColumn<QString>("message");
     QTest::newRow("one year") << "A" << QDate(2024, 4, 1) << QDate(2025, 3, 31) << QString();
-    QTest::newRow("a day more") << "A" << QDate(2024, 4, 1) << QDate(2025, 4, 1) << kPeriodTooLong;
-    QTest::newRow("blank name") << "   " << QDate(2024, 4, 1) << QDate(2025, 3, 31) << kNameMissing;
-    QTest::newRow("ends before it starts") << "A" << QDate(2024, 4, 1) << QDate(2024, 3, 31) << kToBeforeFrom;
+    QTest::newRow("a day more") << "A" << QDate(2024, 4, 1) << QDate(2025, 4, 1) << QString(kPeriodTooLong);
+    QTest::newRow("blank name") << "   " << QDate(2024, 4, 1) << QDate(2025, 3, 31) << QString(kNameMissing);
+    QTest::newRow("ends before it starts")
+        << "A" << QDate(2024, 4, 1) << QDate(2024, 3, 31) << QString(kToBeforeFrom);
     QTest::newRow("one day") << "A" << QDate(2024, 4, 1) << QDate(2024, 4, 1) << QString();
 }
 
@@ -310,7 +311,7 @@ void TstCompany::settingsPadding_data()
                          << "100000";
     QTest::newRow("empty") << ""
                            << "000000";
-    QTest::newRow("full") << kNewRes1Default << kNewRes1Default;
+    QTest::newRow("full") << QString(kNewRes1Default) << QString(kNewRes1Default);
 }
 
 void TstCompany::settingsPadding()

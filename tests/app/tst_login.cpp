@@ -348,17 +348,18 @@ void TstLogin::editDeletePasswordChangeChecks_data()
                         << "";
     QTest::newRow("old wrong") << "guard"
                                << "New1"
-                               << "New1" << PasswordChanges::kOldIncorrect;
+                               << "New1" << QString(PasswordChanges::kOldIncorrect);
     QTest::newRow("not same") << "Guard"
                               << "New1"
-                              << "New2" << PasswordChanges::kNotSame;
+                              << "New2" << QString(PasswordChanges::kNotSame);
     QTest::newRow("15 characters") << "Guard"
                                    << "123456789012345"
                                    << "123456789012345"
                                    << "";
-    QTest::newRow("16 characters refused") << "Guard"
-                                           << "1234567890123456"
-                                           << "1234567890123456" << PasswordChanges::kEditDeleteTooLong;
+    QTest::newRow("16 characters refused")
+        << "Guard"
+        << "1234567890123456"
+        << "1234567890123456" << QString(PasswordChanges::kEditDeleteTooLong);
     QTest::newRow("blank new removes") << "Guard"
                                        << ""
                                        << ""

@@ -2,20 +2,22 @@
 // year, deletion, company editing, the information windows and the backup on exit.
 #include "AppPaths.h"
 #include "Backup.h"
-#include "CompanyForms.h"
 #include "CompanyStore.h"
 #include "FormRegistry.h"
 #include "Globals.h"
-#include "InfoForms.h"
 #include "MDIZntCor1.h"
 #include "MsgRecorder.h"
-#include "SelectionForms.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "TestMain.h"
 #include "YearSession.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+#include "frmCompEditCor1.h"
+#include "frmCompInfo.h"
+#include "frmDelCmpYr.h"
+#include "frmSelZntCor1.h"
+#include "frmWhatsNew12.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -165,12 +165,12 @@ void TstUsers::validate_data()
                                 << ""
                                 << ""
                                 << "p"
-                                << "p" << UserStore::kNameMissing << name;
+                                << "p" << QString(UserStore::kNameMissing) << name;
     QTest::newRow("name taken, case and blanks") << 0 << " ravi "
                                                  << ""
                                                  << ""
                                                  << "p"
-                                                 << "p" << UserStore::kNameTaken << name;
+                                                 << "p" << QString(UserStore::kNameTaken) << name;
     QTest::newRow("own row excluded") << 1 << "Ravi"
                                       << "RV"
                                       << "R1"
@@ -181,12 +181,12 @@ void TstUsers::validate_data()
                                 << ""
                                 << "r1"
                                 << "p"
-                                << "p" << UserStore::kCodeTaken << code;
+                                << "p" << QString(UserStore::kCodeTaken) << code;
     QTest::newRow("short name taken") << 0 << "Meena"
                                       << "rv "
                                       << ""
                                       << "p"
-                                      << "p" << UserStore::kShortNameTaken << sname;
+                                      << "p" << QString(UserStore::kShortNameTaken) << sname;
     QTest::newRow("empty code twice is fine") << 0 << "Meena"
                                               << ""
                                               << ""
@@ -197,12 +197,12 @@ void TstUsers::validate_data()
                                       << ""
                                       << ""
                                       << "p"
-                                      << "q" << UserStore::kPasswordMismatch << pw;
+                                      << "q" << QString(UserStore::kPasswordMismatch) << pw;
     QTest::newRow("new user needs a password") << 0 << "Meena"
                                                << ""
                                                << ""
                                                << ""
-                                               << "" << UserStore::kPasswordMissing << pw;
+                                               << "" << QString(UserStore::kPasswordMissing) << pw;
 }
 
 void TstUsers::validate()

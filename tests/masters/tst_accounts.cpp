@@ -4,7 +4,6 @@
 #include "AccountFixture.h"
 #include "AccountForms.h"
 #include "AccountInUse.h"
-#include "AccountSearch.h"
 #include "AccountStore.h"
 #include "Dialogs.h"
 #include "FrmProfitShrDist.h"
@@ -16,6 +15,7 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "frmActMst.h"
+#include "frmSrchAct.h"
 
 #include <QComboBox>
 #include <QGroupBox>

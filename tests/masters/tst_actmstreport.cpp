@@ -9,6 +9,7 @@
 #include "ReportEngine.h"
 #include "ReportPreview.h"
 #include "ReportRender.h"
+#include "RptActMst.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "db/Query.h"

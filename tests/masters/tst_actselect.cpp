@@ -3,7 +3,7 @@
 #include "Dialogs.h"
 #include "MsgRecorder.h"
 #include "TestMain.h"
-#include "lngActIdSelect.h"
+#include "frmActSelect.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -7,6 +7,7 @@
 #include "FrmBilAdjAct.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmOpenBal.h"
+#include "FrmOpenBalOld.h"
 #include "HostRecorder.h"
 #include "MsgRecorder.h"
 #include "OpBalReports.h"

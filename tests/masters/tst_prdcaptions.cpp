@@ -4,8 +4,8 @@
 #include "FormRegistry.h"
 #include "PrdCaptions.h"
 #include "PrdFixture.h"
-#include "PrdRecords.h"
 #include "ProductForms.h"
+#include "ProductStore.h"
 #include "TestMain.h"
 #include "frmPrdCap.h"
 #include "frmPrdMst.h"
@@ -187,9 +187,9 @@ void TstPrdCaptions::partsWindowKeepsValues()
 {
     PrdFixture f;
     captions(f, {"Item", "", "Colour", "", ""});
-    PrdRecords::addPart(f.m, 1, "Trouser", 1);
-    PrdRecords::addPart(f.m, 1, "Shirt", 1);
-    PrdRecords::addPart(f.m, 1, "Cap", 2); // another company's
+    ProductStore::addPart(f.m, 1, "Trouser", 1);
+    ProductStore::addPart(f.m, 1, "Shirt", 1);
+    ProductStore::addPart(f.m, 1, "Cap", 2); // another company's
     QWidget* created = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmPrdMst")});
     auto* w = qobject_cast<frmPrdMst*>(created);
     QVERIFY(w);
@@ -214,7 +214,7 @@ void TstPrdCaptions::partsWindowKeepsValues()
     QVERIFY(w->save());
     QCOMPARE(f.msgs.last().text, QString("Product Record saved."));
     QCOMPARE(listTexts(w->lvwPrd), QStringList{"Blue"});
-    QCOMPARE(PrdRecords::findPart(f.m, 3, "blue", 1), qint64(1));
+    QCOMPARE(ProductStore::findPart(f.m, 3, "blue", 1), qint64(1));
 
     // Blank and repeated texts are refused; a repeat gets the old text back.
     w->newValue();
@@ -233,9 +233,9 @@ void TstPrdCaptions::partsWindowRename()
     PrdFixture f;
     f.groups();
     captions(f, {"Item", "", "Colour", "", ""});
-    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
-    const qint64 blue = PrdRecords::addPart(f.m, 3, "Blue", 1);
-    const qint64 red = PrdRecords::addPart(f.m, 3, "Red", 1);
+    const qint64 shirt = ProductStore::addPart(f.m, 1, "Shirt", 1);
+    const qint64 blue = ProductStore::addPart(f.m, 3, "Blue", 1);
+    const qint64 red = ProductStore::addPart(f.m, 3, "Red", 1);
     db::exec(
         f.m,
         "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1, PrdId3) values "
@@ -250,7 +250,7 @@ void TstPrdCaptions::partsWindowRename()
     w.txtName->setText(QStringLiteral("Navy"));
     QVERIFY(!w.save());
     QVERIFY(f.msgs.last().text.contains(QStringLiteral("Shirt-Navy")));
-    QCOMPARE(PrdRecords::partText(f.m, 3, blue), QString("Blue"));
+    QCOMPARE(ProductStore::partText(f.m, 3, blue), QString("Blue"));
 
     // Blue to Teal rebuilds the name of the product using it, and only that one.
     w.txtName->setText(QStringLiteral("Teal"));
@@ -265,8 +265,8 @@ void TstPrdCaptions::partsWindowDelete()
     PrdFixture f;
     f.groups();
     captions(f, {"Item", "", "", "", ""});
-    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
-    PrdRecords::addPart(f.m, 1, "Cap", 1);
+    const qint64 shirt = ProductStore::addPart(f.m, 1, "Shirt", 1);
+    ProductStore::addPart(f.m, 1, "Cap", 1);
     db::exec(f.m,
              "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1) values (1, 1, "
              "'Shirt', 1, 1, ?)",

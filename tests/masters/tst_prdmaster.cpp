@@ -9,6 +9,8 @@
 #include "PrdFixture.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "VMChkRgtEditPass.h"
+#include "frmAddPrdGrp.h"
 
 #include <QComboBox>
 #include <QLabel>

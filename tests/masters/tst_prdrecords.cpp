@@ -1,13 +1,13 @@
 // Product groups, product records, name parts and the small masters' logic: code proposals and
 // generation, names and their uniqueness, the rename rebuild, and the delete checks over every
 // year of the company.
-#include "MasterList.h"
+#include "MasterListStore.h"
 #include "PrdFixture.h"
 #include "PrdFldMaster.h"
 #include "PrdGroups.h"
 #include "PrdParts.h"
-#include "PrdRecords.h"
 #include "PrdYearUse.h"
+#include "ProductStore.h"
 #include "TestMain.h"
 #include "UnitMaster.h"
 #include "db/DataFiles.h"
@@ -117,8 +117,8 @@ void TstPrdRecords::productCodes()
     db::exec(
         f.m,
         "insert into PrdMst (PrdId, NewId, PrdName, PrdCode) values (5000, 2, 'Other company', 'AB01003')");
-    const PrdRecords::GeneratedCode c = PrdRecords::generateCode(
-        f.m, 1, "AB01", PrdRecords::codeFormat(QStringLiteral("00000000000") + format));
+    const ProductStore::GeneratedCode c = ProductStore::generateCode(
+        f.m, 1, "AB01", ProductStore::codeFormat(QStringLiteral("00000000000") + format));
     QCOMPARE(c.code, expected);
     QCOMPARE(c.full, full);
 }
@@ -157,32 +157,32 @@ void TstPrdRecords::namesAndDuplicates()
     f.groups();
     f.product(1, "Shirt-Blue", "AB01001");
     f.product(2, "Shirt-Plain", "");
-    QCOMPARE(PrdRecords::composeName({"Shirt", "", "Blue", "", ""}), QString("Shirt-Blue"));
-    QCOMPARE(PrdRecords::composeName({"Shirt", "", "", "", ""}), QString("Shirt"));
-    PrdRecords::Product p;
+    QCOMPARE(ProductStore::composeName({"Shirt", "", "Blue", "", ""}), QString("Shirt-Blue"));
+    QCOMPARE(ProductStore::composeName({"Shirt", "", "", "", ""}), QString("Shirt"));
+    ProductStore::Product p;
     p.name = name;
     p.code = code;
     p.groupId = 1;
     p.unitId = 1;
-    QCOMPARE(PrdRecords::validate(f.m, 1, p).message, refusal);
+    QCOMPARE(ProductStore::validate(f.m, 1, p).message, refusal);
     // Saving the product itself unchanged is no duplicate of itself.
-    PrdRecords::Product self = PrdRecords::load(f.m, 1, 1);
-    QVERIFY(PrdRecords::validate(f.m, 1, self).ok());
+    ProductStore::Product self = ProductStore::load(f.m, 1, 1);
+    QVERIFY(ProductStore::validate(f.m, 1, self).ok());
 }
 
 void TstPrdRecords::renameRebuildsNames()
 {
     PrdFixture f;
     f.groups();
-    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
-    const qint64 blue = PrdRecords::addPart(f.m, 3, "Blue", 1);
-    QCOMPARE(PrdRecords::findPart(f.m, 3, " blue ", 1), blue);
-    PrdRecords::Product p;
-    p.name = PrdRecords::composeName({"Shirt", "", "Blue", "", ""});
+    const qint64 shirt = ProductStore::addPart(f.m, 1, "Shirt", 1);
+    const qint64 blue = ProductStore::addPart(f.m, 3, "Blue", 1);
+    QCOMPARE(ProductStore::findPart(f.m, 3, " blue ", 1), blue);
+    ProductStore::Product p;
+    p.name = ProductStore::composeName({"Shirt", "", "Blue", "", ""});
     p.groupId = 1;
     p.unitId = 1;
     p.partIds = {shirt, 0, blue, 0, 0};
-    const qint64 id = PrdRecords::save(f.m, 1, p);
+    const qint64 id = ProductStore::save(f.m, 1, p);
     QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(),
              QString("Shirt-Blue"));
 
@@ -200,7 +200,7 @@ void TstPrdRecords::renameRebuildsNames()
              QString("Shirt-Navy"));
 
     // Another value of the part with that text, in any case: refused.
-    PrdRecords::addPart(f.m, 3, "Green", 1);
+    ProductStore::addPart(f.m, 3, "Green", 1);
     r = PrdParts::saveValue(f.m, 1, 3, blue, " green", "Navy");
     QCOMPARE(r.message, QString("Product Name already entered."));
     QVERIFY(PrdParts::inUse(f.m, 3, blue));
@@ -210,8 +210,8 @@ void TstPrdRecords::renameRefusedWhenNamesWouldRepeat()
 {
     PrdFixture f;
     f.groups();
-    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
-    const qint64 blue = PrdRecords::addPart(f.m, 2, "Blue", 1);
+    const qint64 shirt = ProductStore::addPart(f.m, 1, "Shirt", 1);
+    const qint64 blue = ProductStore::addPart(f.m, 2, "Blue", 1);
     db::exec(f.m,
              "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1, PrdId2) values "
              "(1, 1, 'Shirt-Blue', 1, 1, ?, ?), (2, 1, 'Shirt-Navy', 1, 1, 0, 0)",
@@ -220,7 +220,7 @@ void TstPrdRecords::renameRefusedWhenNamesWouldRepeat()
     QVERIFY(!r.ok());
     QCOMPARE(r.conflicts, QStringList{"Shirt-navy"});
     // One transaction: neither the value nor any name changed.
-    QCOMPARE(PrdRecords::partText(f.m, 2, blue), QString("Blue"));
+    QCOMPARE(ProductStore::partText(f.m, 2, blue), QString("Blue"));
     QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = 1").toString(), QString("Shirt-Blue"));
 }
 
@@ -229,19 +229,19 @@ void TstPrdRecords::productDeleteLooksAtEveryYear()
     PrdFixture f;
     f.groups();
     f.product(1, "Shirt");
-    QVERIFY(!PrdYearUse::findUseInYears(PrdRecords::useProbes(), 1).refused());
+    QVERIFY(!PrdYearUse::findUseInYears(ProductStore::useProbes(), 1).refused());
     // A sales line in the first year, which is not the open one.
     yearExec(f, "T1_1.sdb", "insert into SPDet (SpDetId, SpId, PrdId, Qty) values (1, 1, 1, 2)");
-    QVERIFY(PrdYearUse::findUseInYears(PrdRecords::useProbes(), 1).used);
+    QVERIFY(PrdYearUse::findUseInYears(ProductStore::useProbes(), 1).used);
     QVERIFY(!db::isOpen(f.t.path("T1_1.sdb")));
     QVERIFY(db::isOpen(f.t.path("T1_2.sdb")));
     // Opening stock of the open year counts as well.
     db::exec(f.year2, "insert into OpStk (OpStkId, NewId, OldId, PrdId) values (1, 1, 2, 2)");
-    QVERIFY(PrdYearUse::findUseInYears(PrdRecords::useProbes(), 2).used);
+    QVERIFY(PrdYearUse::findUseInYears(ProductStore::useProbes(), 2).used);
     // A year whose file is gone: refused, naming the file.
     db::exec(g().cnSys,
              "insert into OldMst (OldId, NewId, OldFrDt, DbName) values (3, 1, '2024-04-01', 'T1_3.sdb')");
-    const PrdYearUse::Result r = PrdYearUse::findUseInYears(PrdRecords::useProbes(), 3);
+    const PrdYearUse::Result r = PrdYearUse::findUseInYears(ProductStore::useProbes(), 3);
     QCOMPARE(r.missingFile, QString("T1_3.sdb"));
 }
 
@@ -249,7 +249,7 @@ void TstPrdRecords::productDeleteTakesItsRates()
 {
     PrdFixture f;
     f.groups();
-    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
+    const qint64 shirt = ProductStore::addPart(f.m, 1, "Shirt", 1);
     db::exec(f.m,
              "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1) values (1, 1, "
              "'Shirt', 1, 1, ?)",
@@ -259,7 +259,7 @@ void TstPrdRecords::productDeleteTakesItsRates()
     db::exec(f.m, "insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, 1, 40)");
     db::exec(f.m, "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, SalRate) values "
                   "(1, 1, 1, '1', '1', 10), (2, 1, 1, '2', '1', 11), (3, 1, 1, '1', '2', 12)");
-    PrdRecords::remove(f.m, 1);
+    ProductStore::remove(f.m, 1);
     QCOMPARE(f.count("PrdMst"), 0);
     QCOMPARE(f.count("PrdDetFld"), 0);
     QCOMPARE(f.count("PrdSource"), 0);
@@ -274,7 +274,7 @@ void TstPrdRecords::saveWritesTheWholeRecord()
     PrdFixture f;
     f.groups();
     db::exec(f.m, "update PrdFld set NewId = 1 where PrdFldId <= 2");
-    PrdRecords::Product p;
+    ProductStore::Product p;
     p.name = "Shirt";
     p.code = "AB01001";
     p.groupId = 1;
@@ -282,13 +282,13 @@ void TstPrdRecords::saveWritesTheWholeRecord()
     p.minLevel = 2;
     p.maxLevel = 5;
     p.numberControl = true;
-    p.fields = PrdRecords::companyFields(f.m, 1);
+    p.fields = ProductStore::companyFields(f.m, 1);
     QCOMPARE(p.fields.size(), 2);
     p.fields[0].value = "Rack 4";
-    p.suppliers << PrdRecords::Supplier{"05/Apr/2023", 40, "S1", "Supplier", "X-9"};
-    const qint64 id = PrdRecords::save(f.m, 1, p);
+    p.suppliers << ProductStore::Supplier{"05/Apr/2023", 40, "S1", "Supplier", "X-9"};
+    const qint64 id = ProductStore::save(f.m, 1, p);
     QCOMPARE(id, qint64(1));
-    PrdRecords::Product back = PrdRecords::load(f.m, 1, id);
+    ProductStore::Product back = ProductStore::load(f.m, 1, id);
     QCOMPARE(back.name, QString("Shirt"));
     QCOMPARE(back.type, 3);
     QCOMPARE(back.maxLevel, 5.0);
@@ -299,66 +299,66 @@ void TstPrdRecords::saveWritesTheWholeRecord()
     QCOMPARE(back.suppliers.at(0).supplCode, QString("X-9"));
     // A second save rewrites the rows instead of adding to them.
     back.suppliers.clear();
-    PrdRecords::save(f.m, 1, back);
+    ProductStore::save(f.m, 1, back);
     QCOMPARE(f.count("PrdDetFld"), 2);
     QCOMPARE(f.count("PrdSource"), 0);
 
     // Checks before the save: levels, field kinds, supplier rows.
-    PrdRecords::Product bad = back;
+    ProductStore::Product bad = back;
     bad.minLevel = 6;
-    QCOMPARE(PrdRecords::validate(f.m, 1, bad).message,
+    QCOMPARE(ProductStore::validate(f.m, 1, bad).message,
              QString("Maximum level can not be less than minimum level."));
     bad = back;
     bad.fields[1].kind = 3;
-    QCOMPARE(PrdRecords::preSaveCheck(QSqlDatabase(), bad, false).message,
+    QCOMPARE(ProductStore::preSaveCheck(QSqlDatabase(), bad, false).message,
              QString("Value can not be Less than or equal to zero or blank."));
     bad = back;
-    bad.suppliers << PrdRecords::Supplier{"05/Apr/2023", 0, "", "", ""};
-    QCOMPARE(PrdRecords::preSaveCheck(QSqlDatabase(), bad, false).message, QString("Enter Account Name."));
+    bad.suppliers << ProductStore::Supplier{"05/Apr/2023", 0, "", "", ""};
+    QCOMPARE(ProductStore::preSaveCheck(QSqlDatabase(), bad, false).message, QString("Enter Account Name."));
 }
 
 void TstPrdRecords::unitChecks()
 {
     PrdFixture f;
-    const MasterList::Table t = UnitMaster::table();
-    QCOMPARE(MasterList::save(f.m, t, 0, {"Kilogram", "KG"}, 1), qint64(1));
-    QCOMPARE(MasterList::validate(f.m, t, {"kg ", "K"}, 0, 1).message, QString());
-    QCOMPARE(MasterList::validate(f.m, t, {" kilogram", "K"}, 0, 1).message,
+    const MasterListStore::Table t = UnitMaster::table();
+    QCOMPARE(MasterListStore::save(f.m, t, 0, {"Kilogram", "KG"}, 1), qint64(1));
+    QCOMPARE(MasterListStore::validate(f.m, t, {"kg ", "K"}, 0, 1).message, QString());
+    QCOMPARE(MasterListStore::validate(f.m, t, {" kilogram", "K"}, 0, 1).message,
              QString("Unit Name already exist"));
-    const MasterList::Refusal shortTaken = MasterList::validate(f.m, t, {"Kilo", "kg "}, 0, 1);
+    const MasterListStore::Refusal shortTaken = MasterListStore::validate(f.m, t, {"Kilo", "kg "}, 0, 1);
     QCOMPARE(shortTaken.message, QString("Unit's Short Name already exist"));
     QVERIFY(shortTaken.clearBox);
     // The unit's own name is no duplicate of itself; names are stored as typed.
-    QVERIFY(MasterList::validate(f.m, t, {"Kilogram", "KG"}, 1, 1).ok());
-    QCOMPARE(MasterList::save(f.m, t, 0, {" Box ", "bx"}, 1), qint64(2));
+    QVERIFY(MasterListStore::validate(f.m, t, {"Kilogram", "KG"}, 1, 1).ok());
+    QCOMPARE(MasterListStore::save(f.m, t, 0, {" Box ", "bx"}, 1), qint64(2));
     QCOMPARE(db::scalar(f.m, "select UnitName from UnitMst where UnitId = 2").toString(), QString(" Box "));
-    QCOMPARE(MasterList::validate(f.m, t, {"", "x"}, 0, 1).message, QString("Enter Unit Name."));
+    QCOMPARE(MasterListStore::validate(f.m, t, {"", "x"}, 0, 1).message, QString("Enter Unit Name."));
 }
 
 void TstPrdRecords::smallMasterDeletes()
 {
     PrdFixture f;
     f.groups();
-    const MasterList::Table units = UnitMaster::table();
+    const MasterListStore::Table units = UnitMaster::table();
     db::exec(
         f.m,
         "insert into UnitMst (UnitId, UnitName, UnitSName) values (2, 'Kilogram', 'KG'), (3, 'Box', 'BX')");
     f.product(1, "Shirt"); // uses unit 1
     yearExec(f, "T1_1.sdb", "insert into SF2 (SF2Id, SF1Id, PrdId, UnitId) values (1, 1, 1, 2)");
-    QCOMPARE(MasterList::checkDelete(f.m, units, 1).check, MasterList::DeleteCheck::Used);
-    QCOMPARE(MasterList::checkDelete(f.m, units, 2).check, MasterList::DeleteCheck::Used);
-    QCOMPARE(MasterList::checkDelete(f.m, units, 3).check, MasterList::DeleteCheck::Allowed);
+    QCOMPARE(MasterListStore::checkDelete(f.m, units, 1).check, MasterListStore::DeleteCheck::Used);
+    QCOMPARE(MasterListStore::checkDelete(f.m, units, 2).check, MasterListStore::DeleteCheck::Used);
+    QCOMPARE(MasterListStore::checkDelete(f.m, units, 3).check, MasterListStore::DeleteCheck::Allowed);
 
-    const MasterList::Table fields = PrdFldMaster::table();
+    const MasterListStore::Table fields = PrdFldMaster::table();
     db::exec(f.m, "insert into PrdFld (PrdFldId, NewId, PrdFldName, PrdFldValId) values (10, 1, 'Colour', "
                   "1), (11, 1, 'Size', 0)");
     db::exec(f.m, "insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) values (1, 1, 11, 'XL')");
-    QCOMPARE(MasterList::checkDelete(f.m, fields, 1).check, MasterList::DeleteCheck::Fixed);
-    QCOMPARE(MasterList::checkDelete(f.m, fields, 9).check, MasterList::DeleteCheck::Fixed);
-    QCOMPARE(MasterList::checkDelete(f.m, fields, 11).check, MasterList::DeleteCheck::Used);
-    QCOMPARE(MasterList::checkDelete(f.m, fields, 10).check, MasterList::DeleteCheck::Allowed);
+    QCOMPARE(MasterListStore::checkDelete(f.m, fields, 1).check, MasterListStore::DeleteCheck::Fixed);
+    QCOMPARE(MasterListStore::checkDelete(f.m, fields, 9).check, MasterListStore::DeleteCheck::Fixed);
+    QCOMPARE(MasterListStore::checkDelete(f.m, fields, 11).check, MasterListStore::DeleteCheck::Used);
+    QCOMPARE(MasterListStore::checkDelete(f.m, fields, 10).check, MasterListStore::DeleteCheck::Allowed);
     // Field names are unique over the whole table, whatever the company.
-    QCOMPARE(MasterList::validate(f.m, fields, {"loaction", "0"}, 0, 1).message,
+    QCOMPARE(MasterListStore::validate(f.m, fields, {"loaction", "0"}, 0, 1).message,
              QString("Name already exist."));
 }
 

@@ -3,7 +3,7 @@
 // products, codes are always three digits, and after a save the form waits for the next product.
 #include "FrmPrdAddSmall.h"
 #include "PrdFixture.h"
-#include "PrdRecords.h"
+#include "ProductStore.h"
 #include "TestMain.h"
 
 #include <QComboBox>
@@ -13,9 +13,9 @@
 
 namespace {
 
-PrdRecords::Product reduced(const QString& name, qint64 id = 0)
+ProductStore::Product reduced(const QString& name, qint64 id = 0)
 {
-    PrdRecords::Product p;
+    ProductStore::Product p;
     p.id = id;
     p.name = name;
     p.groupId = 1;
@@ -70,10 +70,10 @@ void TstPrdSmall::checks()
     QFETCH(QString, refusal);
     PrdFixture f;
     f.groups();
-    PrdRecords::addPart(f.m, 1, "Shirt", 1);
+    ProductStore::addPart(f.m, 1, "Shirt", 1);
     f.product(1, "Tie");
     f.product(2, "Belt");
-    const PrdRecords::Refusal r = PrdRecords::validateReduced(f.m, 1, reduced(name, id));
+    const ProductStore::Refusal r = ProductStore::validateReduced(f.m, 1, reduced(name, id));
     QCOMPARE(r.message, refusal);
     if (!refusal.isEmpty())
         QCOMPARE(r.focus, QString("cmbPrd1"));
@@ -84,13 +84,13 @@ void TstPrdSmall::saveOwnsItsPartValue()
     PrdFixture f;
     f.groups();
     db::exec(f.m, "update PrdFld set NewId = 1 where PrdFldId = 1");
-    PrdRecords::Product p = reduced("Cap");
+    ProductStore::Product p = reduced("Cap");
     p.details = "Woollen";
     p.spec2 = "not kept";
     p.idMark = "not kept";
     p.code = "AB01001";
-    p.suppliers << PrdRecords::Supplier{"05/Apr/2023", 40, "S1", "Supplier", "X-9"};
-    const qint64 id = PrdRecords::saveReduced(f.m, 1, p);
+    p.suppliers << ProductStore::Supplier{"05/Apr/2023", 40, "S1", "Supplier", "X-9"};
+    const qint64 id = ProductStore::saveReduced(f.m, 1, p);
     QCOMPARE(db::scalar(f.m,
                         "select p.PrdName || '/' || p.PrdSpec || '/' || ifnull(p.PrdSpec2, '') || '/' || "
                         "ifnull(p.PrdIdMark, '') || '/' || m.PrdName1 || '/' || m.NewId from PrdMst p "
@@ -105,27 +105,27 @@ void TstPrdSmall::saveOwnsItsPartValue()
     db::exec(f.m,
              "insert into PrdDetFld (PrdDetFldId, PrdId, PrdFldId, PrdFldVal) values (1, ?, 1, 'Rack 4')",
              {id});
-    PrdRecords::Product e = PrdRecords::load(f.m, 1, id);
+    ProductStore::Product e = ProductStore::load(f.m, 1, id);
     e.name = "Woollen Cap";
-    PrdRecords::saveReduced(f.m, 1, e);
+    ProductStore::saveReduced(f.m, 1, e);
     QCOMPARE(f.count("PrdMst1"), 1);
     QCOMPARE(db::scalar(f.m, "select PrdName1 from PrdMst1").toString(), QString("Woollen Cap"));
     QCOMPARE(f.count("PrdDetFld"), 1);
 
     // A product whose part-1 value other products share (made by the full form) gets its own:
     // the others keep theirs.
-    const qint64 shirt = PrdRecords::addPart(f.m, 1, "Shirt", 1);
+    const qint64 shirt = ProductStore::addPart(f.m, 1, "Shirt", 1);
     db::exec(f.m,
              "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id, PrdId1) values "
              "(10, 1, 'Shirt-Blue', 1, 1, ?), (11, 1, 'Shirt-Red', 1, 1, ?)",
              {shirt, shirt});
-    PrdRecords::Product s = PrdRecords::load(f.m, 1, 10);
+    ProductStore::Product s = ProductStore::load(f.m, 1, 10);
     s.name = "Shirt-Navy";
-    PrdRecords::saveReduced(f.m, 1, s);
-    QCOMPARE(PrdRecords::partText(f.m, 1, shirt), QString("Shirt"));
+    ProductStore::saveReduced(f.m, 1, s);
+    QCOMPARE(ProductStore::partText(f.m, 1, shirt), QString("Shirt"));
     const qint64 own = db::scalar(f.m, "select PrdId1 from PrdMst where PrdId = 10").toLongLong();
     QVERIFY(own != shirt);
-    QCOMPARE(PrdRecords::partText(f.m, 1, own), QString("Shirt-Navy"));
+    QCOMPARE(ProductStore::partText(f.m, 1, own), QString("Shirt-Navy"));
 }
 
 void TstPrdSmall::codesAlwaysThreeDigits_data()
@@ -146,7 +146,7 @@ void TstPrdSmall::codesAlwaysThreeDigits()
     f.groups();
     for (int i = 0; i < codes.size(); ++i)
         f.product(i + 1, QStringLiteral("P%1").arg(i), codes.at(i));
-    QCOMPARE(PrdRecords::generateCode(f.m, 1, "AB01", PrdRecords::CodeFormat::ReducedThreeDigits).code,
+    QCOMPARE(ProductStore::generateCode(f.m, 1, "AB01", ProductStore::CodeFormat::ReducedThreeDigits).code,
              expected);
 }
 
@@ -198,10 +198,10 @@ void TstPrdSmall::formEditsAProduct()
 {
     PrdFixture f;
     f.groups();
-    PrdRecords::Product p = reduced("Cap");
+    ProductStore::Product p = reduced("Cap");
     p.code = "AB01001";
     p.maxLevel = 4;
-    const qint64 id = PrdRecords::saveReduced(f.m, 1, p);
+    const qint64 id = ProductStore::saveReduced(f.m, 1, p);
     PrdMasterLink link = linkAt(f, QStringLiteral("'P%1'").arg(id), false);
     link.intId = id;
     FrmPrdAddSmall form(link);

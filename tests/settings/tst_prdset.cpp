@@ -3,7 +3,7 @@
 #include "CompanySettings.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
-#include "PrdSetModel.h"
+#include "PrdSetStore.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/DbError.h"
@@ -58,7 +58,7 @@ private Q_SLOTS:
 
 void TstPrdSet::newCompanyLoads()
 {
-    const PrdSet::State st = PrdSet::fromStrings(CS::newCompany());
+    const PrdSetStore::State st = PrdSetStore::fromStrings(CS::newCompany());
     QVERIFY(st.ticked["ChPrdCode"]);
     QVERIFY(!st.ticked["ChEnbNoCtrl"]);
     QVERIFY(st.ticked["ChkPurRate"]);
@@ -92,7 +92,7 @@ void TstPrdSet::untouchedSaveRewritesOnlyFixedPositions()
 {
     const CS::Strings fresh = CS::newCompany();
     QCOMPARE(fresh.res1.size(), 48);
-    const PrdSet::Applied a = PrdSet::toStrings(PrdSet::fromStrings(fresh), fresh);
+    const PrdSetStore::Applied a = PrdSetStore::toStrings(PrdSetStore::fromStrings(fresh), fresh);
     QCOMPARE(a.strings.res1.size(), 48);
     QString expected = fresh.res1;
     for (auto [pos, value] : {std::pair{6, "0"}, {10, "00"}, {14, "0"}, {43, "00"}, {46, "00"}})
@@ -101,9 +101,9 @@ void TstPrdSet::untouchedSaveRewritesOnlyFixedPositions()
     QCOMPARE(a.billCopies, 1);
     QVERIFY(!a.copiesOutOfRange);
     // A deleted-bill choice makes it 49 long.
-    PrdSet::State st = PrdSet::fromStrings(fresh);
+    PrdSetStore::State st = PrdSetStore::fromStrings(fresh);
     st.chosen["StoreDeletedBills"] = "1";
-    QCOMPARE(PrdSet::toStrings(st, fresh).strings.res1, expected + "1");
+    QCOMPARE(PrdSetStore::toStrings(st, fresh).strings.res1, expected + "1");
 }
 
 void TstPrdSet::copies_data()
@@ -131,9 +131,9 @@ void TstPrdSet::copies()
     QFETCH(QString, stored);
     QFETCH(bool, message);
     const CS::Strings fresh = CS::newCompany();
-    PrdSet::State st = PrdSet::fromStrings(fresh);
+    PrdSetStore::State st = PrdSetStore::fromStrings(fresh);
     st.copies = typed;
-    const PrdSet::Applied a = PrdSet::toStrings(st, fresh);
+    const PrdSetStore::Applied a = PrdSetStore::toStrings(st, fresh);
     QCOMPARE(a.strings.text(CS::BillCopies), stored);
     QCOMPARE(a.billCopies, stored.toInt());
     QCOMPARE(a.copiesOutOfRange, message);
@@ -176,9 +176,9 @@ void TstPrdSet::noneChosen()
     QFETCH(QString, option);
     QFETCH(QString, written);
     const CS::Strings fresh = CS::newCompany();
-    PrdSet::State st = PrdSet::fromStrings(fresh);
+    PrdSetStore::State st = PrdSetStore::fromStrings(fresh);
     st.chosen[option] = QString();
-    const PrdSet::Applied a = PrdSet::toStrings(st, fresh);
+    const PrdSetStore::Applied a = PrdSetStore::toStrings(st, fresh);
     for (const CS::Option& o : CS::all()) {
         if (QString::fromLatin1(o.name) == option)
             QCOMPARE(a.strings.text(o), written);
@@ -190,12 +190,12 @@ void TstPrdSet::res2GrowsAndKeepsItsStart()
 {
     CS::Strings s = CS::newCompany();
     s.res2 = QStringLiteral("ABCDEFGHIJKLMNOPQ");
-    PrdSet::State st = PrdSet::fromStrings(s);
+    PrdSetStore::State st = PrdSetStore::fromStrings(s);
     st.ticked["chkEditPass"] = true;
     st.ticked["chkPostStkOff"] = true;
     st.ticked["chkPickDisc"] = false;
     st.ticked["ChPrdCode"] = false;
-    const PrdSet::Applied a = PrdSet::toStrings(st, s);
+    const PrdSetStore::Applied a = PrdSetStore::toStrings(st, s);
     QCOMPARE(a.strings.res2, QString("ABCDEFGHIJKLMNOPQ1 000000000001"));
     QCOMPARE(a.noEditPass, 1);
     QCOMPARE(a.strings.text(CS::PickDiscount), QString("2"));
@@ -203,7 +203,7 @@ void TstPrdSet::res2GrowsAndKeepsItsStart()
     // A short NewRes1 is padded so that every value lands at its own position.
     CS::Strings shortOne = s;
     shortOne.res1 = "0016";
-    const PrdSet::Applied b = PrdSet::toStrings(PrdSet::fromStrings(shortOne), shortOne);
+    const PrdSetStore::Applied b = PrdSetStore::toStrings(PrdSetStore::fromStrings(shortOne), shortOne);
     QCOMPARE(b.strings.res1.size(), 48);
     QCOMPARE(b.strings.text(CS::SalesRatePickUp), QString("0"));
     QCOMPARE(b.strings.text(CS::TaxPickUp), QString(" "));
@@ -212,12 +212,12 @@ void TstPrdSet::res2GrowsAndKeepsItsStart()
 void TstPrdSet::kotKeepsLength()
 {
     const CS::Strings fresh = CS::newCompany();
-    PrdSet::State st = PrdSet::fromStrings(fresh);
+    PrdSetStore::State st = PrdSetStore::fromStrings(fresh);
     st.ticked["chkKOTAuto"] = true;
-    const PrdSet::Applied a = PrdSet::toStrings(st, fresh);
+    const PrdSetStore::Applied a = PrdSetStore::toStrings(st, fresh);
     QCOMPARE(a.strings.res1.size(), 48);
     QCOMPARE(a.strings.res1.mid(35, 3), QString("001"));
-    QVERIFY(PrdSet::fromStrings(a.strings).ticked["chkKOTAuto"]);
+    QVERIFY(PrdSetStore::fromStrings(a.strings).ticked["chkKOTAuto"]);
 }
 
 void TstPrdSet::everyPositionWrittenIsNamed()
@@ -227,7 +227,7 @@ void TstPrdSet::everyPositionWrittenIsNamed()
     CS::Strings marked;
     marked.res1 = QString(49, u'#');
     marked.res2 = QString(31, u'#');
-    const PrdSet::Applied a = PrdSet::toStrings(PrdSet::fromStrings(marked), marked);
+    const PrdSetStore::Applied a = PrdSetStore::toStrings(PrdSetStore::fromStrings(marked), marked);
     for (const CS::Option& o : CS::all()) {
         const bool kept = o.field == CS::Field::Res2 && (o.position == 1 || o.position == 19);
         const bool keptByNone =
@@ -246,18 +246,18 @@ void TstPrdSet::saveTables()
     CompanyFiles c;
     auto& [files, sys, set, mst, fresh] = c;
     db::exec(mst, "Insert into PrdFld values (6, 1, 'Renamed', '3')");
-    PrdSet::State st = PrdSet::fromStrings(fresh);
+    PrdSetStore::State st = PrdSetStore::fromStrings(fresh);
     st.copies = "3";
-    PrdSet::PrintValues p;
+    PrdSetStore::PrintValues p;
     p.printer = "LPT1";
     p.folder = "/tmp/x";
     p.cap1 = "";
     p.cap2 = QString(40, u'c');
-    PrdSet::save(sys, set, mst, 1, st, p);
+    PrdSetStore::save(sys, set, mst, 1, st, p);
     QCOMPARE(g().intBillCopies, 3);
     QCOMPARE(g().strLocFldr, QString("/tmp/x"));
     QCOMPARE(CS::load(sys, 1).text(CS::BillCopies), QString("3"));
-    const PrdSet::Stored s = PrdSet::loadPrint(set, 1);
+    const PrdSetStore::Stored s = PrdSetStore::loadPrint(set, 1);
     QCOMPARE(s.cap1, QString(" "));
     QCOMPARE(s.cap2, QString(30, u'c'));
     QCOMPARE(s.printer, QString("LPT1"));
@@ -269,14 +269,14 @@ void TstPrdSet::saveTables()
 
     p.docId = 7;
     p.lines = QStringList{"Head 1", QString(120, u'x'), "", "", "Head 5"};
-    PrdSet::save(sys, set, mst, 1, st, p);
-    PrdSet::save(sys, set, mst, 1, st, p);
+    PrdSetStore::save(sys, set, mst, 1, st, p);
+    PrdSetStore::save(sys, set, mst, 1, st, p);
     QCOMPARE(db::scalar(set, "Select count(*) from PrintSet").toInt(), 1);
     QCOMPARE(db::scalar(mst, "Select count(*) from PrdFld").toInt(), 2);
-    const QStringList lines = PrdSet::headingLines(set, 1, 7);
+    const QStringList lines = PrdSetStore::headingLines(set, 1, 7);
     QCOMPARE(lines.at(0), QString("Head 1"));
     QCOMPARE(lines.at(1).size(), 100);
-    QCOMPARE(PrdSet::headingLines(set, 1, 8), QStringList(5));
+    QCOMPARE(PrdSetStore::headingLines(set, 1, 8), QStringList(5));
     resetGlobals();
 }
 
@@ -286,11 +286,11 @@ void TstPrdSet::failedStringsSaveStops()
     CompanyFiles c;
     auto& [files, sys, set, mst, fresh] = c;
     db::exec(sys, "Create trigger NoUpd before update on NewMst begin select raise(abort, 'locked'); end");
-    PrdSet::State st = PrdSet::fromStrings(fresh);
+    PrdSetStore::State st = PrdSetStore::fromStrings(fresh);
     st.copies = "4";
-    PrdSet::PrintValues p;
+    PrdSetStore::PrintValues p;
     p.printer = "LPT1";
-    QVERIFY_THROWS_EXCEPTION(db::DbError, PrdSet::save(sys, set, mst, 1, st, p));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, PrdSetStore::save(sys, set, mst, 1, st, p));
     QCOMPARE(g().intBillCopies, 0);
     QCOMPARE(db::scalar(set, "Select count(*) from PrintSet").toInt(), 0);
     QCOMPARE(db::scalar(mst, "Select count(*) from PrdFld").toInt(), 0);
@@ -317,12 +317,12 @@ void TstPrdSet::formSavesUntouchedCompany()
     form.findChild<QLineEdit*>("txtCopies")->setText("12");
     QTest::mouseClick(form.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
     QCOMPARE(msgs.count(), 3);
-    QCOMPARE(msgs.shown().at(1).text, PrdSet::kCopiesRange);
+    QCOMPARE(msgs.shown().at(1).text, PrdSetStore::kCopiesRange);
     QCOMPARE(msgs.last().text, QString("Settings Saved"));
     const QString res1 = CS::load(g().cnSys, 1).res1;
     QCOMPARE(res1.size(), 48);
     QCOMPARE(CS::load(g().cnSys, 1).text(CS::BillCopies), QString("1"));
-    QCOMPARE(PrdSet::loadPrint(g().cnSet, 1).printer, QString("LPT1"));
+    QCOMPARE(PrdSetStore::loadPrint(g().cnSet, 1).printer, QString("LPT1"));
     resetGlobals();
 }
 

@@ -9,7 +9,7 @@ class QSqlError;
 namespace db {
 
 // The text shown when a save meets a file that another workstation holds.
-inline const QString kCollisionMessage = QStringLiteral(
+inline constexpr QLatin1StringView kCollisionMessage = QLatin1StringView(
     "Someone else on network is working on same bill OR same data. Please save this bill after some time.");
 
 class DbError : public std::runtime_error

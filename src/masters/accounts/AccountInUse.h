@@ -1,0 +1,40 @@
+// Whether an account may be deleted: no document, voucher, stock entry, opening balance,
+// bill-wise item or order of any financial year of the company names it, and no posting
+// definition, party-wise rate or product source of the masters file does.
+//
+// Every year of the company (OldMst of the system database) is looked at in its own file, in the
+// data folder, with the year's company and year ids. A table that a file does not have holds no
+// use and is passed over. The first use found ends the check.
+#pragma once
+
+#include "AccountCommon.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace AccountInUse {
+
+// The message the Delete button shows after any refusal (with its leading blank).
+inline constexpr QLatin1StringView kGeneralMessage =
+    QLatin1StringView(" There are some transactions posted to this account, therefore it can't be delete");
+inline constexpr QLatin1StringView kDeletionTitle = QLatin1StringView("Deletion Message");
+
+struct Result
+{
+    bool inUse = false;
+    // The box that names the use (a document of a year, a missing year file); none when the use
+    // has no detail to name, or when the account is free.
+    AccountCommon::MaybeProblem detail;
+};
+
+// The check. cnSys: the system database; cnMaster: the masters file; dataFolder: where the year
+// files are. A database error other than a missing table propagates as db::DbError (the caller
+// reports it and refuses the delete): a check that could not run never lets an account go.
+Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const QSqlDatabase& cnMaster,
+             const QString& dataFolder);
+
+// The document message: "SALE prefix A number 12 contains this account in financial year
+// 01-04-2006 - 31-03-2007 , therefore it can't be delete".
+QString documentMessage(int docId, const QString& prefix, const QString& number, const QString& yearLabel);
+
+} // namespace AccountInUse

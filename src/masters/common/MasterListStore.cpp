@@ -1,0 +1,208 @@
+#include "MasterListStore.h"
+
+#include "LibFun01.h"
+#include "Msg.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+namespace MasterListStore {
+
+QString kindListText(int kind)
+{
+    static const QStringList texts{
+        QStringLiteral("No Validation"), QStringLiteral("No Blank & Aplphanumeric"),
+        QStringLiteral("Non Negative Numeric, can be zero."),
+        QStringLiteral("Numeric value greater than zero."), QStringLiteral("Any numeric value")};
+    return kind >= 0 && kind < texts.size() ? texts.at(kind) : QString();
+}
+
+QStringList kindDialogTexts()
+{
+    return {QStringLiteral("No Validation"), QStringLiteral("No Blank & AplphaNumeric"),
+            QStringLiteral("Non Negative Numeric, can be zero."),
+            QStringLiteral("Numeric value greater than zero."), QStringLiteral("Any numeric value")};
+}
+
+namespace {
+
+// " AND col = ?" for the company and the filter, with their values appended to params.
+QString listConditions(const Table& t, int companyId, db::Params& params, bool withCompany)
+{
+    QString sql;
+    if (withCompany && !t.companyColumn.isEmpty()) {
+        sql += QStringLiteral(" AND %1 = ?").arg(t.companyColumn);
+        params << companyId;
+    }
+    for (const auto& [column, value] : t.filter) {
+        sql += QStringLiteral(" AND %1 = ?").arg(column);
+        params << value;
+    }
+    return sql;
+}
+
+QString fieldList(const Table& t)
+{
+    QStringList columns;
+    for (const Field& f : t.fields)
+        columns << f.column;
+    return columns.join(QStringLiteral(", "));
+}
+
+Row readRow(const QSqlQuery& q, int fieldCount)
+{
+    Row r;
+    r.key = q.value(0).toLongLong();
+    for (int i = 0; i < fieldCount; ++i)
+        r.values << (q.value(i + 1).isNull() ? QString() : q.value(i + 1).toString());
+    return r;
+}
+
+} // namespace
+
+QList<Row> rows(const QSqlDatabase& cn, const Table& t, int companyId)
+{
+    db::Params params;
+    const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE 1 = 1%4 ORDER BY %5, %1")
+                            .arg(t.key, fieldList(t), t.table, listConditions(t, companyId, params, true),
+                                 t.orderBy.isEmpty() ? t.key : t.orderBy);
+    QList<Row> result;
+    QSqlQuery q = db::exec(cn, sql, params);
+    while (q.next())
+        result << readRow(q, static_cast<int>(t.fields.size()));
+    return result;
+}
+
+Row row(const QSqlDatabase& cn, const Table& t, qint64 key)
+{
+    QSqlQuery q = db::exec(
+        cn, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(t.key, fieldList(t), t.table), {key});
+    if (q.next())
+        return readRow(q, static_cast<int>(t.fields.size()));
+    Row empty;
+    for (int i = 0; i < t.fields.size(); ++i)
+        empty.values << QString();
+    return empty;
+}
+
+bool isDuplicate(const QSqlDatabase& cn, const Table& t, int field, const QString& text, qint64 exceptKey,
+                 int companyId)
+{
+    const QString wanted = text.trimmed().toUpper();
+    if (wanted.isEmpty())
+        return false;
+    db::Params params{wanted, exceptKey};
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(%2)) = ? AND %3 <> ?")
+                      .arg(t.table, t.fields.at(field).column, t.key);
+    if (!t.duplicatesOverAllRows)
+        sql += listConditions(t, companyId, params, true);
+    return LibFun01::RecordExists(cn, sql, params);
+}
+
+Refusal validate(const QSqlDatabase& cn, const Table& t, const QStringList& values, qint64 key, int companyId)
+{
+    for (int i = 0; i < t.fields.size(); ++i) {
+        const Field& f = t.fields.at(i);
+        const QString text = values.value(i);
+        if (!f.emptyMessage.isEmpty() && text.trimmed().isEmpty())
+            return {f.emptyMessage, i, false};
+        if (!f.duplicateMessage.isEmpty() && isDuplicate(cn, t, i, text, key, companyId))
+            return {f.duplicateMessage, i, true};
+    }
+    return {};
+}
+
+qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringList& values, int companyId)
+{
+    db::Transaction tx(cn);
+    ColumnValues writes;
+    for (int i = 0; i < t.fields.size(); ++i) {
+        const Field& f = t.fields.at(i);
+        const QString text = values.value(i);
+        if (f.kind == Field::Kind::Validation)
+            writes.append({f.column, text.toInt()});
+        else
+            writes.append({f.column, text});
+    }
+    if (!t.companyColumn.isEmpty())
+        writes.append({t.companyColumn, companyId});
+    writes += t.filter;
+    writes += t.fixedWrites;
+
+    const bool adding =
+        key <= 0 ||
+        !db::exists(cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key});
+    if (adding) {
+        if (key <= 0)
+            key = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.key, t.table),
+                                      t.table);
+        QStringList columns{t.key};
+        QStringList marks{QStringLiteral("?")};
+        db::Params params{key};
+        for (const auto& [column, value] : writes) {
+            columns << column;
+            marks << QStringLiteral("?");
+            params << value;
+        }
+        db::exec(cn,
+                 QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(t.table, columns.join(u','), marks.join(u',')),
+                 params);
+    } else {
+        QStringList sets;
+        db::Params params;
+        for (const auto& [column, value] : writes) {
+            sets << column + QStringLiteral(" = ?");
+            params << value;
+        }
+        params << key;
+        db::exec(cn, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(t.table, sets.join(u','), t.key),
+                 params);
+    }
+    tx.commit();
+    return key;
+}
+
+DeleteCheckResult checkDelete(const QSqlDatabase& cn, const Table& t, qint64 key)
+{
+    if (key >= 1 && key <= t.lastFixedKey)
+        return {DeleteCheck::Fixed, {}};
+    for (const PrdYearUse::Probe& p : t.mastersUse) {
+        if (LibFun01::RecordExists(
+                cn, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(p.table, p.column), {key}))
+            return {DeleteCheck::Used, {}};
+    }
+    const PrdYearUse::Result years = PrdYearUse::findUseInYears(t.yearUse, key);
+    if (years.used)
+        return {DeleteCheck::Used, {}};
+    if (!years.missingFile.isEmpty())
+        return {DeleteCheck::MissingYearFile, years.missingFile};
+    return {};
+}
+
+void reportDeleteCheck(const DeleteCheckResult& r)
+{
+    switch (r.check) {
+    case DeleteCheck::Allowed:
+        return;
+    case DeleteCheck::Fixed:
+        Msg::show(QStringLiteral("Can't Delete. The program itself uses this entry."), Msg::Icon::Critical,
+                  QStringLiteral("Validation Message"));
+        return;
+    case DeleteCheck::Used:
+        Msg::show(QStringLiteral("Can't Delete. Some Tranactions are using this entry."), Msg::Icon::Critical,
+                  QStringLiteral("Validation Message"));
+        return;
+    case DeleteCheck::MissingYearFile:
+        PrdYearUse::reportMissingFile(r.missingFile);
+        return;
+    }
+}
+
+void remove(const QSqlDatabase& cn, const Table& t, qint64 key)
+{
+    db::Transaction tx(cn);
+    db::exec(cn, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.table, t.key), {key});
+    tx.commit();
+}
+
+} // namespace MasterListStore

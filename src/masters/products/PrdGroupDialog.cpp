@@ -1,0 +1,92 @@
+#include "PrdGroupDialog.h"
+
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "PrdFormSupport.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class Group> bool saveGroup(QDialog* dialog, PrdMasterLink& link, const Group& group)
+{
+    try {
+        const PrdGroups::Refusal r = PrdGroups::validate(link.CnView, g().intCompId, group);
+        if (!r.ok()) {
+            Msg::show(r.message, Msg::Icon::Information, QStringLiteral("Validation message"));
+            if (auto* w = dialog->findChild<QWidget*>(r.focus))
+                w->setFocus();
+            return false;
+        }
+        PrdGroups::save(link.CnView, g().intCompId, group);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, dialog->windowTitle(), QStringLiteral("(Saving) The group was not saved."));
+        return false;
+    }
+    link.blnAddOk = true;
+    dialog->accept();
+    return true;
+}
+
+} // namespace
+
+namespace PrdGroupDialog {
+
+QLineEdit* box(QWidget* parent, const char* name, int maxLength)
+{
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        b->setMaxLength(maxLength);
+    return b;
+}
+
+void makeBoxes(QWidget* dialog, QLineEdit*& code, QLineEdit*& name, QLineEdit*& remark)
+{
+    code = box(dialog, "txtCode");
+    name = box(dialog, "TxtName", 100);
+    PrdFormSupport::refuseQuote(name);
+    remark = box(dialog, "TxtRemark");
+}
+
+void finish(QDialog* dialog, PrdMasterLink& link, QFormLayout* form, QPushButton*& save, QPushButton*& cancel,
+            const std::function<void()>& onSave)
+{
+    save = new QPushButton(QStringLiteral("&Save"), dialog);
+    save->setObjectName(QStringLiteral("CmdSave"));
+    cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
+    cancel->setObjectName(QStringLiteral("CmdCancel"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(save);
+    row->addWidget(cancel);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addLayout(row);
+    QObject::connect(save, &QPushButton::clicked, dialog, onSave);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, &link] {
+        link.blnAddOk = false;
+        dialog->reject();
+    });
+    LibFun01::InstallFormKeys(dialog);
+    link.blnAddOk = false;
+}
+
+bool save(QDialog* dialog, PrdMasterLink& link, const PrdGroups::MainGroup& group)
+{
+    return saveGroup(dialog, link, group);
+}
+
+bool save(QDialog* dialog, PrdMasterLink& link, const PrdGroups::SubGroup& group)
+{
+    return saveGroup(dialog, link, group);
+}
+
+} // namespace PrdGroupDialog
