@@ -2,7 +2,7 @@
 # Checks the CI budget: clones the committed tree into a temporary folder, builds the test build
 # from clean on 2 cores without ccache, runs every test, and prints both times. CI has 90 minutes
 # and may get 2 cores; the clean build should stay under 10 minutes, the tests under 2.
-#   CORES=0,1 (the cores to use)   ZENTAVO_TEST_FLAGS=-O0 (compiler flags of the test build)
+#   CORES=0,1 (the cores to use)   ZENTAVO_TEST_FLAGS=-O1 (compiler flags of the test build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cores=${CORES:-0,1}
