@@ -55,9 +55,9 @@ int* guardFlag(const QString& name)
 
 void reportDbError(const db::DbError& e)
 {
-    if (!e.reported())
-        LibErrorBoxes::supportBox(e, QStringLiteral("Velmora library detected following error."),
-                                  QStringLiteral("Velmora internal error"), false);
+    LibErrorBoxes::show(
+        e, LibErrorBoxes::supportBoxFor(e, QStringLiteral("Velmora library detected following error."),
+                                        QStringLiteral("Velmora internal error"), false));
 }
 
 // The window raises its flag while it is open; closing it clears the flag, as the entry forms do.

@@ -75,16 +75,16 @@ OpenResult openYear(int companyId, int yearId)
     const QVariant res1 =
         db::scalar(s.cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = ?"), {companyId});
     if (!res1.isValid()) {
-        s.intCompId = 0;
-        s.intYearId = 0;
+        closeCompanyFiles();
+        clearOpenYear();
         return OpenResult::CompanyMissing;
     }
     QSqlQuery year = db::exec(
         s.cnSys, QStringLiteral("SELECT OldFrDt, OldToDt, DbName FROM OldMst WHERE OldId = ? AND NewId = ?"),
         {yearId, companyId});
     if (!year.next()) {
-        s.intCompId = 0;
-        s.intYearId = 0;
+        closeCompanyFiles();
+        clearOpenYear();
         return OpenResult::YearMissing;
     }
     const QDate from = QDate::fromString(year.value(0).toString().left(10), Qt::ISODate);
@@ -101,6 +101,7 @@ OpenResult openYear(int companyId, int yearId)
     }
 
     closeCompanyFiles();
+    clearOpenYear(); // nothing of the company open before may outlive it
     s.intCompId = companyId;
     s.intYearId = yearId;
     s.dtYearFrom = from;
@@ -148,8 +149,7 @@ OpenResult openYear(int companyId, int yearId)
         CompanyDefaults::EnsureSalesFormDef(s.cnSet, companyId);
     } catch (...) {
         closeCompanyFiles();
-        s.intCompId = 0;
-        s.intYearId = 0;
+        clearOpenYear();
         throw;
     }
     return OpenResult::Opened;

@@ -1,5 +1,6 @@
 #include "FormErrors.h"
 
+#include "LibErrorBoxes.h"
 #include "Msg.h"
 #include "db/DbError.h"
 
@@ -10,11 +11,12 @@ bool reportCommon(const std::exception& error, const QString& collisionTitle)
     const auto* dbError = dynamic_cast<const db::DbError*>(&error);
     if (!dbError)
         return false;
-    if (dbError->reported())
-        return true;
-    dbError->setReported();
-    if (dynamic_cast<const db::CollisionError*>(dbError)) {
+    if (db::isCollision(*dbError)) {
         Msg::show(db::kCollisionMessage, Msg::Icon::Information, collisionTitle);
+        return true;
+    }
+    if (dbError->box()) {
+        LibErrorBoxes::showBox(*dbError->box());
         return true;
     }
     return false;

@@ -122,9 +122,9 @@ QString GetProductIdList(int kind, qint64 id, const QSqlDatabase& cn)
         while (q.next())
             list += q.value(0).toString() + u',';
         return list;
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::supportBox(e, QStringLiteral("Velmora library detected following error."),
-                                  QStringLiteral("Velmora internal error"), true);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachSupportBox(e, QStringLiteral("Velmora library detected following error."),
+                                        QStringLiteral("Velmora internal error"), true);
         throw;
     }
 }

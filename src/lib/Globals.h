@@ -80,3 +80,7 @@ Globals& g();
 
 // Puts every global back to its start value (closes no connection).
 void resetGlobals();
+
+// Forgets the open company and year: their ids, dates, file paths and connections (closes none),
+// settings read with them and the company's particulars; what the program and the login hold stays.
+void clearOpenYear();

@@ -71,8 +71,7 @@ template <typename F> bool reported(F&& work)
     try {
         return work();
     } catch (const db::DbError& e) {
-        if (!e.reported())
-            LibErrorBoxes::noticeBox(QStringLiteral("(Opening document) "), e);
+        LibErrorBoxes::noticeBox(QStringLiteral("(Opening document) "), e);
         return false;
     }
 }

@@ -107,8 +107,8 @@ double stock(const QDate& fromDate, const QDate& toDate, Level level, qint64 id,
             journalSum(cn, level, id, StockReceiptKinds(), from, until, companyId, yearId);
         const double issues = journalSum(cn, level, id, StockIssueKinds(), from, until, companyId, yearId);
         return opening + receipts - issues;
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::noticeBox(tag, e);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachNoticeBox(tag, e);
         throw;
     }
 }
@@ -127,8 +127,8 @@ double groupMovement(const QDate& fromDate, const QDate& toDate, Level level, qi
         if (kinds.isEmpty())
             throw badArgument(QStringLiteral("Unknown movement class '") + cls + u'\'');
         return movement(fromDate, toDate, level, id, cn, kinds, companyId, yearId);
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::noticeBox(QStringLiteral("(Product main group Qty) "), e);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachNoticeBox(QStringLiteral("(Product main group Qty) "), e);
         throw;
     }
 }
@@ -296,11 +296,10 @@ double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn)
         if (!anyLine)
             return 0.0;
         return Rounding::halfAwayFromZero(total + header, 2);
-    } catch (const db::DbError& e) {
-        Msg::show(QStringLiteral("Calculate Net Amount") + QString::number(e.number()) + u' ' +
-                      e.description(),
-                  Msg::Icon::Information, QStringLiteral("Information Message"));
-        e.setReported();
+    } catch (db::DbError& e) {
+        e.attachBox(db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Information Message"),
+                                 QStringLiteral("Calculate Net Amount") + QString::number(e.number()) + u' ' +
+                                     e.description()});
         throw;
     }
 }

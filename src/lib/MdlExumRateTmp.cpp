@@ -108,10 +108,9 @@ double GetBatchBalance(const QSqlDatabase& cn, int part, int companyId, int year
             return 0.0;
         }
         return db::scalar(cn, sql, params).toDouble();
-    } catch (const db::DbError& e) {
-        Msg::show(e.description() + u' ' + QString::number(e.number()) + u' ' + e.source(),
-                  Msg::Icon::Warning, QStringLiteral("Informative message"));
-        e.setReported();
+    } catch (db::DbError& e) {
+        e.attachBox(db::ErrorBox{db::ErrorBox::Icon::Warning, QStringLiteral("Informative message"),
+                                 e.description() + u' ' + QString::number(e.number()) + u' ' + e.source()});
         throw;
     }
 }

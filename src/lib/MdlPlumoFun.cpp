@@ -33,9 +33,8 @@ template <typename F> auto reported(F&& work) -> decltype(work())
 {
     try {
         return work();
-    } catch (const db::DbError& e) {
-        if (!e.reported())
-            LibErrorBoxes::noticeBox(QStringLiteral("(Product scheme) "), e);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachNoticeBox(QStringLiteral("(Product scheme) "), e);
         throw;
     }
 }

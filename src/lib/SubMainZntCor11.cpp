@@ -85,8 +85,9 @@ bool IsTableFree(const QSqlDatabase& cn, int tableId)
                                           "or TblId4 = ? or TblId5 = ?"),
                            {tableId, tableId, tableId, tableId, tableId});
     } catch (const db::DbError& e) {
-        LibErrorBoxes::supportBox(e, QStringLiteral("Velmora library detected following error."),
-                                  QStringLiteral("Velmora internal error"), false);
+        LibErrorBoxes::show(
+            e, LibErrorBoxes::supportBoxFor(e, QStringLiteral("Velmora library detected following error."),
+                                            QStringLiteral("Velmora internal error"), false));
         return false;
     }
 }
@@ -116,9 +117,10 @@ bool CorrectEx1(const QSqlDatabase& cn)
         tx.commit();
         return true;
     } catch (const db::DbError& e) {
-        Msg::show(QStringLiteral("CorrectEx1 ") + QString::number(e.number()) + u' ' + e.description(),
-                  Msg::Icon::Information, QStringLiteral("Information Message"));
-        e.setReported();
+        LibErrorBoxes::show(e, db::ErrorBox{db::ErrorBox::Icon::Information,
+                                            QStringLiteral("Information Message"),
+                                            QStringLiteral("CorrectEx1 ") + QString::number(e.number()) +
+                                                u' ' + e.description()});
         return false;
     }
 }

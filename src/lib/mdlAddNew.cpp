@@ -1,6 +1,7 @@
 #include "mdlAddNew.h"
 
 #include "JZUtil01Products.h"
+#include "LibErrorBoxes.h"
 #include "LibFun01.h"
 #include "Msg.h"
 #include "db/DbError.h"
@@ -49,11 +50,9 @@ qint64 AddProductPrompt(const QSqlDatabase& cn, int companyId, const QString& co
             productCombo->addItem(name);
         return prdId;
     } catch (const db::DbError& e) {
-        if (!e.reported())
-            Msg::show(QStringLiteral("Adding product in master: ") + e.description() + u' ' +
-                          QString::number(e.number()) + u' ' + e.source(),
-                      Msg::Icon::Warning, QStringLiteral("Informtive message"));
-        e.setReported();
+        LibErrorBoxes::show(e, db::ErrorBox{db::ErrorBox::Icon::Warning, QStringLiteral("Informtive message"),
+                                            QStringLiteral("Adding product in master: ") + e.description() +
+                                                u' ' + QString::number(e.number()) + u' ' + e.source()});
         return 0;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "Globals.h"
+#include "LibErrorBoxes.h"
 #include "LibFun01.h"
 #include "LookupSql.h"
 #include "Msg.h"
@@ -92,12 +93,10 @@ bool SaveSheetRate(int companyId, const QDate& rateDate, qint64 prdId, qint64 ac
                   LookupSql::iso(rateDate), general ? qint64(0) : actId});
         tx.commit();
         return true;
-    } catch (const db::DbError& e) {
-        if (!e.reported())
-            Msg::show(QStringLiteral("Save Party Wise Rate ") + QString::number(e.number()) + u' ' +
-                          e.description(),
-                      Msg::Icon::Information, QStringLiteral("Information Message"));
-        e.setReported();
+    } catch (db::DbError& e) {
+        e.attachBox(db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Information Message"),
+                                 QStringLiteral("Save Party Wise Rate ") + QString::number(e.number()) +
+                                     u' ' + e.description()});
         throw;
     }
 }
@@ -144,9 +143,11 @@ ImportResult ImportRates(const QList<XlsReader::Row>& rows, int key, const QSqlD
         }
         tx.commit();
     } catch (const db::DbError& e) {
-        if (!e.reported())
+        if (db::isCollision(e) || e.box())
+            LibErrorBoxes::show(e, db::ErrorBox{db::ErrorBox::Icon::Information,
+                                                QStringLiteral("Information Message"), QString()});
+        else
             reportImportError(e.description(), e.number(), e.source());
-        e.setReported();
         if (progress)
             progress->finish();
         return failed();

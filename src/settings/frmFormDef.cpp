@@ -5,6 +5,7 @@
 #include "FormErrors.h"
 #include "Globals.h"
 #include "JZUtil01FieldDefs.h"
+#include "LibErrorBoxes.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "SettingsCommon.h"
@@ -126,16 +127,16 @@ void frmFormDef::showDefinitions()
         fill(FG, FieldDefs::headerFooterLines(g().cnSet, id));
         fill(FGP, FieldDefs::gridLines(g().cnSet, id));
     } catch (const db::DbError& e) {
-        if (!e.reported()) {
-            if (e.description().contains(QLatin1String("no such table"), Qt::CaseInsensitive))
-                Msg::show(QString::fromUtf8(JZUtil01::kNewReleaseMessage), Msg::Icon::Warning,
-                          QStringLiteral("Important message"));
-            else
-                Msg::show(QStringLiteral("Update customisation settings: ") + e.description() + u' ' +
-                              QString::number(e.number()) + u' ' + e.source(),
-                          Msg::Icon::Warning, QStringLiteral("Informative message"));
-            e.setReported();
-        }
+        if (db::isCollision(e) || e.box())
+            LibErrorBoxes::show(e, db::ErrorBox{db::ErrorBox::Icon::Warning,
+                                                QStringLiteral("Informative message"), QString()});
+        else if (e.description().contains(QLatin1String("no such table"), Qt::CaseInsensitive))
+            Msg::show(QString::fromUtf8(JZUtil01::kNewReleaseMessage), Msg::Icon::Warning,
+                      QStringLiteral("Important message"));
+        else
+            Msg::show(QStringLiteral("Update customisation settings: ") + e.description() + u' ' +
+                          QString::number(e.number()) + u' ' + e.source(),
+                      Msg::Icon::Warning, QStringLiteral("Informative message"));
         clearEditor();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "FormButtons.h"
 #include "Globals.h"
+#include "LibErrorBoxes.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PostingDefinitions.h"
@@ -61,10 +62,10 @@ void frmSrchActSet::fillDefinitionList()
             item->setText(2, QString::number(r.id));
         }
     } catch (const db::DbError& e) {
-        if (!e.reported())
-            Msg::show(QStringLiteral("(Searching) ") + QString::number(e.number()) + u' ' + e.description(),
-                      Msg::Icon::Information, QStringLiteral("Information Messgae"));
-        e.setReported();
+        LibErrorBoxes::show(e, db::ErrorBox{db::ErrorBox::Icon::Information,
+                                            QStringLiteral("Information Messgae"),
+                                            QStringLiteral("(Searching) ") + QString::number(e.number()) +
+                                                u' ' + e.description()});
     }
     const bool any = lvS->topLevelItemCount() > 0;
     lvS->setEnabled(any);

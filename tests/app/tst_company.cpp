@@ -69,6 +69,7 @@ private Q_SLOTS:
     void settingsPadding_data();
     void settingsPadding();
     void openYearMissingCompany();
+    void failedOpenForgetsTheCompanyOpenBefore();
 
     void deleteYearAndCompany();
     void deletingOpenYearRefused();
@@ -327,6 +328,35 @@ void TstCompany::openYearMissingCompany()
     QCOMPARE(YearSession::openYear(7, 1), YearSession::OpenResult::CompanyMissing);
     QCOMPARE(g().intCompId, 0);
     QCOMPARE(g().intYearId, 0);
+}
+
+void TstCompany::failedOpenForgetsTheCompanyOpenBefore()
+{
+    makeCompany(QStringLiteral("Shree Traders"));
+    makeCompany(QStringLiteral("Broken Books"), QDate(2023, 4, 1), QDate(2024, 3, 31));
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    QCOMPARE(g().strCompName, QStringLiteral("Shree Traders"));
+    // The second company's masters file is damaged: its year cannot be opened.
+    db::close(ShellFixture::dataFile("M2.sdb"));
+    QVERIFY(QFile::remove(ShellFixture::dataFile("M2.sdb")));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, YearSession::openYear(2, 2));
+    const Globals& s = g();
+    QCOMPARE(s.intCompId, 0);
+    QCOMPARE(s.intYearId, 0);
+    QCOMPARE(s.strCompName, QString());
+    QCOMPARE(s.strCompCity, QString());
+    QCOMPARE(s.strMasterDb, QString());
+    QCOMPARE(s.strYearDb, QString());
+    QVERIFY(!s.dtYearFrom.isValid());
+    QVERIFY(!s.dtYearTo.isValid());
+    QVERIFY(!s.cnMaster.isValid());
+    QVERIFY(!s.cnYear.isValid());
+    QCOMPARE(s.intBillCopies, 0);
+
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    QCOMPARE(YearSession::openYear(1, 7), YearSession::OpenResult::YearMissing);
+    QCOMPARE(g().strCompName, QString());
+    QCOMPARE(g().strYearDb, QString());
 }
 
 void TstCompany::deleteYearAndCompany()

@@ -1,5 +1,6 @@
 // Batch balances and checks, excise opening balances, code-range product search, party effect,
 // and the last-value look-ups from saved documents.
+#include "FailedCall.h"
 #include "Globals.h"
 #include "LibFun01Rates.h"
 #include "LibFun03Party.h"
@@ -135,7 +136,7 @@ void TstBatchParty::exciseFailureReportsAndPropagates()
     g().cnYear = t.make("T1_2.sdb", db::FileKind::Year);
     db::exec(g().cnYear, "drop table PLA");
     MsgRecorder boxes;
-    QVERIFY_THROWS_EXCEPTION(db::DbError, LibFun03::GetOpeningPlaBalance(2, QDate(2023, 5, 1)));
+    QVERIFY(failsAndReports([&] { LibFun03::GetOpeningPlaBalance(2, QDate(2023, 5, 1)); }));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.last().text.startsWith("(Op Bal PLA ECess) "));
 }

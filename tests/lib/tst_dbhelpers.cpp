@@ -1,9 +1,16 @@
 // The first-value, next-key and row-exists helpers, and how they report a database error.
+#include "FailedCall.h"
+#include "FormErrors.h"
 #include "LibFun01.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
+#include "db/Transaction.h"
+
+#include <QSqlQuery>
+#include <functional>
 
 class TstDbHelpers : public QObject
 {
@@ -16,6 +23,9 @@ private Q_SLOTS:
     void fieldValueReadings();
     void missingColumnShowsSupportBoxAndPropagates();
     void nextIdErrorNamesTheCaller();
+    void errorInASaveIsShownAfterRollback();
+    void lockedFileShowsTheCollisionMessage_data();
+    void lockedFileShowsTheCollisionMessage();
     void recordExists();
     void textComparesWithoutCase();
 };
@@ -87,7 +97,9 @@ void TstDbHelpers::missingColumnShowsSupportBoxAndPropagates()
         LibFun01::GetFieldValue(cn, "Select NoSuchColumn from T");
     } catch (const db::DbError& e) {
         thrown = true;
-        QVERIFY(e.reported());
+        QVERIFY(e.box());
+        QCOMPARE(boxes.count(), 0); // shown by the form that catches it
+        FormErrors::report(e, "Reading");
     }
     QVERIFY2(thrown, "a failed read must not look like an empty result");
     QCOMPARE(boxes.count(), 1);
@@ -109,9 +121,84 @@ void TstDbHelpers::nextIdErrorNamesTheCaller()
     TestDb t;
     QSqlDatabase cn = t.plain("a.db");
     MsgRecorder boxes;
-    QVERIFY_THROWS_EXCEPTION(db::DbError, LibFun01::GetNextId(cn, "Select Max(SpId) from SP", "Saving bill"));
+    try {
+        LibFun01::GetNextId(cn, "Select Max(SpId) from SP", "Saving bill");
+        QFAIL("the missing table must throw");
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, "Saving");
+    }
+    QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QString("Velmora internal error(LibFun01/03) [Saving bill]"));
     QVERIFY(boxes.last().text.startsWith("Velmora library detected following error (01/03)."));
+}
+
+// The box of a routine that fails inside a save waits until the save has let go of the file.
+void TstDbHelpers::errorInASaveIsShownAfterRollback()
+{
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)"});
+    MsgRecorder boxes;
+    QList<int> depthsAtBox;
+    Msg::setHandler([&](const Msg::Shown&) {
+        depthsAtBox << db::Transaction::depth(cn);
+        return Msg::Answer::Ok;
+    });
+    try {
+        db::Transaction tx(cn);
+        db::exec(cn, "INSERT INTO T VALUES (1)");
+        LibFun01::GetNextId(cn, "Select Max(SpId) from SP", "Saving bill");
+        tx.commit();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, "Saving");
+    }
+    Msg::setHandler({});
+    QCOMPARE(depthsAtBox, QList<int>{0});
+    QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM T").toInt(), 0);
+}
+
+void TstDbHelpers::lockedFileShowsTheCollisionMessage_data()
+{
+    using Call = std::function<void(const QSqlDatabase&)>;
+    QTest::addColumn<Call>("call");
+    QTest::newRow("first value") << Call(
+        [](const QSqlDatabase& cn) { LibFun01::GetFieldValue(cn, "Select A from T"); });
+    QTest::newRow("next id") << Call(
+        [](const QSqlDatabase& cn) { LibFun01::GetNextId(cn, "Select Max(A) from T", "Saving"); });
+    QTest::newRow("row exists") << Call(
+        [](const QSqlDatabase& cn) { LibFun01::RecordExists(cn, "Select A from T where A = ?", {1}); });
+}
+
+// Another PC writing the file, met by a plain read outside any save: the operator is told to save
+// again later, not to call support.
+void TstDbHelpers::lockedFileShowsTheCollisionMessage()
+{
+    using Call = std::function<void(const QSqlDatabase&)>;
+    QFETCH(Call, call);
+    db::setBusyTimeoutMs(50);
+    TestDb t;
+    QSqlDatabase cn = t.plain("a.db", {"CREATE TABLE T (A INTEGER)"});
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-pc");
+        other.setDatabaseName(t.path("a.db"));
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+        MsgRecorder boxes;
+        try {
+            call(cn);
+            QFAIL("a locked file must throw");
+        } catch (const db::DbError& e) {
+            QCOMPARE(boxes.count(), 0);
+            FormErrors::report(e, "Reading");
+        }
+        QVERIFY(q.exec("ROLLBACK"));
+        other.close();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString(db::kCollisionMessage));
+        QCOMPARE(boxes.last().icon, Msg::Icon::Information);
+    }
+    QSqlDatabase::removeDatabase("other-pc");
+    db::setBusyTimeoutMs(2000);
 }
 
 void TstDbHelpers::recordExists()
@@ -121,7 +208,7 @@ void TstDbHelpers::recordExists()
     QVERIFY(LibFun01::RecordExists(cn, "Select A from T where A = ?", {5}));
     QVERIFY(!LibFun01::RecordExists(cn, "Select A from T where A = ?", {6}));
     MsgRecorder boxes;
-    QVERIFY_THROWS_EXCEPTION(db::DbError, LibFun01::RecordExists(cn, "Select A from Missing"));
+    QVERIFY(failsAndReports([&] { LibFun01::RecordExists(cn, "Select A from Missing"); }));
     QCOMPARE(boxes.last().title, QString("Velmora internal error(LibFun01/04)"));
 }
 

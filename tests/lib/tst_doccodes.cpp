@@ -1,4 +1,5 @@
 // Document class codes, and the bill-number series and product-list look-ups beside them.
+#include "FailedCall.h"
 #include "FurModTemp.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
@@ -163,7 +164,7 @@ void TstDocCodes::productIdList()
 
     MsgRecorder boxes;
     db::exec(cn, "DROP TABLE PrdGrp");
-    QVERIFY_THROWS_EXCEPTION(db::DbError, FurModTemp::GetProductIdList(2, 8, cn));
+    QVERIFY(failsAndReports([&] { FurModTemp::GetProductIdList(2, 8, cn); }));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().icon, Msg::Icon::Critical);
 }

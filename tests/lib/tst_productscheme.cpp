@@ -1,4 +1,5 @@
 // Scheme discounts of a product on a date, and the bill-value slab schemes.
+#include "FailedCall.h"
 #include "Globals.h"
 #include "MdlPlumoFun.h"
 #include "MsgRecorder.h"
@@ -104,8 +105,7 @@ void TstProductScheme::failedReadIsReportedAndPropagates()
     SchemeFixture f;
     MsgRecorder rec;
     db::exec(f.x, "drop table SchmDisc");
-    QVERIFY_THROWS_EXCEPTION(db::DbError,
-                             MdlPlumoFun::GetProductScheme(f.m, f.x, QDate(2023, 6, 14), 5, 100, 1));
+    QVERIFY(failsAndReports([&] { MdlPlumoFun::GetProductScheme(f.m, f.x, QDate(2023, 6, 14), 5, 100, 1); }));
     QCOMPARE(rec.count(), 1);
     QVERIFY(rec.last().text.startsWith("(Product scheme) "));
 }

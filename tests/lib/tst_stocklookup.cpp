@@ -1,5 +1,7 @@
 // Stock quantities from the stock journal: opening and closing stock, movement classes, document
 // types, counted stock, and the document net amount.
+#include "FailedCall.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibRG.h"
 #include "MsgRecorder.h"
@@ -175,11 +177,11 @@ void TstStockLookup::unknownKindIsRefused()
     TestDb t;
     QSqlDatabase cn = stockFixture(t);
     MsgRecorder boxes;
-    QVERIFY_THROWS_EXCEPTION(db::DbError, LibRG::GetProductStock(kYearTo, kYearTo, 5, cn, "XX", 1, 2));
+    QVERIFY(failsAndReports([&] { LibRG::GetProductStock(kYearTo, kYearTo, 5, cn, "XX", 1, 2); }));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
-    QVERIFY_THROWS_EXCEPTION(db::DbError,
-                             LibRG::GetGroupMovementQty(kStockYearFrom, kYearTo, 2, cn, "ZZZ", 1, 2));
+    QVERIFY(
+        failsAndReports([&] { LibRG::GetGroupMovementQty(kStockYearFrom, kYearTo, 2, cn, "ZZZ", 1, 2); }));
     QVERIFY(boxes.last().text.startsWith("(Product main group Qty) "));
 }
 
@@ -193,7 +195,9 @@ void TstStockLookup::failedQueryStopsAndReports()
     try {
         LibRG::GetProductStock(kYearTo, kYearTo, 5, cn, "CL", 1, 2);
     } catch (const db::DbError& e) {
-        reported = e.reported();
+        reported = e.box().has_value();
+        QCOMPARE(boxes.count(), 0); // the caller shows it, after its save has rolled back
+        FormErrors::report(e, "Stock");
     }
     QVERIFY2(reported, "a failed journal query must not leave the opening stock as the answer");
     QCOMPARE(boxes.count(), 1);

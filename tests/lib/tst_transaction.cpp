@@ -7,8 +7,11 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -41,6 +44,12 @@ public:
         QSqlQuery q(QSqlDatabase::database(name(), false));
         return q.exec(sql);
     }
+    // Starts a read transaction and keeps the file's shared lock, as a PC printing a report does.
+    bool holdReadLock(const QString& table)
+    {
+        QSqlQuery q(QSqlDatabase::database(name(), false));
+        return q.exec("BEGIN") && q.exec("SELECT COUNT(*) FROM " + table) && q.next();
+    }
 
 private:
     static QString name() { return "other-pc"; }
@@ -59,7 +68,25 @@ private Q_SLOTS:
     void nestedGuardIsASavepoint();
     void lockedFileFailsFastWithCollision();
     void saveOverTwoFilesLeavesBothUnchanged();
+    void attachedFileCommitsWithTheSave();
+    void attachedFileRollsBackWithTheSave();
+    void readerOfTheOtherFileRefusesTheWholeSave();
+    void attachedFileCannotStartASaveOfItsOwn();
+    void killedSavesLeaveBothFilesAgreeing();
+    void killedSaverChild();
 };
+
+namespace {
+
+// The folder of the kill test's files, handed to the child that saves until it is killed.
+constexpr const char* kKillDirVariable = "ZT_KILLED_SAVER_DIR";
+
+QString tableValue(const QSqlDatabase& cn)
+{
+    return db::scalar(cn, "SELECT group_concat(V) FROM T").toString();
+}
+
+} // namespace
 
 void TstTransaction::commitKeepsRows()
 {
@@ -172,6 +199,164 @@ void TstTransaction::saveOverTwoFilesLeavesBothUnchanged()
     QVERIFY(other.run("ROLLBACK"));
     QCOMPARE(count(masters, "ActMst"), 0);
     QCOMPARE(count(year, "File1"), 0);
+}
+
+void TstTransaction::attachedFileCommitsWithTheSave()
+{
+    TestDb t;
+    QSqlDatabase masters = t.plain("m.db", {"CREATE TABLE ActMst (ActId)"});
+    QSqlDatabase year = t.plain("y.db", {"CREATE TABLE File1 (File1Id)"});
+    {
+        db::Transaction tx(masters, {year});
+        QCOMPARE(tx.schema(masters), QString("main"));
+        QVERIFY(tx.hasTable(year, "File1"));
+        QVERIFY(!tx.hasTable(year, "ActMst"));
+        db::exec(masters, "INSERT INTO ActMst VALUES (1)");
+        db::exec(masters, "INSERT INTO " + tx.table(year, "File1") + " VALUES (?)", {7});
+        {
+            db::Transaction inner(masters, {year}); // a routine of the save joins it
+            db::exec(masters, "INSERT INTO " + inner.table(year, "File1") + " VALUES (8)");
+            inner.commit();
+        }
+        tx.commit();
+    }
+    QCOMPARE(count(masters, "ActMst"), 1);
+    QCOMPARE(db::scalar(year, "SELECT group_concat(File1Id) FROM File1").toString(), QString("7,8"));
+    // The attachment ends with the save: the year's own connection saves on its own again.
+    db::Transaction own(year);
+    db::exec(year, "INSERT INTO File1 VALUES (9)");
+    own.commit();
+    QCOMPARE(count(year, "File1"), 3);
+}
+
+void TstTransaction::attachedFileRollsBackWithTheSave()
+{
+    TestDb t;
+    QSqlDatabase masters = t.plain("m.db", {"CREATE TABLE ActMst (ActId)"});
+    QSqlDatabase year = t.plain("y.db", {"CREATE TABLE File1 (File1Id)"});
+    try {
+        db::Transaction tx(masters, {year});
+        db::exec(masters, "INSERT INTO ActMst VALUES (1)");
+        db::exec(masters, "INSERT INTO " + tx.table(year, "File1") + " VALUES (1)");
+        db::exec(masters, "INSERT INTO " + tx.table(year, "Missing") + " VALUES (1)");
+        tx.commit();
+        QFAIL("the failed statement must throw");
+    } catch (const db::DbError& e) {
+        QVERIFY(e.statement().contains("Missing"));
+    }
+    QCOMPARE(count(masters, "ActMst"), 0);
+    QCOMPARE(count(year, "File1"), 0);
+    QCOMPARE(db::Transaction::depth(masters), 0);
+}
+
+void TstTransaction::readerOfTheOtherFileRefusesTheWholeSave()
+{
+    TestDb t;
+    QSqlDatabase masters = t.plain("m.db", {"CREATE TABLE ActMst (ActId)"});
+    QSqlDatabase year = t.plain("y.db", {"CREATE TABLE File1 (File1Id)"});
+    OtherPc other(t.path("y.db"));
+    QVERIFY(other.holdReadLock("File1"));
+
+    // Both files start their write; the commit cannot write the year file while it is read, so it
+    // writes neither.
+    try {
+        db::Transaction tx(masters, {year});
+        db::exec(masters, "INSERT INTO ActMst VALUES (1)");
+        db::exec(masters, "INSERT INTO " + tx.table(year, "File1") + " VALUES (1)");
+        tx.commit();
+        QFAIL("the commit must fail while the year file is read");
+    } catch (const db::CollisionError& e) {
+        QCOMPARE(e.description(), db::kCollisionMessage);
+    }
+    QVERIFY(other.run("ROLLBACK"));
+    QCOMPARE(count(masters, "ActMst"), 0);
+    QCOMPARE(count(year, "File1"), 0);
+
+    // A writer on the other file stops the save before anything is written.
+    QVERIFY(other.run("BEGIN IMMEDIATE"));
+    QVERIFY_THROWS_EXCEPTION(db::CollisionError, db::Transaction(masters, {year}));
+    QVERIFY(other.run("ROLLBACK"));
+    db::Transaction again(masters, {year});
+    again.commit();
+}
+
+void TstTransaction::attachedFileCannotStartASaveOfItsOwn()
+{
+    TestDb t;
+    QSqlDatabase masters = t.plain("m.db", {"CREATE TABLE ActMst (ActId)"});
+    QSqlDatabase year = t.plain("y.db", {"CREATE TABLE File1 (File1Id)"});
+    {
+        db::Transaction tx(masters, {year});
+        // The year's own connection would wait on the lock its own process holds.
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Transaction{year});
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Transaction(masters, {t.plain("z.db")}));
+    }
+    {
+        db::Transaction yearOwn(year);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Transaction(masters, {year}));
+    }
+    QCOMPARE(db::Transaction::depth(masters), 0);
+}
+
+// The child saves the two files together, again and again, until it is killed; after every kill
+// both files must hold the same count. 50 kills at random points of the saves.
+void TstTransaction::killedSavesLeaveBothFilesAgreeing()
+{
+    TestDb t;
+    t.plain("m.db", {"CREATE TABLE T (V)", "INSERT INTO T VALUES (0)"});
+    t.plain("y.db", {"CREATE TABLE T (V)", "INSERT INTO T VALUES (0)"});
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("m.db")).absolutePath();
+    int lastValue = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kKillDirVariable, folder);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"tst_transaction", "killedSaverChild"});
+        QVERIFY(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains("saving")) {
+            QVERIFY2(child.waitForReadyRead(20000), "the child did not start saving");
+            said += child.readAllStandardOutput();
+        }
+        // A save takes a few tens of milliseconds (the journal is synced): kill within the next few.
+        QThread::msleep(QRandomGenerator::global()->bounded(1, 100));
+        child.kill(); // SIGKILL
+        QVERIFY(child.waitForFinished(20000));
+
+        QString m;
+        QString y;
+        {
+            m = tableValue(db::open(t.path("m.db")));
+            y = tableValue(db::open(t.path("y.db")));
+        }
+        db::closeAll();
+        QCOMPARE(y, m);
+        QVERIFY(m.toInt() >= lastValue);
+        lastValue = m.toInt();
+    }
+    QVERIFY2(lastValue > 0, "the child never saved");
+}
+
+void TstTransaction::killedSaverChild()
+{
+    const QString folder = qEnvironmentVariable(kKillDirVariable);
+    if (folder.isEmpty())
+        QSKIP("the child of killedSavesLeaveBothFilesAgreeing");
+    db::setBusyTimeoutMs(5000);
+    const QSqlDatabase masters = db::open(folder + "/m.db");
+    const QSqlDatabase year = db::open(folder + "/y.db");
+    for (int n = 0;; ++n) {
+        db::Transaction tx(masters, {year});
+        db::exec(masters, "UPDATE T SET V = V + 1");
+        db::exec(masters, "UPDATE " + tx.table(year, "T") + " SET V = V + 1");
+        tx.commit();
+        if (n == 0) {
+            fputs("saving\n", stdout);
+            fflush(stdout);
+        }
+    }
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstTransaction)

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void capitalAccountSavesTheShares();
     void groupMoveFollowsInTheOpenYear();
     void failedGroupMoveLeavesBothFiles();
+    void groupMoveMeetingAReaderOfTheYearLeavesBothFiles();
     void inUseInAnyYear_data();
     void inUseInAnyYear();
     void deleteNamesTheDocumentAndDeletesNothing();
@@ -281,6 +282,39 @@ void TstAccounts::failedGroupMoveLeavesBothFiles()
     w.cmbGrp->setCurrentIndex(w.cmbGrp->findData(5));
     QVERIFY(!w.cmdSave_Click());
     QVERIFY(boxes.last().text.contains("year file damaged"));
+    QCOMPARE(text(f.masters, "SELECT ActGrpId FROM ActMst WHERE ActId = 40"), QString("4"));
+    QCOMPARE(text(year, "SELECT GrpId FROM File1"), QString("4"));
+    QCOMPARE(db::Transaction::depth(year), 0);
+    QCOMPARE(db::Transaction::depth(f.masters), 0);
+}
+
+void TstAccounts::groupMoveMeetingAReaderOfTheYearLeavesBothFiles()
+{
+    AccountFixture f;
+    QSqlDatabase year = f.addYear(1, kYear1, "Y1_1.sdb");
+    f.addAccount(40, "Kiran Traders", 4);
+    db::exec(year, "INSERT INTO File1 (File1Id, NewId, OldId, ActId, GrpId) VALUES (1, 1, 1, 40, 4)");
+    // Another PC reads the year file: the year's rows cannot be written until it is done, so the
+    // masters file must not be written either.
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", "year-reader");
+        reader.setDatabaseName(f.files.path("Y1_1.sdb"));
+        QVERIFY(reader.open());
+        QSqlQuery q(reader);
+        QVERIFY(q.exec("BEGIN"));
+        QVERIFY(q.exec("SELECT COUNT(*) FROM File1"));
+        QVERIFY(q.next());
+
+        SaveRequest rq;
+        rq.account = *AccountStore::load(f.masters, 40);
+        rq.account.groupId = 5;
+        rq.previousGroupId = 4;
+        QVERIFY_THROWS_EXCEPTION(db::CollisionError, AccountStore::save(f.masters, year, 1, 1, rq));
+        q.finish();
+        QVERIFY(q.exec("ROLLBACK"));
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase("year-reader");
     QCOMPARE(text(f.masters, "SELECT ActGrpId FROM ActMst WHERE ActId = 40"), QString("4"));
     QCOMPARE(text(year, "SELECT GrpId FROM File1"), QString("4"));
     QCOMPARE(db::Transaction::depth(year), 0);

@@ -2,6 +2,7 @@
 // delete refusals, and the window's states.
 #include "AccountFixture.h"
 #include "AccountGroupStore.h"
+#include "FailedCall.h"
 #include "MsgRecorder.h"
 #include "TestMain.h"
 #include "db/DbError.h"
@@ -117,7 +118,7 @@ void TstActGroups::failedDuplicateQueryRefusesTheSave()
                                "ActGrpCode TEXT, ActGrpType TEXT, OldId INTEGER, ActGrpExt TEXT)"});
     MsgRecorder boxes;
     Group g = group(31, "Agents");
-    QVERIFY_THROWS_EXCEPTION(db::DbError, AccountGroupStore::save(cn, 1, 1, g, true));
+    QVERIFY(failsAndReports([&] { AccountGroupStore::save(cn, 1, 1, g, true); }));
     QCOMPARE(boxes.count(), 1); // the library's support box
     QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM ActGrpMst").toInt(), 0);
 }

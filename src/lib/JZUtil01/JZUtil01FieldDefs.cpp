@@ -1,6 +1,7 @@
 #include "JZUtil01FieldDefs.h"
 
 #include "Globals.h"
+#include "LibErrorBoxes.h"
 #include "Msg.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -69,7 +70,10 @@ bool ApplyFormFieldDefs(QWidget* form, int docId)
             defs << Def{q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
                         q.value(2).toString().trimmed(), q.value(3).toString().trimmed(), q.value(4).toInt()};
     } catch (const db::DbError& e) {
-        if (e.description().contains(QLatin1String("no such table"), Qt::CaseInsensitive)) {
+        if (db::isCollision(e) || e.box()) {
+            LibErrorBoxes::show(e, db::ErrorBox{db::ErrorBox::Icon::Warning,
+                                                QStringLiteral("Informative message"), QString()});
+        } else if (e.description().contains(QLatin1String("no such table"), Qt::CaseInsensitive)) {
             Msg::show(QString::fromUtf8(kNewReleaseMessage), Msg::Icon::Warning,
                       QStringLiteral("Important message"));
         } else {
@@ -77,7 +81,6 @@ bool ApplyFormFieldDefs(QWidget* form, int docId)
                           QString::number(e.number()) + u' ' + e.source(),
                       Msg::Icon::Warning, QStringLiteral("Informative message"));
         }
-        e.setReported();
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include "CompanySettings.h"
 #include "Globals.h"
+#include "LibErrorBoxes.h"
 #include "LibFun01.h"
 #include "Msg.h"
 #include "db/DbError.h"
@@ -29,12 +30,10 @@ QMap<int, ProductListener>& listeners()
 
 void reportAddError(const db::DbError& e)
 {
-    if (e.reported())
-        return; // the helper that failed has told the user
-    Msg::show(QStringLiteral("Adding product in master: ") + e.description() + u' ' +
-                  QString::number(e.number()) + u' ' + e.source(),
-              Msg::Icon::Warning, QStringLiteral("Informtive message"));
-    e.setReported();
+    // The helper that failed may have its own box.
+    LibErrorBoxes::show(e, db::ErrorBox{db::ErrorBox::Icon::Warning, QStringLiteral("Informtive message"),
+                                        QStringLiteral("Adding product in master: ") + e.description() +
+                                            u' ' + QString::number(e.number()) + u' ' + e.source()});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "JZUtil01Rates.h"
 
+#include "LibErrorBoxes.h"
 #include "LibFun01.h"
 #include "LookupSql.h"
 #include "Msg.h"
@@ -76,14 +77,11 @@ void remember(const QSqlDatabase& cn, qint64 productId, const QDate& date, qint6
         rememberStep(cn, productId, date, 0, rateKind, rate, companyId, line);
 }
 
-void report(const db::DbError& e)
+db::ErrorBox upRateBox(const db::DbError& e)
 {
-    if (e.reported())
-        return;
-    Msg::show(QStringLiteral("(JZUtil01.UpRatePrd) ") + QString::number(e.number()) + u' ' + e.source() +
-                  u'\n' + e.description(),
-              Msg::Icon::Information, QStringLiteral("Informative message"));
-    e.setReported();
+    return db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Informative message"),
+                        QStringLiteral("(JZUtil01.UpRatePrd) ") + QString::number(e.number()) + u' ' +
+                            e.source() + u'\n' + e.description()};
 }
 
 } // namespace
@@ -95,8 +93,8 @@ void UpRatePrd(const QSqlDatabase& cn, qint64 productId, const QDate& date, qint
         db::Transaction tx(cn);
         remember(cn, productId, date, accountId, rateKind, rate, companyId, updateGeneral, updateParty, line);
         tx.commit();
-    } catch (const db::DbError& e) {
-        report(e);
+    } catch (db::DbError& e) {
+        e.attachBox(upRateBox(e));
         throw;
     }
 }
@@ -119,7 +117,7 @@ bool RateMemory::apply(const QSqlDatabase& cn) const
         tx.commit();
         return true;
     } catch (const db::DbError& e) {
-        report(e);
+        LibErrorBoxes::show(e, upRateBox(e));
         return false;
     }
 }

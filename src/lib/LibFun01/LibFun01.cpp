@@ -49,9 +49,9 @@ FieldValue GetFieldValue(const QSqlDatabase& cn, const QString& sql, const db::P
 {
     try {
         return FieldValue(db::scalar(cn, sql, params));
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::supportBox(e, QStringLiteral("Velmora library detected following error."),
-                                  QStringLiteral("Velmora internal error (LibFun01/01)"), true);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachSupportBox(e, QStringLiteral("Velmora library detected following error."),
+                                        QStringLiteral("Velmora internal error (LibFun01/01)"), true);
         throw;
     }
 }
@@ -63,10 +63,10 @@ qint64 GetNextId(const QSqlDatabase& cn, const QString& sql, const QString& cont
         if (v.isNull() || !v.isValid())
             return 1;
         return v.toLongLong() + 1;
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::supportBox(e, QStringLiteral("Velmora library detected following error (01/03)."),
-                                  QStringLiteral("Velmora internal error(LibFun01/03) [") + context + u']',
-                                  false);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachSupportBox(
+            e, QStringLiteral("Velmora library detected following error (01/03)."),
+            QStringLiteral("Velmora internal error(LibFun01/03) [") + context + u']', false);
         throw;
     }
 }
@@ -75,9 +75,10 @@ bool RecordExists(const QSqlDatabase& cn, const QString& sql, const db::Params& 
 {
     try {
         return db::exists(cn, sql, params);
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::supportBox(e, QStringLiteral("Velmora library detected following error (01/04)."),
-                                  QStringLiteral("Velmora internal error(LibFun01/04)"), false);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachSupportBox(e,
+                                        QStringLiteral("Velmora library detected following error (01/04)."),
+                                        QStringLiteral("Velmora internal error(LibFun01/04)"), false);
         throw;
     }
 }

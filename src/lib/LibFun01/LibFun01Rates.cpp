@@ -125,11 +125,10 @@ double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int 
         if (!wasOpen)
             db::close(prev.path);
         return last;
-    } catch (const db::DbError& e) {
-        Msg::show(QStringLiteral("(01/17) Getting product information ") + e.description() + u' ' +
-                      QString::number(e.number()) + u' ' + e.source(),
-                  Msg::Icon::Warning, QStringLiteral("Informative message"));
-        e.setReported();
+    } catch (db::DbError& e) {
+        e.attachBox(db::ErrorBox{db::ErrorBox::Icon::Warning, QStringLiteral("Informative message"),
+                                 QStringLiteral("(01/17) Getting product information ") + e.description() +
+                                     u' ' + QString::number(e.number()) + u' ' + e.source()});
         throw;
     }
 }
@@ -152,8 +151,8 @@ double GetLastPurchaseLine(qint64 spId, qint64 productId, const QSqlDatabase& cn
         const double value =
             line - line * v(4) / 100 + line * v(5) / 100 + line * v(6) / 100 - line * v(7) / 100;
         return qty > 0 ? value / qty : value;
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::noticeBox(QStringLiteral("(01/16) "), e);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachNoticeBox(QStringLiteral("(01/16) "), e);
         throw;
     }
 }

@@ -22,8 +22,8 @@ double difference(const QString& firstSql, const db::Params& firstParams, const 
         const double first = db::scalar(g().cnYear, firstSql, firstParams).toDouble();
         const double second = db::scalar(g().cnYear, secondSql, secondParams).toDouble();
         return first - second;
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::noticeBox(tag, e);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachNoticeBox(tag, e);
         throw;
     }
 }

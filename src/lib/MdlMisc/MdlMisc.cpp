@@ -46,11 +46,10 @@ QSqlQuery lastLine(const QSqlDatabase& cn, const QDate& date, qint64 productId, 
     return db::exec(cn, sql, params);
 }
 
-void reportRateError(const QString& tag, const db::DbError& e)
+void reportRateError(const QString& tag, db::DbError& e)
 {
-    Msg::show(tag + e.description() + u' ' + QString::number(e.number()) + u' ' + e.source(),
-              Msg::Icon::Warning, QStringLiteral("Informative message"));
-    e.setReported();
+    e.attachBox(db::ErrorBox{db::ErrorBox::Icon::Warning, QStringLiteral("Informative message"),
+                             tag + e.description() + u' ' + QString::number(e.number()) + u' ' + e.source()});
 }
 
 } // namespace
@@ -170,7 +169,7 @@ double GetProductCostValue(const QSqlDatabase& yearCn, const QDate& date, qint64
         const double l = (b3 + t + a) * pct(7);
         const double b4 = b3 + t + a - l;
         return b4 + b4 * pct(8);
-    } catch (const db::DbError& e) {
+    } catch (db::DbError& e) {
         reportRateError(QStringLiteral("Get revised rate "), e);
         throw;
     }
@@ -201,7 +200,7 @@ double GetRevisedRate(const QSqlDatabase& yearCn, const QDate& date, qint64 prod
         const double c = value - d + t + a;
         const double l = c * v(11) / 100.0;
         return (c - l) / qty;
-    } catch (const db::DbError& e) {
+    } catch (db::DbError& e) {
         reportRateError(QStringLiteral("Geting revised rate "), e);
         throw;
     }

@@ -55,8 +55,7 @@ void ApplyEntryFormDef(QWidget* form, int companyId, int docId)
         hasRow = q.next();
         for (int i = 0; hasRow && i < columns.size(); ++i)
             values << q.value(i);
-    } catch (const db::DbError& e) {
-        e.setReported(); // the form opens with the visibility it has
+    } catch (const db::DbError&) { // the form opens with the visibility it has
         return;
     }
 

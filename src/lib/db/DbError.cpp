@@ -24,4 +24,9 @@ bool isBusyCode(int number)
     return primary == 5 || primary == 6;
 }
 
+bool isCollision(const DbError& error)
+{
+    return dynamic_cast<const CollisionError*>(&error) != nullptr || isBusyCode(error.number());
+}
+
 } // namespace db

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 class QSqlError;
@@ -11,6 +12,17 @@ namespace db {
 // The text shown when a save meets a file that another workstation holds.
 inline constexpr QLatin1StringView kCollisionMessage = QLatin1StringView(
     "Someone else on network is working on same bill OR same data. Please save this bill after some time.");
+
+// The box a library routine has for its error. The routine does not show it: it may be inside a
+// save whose file lock must not wait for a person. The form that catches the error shows it once
+// the transaction has rolled back (FormErrors::report, LibErrorBoxes::show).
+struct ErrorBox
+{
+    enum class Icon { Information, Warning, Critical };
+    Icon icon = Icon::Critical;
+    QString title;
+    QString text;
+};
 
 class DbError : public std::runtime_error
 {
@@ -24,17 +36,20 @@ public:
     const QString& statement() const { return m_statement; }
     const QString& source() const { return m_source; }
 
-    // Set once a box has told the user about this error, so the caller that catches it
-    // does not show a second one.
-    bool reported() const { return m_reported; }
-    void setReported() const { m_reported = true; }
+    // The box of the innermost routine that named the error; a routine further out keeps it.
+    const std::optional<ErrorBox>& box() const { return m_box; }
+    void attachBox(const ErrorBox& box)
+    {
+        if (!m_box)
+            m_box = box;
+    }
 
 private:
     QString m_description;
     int m_number;
     QString m_statement;
     QString m_source;
-    mutable bool m_reported = false;
+    std::optional<ErrorBox> m_box;
 };
 
 // The file is locked by another connection (another PC, usually): nothing was written and the
@@ -47,5 +62,8 @@ public:
 
 // True for SQLite's BUSY and LOCKED results, extended codes included.
 bool isBusyCode(int number);
+
+// True when the error is another connection's lock, however it was met (a save, a read, a commit).
+bool isCollision(const DbError& error);
 
 } // namespace db

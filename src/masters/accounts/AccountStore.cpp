@@ -8,7 +8,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <cmath>
-#include <memory>
 
 namespace AccountStore {
 
@@ -240,9 +239,11 @@ void writeDetails(const QSqlDatabase& cn, const Account& a)
              values);
 }
 
-// The group ids that the open year's rows keep beside the account. Tables that this year's file
-// does not have hold no rows of the account, so they are passed over.
-void moveGroupInYear(const QSqlDatabase& year, qint64 actId, qint64 groupId)
+// The group ids that the open year's rows keep beside the account, written through the save's
+// transaction, which holds the year file too. Tables that this year's file does not have hold no
+// rows of the account, so they are passed over.
+void moveGroupInYear(const db::Transaction& tx, const QSqlDatabase& cn, const QSqlDatabase& year,
+                     qint64 actId, qint64 groupId)
 {
     struct Move
     {
@@ -257,12 +258,13 @@ void moveGroupInYear(const QSqlDatabase& year, qint64 actId, qint64 groupId)
     };
     for (const Move& m : moves) {
         const QString table = QLatin1String(m.table);
-        if (!AccountCommon::HasTable(year, table))
+        if (!tx.hasTable(year, table))
             continue;
-        db::exec(year,
-                 QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                     .arg(table, QLatin1String(m.groupColumn), QLatin1String(m.accountColumn)),
-                 {groupId, actId});
+        db::exec(
+            cn,
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                .arg(tx.table(year, table), QLatin1String(m.groupColumn), QLatin1String(m.accountColumn)),
+            {groupId, actId});
     }
 }
 
@@ -275,7 +277,13 @@ MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int compan
     if (MaybeProblem p = validate(cn, companyId, a))
         return p;
 
-    db::Transaction tx(cn);
+    // The year's rows follow an edited account into its new group: the year file joins the save,
+    // so both files commit together or neither does.
+    const bool moved = !request.isNew && request.previousGroupId != a.groupId;
+    QList<QSqlDatabase> otherFiles;
+    if (moved && yearCn.isValid() && yearCn.isOpen())
+        otherFiles << yearCn;
+    db::Transaction tx(cn, otherFiles);
     const qint64 proposed = a.id;
     if (request.isNew && db::exists(cn, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {a.id})) {
         // Another user took the proposed id meanwhile.
@@ -290,18 +298,9 @@ MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int compan
     if (request.shares && a.groupId == kCapitalGroupId)
         saveShares(cn, *request.shares, proposed, a.id);
     writeDetails(cn, a);
-
-    // The year's rows follow an edited account into its new group. Both files' statements run
-    // before either commits, so a failure leaves both as they were.
-    std::unique_ptr<db::Transaction> yearTx;
-    const bool moved = !request.isNew && request.previousGroupId != a.groupId;
-    if (moved && yearCn.isValid() && yearCn.isOpen()) {
-        yearTx = std::make_unique<db::Transaction>(yearCn);
-        moveGroupInYear(yearCn, a.id, a.groupId);
-    }
+    if (!otherFiles.isEmpty())
+        moveGroupInYear(tx, cn, yearCn, a.id, a.groupId);
     tx.commit();
-    if (yearTx)
-        yearTx->commit();
     return std::nullopt;
 }
 

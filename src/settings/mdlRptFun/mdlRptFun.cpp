@@ -133,9 +133,8 @@ double GetProductRate(const QDate& date, qint64 productId, qint64& partyId, int 
         return latestPositive(col,
                               QStringLiteral("NewId = ? and RateType = '1' and DefType = '1' and PrdId = ?"),
                               {g().intCompId, productId}, date, &found);
-    } catch (const db::DbError& e) {
-        if (!e.reported())
-            LibErrorBoxes::noticeBox(QStringLiteral("(Product rate) "), e);
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachNoticeBox(QStringLiteral("(Product rate) "), e);
         throw;
     }
 }
