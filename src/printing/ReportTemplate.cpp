@@ -159,6 +159,10 @@ ReportElement parseElement(const QString& file, int line, const QString& text)
             e.italic = true;
         else if (w == u"blank-zero")
             e.blankWhenZero = true;
+        else if (w == u"underline")
+            e.underline = true;
+        else if (w == u"wrap")
+            e.wrap = true;
         else if (w.startsWith(u"size="))
             e.size = number(file, line, w.mid(5));
         else if (w.startsWith(u"decimals="))
@@ -221,8 +225,32 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                 next = 3;
             }
             b.height = number(fileName, line, words.value(next));
+            for (int i = next + 1; i < words.size(); ++i) {
+                const QString w = words.at(i).toLower();
+                const bool groupHeader = b.kind == ReportBand::Kind::GroupHeader;
+                if (groupHeader && w == u"new-page")
+                    b.newPage = true;
+                else if (groupHeader && w == u"reset-page-number")
+                    b.resetPageNumber = true;
+                else if (groupHeader && w == u"repeat")
+                    b.repeat = true;
+                else if (groupHeader && w == u"keep-together")
+                    b.keepTogether = true;
+                else
+                    templateFail(fileName, line,
+                                 QStringLiteral("\"%1\" is not a band option here").arg(words.at(i)));
+            }
             t.bands << b;
             current = &t.bands.last();
+        } else if (key == u"suppress" || key == u"suppress-band") {
+            // The element just above, or the whole band: not printed where the formula is true.
+            if (!current || (key == u"suppress" && current->elements.isEmpty()))
+                templateFail(fileName, line, QStringLiteral("%1 must follow a band or an element").arg(key));
+            if (rest.isEmpty())
+                templateFail(fileName, line, QStringLiteral("%1 needs a formula").arg(key));
+            ExprPtr e =
+                Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(fileName).fileName()).arg(line));
+            (key == u"suppress" ? current->elements.last().suppress : current->suppress) = e;
         } else if (key == u"title") {
             t.title = words.mid(1).join(u' ');
         } else if (key == u"page") {
@@ -273,7 +301,6 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                                      QStringLiteral("\"%1\" is not a data file kind").arg(tb.fileKind));
                 } else if ((w == u"link" || w == u"left-link") && i + 3 < words.size() &&
                            words.at(i + 2) == u"=") {
-                    tb.leftJoin = w == u"left-link";
                     const auto a = columnRef(fileName, line, words.at(i + 1));
                     const auto b = columnRef(fileName, line, words.at(i + 3));
                     const bool aOwn = a.first.compare(tb.name, Qt::CaseInsensitive) == 0;
@@ -282,14 +309,32 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                     if (own.first.compare(tb.name, Qt::CaseInsensitive) != 0)
                         templateFail(fileName, line,
                                      QStringLiteral("a link must name a column of %1").arg(tb.name));
-                    tb.linkOwn = own.second;
-                    tb.linkOtherTable = other.first;
-                    tb.linkOtherField = other.second;
+                    if (!tb.links.isEmpty() && tb.leftJoin != (w == u"left-link"))
+                        templateFail(fileName, line,
+                                     QStringLiteral("the links of %1 mix link and left-link").arg(tb.name));
+                    if (other.first.compare(tb.name, Qt::CaseInsensitive) == 0)
+                        templateFail(fileName, line,
+                                     QStringLiteral("a link of %1 must name an earlier table").arg(tb.name));
+                    tb.leftJoin = w == u"left-link";
+                    tb.links << ReportLink{own.second, other.first, other.second};
                     i += 3;
                 } else {
                     templateFail(fileName, line,
                                  QStringLiteral("\"%1\" is not understood here").arg(words.at(i)));
                 }
+            }
+            // Two tables without a link would print every pairing of their rows: refuse it.
+            if (!t.tables.isEmpty() && tb.links.isEmpty())
+                templateFail(fileName, line,
+                             QStringLiteral("the table %1 needs a link to an earlier table").arg(tb.name));
+            for (const ReportLink& l : std::as_const(tb.links)) {
+                bool earlier = false;
+                for (const ReportTable& e : std::as_const(t.tables))
+                    earlier = earlier || e.name.compare(l.otherTable, Qt::CaseInsensitive) == 0;
+                if (!earlier)
+                    templateFail(
+                        fileName, line,
+                        QStringLiteral("%1 is not an earlier table of the report").arg(l.otherTable));
             }
             t.tables << tb;
         } else if (key == u"formula") {

@@ -82,6 +82,10 @@ void TstReportExpr::selection_data()
     QTest::newRow("text against number compares as number") << "{TmpRpt.Code} = 10" << QList<int>{1, 3};
     QTest::newRow("text against text compares as text") << "{TmpRpt.Code} = '10'" << QList<int>{1};
     QTest::newRow("not equal") << "{TmpRpt.RunId} <> 7" << QList<int>{4};
+    QTest::newRow("no date is not an empty text") << "{TmpRpt.DocDate} = ''" << QList<int>{};
+    QTest::newRow("no date differs from an empty text")
+        << "{TmpRpt.DocDate} <> ''" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("empty code is not 0") << "{TmpRpt.Code} = 0" << QList<int>{};
     QTest::newRow("named formula") << "{@CompName} = 'velmora' and {TmpRpt.Id} = 1" << QList<int>{1};
     QTest::newRow("two fields") << "{TmpRpt.Id} = {TmpRpt.RunId} - 4" << QList<int>{3, 4};
 }
