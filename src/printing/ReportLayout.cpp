@@ -9,7 +9,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QSet>
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace Printing {
 
@@ -32,6 +35,59 @@ QStringList ReportPage::texts() const
 
 namespace {
 
+// Names of the template's formulas that show the page count, directly or through another.
+QStringList pageCountFormulas(const ReportTemplate& tpl)
+{
+    QStringList names;
+    const auto mentions = [&names](const QString& text) {
+        if (text.contains(u"TotalPages", Qt::CaseInsensitive))
+            return true;
+        for (const QString& n : std::as_const(names))
+            if (text.contains(QStringLiteral("{@%1}").arg(n), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    for (qsizetype found = -1; found != names.size();) {
+        found = names.size();
+        for (const auto& f : tpl.formulas)
+            if (!names.contains(f.first) && mentions(f.second))
+                names << f.first;
+    }
+    return names;
+}
+
+bool mentionsPageCount(const QStringList& formulas, const QString& text)
+{
+    if (text.contains(u"TotalPages", Qt::CaseInsensitive))
+        return true;
+    for (const QString& n : formulas)
+        if (text.contains(QStringLiteral("{@%1}").arg(n), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool showsPageCount(const ReportTemplate& tpl, const ReportElement& e)
+{
+    const QStringList formulas = pageCountFormulas(tpl);
+    return mentionsPageCount(formulas, e.exprText) ||
+           (e.suppress && mentionsPageCount(formulas, e.suppress->source));
+}
+
+// True when the page count decides where things go (a band shown or not, a wrapped field): then
+// a first pass counts the pages. Other fields that show it are filled in after the one pass.
+bool layoutNeedsPageCount(const ReportTemplate& tpl)
+{
+    const QStringList formulas = pageCountFormulas(tpl);
+    for (const ReportBand& b : tpl.bands) {
+        if (b.suppress && mentionsPageCount(formulas, b.suppress->source))
+            return true;
+        for (const ReportElement& e : b.elements)
+            if (e.wrap && showsPageCount(tpl, e))
+                return true;
+    }
+    return false;
+}
+
 // Line breaking of a wrapped field: measured with the font at a fine resolution, so the lines
 // fit the printer and the PDF alike.
 class ReportLineBreaker
@@ -46,29 +102,36 @@ public:
     // The lines of text in a column width mm wide; line breaks in the text are kept.
     QStringList lines(const QString& text, const QFont& font, double widthMm, double* lineMm)
     {
-        const QFontMetricsF fm(font, &m_device);
+        const QFontMetricsF& fm = metrics(font);
         *lineMm = fm.lineSpacing() / kDpi * 25.4;
-        // A little room, so a line measured to the edge is not cut by another device's rounding.
+        // A little room, so a line measured to the edge is not cut by another device's rounding
+        // (words are measured one by one, without the kerning between them).
         const double width = widthMm * 0.97 / 25.4 * kDpi;
+        const double space = fm.horizontalAdvance(u' ');
         QStringList out;
         for (const QString& para : text.split(u'\n')) {
             QString line;
+            double lineWidth = 0;
             for (const QString& word : para.split(u' ')) {
-                const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-                if (fm.horizontalAdvance(candidate) <= width) {
-                    line = candidate;
+                const double w = fm.horizontalAdvance(word);
+                const double candidate = line.isEmpty() ? w : lineWidth + space + w;
+                if (candidate <= width) {
+                    line = line.isEmpty() ? word : line + u' ' + word;
+                    lineWidth = candidate;
                     continue;
                 }
                 if (!line.isEmpty())
                     out << line;
                 line = word;
+                lineWidth = w;
                 // A word wider than the column is broken where it reaches the edge.
-                while (line.size() > 1 && fm.horizontalAdvance(line) > width) {
+                while (line.size() > 1 && lineWidth > width) {
                     int fit = 1;
                     while (fit < line.size() && fm.horizontalAdvance(line.left(fit + 1)) <= width)
                         ++fit;
                     out << line.left(fit);
                     line = line.mid(fit);
+                    lineWidth = fm.horizontalAdvance(line);
                 }
             }
             out << line;
@@ -77,8 +140,18 @@ public:
     }
 
 private:
+    const QFontMetricsF& metrics(const QFont& font)
+    {
+        const QString key = font.key();
+        auto it = m_metrics.find(key);
+        if (it == m_metrics.end())
+            it = m_metrics.emplace(key, std::make_unique<QFontMetricsF>(font, &m_device)).first;
+        return *it->second;
+    }
+
     static constexpr double kDpi = 1200.0;
     QImage m_device;
+    std::map<QString, std::unique_ptr<QFontMetricsF>> m_metrics;
 };
 
 // What a second pass needs from the first: how many pages each section has (the report, or each
@@ -126,6 +199,10 @@ public:
                                   .arg(QFileInfo(tpl.fileName).fileName()),
                               ReportError::kTemplate);
         m_room = room;
+        for (const ReportBand& b : tpl.bands)
+            for (const ReportElement& e : b.elements)
+                if (showsPageCount(tpl, e))
+                    m_totalDependent.insert(&e);
     }
 
     ReportDocument run()
@@ -176,6 +253,7 @@ public:
         if (const ReportBand* rf = m_tpl.band(ReportBand::Kind::ReportFooter))
             place(*rf, context(m_rows - 1, 0, m_rows), 0);
         finishPage();
+        emitDeferred();
         return std::move(m_doc);
     }
 
@@ -319,6 +397,7 @@ private:
         here.pageNumber = m_pageInSection;
         here.totalPages = totalPages();
         m_y += emitBand(band, here, m_y);
+        m_wrapped.clear();
     }
 
     QFont fontOf(const ReportElement& e) const
@@ -345,8 +424,11 @@ private:
         for (const ReportElement& e : band.elements) {
             if (!e.wrap || e.kind != ReportElement::Kind::Text || (e.suppress && e.suppress->test(cx)))
                 continue;
-            double lineMm = 0;
-            const QStringList lines = m_breaker.lines(textOf(e, cx), fontOf(e), e.rect.width(), &lineMm);
+            WrappedText& w = m_wrapped[&e];
+            w.text = textOf(e, cx);
+            w.lines = m_breaker.lines(w.text, fontOf(e), e.rect.width(), &w.lineMm);
+            const QStringList& lines = w.lines;
+            const double lineMm = w.lineMm;
             if (lines.size() > 1)
                 h = std::max(h, e.rect.top() + lines.size() * lineMm + (band.height - e.rect.bottom()));
         }
@@ -358,55 +440,101 @@ private:
     {
         EvalContext here = cx;
         here.scopeTag = &band;
-        ReportPage& page = m_doc.pages.last();
         double height = band.height;
         for (const ReportElement& e : band.elements) {
-            if (e.suppress && e.suppress->test(here))
+            // A field that shows the page count is filled in once the pages are counted.
+            if (!m_counts && m_totalDependent.contains(&e)) {
+                m_deferred.push_back(
+                    DeferredElement{static_cast<int>(m_doc.pages.size()) - 1, m_section, &e, here, top});
                 continue;
-            DrawItem item;
-            item.rect = e.rect.translated(m_area.left(), m_area.top() + top);
-            item.bold = e.bold;
-            item.italic = e.italic;
-            item.underline = e.underline;
-            item.size = e.size > 0 ? e.size : m_tpl.fontSize;
-            item.align = e.align;
-            switch (e.kind) {
-            case ReportElement::Kind::Text: {
-                item.kind = DrawItem::Kind::Text;
-                item.text = textOf(e, here);
-                if (item.text.isEmpty())
-                    continue;
-                if (e.wrap) {
-                    double lineMm = 0;
-                    const QStringList lines = m_breaker.lines(item.text, fontOf(e), e.rect.width(), &lineMm);
-                    if (lines.size() > 1) {
-                        for (int i = 0; i < lines.size(); ++i) {
-                            DrawItem line = item;
-                            line.text = lines.at(i);
-                            line.rect = QRectF(item.rect.left(), item.rect.top() + i * lineMm,
-                                               item.rect.width(), lineMm);
-                            if (!line.text.isEmpty())
-                                page.items << line;
-                        }
-                        height = std::max(height, e.rect.top() + lines.size() * lineMm +
-                                                      (band.height - e.rect.bottom()));
-                        continue;
-                    }
-                }
-                break;
             }
-            case ReportElement::Kind::HLine:
-            case ReportElement::Kind::VLine:
-                item.kind = DrawItem::Kind::Line;
-                break;
-            case ReportElement::Kind::Box:
-                item.kind = DrawItem::Kind::Box;
-                break;
-            }
-            page.items << item;
+            height = std::max(height, emitElement(m_doc.pages.last(), e, here, top, band.height));
         }
         return height;
     }
+
+    // Draws one element of a band; returns the height the band needs for it.
+    double emitElement(ReportPage& page, const ReportElement& e, const EvalContext& here, double top,
+                       double bandHeight)
+    {
+        if (e.suppress && e.suppress->test(here))
+            return 0;
+        DrawItem item;
+        item.rect = e.rect.translated(m_area.left(), m_area.top() + top);
+        item.bold = e.bold;
+        item.italic = e.italic;
+        item.underline = e.underline;
+        item.size = e.size > 0 ? e.size : m_tpl.fontSize;
+        item.align = e.align;
+        switch (e.kind) {
+        case ReportElement::Kind::Text: {
+            item.kind = DrawItem::Kind::Text;
+            item.text = textOf(e, here);
+            if (item.text.isEmpty())
+                return 0;
+            if (e.wrap) {
+                // Broken into lines when the band's height was measured, for the same text.
+                const auto known = m_wrapped.find(&e);
+                WrappedText w;
+                if (known != m_wrapped.end() && known->second.text == item.text)
+                    w = std::move(known->second);
+                else
+                    w.lines = m_breaker.lines(item.text, fontOf(e), e.rect.width(), &w.lineMm);
+                const QStringList& lines = w.lines;
+                const double lineMm = w.lineMm;
+                if (lines.size() > 1) {
+                    for (int i = 0; i < lines.size(); ++i) {
+                        DrawItem line = item;
+                        line.text = lines.at(i);
+                        line.rect =
+                            QRectF(item.rect.left(), item.rect.top() + i * lineMm, item.rect.width(), lineMm);
+                        if (!line.text.isEmpty())
+                            page.items << line;
+                    }
+                    return e.rect.top() + lines.size() * lineMm + (bandHeight - e.rect.bottom());
+                }
+            }
+            break;
+        }
+        case ReportElement::Kind::HLine:
+        case ReportElement::Kind::VLine:
+            item.kind = DrawItem::Kind::Line;
+            break;
+        case ReportElement::Kind::Box:
+            item.kind = DrawItem::Kind::Box;
+            break;
+        }
+        page.items << item;
+        return 0;
+    }
+
+    // The fields that show the page count, now that it is known. They are taken in page order,
+    // with totals of their own, so running totals among them still add each row once.
+    void emitDeferred()
+    {
+        for (DeferredElement& d : m_deferred) {
+            d.cx.totalPages = m_sectionPages[static_cast<size_t>(d.section)];
+            d.cx.aggregates = &m_lateCache;
+            emitElement(m_doc.pages[d.page], *d.element, d.cx, d.top, 0);
+        }
+        m_deferred.clear();
+    }
+
+    struct WrappedText
+    {
+        QString text;
+        QStringList lines;
+        double lineMm = 0;
+    };
+
+    struct DeferredElement
+    {
+        int page;
+        int section;
+        const ReportElement* element;
+        EvalContext cx;
+        double top;
+    };
 
     const ReportTemplate& m_tpl;
     ReportData& m_data;
@@ -416,6 +544,10 @@ private:
     ReportDocument m_doc;
     EvalContext m_base;
     AggregateCache m_cache;
+    AggregateCache m_lateCache;
+    QSet<const ReportElement*> m_totalDependent; // fields that show TotalPages
+    std::vector<DeferredElement> m_deferred;
+    std::map<const ReportElement*, WrappedText> m_wrapped; // of the band being placed
     ReportLineBreaker m_breaker;
     std::vector<int> m_groupStart; // [N] = first row of the current group N; [0] = 0
     const ReportBand* m_pageHeader = nullptr;
@@ -435,24 +567,6 @@ private:
     std::vector<std::vector<Value>> m_groupKeys;
     std::vector<std::vector<int>> m_groupEnd;
 };
-
-bool layoutNeedsPageCount(const ReportTemplate& tpl)
-{
-    const auto mentions = [](const QString& text) {
-        return text.contains(u"TotalPages", Qt::CaseInsensitive);
-    };
-    for (const auto& f : tpl.formulas)
-        if (mentions(f.second))
-            return true;
-    for (const ReportBand& b : tpl.bands) {
-        if (b.suppress && mentions(b.suppress->source))
-            return true;
-        for (const ReportElement& e : b.elements)
-            if (mentions(e.exprText) || (e.suppress && mentions(e.suppress->source)))
-                return true;
-    }
-    return false;
-}
 
 } // namespace
 

@@ -43,8 +43,9 @@ LedgerFixture ledgerFixture()
                     balance += amount;
                     f.narration.insert(id, text);
                     f.running.insert(id, balance);
-                    f.rows << db::Params{id, QStringLiteral("B%1").arg(b), account,
-                                         QStringLiteral("2009-%1").arg(m, 2, 10, QChar(u'0')), text, amount};
+                    f.rows << db::Params{id,      QStringLiteral("B%1").arg(b),
+                                         account, QStringLiteral("2009-%1").arg(m, 2, 10, QChar(u'0')),
+                                         text,    amount};
                 }
             f.totals.insert(account, balance);
         }
@@ -75,8 +76,9 @@ void TstReportPages::ledgerRunningTotalsCarriedAndBroughtForward()
 {
     const LedgerFixture f = ledgerFixture();
     TestDb t;
-    QSqlDatabase cn = t.plain("DataWork.mdb", {"CREATE TABLE Ledg (LedgId INTEGER, Branch TEXT, Account TEXT, "
-                                               "Month TEXT, Narration TEXT, Amount REAL)"});
+    QSqlDatabase cn =
+        t.plain("DataWork.mdb", {"CREATE TABLE Ledg (LedgId INTEGER, Branch TEXT, Account TEXT, "
+                                 "Month TEXT, Narration TEXT, Amount REAL)"});
     db::execBatch(cn, "INSERT INTO Ledg VALUES (?, ?, ?, ?, ?, ?)", f.rows);
     ReportRequest rq;
     rq.setReportFileName("RptLedger.rpt");
@@ -138,8 +140,9 @@ void TstReportPages::ledgerRunningTotalsCarriedAndBroughtForward()
         if (broughtForward.toDouble() != 0) {
             QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Branch B\\d \\(continued\\)"))),
                      qPrintable(text.left(300)));
-            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Account B\\d-A\\d\\d \\(continued\\)"))),
-                     qPrintable(text.left(300)));
+            QVERIFY2(
+                text.contains(QRegularExpression(QStringLiteral("Account B\\d-A\\d\\d \\(continued\\)"))),
+                qPrintable(text.left(300)));
             ++continued;
         }
     }
