@@ -167,6 +167,11 @@ int compareValues(const Value& a, const Value& b)
         return sa.compare(sb, Qt::CaseInsensitive) < 0 ? -1
                                                        : (sa.compare(sb, Qt::CaseInsensitive) > 0 ? 1 : 0);
     }
+    if (a.kind == K::Text && b.kind == K::Text) {
+        // Two texts compare as texts (numbers kept as text included); sorting compares many.
+        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     double na = 0, nb = 0;
     const bool aNum =
         a.kind == K::Number || a.kind == K::Bool || (a.kind == K::Text && numericText(a.text, &na));

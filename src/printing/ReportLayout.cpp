@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 #include <algorithm>
@@ -102,7 +103,8 @@ public:
     // The lines of text in a column width mm wide; line breaks in the text are kept.
     QStringList lines(const QString& text, const QFont& font, double widthMm, double* lineMm)
     {
-        const QFontMetricsF& fm = metrics(font);
+        Measure& m = measure(font);
+        const QFontMetricsF& fm = *m.fm;
         *lineMm = fm.lineSpacing() / kDpi * 25.4;
         // A little room, so a line measured to the edge is not cut by another device's rounding
         // (words are measured one by one, without the kerning between them).
@@ -113,7 +115,7 @@ public:
             QString line;
             double lineWidth = 0;
             for (const QString& word : para.split(u' ')) {
-                const double w = fm.horizontalAdvance(word);
+                const double w = m.width(word);
                 const double candidate = line.isEmpty() ? w : lineWidth + space + w;
                 if (candidate <= width) {
                     line = line.isEmpty() ? word : line + u' ' + word;
@@ -140,18 +142,34 @@ public:
     }
 
 private:
-    const QFontMetricsF& metrics(const QFont& font)
+    // A font's metrics and the widths of the words measured with it (narrations repeat words).
+    struct Measure
+    {
+        std::unique_ptr<QFontMetricsF> fm;
+        QHash<QString, double> words;
+        double width(const QString& word)
+        {
+            auto it = words.constFind(word);
+            if (it != words.constEnd())
+                return *it;
+            if (words.size() > 50000)
+                words.clear();
+            return words.insert(word, fm->horizontalAdvance(word)).value();
+        }
+    };
+
+    Measure& measure(const QFont& font)
     {
         const QString key = font.key();
         auto it = m_metrics.find(key);
         if (it == m_metrics.end())
-            it = m_metrics.emplace(key, std::make_unique<QFontMetricsF>(font, &m_device)).first;
-        return *it->second;
+            it = m_metrics.emplace(key, Measure{std::make_unique<QFontMetricsF>(font, &m_device), {}}).first;
+        return it->second;
     }
 
     static constexpr double kDpi = 1200.0;
     QImage m_device;
-    std::map<QString, std::unique_ptr<QFontMetricsF>> m_metrics;
+    std::map<QString, Measure> m_metrics;
 };
 
 // What a second pass needs from the first: how many pages each section has (the report, or each
@@ -444,8 +462,8 @@ private:
         for (const ReportElement& e : band.elements) {
             // A field that shows the page count is filled in once the pages are counted.
             if (!m_counts && m_totalDependent.contains(&e)) {
-                m_deferred.push_back(
-                    DeferredElement{static_cast<int>(m_doc.pages.size()) - 1, m_section, &e, here, top});
+                m_deferred.push_back(DeferredElement{static_cast<int>(m_doc.pages.size()) - 1, m_section, &e,
+                                                     here, top, m_groupStart});
                 continue;
             }
             height = std::max(height, emitElement(m_doc.pages.last(), e, here, top, band.height));
@@ -515,6 +533,7 @@ private:
         for (DeferredElement& d : m_deferred) {
             d.cx.totalPages = m_sectionPages[static_cast<size_t>(d.section)];
             d.cx.aggregates = &m_lateCache;
+            d.cx.groupStarts = &d.groupStarts; // as they were where the field stands
             emitElement(m_doc.pages[d.page], *d.element, d.cx, d.top, 0);
         }
         m_deferred.clear();
@@ -534,6 +553,7 @@ private:
         const ReportElement* element;
         EvalContext cx;
         double top;
+        std::vector<int> groupStarts;
     };
 
     const ReportTemplate& m_tpl;

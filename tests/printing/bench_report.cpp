@@ -70,12 +70,18 @@ int main(int argc, char** argv)
     ledgerRq.setReportFileName("RptLedger.rpt");
     ledgerRq.setDataFile(0, work);
     t.restart();
-    const Printing::ReportDocument ledger = Printing::buildReport(ledgerRq);
+    const Printing::ReportTemplate ledgerTpl =
+        Printing::ReportTemplate::load(Printing::findTemplate(ledgerRq.reportFileName()));
+    Printing::ReportData ledgerData = Printing::loadReportData(ledgerTpl, ledgerRq, nullptr);
+    const double ledgerRead = t.nsecsElapsed() / 1e9;
+    t.restart();
+    const Printing::ReportDocument ledger = Printing::layoutReport(ledgerTpl, ledgerData, nullptr);
     const double ledgerLayout = t.nsecsElapsed() / 1e9;
     t.restart();
     Printing::writePdf(ledger, dir.filePath("ledger.pdf"), nullptr);
     const double ledgerPdf = t.nsecsElapsed() / 1e9;
     out << "ledger: " << ledger.rowCount << " rows, " << ledger.pages.size() << " pages\n"
+        << "  read:   " << ledgerRead << " s, " << ledger.rowCount / ledgerRead << " rows/s\n"
         << "  layout: " << ledgerLayout << " s, " << ledger.rowCount / ledgerLayout << " rows/s\n"
         << "  pdf:    " << ledgerPdf << " s, " << ledger.rowCount / ledgerPdf << " rows/s\n";
 
