@@ -2,6 +2,7 @@
 #include "ReportExpr.h"
 
 #include "ReportError.h"
+#include "ReportFunctions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -631,7 +632,7 @@ private:
             {QStringLiteral("MIN"), {1, 1}},         {QStringLiteral("MAX"), {1, 1}},
             {QStringLiteral("AVG"), {1, 1}},         {QStringLiteral("RUNNINGSUM"), {1, 2}},
             {QStringLiteral("RUNNINGCOUNT"), {0, 1}}};
-        const bool isFunc = functions.contains(upper);
+        const bool isFunc = functions.contains(upper) || reportFunctionArity().contains(upper);
         const bool isAgg = aggregates.contains(upper);
         if (!isFunc && !isAgg)
             fail(QStringLiteral("\"%1\" is not a known name (fields are written {Table.Field})").arg(word));
@@ -655,7 +656,8 @@ private:
         }
         if (isAgg)
             --m_aggregateDepth;
-        const auto [least, most] = isAgg ? aggregates.value(upper) : functions.value(upper);
+        const auto [least, most] =
+            isAgg ? aggregates.value(upper) : functions.value(upper, reportFunctionArity().value(upper));
         const int count = static_cast<int>(e->args.size());
         if (count < least || count > most)
             fail(QStringLiteral("%1 takes %2 value(s)")
@@ -866,6 +868,13 @@ Value Expr::eval(const EvalContext& cx) const
             return Value::fromText(args[0]->eval(cx).toDisplay().trimmed());
         if (name == u"UPPERCASE")
             return Value::fromText(args[0]->eval(cx).toDisplay().toUpper());
+        if (name != u"IIF") {
+            std::vector<Value> values;
+            values.reserve(args.size());
+            for (const auto& a : args)
+                values.push_back(a->eval(cx));
+            return callReportFunction(name, values, source);
+        }
         return truth(*this, args[0]->eval(cx)) ? args[1]->eval(cx) : args[2]->eval(cx);
     }
     case Op::Agg: {

@@ -14,7 +14,14 @@
 //                        rows before the page (brought forward), in the page footer the rows up to
 //                        the page's last (carried forward); RunningSum(x, N) starts again with
 //                        each group N
-//   ToText(x, decimals) Trim(x) UpperCase(x) IIf(cond, a, b)
+//   ToText(x, decimals) Trim(x) UpperCase(x) LowerCase(x) IIf(cond, a, b)
+//   Left(s, n) Mid(s, start[, n]) Right(s, n) Len(s)      start counts from 1
+//   DateValue(x)         the date of an ISO text ("2023-06-01", with or without a time)
+//   FormatDate(x, "dd-MM-yyyy")   a date (or ISO text) as "dd-MM-yyyy", "dd-MMM-yyyy", "dd/MM/yy", ...;
+//                        a text that is no date is printed as it stands
+//   AmountInWords(x[, mode])      the program's amount in words (mode 0 Indian, 1 international)
+//   IndianNumber(x[, decimals])   12,34,567.00 (two decimals unless told), halves away from zero
+//   Round(x[, decimals]) Abs(x)   halves away from zero
 //   PageNumber  TotalPages  RecordNumber  PrintDate
 //   Continued            true in a group header printed again at the top of a continuation page
 //

@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "ReportEngine.h"
 #include "ReportRender.h"
+#include "ReportTemplate.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -65,11 +66,14 @@ class TstReportPages : public QObject
 private Q_SLOTS:
     void initTestCase();
     void ledgerRunningTotalsCarriedAndBroughtForward();
+    void purchaseRateReportPrintsItsDatesAndRates();
+    void suppressionAndWrappedLineBreaks();
 };
 
 void TstReportPages::initTestCase()
 {
-    setTemplateFolders({TestPaths::source(QStringLiteral("tests/printing/fixtures"))});
+    setTemplateFolders({TestPaths::source(QStringLiteral("tests/printing/fixtures")),
+                        TestPaths::source(QStringLiteral("templates"))});
 }
 
 void TstReportPages::ledgerRunningTotalsCarriedAndBroughtForward()
@@ -151,6 +155,50 @@ void TstReportPages::ledgerRunningTotalsCarriedAndBroughtForward()
     for (auto it = f.totals.cbegin(); it != f.totals.cend(); ++it)
         QVERIFY2(pages.join(u'\n').contains(QStringLiteral("Total %1 %2").arg(it.key(), money(it.value()))),
                  qPrintable(it.key()));
+}
+
+void TstReportPages::purchaseRateReportPrintsItsDatesAndRates()
+{
+    ReportRequest rq;
+    rq.setReportFileName("RptPrdPurRate.rpt");
+    rq.setFormula("CompName", "Velmora Traders");
+    rq.setTableRows("TmpPurRate",
+                    TableRows{{"TmpPurRateId", "DocDate", "DocNo", "Product", "PurRate", "FinalRate"},
+                              {{1, "2023-06-01", "PB 12", "Cement 50 kg", 320.5, 331.125},
+                               {2, "2023-06-15", "PB 19", "Steel rod", 58.0, 60.0}}});
+    const QStringList texts = buildReport(rq).pages.first().texts();
+    const QStringList detail = texts.mid(texts.indexOf("Effective Rate") + 1, 10);
+    QCOMPARE(detail, QStringList({"01-06-2023", "PB 12", "Cement 50 kg", "320.50", "331.13", "15-06-2023",
+                                  "PB 19", "Steel rod", "58.00", "60.00"}));
+}
+
+void TstReportPages::suppressionAndWrappedLineBreaks()
+{
+    const ReportTemplate tpl = ReportTemplate::parse("table T\n"
+                                                     "band detail 5\n"
+                                                     "  text 0 0 40 5 wrap : {T.Note}\n"
+                                                     "  text 50 0 20 5 right decimals=2 : {T.Amount}\n"
+                                                     "  suppress {T.Amount} = 0\n"
+                                                     "band report-footer 5\n"
+                                                     "  text 0 0 40 5 : 'Lines ' & ToText(Count(), 0)\n"
+                                                     "  suppress-band Count() = 0\n",
+                                                     "inline.rpt");
+    ReportData data;
+    for (const char* c : {"Note", "Amount"})
+        data.rows.addColumn("T", c);
+    data.rows.rows = {{Value::fromText("Ship to:\nGodown 4\nPune"), Value::number(0)},
+                      {Value::fromText("Paid"), Value::number(12.5)}};
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QCOMPARE(doc.pages.first().texts(),
+             QStringList({"Ship to:", "Godown 4", "Pune", "Paid", "12.50", "Lines 2"}));
+    // The three-line note grows its row: the next row starts below its last line.
+    const QList<DrawItem>& items = doc.pages.first().items;
+    QVERIFY(items.at(3).rect.top() >= items.at(2).rect.bottom() - 0.01);
+
+    ReportData none;
+    for (const char* c : {"Note", "Amount"})
+        none.rows.addColumn("T", c);
+    QVERIFY(layoutReport(tpl, none, nullptr).pages.first().texts().isEmpty());
 }
 
 ZENTAVO_TEST_MAIN(TstReportPages)
