@@ -238,6 +238,63 @@ QString linkKey(const std::vector<Value>& row, const QList<int>& cols)
     return key;
 }
 
+QVariant linkValue(const Value& v)
+{
+    switch (v.kind) {
+    case Value::Kind::Number:
+        return v.num;
+    case Value::Kind::Text:
+        return v.text;
+    case Value::Kind::Date:
+        return v.date;
+    case Value::Kind::Bool:
+        return v.flag;
+    case Value::Kind::Null:
+        break;
+    }
+    return {};
+}
+
+// The rows of a subreport for one row of the report: its links become a selection with bound
+// values, together with the caller's selection and data files for that subreport.
+ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const ReportRequest& parentRq,
+                         const RowSet& parent, int row)
+{
+    ReportRequest rq;
+    const SubreportSettings settings = parentRq.subreports().value(name.toUpper());
+    for (auto it = settings.dataFiles.cbegin(); it != settings.dataFiles.cend(); ++it)
+        rq.setDataFile(it.key(), it.value());
+    for (auto it = parentRq.tableRows().cbegin(); it != parentRq.tableRows().cend(); ++it)
+        rq.setTableRows(it.key(), it.value());
+    for (const NamedFormula& f : parentRq.formulas())
+        rq.setFormula(f.name, f.value);
+    QStringList parts;
+    QVariantList params;
+    bool noKey = false;
+    for (const ReportLink& l : sub.parentLinks) {
+        const int col = parent.columnOf(l.otherTable, l.otherField);
+        if (col < 0)
+            throw ReportError(
+                QStringLiteral("The subreport %1 links to %2.%3, which is not a column of the report.")
+                    .arg(name, l.otherTable, l.otherField),
+                ReportError::kData);
+        const Value& v = parent.rows[static_cast<size_t>(row)][static_cast<size_t>(col)];
+        noKey = noKey || v.isNull();
+        // Names were checked to be plain Table.Field names when the template was read.
+        parts << QStringLiteral("{%1} = ?").arg(l.own);
+        params << linkValue(v);
+    }
+    QString selection = parts.join(QStringLiteral(" and "));
+    if (noKey)
+        selection += QStringLiteral(" and false"); // an empty key links to nothing
+    if (!settings.selection.trimmed().isEmpty()) {
+        selection = u'(' + selection + QStringLiteral(") and (") + settings.selection + u')';
+        params += settings.params;
+    }
+    rq.setSelectionFormula(selection, params);
+    return loadReportData(sub, rq, nullptr);
+}
+
 } // namespace
 
 QStringList templateFolders()
@@ -449,6 +506,17 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             }
             return false;
         });
+    }
+    // A caller's settings for a subreport the template does not have would go unused: refuse them.
+    for (auto it = request.subreports().cbegin(); it != request.subreports().cend(); ++it)
+        if (!tpl.subreport(it.key()))
+            throw ReportError(
+                QStringLiteral("The report template %1 has no subreport %2.").arg(tplName, it.key()),
+                ReportError::kTemplate);
+    if (!tpl.subreports.isEmpty()) {
+        auto parentRq = std::make_shared<const ReportRequest>(request);
+        data.subreportRows = [parentRq](const QString& name, const ReportTemplate& sub, const RowSet& parent,
+                                        int row) { return loadSubreport(name, sub, *parentRq, parent, row); };
     }
     std::vector<std::vector<Value>> ordered;
     ordered.reserve(kept.size());

@@ -38,13 +38,17 @@ int reportFunctionInt(const Value& v)
 
 const QHash<QString, QPair<int, int>>& reportFunctionArity()
 {
-    static const QHash<QString, QPair<int, int>> arity{
-        {QStringLiteral("DATEVALUE"), {1, 1}},     {QStringLiteral("FORMATDATE"), {2, 2}},
-        {QStringLiteral("AMOUNTINWORDS"), {1, 2}}, {QStringLiteral("INDIANNUMBER"), {1, 2}},
-        {QStringLiteral("LEFT"), {2, 2}},          {QStringLiteral("MID"), {2, 3}},
-        {QStringLiteral("RIGHT"), {2, 2}},         {QStringLiteral("LEN"), {1, 1}},
-        {QStringLiteral("LOWERCASE"), {1, 1}},     {QStringLiteral("ROUND"), {1, 2}},
-        {QStringLiteral("ABS"), {1, 1}}};
+    static const QHash<QString, QPair<int, int>> arity{{QStringLiteral("DATEVALUE"), {1, 1}},
+                                                       {QStringLiteral("FORMATDATE"), {2, 2}},
+                                                       {QStringLiteral("AMOUNTINWORDS"), {1, 2}},
+                                                       {QStringLiteral("INDIANNUMBER"), {1, 2}},
+                                                       {QStringLiteral("LEFT"), {2, 2}},
+                                                       {QStringLiteral("MID"), {2, 3}},
+                                                       {QStringLiteral("RIGHT"), {2, 2}},
+                                                       {QStringLiteral("LEN"), {1, 1}},
+                                                       {QStringLiteral("LOWERCASE"), {1, 1}},
+                                                       {QStringLiteral("ROUND"), {1, 2}},
+                                                       {QStringLiteral("ABS"), {1, 1}}};
     return arity;
 }
 
@@ -73,7 +77,8 @@ Value callReportFunction(const QString& name, const std::vector<Value>& args, co
     if (name == u"FORMATDATE") {
         // A text that is no ISO date is printed as it stands rather than stopping the report.
         const QString plain = args.at(0).kind == Value::Kind::Text ? args.at(0).text.trimmed() : QString();
-        if (!plain.isEmpty() && !(plain.size() >= 10 && QDate::fromString(plain.left(10), Qt::ISODate).isValid()))
+        if (!plain.isEmpty() &&
+            !(plain.size() >= 10 && QDate::fromString(plain.left(10), Qt::ISODate).isValid()))
             return Value::fromText(args.at(0).text);
         const Value d = reportFunctionDate(args.at(0), source);
         return d.isNull() ? Value::fromText(QString()) : Value::fromText(d.date.toString(text(1)));
@@ -83,7 +88,8 @@ Value callReportFunction(const QString& name, const std::vector<Value>& args, co
         return Value::fromText(mdlTextPrint::AmountInWords(args.at(0).toNumber(), mode));
     }
     if (name == u"INDIANNUMBER")
-        return Value::fromText(indianGrouped(args.at(0).toNumber(), args.size() > 1 ? reportFunctionInt(args.at(1)) : 2));
+        return Value::fromText(
+            indianGrouped(args.at(0).toNumber(), args.size() > 1 ? reportFunctionInt(args.at(1)) : 2));
     if (name == u"LEFT")
         return Value::fromText(text(0).left(std::max(0, reportFunctionInt(args.at(1)))));
     if (name == u"RIGHT")
@@ -101,8 +107,8 @@ Value callReportFunction(const QString& name, const std::vector<Value>& args, co
     if (name == u"ROUND") {
         if (args.at(0).isNull())
             return {};
-        return Value::number(
-            Rounding::halfAwayFromZero(args.at(0).toNumber(), args.size() > 1 ? reportFunctionInt(args.at(1)) : 0));
+        return Value::number(Rounding::halfAwayFromZero(args.at(0).toNumber(),
+                                                        args.size() > 1 ? reportFunctionInt(args.at(1)) : 0));
     }
     if (name == u"ABS")
         return args.at(0).isNull() ? Value() : Value::number(std::abs(args.at(0).toNumber()));

@@ -389,6 +389,12 @@ private:
             cx.continued = true;
             m_y += emitBand(*gh, cx, m_y);
         }
+        for (const auto& [band, cx] : m_subHeaders) {
+            EvalContext here = cx;
+            here.pageNumber = m_pageInSection;
+            m_y += emitBand(*band, here, m_y);
+        }
+        m_pageTop = m_y;
     }
 
     void finishPage()
@@ -416,6 +422,60 @@ private:
         here.totalPages = totalPages();
         m_y += emitBand(band, here, m_y);
         m_wrapped.clear();
+        for (const QString& name : band.subreports)
+            placeSubreport(name, here.row);
+    }
+
+    // The rows of a subreport linked to a row of the report, below the band that prints it; its
+    // page header goes again at the top of each page it continues on.
+    void placeSubreport(const QString& name, int row)
+    {
+        const ReportTemplate* sub = m_tpl.subreport(name);
+        if (!sub || !m_data.subreportRows || row < 0)
+            return;
+        ReportData rows = m_data.subreportRows(name, *sub, m_data.rows, row);
+        AggregateCache cache;
+        EvalContext base;
+        base.data = &rows.rows;
+        base.formulas = &rows.formulas;
+        base.aggregates = &cache;
+        base.pageNumber = m_pageInSection;
+        const Binder binder{&rows.rows, &rows.formulas, 0};
+        for (const ReportBand& b : sub->bands) {
+            if (b.suppress)
+                b.suppress->bind(binder);
+            for (const ReportElement& e : b.elements) {
+                if (e.expr)
+                    e.expr->bind(binder);
+                if (e.suppress)
+                    e.suppress->bind(binder);
+            }
+        }
+        const int n = static_cast<int>(rows.rows.rows.size());
+        const auto at = [&base](int r, int begin, int end) {
+            EvalContext cx = base;
+            cx.row = r;
+            cx.scopeBegin = begin;
+            cx.scopeEnd = end;
+            cx.recordNumber = r + 1;
+            return cx;
+        };
+        const ReportBand* header = sub->band(ReportBand::Kind::PageHeader);
+        const ReportBand* detail = sub->band(ReportBand::Kind::Detail);
+        if (const ReportBand* rh = sub->band(ReportBand::Kind::ReportHeader))
+            place(*rh, at(n ? 0 : -1, 0, n), detail && n ? detail->height : 0);
+        if (header)
+            place(*header, at(n ? 0 : -1, 0, n), detail && n ? detail->height : 0);
+        for (int r = 0; r < n; ++r) {
+            if (header)
+                m_subHeaders.push_back({header, at(r, 0, n)});
+            if (detail)
+                place(*detail, at(r, 0, r + 1), 0);
+            if (header)
+                m_subHeaders.pop_back();
+        }
+        if (const ReportBand* rf = sub->band(ReportBand::Kind::ReportFooter))
+            place(*rf, at(n - 1, 0, n), 0);
     }
 
     QFont fontOf(const ReportElement& e) const
@@ -567,7 +627,8 @@ private:
     AggregateCache m_lateCache;
     QSet<const ReportElement*> m_totalDependent; // fields that show TotalPages
     std::vector<DeferredElement> m_deferred;
-    std::map<const ReportElement*, WrappedText> m_wrapped; // of the band being placed
+    std::vector<std::pair<const ReportBand*, EvalContext>> m_subHeaders; // of a subreport going on
+    std::map<const ReportElement*, WrappedText> m_wrapped;               // of the band being placed
     ReportLineBreaker m_breaker;
     std::vector<int> m_groupStart; // [N] = first row of the current group N; [0] = 0
     const ReportBand* m_pageHeader = nullptr;

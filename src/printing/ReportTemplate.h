@@ -11,6 +11,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 namespace Printing {
 
@@ -45,6 +47,7 @@ struct ReportBand
     bool resetPageNumber = false; // group header: PageNumber and TotalPages count the group's pages
     bool repeat = false;          // group header: printed again at the top of a continuation page
     bool keepTogether = false;    // group header: the group starts on a new page unless it fits
+    QStringList subreports;       // printed below the band, with the rows linked to its row
 };
 
 // One pair of columns a table is linked on: its own column equals a column of an earlier table.
@@ -91,6 +94,19 @@ public:
     QList<ReportSort> groups; // outermost first
     QList<ReportBand> bands;
 
+    // Subreports: a second set of rows linked to the row of the band that prints them, with
+    // bands of their own (report-header and report-footer above and below its rows, page-header
+    // again at the top of a continuation page, detail and groups as in a report).
+    struct Subreport
+    {
+        QString name;
+        std::shared_ptr<const ReportTemplate> tpl;
+    };
+    QList<Subreport> subreports;
+    // A subreport's links to the report that prints it: its column = the printing row's column.
+    QList<ReportLink> parentLinks; // own = "Table.Field" of the subreport; other = of the report
+
+    const ReportTemplate* subreport(const QString& name) const;
     const ReportBand* band(ReportBand::Kind kind, int group = 0) const;
     QSizeF paperSize() const; // mm, as printed (landscape turns the page)
     QRectF printable() const; // mm, the area inside the margins

@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "db/Query.h"
+#include "mdlTextPrint.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void ledgerRunningTotalsCarriedAndBroughtForward();
     void purchaseRateReportPrintsItsDatesAndRates();
     void suppressionAndWrappedLineBreaks();
+    void invoiceWithLinesAndTermsOverTwoPages();
+    void subreportSettingsForNoSubreportAreRefused();
 };
 
 void TstReportPages::initTestCase()
@@ -199,6 +202,87 @@ void TstReportPages::suppressionAndWrappedLineBreaks()
     for (const char* c : {"Note", "Amount"})
         none.rows.addColumn("T", c);
     QVERIFY(layoutReport(tpl, none, nullptr).pages.first().texts().isEmpty());
+}
+
+namespace {
+
+// Invoice 1 with 60 lines and 2 terms, invoice 2 with 3 lines and 1 term, in one year file.
+ReportRequest invoiceRequest(TestDb& t, double* total)
+{
+    QSqlDatabase cn =
+        t.plain("Y1.sdb", {"CREATE TABLE Inv (InvId INTEGER, InvNo TEXT, Party TEXT)",
+                           "CREATE TABLE InvLine (InvId INTEGER, SrNo INTEGER, Product TEXT, Amount REAL)",
+                           "CREATE TABLE InvTerm (InvId INTEGER, TermNo INTEGER, Term TEXT)"});
+    db::execBatch(cn, "INSERT INTO Inv VALUES (?, ?, ?)",
+                  {{1, "INV-001", "Asha Stores"}, {2, "INV-002", "Bharat & Co"}});
+    QList<db::Params> lines;
+    *total = 0;
+    for (int i = 1; i <= 60; ++i) {
+        lines << db::Params{1, i, QStringLiteral("Product %1").arg(i), i * 10.25};
+        *total += i * 10.25;
+    }
+    for (int i = 1; i <= 3; ++i)
+        lines << db::Params{2, i, QStringLiteral("Other %1").arg(i), 1.0};
+    db::execBatch(cn, "INSERT INTO InvLine VALUES (?, ?, ?, ?)", lines);
+    db::execBatch(cn, "INSERT INTO InvTerm VALUES (?, ?, ?)",
+                  {{1, 2, "Interest at 18% after 30 days."},
+                   {1, 1, "Goods once sold are not taken back."},
+                   {2, 1, "Cash only."}});
+    ReportRequest rq;
+    rq.setReportFileName("RptInvoice.rpt");
+    rq.setDataFile(0, t.path("Y1.sdb"));
+    rq.subreport("Lines").dataFiles.insert(0, t.path("Y1.sdb"));
+    rq.subreport("Terms").dataFiles.insert(0, t.path("Y1.sdb"));
+    rq.setSelectionFormula("{Inv.InvId} = ?", {1});
+    return rq;
+}
+
+} // namespace
+
+void TstReportPages::invoiceWithLinesAndTermsOverTwoPages()
+{
+    TestDb t;
+    double total = 0;
+    ReportRequest rq = invoiceRequest(t, &total);
+    rq.setDestination(Destination::File);
+    rq.setPrintFileName(t.path("invoice.pdf"));
+    runReport(rq);
+    const QStringList pages = pdfPages(t.path("invoice.pdf"));
+    QCOMPARE(pages.size(), 2);
+    QString all;
+    for (int p = 0; p < pages.size(); ++p) {
+        QVERIFY2(pages.at(p).contains("Tax Invoice INV-001"), qPrintable(pages.at(p)));
+        QVERIFY(pages.at(p).contains("To Asha Stores"));
+        QVERIFY(pages.at(p).contains("Product\n") || pages.at(p).contains("Product "));
+        QVERIFY(pages.at(p).contains(QStringLiteral("Page %1 of 2").arg(p + 1)));
+        all += pages.at(p);
+    }
+    for (int i = 1; i <= 60; ++i)
+        QVERIFY2(all.contains(QRegularExpression(QStringLiteral("Product %1(?!\\d)").arg(i))),
+                 qPrintable(QString::number(i)));
+    QVERIFY(!all.contains("Other 1") && !all.contains("INV-002") && !all.contains("Cash only."));
+    QVERIFY(all.contains(QString::number(total, 'f', 2)));
+    QVERIFY(all.contains(mdlTextPrint::AmountInWords(total, 0).simplified()) ||
+            all.simplified().contains(mdlTextPrint::AmountInWords(total, 0).simplified()));
+    // The terms follow the lines, in their order.
+    const QString last = pages.last().simplified();
+    QVERIFY(last.indexOf("Terms") > last.indexOf("Total"));
+    QVERIFY(last.indexOf("1. Goods once sold") < last.indexOf("2. Interest at 18%"));
+}
+
+void TstReportPages::subreportSettingsForNoSubreportAreRefused()
+{
+    TestDb t;
+    double total = 0;
+    ReportRequest rq = invoiceRequest(t, &total);
+    rq.subreport("Charges").selection = "{InvCharge.Amount} > 0";
+    try {
+        buildReport(rq);
+        QFAIL("settings for a subreport the template does not have were ignored");
+    } catch (const ReportError& e) {
+        QCOMPARE(e.number(), ReportError::kTemplate);
+        QVERIFY2(e.description().contains("has no subreport CHARGES"), qPrintable(e.description()));
+    }
 }
 
 ZENTAVO_TEST_MAIN(TstReportPages)
