@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "ReportError.h"
 #include "ReportProgress.h"
+#include "ReportSql.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -46,53 +47,164 @@ struct Table
     std::vector<std::vector<Value>> rows;
 };
 
-Table readTable(const ReportTable& t, int position, const ReportRequest& request)
+// Where a table of the template comes from, and its columns.
+struct TableSource
 {
-    Table out;
+    bool inMemory = false;
+    QString path;
+    QStringList columns;
+    QList<SqlColumn::Affinity> affinities;
+    int firstColumn = 0; // in the row set
+};
+
+QString quotedName(const QString& name)
+{
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+[[noreturn]] void failRead(const ReportTable& t, const QString& path, const QString& why)
+{
+    throw ReportError(QStringLiteral("The table %1 cannot be read from %2: %3")
+                          .arg(t.name, QFileInfo(path).fileName(), why),
+                      ReportError::kData);
+}
+
+TableSource describeTable(const ReportTable& t, int position, const ReportRequest& request)
+{
+    TableSource out;
     const auto inMemory = request.tableRows().constFind(t.name.toUpper());
     if (inMemory != request.tableRows().constEnd()) {
+        out.inMemory = true;
         out.columns = inMemory->columns;
-        for (const QVariantList& r : inMemory->rows) {
-            std::vector<Value> row;
-            row.reserve(static_cast<size_t>(out.columns.size()));
-            for (int c = 0; c < out.columns.size(); ++c)
-                row.push_back(Value::fromVariant(r.value(c)));
-            out.rows.push_back(std::move(row));
-        }
+        for (qsizetype c = 0; c < out.columns.size(); ++c)
+            out.affinities << SqlColumn::Affinity::Other;
         return out;
     }
-    QString path = request.dataFile(position);
-    if (path.isEmpty())
-        path = fileOfKind(t.fileKind);
-    if (path.isEmpty())
+    out.path = request.dataFile(position);
+    if (out.path.isEmpty())
+        out.path = fileOfKind(t.fileKind);
+    if (out.path.isEmpty())
         throw ReportError(
             QStringLiteral("No data file is given for the table %1 (position %2) of the report.")
                 .arg(t.name)
                 .arg(position),
             ReportError::kData);
     try {
-        const QSqlDatabase cn = db::open(path, db::OpenMode::Existing);
-        // The table name comes from the template, checked to be a plain name when it was read.
-        QSqlQuery q = db::exec(cn, QStringLiteral("SELECT * FROM \"%1\"").arg(t.name));
-        const QSqlRecord rec = q.record();
-        for (int c = 0; c < rec.count(); ++c)
-            out.columns << rec.fieldName(c);
+        const QSqlDatabase cn = db::open(out.path, db::OpenMode::Existing);
+        QSqlQuery q = db::exec(cn, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {t.name});
+        while (q.next()) {
+            out.columns << q.value(0).toString();
+            out.affinities << affinityOf(q.value(1).toString());
+        }
+    } catch (const db::DbError& e) {
+        failRead(t, out.path, e.description());
+    }
+    if (out.columns.isEmpty())
+        failRead(t, out.path, QStringLiteral("there is no such table."));
+    return out;
+}
+
+int columnIn(const TableSource& src, const QString& name)
+{
+    for (int c = 0; c < src.columns.size(); ++c)
+        if (src.columns.at(c).compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+[[noreturn]] void failLink(const ReportTable& t, const ReportLink& l)
+{
+    throw ReportError(
+        QStringLiteral("The link of the table %1 names a column that is not there (%2.%3 = %4.%5).")
+            .arg(t.name, t.name, l.own, l.otherTable, l.otherField),
+        ReportError::kData);
+}
+
+int tableIndex(const ReportTemplate& tpl, const QString& name)
+{
+    for (int i = 0; i < tpl.tables.size(); ++i)
+        if (tpl.tables.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// Reads tables [first, last) of one data file in one query: linked by JOINs, filtered by the
+// conditions, in the order of the first table's rows and then of each linked table's.
+Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, int first, int last,
+                 const QList<SqlCondition>& conditions)
+{
+    QStringList select, order;
+    QString from;
+    QVariantList params;
+    const auto alias = [](int i) { return QStringLiteral("a%1").arg(i); };
+    for (int i = first; i < last; ++i) {
+        const ReportTable& t = tpl.tables.at(i);
+        const TableSource& src = sources.at(i);
+        for (const QString& c : src.columns)
+            select << alias(i) + u'.' + quotedName(c);
+        order << alias(i) + QStringLiteral(".rowid");
+        if (i == first) {
+            from = quotedName(t.name) + u' ' + alias(i);
+            continue;
+        }
+        QStringList on;
+        for (const ReportLink& l : t.links) {
+            const int other = tableIndex(tpl, l.otherTable);
+            const int ownCol = columnIn(src, l.own);
+            const int otherCol = other < 0 ? -1 : columnIn(sources.at(other), l.otherField);
+            if (other < first || ownCol < 0 || otherCol < 0)
+                failLink(t, l);
+            on << alias(i) + u'.' + quotedName(src.columns.at(ownCol)) + QStringLiteral(" = ") +
+                      alias(other) + u'.' + quotedName(sources.at(other).columns.at(otherCol));
+        }
+        from += (t.leftJoin ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" JOIN ")) + quotedName(t.name) +
+                u' ' + alias(i) + QStringLiteral(" ON ") + on.join(QStringLiteral(" AND "));
+    }
+    QString sql =
+        QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;
+    QStringList where;
+    for (const SqlCondition& c : conditions) {
+        where << c.sql;
+        params += c.params;
+    }
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    Table out;
+    try {
+        const QSqlDatabase cn = db::open(sources.at(first).path, db::OpenMode::Existing);
+        // Names come from the template (checked plain names) and the file's own table description.
+        QSqlQuery q = db::exec(cn, sql, params);
+        const int width = static_cast<int>(select.size());
         while (q.next()) {
             std::vector<Value> row;
-            row.reserve(static_cast<size_t>(rec.count()));
-            for (int c = 0; c < rec.count(); ++c)
+            row.reserve(static_cast<size_t>(width));
+            for (int c = 0; c < width; ++c)
                 row.push_back(Value::fromVariant(q.value(c)));
             out.rows.push_back(std::move(row));
         }
     } catch (const db::DbError& e) {
-        throw ReportError(QStringLiteral("The table %1 cannot be read from %2: %3")
-                              .arg(t.name, QFileInfo(path).fileName(), e.description()),
-                          ReportError::kData);
+        failRead(tpl.tables.at(first), sources.at(first).path, e.description());
     }
     return out;
 }
 
-// The key a link compares: numbers by value, texts without case.
+Table readInMemory(const ReportTable& t, const ReportRequest& request)
+{
+    Table out;
+    const TableRows& rows = *request.tableRows().constFind(t.name.toUpper());
+    out.columns = rows.columns;
+    for (const QVariantList& r : rows.rows) {
+        std::vector<Value> row;
+        row.reserve(static_cast<size_t>(out.columns.size()));
+        for (int c = 0; c < out.columns.size(); ++c)
+            row.push_back(Value::fromVariant(r.value(c)));
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+// The key a link compares in memory: numbers by value, texts without case.
 QString linkKey(const Value& v)
 {
     switch (v.kind) {
@@ -111,6 +223,76 @@ QString linkKey(const Value& v)
     }
     }
     return {};
+}
+
+QString linkKey(const std::vector<Value>& row, const QList<int>& cols)
+{
+    QString key;
+    for (int c : cols) {
+        const Value& v = row[static_cast<size_t>(c)];
+        // A Null matches nothing, as in SQL.
+        if (v.isNull())
+            return {};
+        key += linkKey(v) + u'\x1f';
+    }
+    return key;
+}
+
+QVariant linkValue(const Value& v)
+{
+    switch (v.kind) {
+    case Value::Kind::Number:
+        return v.num;
+    case Value::Kind::Text:
+        return v.text;
+    case Value::Kind::Date:
+        return v.date;
+    case Value::Kind::Bool:
+        return v.flag;
+    case Value::Kind::Null:
+        break;
+    }
+    return {};
+}
+
+// The rows of a subreport for one row of the report: its links become a selection with bound
+// values, together with the caller's selection and data files for that subreport.
+ReportData loadSubreport(const QString& name, const ReportTemplate& sub, const ReportRequest& parentRq,
+                         const RowSet& parent, int row)
+{
+    ReportRequest rq;
+    const SubreportSettings settings = parentRq.subreports().value(name.toUpper());
+    for (auto it = settings.dataFiles.cbegin(); it != settings.dataFiles.cend(); ++it)
+        rq.setDataFile(it.key(), it.value());
+    for (auto it = parentRq.tableRows().cbegin(); it != parentRq.tableRows().cend(); ++it)
+        rq.setTableRows(it.key(), it.value());
+    for (const NamedFormula& f : parentRq.formulas())
+        rq.setFormula(f.name, f.value);
+    QStringList parts;
+    QVariantList params;
+    bool noKey = false;
+    for (const ReportLink& l : sub.parentLinks) {
+        const int col = parent.columnOf(l.otherTable, l.otherField);
+        if (col < 0)
+            throw ReportError(
+                QStringLiteral("The subreport %1 links to %2.%3, which is not a column of the report.")
+                    .arg(name, l.otherTable, l.otherField),
+                ReportError::kData);
+        const Value& v = parent.rows[static_cast<size_t>(row)][static_cast<size_t>(col)];
+        noKey = noKey || v.isNull();
+        // Names were checked to be plain Table.Field names when the template was read.
+        parts << QStringLiteral("{%1} = ?").arg(l.own);
+        params << linkValue(v);
+    }
+    QString selection = parts.join(QStringLiteral(" and "));
+    if (noKey)
+        selection += QStringLiteral(" and false"); // an empty key links to nothing
+    if (!settings.selection.trimmed().isEmpty()) {
+        selection = u'(' + selection + QStringLiteral(") and (") + settings.selection + u')';
+        params += settings.params;
+    }
+    rq.setSelectionFormula(selection, params);
+    return loadReportData(sub, rq, nullptr);
 }
 
 } // namespace
@@ -161,62 +343,16 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
     RowSet& rs = data.rows;
     checkedStep(progress, 0, 0, QStringLiteral("Reading the report's data..."));
 
-    // Link the tables: each later table joins the rows built so far.
-    std::vector<std::vector<Value>> rows;
+    // The columns of every table first, so that the formulas and selections are checked (and the
+    // selection handed to SQLite) before a row is read.
+    QList<TableSource> sources;
     for (int i = 0; i < tpl.tables.size(); ++i) {
-        const ReportTable& t = tpl.tables.at(i);
-        Table table = readTable(t, i, request);
-        const int width = static_cast<int>(table.columns.size());
-        int otherCol = -1, ownCol = -1;
-        if (i > 0 && !t.linkOwn.isEmpty()) {
-            otherCol = rs.columnOf(t.linkOtherTable, t.linkOtherField);
-            for (int c = 0; c < width; ++c)
-                if (table.columns.at(c).compare(t.linkOwn, Qt::CaseInsensitive) == 0)
-                    ownCol = c;
-            if (otherCol < 0 || ownCol < 0)
-                throw ReportError(
-                    QStringLiteral(
-                        "The link of the table %1 names a column that is not there (%2.%3 = %4.%5).")
-                        .arg(t.name, t.name, t.linkOwn, t.linkOtherTable, t.linkOtherField),
-                    ReportError::kData);
-        }
-        for (const QString& c : std::as_const(table.columns))
-            rs.addColumn(t.name, c);
-        if (i == 0) {
-            rows = std::move(table.rows);
-            continue;
-        }
-        std::vector<std::vector<Value>> joined;
-        if (ownCol >= 0) {
-            QHash<QString, QList<int>> byKey;
-            for (int r = 0; r < static_cast<int>(table.rows.size()); ++r)
-                byKey[linkKey(table.rows[static_cast<size_t>(r)][static_cast<size_t>(ownCol)])] << r;
-            for (auto& left : rows) {
-                const QList<int> matches = byKey.value(linkKey(left[static_cast<size_t>(otherCol)]));
-                if (matches.isEmpty() && t.leftJoin) {
-                    auto row = left;
-                    row.resize(row.size() + static_cast<size_t>(width));
-                    joined.push_back(std::move(row));
-                }
-                for (int m : matches) {
-                    auto row = left;
-                    const auto& right = table.rows[static_cast<size_t>(m)];
-                    row.insert(row.end(), right.begin(), right.end());
-                    joined.push_back(std::move(row));
-                }
-            }
-        } else {
-            for (const auto& left : rows)
-                for (const auto& right : table.rows) {
-                    auto row = left;
-                    row.insert(row.end(), right.begin(), right.end());
-                    joined.push_back(std::move(row));
-                }
-        }
-        rows = std::move(joined);
+        TableSource src = describeTable(tpl.tables.at(i), i, request);
+        src.firstColumn = static_cast<int>(rs.columns.size());
+        for (const QString& c : std::as_const(src.columns))
+            rs.addColumn(tpl.tables.at(i).name, c);
+        sources << src;
     }
-    rs.rows = std::move(rows);
-    data.rowsRead = static_cast<int>(rs.rows.size());
 
     // Named formulas: the template's, then the caller's values over them.
     const QString tplName = QFileInfo(tpl.fileName).fileName();
@@ -243,6 +379,93 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
         s.expr->bind(binder);
     for (const ReportSort& s : tpl.sorts)
         s.expr->bind(binder);
+
+    // The tables of the first table's data file that follow it are joined by SQLite, which also
+    // applies what it can of the selections; each further table is read alone and linked here.
+    int joined = 0;
+    if (!sources.first().inMemory) {
+        joined = 1;
+        while (joined < sources.size() && !sources.at(joined).inMemory &&
+               sources.at(joined).path == sources.first().path)
+            ++joined;
+    }
+    const auto tableOfColumn = [&](int column) {
+        int t = 0;
+        while (t + 1 < sources.size() && sources.at(t + 1).firstColumn <= column)
+            ++t;
+        return t;
+    };
+    EvalContext constants;
+    constants.formulas = &data.formulas;
+    constants.params = &request.selectionParams();
+    const auto conditionsFor = [&](int first, int last) {
+        const SqlColumnLookup lookup = [&](int column) -> std::optional<SqlColumn> {
+            const int t = tableOfColumn(column);
+            if (t < first || t >= last)
+                return std::nullopt;
+            const TableSource& src = sources.at(t);
+            const int c = column - src.firstColumn;
+            return SqlColumn{QStringLiteral("a%1.").arg(t) + quotedName(src.columns.at(c)),
+                             src.affinities.at(c)};
+        };
+        QList<SqlCondition> out;
+        if (ownSelection)
+            out += sqlConditions(*ownSelection, lookup, constants);
+        if (callerSelection) {
+            EvalContext withParams = constants;
+            out += sqlConditions(*callerSelection, lookup, withParams);
+        }
+        return out;
+    };
+
+    std::vector<std::vector<Value>> rows;
+    if (joined > 0)
+        rows = readJoined(tpl, sources, 0, joined, conditionsFor(0, joined)).rows;
+    else
+        rows = readInMemory(tpl.tables.first(), request).rows;
+    for (int i = std::max(joined, 1); i < tpl.tables.size(); ++i) {
+        const ReportTable& t = tpl.tables.at(i);
+        const TableSource& src = sources.at(i);
+        // A left-linked table keeps every row: its own conditions are tested after the link.
+        Table table = src.inMemory ? readInMemory(t, request)
+                                   : readJoined(tpl, sources, i, i + 1,
+                                                t.leftJoin ? QList<SqlCondition>() : conditionsFor(i, i + 1));
+        const int width = static_cast<int>(src.columns.size());
+        QList<int> ownCols, otherCols;
+        for (const ReportLink& l : t.links) {
+            const int own = columnIn(src, l.own);
+            const int other = rs.columnOf(l.otherTable, l.otherField);
+            if (own < 0 || other < 0)
+                failLink(t, l);
+            ownCols << own;
+            otherCols << other;
+        }
+        QHash<QString, QList<int>> byKey;
+        for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+            const QString key = linkKey(table.rows[static_cast<size_t>(r)], ownCols);
+            if (!key.isEmpty())
+                byKey[key] << r;
+        }
+        std::vector<std::vector<Value>> linked;
+        for (auto& left : rows) {
+            const QString key = linkKey(left, otherCols);
+            const QList<int> matches = key.isEmpty() ? QList<int>() : byKey.value(key);
+            if (matches.isEmpty() && t.leftJoin) {
+                auto row = left;
+                row.resize(row.size() + static_cast<size_t>(width));
+                linked.push_back(std::move(row));
+            }
+            for (int m : matches) {
+                auto row = left;
+                const auto& right = table.rows[static_cast<size_t>(m)];
+                row.insert(row.end(), right.begin(), right.end());
+                linked.push_back(std::move(row));
+            }
+        }
+        rows = std::move(linked);
+    }
+    rs.rows = std::move(rows);
+    data.rowsRead = static_cast<int>(rs.rows.size());
 
     // Keep the rows that pass both selections.
     EvalContext cx;
@@ -283,6 +506,17 @@ ReportData loadReportData(const ReportTemplate& tpl, const ReportRequest& reques
             }
             return false;
         });
+    }
+    // A caller's settings for a subreport the template does not have would go unused: refuse them.
+    for (auto it = request.subreports().cbegin(); it != request.subreports().cend(); ++it)
+        if (!tpl.subreport(it.key()))
+            throw ReportError(
+                QStringLiteral("The report template %1 has no subreport %2.").arg(tplName, it.key()),
+                ReportError::kTemplate);
+    if (!tpl.subreports.isEmpty()) {
+        auto parentRq = std::make_shared<const ReportRequest>(request);
+        data.subreportRows = [parentRq](const QString& name, const ReportTemplate& sub, const RowSet& parent,
+                                        int row) { return loadSubreport(name, sub, *parentRq, parent, row); };
     }
     std::vector<std::vector<Value>> ordered;
     ordered.reserve(kept.size());

@@ -6,6 +6,7 @@
 #include "ReportTemplate.h"
 
 #include <QStringList>
+#include <functional>
 
 class WorkProgress;
 
@@ -25,7 +26,10 @@ struct ReportData
 {
     RowSet rows; // selected rows, in printing order
     FormulaTable formulas;
-    int rowsRead = 0; // before the selection
+    int rowsRead = 0; // what SQLite returned, before the rest of the selection
+    // The rows of a subreport of the template linked to one of these rows (set when it has any).
+    std::function<ReportData(const QString& name, const ReportTemplate& sub, const RowSet& parent, int row)>
+        subreportRows;
 };
 
 // Reads the template's tables (in-memory rows, the caller's data files, or the template's default

@@ -2,7 +2,9 @@
 #include "ReportExpr.h"
 
 #include "ReportError.h"
+#include "ReportFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Printing {
@@ -166,6 +168,11 @@ int compareValues(const Value& a, const Value& b)
         return sa.compare(sb, Qt::CaseInsensitive) < 0 ? -1
                                                        : (sa.compare(sb, Qt::CaseInsensitive) > 0 ? 1 : 0);
     }
+    if (a.kind == K::Text && b.kind == K::Text) {
+        // Two texts compare as texts (numbers kept as text included); sorting compares many.
+        const int c = a.text.compare(b.text, Qt::CaseInsensitive);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
     double na = 0, nb = 0;
     const bool aNum =
         a.kind == K::Number || a.kind == K::Bool || (a.kind == K::Text && numericText(a.text, &na));
@@ -181,6 +188,27 @@ int compareValues(const Value& a, const Value& b)
     }
     const int c = a.toDisplay().compare(b.toDisplay(), Qt::CaseInsensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+bool equalValues(const Value& a, const Value& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    return compareValues(a, b) == 0;
+}
+
+AggregateCache::State* AggregateCache::find(const void* expr, const void* data, int begin)
+{
+    const auto it = m_states.find(Key{expr, data, begin});
+    return it == m_states.end() ? nullptr : &it->second;
+}
+
+AggregateCache::State& AggregateCache::insert(const void* expr, const void* data, int begin)
+{
+    State& s = m_states[Key{expr, data, begin}];
+    s = State();
+    s.end = begin;
+    return s;
 }
 
 // ---- row sets and formulas -------------------------------------------------------------------
@@ -586,7 +614,8 @@ private:
             return e;
         }
         static const QStringList specials{QStringLiteral("PAGENUMBER"), QStringLiteral("RECORDNUMBER"),
-                                          QStringLiteral("PRINTDATE")};
+                                          QStringLiteral("PRINTDATE"), QStringLiteral("TOTALPAGES"),
+                                          QStringLiteral("CONTINUED")};
         if (specials.contains(upper)) {
             auto e = node(Expr::Op::Special);
             e->name = upper;
@@ -598,12 +627,12 @@ private:
                                                                {QStringLiteral("TRIM"), {1, 1}},
                                                                {QStringLiteral("UPPERCASE"), {1, 1}},
                                                                {QStringLiteral("IIF"), {3, 3}}};
-        static const QHash<QString, QPair<int, int>> aggregates{{QStringLiteral("SUM"), {1, 1}},
-                                                                {QStringLiteral("COUNT"), {0, 1}},
-                                                                {QStringLiteral("MIN"), {1, 1}},
-                                                                {QStringLiteral("MAX"), {1, 1}},
-                                                                {QStringLiteral("AVG"), {1, 1}}};
-        const bool isFunc = functions.contains(upper);
+        static const QHash<QString, QPair<int, int>> aggregates{
+            {QStringLiteral("SUM"), {1, 1}},         {QStringLiteral("COUNT"), {0, 1}},
+            {QStringLiteral("MIN"), {1, 1}},         {QStringLiteral("MAX"), {1, 1}},
+            {QStringLiteral("AVG"), {1, 1}},         {QStringLiteral("RUNNINGSUM"), {1, 2}},
+            {QStringLiteral("RUNNINGCOUNT"), {0, 1}}};
+        const bool isFunc = functions.contains(upper) || reportFunctionArity().contains(upper);
         const bool isAgg = aggregates.contains(upper);
         if (!isFunc && !isAgg)
             fail(QStringLiteral("\"%1\" is not a known name (fields are written {Table.Field})").arg(word));
@@ -627,13 +656,19 @@ private:
         }
         if (isAgg)
             --m_aggregateDepth;
-        const auto [least, most] = isAgg ? aggregates.value(upper) : functions.value(upper);
+        const auto [least, most] =
+            isAgg ? aggregates.value(upper) : functions.value(upper, reportFunctionArity().value(upper));
         const int count = static_cast<int>(e->args.size());
         if (count < least || count > most)
             fail(QStringLiteral("%1 takes %2 value(s)")
                      .arg(word)
                      .arg(least == most ? QString::number(least)
                                         : QStringLiteral("%1 to %2").arg(least).arg(most)));
+        // The group a running total starts again with is a plain number, known before any row.
+        if (upper.startsWith(u"RUNNING") && count == least + 1 &&
+            (e->args.back()->op != Expr::Op::Literal || e->args.back()->literal.kind != Value::Kind::Number ||
+             e->args.back()->literal.num < 0))
+            fail(QStringLiteral("the last value of %1 is a group number").arg(word));
         expect(Tok::RParen, ") to close the function");
         return e;
     }
@@ -758,6 +793,10 @@ Value Expr::eval(const EvalContext& cx) const
             return Value::number(cx.pageNumber);
         if (name == u"RECORDNUMBER")
             return Value::number(cx.recordNumber);
+        if (name == u"TOTALPAGES")
+            return Value::number(cx.totalPages);
+        if (name == u"CONTINUED")
+            return Value::boolean(cx.continued);
         return Value::fromDate(QDate::currentDate());
     case Op::Neg:
         return Value::number(-args[0]->eval(cx).toNumber());
@@ -768,9 +807,9 @@ Value Expr::eval(const EvalContext& cx) const
     case Op::Or:
         return Value::boolean(truth(*this, args[0]->eval(cx)) || truth(*this, args[1]->eval(cx)));
     case Op::Eq:
-        return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) == 0);
+        return Value::boolean(equalValues(args[0]->eval(cx), args[1]->eval(cx)));
     case Op::Ne:
-        return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) != 0);
+        return Value::boolean(!equalValues(args[0]->eval(cx), args[1]->eval(cx)));
     case Op::Lt:
         return Value::boolean(compareValues(args[0]->eval(cx), args[1]->eval(cx)) < 0);
     case Op::Le:
@@ -782,7 +821,7 @@ Value Expr::eval(const EvalContext& cx) const
     case Op::In: {
         const Value v = args[0]->eval(cx);
         for (const auto& item : args[1]->args)
-            if (compareValues(v, item->eval(cx)) == 0)
+            if (equalValues(v, item->eval(cx)))
                 return Value::boolean(true);
         return Value::boolean(false);
     }
@@ -829,34 +868,72 @@ Value Expr::eval(const EvalContext& cx) const
             return Value::fromText(args[0]->eval(cx).toDisplay().trimmed());
         if (name == u"UPPERCASE")
             return Value::fromText(args[0]->eval(cx).toDisplay().toUpper());
+        if (name != u"IIF") {
+            std::vector<Value> values;
+            values.reserve(args.size());
+            for (const auto& a : args)
+                values.push_back(a->eval(cx));
+            return callReportFunction(name, values, source);
+        }
         return truth(*this, args[0]->eval(cx)) ? args[1]->eval(cx) : args[2]->eval(cx);
     }
     case Op::Agg: {
+        const bool running = name.startsWith(u"RUNNING");
+        int begin = cx.scopeBegin;
+        int end = cx.scopeEnd;
+        const bool counting = name == u"COUNT" || name == u"RUNNINGCOUNT";
+        const int valueArgs = counting ? 0 : 1;
+        if (running) {
+            begin = 0;
+            end = cx.runEnd >= 0 ? cx.runEnd : cx.scopeEnd;
+            if (static_cast<int>(args.size()) > valueArgs) {
+                const int level = static_cast<int>(args.back()->literal.num);
+                if (level > 0) {
+                    if (!cx.groupStarts || level >= static_cast<int>(cx.groupStarts->size()))
+                        evalFail(*this, QStringLiteral("the report has no group %1").arg(level));
+                    begin = std::min((*cx.groupStarts)[static_cast<size_t>(level)], end);
+                }
+            }
+        }
+        const Expr* arg = valueArgs ? args[0].get() : (args.empty() || running ? nullptr : args[0].get());
+        AggregateCache::State fresh;
+        fresh.end = begin;
+        AggregateCache::State* st = nullptr;
+        if (cx.aggregates) {
+            // Subreports have rows of their own: the band tells them apart as well.
+            const void* tag = cx.scopeTag ? cx.scopeTag : cx.data;
+            st = cx.aggregates->find(this, tag, begin);
+            if (!st || st->end > end)
+                st = &cx.aggregates->insert(this, tag, begin);
+        } else {
+            st = &fresh;
+        }
         EvalContext inner = cx;
-        double sum = 0;
-        int count = 0;
-        Value best;
-        for (int r = cx.scopeBegin; r < cx.scopeEnd; ++r) {
+        for (int r = st->end; r < end; ++r) {
             inner.row = r;
-            if (args.empty()) {
-                ++count;
+            if (!arg) {
+                ++st->count;
                 continue;
             }
-            const Value v = args[0]->eval(inner);
+            const Value v = arg->eval(inner);
             if (v.isNull())
                 continue;
-            ++count;
-            sum += v.toNumber();
-            if (best.isNull() || (name == u"MIN" ? compareValues(v, best) < 0 : compareValues(v, best) > 0))
-                best = v;
+            ++st->count;
+            st->sum += v.toNumber();
+            if (!st->hasBest ||
+                (name == u"MIN" ? compareValues(v, st->best) < 0 : compareValues(v, st->best) > 0)) {
+                st->best = v;
+                st->hasBest = true;
+            }
         }
-        if (name == u"COUNT")
-            return Value::number(count);
-        if (name == u"SUM")
-            return Value::number(sum);
+        st->end = std::max(st->end, end);
+        if (counting)
+            return Value::number(st->count);
+        if (name == u"SUM" || name == u"RUNNINGSUM")
+            return Value::number(st->sum);
         if (name == u"AVG")
-            return count ? Value::number(sum / count) : Value{};
-        return best;
+            return st->count ? Value::number(st->sum / st->count) : Value{};
+        return st->hasBest ? st->best : Value{};
     }
     }
     return {};

@@ -10,8 +10,22 @@
 //   x in [1, 2, 3]       membership
 //   and or not ( )       logic;  + - * / and & (text joining)
 //   Sum(x) Count() Min(x) Max(x) Avg(x)   over the rows of the band's scope (group, page, report)
-//   ToText(x, decimals) Trim(x) UpperCase(x) IIf(cond, a, b)
-//   PageNumber  RecordNumber  PrintDate
+//   RunningSum(x) RunningCount()           over the rows printed so far: in the page header the
+//                        rows before the page (brought forward), in the page footer the rows up to
+//                        the page's last (carried forward); RunningSum(x, N) starts again with
+//                        each group N
+//   ToText(x, decimals) Trim(x) UpperCase(x) LowerCase(x) IIf(cond, a, b)
+//   Left(s, n) Mid(s, start[, n]) Right(s, n) Len(s)      start counts from 1
+//   DateValue(x)         the date of an ISO text ("2023-06-01", with or without a time)
+//   FormatDate(x, "dd-MM-yyyy")   a date (or ISO text) as "dd-MM-yyyy", "dd-MMM-yyyy", "dd/MM/yy", ...;
+//                        a text that is no date is printed as it stands
+//   AmountInWords(x[, mode])      the program's amount in words (mode 0 Indian, 1 international)
+//   IndianNumber(x[, decimals])   12,34,567.00 (two decimals unless told), halves away from zero
+//   Round(x[, decimals]) Abs(x)   halves away from zero
+//   PageNumber  TotalPages  RecordNumber  PrintDate
+//   Continued            true in a group header printed again at the top of a continuation page
+//
+// = and <> compare a Null only with a Null: an empty field is not equal to 0 or ''.
 //
 // A malformed text throws ReportError (kFormula) naming the position and what was expected; an
 // unknown field or formula name is refused when the expression is bound, before any row is read.
@@ -24,6 +38,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Printing {
@@ -78,6 +93,42 @@ private:
     QHash<QString, ExprPtr> m_exprs;
 };
 
+// Totals already added up, so that a total over a growing range of rows (a running total in the
+// detail band, the same report total on every page) adds each row once: reports stay linear.
+class AggregateCache
+{
+public:
+    struct State
+    {
+        int end = 0; // rows [begin, end) are in the figures below
+        double sum = 0;
+        int count = 0;
+        bool hasBest = false;
+        Value best;
+    };
+    State* find(const void* expr, const void* tag, int begin);
+    State& insert(const void* expr, const void* tag, int begin);
+    void clear() { m_states.clear(); }
+
+private:
+    struct Key
+    {
+        const void* expr;
+        const void* data;
+        int begin;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key& k) const
+        {
+            return std::hash<const void*>()(k.expr) ^ (std::hash<const void*>()(k.data) << 1) ^
+                   (std::hash<int>()(k.begin) << 2);
+        }
+    };
+    std::unordered_map<Key, State, KeyHash> m_states;
+};
+
 // Where an expression is evaluated: the current row, the rows of the band's scope, the page.
 struct EvalContext
 {
@@ -90,6 +141,12 @@ struct EvalContext
     const FormulaTable* formulas = nullptr;
     const QVariantList* params = nullptr;
     mutable int depth = 0; // guards formulas that name each other
+    int runEnd = -1;       // RunningSum: rows before runEnd are printed; -1 = scopeEnd
+    const std::vector<int>* groupStarts = nullptr; // [N] = first row of the current group N
+    int totalPages = 0;
+    bool continued = false;
+    AggregateCache* aggregates = nullptr; // null = add every total up afresh
+    const void* scopeTag = nullptr;       // the band, so two bands' totals are kept apart
 };
 
 // Field and formula names an expression may use, checked when it is bound.
@@ -150,5 +207,7 @@ public:
 
 // The result of comparing two values: -1, 0, 1 (nulls compare as the other side's empty value).
 int compareValues(const Value& a, const Value& b);
+// Equality as = tests it: a Null equals only a Null.
+bool equalValues(const Value& a, const Value& b);
 
 } // namespace Printing

@@ -6,7 +6,14 @@
 #include "ReportProgress.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QSet>
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace Printing {
 
@@ -29,15 +36,161 @@ QStringList ReportPage::texts() const
 
 namespace {
 
+// Names of the template's formulas that show the page count, directly or through another.
+QStringList pageCountFormulas(const ReportTemplate& tpl)
+{
+    QStringList names;
+    const auto mentions = [&names](const QString& text) {
+        if (text.contains(u"TotalPages", Qt::CaseInsensitive))
+            return true;
+        for (const QString& n : std::as_const(names))
+            if (text.contains(QStringLiteral("{@%1}").arg(n), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    for (qsizetype found = -1; found != names.size();) {
+        found = names.size();
+        for (const auto& f : tpl.formulas)
+            if (!names.contains(f.first) && mentions(f.second))
+                names << f.first;
+    }
+    return names;
+}
+
+bool mentionsPageCount(const QStringList& formulas, const QString& text)
+{
+    if (text.contains(u"TotalPages", Qt::CaseInsensitive))
+        return true;
+    for (const QString& n : formulas)
+        if (text.contains(QStringLiteral("{@%1}").arg(n), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool showsPageCount(const ReportTemplate& tpl, const ReportElement& e)
+{
+    const QStringList formulas = pageCountFormulas(tpl);
+    return mentionsPageCount(formulas, e.exprText) ||
+           (e.suppress && mentionsPageCount(formulas, e.suppress->source));
+}
+
+// True when the page count decides where things go (a band shown or not, a wrapped field): then
+// a first pass counts the pages. Other fields that show it are filled in after the one pass.
+bool layoutNeedsPageCount(const ReportTemplate& tpl)
+{
+    const QStringList formulas = pageCountFormulas(tpl);
+    for (const ReportBand& b : tpl.bands) {
+        if (b.suppress && mentionsPageCount(formulas, b.suppress->source))
+            return true;
+        for (const ReportElement& e : b.elements)
+            if (e.wrap && showsPageCount(tpl, e))
+                return true;
+    }
+    return false;
+}
+
+// Line breaking of a wrapped field: measured with the font at a fine resolution, so the lines
+// fit the printer and the PDF alike.
+class ReportLineBreaker
+{
+public:
+    ReportLineBreaker() : m_device(8, 8, QImage::Format_RGB32)
+    {
+        m_device.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        m_device.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    }
+
+    // The lines of text in a column width mm wide; line breaks in the text are kept.
+    QStringList lines(const QString& text, const QFont& font, double widthMm, double* lineMm)
+    {
+        Measure& m = measure(font);
+        const QFontMetricsF& fm = *m.fm;
+        *lineMm = fm.lineSpacing() / kDpi * 25.4;
+        // A little room, so a line measured to the edge is not cut by another device's rounding
+        // (words are measured one by one, without the kerning between them).
+        const double width = widthMm * 0.97 / 25.4 * kDpi;
+        const double space = fm.horizontalAdvance(u' ');
+        QStringList out;
+        for (const QString& para : text.split(u'\n')) {
+            QString line;
+            double lineWidth = 0;
+            for (const QString& word : para.split(u' ')) {
+                const double w = m.width(word);
+                const double candidate = line.isEmpty() ? w : lineWidth + space + w;
+                if (candidate <= width) {
+                    line = line.isEmpty() ? word : line + u' ' + word;
+                    lineWidth = candidate;
+                    continue;
+                }
+                if (!line.isEmpty())
+                    out << line;
+                line = word;
+                lineWidth = w;
+                // A word wider than the column is broken where it reaches the edge.
+                while (line.size() > 1 && lineWidth > width) {
+                    int fit = 1;
+                    while (fit < line.size() && fm.horizontalAdvance(line.left(fit + 1)) <= width)
+                        ++fit;
+                    out << line.left(fit);
+                    line = line.mid(fit);
+                    lineWidth = fm.horizontalAdvance(line);
+                }
+            }
+            out << line;
+        }
+        return out;
+    }
+
+private:
+    // A font's metrics and the widths of the words measured with it (narrations repeat words).
+    struct Measure
+    {
+        std::unique_ptr<QFontMetricsF> fm;
+        QHash<QString, double> words;
+        double width(const QString& word)
+        {
+            auto it = words.constFind(word);
+            if (it != words.constEnd())
+                return *it;
+            if (words.size() > 50000)
+                words.clear();
+            return words.insert(word, fm->horizontalAdvance(word)).value();
+        }
+    };
+
+    Measure& measure(const QFont& font)
+    {
+        const QString key = font.key();
+        auto it = m_metrics.find(key);
+        if (it == m_metrics.end())
+            it = m_metrics.emplace(key, Measure{std::make_unique<QFontMetricsF>(font, &m_device), {}}).first;
+        return it->second;
+    }
+
+    static constexpr double kDpi = 1200.0;
+    QImage m_device;
+    std::map<QString, Measure> m_metrics;
+};
+
+// What a second pass needs from the first: how many pages each section has (the report, or each
+// group that starts its page numbers again).
+struct PageCounts
+{
+    std::vector<int> sectionPages;
+};
+
 class Layouter
 {
 public:
-    Layouter(const ReportTemplate& tpl, ReportData& data, Progress* progress)
-        : m_tpl(tpl), m_data(data), m_progress(progress), m_area(tpl.printable())
+    Layouter(const ReportTemplate& tpl, ReportData& data, Progress* progress, const PageCounts* counts)
+        : m_tpl(tpl), m_data(data), m_progress(progress), m_area(tpl.printable()), m_counts(counts)
     {
         m_rows = static_cast<int>(data.rows.rows.size());
         m_base.data = &data.rows;
         m_base.formulas = &data.formulas;
+        m_base.aggregates = &m_cache;
+        m_base.groupStarts = &m_groupStart;
+        m_groupStart.assign(static_cast<size_t>(tpl.groups.size()) + 1, 0);
         m_pageHeader = tpl.band(ReportBand::Kind::PageHeader);
         m_pageFooter = tpl.band(ReportBand::Kind::PageFooter);
         m_bottom = m_area.height() - (m_pageFooter ? m_pageFooter->height : 0);
@@ -50,14 +203,24 @@ public:
                     QStringLiteral("A band of the report template %1 is taller than the room on a page.")
                         .arg(QFileInfo(tpl.fileName).fileName()),
                     ReportError::kTemplate);
-            for (const ReportElement& e : b.elements)
+            if (b.suppress)
+                b.suppress->bind(binder);
+            for (const ReportElement& e : b.elements) {
                 if (e.expr)
                     e.expr->bind(binder);
+                if (e.suppress)
+                    e.suppress->bind(binder);
+            }
         }
         if (room <= 0)
             throw ReportError(QStringLiteral("The page header and footer of %1 leave no room on the page.")
                                   .arg(QFileInfo(tpl.fileName).fileName()),
                               ReportError::kTemplate);
+        m_room = room;
+        for (const ReportBand& b : tpl.bands)
+            for (const ReportElement& e : b.elements)
+                if (showsPageCount(tpl, e))
+                    m_totalDependent.insert(&e);
     }
 
     ReportDocument run()
@@ -69,22 +232,31 @@ public:
         m_doc.rowCount = m_rows;
         computeGroupEnds();
 
-        newPage(0, true);
+        newPage(0, true, false);
         if (const ReportBand* rh = m_tpl.band(ReportBand::Kind::ReportHeader))
             place(*rh, context(m_rows ? 0 : -1, 0, m_rows), 0);
         const int groups = static_cast<int>(m_tpl.groups.size());
         const ReportBand* detail = m_tpl.band(ReportBand::Kind::Detail);
-        std::vector<int> groupStart(static_cast<size_t>(groups) + 1, 0);
         for (int r = 0; r < m_rows; ++r) {
             const int level = r == 0 ? 1 : changedLevel(r);
             if (r > 0)
                 for (int gl = groups; gl >= level; --gl)
-                    groupFooter(gl, groupStart[static_cast<size_t>(gl)], r);
+                    groupFooter(gl, m_groupStart[static_cast<size_t>(gl)], r);
             for (int gl = level; gl <= groups; ++gl) {
-                groupStart[static_cast<size_t>(gl)] = r;
-                if (const ReportBand* gh = m_tpl.band(ReportBand::Kind::GroupHeader, gl))
-                    place(*gh, context(r, r, m_groupEnd[static_cast<size_t>(gl)][static_cast<size_t>(r)]),
-                          detail ? detail->height : 0);
+                m_groupStart[static_cast<size_t>(gl)] = r;
+                const ReportBand* gh = m_tpl.band(ReportBand::Kind::GroupHeader, gl);
+                if (gh && r > 0 && (gh->newPage || gh->resetPageNumber))
+                    newPage(r, false, gh->resetPageNumber);
+                else if (gh && gh->keepTogether && m_y > m_pageTop + 1e-9 &&
+                         m_y + groupHeight(gl, r) > m_bottom + 1e-9 && groupHeight(gl, r) <= m_room)
+                    newPage(r, false, false);
+                if (gh) {
+                    EvalContext cx =
+                        context(r, r, m_groupEnd[static_cast<size_t>(gl)][static_cast<size_t>(r)]);
+                    cx.runEnd = r;
+                    place(*gh, cx, detail ? detail->height : 0);
+                }
+                m_openLevels = gl;
             }
             if (detail) {
                 EvalContext cx = context(r, 0, r + 1); // a total in the detail band runs to this row
@@ -95,12 +267,15 @@ public:
         }
         if (m_rows > 0)
             for (int gl = groups; gl >= 1; --gl)
-                groupFooter(gl, groupStart[static_cast<size_t>(gl)], m_rows);
+                groupFooter(gl, m_groupStart[static_cast<size_t>(gl)], m_rows);
         if (const ReportBand* rf = m_tpl.band(ReportBand::Kind::ReportFooter))
             place(*rf, context(m_rows - 1, 0, m_rows), 0);
         finishPage();
+        emitDeferred();
         return std::move(m_doc);
     }
+
+    PageCounts counts() const { return PageCounts{m_sectionPages}; }
 
 private:
     EvalContext context(int row, int begin, int end) const
@@ -109,9 +284,35 @@ private:
         cx.row = row;
         cx.scopeBegin = begin;
         cx.scopeEnd = end;
-        cx.pageNumber = m_pageNumber;
+        cx.pageNumber = m_pageInSection;
         cx.recordNumber = row + 1;
+        cx.totalPages = totalPages();
         return cx;
+    }
+
+    int totalPages() const
+    {
+        if (!m_counts || m_section >= static_cast<int>(m_counts->sectionPages.size()))
+            return 0;
+        return m_counts->sectionPages[static_cast<size_t>(m_section)];
+    }
+
+    // The height of group `level` starting at row r, at its bands' set heights.
+    double groupHeight(int level, int r) const
+    {
+        const int end = m_groupEnd[static_cast<size_t>(level)][static_cast<size_t>(r)];
+        double h = 0;
+        for (int gl = level; gl <= static_cast<int>(m_tpl.groups.size()); ++gl) {
+            int groupsAtLevel = 0;
+            for (int i = r; i < end; i = m_groupEnd[static_cast<size_t>(gl)][static_cast<size_t>(i)])
+                ++groupsAtLevel;
+            for (const auto kind : {ReportBand::Kind::GroupHeader, ReportBand::Kind::GroupFooter})
+                if (const ReportBand* b = m_tpl.band(kind, gl))
+                    h += b->height * groupsAtLevel;
+        }
+        if (const ReportBand* d = m_tpl.band(ReportBand::Kind::Detail))
+            h += d->height * (end - r);
+        return h;
     }
 
     void computeGroupEnds()
@@ -145,22 +346,53 @@ private:
 
     void groupFooter(int level, int begin, int end)
     {
-        if (const ReportBand* gf = m_tpl.band(ReportBand::Kind::GroupFooter, level))
-            place(*gf, context(end - 1, begin, end), 0);
+        if (const ReportBand* gf = m_tpl.band(ReportBand::Kind::GroupFooter, level)) {
+            EvalContext cx = context(end - 1, begin, end);
+            cx.runEnd = end;
+            place(*gf, cx, 0);
+        }
+        m_openLevels = level - 1;
     }
 
-    void newPage(int firstRow, bool first)
+    void newPage(int firstRow, bool first, bool newSection)
     {
         if (!first)
             finishPage();
+        if (newSection && !first) {
+            ++m_section;
+            m_pageInSection = 0;
+        }
         ++m_pageNumber;
+        ++m_pageInSection;
+        if (static_cast<int>(m_sectionPages.size()) <= m_section)
+            m_sectionPages.resize(static_cast<size_t>(m_section) + 1, 0);
+        m_sectionPages[static_cast<size_t>(m_section)] = m_pageInSection;
         checkedStep(m_progress, firstRow, m_rows, QStringLiteral("Preparing page %1...").arg(m_pageNumber));
         m_doc.pages.append(ReportPage());
         m_y = 0;
         m_pageFirstRow = firstRow;
         if (m_pageHeader) {
-            emitBand(*m_pageHeader, context(firstRow < m_rows ? firstRow : m_rows - 1, 0, m_rows), 0);
-            m_y = m_pageHeader->height;
+            EvalContext cx = context(firstRow < m_rows ? firstRow : m_rows - 1, 0, m_rows);
+            cx.runEnd = firstRow; // brought forward: the rows before this page
+            m_y = emitBand(*m_pageHeader, cx, 0);
+        }
+        m_pageTop = m_y;
+        // The groups still open go on: their headers that say so are printed again.
+        for (int gl = 1; gl <= m_openLevels; ++gl) {
+            const ReportBand* gh = m_tpl.band(ReportBand::Kind::GroupHeader, gl);
+            if (!gh || !gh->repeat)
+                continue;
+            const int start = m_groupStart[static_cast<size_t>(gl)];
+            EvalContext cx =
+                context(start, start, m_groupEnd[static_cast<size_t>(gl)][static_cast<size_t>(start)]);
+            cx.runEnd = firstRow;
+            cx.continued = true;
+            m_y += emitBand(*gh, cx, m_y);
+        }
+        for (const auto& [band, cx] : m_subHeaders) {
+            EvalContext here = cx;
+            here.pageNumber = m_pageInSection;
+            m_y += emitBand(*band, here, m_y);
         }
         m_pageTop = m_y;
     }
@@ -169,71 +401,250 @@ private:
     {
         if (m_pageFooter) {
             const int end = m_lastRowPlaced + 1 > m_pageFirstRow ? m_lastRowPlaced + 1 : m_pageFirstRow;
-            emitBand(*m_pageFooter, context(end - 1, m_pageFirstRow, end), m_bottom);
+            EvalContext cx = context(end - 1, m_pageFirstRow, end);
+            cx.runEnd = end; // carried forward: the rows up to this page's last
+            emitBand(*m_pageFooter, cx, m_bottom);
         }
     }
 
     // Places a band below the last one, on a new page when it (and keepWith more) does not fit.
     void place(const ReportBand& band, const EvalContext& cx, double keepWith)
     {
-        if (m_y + band.height + keepWith > m_bottom + 1e-9 && m_y > m_pageTop + 1e-9) {
-            newPage(m_lastRowPlaced + 1, false);
-        }
         EvalContext here = cx;
-        here.pageNumber = m_pageNumber;
-        emitBand(band, here, m_y);
-        m_y += band.height;
+        here.scopeTag = &band;
+        if (band.suppress && band.suppress->test(here))
+            return;
+        const double height = bandHeight(band, here);
+        if (m_y + height + keepWith > m_bottom + 1e-9 && m_y > m_pageTop + 1e-9) {
+            newPage(m_lastRowPlaced + 1, false, false);
+        }
+        here.pageNumber = m_pageInSection;
+        here.totalPages = totalPages();
+        m_y += emitBand(band, here, m_y);
+        m_wrapped.clear();
+        for (const QString& name : band.subreports)
+            placeSubreport(name, here.row);
     }
 
-    void emitBand(const ReportBand& band, const EvalContext& cx, double top)
+    // The rows of a subreport linked to a row of the report, below the band that prints it; its
+    // page header goes again at the top of each page it continues on.
+    void placeSubreport(const QString& name, int row)
     {
-        ReportPage& page = m_doc.pages.last();
-        for (const ReportElement& e : band.elements) {
-            DrawItem item;
-            item.rect = e.rect.translated(m_area.left(), m_area.top() + top);
-            item.bold = e.bold;
-            item.italic = e.italic;
-            item.size = e.size > 0 ? e.size : m_tpl.fontSize;
-            item.align = e.align;
-            switch (e.kind) {
-            case ReportElement::Kind::Text: {
-                item.kind = DrawItem::Kind::Text;
-                const Value v = e.expr->eval(cx);
-                if (e.blankWhenZero && v.kind == Value::Kind::Number && qAbs(v.num) < 0.005)
-                    item.text.clear();
-                else
-                    item.text = v.toDisplay(v.kind == Value::Kind::Number ? e.decimals : -1);
-                if (item.text.isEmpty())
-                    continue;
-                break;
+        const ReportTemplate* sub = m_tpl.subreport(name);
+        if (!sub || !m_data.subreportRows || row < 0)
+            return;
+        ReportData rows = m_data.subreportRows(name, *sub, m_data.rows, row);
+        AggregateCache cache;
+        EvalContext base;
+        base.data = &rows.rows;
+        base.formulas = &rows.formulas;
+        base.aggregates = &cache;
+        base.pageNumber = m_pageInSection;
+        const Binder binder{&rows.rows, &rows.formulas, 0};
+        for (const ReportBand& b : sub->bands) {
+            if (b.suppress)
+                b.suppress->bind(binder);
+            for (const ReportElement& e : b.elements) {
+                if (e.expr)
+                    e.expr->bind(binder);
+                if (e.suppress)
+                    e.suppress->bind(binder);
             }
-            case ReportElement::Kind::HLine:
-            case ReportElement::Kind::VLine:
-                item.kind = DrawItem::Kind::Line;
-                break;
-            case ReportElement::Kind::Box:
-                item.kind = DrawItem::Kind::Box;
-                break;
-            }
-            page.items << item;
         }
+        const int n = static_cast<int>(rows.rows.rows.size());
+        const auto at = [&base](int r, int begin, int end) {
+            EvalContext cx = base;
+            cx.row = r;
+            cx.scopeBegin = begin;
+            cx.scopeEnd = end;
+            cx.recordNumber = r + 1;
+            return cx;
+        };
+        const ReportBand* header = sub->band(ReportBand::Kind::PageHeader);
+        const ReportBand* detail = sub->band(ReportBand::Kind::Detail);
+        if (const ReportBand* rh = sub->band(ReportBand::Kind::ReportHeader))
+            place(*rh, at(n ? 0 : -1, 0, n), detail && n ? detail->height : 0);
+        if (header)
+            place(*header, at(n ? 0 : -1, 0, n), detail && n ? detail->height : 0);
+        for (int r = 0; r < n; ++r) {
+            if (header)
+                m_subHeaders.push_back({header, at(r, 0, n)});
+            if (detail)
+                place(*detail, at(r, 0, r + 1), 0);
+            if (header)
+                m_subHeaders.pop_back();
+        }
+        if (const ReportBand* rf = sub->band(ReportBand::Kind::ReportFooter))
+            place(*rf, at(n - 1, 0, n), 0);
     }
+
+    QFont fontOf(const ReportElement& e) const
+    {
+        QFont f(m_tpl.fontFamily);
+        f.setPointSizeF(e.size > 0 ? e.size : m_tpl.fontSize);
+        f.setBold(e.bold);
+        f.setItalic(e.italic);
+        return f;
+    }
+
+    QString textOf(const ReportElement& e, const EvalContext& cx) const
+    {
+        const Value v = e.expr->eval(cx);
+        if (e.blankWhenZero && v.kind == Value::Kind::Number && qAbs(v.num) < 0.005)
+            return {};
+        return v.toDisplay(v.kind == Value::Kind::Number ? e.decimals : -1);
+    }
+
+    // The band's height on this row: its set height, or more where a wrapped field needs it.
+    double bandHeight(const ReportBand& band, const EvalContext& cx)
+    {
+        double h = band.height;
+        for (const ReportElement& e : band.elements) {
+            if (!e.wrap || e.kind != ReportElement::Kind::Text || (e.suppress && e.suppress->test(cx)))
+                continue;
+            WrappedText& w = m_wrapped[&e];
+            w.text = textOf(e, cx);
+            w.lines = m_breaker.lines(w.text, fontOf(e), e.rect.width(), &w.lineMm);
+            const QStringList& lines = w.lines;
+            const double lineMm = w.lineMm;
+            if (lines.size() > 1)
+                h = std::max(h, e.rect.top() + lines.size() * lineMm + (band.height - e.rect.bottom()));
+        }
+        return h;
+    }
+
+    // Draws a band with its top at `top`; returns the height it took.
+    double emitBand(const ReportBand& band, const EvalContext& cx, double top)
+    {
+        EvalContext here = cx;
+        here.scopeTag = &band;
+        double height = band.height;
+        for (const ReportElement& e : band.elements) {
+            // A field that shows the page count is filled in once the pages are counted.
+            if (!m_counts && m_totalDependent.contains(&e)) {
+                m_deferred.push_back(DeferredElement{static_cast<int>(m_doc.pages.size()) - 1, m_section, &e,
+                                                     here, top, m_groupStart});
+                continue;
+            }
+            height = std::max(height, emitElement(m_doc.pages.last(), e, here, top, band.height));
+        }
+        return height;
+    }
+
+    // Draws one element of a band; returns the height the band needs for it.
+    double emitElement(ReportPage& page, const ReportElement& e, const EvalContext& here, double top,
+                       double bandHeight)
+    {
+        if (e.suppress && e.suppress->test(here))
+            return 0;
+        DrawItem item;
+        item.rect = e.rect.translated(m_area.left(), m_area.top() + top);
+        item.bold = e.bold;
+        item.italic = e.italic;
+        item.underline = e.underline;
+        item.size = e.size > 0 ? e.size : m_tpl.fontSize;
+        item.align = e.align;
+        switch (e.kind) {
+        case ReportElement::Kind::Text: {
+            item.kind = DrawItem::Kind::Text;
+            item.text = textOf(e, here);
+            if (item.text.isEmpty())
+                return 0;
+            if (e.wrap) {
+                // Broken into lines when the band's height was measured, for the same text.
+                const auto known = m_wrapped.find(&e);
+                WrappedText w;
+                if (known != m_wrapped.end() && known->second.text == item.text)
+                    w = std::move(known->second);
+                else
+                    w.lines = m_breaker.lines(item.text, fontOf(e), e.rect.width(), &w.lineMm);
+                const QStringList& lines = w.lines;
+                const double lineMm = w.lineMm;
+                if (lines.size() > 1) {
+                    for (int i = 0; i < lines.size(); ++i) {
+                        DrawItem line = item;
+                        line.text = lines.at(i);
+                        line.rect =
+                            QRectF(item.rect.left(), item.rect.top() + i * lineMm, item.rect.width(), lineMm);
+                        if (!line.text.isEmpty())
+                            page.items << line;
+                    }
+                    return e.rect.top() + lines.size() * lineMm + (bandHeight - e.rect.bottom());
+                }
+            }
+            break;
+        }
+        case ReportElement::Kind::HLine:
+        case ReportElement::Kind::VLine:
+            item.kind = DrawItem::Kind::Line;
+            break;
+        case ReportElement::Kind::Box:
+            item.kind = DrawItem::Kind::Box;
+            break;
+        }
+        page.items << item;
+        return 0;
+    }
+
+    // The fields that show the page count, now that it is known. They are taken in page order,
+    // with totals of their own, so running totals among them still add each row once.
+    void emitDeferred()
+    {
+        for (DeferredElement& d : m_deferred) {
+            d.cx.totalPages = m_sectionPages[static_cast<size_t>(d.section)];
+            d.cx.aggregates = &m_lateCache;
+            d.cx.groupStarts = &d.groupStarts; // as they were where the field stands
+            emitElement(m_doc.pages[d.page], *d.element, d.cx, d.top, 0);
+        }
+        m_deferred.clear();
+    }
+
+    struct WrappedText
+    {
+        QString text;
+        QStringList lines;
+        double lineMm = 0;
+    };
+
+    struct DeferredElement
+    {
+        int page;
+        int section;
+        const ReportElement* element;
+        EvalContext cx;
+        double top;
+        std::vector<int> groupStarts;
+    };
 
     const ReportTemplate& m_tpl;
     ReportData& m_data;
     Progress* m_progress;
     QRectF m_area;
+    const PageCounts* m_counts;
     ReportDocument m_doc;
     EvalContext m_base;
+    AggregateCache m_cache;
+    AggregateCache m_lateCache;
+    QSet<const ReportElement*> m_totalDependent; // fields that show TotalPages
+    std::vector<DeferredElement> m_deferred;
+    std::vector<std::pair<const ReportBand*, EvalContext>> m_subHeaders; // of a subreport going on
+    std::map<const ReportElement*, WrappedText> m_wrapped;               // of the band being placed
+    ReportLineBreaker m_breaker;
+    std::vector<int> m_groupStart; // [N] = first row of the current group N; [0] = 0
     const ReportBand* m_pageHeader = nullptr;
     const ReportBand* m_pageFooter = nullptr;
     int m_rows = 0;
     int m_pageNumber = 0;
+    int m_pageInSection = 0;
+    int m_section = 0;
+    std::vector<int> m_sectionPages;
+    int m_openLevels = 0; // groups whose header is printed and footer not yet
     int m_pageFirstRow = 0;
     int m_lastRowPlaced = -1;
     double m_y = 0;
     double m_pageTop = 0;
     double m_bottom = 0;
+    double m_room = 0;
     std::vector<std::vector<Value>> m_groupKeys;
     std::vector<std::vector<int>> m_groupEnd;
 };
@@ -242,8 +653,19 @@ private:
 
 ReportDocument layoutReport(const ReportTemplate& tpl, ReportData& data, Progress* progress)
 {
-    Layouter l(tpl, data, progress);
-    return l.run();
+    if (!layoutNeedsPageCount(tpl)) {
+        Layouter l(tpl, data, progress, nullptr);
+        return l.run();
+    }
+    // "Page x of y": a first pass counts the pages, the second prints them with the count.
+    PageCounts counts;
+    {
+        Layouter first(tpl, data, progress, nullptr);
+        first.run();
+        counts = first.counts();
+    }
+    Layouter second(tpl, data, progress, &counts);
+    return second.run();
 }
 
 } // namespace Printing

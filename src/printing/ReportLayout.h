@@ -24,6 +24,7 @@ struct DrawItem
     Qt::Alignment align = Qt::AlignLeft;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
     double size = 9; // points
 };
 

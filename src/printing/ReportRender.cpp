@@ -51,6 +51,7 @@ void paintPage(QPainter& painter, const ReportDocument& doc, int page, double un
             font.setPointSizeF(item.size);
             font.setBold(item.bold);
             font.setItalic(item.italic);
+            font.setUnderline(item.underline);
             painter.setFont(font);
             painter.drawText(r, static_cast<int>(item.align | Qt::AlignVCenter | Qt::TextSingleLine),
                              item.text);

@@ -159,6 +159,10 @@ ReportElement parseElement(const QString& file, int line, const QString& text)
             e.italic = true;
         else if (w == u"blank-zero")
             e.blankWhenZero = true;
+        else if (w == u"underline")
+            e.underline = true;
+        else if (w == u"wrap")
+            e.wrap = true;
         else if (w.startsWith(u"size="))
             e.size = number(file, line, w.mid(5));
         else if (w.startsWith(u"decimals="))
@@ -206,6 +210,57 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
         const QString key = words.at(0).toLower();
         const QString rest = raw.mid(words.at(0).size()).trimmed();
 
+        if (key == u"subreport") {
+            // The block up to end-subreport is a template of its own; blank lines before it
+            // keep the line numbers of its messages those of this file.
+            const QString name = words.value(1);
+            if (!validName(name) || words.size() != 2)
+                templateFail(fileName, line, QStringLiteral("subreport takes a name"));
+            if (t.subreport(name))
+                templateFail(fileName, line, QStringLiteral("the subreport %1 is defined twice").arg(name));
+            int end = n + 1;
+            while (end < lines.size() && lines.at(end).trimmed().toLower() != u"end-subreport") {
+                if (splitWords(lines.at(end).trimmed()).value(0).toLower() == u"subreport")
+                    templateFail(fileName, end + 1, QStringLiteral("a subreport cannot hold another"));
+                ++end;
+            }
+            if (end >= lines.size())
+                templateFail(fileName, line,
+                             QStringLiteral("the subreport %1 has no end-subreport").arg(name));
+            const QString block = QString(n + 1, u'\n') + lines.mid(n + 1, end - n - 1).join(u'\n');
+            ReportTemplate sub = parse(block, fileName);
+            sub.title = name;
+            if (!sub.groups.isEmpty())
+                templateFail(
+                    fileName, line,
+                    QStringLiteral("the subreport %1 has groups, which a subreport cannot have").arg(name));
+            t.subreports << Subreport{name, std::make_shared<const ReportTemplate>(std::move(sub))};
+            n = end;
+            current = nullptr;
+            continue;
+        }
+        if (key == u"parent-link") {
+            // parent-link {Sub.Field} = {Report.Field}: only inside a subreport.
+            if (words.size() != 4 || words.at(2) != u"=")
+                templateFail(fileName, line,
+                             QStringLiteral("parent-link takes {Table.Field} = {Table.Field}"));
+            const auto own = columnRef(fileName, line, words.at(1));
+            const auto other = columnRef(fileName, line, words.at(3));
+            t.parentLinks << ReportLink{own.first + u'.' + own.second, other.first, other.second};
+            continue;
+        }
+        if (key == u"print-subreport") {
+            if (!current || words.size() != 2)
+                templateFail(fileName, line,
+                             QStringLiteral("print-subreport takes a subreport name, in a band"));
+            if (current->kind == ReportBand::Kind::PageHeader ||
+                current->kind == ReportBand::Kind::PageFooter)
+                templateFail(fileName, line,
+                             QStringLiteral("a page header or footer cannot print a subreport"));
+            current->subreports << words.at(1);
+            continue;
+        }
+
         if (key == u"text" || key == u"line" || key == u"vline" || key == u"box") {
             if (!current)
                 templateFail(fileName, line, QStringLiteral("an element must follow a band line"));
@@ -221,8 +276,32 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                 next = 3;
             }
             b.height = number(fileName, line, words.value(next));
+            for (int i = next + 1; i < words.size(); ++i) {
+                const QString w = words.at(i).toLower();
+                const bool groupHeader = b.kind == ReportBand::Kind::GroupHeader;
+                if (groupHeader && w == u"new-page")
+                    b.newPage = true;
+                else if (groupHeader && w == u"reset-page-number")
+                    b.resetPageNumber = true;
+                else if (groupHeader && w == u"repeat")
+                    b.repeat = true;
+                else if (groupHeader && w == u"keep-together")
+                    b.keepTogether = true;
+                else
+                    templateFail(fileName, line,
+                                 QStringLiteral("\"%1\" is not a band option here").arg(words.at(i)));
+            }
             t.bands << b;
             current = &t.bands.last();
+        } else if (key == u"suppress" || key == u"suppress-band") {
+            // The element just above, or the whole band: not printed where the formula is true.
+            if (!current || (key == u"suppress" && current->elements.isEmpty()))
+                templateFail(fileName, line, QStringLiteral("%1 must follow a band or an element").arg(key));
+            if (rest.isEmpty())
+                templateFail(fileName, line, QStringLiteral("%1 needs a formula").arg(key));
+            ExprPtr e =
+                Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(fileName).fileName()).arg(line));
+            (key == u"suppress" ? current->elements.last().suppress : current->suppress) = e;
         } else if (key == u"title") {
             t.title = words.mid(1).join(u' ');
         } else if (key == u"page") {
@@ -273,7 +352,6 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                                      QStringLiteral("\"%1\" is not a data file kind").arg(tb.fileKind));
                 } else if ((w == u"link" || w == u"left-link") && i + 3 < words.size() &&
                            words.at(i + 2) == u"=") {
-                    tb.leftJoin = w == u"left-link";
                     const auto a = columnRef(fileName, line, words.at(i + 1));
                     const auto b = columnRef(fileName, line, words.at(i + 3));
                     const bool aOwn = a.first.compare(tb.name, Qt::CaseInsensitive) == 0;
@@ -282,14 +360,32 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                     if (own.first.compare(tb.name, Qt::CaseInsensitive) != 0)
                         templateFail(fileName, line,
                                      QStringLiteral("a link must name a column of %1").arg(tb.name));
-                    tb.linkOwn = own.second;
-                    tb.linkOtherTable = other.first;
-                    tb.linkOtherField = other.second;
+                    if (!tb.links.isEmpty() && tb.leftJoin != (w == u"left-link"))
+                        templateFail(fileName, line,
+                                     QStringLiteral("the links of %1 mix link and left-link").arg(tb.name));
+                    if (other.first.compare(tb.name, Qt::CaseInsensitive) == 0)
+                        templateFail(fileName, line,
+                                     QStringLiteral("a link of %1 must name an earlier table").arg(tb.name));
+                    tb.leftJoin = w == u"left-link";
+                    tb.links << ReportLink{own.second, other.first, other.second};
                     i += 3;
                 } else {
                     templateFail(fileName, line,
                                  QStringLiteral("\"%1\" is not understood here").arg(words.at(i)));
                 }
+            }
+            // Two tables without a link would print every pairing of their rows: refuse it.
+            if (!t.tables.isEmpty() && tb.links.isEmpty())
+                templateFail(fileName, line,
+                             QStringLiteral("the table %1 needs a link to an earlier table").arg(tb.name));
+            for (const ReportLink& l : std::as_const(tb.links)) {
+                bool earlier = false;
+                for (const ReportTable& e : std::as_const(t.tables))
+                    earlier = earlier || e.name.compare(l.otherTable, Qt::CaseInsensitive) == 0;
+                if (!earlier)
+                    templateFail(
+                        fileName, line,
+                        QStringLiteral("%1 is not an earlier table of the report").arg(l.otherTable));
             }
             t.tables << tb;
         } else if (key == u"formula") {
@@ -323,10 +419,38 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                          QStringLiteral("a band names group %1 but only %2 are defined")
                              .arg(b.group)
                              .arg(t.groups.size()));
+    for (const ReportBand& b : t.bands)
+        for (const QString& name : b.subreports)
+            if (!t.subreport(name))
+                templateFail(
+                    fileName, 0,
+                    QStringLiteral("a band prints the subreport %1, which is not defined").arg(name));
+    for (const Subreport& sub : t.subreports) {
+        if (sub.tpl->parentLinks.isEmpty())
+            templateFail(fileName, 0, QStringLiteral("the subreport %1 needs a parent-link").arg(sub.name));
+        for (const ReportLink& l : sub.tpl->parentLinks) {
+            bool known = false;
+            for (const ReportTable& tb : std::as_const(t.tables))
+                known = known || tb.name.compare(l.otherTable, Qt::CaseInsensitive) == 0;
+            if (!known)
+                templateFail(
+                    fileName, 0,
+                    QStringLiteral("the subreport %1 links to %2, which is not a table of the report")
+                        .arg(sub.name, l.otherTable));
+        }
+    }
     const QRectF area = t.printable();
     if (area.width() <= 0 || area.height() <= 0)
         templateFail(fileName, 0, QStringLiteral("the margins leave no room on the page"));
     return t;
+}
+
+const ReportTemplate* ReportTemplate::subreport(const QString& name) const
+{
+    for (const Subreport& s : subreports)
+        if (s.name.compare(name, Qt::CaseInsensitive) == 0)
+            return s.tpl.get();
+    return nullptr;
 }
 
 const ReportBand* ReportTemplate::band(ReportBand::Kind kind, int group) const

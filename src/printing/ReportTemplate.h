@@ -11,6 +11,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 namespace Printing {
 
@@ -25,9 +27,12 @@ struct ReportElement
     double size = 0;   // points; 0 = the template's font size
     int decimals = -1; // numbers: fixed decimals; -1 = as few as needed
     bool blankWhenZero = false;
+    bool underline = false;
+    bool wrap = false; // breaks onto as many lines as the text needs; the band grows to hold them
     QString exprText;
     ExprPtr expr;
-    int line = 0; // line of the template file, for messages
+    ExprPtr suppress; // true: the element is not printed on this row
+    int line = 0;     // line of the template file, for messages
 };
 
 struct ReportBand
@@ -37,6 +42,20 @@ struct ReportBand
     int group = 0;     // 1 = outermost group, for group bands
     double height = 0; // mm
     QList<ReportElement> elements;
+    ExprPtr suppress;             // true: the band is not printed on this row
+    bool newPage = false;         // group header: each group starts on a page of its own
+    bool resetPageNumber = false; // group header: PageNumber and TotalPages count the group's pages
+    bool repeat = false;          // group header: printed again at the top of a continuation page
+    bool keepTogether = false;    // group header: the group starts on a new page unless it fits
+    QStringList subreports;       // printed below the band, with the rows linked to its row
+};
+
+// One pair of columns a table is linked on: its own column equals a column of an earlier table.
+struct ReportLink
+{
+    QString own;
+    QString otherTable;
+    QString otherField;
 };
 
 struct ReportTable
@@ -44,9 +63,7 @@ struct ReportTable
     QString name;
     QString fileKind; // masters, year, work, settings, system: the file used when the caller names none
     bool leftJoin = false;
-    QString linkOwn;        // this table's column of the link, empty when not linked
-    QString linkOtherTable; // an earlier table and its column
-    QString linkOtherField;
+    QList<ReportLink> links; // every later table has at least one; all pairs must match
 };
 
 struct ReportSort
@@ -77,6 +94,19 @@ public:
     QList<ReportSort> groups; // outermost first
     QList<ReportBand> bands;
 
+    // Subreports: a second set of rows linked to the row of the band that prints them, with
+    // bands of their own (report-header and report-footer above and below its rows, page-header
+    // again at the top of a continuation page, detail and groups as in a report).
+    struct Subreport
+    {
+        QString name;
+        std::shared_ptr<const ReportTemplate> tpl;
+    };
+    QList<Subreport> subreports;
+    // A subreport's links to the report that prints it: its column = the printing row's column.
+    QList<ReportLink> parentLinks; // own = "Table.Field" of the subreport; other = of the report
+
+    const ReportTemplate* subreport(const QString& name) const;
     const ReportBand* band(ReportBand::Kind kind, int group = 0) const;
     QSizeF paperSize() const; // mm, as printed (landscape turns the page)
     QRectF printable() const; // mm, the area inside the margins

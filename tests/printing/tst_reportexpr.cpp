@@ -2,6 +2,7 @@
 #include "ReportError.h"
 #include "ReportExpr.h"
 #include "TestMain.h"
+#include "mdlTextPrint.h"
 
 using namespace Printing;
 
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void selection();
     void malformed_data();
     void malformed();
+    void functions_data();
+    void functions();
     void valuesAreDataNotFormulaText();
     void namedFormulasAndAggregates();
 
@@ -82,6 +85,10 @@ void TstReportExpr::selection_data()
     QTest::newRow("text against number compares as number") << "{TmpRpt.Code} = 10" << QList<int>{1, 3};
     QTest::newRow("text against text compares as text") << "{TmpRpt.Code} = '10'" << QList<int>{1};
     QTest::newRow("not equal") << "{TmpRpt.RunId} <> 7" << QList<int>{4};
+    QTest::newRow("no date is not an empty text") << "{TmpRpt.DocDate} = ''" << QList<int>{};
+    QTest::newRow("no date differs from an empty text")
+        << "{TmpRpt.DocDate} <> ''" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("empty code is not 0") << "{TmpRpt.Code} = 0" << QList<int>{};
     QTest::newRow("named formula") << "{@CompName} = 'velmora' and {TmpRpt.Id} = 1" << QList<int>{1};
     QTest::newRow("two fields") << "{TmpRpt.Id} = {TmpRpt.RunId} - 4" << QList<int>{3, 4};
 }
@@ -172,6 +179,61 @@ void TstReportExpr::namedFormulasAndAggregates()
              QString("2009-04-15"));
     QCOMPARE(Expr::compile("ToText(0.125 + 0.5, 2)", binder, "t")->eval(cx).toDisplay(), QString("0.63"));
     QVERIFY_THROWS_EXCEPTION(ReportError, Expr::compile("{@Loop}", binder, "t")->eval(cx));
+}
+
+void TstReportExpr::functions_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("printed");
+    // Row 2 of the fixture: DocDate "2009-04-01", Party "asha stores", Amount 250.5.
+    QTest::newRow("date from stored text") << "FormatDate(DateValue({TmpRpt.DocDate}), 'dd-MM-yyyy')"
+                                           << "01-04-2009";
+    QTest::newRow("month name") << "FormatDate({TmpRpt.DocDate}, 'dd-MMM-yyyy')"
+                                << "01-Apr-2009";
+    QTest::newRow("short year") << "FormatDate({TmpRpt.DocDate}, 'dd/MM/yy')"
+                                << "01/04/09";
+    QTest::newRow("a text that is no date as it stands") << "FormatDate('pending', 'dd-MM-yyyy')"
+                                                         << "pending";
+    QTest::newRow("no date prints nothing") << "FormatDate(DateValue(''), 'dd-MM-yyyy')"
+                                            << "";
+    QTest::newRow("indian grouping") << "IndianNumber(1234567)"
+                                     << "12,34,567.00";
+    QTest::newRow("indian grouping of a crore, halves away from zero") << "IndianNumber(-123456789.125, 2)"
+                                                                       << "-12,34,56,789.13";
+    QTest::newRow("indian grouping below a thousand") << "IndianNumber(999.5, 0)"
+                                                      << "1,000";
+    QTest::newRow("left") << "Left({TmpRpt.Party}, 4)"
+                          << "asha";
+    QTest::newRow("mid from 1") << "Mid({TmpRpt.Party}, 6)"
+                                << "stores";
+    QTest::newRow("mid with length") << "Mid({TmpRpt.Party}, 6, 3)"
+                                     << "sto";
+    QTest::newRow("right") << "Right({TmpRpt.Party}, 6)"
+                           << "stores";
+    QTest::newRow("len") << "ToText(Len({TmpRpt.Party}), 0)"
+                         << "11";
+    QTest::newRow("round half away from zero") << "ToText(Round(2.675, 2), 2)"
+                                               << "2.68";
+    QTest::newRow("round negative half") << "ToText(Round(-2.5), 0)"
+                                         << "-3";
+    QTest::newRow("abs") << "ToText(Abs(-12.5), 2)"
+                         << "12.50";
+    QTest::newRow("iif") << "IIf({TmpRpt.Amount} > 200, 'big', 'small')"
+                         << "big";
+    QTest::newRow("amount in words") << "AmountInWords({TmpRpt.Amount})"
+                                     << mdlTextPrint::AmountInWords(250.5, 0);
+}
+
+void TstReportExpr::functions()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, printed);
+    const Binder binder{&m_rows, &m_formulas, 0};
+    EvalContext cx;
+    cx.data = &m_rows;
+    cx.formulas = &m_formulas;
+    cx.row = 1;
+    QCOMPARE(Expr::compile(formula, binder, "t")->eval(cx).toDisplay(), printed);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstReportExpr)

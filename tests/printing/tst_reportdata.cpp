@@ -1,0 +1,180 @@
+// Reading a report's rows: the selection applied by SQLite keeps exactly the rows the formula
+// keeps (the same rows as from in-memory rows, where nothing is handed to SQLite), links on
+// several columns and across data files, and a template whose tables are not linked.
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "ReportError.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+using namespace Printing;
+
+namespace {
+
+// Id, Num (INTEGER), Amt (REAL), Txt (TEXT NOCASE), Code (TEXT), DocDate (TEXT): nulls, an empty
+// text left in a number column, numbers kept as text, a date with a time, a text that is no date.
+const QList<QVariantList>& selRows()
+{
+    static const QList<QVariantList> rows{
+        {1, 7, 100.0, "Asha Stores", "10", "2009-03-31"},
+        {2, 7, 250.5, "asha stores", "9", "2009-04-01 10:30"},
+        {3, 0, 0.0, "", "010", "2009-04-15"},
+        {4, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {5, "", -12.0, "Bharat", "x", "not a date"},
+        {6, 8, 75.2500000001,
+         QString::fromUtf8("\xc3\x89"
+                           "clair"),
+         "", "2009-04-01"},
+    };
+    return rows;
+}
+
+const QStringList kSelColumns{"Id", "Num", "Amt", "Txt", "Code", "DocDate"};
+
+QString makeSelFile(TestDb& t)
+{
+    QSqlDatabase cn = t.plain("DataWork.mdb", {"CREATE TABLE Sel (Id INTEGER, Num INTEGER, Amt REAL, "
+                                               "Txt TEXT COLLATE NOCASE, Code TEXT, DocDate TEXT)"});
+    QList<db::Params> rows;
+    for (const QVariantList& r : selRows())
+        rows << r;
+    db::execBatch(cn, "INSERT INTO Sel VALUES (?, ?, ?, ?, ?, ?)", rows);
+    return t.path("DataWork.mdb");
+}
+
+ReportData loadFor(const ReportRequest& rq)
+{
+    const ReportTemplate tpl = ReportTemplate::load(findTemplate(rq.reportFileName()));
+    return loadReportData(tpl, rq, nullptr);
+}
+
+QList<int> ids(const ReportData& data)
+{
+    QList<int> out;
+    for (const auto& row : data.rows.rows)
+        out << static_cast<int>(row.at(0).num);
+    return out;
+}
+
+} // namespace
+
+class TstReportData : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void sqliteKeepsWhatTheFormulaKeeps_data();
+    void sqliteKeepsWhatTheFormulaKeeps();
+    void linksOnTwoColumnsAndAcrossFiles();
+    void tablesWithoutLinkAreRefused();
+};
+
+void TstReportData::initTestCase()
+{
+    setTemplateFolders({TestPaths::source(QStringLiteral("tests/printing/fixtures"))});
+}
+
+void TstReportData::sqliteKeepsWhatTheFormulaKeeps_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QVariantList>("params");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<int>("read"); // rows SQLite returned: fewer than 6 where it filtered
+    QTest::newRow("number") << "{Sel.Num} = 7" << QVariantList{} << QList<int>{1, 2} << 2;
+    QTest::newRow("null and empty text are not 0") << "{Sel.Num} = 0" << QVariantList{} << QList<int>{3} << 1;
+    QTest::newRow("null is not ''") << "{Sel.Txt} = ''" << QVariantList{} << QList<int>{3} << 1;
+    QTest::newRow("below: null as 0, text in a number column")
+        << "{Sel.Num} < 7" << QVariantList{} << QList<int>{3, 4, 5} << 3;
+    QTest::newRow("amount to a millionth") << "{Sel.Amt} = 75.25" << QVariantList{} << QList<int>{6} << 1;
+    QTest::newRow("amount at least") << "{Sel.Amt} >= 100" << QVariantList{} << QList<int>{1, 2} << 2;
+    QTest::newRow("text without case")
+        << "{Sel.Txt} = 'ASHA STORES'" << QVariantList{} << QList<int>{1, 2} << 2;
+    QTest::newRow("accented text left to the formula") << QString::fromUtf8("{Sel.Txt} = '\xc3\xa9"
+                                                                            "clair'")
+                                                       << QVariantList{} << QList<int>{6} << 6;
+    QTest::newRow("number against numeric texts")
+        << "{Sel.Code} = 10" << QVariantList{} << QList<int>{1, 3} << 6;
+    QTest::newRow("text against texts") << "{Sel.Code} = '10'" << QVariantList{} << QList<int>{1} << 1;
+    QTest::newRow("from a date, with a time")
+        << "{Sel.DocDate} >= Date(2009,4,1)" << QVariantList{} << QList<int>{2, 3, 5, 6} << 4;
+    QTest::newRow("to a date: no date comes first")
+        << "{Sel.DocDate} <= Date(2009,4,1)" << QVariantList{} << QList<int>{1, 2, 4, 6} << 5;
+    QTest::newRow("in a list") << "{Sel.Id} in [1, 3, 99]" << QVariantList{} << QList<int>{1, 3} << 2;
+    QTest::newRow("bound values") << "{Sel.Num} = ? and {Sel.DocDate} < ?" << QVariantList{7, "2009-04-01"}
+                                  << QList<int>{1} << 1;
+    QTest::newRow("value on the left") << "8 = {Sel.Num}" << QVariantList{} << QList<int>{6} << 1;
+    QTest::newRow("or stays with the formula")
+        << "{Sel.Num} = 7 or {Sel.Num} = 8" << QVariantList{} << QList<int>{1, 2, 6} << 6;
+    QTest::newRow("not equal keeps nulls")
+        << "not ({Sel.Num} = 7)" << QVariantList{} << QList<int>{3, 4, 5, 6} << 6;
+}
+
+void TstReportData::sqliteKeepsWhatTheFormulaKeeps()
+{
+    QFETCH(QString, formula);
+    QFETCH(QVariantList, params);
+    QFETCH(QList<int>, kept);
+    QFETCH(int, read);
+    TestDb t;
+    ReportRequest fromFile;
+    fromFile.setReportFileName("RptSelect.rpt");
+    fromFile.setDataFile(0, makeSelFile(t));
+    fromFile.setSelectionFormula(formula, params);
+    const ReportData sql = loadFor(fromFile);
+    QCOMPARE(ids(sql), kept);
+    QCOMPARE(sql.rowsRead, read);
+
+    ReportRequest inMemory = fromFile;
+    inMemory.setTableRows("Sel", TableRows{kSelColumns, selRows()});
+    const ReportData mem = loadFor(inMemory);
+    QCOMPARE(ids(mem), kept);
+    QCOMPARE(mem.rowsRead, 6);
+}
+
+void TstReportData::linksOnTwoColumnsAndAcrossFiles()
+{
+    TestDb t;
+    QSqlDatabase year =
+        t.plain("Y1.sdb", {"CREATE TABLE Doc (DocId INTEGER, Kind INTEGER, PartyId INTEGER)",
+                           "CREATE TABLE DocLine (LineId INTEGER, DocId INTEGER, Kind INTEGER, "
+                           "Amount REAL)"});
+    db::execBatch(year, "INSERT INTO Doc VALUES (?, ?, ?)", {{1, 1, 1}, {1, 2, 2}, {2, 1, 99}});
+    db::execBatch(year, "INSERT INTO DocLine VALUES (?, ?, ?, ?)",
+                  {{1, 1, 1, 10.5}, {2, 1, 2, 20.0}, {3, 1, 1, 30.25}, {4, 2, 1, 5.0}, {5, 3, 1, 99.0}});
+    QSqlDatabase masters =
+        t.plain("M1.sdb", {"CREATE TABLE Party (PartyId INTEGER, PartyName TEXT COLLATE NOCASE)"});
+    db::execBatch(masters, "INSERT INTO Party VALUES (?, ?)", {{1, "Asha Stores"}, {2, "Bharat & Co"}});
+
+    ReportRequest rq;
+    rq.setReportFileName("RptDocLines.rpt");
+    rq.setDataFile(0, t.path("Y1.sdb"));
+    rq.setDataFile(1, t.path("Y1.sdb"));
+    rq.setDataFile(2, t.path("M1.sdb"));
+    rq.setSelectionFormula("{Doc.DocId} = ?", {1});
+    QCOMPARE(
+        buildReport(rq).pages.first().texts(),
+        QStringList({"1", "Asha Stores", "10.50", "2", "Bharat & Co", "20.00", "3", "Asha Stores", "30.25"}));
+    // A document whose party is missing keeps its lines (left link).
+    rq.setSelectionFormula("{Doc.DocId} = ?", {2});
+    QCOMPARE(buildReport(rq).pages.first().texts(), QStringList({"4", "5.00"}));
+}
+
+void TstReportData::tablesWithoutLinkAreRefused()
+{
+    ReportRequest rq;
+    rq.setReportFileName("RptNoLink.rpt");
+    try {
+        buildReport(rq);
+        QFAIL("two tables without a link were read");
+    } catch (const ReportError& e) {
+        QCOMPARE(e.number(), ReportError::kTemplate);
+        QVERIFY2(e.description().contains("the table Party needs a link"), qPrintable(e.description()));
+    }
+}
+
+ZENTAVO_TEST_MAIN(TstReportData)
+#include "tst_reportdata.moc"

@@ -1,0 +1,289 @@
+// Pages of long reports: running totals per group, carried-forward and brought-forward lines,
+// group headers again on a continuation page, wrapped fields, "Page x of y", suppression.
+#include "PdfText.h"
+#include "ReportEngine.h"
+#include "ReportRender.h"
+#include "ReportTemplate.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+#include "db/Query.h"
+#include "mdlTextPrint.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Printing;
+
+namespace {
+
+// 2,000 lines: 2 branches of 10 accounts of 2 months of 50 lines; 200-character narrations.
+struct LedgerFixture
+{
+    QList<db::Params> rows;
+    QHash<int, QString> narration;
+    QHash<int, double> running; // the account's balance after each line
+    QHash<QString, double> totals;
+};
+
+LedgerFixture ledgerFixture()
+{
+    LedgerFixture f;
+    int id = 0;
+    for (int b = 1; b <= 2; ++b)
+        for (int a = 1; a <= 10; ++a) {
+            const QString account = QStringLiteral("B%1-A%2").arg(b).arg(a, 2, 10, QChar(u'0'));
+            double balance = 0;
+            for (int m = 4; m <= 5; ++m)
+                for (int i = 0; i < 50; ++i) {
+                    ++id;
+                    QString text = QStringLiteral("Narration %1 of %2:").arg(id).arg(account);
+                    while (text.size() < 200)
+                        text += QStringLiteral(" goods received against bill %1").arg(id * 7 % 1000);
+                    text = text.left(200).trimmed();
+                    const double amount = ((id * 37) % 1000) * 0.25 + 0.5;
+                    balance += amount;
+                    f.narration.insert(id, text);
+                    f.running.insert(id, balance);
+                    f.rows << db::Params{id,      QStringLiteral("B%1").arg(b),
+                                         account, QStringLiteral("2009-%1").arg(m, 2, 10, QChar(u'0')),
+                                         text,    amount};
+                }
+            f.totals.insert(account, balance);
+        }
+    return f;
+}
+
+QString money(double d)
+{
+    return QString::number(d, 'f', 2);
+}
+
+} // namespace
+
+class TstReportPages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void ledgerRunningTotalsCarriedAndBroughtForward();
+    void purchaseRateReportPrintsItsDatesAndRates();
+    void suppressionAndWrappedLineBreaks();
+    void invoiceWithLinesAndTermsOverTwoPages();
+    void subreportSettingsForNoSubreportAreRefused();
+};
+
+void TstReportPages::initTestCase()
+{
+    setTemplateFolders({TestPaths::source(QStringLiteral("tests/printing/fixtures")),
+                        TestPaths::source(QStringLiteral("templates"))});
+}
+
+void TstReportPages::ledgerRunningTotalsCarriedAndBroughtForward()
+{
+    const LedgerFixture f = ledgerFixture();
+    TestDb t;
+    QSqlDatabase cn =
+        t.plain("DataWork.mdb", {"CREATE TABLE Ledg (LedgId INTEGER, Branch TEXT, Account TEXT, "
+                                 "Month TEXT, Narration TEXT, Amount REAL)"});
+    db::execBatch(cn, "INSERT INTO Ledg VALUES (?, ?, ?, ?, ?, ?)", f.rows);
+    ReportRequest rq;
+    rq.setReportFileName("RptLedger.rpt");
+    rq.setDataFile(0, t.path("DataWork.mdb"));
+    const ReportDocument doc = buildReport(rq);
+    QCOMPARE(doc.rowCount, 2000);
+    const int n = static_cast<int>(doc.pages.size());
+    QVERIFY2(n > 40, qPrintable(QString::number(n)));
+
+    // On the laid-out pages: each line's running balance is its account's, from the account's
+    // first line; each narration is printed whole, over as many lines as it needs.
+    int checked = 0, wrapped = 0;
+    for (const ReportPage& page : doc.pages) {
+        QMap<double, int> idAt;
+        QMap<double, QString> runningAt;
+        QMultiMap<double, QString> narrationAt;
+        for (const DrawItem& i : page.items) {
+            const double x = i.rect.left() - 12;
+            if (qAbs(x - 8) < 0.01 && i.text.toInt() > 0)
+                idAt.insert(i.rect.top(), i.text.toInt());
+            else if (qAbs(x - 158) < 0.01)
+                runningAt.insert(i.rect.top(), i.text);
+            else if (qAbs(x - 26) < 0.01)
+                narrationAt.insert(i.rect.top(), i.text);
+        }
+        for (auto it = idAt.cbegin(); it != idAt.cend(); ++it) {
+            QCOMPARE(runningAt.value(it.key()), money(f.running.value(it.value())));
+            const auto next = std::next(it);
+            QStringList lines;
+            for (auto l = narrationAt.lowerBound(it.key());
+                 l != narrationAt.cend() && (next == idAt.cend() || l.key() < next.key()); ++l)
+                lines << l.value();
+            wrapped += lines.size() > 1;
+            QCOMPARE(lines.join(u' '), f.narration.value(it.value()));
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 2000);
+    QCOMPARE(wrapped, 2000);
+
+    // Read back from the PDF: B/F on each page is the C/F of the page before; an account that goes
+    // on says so at the top of the page; the last page reads "Page n of n".
+    const QString pdf = t.path("ledger.pdf");
+    writePdf(doc, pdf, nullptr);
+    const QStringList pages = pdfPages(pdf);
+    QCOMPARE(pages.size(), n);
+    static const QRegularExpression cf(QStringLiteral("C/F (-?\\d+\\.\\d\\d)"));
+    static const QRegularExpression bf(QStringLiteral("B/F (-?\\d+\\.\\d\\d)"));
+    int continued = 0;
+    for (int p = 0; p < n; ++p) {
+        const QString& text = pages.at(p);
+        QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(n)), qPrintable(text));
+        QCOMPARE(text.contains(bf), p > 0);
+        QCOMPARE(text.contains(cf), p + 1 < n);
+        if (p == 0)
+            continue;
+        const QString broughtForward = bf.match(text).captured(1);
+        QCOMPARE(broughtForward, cf.match(pages.at(p - 1)).captured(1));
+        if (broughtForward.toDouble() != 0) {
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Branch B\\d \\(continued\\)"))),
+                     qPrintable(text.left(300)));
+            QVERIFY2(
+                text.contains(QRegularExpression(QStringLiteral("Account B\\d-A\\d\\d \\(continued\\)"))),
+                qPrintable(text.left(300)));
+            ++continued;
+        }
+    }
+    QVERIFY(continued > 20);
+    QVERIFY(pages.last().contains(QStringLiteral("Page %1 of %1").arg(n)));
+    for (auto it = f.totals.cbegin(); it != f.totals.cend(); ++it)
+        QVERIFY2(pages.join(u'\n').contains(QStringLiteral("Total %1 %2").arg(it.key(), money(it.value()))),
+                 qPrintable(it.key()));
+}
+
+void TstReportPages::purchaseRateReportPrintsItsDatesAndRates()
+{
+    ReportRequest rq;
+    rq.setReportFileName("RptPrdPurRate.rpt");
+    rq.setFormula("CompName", "Velmora Traders");
+    rq.setTableRows("TmpPurRate",
+                    TableRows{{"TmpPurRateId", "DocDate", "DocNo", "Product", "PurRate", "FinalRate"},
+                              {{1, "2023-06-01", "PB 12", "Cement 50 kg", 320.5, 331.125},
+                               {2, "2023-06-15", "PB 19", "Steel rod", 58.0, 60.0}}});
+    const QStringList texts = buildReport(rq).pages.first().texts();
+    const QStringList detail = texts.mid(texts.indexOf("Effective Rate") + 1, 10);
+    QCOMPARE(detail, QStringList({"01-06-2023", "PB 12", "Cement 50 kg", "320.50", "331.13", "15-06-2023",
+                                  "PB 19", "Steel rod", "58.00", "60.00"}));
+}
+
+void TstReportPages::suppressionAndWrappedLineBreaks()
+{
+    const ReportTemplate tpl = ReportTemplate::parse("table T\n"
+                                                     "band detail 5\n"
+                                                     "  text 0 0 40 5 wrap : {T.Note}\n"
+                                                     "  text 50 0 20 5 right decimals=2 : {T.Amount}\n"
+                                                     "  suppress {T.Amount} = 0\n"
+                                                     "band report-footer 5\n"
+                                                     "  text 0 0 40 5 : 'Lines ' & ToText(Count(), 0)\n"
+                                                     "  suppress-band Count() = 0\n",
+                                                     "inline.rpt");
+    ReportData data;
+    for (const char* c : {"Note", "Amount"})
+        data.rows.addColumn("T", c);
+    data.rows.rows = {{Value::fromText("Ship to:\nGodown 4\nPune"), Value::number(0)},
+                      {Value::fromText("Paid"), Value::number(12.5)}};
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QCOMPARE(doc.pages.first().texts(),
+             QStringList({"Ship to:", "Godown 4", "Pune", "Paid", "12.50", "Lines 2"}));
+    // The three-line note grows its row: the next row starts below its last line.
+    const QList<DrawItem>& items = doc.pages.first().items;
+    QVERIFY(items.at(3).rect.top() >= items.at(2).rect.bottom() - 0.01);
+
+    ReportData none;
+    for (const char* c : {"Note", "Amount"})
+        none.rows.addColumn("T", c);
+    QVERIFY(layoutReport(tpl, none, nullptr).pages.first().texts().isEmpty());
+}
+
+namespace {
+
+// Invoice 1 with 60 lines and 2 terms, invoice 2 with 3 lines and 1 term, in one year file.
+ReportRequest invoiceRequest(TestDb& t, double* total)
+{
+    QSqlDatabase cn =
+        t.plain("Y1.sdb", {"CREATE TABLE Inv (InvId INTEGER, InvNo TEXT, Party TEXT)",
+                           "CREATE TABLE InvLine (InvId INTEGER, SrNo INTEGER, Product TEXT, Amount REAL)",
+                           "CREATE TABLE InvTerm (InvId INTEGER, TermNo INTEGER, Term TEXT)"});
+    db::execBatch(cn, "INSERT INTO Inv VALUES (?, ?, ?)",
+                  {{1, "INV-001", "Asha Stores"}, {2, "INV-002", "Bharat & Co"}});
+    QList<db::Params> lines;
+    *total = 0;
+    for (int i = 1; i <= 60; ++i) {
+        lines << db::Params{1, i, QStringLiteral("Product %1").arg(i), i * 10.25};
+        *total += i * 10.25;
+    }
+    for (int i = 1; i <= 3; ++i)
+        lines << db::Params{2, i, QStringLiteral("Other %1").arg(i), 1.0};
+    db::execBatch(cn, "INSERT INTO InvLine VALUES (?, ?, ?, ?)", lines);
+    db::execBatch(cn, "INSERT INTO InvTerm VALUES (?, ?, ?)",
+                  {{1, 2, "Interest at 18% after 30 days."},
+                   {1, 1, "Goods once sold are not taken back."},
+                   {2, 1, "Cash only."}});
+    ReportRequest rq;
+    rq.setReportFileName("RptInvoice.rpt");
+    rq.setDataFile(0, t.path("Y1.sdb"));
+    rq.subreport("Lines").dataFiles.insert(0, t.path("Y1.sdb"));
+    rq.subreport("Terms").dataFiles.insert(0, t.path("Y1.sdb"));
+    rq.setSelectionFormula("{Inv.InvId} = ?", {1});
+    return rq;
+}
+
+} // namespace
+
+void TstReportPages::invoiceWithLinesAndTermsOverTwoPages()
+{
+    TestDb t;
+    double total = 0;
+    ReportRequest rq = invoiceRequest(t, &total);
+    rq.setDestination(Destination::File);
+    rq.setPrintFileName(t.path("invoice.pdf"));
+    runReport(rq);
+    const QStringList pages = pdfPages(t.path("invoice.pdf"));
+    QCOMPARE(pages.size(), 2);
+    QString all;
+    for (int p = 0; p < pages.size(); ++p) {
+        QVERIFY2(pages.at(p).contains("Tax Invoice INV-001"), qPrintable(pages.at(p)));
+        QVERIFY(pages.at(p).contains("To Asha Stores"));
+        QVERIFY(pages.at(p).contains("Product\n") || pages.at(p).contains("Product "));
+        QVERIFY(pages.at(p).contains(QStringLiteral("Page %1 of 2").arg(p + 1)));
+        all += pages.at(p);
+    }
+    for (int i = 1; i <= 60; ++i)
+        QVERIFY2(all.contains(QRegularExpression(QStringLiteral("Product %1(?!\\d)").arg(i))),
+                 qPrintable(QString::number(i)));
+    QVERIFY(!all.contains("Other 1") && !all.contains("INV-002") && !all.contains("Cash only."));
+    QVERIFY(all.contains(QString::number(total, 'f', 2)));
+    QVERIFY(all.contains(mdlTextPrint::AmountInWords(total, 0).simplified()) ||
+            all.simplified().contains(mdlTextPrint::AmountInWords(total, 0).simplified()));
+    // The terms follow the lines, in their order.
+    const QString last = pages.last().simplified();
+    QVERIFY(last.indexOf("Terms") > last.indexOf("Total"));
+    QVERIFY(last.indexOf("1. Goods once sold") < last.indexOf("2. Interest at 18%"));
+}
+
+void TstReportPages::subreportSettingsForNoSubreportAreRefused()
+{
+    TestDb t;
+    double total = 0;
+    ReportRequest rq = invoiceRequest(t, &total);
+    rq.subreport("Charges").selection = "{InvCharge.Amount} > 0";
+    try {
+        buildReport(rq);
+        QFAIL("settings for a subreport the template does not have were ignored");
+    } catch (const ReportError& e) {
+        QCOMPARE(e.number(), ReportError::kTemplate);
+        QVERIFY2(e.description().contains("has no subreport CHARGES"), qPrintable(e.description()));
+    }
+}
+
+ZENTAVO_TEST_MAIN(TstReportPages)
+#include "tst_reportpages.moc"
