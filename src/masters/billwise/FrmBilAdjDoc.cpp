@@ -2,6 +2,7 @@
 
 #include "BillWiseGrid.h"
 #include "Dialogs.h"
+#include "GridDelegate.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -20,6 +21,27 @@
 namespace {
 
 constexpr int kAdjCol = 6;
+
+// The dialog's columns: only the adjusted amount is typed, on Enter, after its check.
+QList<Documents::GridColumn> bilAdjDocColumns()
+{
+    const char* captions[] = {"SrNo",  "Date",          "Doc No", "Type", "Amount",
+                              "Dr/Cr", "Amt. Adjusted", "",       "",     ""};
+    QList<Documents::GridColumn> columns;
+    for (const char* caption : captions) {
+        Documents::GridColumn c;
+        c.caption = QString::fromLatin1(caption);
+        c.width = c.caption.isEmpty() ? 0 : 100;
+        columns << c;
+    }
+    Documents::GridColumn& adjusted = columns[kAdjCol];
+    adjusted.editable = true;
+    adjusted.editor = Documents::EditorKind::Amount;
+    adjusted.rule = Documents::CellRule::Fixed;
+    adjusted.keepOnLeave = false;
+    adjusted.rightAligned = true;
+    return columns;
+}
 
 QLabel* valueLabel(const QString& name, QWidget* parent)
 {
@@ -46,19 +68,19 @@ FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
 
     Fg = new QTableWidget(1, 10, this);
     Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setHorizontalHeaderLabels({QStringLiteral("SrNo"), QStringLiteral("Date"), QStringLiteral("Doc No"),
-                                   QStringLiteral("Type"), QStringLiteral("Amount"), QStringLiteral("Dr/Cr"),
-                                   QStringLiteral("Amt. Adjusted"), QString(), QString(), QString()});
+    const QList<Documents::GridColumn> columns = bilAdjDocColumns();
+    QStringList headings;
+    for (const Documents::GridColumn& c : columns)
+        headings << c.caption;
+    Fg->setHorizontalHeaderLabels(headings);
     Fg->verticalHeader()->hide();
-    for (int c = 7; c <= 9; ++c)
-        Fg->setColumnHidden(c, true);
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
-    Fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                        QAbstractItemView::EditKeyPressed);
-    Fg->setProperty("Tag", QStringLiteral("NOENTER"));
-    Fg->setItemDelegateForColumn(
-        kAdjCol, new BillWiseGrid::AmountDelegate(
-                     [this](int row, double value) { return BillWise::checkEntry(m_p, row, value); }, Fg));
+    Documents::GridDelegate* editors = Documents::bindGrid(Fg, columns);
+    editors->setCheck([this](int row, int, const QString& typed) {
+        return Documents::Refusal::info(BillWise::checkEntry(m_p, row, LibFun01::Val(typed)),
+                                        QStringLiteral("Validation Message"));
+    });
+    // The adjusted amount only changes the totals below the grid, so it is taken at once.
     connect(Fg, &QTableWidget::cellChanged, this, &FrmBilAdjDoc::cellEdited);
 
     auto* frame = new QGroupBox(QStringLiteral("Current Document Amount"), this);

@@ -3,6 +3,7 @@
 #include "BillWise.h"
 #include "BillWiseGrid.h"
 #include "Globals.h"
+#include "GridDelegate.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-// Columns of the bill break-up grid.
-struct DetCol
-{
-    enum : int { Kind = 0, Pref, No, Date, Due, Amount, Side, DocId, Key, Sign };
-};
+using DetCol = OpBalBreakup::GridCol;
 constexpr int kExtRole = Qt::UserRole + 1;
 
 QLabel* named(const QString& name, QWidget* parent)
@@ -51,32 +48,21 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
 
     fg = new QTableWidget(1, 10, this);
     fg->setObjectName(QStringLiteral("fg"));
-    fg->setHorizontalHeaderLabels({QStringLiteral("Doc Type"), QStringLiteral("Doc Prefix"),
-                                   QStringLiteral("Doc Number"), QStringLiteral("Doc Date"),
-                                   QStringLiteral("Due Date"), QStringLiteral("Amount"),
-                                   QStringLiteral("DrCr"), QString(), QString(), QString()});
+    const QList<Documents::GridColumn> columns = OpBalBreakup::gridColumns([] {
+        QStringList names;
+        for (const OpBalBreakup::DocKind& k : OpBalBreakup::docKinds(g().cnSet1))
+            names << k.name;
+        return names;
+    });
+    QStringList headings;
+    for (const Documents::GridColumn& c : columns)
+        headings << c.caption;
+    fg->setHorizontalHeaderLabels(headings);
     fg->verticalHeader()->hide();
-    for (int c = DetCol::DocId; c <= DetCol::Sign; ++c)
-        fg->setColumnHidden(c, true);
-    fg->setProperty("Tag", QStringLiteral("NOENTER"));
-    fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                        QAbstractItemView::EditKeyPressed);
-    fg->setItemDelegateForColumn(DetCol::Kind, new BillWiseGrid::ListDelegate(
-                                                   [] {
-                                                       QStringList names;
-                                                       for (const OpBalBreakup::DocKind& k :
-                                                            OpBalBreakup::docKinds(g().cnSet1))
-                                                           names << k.name;
-                                                       return names;
-                                                   },
-                                                   true, fg));
-    fg->setItemDelegateForColumn(DetCol::Pref, new BillWiseGrid::TextDelegate(fg));
-    fg->setItemDelegateForColumn(DetCol::No, new BillWiseGrid::AmountDelegate({}, fg));
-    fg->setItemDelegateForColumn(DetCol::Date, new BillWiseGrid::DateDelegate(fg));
-    fg->setItemDelegateForColumn(DetCol::Due, new BillWiseGrid::DateDelegate(fg));
-    fg->setItemDelegateForColumn(DetCol::Amount, new BillWiseGrid::AmountDelegate({}, fg));
+    Documents::GridDelegate* editors = Documents::bindGrid(fg, columns);
     fg->installEventFilter(this);
-    connect(fg, &QTableWidget::cellChanged, this, &frmOpBalDEt::cellChanged);
+    // Reacts after the editor has closed, so that rows may be added or removed safely.
+    connect(editors, &Documents::GridDelegate::committed, this, &frmOpBalDEt::cellChanged);
     connect(fg, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (m_filling || row == previousRow || previousRow < 0 || previousRow >= fg->rowCount())
             return;
@@ -138,9 +124,8 @@ void frmOpBalDEt::setRow(int r, const OpBalBreakup::Bill& b)
     BillWiseGrid::setCell(fg, r, DetCol::Kind, b.docName, true);
     BillWiseGrid::setCell(fg, r, DetCol::Pref, b.docPref, true);
     BillWiseGrid::setCell(fg, r, DetCol::No, b.docId ? QString::number(b.docNo) : QString(), true);
-    BillWiseGrid::setCell(fg, r, DetCol::Date, b.docDate.toString(BillWiseGrid::DateDelegate::format()),
-                          true);
-    BillWiseGrid::setCell(fg, r, DetCol::Due, b.dueDate.toString(BillWiseGrid::DateDelegate::format()), true);
+    BillWiseGrid::setCell(fg, r, DetCol::Date, b.docDate.toString(Documents::dateFormat()), true);
+    BillWiseGrid::setCell(fg, r, DetCol::Due, b.dueDate.toString(Documents::dateFormat()), true);
     BillWiseGrid::setCell(fg, r, DetCol::Amount, b.docId ? LibFun01::FormatNumber(b.amount, 2) : QString(),
                           true, true);
     BillWiseGrid::setCell(fg, r, DetCol::Side, b.sideText());
@@ -181,11 +166,9 @@ OpBalBreakup::Breakup frmOpBalDEt::breakup() const
         }
         bill.docName = BillWiseGrid::cell(fg, r, DetCol::Kind);
         bill.docPref = BillWiseGrid::cell(fg, r, DetCol::Pref);
-        bill.docNo = BillWiseGrid::cell(fg, r, DetCol::No).toLongLong();
-        bill.docDate =
-            QDate::fromString(BillWiseGrid::cell(fg, r, DetCol::Date), BillWiseGrid::DateDelegate::format());
-        bill.dueDate =
-            QDate::fromString(BillWiseGrid::cell(fg, r, DetCol::Due), BillWiseGrid::DateDelegate::format());
+        bill.docNo = qint64(LibFun01::Val(BillWiseGrid::cell(fg, r, DetCol::No)));
+        bill.docDate = QDate::fromString(BillWiseGrid::cell(fg, r, DetCol::Date), Documents::dateFormat());
+        bill.dueDate = QDate::fromString(BillWiseGrid::cell(fg, r, DetCol::Due), Documents::dateFormat());
         bill.amount = BillWise::paisa(LibFun01::Val(BillWiseGrid::cell(fg, r, DetCol::Amount)));
         if (auto* item = fg->item(r, DetCol::Key))
             bill.extTail = item->data(kExtRole).toString();
@@ -199,9 +182,10 @@ void frmOpBalDEt::OpDetCalNet()
     const double total = breakup().total();
     lblOpAmtTot->setText(LibFun01::FormatNumber(qAbs(total), 2));
     lblDrCr2->setText(total < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
-    const double rest = BillWise::paisa(LibFun01::Val(lblOpAmt->text()) - LibFun01::Val(lblOpAmtTot->text()));
-    lblValOnAct->setText(LibFun01::FormatNumber(qAbs(rest), 2));
-    lblDrCr3->setText(rest < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
+    const OpBalBreakup::OnAccount rest =
+        OpBalBreakup::onAccount(breakup(), LibFun01::Val(lblOpAmt->text()), lblDrCr1->text());
+    lblValOnAct->setText(LibFun01::FormatNumber(rest.amount, 2));
+    lblDrCr3->setText(rest.side);
 }
 
 void frmOpBalDEt::ensureEmptyLastRow()
