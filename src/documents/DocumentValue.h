@@ -24,10 +24,7 @@ struct DocumentValue
         return v;
     }
     // A cell of a line read as the grid reads a figure (its leading number).
-    double number(int line, int col) const
-    {
-        return CellText::leadingNumber(lines.value(line).value(col));
-    }
+    double number(int line, int col) const { return CellText::leadingNumber(lines.value(line).value(col)); }
 };
 
 } // namespace Documents

@@ -26,8 +26,8 @@ QString write(const GridColumn& column, const QString& typed)
         return QString::number(Rounding::halfAwayFromZero(value, column.decimals), 'f', column.decimals);
     case CellRule::Trimmed: {
         // 'f' with the column's places, then the zeros a person would not write: 5.50 -> 5.5.
-        QString text =
-            QString::number(Rounding::halfAwayFromZero(value, column.decimals), 'f', qMax(0, column.decimals));
+        QString text = QString::number(Rounding::halfAwayFromZero(value, column.decimals), 'f',
+                                       qMax(0, column.decimals));
         if (text.contains(u'.')) {
             while (text.endsWith(u'0'))
                 text.chop(1);

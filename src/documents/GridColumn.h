@@ -32,11 +32,11 @@ enum class CellRule {
 
 struct GridColumn
 {
-    int number = 0;       // the column's fixed number; hidden columns keep theirs
-    QString objectName;   // the floating editor's objectName (txtGrid when empty)
-    QString caption;      // header text; a window may set it from its settings
-    int width = 80;       // pixels; 0 hides the column
-    int decimals = 2;     // places for Fixed and Trimmed cells
+    int number = 0;     // the column's fixed number; hidden columns keep theirs
+    QString objectName; // the floating editor's objectName (txtGrid when empty)
+    QString caption;    // header text; a window may set it from its settings
+    int width = 80;     // pixels; 0 hides the column
+    int decimals = 2;   // places for Fixed and Trimmed cells
     bool editable = false;
     EditorKind editor = EditorKind::None;
     CellRule rule = CellRule::Plain;

@@ -127,8 +127,9 @@ void TstGridDelegate::rangeRefusedOnEnterKeepsTheEditor()
     QCOMPARE(grid.rows.text(0, kDlgShare), QString("62.50"));
     // The window's own check speaks the same way.
     grid.delegate->setCheck([](int, int col, const QString& typed) {
-        return col == kDlgShare && typed == QLatin1String("13") ? Refusal::info("Not 13.", "Validation message")
-                                                             : Refusal::none();
+        return col == kDlgShare && typed == QLatin1String("13")
+                   ? Refusal::info("Not 13.", "Validation message")
+                   : Refusal::none();
     });
     box = qobject_cast<QLineEdit*>(grid.open(0, kDlgShare, '1'));
     QTest::keyClick(box, '3');

@@ -162,18 +162,30 @@ void TstGridRows::cellRules_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<double>("readBack");
-    QTest::newRow("rate as typed drops trailing zero") << kRate << "5.50" << "5.5" << 5.5;
-    QTest::newRow("rate as typed, whole") << kRate << "5" << "5" << 5.0;
-    QTest::newRow("rate as typed rounds half away") << kRate << "2.675" << "2.68" << 2.68;
-    QTest::newRow("rate as typed, zero") << kRate << "0.00" << "0" << 0.0;
-    QTest::newRow("rate fixed four places") << kRateFixed << "5" << "5.0000" << 5.0;
-    QTest::newRow("rate fixed rounds at the fifth place") << kRateFixed << "1.00005" << "1.0001" << 1.0001;
-    QTest::newRow("quantity three places") << kQty << "2.5" << "2.500" << 2.5;
-    QTest::newRow("bill number stays whole") << kBillNo << "101" << "101" << 101.0;
-    QTest::newRow("bill number read from a figure") << kBillNo << "101.00" << "101" << 101.0;
-    QTest::newRow("number column left blank") << kQty << "" << "" << 0.0;
-    QTest::newRow("text drops the quote") << 1 << "Ram's" << "Rams" << 0.0;
-    QTest::newRow("leading number of a text") << 2 << "12.5 Kg" << "12.5 Kg" << 12.5;
+    QTest::newRow("rate as typed drops trailing zero") << kRate << "5.50"
+                                                       << "5.5" << 5.5;
+    QTest::newRow("rate as typed, whole") << kRate << "5"
+                                          << "5" << 5.0;
+    QTest::newRow("rate as typed rounds half away") << kRate << "2.675"
+                                                    << "2.68" << 2.68;
+    QTest::newRow("rate as typed, zero") << kRate << "0.00"
+                                         << "0" << 0.0;
+    QTest::newRow("rate fixed four places") << kRateFixed << "5"
+                                            << "5.0000" << 5.0;
+    QTest::newRow("rate fixed rounds at the fifth place") << kRateFixed << "1.00005"
+                                                          << "1.0001" << 1.0001;
+    QTest::newRow("quantity three places") << kQty << "2.5"
+                                           << "2.500" << 2.5;
+    QTest::newRow("bill number stays whole") << kBillNo << "101"
+                                             << "101" << 101.0;
+    QTest::newRow("bill number read from a figure") << kBillNo << "101.00"
+                                                    << "101" << 101.0;
+    QTest::newRow("number column left blank") << kQty << ""
+                                              << "" << 0.0;
+    QTest::newRow("text drops the quote") << 1 << "Ram's"
+                                          << "Rams" << 0.0;
+    QTest::newRow("leading number of a text") << 2 << "12.5 Kg"
+                                              << "12.5 Kg" << 12.5;
 }
 
 void TstGridRows::cellRules()

@@ -33,6 +33,12 @@ QWidget* openEditor(QTableWidget* grid, int row, int col, char first)
     return QApplication::focusWidget();
 }
 
+// True while the view still holds an editor over its current cell.
+bool editorOpen(const QTableWidget* grid)
+{
+    return grid->indexWidget(grid->currentIndex()) != nullptr;
+}
+
 // No view may be told of an editor it no longer owns.
 void failOnEditorWarnings()
 {
@@ -68,11 +74,21 @@ void TstOpBalGrid::unknownNameAnsweredNoKeepsTheWindow()
     QWidget* editor = openEditor(form.Fg, 0, 2, 'n');
     QVERIFY(qobject_cast<QComboBox*>(editor));
     QTest::keyClicks(editor, "o such party");
-    msgs.queueAnswer(Msg::Answer::No);
+    // The question is a modal box: it may only come once the view has closed the editor.
+    QStringList asked;
+    Msg::setHandler([&](const Msg::Shown& shown) {
+        asked << shown.text;
+        if (editorOpen(form.Fg))
+            asked << QStringLiteral("asked while the editor was committing");
+        QTest::qWait(5); // the box's own event loop
+        return Msg::Answer::No;
+    });
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(msgs.count(), 1);
-    QCOMPARE(msgs.last().text,
+    QTRY_COMPARE(asked.size(), 1);
+    QCOMPARE(asked.first(),
              QString("The following Account not found in master.\nno such party\nDo you want to add?"));
+    Msg::setHandler({});
+    MsgRecorder after;
     QTest::qWait(20);
     // The window goes on: the account is typed again and taken.
     editor = openEditor(form.Fg, 0, 2, 'R');
@@ -89,11 +105,14 @@ void TstOpBalGrid::sideChangedBackAndForthAtTheKeyboard()
     g().cnSet1 = env.t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
     MsgRecorder msgs;
     QStringList sidesShown;
+    FrmOpenBal form;
     Dialogs::answer("frmOpBalDEt", [&](QDialog& d) {
         sidesShown << static_cast<frmOpBalDEt&>(d).lblDrCr1->text();
-        d.reject(); // the break-up cancelled each time
+        // A modal window opens only once the view has closed the side's editor.
+        QVERIFY(!editorOpen(form.Fg));
+        QTest::qWait(5); // the window's own event loop
+        d.reject();      // the break-up cancelled each time
     });
-    FrmOpenBal form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.enterCell(0, 2, "Ravi Traders");

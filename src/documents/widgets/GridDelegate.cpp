@@ -78,7 +78,8 @@ void GridDelegate::later(std::function<void()> action) const
     QTimer::singleShot(0, const_cast<GridDelegate*>(this), std::move(action));
 }
 
-QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const
 {
     const GridColumn* column = columnOf(index.column());
     if (!column || !column->editable || column->editor == EditorKind::None)
@@ -114,8 +115,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     default: {
         auto* box = new QLineEdit(parent);
-        box->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(gridAllowedPattern(column->editor)), box));
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(gridAllowedPattern(column->editor)), box));
         if (column->rightAligned || column->isNumeric())
             box->setAlignment(Qt::AlignRight);
         editor = box;
@@ -191,9 +192,8 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
         if (key->text() == QLatin1String("'"))
             return true;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            auto* view = qobject_cast<QAbstractItemView*>(editor->parentWidget()
-                                                              ? editor->parentWidget()->parentWidget()
-                                                              : nullptr);
+            auto* view = qobject_cast<QAbstractItemView*>(
+                editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr);
             const QModelIndex index = view ? view->currentIndex() : QModelIndex();
             const GridColumn* column = columnOf(index.column());
             const QString typed = gridEditorText(editor);
