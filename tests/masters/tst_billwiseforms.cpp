@@ -249,8 +249,8 @@ void TstBillWiseForms::breakupWindowRefusesBillsNotAddingUp()
     dlg.setBreakup(b, 1000, "Dr", "Ravi Traders");
     dlg.DispInfo();
     dlg.enterCell(0, 0, "sales invoice");
-    QCOMPARE(dlg.fg->item(0, 6)->text(), QString("Dr"));
-    QCOMPARE(dlg.fg->rowCount(), 2);
+    QCOMPARE(dlg.fg->model()->index(0, 6).data().toString(), QString("Dr"));
+    QCOMPARE(dlg.fg->model()->rowCount(), 2);
     dlg.enterCell(0, 5, "600");
     dlg.enterCell(1, 0, "Sales Invoice");
     dlg.enterCell(1, 5, "300");

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -25,16 +26,16 @@ using namespace BillWiseFixture;
 namespace {
 
 // Opens the cell's editor with a first key, as the operator does, and returns it.
-QWidget* openEditor(QTableWidget* grid, int row, int col, char first)
+QWidget* openEditor(QTableView* grid, int row, int col, char first)
 {
     grid->setFocus();
-    grid->setCurrentCell(row, col);
+    grid->setCurrentIndex(grid->model()->index(row, col));
     QTest::keyClick(grid, first);
     return QApplication::focusWidget();
 }
 
 // True while the view still holds an editor over its current cell.
-bool editorOpen(const QTableWidget* grid)
+bool editorOpen(const QTableView* grid)
 {
     return grid->indexWidget(grid->currentIndex()) != nullptr;
 }
@@ -180,7 +181,7 @@ void TstOpBalGrid::billNumberStaysAsTyped()
     QTest::keyClicks(box, "01.x-");
     QCOMPARE(box->text(), QString("101")); // a number box takes digits only
     QTest::keyClick(box, Qt::Key_Return);
-    QTRY_COMPARE(dlg.fg->item(0, 2)->text(), QString("101"));
+    QTRY_COMPARE(dlg.fg->model()->index(0, 2).data().toString(), QString("101"));
     dlg.enterCell(0, 5, "1000");
     QCOMPARE(dlg.breakup().bills.size(), 1);
     QCOMPARE(dlg.breakup().bills.at(0).docNo, qint64(101));

@@ -167,6 +167,7 @@ QList<Documents::GridColumn> gridColumns(std::function<QStringList()> kindNames)
         column("", 0, EditorKind::None),
         column("", 0, EditorKind::None),
         column("", 0, EditorKind::None),
+        column("", 0, EditorKind::None),
     };
     columns[GridCol::Kind].entries = std::move(kindNames);
     columns[GridCol::Kind].listTyped = true;

@@ -80,7 +80,8 @@ OnAccount onAccount(const Breakup& b, double opAmount, const QString& opSide);
 // Columns of the break-up grid: kind, prefix, bill number, dates, amount and side; hidden keys.
 struct GridCol
 {
-    enum : int { Kind = 0, Pref, No, Date, Due, Amount, Side, DocId, Key, Sign };
+    // ExtTail: what a stored bill's extension holds after its mark, kept unseen.
+    enum : int { Kind = 0, Pref, No, Date, Due, Amount, Side, DocId, Key, Sign, ExtTail, Count };
 };
 // The grid's columns: the kind a typed list over kindNames, the bill number whole digits, the
 // dates pickers, the amount a figure of two places taken on Enter.
