@@ -21,6 +21,22 @@ void GridRows::setWidth(int number, int width)
     Q_EMIT headerDataChanged(Qt::Horizontal, number, number);
 }
 
+void GridRows::setEditable(int number, bool editable)
+{
+    m_columns[number].editable = editable;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, number), index(rowCount() - 1, number));
+}
+
+void GridRows::setBlankRowShown(bool shown)
+{
+    if (shown == m_blankShown)
+        return;
+    beginResetModel();
+    m_blankShown = shown;
+    endResetModel();
+}
+
 QStringList GridRows::blankLine() const
 {
     QStringList line;
@@ -49,7 +65,7 @@ void GridRows::setText(int row, int col, const QString& text)
     if (row < 0 || row > lineCount() || col < 0 || col >= m_columns.size())
         return;
     if (row == lineCount()) {
-        if (text.isEmpty())
+        if (text.isEmpty() || !m_blankShown)
             return; // nothing typed into the blank row keeps it blank
         appendLine();
     }
@@ -61,7 +77,8 @@ int GridRows::appendLine(const QStringList& cells)
 {
     const int row = lineCount();
     // The new line takes the place of the blank row, and a new blank row follows it.
-    beginInsertRows({}, row + 1, row + 1);
+    const int inserted = m_blankShown ? row + 1 : row;
+    beginInsertRows({}, inserted, inserted);
     QStringList line = blankLine();
     for (int c = 0; c < cells.size() && c < line.size(); ++c)
         line[c] = cells.at(c);
@@ -98,7 +115,7 @@ void GridRows::renumber(int fromRow)
 
 int GridRows::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : lineCount() + 1;
+    return parent.isValid() ? 0 : lineCount() + (m_blankShown ? 1 : 0);
 }
 
 int GridRows::columnCount(const QModelIndex& parent) const

@@ -25,13 +25,17 @@ public:
     // A window's settings rename or hide a column; its number stays.
     void setCaption(int number, const QString& caption);
     void setWidth(int number, int width);
+    // A window locks or opens a column for typing (a choice of its own, not the settings).
+    void setEditable(int number, bool editable);
+    // A grid of fixed lines (the items a window lists for a choice) shows no blank row.
+    void setBlankRowShown(bool shown);
 
     // Whether the blank last row takes entries (a grid of fixed lines shows it but keeps it empty).
     void setBlankRowEditable(bool editable) { m_blankEditable = editable; }
 
     // Rows with data; the blank last row is not one of them.
     int lineCount() const { return int(m_lines.size()); }
-    bool isBlankRow(int row) const { return row == lineCount(); }
+    bool isBlankRow(int row) const { return m_blankShown && row == lineCount(); }
 
     QString text(int row, int col) const;
     double number(int row, int col) const { return CellText::leadingNumber(text(row, col)); }
@@ -62,6 +66,7 @@ private:
     QList<GridColumn> m_columns;
     QList<QStringList> m_lines;
     bool m_blankEditable = true;
+    bool m_blankShown = true;
 };
 
 } // namespace Documents

@@ -82,7 +82,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                                     const QModelIndex& index) const
 {
     const GridColumn* column = columnOf(index.column());
-    if (!column || !column->editable || column->editor == EditorKind::None)
+    // Whether the cell may be edited at all is the model's (its flags); the column says how.
+    if (!column || column->editor == EditorKind::None)
         return nullptr;
     if (m_gate) {
         if (const Refusal refusal = m_gate(index.row(), index.column())) {

@@ -69,7 +69,7 @@ QList<Documents::GridColumn> prdRateColumns(std::function<QStringList()> partyNa
         col.caption = QString::fromLatin1(captions[c]);
         col.width = 100;
         col.editable = c != RateCol::Sr && c != RateCol::ActId;
-        col.editor = Documents::EditorKind::Amount;
+        col.editor = col.editable ? Documents::EditorKind::Amount : Documents::EditorKind::None;
         col.keepOnLeave = false;
         columns << col;
     }
