@@ -221,7 +221,7 @@ void TstAccounts::capitalAccountSavesTheShares()
     // The dialog itself: 60 and 60 keep the user in; 33.33, 33.33, 33.34 let Save through.
     FrmProfitShrDist dlg(AccountStore::loadShares(f.masters, 1));
     QCOMPARE(dlg.windowTitle(), QString("Profit Share Distribution"));
-    QCOMPARE(dlg.Fg->rowCount(), 4); // three partners and the empty row
+    QCOMPARE(dlg.Fg->model()->rowCount(), 4); // three partners and the empty row
     QCOMPARE(dlg.LblNet->text(), QString("100.00"));
     dlg.setShareText(0, "60");
     dlg.setShareText(1, "60");

@@ -61,10 +61,10 @@ void TstBillWiseForms::dialogShowsTheAllocation()
     QCOMPARE(dlg.lblTotal->text(), QString("1000.00"));
     QCOMPARE(dlg.lblAdjust->text(), QString("1000.00"));
     QCOMPARE(dlg.lblUnAdjust->text(), QString("0.00"));
-    QCOMPARE(dlg.Fg->item(2, 6)->text(), QString("200.00"));
-    QCOMPARE(dlg.Fg->item(2, 1)->text(), QString("09-04-2026"));
-    QCOMPARE(dlg.Fg->item(2, 3)->text(), QString("RCPT"));
-    QCOMPARE(dlg.Fg->item(2, 5)->text(), QString("Cr"));
+    QCOMPARE(dlg.Fg->model()->index(2, 6).data().toString(), QString("200.00"));
+    QCOMPARE(dlg.Fg->model()->index(2, 1).data().toString(), QString("09-04-2026"));
+    QCOMPARE(dlg.Fg->model()->index(2, 3).data().toString(), QString("RCPT"));
+    QCOMPARE(dlg.Fg->model()->index(2, 5).data().toString(), QString("Cr"));
 
     dlg.ChZero->setChecked(true);
     QCOMPARE(dlg.lblUnAdjust->text(), QString("1000.00"));
@@ -90,7 +90,7 @@ void TstBillWiseForms::dialogRefusesTypedAmountAboveOpen()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.Fg->setFocus();
-    dlg.Fg->setCurrentCell(0, 6);
+    dlg.Fg->setCurrentIndex(dlg.Fg->model()->index(0, 6));
     QTest::keyClick(dlg.Fg, '3'); // the first key opens the edit box with that key
     QWidget* editor = QApplication::focusWidget();
     QVERIFY(qobject_cast<QLineEdit*>(editor));
@@ -98,13 +98,13 @@ void TstBillWiseForms::dialogRefusesTypedAmountAboveOpen()
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(msgs.last().text, QString("Adjusted amount can not be more than Doc Amount."));
     QCOMPARE(msgs.last().title, QString("Validation Message"));
-    QCOMPARE(dlg.Fg->item(0, 6)->text(), QString("300.00"));
+    QCOMPARE(dlg.Fg->model()->index(0, 6).data().toString(), QString("300.00"));
     // Corrected in the same box, the value is taken.
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(box);
     box->setText("250");
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(dlg.Fg->item(0, 6)->text(), QString("250.00"));
+    QCOMPARE(dlg.Fg->model()->index(0, 6).data().toString(), QString("250.00"));
     QCOMPARE(dlg.lblUnAdjust->text(), QString("750.00"));
 }
 
@@ -249,8 +249,8 @@ void TstBillWiseForms::breakupWindowRefusesBillsNotAddingUp()
     dlg.setBreakup(b, 1000, "Dr", "Ravi Traders");
     dlg.DispInfo();
     dlg.enterCell(0, 0, "sales invoice");
-    QCOMPARE(dlg.fg->item(0, 6)->text(), QString("Dr"));
-    QCOMPARE(dlg.fg->rowCount(), 2);
+    QCOMPARE(dlg.fg->model()->index(0, 6).data().toString(), QString("Dr"));
+    QCOMPARE(dlg.fg->model()->rowCount(), 2);
     dlg.enterCell(0, 5, "600");
     dlg.enterCell(1, 0, "Sales Invoice");
     dlg.enterCell(1, 5, "300");

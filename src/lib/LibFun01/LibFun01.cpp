@@ -1,5 +1,7 @@
 #include "LibFun01.h"
 
+#include "GridColumn.h"
+
 #include "Globals.h"
 #include "LibErrorBoxes.h"
 #include "db/DbError.h"
@@ -40,9 +42,8 @@ QDate FieldValue::toDate() const
 
 double Val(const QString& text)
 {
-    static const QRegularExpression number(QStringLiteral(R"(^\s*([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?))"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    // The grids read their cells back the same way.
+    return Documents::CellText::leadingNumber(text);
 }
 
 FieldValue GetFieldValue(const QSqlDatabase& cn, const QString& sql, const db::Params& params)

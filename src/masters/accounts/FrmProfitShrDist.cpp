@@ -1,6 +1,8 @@
 #include "FrmProfitShrDist.h"
 
 #include "Dialogs.h"
+#include "GridDelegate.h"
+#include "GridRows.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -13,9 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,27 +25,27 @@ constexpr int kColName = 1;
 constexpr int kColShare = 2;
 constexpr int kColId = 3;
 
-// The cell editor txtGrid: only ".", "/" and digits, never a quote.
-class ShareDelegate : public QStyledItemDelegate
+// The grid's columns: the partner's share is a figure of two places; an emptied box leaves the
+// share as it was.
+QList<Documents::GridColumn> profitShareColumns()
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-    {
-        auto* box = new QLineEdit(parent);
-        box->setObjectName(QStringLiteral("txtGrid"));
-        static const QRegularExpression allowed(QStringLiteral("[0-9./]*"));
-        box->setValidator(new QRegularExpressionValidator(allowed, box));
-        return box;
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        const QString text = static_cast<QLineEdit*>(editor)->text();
-        if (text.isEmpty())
-            return; // an empty editor leaves the cell as it was
-        model->setData(index, LibFun01::FormatNumber(LibFun01::Val(text), 2));
-    }
-};
+    QList<Documents::GridColumn> columns(4);
+    columns[kColSr].caption = QStringLiteral("Sr.");
+    columns[kColSr].rule = Documents::CellRule::Serial;
+    columns[kColSr].width = 40;
+    columns[kColName].caption = QStringLiteral("Account Name");
+    columns[kColName].width = 200;
+    Documents::GridColumn& share = columns[kColShare];
+    share.caption = QStringLiteral("Share");
+    share.width = 90;
+    share.editable = true;
+    share.editor = Documents::EditorKind::Amount;
+    share.rule = Documents::CellRule::Fixed;
+    share.rightAligned = true;
+    share.emptyKeepsCell = true;
+    columns[kColId].width = 0;
+    return columns;
+}
 
 } // namespace
 
@@ -56,41 +56,21 @@ FrmProfitShrDist::FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWi
     setWindowTitle(QStringLiteral("Profit Share Distribution"));
     resize(400, 324);
 
-    Fg = new QTableWidget(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
-    Fg->setColumnCount(4);
-    Fg->setHorizontalHeaderLabels(
-        {QStringLiteral("Sr."), QStringLiteral("Account Name"), QStringLiteral("Share"), QString()});
-    Fg->horizontalHeaderItem(kColShare)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Fg->setColumnHidden(kColId, true);
-    Fg->verticalHeader()->hide();
-    Fg->horizontalHeader()->setSectionResizeMode(kColName, QHeaderView::Stretch);
-    Fg->setSelectionMode(QAbstractItemView::SingleSelection);
-    Fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                        QAbstractItemView::EditKeyPressed);
-    Fg->setItemDelegateForColumn(kColShare, new ShareDelegate(Fg));
-    Fg->setStyleSheet(
-        QStringLiteral("QTableWidget::item:focus { background-color: #FFFFC0; color: black; }"));
+    // The partners' lines; the grid's blank last row stays empty (no partner is added here).
+    m_rows = new Documents::GridRows(profitShareColumns(), this);
+    m_rows->setBlankRowEditable(false);
+    for (const AccountStore::Share& s : m_shares)
+        m_rows->appendLine({QString(), s.name, LibFun01::FormatNumber(s.share, 2), QString::number(s.actId)});
 
-    Fg->setRowCount(static_cast<int>(m_shares.size()) + 1); // one empty row after the accounts
-    for (int r = 0; r <= m_shares.size(); ++r) {
-        for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c == kColShare)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            Fg->setItem(r, c, item);
-        }
-        if (r == m_shares.size())
-            continue;
-        const AccountStore::Share& s = m_shares.at(r);
-        Fg->item(r, kColSr)->setText(QString::number(r + 1));
-        Fg->item(r, kColName)->setText(s.name);
-        Fg->item(r, kColShare)->setText(LibFun01::FormatNumber(s.share, 2));
-        Fg->item(r, kColShare)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-        Fg->item(r, kColId)->setText(QString::number(s.actId));
-    }
+    Fg = new QTableView(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setModel(m_rows);
+    Fg->verticalHeader()->hide();
+    Fg->setSelectionMode(QAbstractItemView::SingleSelection);
+    Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
+    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
+    Fg->horizontalHeader()->setSectionResizeMode(kColName, QHeaderView::Stretch);
+    Fg->setStyleSheet(QStringLiteral("QTableView::item:focus { background-color: #FFFFC0; color: black; }"));
 
     LblNet = new QLabel(this);
     LblNet->setObjectName(QStringLiteral("LblNet"));
@@ -115,16 +95,17 @@ FrmProfitShrDist::FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWi
     layout->addLayout(total);
     layout->addLayout(buttons);
 
-    connect(Fg, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (item->column() == kColShare)
-            refreshTotal();
-    });
+    connect(m_rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                if (from.column() <= kColShare && to.column() >= kColShare)
+                    refreshTotal();
+            });
     // After a share is typed, the cursor goes on to the next partner's share.
-    connect(Fg->itemDelegateForColumn(kColShare), &QAbstractItemDelegate::closeEditor, this,
+    connect(editors, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint) {
-                const int next = Fg->currentRow() + 1;
-                if (next < Fg->rowCount())
-                    Fg->setCurrentCell(next, kColShare);
+                const int next = Fg->currentIndex().row() + 1;
+                if (next < m_rows->rowCount())
+                    Fg->setCurrentIndex(m_rows->index(next, kColShare));
             });
     connect(CmdSave, &QPushButton::clicked, this, [this] { pressSave(); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { pressClose(); });
@@ -132,7 +113,7 @@ FrmProfitShrDist::FrmProfitShrDist(const QList<AccountStore::Share>& shares, QWi
     LibFun01::InstallFormKeys(this);
     refreshTotal();
     if (!m_shares.isEmpty())
-        Fg->setCurrentCell(0, kColShare);
+        Fg->setCurrentIndex(m_rows->index(0, kColShare));
 }
 
 std::optional<QList<AccountStore::Share>> FrmProfitShrDist::edit(const QList<AccountStore::Share>& shares,
@@ -149,7 +130,7 @@ QList<AccountStore::Share> FrmProfitShrDist::shares() const
 {
     QList<AccountStore::Share> out = m_shares;
     for (int r = 0; r < out.size(); ++r)
-        out[r].share = LibFun01::Val(Fg->item(r, kColShare)->text());
+        out[r].share = m_rows->number(r, kColShare);
     return out;
 }
 
@@ -157,7 +138,7 @@ void FrmProfitShrDist::setShareText(int accountRow, const QString& text)
 {
     if (accountRow < 0 || accountRow >= m_shares.size() || text.isEmpty())
         return;
-    Fg->item(accountRow, kColShare)->setText(LibFun01::FormatNumber(LibFun01::Val(text), 2));
+    m_rows->enter(accountRow, kColShare, text);
 }
 
 void FrmProfitShrDist::refreshTotal()

@@ -13,7 +13,10 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace Documents {
+class GridRows;
+}
 
 class FrmProfitShrDist : public QDialog
 {
@@ -33,7 +36,7 @@ public:
     bool pressClose(); // the same rule; closes without handing shares back
     bool saved() const { return m_saved; }
 
-    QTableWidget* Fg = nullptr;
+    QTableView* Fg = nullptr;
     QLabel* LblNet = nullptr;
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdClose = nullptr;
@@ -48,6 +51,7 @@ private:
     void refreshTotal();
 
     QList<AccountStore::Share> m_shares;
+    Documents::GridRows* m_rows = nullptr; // serial, name, share with two places, account id
     bool m_saved = false;
     bool m_leaving = false;
 };

@@ -1,7 +1,8 @@
 #include "FrmBilAdjDoc.h"
 
-#include "BillWiseGrid.h"
 #include "Dialogs.h"
+#include "GridDelegate.h"
+#include "GridRows.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -14,12 +15,35 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kAdjCol = 6;
+
+// The dialog's columns: only the adjusted amount is typed, on Enter, after its check.
+QList<Documents::GridColumn> bilAdjDocColumns()
+{
+    const char* captions[] = {"SrNo",  "Date",          "Doc No", "Type", "Amount",
+                              "Dr/Cr", "Amt. Adjusted", "",       "",     ""};
+    QList<Documents::GridColumn> columns;
+    for (const char* caption : captions) {
+        Documents::GridColumn c;
+        c.caption = QString::fromLatin1(caption);
+        c.width = c.caption.isEmpty() ? 0 : 100;
+        columns << c;
+    }
+    columns[0].rule = Documents::CellRule::Serial;
+    columns[4].rightAligned = true;
+    Documents::GridColumn& adjusted = columns[kAdjCol];
+    adjusted.editable = true;
+    adjusted.editor = Documents::EditorKind::Amount;
+    adjusted.rule = Documents::CellRule::Fixed;
+    adjusted.keepOnLeave = false;
+    adjusted.rightAligned = true;
+    return columns;
+}
 
 QLabel* valueLabel(const QString& name, QWidget* parent)
 {
@@ -44,22 +68,24 @@ FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
     lblAccount->setObjectName(QStringLiteral("lblAccount"));
     top->addWidget(lblAccount, 1);
 
-    Fg = new QTableWidget(1, 10, this);
+    m_rows = new Documents::GridRows(bilAdjDocColumns(), this);
+    m_rows->setBlankRowShown(false); // the open items are listed; none is added here
+    Fg = new QTableView(this);
     Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setHorizontalHeaderLabels({QStringLiteral("SrNo"), QStringLiteral("Date"), QStringLiteral("Doc No"),
-                                   QStringLiteral("Type"), QStringLiteral("Amount"), QStringLiteral("Dr/Cr"),
-                                   QStringLiteral("Amt. Adjusted"), QString(), QString(), QString()});
+    Fg->setModel(m_rows);
     Fg->verticalHeader()->hide();
-    for (int c = 7; c <= 9; ++c)
-        Fg->setColumnHidden(c, true);
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
-    Fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                        QAbstractItemView::EditKeyPressed);
-    Fg->setProperty("Tag", QStringLiteral("NOENTER"));
-    Fg->setItemDelegateForColumn(
-        kAdjCol, new BillWiseGrid::AmountDelegate(
-                     [this](int row, double value) { return BillWise::checkEntry(m_p, row, value); }, Fg));
-    connect(Fg, &QTableWidget::cellChanged, this, &FrmBilAdjDoc::cellEdited);
+    Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
+    editors->setCheck([this](int row, int, const QString& typed) {
+        return Documents::Refusal::info(BillWise::checkEntry(m_p, row, LibFun01::Val(typed)),
+                                        QStringLiteral("Validation Message"));
+    });
+    // The adjusted amount only changes the totals below the grid, so it is taken at once.
+    connect(m_rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                if (from == to)
+                    cellEdited(from.row(), from.column());
+            });
 
     auto* frame = new QGroupBox(QStringLiteral("Current Document Amount"), this);
     auto* figures = new QGridLayout(frame);
@@ -128,28 +154,19 @@ void FrmBilAdjDoc::PopGrid(const BillWise::Proposal& proposal)
 void FrmBilAdjDoc::fillGrid()
 {
     m_filling = true;
-    Fg->clearContents();
-    Fg->setRowCount(qMax(1, int(m_p.lines.size())));
-    for (int r = 0; r < m_p.lines.size(); ++r) {
-        const BillWise::Line& l = m_p.lines.at(r);
-        BillWiseGrid::setCell(Fg, r, 0, QString::number(r + 1));
-        BillWiseGrid::setCell(Fg, r, 1, l.date.toString(QStringLiteral("dd-MM-yyyy")));
-        BillWiseGrid::setCell(Fg, r, 2, l.docText());
-        BillWiseGrid::setCell(Fg, r, 3, l.typeCode());
-        BillWiseGrid::setCell(Fg, r, 4, LibFun01::FormatNumber(l.openAmt, 2), false, true);
-        BillWiseGrid::setCell(Fg, r, 5,
-                              l.effect == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr"));
-        BillWiseGrid::setCell(Fg, r, kAdjCol, LibFun01::FormatNumber(l.adjusted, 2), !ChZero->isChecked(),
-                              true);
-        BillWiseGrid::setCell(Fg, r, 7, QString::number(l.aga1Id));
-        BillWiseGrid::setCell(Fg, r, 8, QString::number(l.aga2Id));
-        BillWiseGrid::setCell(Fg, r, 9, l.aga2Id ? LibFun01::FormatNumber(l.storedAdj, 2) : QString());
+    m_rows->clearLines();
+    m_rows->setEditable(kAdjCol, !ChZero->isChecked());
+    for (const BillWise::Line& l : m_p.lines) {
+        m_rows->appendLine({QString(), l.date.toString(QStringLiteral("dd-MM-yyyy")), l.docText(),
+                            l.typeCode(), LibFun01::FormatNumber(l.openAmt, 2),
+                            l.effect == QLatin1String("1") ? QStringLiteral("Dr") : QStringLiteral("Cr"),
+                            LibFun01::FormatNumber(l.adjusted, 2), QString::number(l.aga1Id),
+                            QString::number(l.aga2Id),
+                            l.aga2Id ? LibFun01::FormatNumber(l.storedAdj, 2) : QString()});
     }
-    if (m_p.lines.isEmpty())
-        BillWiseGrid::setCell(Fg, 0, 0, QStringLiteral("1"));
     m_filling = false;
     if (!m_p.lines.isEmpty())
-        Fg->setCurrentCell(0, kAdjCol);
+        Fg->setCurrentIndex(m_rows->index(0, kAdjCol));
     showTotals();
 }
 
@@ -164,7 +181,7 @@ void FrmBilAdjDoc::cellEdited(int row, int col)
 {
     if (m_filling || col != kAdjCol || row < 0 || row >= m_p.lines.size())
         return;
-    m_p.lines[row].adjusted = BillWise::paisa(LibFun01::Val(BillWiseGrid::cell(Fg, row, col)));
+    m_p.lines[row].adjusted = BillWise::paisa(m_rows->number(row, col));
     showTotals();
 }
 
@@ -189,7 +206,7 @@ bool FrmBilAdjDoc::CmdSaveClose_Click()
     if (!message.isEmpty()) {
         Msg::validation(message);
         if (badLine >= 0) {
-            Fg->setCurrentCell(badLine, kAdjCol);
+            Fg->setCurrentIndex(m_rows->index(badLine, kAdjCol));
             Fg->setFocus();
         }
         return false;

@@ -19,7 +19,10 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace Documents {
+class GridRows;
+}
 
 class FrmBilAdjDoc : public QDialog
 {
@@ -48,7 +51,7 @@ public:
     QLabel* lblAdjust = nullptr;
     QLabel* lblUnAdjust = nullptr;
     QLabel* lblPreAmt = nullptr;
-    QTableWidget* Fg = nullptr;
+    QTableView* Fg = nullptr;
     QPushButton* CmdAdjust = nullptr;
     QCheckBox* ChZero = nullptr;
     QPushButton* CmdSaveClose = nullptr;
@@ -62,6 +65,7 @@ private:
     void cellEdited(int row, int col);
     void zeroToggled(bool on);
 
+    Documents::GridRows* m_rows = nullptr; // the open items: serial, date, document, type, amounts, keys
     BillWise::Proposal m_p;
     BillWise::Outcome m_outcome = BillWise::Outcome::Cancelled;
     bool m_filling = false;

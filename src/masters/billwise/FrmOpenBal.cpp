@@ -7,6 +7,7 @@
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
+#include "GridDelegate.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -31,11 +32,7 @@
 
 namespace {
 
-// Columns of the opening-balance grid.
-struct ObCol
-{
-    enum : int { Sr = 0, Code, Name, Amount, Side, Remark, ActId, OpBalId, Flag };
-};
+using ObCol = OpBal::GridCol;
 
 const QString kValidationMsg = QStringLiteral("Validation message");
 
@@ -52,43 +49,26 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
     Fg = new QTableWidget(1, older ? 7 : 9, this);
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setFont(QFont(QStringLiteral("Verdana")));
-    QStringList headings{QStringLiteral("Sr."),
-                         QStringLiteral("Act.Code"),
-                         QStringLiteral("Account Name"),
-                         QStringLiteral("Opening Balance"),
-                         QStringLiteral("Dr/Cr"),
-                         QStringLiteral("Remark"),
-                         QString()};
-    if (!older)
-        headings << QString() << QString();
-    Fg->setHorizontalHeaderLabels(headings);
     Fg->verticalHeader()->hide();
-    for (int c = ObCol::ActId; c < Fg->columnCount(); ++c)
-        Fg->setColumnHidden(c, true);
-    Fg->setColumnWidth(ObCol::Name, 220);
-    Fg->setProperty("Tag", QStringLiteral("NOENTER"));
-    Fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                        QAbstractItemView::EditKeyPressed);
-    Fg->setItemDelegateForColumn(ObCol::Code, new BillWiseGrid::TextDelegate(Fg));
-    Fg->setItemDelegateForColumn(ObCol::Name, new BillWiseGrid::ListDelegate(
-                                                  [] {
-                                                      QStringList names;
-                                                      for (const OpBal::Account& a :
-                                                           OpBal::accounts(g().cnMaster, g().intCompId))
-                                                          names << a.name;
-                                                      return names;
-                                                  },
-                                                  true, Fg));
-    Fg->setItemDelegateForColumn(ObCol::Amount, new BillWiseGrid::AmountDelegate({}, Fg));
-    Fg->setItemDelegateForColumn(ObCol::Side,
-                                 new BillWiseGrid::ListDelegate(
-                                     [] {
-                                         return QStringList{QStringLiteral("Dr"), QStringLiteral("Cr")};
-                                     },
-                                     false, Fg));
-    Fg->setItemDelegateForColumn(ObCol::Remark, new BillWiseGrid::TextDelegate(Fg));
+    const QList<Documents::GridColumn> columns = OpBal::gridColumns(older, [] {
+        QStringList names;
+        for (const OpBal::Account& a : OpBal::accounts(g().cnMaster, g().intCompId))
+            names << a.name;
+        return names;
+    });
+    QStringList headings;
+    for (const Documents::GridColumn& c : columns)
+        headings << c.caption;
+    Fg->setHorizontalHeaderLabels(headings);
+    Documents::GridDelegate* editors = Documents::bindGrid(Fg, columns);
     Fg->installEventFilter(this);
-    connect(Fg, &QTableWidget::cellChanged, this, &FrmOpenBal::cellChanged);
+    // Edits reach the sheet after the editor has closed: a handler that rebuilds the grid or opens
+    // the break-up must not run while the view is still committing the editor.
+    connect(editors, &Documents::GridDelegate::committed, this, &FrmOpenBal::cellChanged);
+    connect(editors, &Documents::GridDelegate::entered, this, [this](int row, int col) {
+        if (col == ObCol::Side)
+            sideConfirmed(row);
+    });
 
     txtOpStkVal = new QLineEdit(this);
     txtOpStkVal->setObjectName(QStringLiteral("txtOpStkVal"));
@@ -215,6 +195,16 @@ void FrmOpenBal::enterCell(int row, int col, const QString& text)
         BillWiseGrid::setCell(Fg, row, col, text, true);
     }
     cellChanged(row, col);
+    if (col == ObCol::Side)
+        sideConfirmed(row);
+}
+
+void FrmOpenBal::sideConfirmed(int row)
+{
+    // Every confirmed side opens the bill-wise break-up of the row's account.
+    if (m_older || row < 0 || row >= m_sheet.rows.size() || m_sheet.rows.at(row).actId == 0)
+        return;
+    openBreakup(row);
 }
 
 void FrmOpenBal::cellChanged(int row, int col)
@@ -278,10 +268,6 @@ void FrmOpenBal::cellChanged(int row, int col)
         if (isData) {
             m_sheet.rows[row].side =
                 text == QLatin1String("Cr") ? QStringLiteral("Cr") : QStringLiteral("Dr");
-            if (!m_older && m_sheet.rows.at(row).actId != 0) {
-                fillGrid();
-                openBreakup(row);
-            }
         }
         break;
     case ObCol::Remark:
@@ -318,6 +304,10 @@ bool FrmOpenBal::eventFilter(QObject* watched, QEvent* event)
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (!m_older && col == ObCol::Name && !hasAccount) {
                 focusNextChild();
+            } else if (col == ObCol::Side && hasAccount && !m_older) {
+                // Enter on the side as it stands confirms it, as the side box's Enter does.
+                Fg->setCurrentCell(row, col + 1);
+                sideConfirmed(row);
             } else if (col >= ObCol::Remark) {
                 Fg->setCurrentCell(m_older ? row : qMin(row + 1, Fg->rowCount() - 1), ObCol::Code);
             } else {

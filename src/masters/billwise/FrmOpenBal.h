@@ -49,6 +49,7 @@ private:
     void showTotals();
     void cellChanged(int row, int col);
     void openBreakup(int row);
+    void sideConfirmed(int row);
     bool saveOlder();
     void reportSaveError(const std::exception& e);
 

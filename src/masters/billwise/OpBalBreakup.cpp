@@ -134,6 +134,50 @@ QString check(const Breakup& b, double opAmount, const QString& opSide)
     return QString();
 }
 
+OnAccount onAccount(const Breakup& b, double opAmount, const QString& opSide)
+{
+    const double balance = opSide.trimmed().compare(QLatin1String("Cr"), Qt::CaseInsensitive) == 0
+                               ? -qAbs(opAmount)
+                               : qAbs(opAmount);
+    const double rest = BillWise::paisa(balance - b.total());
+    return OnAccount{qAbs(rest), rest < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr")};
+}
+
+QList<Documents::GridColumn> gridColumns(std::function<QStringList()> kindNames)
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    auto column = [](const char* caption, int width, EditorKind editor, CellRule rule = CellRule::Plain) {
+        Documents::GridColumn c;
+        c.caption = QString::fromLatin1(caption);
+        c.width = width;
+        c.editor = editor;
+        c.editable = editor != EditorKind::None;
+        c.rule = rule;
+        return c;
+    };
+    QList<Documents::GridColumn> columns{
+        column("Doc Type", 130, EditorKind::List),
+        column("Doc Prefix", 70, EditorKind::Text),
+        column("Doc Number", 80, EditorKind::Number, CellRule::Whole),
+        column("Doc Date", 95, EditorKind::Date),
+        column("Due Date", 95, EditorKind::Date),
+        column("Amount", 100, EditorKind::Amount, CellRule::Fixed),
+        column("DrCr", 45, EditorKind::None),
+        column("", 0, EditorKind::None),
+        column("", 0, EditorKind::None),
+        column("", 0, EditorKind::None),
+        column("", 0, EditorKind::None),
+    };
+    columns[GridCol::Kind].entries = std::move(kindNames);
+    columns[GridCol::Kind].listTyped = true;
+    columns[GridCol::No].keepOnLeave = false;
+    columns[GridCol::No].maximum = 2147483647.0; // AgA1.DocNo is a whole number of that size
+    columns[GridCol::Amount].keepOnLeave = false;
+    columns[GridCol::Amount].rightAligned = true;
+    return columns;
+}
+
 void write(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int companyId, int yearId, int locId,
            const Breakup& b)
 {

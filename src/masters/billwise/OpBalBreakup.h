@@ -6,6 +6,8 @@
 // opening-balance save (OpBalSheet) in its one transaction.
 #pragma once
 
+#include "GridColumn.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -65,6 +67,25 @@ QString checkRow(const Bill& bill);
 // The check of OK and Cancel: the bills must be on the balance's side and add up to it, or be
 // absent. opSide: "Dr" or "Cr". The message or "".
 QString check(const Breakup& b, double opAmount, const QString& opSide);
+
+// What of the balance the bills leave on account, on its own side: a Cr balance with no bills
+// leaves its whole amount on account as "Cr".
+struct OnAccount
+{
+    double amount = 0; // without sign, to the paisa
+    QString side;      // "Dr" or "Cr"
+};
+OnAccount onAccount(const Breakup& b, double opAmount, const QString& opSide);
+
+// Columns of the break-up grid: kind, prefix, bill number, dates, amount and side; hidden keys.
+struct GridCol
+{
+    // ExtTail: what a stored bill's extension holds after its mark, kept unseen.
+    enum : int { Kind = 0, Pref, No, Date, Due, Amount, Side, DocId, Key, Sign, ExtTail, Count };
+};
+// The grid's columns: the kind a typed list over kindNames, the bill number whole digits, the
+// dates pickers, the amount a figure of two places taken on Enter.
+QList<Documents::GridColumn> gridColumns(std::function<QStringList()> kindNames);
 
 // Writes the break-up inside the caller's transaction: stored bills rewritten, new ones added,
 // deleted ones removed (what other documents settled on them goes back to those documents).

@@ -11,6 +11,40 @@
 #include <QSqlQuery>
 
 namespace OpBal {
+
+QList<Documents::GridColumn> gridColumns(bool older, std::function<QStringList()> accountNames)
+{
+    using Documents::CellRule;
+    using Documents::EditorKind;
+    auto column = [](const char* caption, int width, EditorKind editor, CellRule rule = CellRule::Plain) {
+        Documents::GridColumn c;
+        c.caption = QString::fromLatin1(caption);
+        c.width = width;
+        c.editor = editor;
+        c.editable = editor != EditorKind::None;
+        c.rule = rule;
+        return c;
+    };
+    QList<Documents::GridColumn> columns{
+        column("Sr.", 40, EditorKind::None, CellRule::Serial),
+        column("Act.Code", 80, EditorKind::Text),
+        column("Account Name", 220, EditorKind::List),
+        column("Opening Balance", 110, EditorKind::Amount, CellRule::Fixed),
+        column("Dr/Cr", 60, EditorKind::List),
+        column("Remark", 140, EditorKind::Text),
+        column("", 0, EditorKind::None),
+    };
+    columns[GridCol::Name].objectName = QStringLiteral("cmbAct");
+    columns[GridCol::Name].entries = std::move(accountNames);
+    columns[GridCol::Name].listTyped = true;
+    columns[GridCol::Amount].rightAligned = true;
+    columns[GridCol::Amount].keepOnLeave = false;
+    columns[GridCol::Side].objectName = QStringLiteral("cmbDrCr");
+    columns[GridCol::Side].entries = [] { return QStringList{QStringLiteral("Dr"), QStringLiteral("Cr")}; };
+    if (!older)
+        columns << column("", 0, EditorKind::None) << column("", 0, EditorKind::None);
+    return columns;
+}
 namespace {
 
 using BillWise::paisa;

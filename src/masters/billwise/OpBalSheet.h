@@ -11,6 +11,7 @@
 #pragma once
 
 #include "BillWise.h"
+#include "GridColumn.h"
 #include "OpBalBreakup.h"
 
 #include <QList>
@@ -22,6 +23,15 @@ namespace OpBal {
 
 constexpr qint64 kDifferenceAct = 13;
 constexpr qint64 kStockAct = 14;
+
+// Columns of the opening-balance grid; the older window has no break-up key and flag.
+struct GridCol
+{
+    enum : int { Sr = 0, Code, Name, Amount, Side, Remark, ActId, OpBalId, Flag };
+};
+// The grid's columns: code and remark as text, the name a typed list over accountNames, the
+// amount a figure of two places taken on Enter, the side "Dr" or "Cr"; the keys hidden.
+QList<Documents::GridColumn> gridColumns(bool older, std::function<QStringList()> accountNames);
 
 struct Row
 {

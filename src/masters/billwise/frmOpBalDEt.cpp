@@ -1,8 +1,9 @@
 #include "frmOpBalDEt.h"
 
 #include "BillWise.h"
-#include "BillWiseGrid.h"
 #include "Globals.h"
+#include "GridDelegate.h"
+#include "GridRows.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
@@ -10,20 +11,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-// Columns of the bill break-up grid.
-struct DetCol
-{
-    enum : int { Kind = 0, Pref, No, Date, Due, Amount, Side, DocId, Key, Sign };
-};
-constexpr int kExtRole = Qt::UserRole + 1;
+using DetCol = OpBalBreakup::GridCol;
 
 QLabel* named(const QString& name, QWidget* parent)
 {
@@ -49,48 +46,39 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
     lblValOnAct = named(QStringLiteral("lblValOnAct"), this);
     lblDrCr3 = named(QStringLiteral("lblDrCr3"), this);
 
-    fg = new QTableWidget(1, 10, this);
+    m_rows =
+        new Documents::GridRows(OpBalBreakup::gridColumns([] {
+                                    QStringList names;
+                                    for (const OpBalBreakup::DocKind& k : OpBalBreakup::docKinds(g().cnSet1))
+                                        names << k.name;
+                                    return names;
+                                }),
+                                this);
+    fg = new QTableView(this);
     fg->setObjectName(QStringLiteral("fg"));
-    fg->setHorizontalHeaderLabels({QStringLiteral("Doc Type"), QStringLiteral("Doc Prefix"),
-                                   QStringLiteral("Doc Number"), QStringLiteral("Doc Date"),
-                                   QStringLiteral("Due Date"), QStringLiteral("Amount"),
-                                   QStringLiteral("DrCr"), QString(), QString(), QString()});
+    fg->setModel(m_rows);
     fg->verticalHeader()->hide();
-    for (int c = DetCol::DocId; c <= DetCol::Sign; ++c)
-        fg->setColumnHidden(c, true);
-    fg->setProperty("Tag", QStringLiteral("NOENTER"));
-    fg->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                        QAbstractItemView::EditKeyPressed);
-    fg->setItemDelegateForColumn(DetCol::Kind, new BillWiseGrid::ListDelegate(
-                                                   [] {
-                                                       QStringList names;
-                                                       for (const OpBalBreakup::DocKind& k :
-                                                            OpBalBreakup::docKinds(g().cnSet1))
-                                                           names << k.name;
-                                                       return names;
-                                                   },
-                                                   true, fg));
-    fg->setItemDelegateForColumn(DetCol::Pref, new BillWiseGrid::TextDelegate(fg));
-    fg->setItemDelegateForColumn(DetCol::No, new BillWiseGrid::AmountDelegate({}, fg));
-    fg->setItemDelegateForColumn(DetCol::Date, new BillWiseGrid::DateDelegate(fg));
-    fg->setItemDelegateForColumn(DetCol::Due, new BillWiseGrid::DateDelegate(fg));
-    fg->setItemDelegateForColumn(DetCol::Amount, new BillWiseGrid::AmountDelegate({}, fg));
+    Documents::GridDelegate* editors = Documents::bindGrid(fg, m_rows->columns());
     fg->installEventFilter(this);
-    connect(fg, &QTableWidget::cellChanged, this, &frmOpBalDEt::cellChanged);
-    connect(fg, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
-        if (m_filling || row == previousRow || previousRow < 0 || previousRow >= fg->rowCount())
-            return;
-        OpBalBreakup::Bill bill;
-        bill.docId = BillWiseGrid::cell(fg, previousRow, DetCol::DocId).toInt();
-        bill.amount = LibFun01::Val(BillWiseGrid::cell(fg, previousRow, DetCol::Amount));
-        const QString message = OpBalBreakup::checkRow(bill);
-        if (!message.isEmpty()) {
-            Msg::info(message, QStringLiteral("Validation message"));
-            QMetaObject::invokeMethod(
-                fg, [this, previousRow] { fg->setCurrentCell(previousRow, DetCol::Amount); },
-                Qt::QueuedConnection);
-        }
-    });
+    // Reacts after the editor has closed, so that rows may be added or removed safely.
+    connect(editors, &Documents::GridDelegate::committed, this, &frmOpBalDEt::cellChanged);
+    connect(fg->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                const int previousRow = previous.row();
+                if (m_filling || current.row() == previousRow || previousRow < 0 ||
+                    previousRow >= m_rows->lineCount())
+                    return;
+                OpBalBreakup::Bill bill;
+                bill.docId = cell(previousRow, DetCol::DocId).toInt();
+                bill.amount = m_rows->number(previousRow, DetCol::Amount);
+                const QString message = OpBalBreakup::checkRow(bill);
+                if (!message.isEmpty()) {
+                    Msg::info(message, QStringLiteral("Validation message"));
+                    QMetaObject::invokeMethod(
+                        fg, [this, previousRow] { setCurrent(previousRow, DetCol::Amount); },
+                        Qt::QueuedConnection);
+                }
+            });
 
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -133,34 +121,41 @@ void frmOpBalDEt::setBreakup(const OpBalBreakup::Breakup& breakup, double opAmou
     lblValActName->setText(actName);
 }
 
-void frmOpBalDEt::setRow(int r, const OpBalBreakup::Bill& b)
+QStringList frmOpBalDEt::cellsOf(const OpBalBreakup::Bill& b)
 {
-    BillWiseGrid::setCell(fg, r, DetCol::Kind, b.docName, true);
-    BillWiseGrid::setCell(fg, r, DetCol::Pref, b.docPref, true);
-    BillWiseGrid::setCell(fg, r, DetCol::No, b.docId ? QString::number(b.docNo) : QString(), true);
-    BillWiseGrid::setCell(fg, r, DetCol::Date, b.docDate.toString(BillWiseGrid::DateDelegate::format()),
-                          true);
-    BillWiseGrid::setCell(fg, r, DetCol::Due, b.dueDate.toString(BillWiseGrid::DateDelegate::format()), true);
-    BillWiseGrid::setCell(fg, r, DetCol::Amount, b.docId ? LibFun01::FormatNumber(b.amount, 2) : QString(),
-                          true, true);
-    BillWiseGrid::setCell(fg, r, DetCol::Side, b.sideText());
-    BillWiseGrid::setCell(fg, r, DetCol::DocId, b.docId ? QString::number(b.docId) : QString());
-    BillWiseGrid::setCell(fg, r, DetCol::Key, b.aga1Id ? QString::number(b.aga1Id) : QString());
-    BillWiseGrid::setCell(fg, r, DetCol::Sign,
-                          b.effect() == 1   ? QStringLiteral("1")
+    QStringList cells(OpBalBreakup::GridCol::Count);
+    cells[DetCol::Kind] = b.docName;
+    cells[DetCol::Pref] = b.docPref;
+    cells[DetCol::No] = b.docId ? QString::number(b.docNo) : QString();
+    cells[DetCol::Date] = b.docDate.toString(Documents::dateFormat());
+    cells[DetCol::Due] = b.dueDate.toString(Documents::dateFormat());
+    cells[DetCol::Amount] = b.docId ? LibFun01::FormatNumber(b.amount, 2) : QString();
+    cells[DetCol::Side] = b.sideText();
+    cells[DetCol::DocId] = b.docId ? QString::number(b.docId) : QString();
+    cells[DetCol::Key] = b.aga1Id ? QString::number(b.aga1Id) : QString();
+    cells[DetCol::Sign] = b.effect() == 1   ? QStringLiteral("1")
                           : b.effect() == 2 ? QStringLiteral("-1")
-                                            : QString());
-    fg->item(r, DetCol::Key)->setData(kExtRole, b.extTail);
+                                            : QString();
+    cells[DetCol::ExtTail] = b.extTail;
+    return cells;
+}
+
+QString frmOpBalDEt::cell(int row, int col) const
+{
+    return m_rows->text(row, col);
+}
+
+void frmOpBalDEt::setCurrent(int row, int col)
+{
+    fg->setCurrentIndex(m_rows->index(row, col));
 }
 
 void frmOpBalDEt::DispInfo()
 {
     m_filling = true;
-    fg->setRowCount(0);
-    fg->setRowCount(int(m_b.bills.size()) + 1);
-    for (int r = 0; r < m_b.bills.size(); ++r)
-        setRow(r, m_b.bills.at(r));
-    setRow(int(m_b.bills.size()), OpBalBreakup::Bill{});
+    m_rows->clearLines();
+    for (const OpBalBreakup::Bill& bill : m_b.bills)
+        m_rows->appendLine(cellsOf(bill));
     m_filling = false;
     OpDetCalNet();
 }
@@ -170,25 +165,22 @@ OpBalBreakup::Breakup frmOpBalDEt::breakup() const
     OpBalBreakup::Breakup b;
     b.actId = m_b.actId;
     b.removed = m_b.removed;
-    for (int r = 0; r < fg->rowCount(); ++r) {
+    for (int r = 0; r < m_rows->lineCount(); ++r) {
         OpBalBreakup::Bill bill;
-        bill.docId = BillWiseGrid::cell(fg, r, DetCol::DocId).toInt();
-        bill.aga1Id = BillWiseGrid::cell(fg, r, DetCol::Key).toLongLong();
+        bill.docId = cell(r, DetCol::DocId).toInt();
+        bill.aga1Id = cell(r, DetCol::Key).toLongLong();
         if (bill.docId == 0) {
             if (bill.aga1Id != 0)
                 b.removed << bill.aga1Id;
             continue;
         }
-        bill.docName = BillWiseGrid::cell(fg, r, DetCol::Kind);
-        bill.docPref = BillWiseGrid::cell(fg, r, DetCol::Pref);
-        bill.docNo = BillWiseGrid::cell(fg, r, DetCol::No).toLongLong();
-        bill.docDate =
-            QDate::fromString(BillWiseGrid::cell(fg, r, DetCol::Date), BillWiseGrid::DateDelegate::format());
-        bill.dueDate =
-            QDate::fromString(BillWiseGrid::cell(fg, r, DetCol::Due), BillWiseGrid::DateDelegate::format());
-        bill.amount = BillWise::paisa(LibFun01::Val(BillWiseGrid::cell(fg, r, DetCol::Amount)));
-        if (auto* item = fg->item(r, DetCol::Key))
-            bill.extTail = item->data(kExtRole).toString();
+        bill.docName = cell(r, DetCol::Kind);
+        bill.docPref = cell(r, DetCol::Pref);
+        bill.docNo = qint64(m_rows->number(r, DetCol::No));
+        bill.docDate = QDate::fromString(cell(r, DetCol::Date), Documents::dateFormat());
+        bill.dueDate = QDate::fromString(cell(r, DetCol::Due), Documents::dateFormat());
+        bill.amount = BillWise::paisa(m_rows->number(r, DetCol::Amount));
+        bill.extTail = cell(r, DetCol::ExtTail);
         b.bills << bill;
     }
     return b;
@@ -199,70 +191,54 @@ void frmOpBalDEt::OpDetCalNet()
     const double total = breakup().total();
     lblOpAmtTot->setText(LibFun01::FormatNumber(qAbs(total), 2));
     lblDrCr2->setText(total < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
-    const double rest = BillWise::paisa(LibFun01::Val(lblOpAmt->text()) - LibFun01::Val(lblOpAmtTot->text()));
-    lblValOnAct->setText(LibFun01::FormatNumber(qAbs(rest), 2));
-    lblDrCr3->setText(rest < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
-}
-
-void frmOpBalDEt::ensureEmptyLastRow()
-{
-    const int last = fg->rowCount() - 1;
-    if (last < 0 || !BillWiseGrid::cell(fg, last, DetCol::DocId).isEmpty()) {
-        m_filling = true;
-        fg->insertRow(fg->rowCount());
-        setRow(fg->rowCount() - 1, OpBalBreakup::Bill{});
-        m_filling = false;
-    }
+    const OpBalBreakup::OnAccount rest =
+        OpBalBreakup::onAccount(breakup(), LibFun01::Val(lblOpAmt->text()), lblDrCr1->text());
+    lblValOnAct->setText(LibFun01::FormatNumber(rest.amount, 2));
+    lblDrCr3->setText(rest.side);
 }
 
 void frmOpBalDEt::removeRow(int row)
 {
-    const qint64 key = BillWiseGrid::cell(fg, row, DetCol::Key).toLongLong();
+    const qint64 key = cell(row, DetCol::Key).toLongLong();
     if (key > 0)
         m_b.removed << key;
     m_filling = true;
-    fg->removeRow(row);
+    m_rows->removeLine(row);
     m_filling = false;
     OpDetCalNet();
 }
 
 void frmOpBalDEt::cellChanged(int row, int col)
 {
-    if (m_filling)
+    if (m_filling || row >= m_rows->lineCount())
         return;
     if (col == DetCol::Kind) {
-        const QString text = BillWiseGrid::cell(fg, row, DetCol::Kind);
-        m_filling = true;
+        const QString text = cell(row, DetCol::Kind);
         if (text.trimmed().isEmpty()) {
-            BillWiseGrid::setCell(fg, row, DetCol::DocId, QString());
-            BillWiseGrid::setCell(fg, row, DetCol::Side, QString());
-            BillWiseGrid::setCell(fg, row, DetCol::Sign, QString());
-            m_filling = false;
-            if (row != fg->rowCount() - 1)
-                removeRow(row);
+            removeRow(row);
             return;
         }
         QString exact;
         const int docId = OpBalBreakup::docKindByName(g().cnSet1, text, &exact);
         if (docId == 0) {
-            BillWiseGrid::setCell(fg, row, DetCol::Kind, QString());
-            m_filling = false;
+            // A line just begun goes again; a bill already there keeps its kind's number.
+            if (cell(row, DetCol::DocId).isEmpty())
+                removeRow(row);
+            else
+                m_rows->setText(row, DetCol::Kind, QString());
             Msg::info(QStringLiteral("The following Document not found in master.\n") + text,
                       QStringLiteral("Informative message"));
             return;
         }
         OpBalBreakup::Bill b;
         b.docId = docId;
-        BillWiseGrid::setCell(fg, row, DetCol::Kind, exact, true);
-        BillWiseGrid::setCell(fg, row, DetCol::DocId, QString::number(docId));
-        BillWiseGrid::setCell(fg, row, DetCol::Side, b.sideText());
-        BillWiseGrid::setCell(fg, row, DetCol::Sign,
-                              b.effect() == 1   ? QStringLiteral("1")
-                              : b.effect() == 2 ? QStringLiteral("-1")
-                                                : QString());
+        const QStringList kindCells = cellsOf(b);
+        m_filling = true;
+        m_rows->setText(row, DetCol::Kind, exact);
+        for (int c : {int(DetCol::DocId), int(DetCol::Side), int(DetCol::Sign)})
+            m_rows->setText(row, c, kindCells.at(c));
         m_filling = false;
-        ensureEmptyLastRow();
-        fg->setCurrentCell(row, DetCol::Pref);
+        setCurrent(row, DetCol::Pref);
     } else if (col == DetCol::Amount) {
         OpDetCalNet();
     }
@@ -270,12 +246,11 @@ void frmOpBalDEt::cellChanged(int row, int col)
 
 void frmOpBalDEt::enterCell(int row, int col, const QString& text)
 {
-    if (row >= fg->rowCount())
+    if (row > m_rows->lineCount())
         return;
-    {
-        const QSignalBlocker block(fg);
-        BillWiseGrid::setCell(fg, row, col, text, true, col == DetCol::Amount);
-    }
+    m_filling = true;
+    m_rows->enter(row, col, text);
+    m_filling = false;
     cellChanged(row, col);
 }
 
@@ -283,14 +258,14 @@ bool frmOpBalDEt::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == fg && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const int row = fg->currentRow();
-        const int col = fg->currentColumn();
+        const int row = fg->currentIndex().row();
+        const int col = fg->currentIndex().column();
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            fg->setCurrentCell(row, col >= DetCol::Amount ? DetCol::Kind : col + 1);
+            setCurrent(row, col >= DetCol::Amount ? DetCol::Kind : col + 1);
             return true;
         }
         if (col >= DetCol::Pref && col <= DetCol::Amount && !key->text().isEmpty() &&
-            BillWiseGrid::cell(fg, row, DetCol::DocId).isEmpty()) {
+            cell(row, DetCol::DocId).isEmpty()) {
             Msg::info(QStringLiteral("Please select the Doc type the proceed."),
                       QStringLiteral("Validation message"));
             return true;

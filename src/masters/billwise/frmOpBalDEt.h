@@ -9,7 +9,10 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace Documents {
+class GridRows;
+}
 
 class frmOpBalDEt : public QDialog
 {
@@ -40,7 +43,7 @@ public:
     QLabel* lblDrCr2 = nullptr;
     QLabel* lblValOnAct = nullptr;
     QLabel* lblDrCr3 = nullptr;
-    QTableWidget* fg = nullptr;
+    QTableView* fg = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -51,10 +54,13 @@ protected:
 private:
     void cellChanged(int row, int col);
     void removeRow(int row);
-    void ensureEmptyLastRow();
     bool checkPasses();
-    void setRow(int row, const OpBalBreakup::Bill& bill);
+    // A bill's cells by column number.
+    static QStringList cellsOf(const OpBalBreakup::Bill& bill);
+    QString cell(int row, int col) const;
+    void setCurrent(int row, int col);
 
+    Documents::GridRows* m_rows = nullptr; // the bills, and the blank row for the next one
     OpBalBreakup::Breakup m_b;
     bool m_filling = false;
     bool m_closing = false;

@@ -4,6 +4,7 @@
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
+#include "GridDelegate.h"
 #include "JZUtil01.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
@@ -26,7 +27,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,105 +56,35 @@ QString two(double v)
     return LibFun01::FormatNumber(v, 0);
 }
 
-// The floating editors of the party grid: a code box, the party drop-down and number boxes.
-// Enter stores the text and moves on; leaving a code or number box other than by Enter stores
-// nothing; leaving the party drop-down stores its choice.
-class RateGridDelegate : public QStyledItemDelegate
+// The party grid's columns: a code box, the party drop-down and number boxes. Enter stores the
+// text and moves on; leaving a code or number box other than by Enter stores nothing; leaving the
+// party drop-down stores its choice.
+QList<Documents::GridColumn> prdRateColumns(std::function<QStringList()> partyNames)
 {
-public:
-    explicit RateGridDelegate(frmPrdRate* form) : QStyledItemDelegate(form), m_form(form) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                          const QModelIndex& index) const override
-    {
-        const int col = index.column();
-        if (col == RateCol::Sr || col == RateCol::ActId)
-            return nullptr;
-        if (col >= RateCol::Pur && !m_form->lineHasParty(index.row())) {
-            Msg::show(QStringLiteral("Please select the party first."), Msg::Icon::Information,
-                      QStringLiteral("Validation message"));
-            return nullptr;
-        }
-        if (col == RateCol::Name) {
-            auto* combo = new QComboBox(parent);
-            combo->setObjectName(QStringLiteral("cmbAct"));
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            try {
-                QSqlQuery q = db::exec(
-                    g().cnMaster,
-                    QStringLiteral("select ActName, ActId from ActMst where NewId = ? order by ActName"),
-                    {g().intCompId});
-                while (q.next())
-                    combo->addItem(q.value(0).toString(), q.value(1));
-            } catch (const db::DbError& e) {
-                FormErrors::report(e, QStringLiteral("Product Rate"));
-            }
-            combo->lineEdit()->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), combo));
-            return combo;
-        }
-        auto* edit = new QLineEdit(parent);
-        edit->setObjectName(QStringLiteral("txtGrid"));
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(col == RateCol::Code ? QStringLiteral("[^']*") : QStringLiteral("[0-9./]*")),
-            edit));
-        return edit;
+    const char* captions[] = {"Sr.", "Party Code", "Party Name", "Purchase rate", "Sales Rate",
+                              "",    "Disc %age",  "MFee Val",   "Pota",          "Hamali"};
+    QList<Documents::GridColumn> columns;
+    for (int c = 0; c < RateCol::Count; ++c) {
+        Documents::GridColumn col;
+        col.caption = QString::fromLatin1(captions[c]);
+        col.width = 100;
+        col.editable = c != RateCol::Sr && c != RateCol::ActId;
+        col.editor = col.editable ? Documents::EditorKind::Amount : Documents::EditorKind::None;
+        col.keepOnLeave = false;
+        columns << col;
     }
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        const QString text = index.data().toString();
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            combo->setCurrentIndex(combo->findText(text));
-            combo->setEditText(text);
-            combo->lineEdit()->selectAll();
-        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-            edit->setText(text);
-            edit->selectAll();
-        }
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
-    {
-        m_lastOk = true;
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            m_lastOk = m_form->setPartyByName(index.row(), combo->currentText());
-        } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-            if (index.column() == RateCol::Code) {
-                m_lastOk = m_form->setPartyByCode(index.row(), edit->text());
-            } else if (!edit->text().isEmpty()) {
-                m_form->setNumber(index.row(), index.column(), edit->text());
-            }
-        }
-    }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->text() == QLatin1String("'"))
-                return true;
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                Q_EMIT commitData(editor);
-                Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
-                if (m_lastOk)
-                    QTimer::singleShot(0, m_form, [form = m_form] { form->moveNext(); });
-                return true;
-            }
-        }
-        if (editor && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(editor)) {
-            Q_EMIT closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
-            return false;
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-private:
-    frmPrdRate* m_form;
-    mutable bool m_lastOk = true;
-};
+    columns[RateCol::Sr].width = 40;
+    columns[RateCol::ActId].width = 0;
+    columns[RateCol::Code].editor = Documents::EditorKind::Text;
+    Documents::GridColumn& party = columns[RateCol::Name];
+    party.width = 260;
+    party.objectName = QStringLiteral("cmbAct");
+    party.editor = Documents::EditorKind::List;
+    party.listTyped = true;
+    party.keepOnLeave = true;
+    party.entries = std::move(partyNames);
+    return columns;
+}
 
 } // namespace
 
@@ -232,20 +162,44 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setProperty("Tag", LibFun01::kNoEnterTag);
     Fg->setColumnCount(RateCol::Count);
-    Fg->setHorizontalHeaderLabels({QStringLiteral("Sr."), QStringLiteral("Party Code"),
-                                   QStringLiteral("Party Name"), QStringLiteral("Purchase rate"),
-                                   QStringLiteral("Sales Rate"), QString(), QStringLiteral("Disc %age"),
-                                   QStringLiteral("MFee Val"), QStringLiteral("Pota"),
-                                   QStringLiteral("Hamali")});
-    Fg->setColumnHidden(RateCol::ActId, true);
+    const QList<Documents::GridColumn> columns = prdRateColumns([] {
+        QStringList names;
+        try {
+            QSqlQuery q = db::exec(
+                g().cnMaster, QStringLiteral("select ActName from ActMst where NewId = ? order by ActName"),
+                {g().intCompId});
+            while (q.next())
+                names << q.value(0).toString();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Product Rate"));
+        }
+        return names;
+    });
+    QStringList headings;
+    for (const Documents::GridColumn& c : columns)
+        headings << c.caption;
+    Fg->setHorizontalHeaderLabels(headings);
     Fg->verticalHeader()->hide();
-    Fg->setColumnWidth(RateCol::Sr, 40);
-    Fg->setColumnWidth(RateCol::Name, 260);
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
     Fg->setSelectionBehavior(QAbstractItemView::SelectItems);
-    Fg->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                        QAbstractItemView::AnyKeyPressed);
-    Fg->setItemDelegate(new RateGridDelegate(this));
+    Documents::GridDelegate* editors = Documents::bindGrid(Fg, columns);
+    editors->setGate([this](int row, int col) {
+        if (col >= RateCol::Pur && !lineHasParty(row))
+            return Documents::Refusal::info(QStringLiteral("Please select the party first."),
+                                            QStringLiteral("Validation message"));
+        return Documents::Refusal::none();
+    });
+    // The form looks up what was typed itself; a refused party or code does not move on.
+    editors->setWriter([this](int row, int col, const QString& typed) {
+        if (col == RateCol::Name)
+            return setPartyByName(row, typed);
+        if (col == RateCol::Code)
+            return setPartyByCode(row, typed);
+        if (!typed.isEmpty())
+            setNumber(row, col, typed);
+        return true;
+    });
+    connect(editors, &Documents::GridDelegate::entered, this, [this] { moveNext(); });
     Fg->setStyleSheet(QStringLiteral("QTableWidget::item:focus { background-color: rgb(192, 255, 255); }"));
     Fg->installEventFilter(this);
     top->addWidget(Fg, 1);

@@ -1,0 +1,85 @@
+// One column of an item grid, as data: its fixed number, the editor it takes, the rule that writes
+// its cell text and the range a number in it may have. A form describes its grid as a list of
+// these; the rows (GridRows) and the one grid delegate read everything from them, so a new entry
+// window adds columns, not code.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <limits>
+
+namespace Documents {
+
+// What the floating editor of a cell is.
+enum class EditorKind {
+    None,   // the cell is never edited (serial, keys, computed figures)
+    Text,   // free text, never a single quote
+    Amount, // digits, "." and "/" (a decimal figure)
+    Number, // digits only (a bill or document number)
+    List,   // a drop-down over the column's entries; editable when `listTyped`
+    Date,   // a date picker; the cell shows dateFormat()
+};
+
+// How typed text becomes the cell's text.
+enum class CellRule {
+    Plain,   // as typed, without single quotes
+    Fixed,   // the leading number with exactly `decimals` places: "5" -> "5.0000" (4 places)
+    Trimmed, // the leading number rounded to `decimals` places, trailing zeros dropped: "5.50" -> "5.5"
+    Whole,   // the leading whole number: "101" -> "101", "101.00" -> "101"
+    Serial,  // the row's number, counted from 1; written by the rows, never typed
+};
+
+struct GridColumn
+{
+    int number = 0;     // the column's fixed number; hidden columns keep theirs
+    QString objectName; // the floating editor's objectName (txtGrid when empty)
+    QString caption;    // header text; a window may set it from its settings
+    int width = 80;     // pixels; 0 hides the column
+    int decimals = 2;   // places for Fixed and Trimmed cells
+    bool editable = false;
+    EditorKind editor = EditorKind::None;
+    CellRule rule = CellRule::Plain;
+    bool rightAligned = false;
+    // Leaving the cell other than by Enter keeps what was typed (true) or drops it (false: the
+    // number boxes of the Parts' grids take a value only on Enter, after its check).
+    bool keepOnLeave = true;
+    // An emptied number box leaves the cell as it was (true) or blanks it (false).
+    bool emptyKeepsCell = false;
+    // The range a number typed into the column must lie in (Amount and Number editors).
+    double minimum = 0.0;
+    double maximum = 999999999999.0;
+    // Entries of a List column, read when the editor opens.
+    std::function<QStringList()> entries;
+    bool listTyped = false; // the list's box also takes a typed name, looked up by the form
+
+    bool hidden() const { return width <= 0; }
+    bool isNumeric() const
+    {
+        return rule == CellRule::Fixed || rule == CellRule::Trimmed || rule == CellRule::Whole;
+    }
+};
+
+// The text a date cell shows.
+inline QString dateFormat()
+{
+    return QStringLiteral("dd-MMM-yyyy");
+}
+
+namespace CellText {
+
+// The number a cell's text begins with, as the grids read a figure back ("101.00 Dr" -> 101,
+// "abc" -> 0): leading blanks, a sign, digits with one decimal point, an exponent.
+double leadingNumber(const QString& text);
+
+// The cell text the column's rule writes for what was typed. An empty or blank entry leaves a
+// numeric cell blank.
+QString write(const GridColumn& column, const QString& typed);
+
+// "" when a number typed into the column lies within its range and is finite, else the message
+// that refuses it. Text, list and date columns take anything.
+QString rangeProblem(const GridColumn& column, const QString& typed);
+
+} // namespace CellText
+
+} // namespace Documents

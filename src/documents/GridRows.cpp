@@ -1,0 +1,166 @@
+#include "GridRows.h"
+
+namespace Documents {
+
+GridRows::GridRows(QList<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns))
+{
+    for (int c = 0; c < m_columns.size(); ++c)
+        m_columns[c].number = c;
+}
+
+void GridRows::setCaption(int number, const QString& caption)
+{
+    m_columns[number].caption = caption;
+    Q_EMIT headerDataChanged(Qt::Horizontal, number, number);
+}
+
+void GridRows::setWidth(int number, int width)
+{
+    m_columns[number].width = width;
+    Q_EMIT headerDataChanged(Qt::Horizontal, number, number);
+}
+
+void GridRows::setEditable(int number, bool editable)
+{
+    m_columns[number].editable = editable;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, number), index(rowCount() - 1, number));
+}
+
+void GridRows::setBlankRowShown(bool shown)
+{
+    if (shown == m_blankShown)
+        return;
+    beginResetModel();
+    m_blankShown = shown;
+    endResetModel();
+}
+
+QStringList GridRows::blankLine() const
+{
+    QStringList line;
+    line.reserve(m_columns.size());
+    for (int c = 0; c < m_columns.size(); ++c)
+        line << QString();
+    return line;
+}
+
+QString GridRows::text(int row, int col) const
+{
+    if (row < 0 || row >= lineCount() || col < 0 || col >= m_columns.size())
+        return QString();
+    if (m_columns.at(col).rule == CellRule::Serial)
+        return QString::number(row + 1);
+    return m_lines.at(row).at(col);
+}
+
+void GridRows::enter(int row, int col, const QString& typed)
+{
+    setText(row, col, CellText::write(m_columns.at(col), typed));
+}
+
+void GridRows::setText(int row, int col, const QString& text)
+{
+    if (row < 0 || row > lineCount() || col < 0 || col >= m_columns.size())
+        return;
+    if (row == lineCount()) {
+        if (text.isEmpty() || !m_blankShown)
+            return; // nothing typed into the blank row keeps it blank
+        appendLine();
+    }
+    m_lines[row][col] = text;
+    Q_EMIT dataChanged(index(row, col), index(row, col));
+}
+
+int GridRows::appendLine(const QStringList& cells)
+{
+    const int row = lineCount();
+    // The new line takes the place of the blank row, and a new blank row follows it.
+    const int inserted = m_blankShown ? row + 1 : row;
+    beginInsertRows({}, inserted, inserted);
+    QStringList line = blankLine();
+    for (int c = 0; c < cells.size() && c < line.size(); ++c)
+        line[c] = cells.at(c);
+    m_lines << line;
+    endInsertRows();
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return row;
+}
+
+void GridRows::removeLine(int row)
+{
+    if (row < 0 || row >= lineCount())
+        return;
+    beginRemoveRows({}, row, row);
+    m_lines.removeAt(row);
+    endRemoveRows();
+    renumber(row);
+}
+
+void GridRows::clearLines()
+{
+    beginResetModel();
+    m_lines.clear();
+    endResetModel();
+}
+
+void GridRows::renumber(int fromRow)
+{
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (m_columns.at(c).rule == CellRule::Serial && fromRow < rowCount())
+            Q_EMIT dataChanged(index(fromRow, c), index(rowCount() - 1, c));
+    }
+}
+
+int GridRows::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : lineCount() + (m_blankShown ? 1 : 0);
+}
+
+int GridRows::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant GridRows::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole && m_columns.at(index.column()).rightAligned)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+bool GridRows::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    setText(index.row(), index.column(), value.toString());
+    return true;
+}
+
+Qt::ItemFlags GridRows::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_columns.at(index.column()).editable && (m_blankEditable || !isBlankRow(index.row())))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant GridRows::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return m_columns.at(section).caption;
+    if (role == Qt::TextAlignmentRole && m_columns.at(section).rightAligned)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+} // namespace Documents

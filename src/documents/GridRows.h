@@ -1,0 +1,72 @@
+// The rows of an item grid, without a widget: each cell holds the text its column's rule wrote
+// (what the grid shows and what the figures are read back from, by their leading number), the
+// model always ends with one blank row for the next line, and the serial column is renumbered
+// whenever rows come or go. A QTableView shows it; the calculation steps and the tests drive it
+// directly.
+#pragma once
+
+#include "GridColumn.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+namespace Documents {
+
+class GridRows : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    // The columns in the order of their fixed numbers (0, 1, 2, ...).
+    explicit GridRows(QList<GridColumn> columns, QObject* parent = nullptr);
+
+    const QList<GridColumn>& columns() const { return m_columns; }
+    const GridColumn& column(int number) const { return m_columns.at(number); }
+    // A window's settings rename or hide a column; its number stays.
+    void setCaption(int number, const QString& caption);
+    void setWidth(int number, int width);
+    // A window locks or opens a column for typing (a choice of its own, not the settings).
+    void setEditable(int number, bool editable);
+    // A grid of fixed lines (the items a window lists for a choice) shows no blank row.
+    void setBlankRowShown(bool shown);
+
+    // Whether the blank last row takes entries (a grid of fixed lines shows it but keeps it empty).
+    void setBlankRowEditable(bool editable) { m_blankEditable = editable; }
+
+    // Rows with data; the blank last row is not one of them.
+    int lineCount() const { return int(m_lines.size()); }
+    bool isBlankRow(int row) const { return m_blankShown && row == lineCount(); }
+
+    QString text(int row, int col) const;
+    double number(int row, int col) const { return CellText::leadingNumber(text(row, col)); }
+    // Writes what was typed through the column's rule. Writing into the blank row makes it a line
+    // and adds a new blank row after it.
+    void enter(int row, int col, const QString& typed);
+    // Writes the text as it stands (computed cells, keys, rows read from the file).
+    void setText(int row, int col, const QString& text);
+
+    // Appends a line of texts by column number (missing cells stay blank); returns its row.
+    int appendLine(const QStringList& cells = {});
+    void removeLine(int row);
+    void clearLines();
+    // The lines as texts by column number, for a document value.
+    QList<QStringList> lines() const { return m_lines; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    void renumber(int fromRow);
+    QStringList blankLine() const;
+
+    QList<GridColumn> m_columns;
+    QList<QStringList> m_lines;
+    bool m_blankEditable = true;
+    bool m_blankShown = true;
+};
+
+} // namespace Documents

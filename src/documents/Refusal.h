@@ -1,0 +1,32 @@
+// Why a window refuses what was typed or asked for, as a plain value: the message, its box's
+// title and icon, and where the cursor goes (a control by objectName, or a grid cell). The checks
+// of every window return one; the window shows it and moves the focus.
+#pragma once
+
+#include <QString>
+
+namespace Documents {
+
+struct Refusal
+{
+    enum class Icon { Information, Warning, Critical };
+
+    QString text; // empty: nothing refused
+    QString title;
+    Icon icon = Icon::Information;
+    QString focus; // objectName of the control to focus, or the grid's for a cell
+    int row = -1;  // the cell to focus, when `focus` names a grid
+    int column = -1;
+
+    bool refused() const { return !text.isEmpty(); }
+    explicit operator bool() const { return refused(); }
+
+    static Refusal none() { return {}; }
+    static Refusal info(const QString& text, const QString& title, const QString& focus = {}, int row = -1,
+                        int column = -1)
+    {
+        return Refusal{text, title, Icon::Information, focus, row, column};
+    }
+};
+
+} // namespace Documents

@@ -1,0 +1,238 @@
+#include "GridDelegate.h"
+
+#include "Msg.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QTimer>
+
+namespace Documents {
+
+namespace {
+
+// The editor's current text, whatever kind it is.
+QString gridEditorText(QWidget* editor)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(editor))
+        return box->text();
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText().trimmed();
+    if (auto* picker = qobject_cast<QDateEdit*>(editor))
+        return picker->date().toString(dateFormat());
+    return QString();
+}
+
+QString gridAllowedPattern(EditorKind kind)
+{
+    switch (kind) {
+    case EditorKind::Amount:
+        return QStringLiteral("[0-9./]*");
+    case EditorKind::Number:
+        return QStringLiteral("[0-9]*");
+    default:
+        return QStringLiteral("[^']*");
+    }
+}
+
+// The width a list needs to show its longest entry whole.
+int gridListWidth(const QComboBox* combo)
+{
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    // Room for the frame, the arrow and the scroll bar of a long list.
+    return widest + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
+}
+
+} // namespace
+
+GridDelegate::GridDelegate(QList<GridColumn> columns, QObject* parent)
+    : QStyledItemDelegate(parent), m_columns(std::move(columns))
+{
+    for (int c = 0; c < m_columns.size(); ++c)
+        m_columns[c].number = c;
+}
+
+void GridDelegate::show(const Refusal& refusal)
+{
+    const Msg::Icon icon = refusal.icon == Refusal::Icon::Critical  ? Msg::Icon::Critical
+                           : refusal.icon == Refusal::Icon::Warning ? Msg::Icon::Warning
+                                                                    : Msg::Icon::Information;
+    Msg::show(refusal.text, icon, refusal.title);
+}
+
+const GridColumn* GridDelegate::columnOf(int col) const
+{
+    return col >= 0 && col < m_columns.size() ? &m_columns.at(col) : nullptr;
+}
+
+void GridDelegate::later(std::function<void()> action) const
+{
+    QTimer::singleShot(0, const_cast<GridDelegate*>(this), std::move(action));
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const
+{
+    const GridColumn* column = columnOf(index.column());
+    // Whether the cell may be edited at all is the model's (its flags); the column says how.
+    if (!column || column->editor == EditorKind::None)
+        return nullptr;
+    if (m_gate) {
+        if (const Refusal refusal = m_gate(index.row(), index.column())) {
+            show(refusal);
+            return nullptr;
+        }
+    }
+    QWidget* editor = nullptr;
+    switch (column->editor) {
+    case EditorKind::List: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(column->listTyped);
+        if (column->entries)
+            combo->addItems(column->entries());
+        if (column->listTyped) {
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->lineEdit()->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(gridAllowedPattern(EditorKind::Text)), combo));
+        }
+        combo->view()->setMinimumWidth(gridListWidth(combo));
+        editor = combo;
+        break;
+    }
+    case EditorKind::Date: {
+        auto* picker = new QDateEdit(parent);
+        picker->setDisplayFormat(dateFormat());
+        picker->setCalendarPopup(true);
+        editor = picker;
+        break;
+    }
+    default: {
+        auto* box = new QLineEdit(parent);
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(gridAllowedPattern(column->editor)), box));
+        if (column->rightAligned || column->isNumeric())
+            box->setAlignment(Qt::AlignRight);
+        editor = box;
+        break;
+    }
+    }
+    editor->setObjectName(column->objectName.isEmpty() ? QStringLiteral("txtGrid") : column->objectName);
+    editor->setProperty("Tag", QStringLiteral("NOENTER"));
+    return editor;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        const int at = combo->findText(text, Qt::MatchFixedString);
+        if (at >= 0)
+            combo->setCurrentIndex(at);
+        if (combo->isEditable()) {
+            combo->setEditText(at >= 0 ? combo->itemText(at) : text);
+            combo->lineEdit()->selectAll();
+        }
+    } else if (auto* picker = qobject_cast<QDateEdit*>(editor)) {
+        const QDate d = QDate::fromString(text, dateFormat());
+        picker->setDate(d.isValid() ? d : QDate::currentDate());
+    } else {
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const GridColumn* column = columnOf(index.column());
+    if (!column)
+        return;
+    // A number box takes its value only on Enter, after its check; leaving it drops the edit.
+    if (!column->keepOnLeave && !editor->property("entered").toBool())
+        return;
+    const QString typed = gridEditorText(editor);
+    const int row = index.row();
+    const int col = index.column();
+    const bool byEnter = editor->property("entered").toBool();
+    if (!m_writer) {
+        if (column->isNumeric() && column->emptyKeepsCell && typed.trimmed().isEmpty())
+            return;
+        model->setData(index, CellText::write(*column, typed), Qt::EditRole);
+    }
+    // The window hears of it once the view has closed the editor: what it does then (look the
+    // text up, ask, rebuild its rows, open a window) cannot pull the editor from under the view.
+    later([this, row, col, typed, byEnter] {
+        auto* self = const_cast<GridDelegate*>(this);
+        const bool accepted = m_writer ? m_writer(row, col, typed) : true;
+        Q_EMIT self->committed(row, col);
+        if (byEnter && accepted)
+            Q_EMIT self->entered(row, col);
+    });
+}
+
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // A list box is as wide as its longest entry, even over a narrow column.
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->resize(qMax(option.rect.width(), gridListWidth(combo)), combo->height());
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text() == QLatin1String("'"))
+            return true;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* view = qobject_cast<QAbstractItemView*>(
+                editor->parentWidget() ? editor->parentWidget()->parentWidget() : nullptr);
+            const QModelIndex index = view ? view->currentIndex() : QModelIndex();
+            const GridColumn* column = columnOf(index.column());
+            const QString typed = gridEditorText(editor);
+            if (column) {
+                Refusal refusal;
+                if (const QString problem = CellText::rangeProblem(*column, typed); !problem.isEmpty())
+                    refusal = Refusal::info(problem, QStringLiteral("Validation Message"));
+                else if (m_check)
+                    refusal = m_check(index.row(), index.column(), typed);
+                if (refusal) {
+                    show(refusal);
+                    editor->setFocus();
+                    return true;
+                }
+            }
+            editor->setProperty("entered", true);
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
+{
+    auto* delegate = new GridDelegate(std::move(columns), view);
+    view->setItemDelegate(delegate);
+    for (const GridColumn& c : delegate->columns()) {
+        if (c.hidden())
+            view->setColumnHidden(c.number, true);
+        else
+            view->setColumnWidth(c.number, c.width);
+    }
+    view->setProperty("Tag", QStringLiteral("NOENTER"));
+    view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                          QAbstractItemView::EditKeyPressed);
+    return delegate;
+}
+
+} // namespace Documents

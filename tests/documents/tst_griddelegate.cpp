@@ -1,0 +1,173 @@
+// The one grid delegate over a real view of GridRows: the editor of each kind, Enter refused by a
+// column's range with the editor kept open, and the window told of an edit only after the editor
+// has closed, so that it may rebuild its rows at once.
+#include "GridDelegate.h"
+#include "GridRows.h"
+#include "MsgRecorder.h"
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+using namespace Documents;
+
+namespace {
+
+enum : int { kDlgSr = 0, kDlgName, kDlgBillNo, kDlgShare, kDlgKind, kDlgKey };
+
+QList<GridColumn> delegateColumns()
+{
+    QList<GridColumn> columns(6);
+    columns[kDlgSr].rule = CellRule::Serial;
+    columns[kDlgName].editable = true;
+    columns[kDlgName].editor = EditorKind::Text;
+    columns[kDlgBillNo].editable = true;
+    columns[kDlgBillNo].editor = EditorKind::Number;
+    columns[kDlgBillNo].rule = CellRule::Whole;
+    columns[kDlgBillNo].keepOnLeave = false;
+    columns[kDlgShare].editable = true;
+    columns[kDlgShare].editor = EditorKind::Amount;
+    columns[kDlgShare].rule = CellRule::Fixed;
+    columns[kDlgShare].maximum = 100;
+    columns[kDlgShare].keepOnLeave = false;
+    columns[kDlgKind].editable = true;
+    columns[kDlgKind].editor = EditorKind::List;
+    columns[kDlgKind].width = 30;
+    columns[kDlgKind].entries = [] {
+        return QStringList{QStringLiteral("Bill"), QStringLiteral("Delivery Challan (Variant)")};
+    };
+    columns[kDlgKey].width = 0;
+    return columns;
+}
+
+struct DelegateGrid
+{
+    GridRows rows{delegateColumns()};
+    QTableView view;
+    GridDelegate* delegate = nullptr;
+    DelegateGrid()
+    {
+        view.setModel(&rows);
+        delegate = bindGrid(&view, rows.columns());
+        view.resize(600, 200);
+        view.show();
+    }
+    QWidget* open(int row, int col, char first)
+    {
+        view.setFocus();
+        view.setCurrentIndex(rows.index(row, col));
+        QTest::keyClick(&view, first);
+        return QApplication::focusWidget();
+    }
+};
+
+} // namespace
+
+class TstGridDelegate : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void editorsFollowTheirColumns();
+    void rangeRefusedOnEnterKeepsTheEditor();
+    void windowHearsAfterTheEditorClosed();
+};
+
+void TstGridDelegate::editorsFollowTheirColumns()
+{
+    DelegateGrid grid;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
+    QVERIFY(grid.view.isColumnHidden(kDlgKey));
+    // A number column takes digits only, and keeps the number as typed.
+    auto* box = qobject_cast<QLineEdit*>(grid.open(0, kDlgBillNo, '1'));
+    QVERIFY(box);
+    QTest::keyClicks(box, "01.5-x");
+    QCOMPARE(box->text(), QString("1015"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(grid.rows.text(0, kDlgBillNo), QString("1015"));
+    QCOMPARE(grid.rows.lineCount(), 1);
+    // Leaving a number box other than by Enter drops the edit.
+    box = qobject_cast<QLineEdit*>(grid.open(0, kDlgBillNo, '7'));
+    QVERIFY(box);
+    grid.view.setCurrentIndex(grid.rows.index(0, kDlgName));
+    QCOMPARE(grid.rows.text(0, kDlgBillNo), QString("1015"));
+    // A text cell drops the single quote.
+    box = qobject_cast<QLineEdit*>(grid.open(0, kDlgName, 'R'));
+    QTest::keyClicks(box, "am's");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(grid.rows.text(0, kDlgName), QString("Rams"));
+    // A list is as wide as its longest entry, over a narrow column.
+    auto* combo = qobject_cast<QComboBox*>(grid.open(0, kDlgKind, 'B'));
+    QVERIFY(combo);
+    const int longest = combo->fontMetrics().horizontalAdvance(QStringLiteral("Delivery Challan (Variant)"));
+    QVERIFY(combo->width() > longest);
+    QVERIFY(combo->view()->minimumWidth() > longest);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(grid.rows.text(0, kDlgKind), QString("Bill"));
+}
+
+void TstGridDelegate::rangeRefusedOnEnterKeepsTheEditor()
+{
+    DelegateGrid grid;
+    MsgRecorder msgs;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
+    auto* box = qobject_cast<QLineEdit*>(grid.open(0, kDlgShare, '1'));
+    QVERIFY(box);
+    QTest::keyClicks(box, "50");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(msgs.last().text, QString("The value must lie between 0 and 100."));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(grid.rows.lineCount(), 0);
+    box->setText("62.5");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(grid.rows.text(0, kDlgShare), QString("62.50"));
+    // The window's own check speaks the same way.
+    grid.delegate->setCheck([](int, int col, const QString& typed) {
+        return col == kDlgShare && typed == QLatin1String("13")
+                   ? Refusal::info("Not 13.", "Validation message")
+                   : Refusal::none();
+    });
+    box = qobject_cast<QLineEdit*>(grid.open(0, kDlgShare, '1'));
+    QTest::keyClick(box, '3');
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(msgs.last().text, QString("Not 13."));
+    QCOMPARE(msgs.last().title, QString("Validation message"));
+    QCOMPARE(grid.rows.text(0, kDlgShare), QString("62.50"));
+}
+
+void TstGridDelegate::windowHearsAfterTheEditorClosed()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("commitData|editor")));
+    DelegateGrid grid;
+    MsgRecorder msgs;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
+    QStringList heard;
+    QObject::connect(grid.delegate, &GridDelegate::committed, &grid.view, [&](int row, int col) {
+        heard << QStringLiteral("committed %1,%2").arg(row).arg(col);
+        // What a window does with an edit: it asks, then rebuilds its rows.
+        QVERIFY(!grid.view.indexWidget(grid.rows.index(row, col)));
+        Msg::askYesNo(QStringLiteral("Add it?"), QString());
+        grid.rows.clearLines();
+    });
+    QObject::connect(grid.delegate, &GridDelegate::entered, &grid.view,
+                     [&](int row, int col) { heard << QStringLiteral("entered %1,%2").arg(row).arg(col); });
+    auto* box = qobject_cast<QLineEdit*>(grid.open(0, kDlgName, 'X'));
+    QVERIFY(box);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(heard.isEmpty()); // nothing while the view is still closing the editor
+    QTRY_COMPARE(heard, QStringList({"committed 0,1", "entered 0,1"}));
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(grid.rows.rowCount(), 1);
+    // The grid goes on taking entries.
+    box = qobject_cast<QLineEdit*>(grid.open(0, kDlgName, 'Y'));
+    QVERIFY(box);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_COMPARE(heard.size(), 4);
+}
+
+ZENTAVO_TEST_MAIN(TstGridDelegate)
+#include "tst_griddelegate.moc"
