@@ -1,6 +1,7 @@
 #include "MasterListWindow.h"
 
 #include "Dialogs.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -123,7 +124,7 @@ void MasterEntryDialog::setText(int field, const QString& value)
 
 void MasterEntryDialog::checkDuplicate(int field)
 {
-    if (m_checking || !isVisible() || !cmdSave->isEnabled())
+    if (m_checking || !isVisible() || !cmdSave->isEnabled() || FormButtons::focusGoesToLeaving())
         return;
     auto* edit = static_cast<QLineEdit*>(boxes.at(field));
     m_checking = true;
