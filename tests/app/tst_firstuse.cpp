@@ -126,9 +126,12 @@ void TstFirstUse::framesCloseWithTheirForms_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("button");
-    QTest::newRow("account groups, Close") << "mnuActGrpMst1" << "cmdClose";
-    QTest::newRow("accounts, Close") << "mnuActMst1" << "cmdClose";
-    QTest::newRow("price list, Cancel") << "mnuPrdPricelst2" << "CmdCancel";
+    QTest::newRow("account groups, Close") << "mnuActGrpMst1"
+                                           << "cmdClose";
+    QTest::newRow("accounts, Close") << "mnuActMst1"
+                                     << "cmdClose";
+    QTest::newRow("price list, Cancel") << "mnuPrdPricelst2"
+                                        << "CmdCancel";
 }
 
 void TstFirstUse::framesCloseWithTheirForms()
@@ -182,8 +185,8 @@ void TstFirstUse::unbuiltItemsAndTheirMenusDisabled()
     QVERIFY(w);
     // The routed entry windows are not in this build: their items, the toolbar buttons and a
     // submenu of nothing but such items stay disabled.
-    for (const char* item : {"mnuSales1", "mnuPurch1", "mnuDC1", "mnuSalRet1", "mnuPurRet1", "mnuPI1", "tbrSale",
-                             "tbrPurchase", "mnuHot0", "mnuHotSalRpt1"})
+    for (const char* item : {"mnuSales1", "mnuPurch1", "mnuDC1", "mnuSalRet1", "mnuPurRet1", "mnuPI1",
+                             "tbrSale", "tbrPurchase", "mnuHot0", "mnuHotSalRpt1"})
         QVERIFY2(!w->action(QString::fromLatin1(item))->isEnabled(), item);
     for (const char* item : {"mnuMain0", "OthEnt0", "mnuActStk1", "mnuActMst1"})
         QVERIFY2(w->action(QString::fromLatin1(item))->isEnabled(), item);
@@ -195,8 +198,10 @@ void TstFirstUse::unbuiltItemsAndTheirMenusDisabled()
 
     // A request for a window not built names it by its caption, never by its class.
     MsgRecorder msgs;
-    QVERIFY(!w->openForm(FormRequest{.formName = QStringLiteral("FrmPurNew"), .menuName = QStringLiteral("mnuPurch1")}));
-    QCOMPARE(msgs.last().text, QString("The window 'Purchase' is not available in this version of the program."));
+    QVERIFY(!w->openForm(
+        FormRequest{.formName = QStringLiteral("FrmPurNew"), .menuName = QStringLiteral("mnuPurch1")}));
+    QCOMPARE(msgs.last().text,
+             QString("The window 'Purchase' is not available in this version of the program."));
     QVERIFY(!w->openForm(FormRequest{.formName = QStringLiteral("FrmCMPrdTax")}));
     QCOMPARE(msgs.last().text, QString("This window is not available in this version of the program."));
 }

@@ -78,6 +78,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListDefinition& def, const Mast
     cmdSave->setObjectName(QStringLiteral("Command1_0"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("Command1_1"));
+    FormButtons::markLeaving(cmdCancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSave);
