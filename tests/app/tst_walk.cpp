@@ -331,8 +331,9 @@ void TstWalk::reportToPdf(MDIZntCor1& w, const QString& pdf)
 void TstWalk::findEverything()
 {
     const Globals& s = g();
-    QCOMPARE(db::scalar(s.cnMaster, "select count(*) from ActGrpMst where ActGrpName = 'Local Debtors'").toInt(),
-             1);
+    QCOMPARE(
+        db::scalar(s.cnMaster, "select count(*) from ActGrpMst where ActGrpName = 'Local Debtors'").toInt(),
+        1);
     const qint64 customer =
         db::scalar(s.cnMaster, "select ActId from ActMst where ActName = 'Mehta Stores'").toLongLong();
     const qint64 supplier =
@@ -341,18 +342,20 @@ void TstWalk::findEverything()
     QCOMPARE(walkNumber(s.cnYear, "select OpAmt from OpBal where ActId = ?", {customer}), 1000.0);
     QCOMPARE(walkNumber(s.cnYear, "select OpAmt from OpBal where ActId = ?", {supplier}), -1000.0);
     QCOMPARE(walkNumber(s.cnYear, "select sum(DocAmt) from AgA1 where ActId = ?", {supplier}), 1000.0);
-    QCOMPARE(db::scalar(s.cnYear,
-                        "select group_concat(DocNo || '/' || DocAmt, ';') from (select DocNo, DocAmt from AgA1 "
-                        "where ActId = ? and DocId <> -1 order by DocNo)",
-                        {supplier})
-                 .toString(),
-             QString("101/600.0;102/400.0"));
+    QCOMPARE(
+        db::scalar(s.cnYear,
+                   "select group_concat(DocNo || '/' || DocAmt, ';') from (select DocNo, DocAmt from AgA1 "
+                   "where ActId = ? and DocId <> -1 order by DocNo)",
+                   {supplier})
+            .toString(),
+        QString("101/600.0;102/400.0"));
     QCOMPARE(db::scalar(s.cnMaster, "select count(*) from UnitMst where UnitName = 'KG'").toInt(), 1);
     const qint64 product =
         db::scalar(s.cnMaster, "select PrdId from PrdMst where PrdName = 'Toor Dal'").toLongLong();
     QVERIFY(product > 0);
-    QCOMPARE(walkNumber(s.cnMaster, "select SalRate from PrtyWRate where PrdId = ? and RateType = '1'", {product}),
-             105.0);
+    QCOMPARE(
+        walkNumber(s.cnMaster, "select SalRate from PrtyWRate where PrdId = ? and RateType = '1'", {product}),
+        105.0);
 }
 
 void TstWalk::firstSession()
