@@ -115,6 +115,7 @@ private Q_SLOTS:
     void windowsOpenInsideTheArea();
     void unbuiltItemsAndTheirMenusDisabled();
     void closeChecksNothing();
+    void closeAsksOnceBeforeDroppingTyping();
     void previewLeavesFormsTheirSize();
     void captionsAndYearRowsShowWhole();
     void oneEnterPicksFromAList();
@@ -221,6 +222,29 @@ void TstFirstUse::closeChecksNothing()
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("cmdclose")), Qt::LeftButton);
     QTRY_COMPARE(frameCount(*w), 0);
     QCOMPARE(msgs.count(), 0);
+}
+
+// Close with a new account typed and not saved asks once; No keeps the window and the typing.
+void TstFirstUse::closeAsksOnceBeforeDroppingTyping()
+{
+    openFirstUseCompany();
+    auto w = firstUseWindow();
+    QVERIFY(w);
+    MsgRecorder msgs;
+    QWidget* accounts = chooseItem(*w, "mnuActMst1");
+    QVERIFY(accounts);
+    QTest::mouseClick(accounts->findChild<QPushButton*>(QStringLiteral("cmdNew")), Qt::LeftButton);
+    accounts->findChild<QLineEdit*>(QStringLiteral("txtActName"))->setText(QStringLiteral("Mehta Stores"));
+    msgs.clear();
+    msgs.queueAnswer(Msg::Answer::No);
+    QTest::mouseClick(accounts->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QString("What you typed is not saved. Close without saving it?"));
+    QCOMPARE(frameCount(*w), 1);
+    QCOMPARE(accounts->findChild<QLineEdit*>(QStringLiteral("txtActName"))->text(), QString("Mehta Stores"));
+    QTest::mouseClick(accounts->findChild<QPushButton*>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QCOMPARE(msgs.count(), 2);
+    QTRY_COMPARE(frameCount(*w), 0);
 }
 
 // A maximized preview leaves the forms opened after it their own size, and comes to the front.
