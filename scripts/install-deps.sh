@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config clang-format git
     qt6-base-dev libqt6sql6-sqlite
     libsodium-dev libxlsxwriter-dev libfreexl-dev libcups2-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-lohit-deva
     cups-daemon cups-core-drivers poppler-utils
 )
 

@@ -1,5 +1,6 @@
 #include "Dispatch.h"
 
+#include "FormRegistry.h"
 #include "LibFun01.h"
 #include "db/Query.h"
 
@@ -53,6 +54,15 @@ const Route* routeFor(const QString& formName)
             return &r;
     }
     return nullptr;
+}
+
+bool anyRoutedWindowBuilt()
+{
+    for (const Route& r : kRoutes) {
+        if (FormRegistry::has(QString::fromLatin1(r.opens)))
+            return true;
+    }
+    return false;
 }
 
 std::optional<int> docKindFor(const QString& formName)

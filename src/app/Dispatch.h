@@ -28,6 +28,9 @@ struct Route
 // The route of a form name; nullptr when no row matches (then nothing opens).
 const Route* routeFor(const QString& formName);
 
+// True when some route opens a window that this build has.
+bool anyRoutedWindowBuilt();
+
 // The document kind GetIntDocId gives for a form name; nullopt for a form without one.
 std::optional<int> docKindFor(const QString& formName);
 

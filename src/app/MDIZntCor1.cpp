@@ -53,6 +53,19 @@ int* guardFlag(const QString& name)
     return nullptr;
 }
 
+// The user is told which window is missing by its caption, never by its class name.
+QString unavailableText(const FormRequest& request)
+{
+    QString caption = request.caption.trimmed();
+    if (caption.isEmpty()) {
+        if (const MenuTree::Entry* e = MenuTree::find(request.menuName))
+            caption = QString::fromLatin1(e->caption).remove(u'&').trimmed();
+    }
+    if (caption.isEmpty())
+        return QStringLiteral("This window is not available in this version of the program.");
+    return QStringLiteral("The window '%1' is not available in this version of the program.").arg(caption);
+}
+
 void reportDbError(const db::DbError& e)
 {
     LibErrorBoxes::show(
@@ -81,6 +94,8 @@ MDIZntCor1::MDIZntCor1(QWidget* parent) : QMainWindow(parent)
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A maximized report preview must not make every form activated after it maximized too.
+    m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_mdi);
 
     buildStatusBar();
@@ -141,6 +156,9 @@ void MDIZntCor1::buildMenus()
             m->menuAction()->setObjectName(name);
             m_menus.insert(name, m);
             m_actions.insert(name, m->menuAction());
+            followItems(m);
+            if (parent)
+                m_parentMenu.insert(m, parent);
             continue;
         }
         if (!parent)
@@ -152,6 +170,7 @@ void MDIZntCor1::buildMenus()
         m_actions.insert(name, a);
         connect(a, &QAction::triggered, this, [this, name] { menuChosen(name); });
         keepDisabledWhenUnavailable(a, name);
+        connect(a, &QAction::enabledChanged, this, [this, parent] { updateSubmenu(parent); });
     }
     if (QMenu* windows = m_menus.value(QStringLiteral("mnuWind")))
         connect(windows, &QMenu::aboutToShow, this, &MDIZntCor1::fillWindowMenu);
@@ -196,8 +215,12 @@ bool MDIZntCor1::isAvailable(const QString& itemName) const
                 target = QString::fromLatin1(b.target);
         }
     }
-    if (target.isEmpty() || target.startsWith(u'@') || target.startsWith(QLatin1String("ShowForm")))
+    if (target.isEmpty() || target.startsWith(u'@'))
         return true;
+    // A routed item opens one of the document windows of the routing table; until one of them is
+    // built there is nothing it could open.
+    if (target.startsWith(QLatin1String("ShowForm")))
+        return Dispatch::anyRoutedWindowBuilt();
     return FormRegistry::has(target);
 }
 
@@ -206,6 +229,40 @@ void MDIZntCor1::refreshAvailability()
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         if (!isAvailable(it.key()))
             it.value()->setEnabled(false);
+    }
+    for (QMenu* m : std::as_const(m_menus))
+        updateSubmenu(m);
+}
+
+void MDIZntCor1::followItems(QMenu* submenu)
+{
+    m_menuWanted.insert(submenu, submenu->menuAction()->isEnabled());
+    connect(submenu->menuAction(), &QAction::enabledChanged, this, [this, submenu](bool enabled) {
+        if (m_settingMenu)
+            return;
+        m_menuWanted.insert(submenu, enabled);
+        updateSubmenu(submenu);
+    });
+}
+
+void MDIZntCor1::updateSubmenu(QMenu* submenu)
+{
+    const QList<QAction*> items = submenu->actions();
+    // A menu filled when it opens (the window list) has no items to follow.
+    bool anyItem = items.isEmpty();
+    for (QAction* a : items) {
+        if (!a->isSeparator() && a->isEnabled())
+            anyItem = true;
+    }
+    // A submenu is usable when the rights allow it and it holds at least one usable item.
+    const bool enabled = m_menuWanted.value(submenu, true) && anyItem;
+    QAction* own = submenu->menuAction();
+    if (own->isEnabled() != enabled) {
+        m_settingMenu = true;
+        own->setEnabled(enabled);
+        m_settingMenu = false;
+        if (QMenu* parent = m_parentMenu.value(submenu))
+            updateSubmenu(parent);
     }
 }
 
@@ -426,9 +483,7 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
     if (request.formName.isEmpty() && !request.menuName.isEmpty())
         return ShowForm(g().cnSet, g().cnSet1, request.menuName, request.showId);
     if (!FormRegistry::has(request.formName)) {
-        Msg::show(QStringLiteral("The window '%1' is not available in this version of the program.")
-                      .arg(request.formName),
-                  Msg::Icon::Information, QStringLiteral("Information message"));
+        Msg::show(unavailableText(request), Msg::Icon::Information, QStringLiteral("Information message"));
         return nullptr;
     }
     const bool single = FormRegistry::isSingleWindow(request.formName) && !request.newWindow;
@@ -452,8 +507,10 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
     const QSize wanted = w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
     QMdiSubWindow* sub = WindowHost::addToArea(m_mdi, w);
     sub->setWindowIcon(windowIcon());
-    if (wanted.isValid())
+    if (wanted.isValid()) {
         sub->resize(wanted + (sub->size() - w->size()));
+        WindowHost::placeInArea(m_mdi, sub);
+    }
     if (single)
         m_single.insert(request.formName, w);
     m_mdi->setActiveSubWindow(sub);
@@ -461,9 +518,15 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
     // operator can type at once however the window was opened.
     QWidget* target = request.focus.isEmpty() ? nullptr : w->findChild<QWidget*>(request.focus);
     if (!target && !w->isAncestorOf(QApplication::focusWidget())) {
-        QWidget* next = w->nextInFocusChain();
-        if (next && w->isAncestorOf(next))
-            target = next;
+        // The first control that can take the keyboard: a master opens with its boxes locked
+        // until New, so that is often its first button.
+        for (QWidget* next = w->nextInFocusChain(); next && next != w && w->isAncestorOf(next);
+             next = next->nextInFocusChain()) {
+            if (next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w)) {
+                target = next;
+                break;
+            }
+        }
     }
     if (target)
         target->setFocus(Qt::OtherFocusReason);

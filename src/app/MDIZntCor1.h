@@ -102,6 +102,10 @@ private:
                    const MenuTree::Arguments& args);
     void fillWindowMenu();
     void keepDisabledWhenUnavailable(QAction* action, const QString& name);
+    // A submenu follows its items: disabled while none of them is enabled, and enabled again, as
+    // far as the rights allow it, once one is.
+    void followItems(QMenu* submenu);
+    void updateSubmenu(QMenu* submenu);
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolBar = nullptr;
@@ -110,4 +114,7 @@ private:
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QPointer<QWidget>> m_single; // open single-window forms by name
     bool m_closing = false;
+    QHash<QMenu*, bool> m_menuWanted;   // what the rights last asked of each submenu
+    QHash<QMenu*, QMenu*> m_parentMenu; // the menu each submenu sits in
+    bool m_settingMenu = false;
 };

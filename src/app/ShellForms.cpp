@@ -23,6 +23,7 @@
 
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace ShellForms {
@@ -80,6 +81,16 @@ void fillCompanyTree(QTreeWidget* tree, bool withIds)
             child->setData(0, kKeyRole, QStringLiteral("O%1").arg(y.yearId));
         }
     }
+    // Wide enough for every row, a year row below its company included, at the font in use.
+    const QFontMetrics fm(tree->font());
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const int depth = (*it)->parent() ? 2 : 1;
+        widest = qMax(widest, fm.horizontalAdvance((*it)->text(0)) + depth * tree->indentation());
+    }
+    const int frame = 2 * tree->frameWidth() + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                      2 * fm.averageCharWidth();
+    tree->setMinimumWidth(widest + frame);
 }
 
 QString nodeKey(const QTreeWidgetItem* item)

@@ -52,7 +52,7 @@ frmCompInfo::frmCompInfo(QWidget* parent) : QWidget(parent)
     connect(m_fields.nameBox(), &QLineEdit::textChanged, this,
             [this](const QString& text) { m_save->setEnabled(!text.isEmpty()); });
     connect(m_to, &QDateEdit::editingFinished, this, [this] {
-        if (m_to->hasFocus() || !isVisible())
+        if (m_to->hasFocus() || !isVisible() || FormButtons::focusGoesToLeaving())
             return;
         checkPeriod();
     });
@@ -94,8 +94,12 @@ bool frmCompInfo::save()
     }
     Msg::show(CompanyDefaults::kDone, Msg::Icon::Information, CompanyDefaults::kDoneTitle);
     g().intFirstRun = 0;
-    if (MDIZntCor1* main = MDIZntCor1::current())
+    MDIZntCor1* main = MDIZntCor1::current();
+    if (main)
         main->showCompanyStatus(QString(), QString());
     ShellForms::closeForm(this);
+    // No company is open now: the selection is the user's next step, so it comes up at once.
+    if (main)
+        main->openForm(QStringLiteral("frmSelZntCor1"));
     return true;
 }

@@ -66,8 +66,12 @@ void frmLoginCor1::ok()
         FormErrors::report(e, windowTitle());
         return;
     }
-    if (!done)
+    if (!done) {
+        // A refused password is typed again from the start.
+        txtPassword->clear();
+        txtPassword->setFocus(Qt::OtherFocusReason);
         return;
+    }
     close();
     m_main->show();
     Q_EMIT loggedIn();

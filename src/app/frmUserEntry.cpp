@@ -77,7 +77,7 @@ int frmUserEntry::userId() const
 
 void frmUserEntry::checkName()
 {
-    if (txtName->text().isEmpty() || !cmdSave->isEnabled())
+    if (txtName->text().isEmpty() || !cmdSave->isEnabled() || FormButtons::focusGoesToLeaving())
         return;
     try {
         if (UserStore::nameTaken(g().cnSec, txtName->text(), userId())) {

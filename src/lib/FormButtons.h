@@ -11,8 +11,18 @@ class QWidget;
 
 namespace FormButtons {
 
-// A push button with the caption (its "&" marks the Alt key) and the objectName.
+// A push button with the caption (its "&" marks the Alt key) and the objectName. A button
+// captioned "Close" or "Cancel" is marked as one that leaves the form (markLeaving).
 QPushButton* make(const QString& caption, const QString& name, QWidget* parent = nullptr);
+
+// Marks a button as one that leaves the form or drops what is typed (Close, Cancel): moving to
+// it checks nothing, since what was typed is about to be closed or thrown away.
+void markLeaving(QWidget* button);
+
+// True while the focus is passing to a button marked as leaving. A check made when a box is
+// left asks this first, so that Close and Cancel are never held up by a check of what they are
+// closing.
+bool focusGoesToLeaving();
 
 // A row layout holding a stretch, then the buttons in the given order (which is their tab order).
 QHBoxLayout* row(std::initializer_list<QWidget*> buttons);

@@ -1,6 +1,8 @@
 // Message boxes: a QMessageBox unless a handler has been installed.
 #include "Msg.h"
 
+#include "TitleFit.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -67,6 +69,7 @@ Answer show(const QString& text, Icon icon, const QString& title, Buttons button
     if (handler())
         return handler()(shown);
     QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    TitleFit::fitMessageBox(box);
     return fromQt(box.exec());
 }
 

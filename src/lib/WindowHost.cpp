@@ -2,6 +2,7 @@
 #include "WindowHost.h"
 
 #include "FormRegistry.h"
+#include "TitleFit.h"
 
 #include <QDialog>
 #include <QMdiArea>
@@ -56,6 +57,26 @@ void showWindow(QWidget* window)
         showOnItsOwn(window);
 }
 
+void placeInArea(QMdiArea* area, QMdiSubWindow* sub)
+{
+    if (sub->isMaximized() || sub->isMinimized())
+        return;
+    const QSize room = area->viewport()->size();
+    if (room.isEmpty())
+        return;
+    TitleFit::widen(sub, room.width());
+    const QSize size = sub->size().boundedTo(room);
+    if (size != sub->size())
+        sub->resize(size);
+    // Kept whole inside the visible area: the right and bottom edges first, then the left and top,
+    // so that a window larger than the area shows its top-left corner with the first controls.
+    QPoint pos = sub->pos();
+    pos.setX(qMax(0, qMin(pos.x(), room.width() - size.width())));
+    pos.setY(qMax(0, qMin(pos.y(), room.height() - size.height())));
+    if (pos != sub->pos())
+        sub->move(pos);
+}
+
 QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window)
 {
     const bool maximized = window->isMaximized();
@@ -71,7 +92,16 @@ QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window)
                 sub, [sub] { sub->close(); }, Qt::QueuedConnection);
         });
     }
-    maximized ? sub->showMaximized() : sub->show();
+    if (maximized) {
+        sub->showMaximized();
+    } else {
+        sub->show();
+        placeInArea(area, sub);
+    }
+    // The window just handed over is the one the user works in next (a preview over the report
+    // window that made it).
+    area->setActiveSubWindow(sub);
+    sub->raise();
     return sub;
 }
 

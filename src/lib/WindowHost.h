@@ -43,6 +43,12 @@ void showWindow(QWidget* window);
 // Puts a window into a new frame of the work area and shows it. The frame goes with the window:
 // a dialog that finishes only hides itself, so its frame is closed at once; any other window is
 // deleted when it closes, and its frame is closed right after.
+// It is shown whole inside the visible part of the area (moved in, and made smaller where it is
+// larger than the area), and becomes the active window.
 QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window);
+
+// Moves a frame of the area, and shrinks it where needed, so that all of it lies in the visible
+// part of the area. A maximized or minimized frame is left as it is.
+void placeInArea(QMdiArea* area, QMdiSubWindow* sub);
 
 } // namespace WindowHost

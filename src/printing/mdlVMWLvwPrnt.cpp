@@ -418,6 +418,10 @@ void PrintListView(const QTreeWidget& lv, int mode, int noCopy)
             return;
         QString printer;
         try {
+            if (!mdlRptFun::PrinterChosen(g().intCompId)) {
+                Msg::show(mdlRptFun::kNoPrinterChosen, Msg::Icon::Information, QStringLiteral("Message"));
+                return; // the file stays for a later print
+            }
             printer = mdlRptFun::GetPrinterName(g().intCompId);
         } catch (const db::DbError&) {
             return; // already shown by the look-up; the file stays for a later print

@@ -358,8 +358,7 @@ QStringList headingLines(const QSqlDatabase& cnSet, int companyId, int docId)
 
 Refusal validate(const State& st, const PrintValues& print)
 {
-    if (print.printer.isEmpty())
-        return {QStringLiteral("Select Printer Nmae"), Tab::Printer, QStringLiteral("CboPrinter")};
+    // The printer may stay unchosen (a machine without one): the print that needs it says so.
     if (st.round && st.roundStyle == 0)
         return {QStringLiteral("Please select the method of rounding."), Tab::General,
                 QStringLiteral("CboRndStyle")};

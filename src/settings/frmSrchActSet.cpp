@@ -40,7 +40,8 @@ frmSrchActSet::frmSrchActSet(QWidget* parent) : QDialog(parent)
     // A click on a heading sorts by that column's text; the list starts in date order.
     connect(lvS->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { lvS->sortItems(column, Qt::AscendingOrder); });
-    connect(lvS, &QTreeWidget::itemDoubleClicked, this, &frmSrchActSet::select);
+    // Activated is Enter as well as a double click: one Enter picks.
+    connect(lvS, &QTreeWidget::itemActivated, this, &frmSrchActSet::select);
     connect(cmdSelect, &QPushButton::clicked, this, &frmSrchActSet::select);
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         m_picked = 0;

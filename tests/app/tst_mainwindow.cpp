@@ -247,7 +247,9 @@ void TstMainWindow::showFormCases()
     msgs.clear();
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1"));
     QCOMPARE(windowCount(w), 1);
-    QVERIFY(msgs.last().text.contains("FrmSalesBill"));
+    // The user is told by the item's caption; the class name means nothing to them.
+    QCOMPARE(msgs.last().text,
+             QString("The window 'Sales Invoice' is not available in this version of the program."));
 }
 
 void TstMainWindow::purchaseOneAtATime()

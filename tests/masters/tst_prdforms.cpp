@@ -41,6 +41,7 @@ private Q_SLOTS:
     void registeredUnderMenuNames();
     void unitListOnEmptyTable();
     void entryFormStaysInAddMode();
+    void entryFormCancelChecksNothing();
     void productTreeAndDelete();
     void productMasterReport();
 };
@@ -128,6 +129,31 @@ void TstPrdForms::entryFormStaysInAddMode()
     form.TxtName->setText(QStringLiteral("shirt-red "));
     QVERIFY(!form.save());
     QCOMPARE(f.msgs.last().text, QString("This name already exists."));
+}
+
+// Cancel leaves the form without the check of the part the focus was in.
+void TstPrdForms::entryFormCancelChecksNothing()
+{
+    PrdFixture f;
+    f.groups();
+    PrdMasterLink link;
+    link.CnView = f.m;
+    link.blnAdd = true;
+    link.nodeKey = QStringLiteral("'S1'");
+    link.parentKey = QStringLiteral("'G1'");
+    link.grandKey = QStringLiteral("G");
+    FrmProductAddMaster form(link);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.cmbPrd[0]->setFocus();
+    QVERIFY(form.cmbPrd[0]->hasFocus());
+    f.msgs.clear();
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("CmdCancel")), Qt::LeftButton);
+    QCOMPARE(f.msgs.count(), 0);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.result(), int(QDialog::Rejected));
 }
 
 void TstPrdForms::productTreeAndDelete()

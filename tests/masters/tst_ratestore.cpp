@@ -31,6 +31,8 @@ private Q_SLOTS:
     void formShowsNoneTaxKindAndKeepsIt();
     void formSavesGridLines();
     void searchListsDatesOfTheKind();
+    void formRefusesDateOutsideYearAtOnce();
+    void formAsksBeforeDroppingRates();
 };
 
 void TstRateStore::inForce_data()
@@ -232,6 +234,65 @@ void TstRateStore::searchListsDatesOfTheKind()
     QCOMPARE(product.dtpDate->date(), QDate(2023, 9, 12));
     QCOMPARE(product.txtSalRate->text(), QString("60.00"));
     QCOMPARE(product.Fg->item(0, 2)->text(), QString("Ravi Traders"));
+}
+
+// A new set on a date outside the year is refused when the date is left, while the date can still
+// be changed, not at Save with the date locked.
+void TstRateStore::formRefusesDateOutsideYearAtOnce()
+{
+    RateFixture f;
+    MsgRecorder msgs;
+    f.rate(1, 5, "1", "1", "2023-05-01", 0, "SalRate", {100});
+    frmPrdRate form(5, "Product");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.dtpDate->setFocus();
+    form.dtpDate->setDate(QDate(2023, 5, 1)); // shown: it has rows
+    QCOMPARE(form.txtSalRate->text(), QString("100.00"));
+    form.dtpDate->setDate(QDate(2022, 6, 1));
+    QTest::keyClick(form.dtpDate, Qt::Key_Return);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QString("Out of financial year"));
+    QCOMPARE(form.dtpDate->date(), QDate(2023, 5, 1));
+    QVERIFY(form.dtpDate->isEnabled());
+    QVERIFY(!form.cmdSave->isEnabled());
+    // A date of the year goes on to the question as before.
+    msgs.queueAnswer(Msg::Answer::Yes);
+    form.dtpDate->setDate(QDate(2023, 8, 1));
+    QTest::keyClick(form.dtpDate, Qt::Key_Return);
+    QCOMPARE(msgs.last().text, QString("Do you want to add rate entries for this date?"));
+    QVERIFY(form.cmdSave->isEnabled());
+}
+
+// Close with rates typed and not saved asks once; No keeps the form and what was typed.
+void TstRateStore::formAsksBeforeDroppingRates()
+{
+    RateFixture f;
+    MsgRecorder msgs;
+    frmPrdRate form(5, "Product");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Nothing typed: Close closes without a question.
+    QTest::mouseClick(form.cmdCancel, Qt::LeftButton);
+    QCOMPARE(msgs.count(), 0);
+    QVERIFY(!form.isVisible());
+
+    form.show();
+    form.dtpDate->setDate(QDate(2023, 8, 1));
+    msgs.queueAnswer(Msg::Answer::Yes);
+    form.commitDate(true);
+    form.txtSalRate->setText(QStringLiteral("45"));
+    msgs.queueAnswer(Msg::Answer::No);
+    QTest::mouseClick(form.cmdCancel, Qt::LeftButton);
+    QCOMPARE(msgs.count(), 2);
+    QCOMPARE(msgs.last().text, QString("The rates typed are not saved. Close without saving them?"));
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.txtSalRate->text(), QString("45"));
+    msgs.queueAnswer(Msg::Answer::Yes);
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QCOMPARE(msgs.count(), 3);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(f.count(), qint64(0));
 }
 
 ZENTAVO_TEST_MAIN(TstRateStore)

@@ -9,6 +9,7 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "db/Query.h"
+#include "mdlRptFunPrint.h"
 #include "mdlVMWLvwPrnt.h"
 
 #include <QPrinter>
@@ -149,6 +150,14 @@ void TstLvwPrint::textModeWritesAndSends()
     QCOMPARE(boxes.last().title, QString("Information Message"));
     QVERIFY2(boxes.last().text.startsWith("(Printing) 76 "), qPrintable(boxes.last().text));
     QCOMPARE(readAll(file), expected); // the file stays for a later print
+
+    // No printer chosen yet (settings saved on a machine without one): the print says which
+    // setting to fill, and sends nothing.
+    db::exec(g().cnSet, "UPDATE PrintSet SET PrintName = ''");
+    PrintListView(lv, 0, 0);
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QString(mdlRptFun::kNoPrinterChosen));
+    QCOMPARE(readAll(file), expected);
     g().cnSet = QSqlDatabase();
 }
 

@@ -17,6 +17,7 @@
 #include "db/Query.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void templateErrors();
     void termMasterPreviewInsideTheMainWindow();
     void termMasterToNamedFile();
+    void devanagariNamePrints();
     void printerWithCopies();
     void cancelLeavesNoFile();
     void longReportShowsProgressAndCancels();
@@ -317,6 +319,23 @@ void TstReportEngine::termMasterPreviewInsideTheMainWindow()
     preview->printTo(*printer);
     QCOMPARE(pdfPages(printed).size(), 3);
     mdi->closeAllSubWindows();
+}
+
+// A name typed in Hindi prints as its letters, from a Devanagari font embedded in the file.
+void TstReportEngine::devanagariNamePrints()
+{
+    TestDb t;
+    ReportRequest rq = termRequest(t);
+    db::exec(t.plain("M1.sdb"), "UPDATE TermMst SET TermName = ? WHERE TermId = 1",
+             {QStringLiteral("\u0915\u092E\u0932 \u0928\u092E\u0928")});
+    const QString file = t.path("hindi.pdf");
+    rq.setDestination(Destination::File);
+    rq.setPrintFileName(file);
+    QCOMPARE(runReport(rq), nullptr);
+    QVERIFY(pdfPages(file).join("\n").contains(QStringLiteral("\u0915\u092E\u0932 \u0928\u092E\u0928")));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().contains("Devanagari"));
 }
 
 void TstReportEngine::termMasterToNamedFile()

@@ -311,8 +311,10 @@ void TstPrdSet::formSavesUntouchedCompany()
     form.setPrinters({"LPT1"}, QString());
     QCOMPARE(form.findChild<QComboBox*>("CboRound")->currentText(), QString("1 Rupee"));
     QCOMPARE(form.findChild<QComboBox*>("CboRndStyle")->currentText(), QString("Half Rounding"));
+    // A machine without a printer saves its settings all the same; the printer stays unchosen.
     QTest::mouseClick(form.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
-    QCOMPARE(msgs.last().text, QString("Select Printer Nmae"));
+    QCOMPARE(msgs.last().text, QString("Settings Saved"));
+    QCOMPARE(PrdSetStore::loadPrint(g().cnSet, 1).printer, QString());
     form.findChild<QComboBox*>("CboPrinter")->setCurrentIndex(0);
     form.findChild<QLineEdit*>("txtCopies")->setText("12");
     QTest::mouseClick(form.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);

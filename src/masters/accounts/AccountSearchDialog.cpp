@@ -53,7 +53,8 @@ AccountSearchDialog::AccountSearchDialog(const QString& objectName, const QStrin
 
     connect(cmdSelect, &QPushButton::clicked, this, &AccountSearchDialog::pressSelect);
     connect(cmdClose, &QPushButton::clicked, this, &AccountSearchDialog::pressClose);
-    connect(lvS, &QTreeWidget::itemDoubleClicked, this, &AccountSearchDialog::pressSelect);
+    // Activated is Enter as well as a double click: one Enter picks.
+    connect(lvS, &QTreeWidget::itemActivated, this, &AccountSearchDialog::pressSelect);
     LibFun01::InstallFormKeys(this);
 }
 

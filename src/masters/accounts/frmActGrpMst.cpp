@@ -9,6 +9,7 @@
 #include "frmSrchActGrp.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -209,4 +210,12 @@ void frmActGrpMst::cmdCancel_Click()
 {
     resetToIdle();
     cmdNew->setFocus();
+}
+
+void frmActGrpMst::closeEvent(QCloseEvent* event)
+{
+    if (MasterRecord::mayClose(m_state))
+        event->accept();
+    else
+        event->ignore();
 }

@@ -38,6 +38,9 @@ public:
     QCheckBox* chkPNL = nullptr;
     QLabel* lblId = nullptr;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void setState(State s);
     void resetToIdle();

@@ -14,6 +14,7 @@
 #include "frmSrchAct.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -413,4 +414,12 @@ void frmActMst::presetParty(const QString& name, qint64 groupId)
     txtActName->setReadOnly(true);
     JZUtil01::SelectComboItem(cmbGrp, static_cast<int>(groupId), QString());
     CmdNew_Click(); // unlocks the name again, so the user may still correct it
+}
+
+void frmActMst::closeEvent(QCloseEvent* event)
+{
+    if (MasterRecord::mayClose(m_state))
+        event->accept();
+    else
+        event->ignore();
 }

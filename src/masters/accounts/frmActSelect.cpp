@@ -75,7 +75,8 @@ frmActSelect::frmActSelect(QWidget* parent) : QDialog(parent)
         lngActIdSelect = 0;
         reject();
     });
-    connect(lvwAct, &QTreeWidget::itemDoubleClicked, this, [this] { pressOk(); });
+    // Activated is Enter as well as a double click: one Enter picks.
+    connect(lvwAct, &QTreeWidget::itemActivated, this, [this] { pressOk(); });
 
     LibFun01::InstallFormKeys(this);
     fillGroups();

@@ -56,4 +56,12 @@ bool confirmDelete()
                      QStringLiteral("Warning"), Msg::Buttons::YesNo) == Msg::Answer::Yes;
 }
 
+bool mayClose(MasterState s)
+{
+    return !isOpenState(s) ||
+           Msg::show(QStringLiteral("What you typed is not saved. Close without saving it?"),
+                     Msg::Icon::Question, QStringLiteral("Confirmation message"),
+                     Msg::Buttons::YesNo) == Msg::Answer::Yes;
+}
+
 } // namespace MasterRecord

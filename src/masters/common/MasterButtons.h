@@ -50,4 +50,8 @@ void tellRecordGone();
 // "Are you sure you want to delete?"; true on Yes.
 bool confirmDelete();
 
+// Whether the window may close in state s: always, unless typing is open that a save has not
+// kept; then the user is asked once, and No keeps the window and what was typed.
+bool mayClose(MasterState s);
+
 } // namespace MasterRecord

@@ -1,6 +1,7 @@
 #include "MasterListWindow.h"
 
 #include "Dialogs.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormRegistry.h"
 #include "Globals.h"
@@ -77,6 +78,7 @@ MasterEntryDialog::MasterEntryDialog(const MasterListDefinition& def, const Mast
     cmdSave->setObjectName(QStringLiteral("Command1_0"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("Command1_1"));
+    FormButtons::markLeaving(cmdCancel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdSave);
@@ -123,7 +125,7 @@ void MasterEntryDialog::setText(int field, const QString& value)
 
 void MasterEntryDialog::checkDuplicate(int field)
 {
-    if (m_checking || !isVisible() || !cmdSave->isEnabled())
+    if (m_checking || !isVisible() || !cmdSave->isEnabled() || FormButtons::focusGoesToLeaving())
         return;
     auto* edit = static_cast<QLineEdit*>(boxes.at(field));
     m_checking = true;

@@ -1,6 +1,7 @@
 #include "FrmProductAddMaster.h"
 
 #include "CompanySettings.h"
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "JZUtil01.h"
@@ -119,7 +120,7 @@ void FrmProductAddMaster::buildControls()
         // The reduced form's one part is the name itself: leaving it looks nothing up.
         if (!m_reduced)
             connect(cmbPrd[i]->lineEdit(), &QLineEdit::editingFinished, this, [this, i] {
-                if (!m_filling && isVisible())
+                if (!m_filling && isVisible() && !FormButtons::focusGoesToLeaving())
                     leavePart(i + 1);
             });
     }
@@ -218,12 +219,13 @@ void FrmProductAddMaster::buildControls()
     CmdSave->setObjectName(QStringLiteral("CmdSave"));
     CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
+    FormButtons::markLeaving(CmdCancel);
     connect(CmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(CmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cboMGroup, &QComboBox::activated, this, [this] { mainGroupChosen(); });
     connect(CboGroup, &QComboBox::activated, this, [this] { subGroupChosen(); });
     connect(txtMaxLvl, &QLineEdit::editingFinished, this, [this] {
-        if (!m_filling && isVisible() &&
+        if (!m_filling && isVisible() && !FormButtons::focusGoesToLeaving() &&
             LibFun01::Val(TxtMinLvl->text()) > LibFun01::Val(txtMaxLvl->text())) {
             Msg::show(QStringLiteral("Maximum level can not be less than minimum level."),
                       Msg::Icon::Information, QStringLiteral("Validation Message"));

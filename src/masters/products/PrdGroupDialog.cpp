@@ -1,5 +1,6 @@
 #include "PrdGroupDialog.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -63,6 +64,7 @@ void finish(QDialog* dialog, PrdMasterLink& link, QFormLayout* form, QPushButton
     save->setObjectName(QStringLiteral("CmdSave"));
     cancel = new QPushButton(QStringLiteral("&Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("CmdCancel"));
+    FormButtons::markLeaving(cancel);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(save);

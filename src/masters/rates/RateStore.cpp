@@ -158,7 +158,7 @@ bool SaveSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, con
              const RateSet& set, const QDate& yearFrom, const QDate& yearTo)
 {
     if (!date.isValid() || date < yearFrom || date > yearTo) {
-        Msg::validation(QStringLiteral("Out of financial year"));
+        Msg::validation(kOutOfYear);
         return false;
     }
     db::Transaction tx(cn);

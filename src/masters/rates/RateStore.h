@@ -73,6 +73,7 @@ QList<QDate> RateDates(const QSqlDatabase& cn, int companyId, qint64 itemId, int
 // written; false then. A database error is reported by the caller's handler (db::DbError).
 bool SaveSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, const QDate& date,
              const RateSet& set, const QDate& yearFrom, const QDate& yearTo);
+inline constexpr QLatin1StringView kOutOfYear = QLatin1StringView("Out of financial year");
 // Removes the item's rows of the day in one transaction; returns how many.
 int DeleteSet(const QSqlDatabase& cn, int companyId, qint64 itemId, int kind, const QDate& date);
 

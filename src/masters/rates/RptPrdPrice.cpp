@@ -1,5 +1,6 @@
 #include "RptPrdPrice.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
@@ -115,10 +116,17 @@ RptPrdPrice::RptPrdPrice(QWidget* parent) : QWidget(parent)
     connect(CmdAdv, &QPushButton::clicked, this, &RptPrdPrice::pressSearch);
     connect(CmdOk, &QPushButton::clicked, this, &RptPrdPrice::pressOk);
     connect(CmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(TxtMnCode, &QLineEdit::editingFinished, this, &RptPrdPrice::leaveMainCode);
-    connect(CboMn->lineEdit(), &QLineEdit::editingFinished, this, &RptPrdPrice::leaveMainName);
-    connect(TxtGrpCode, &QLineEdit::editingFinished, this, &RptPrdPrice::leaveGroupCode);
-    connect(CboGrp->lineEdit(), &QLineEdit::editingFinished, this, &RptPrdPrice::leaveGroupName);
+    FormButtons::markLeaving(CmdCancel);
+    const auto onLeave = [this](QLineEdit* box, bool (RptPrdPrice::*check)()) {
+        connect(box, &QLineEdit::editingFinished, this, [this, check] {
+            if (!FormButtons::focusGoesToLeaving())
+                (this->*check)();
+        });
+    };
+    onLeave(TxtMnCode, &RptPrdPrice::leaveMainCode);
+    onLeave(CboMn->lineEdit(), &RptPrdPrice::leaveMainName);
+    onLeave(TxtGrpCode, &RptPrdPrice::leaveGroupCode);
+    onLeave(CboGrp->lineEdit(), &RptPrdPrice::leaveGroupName);
 
     try {
         QSqlQuery q = db::exec(

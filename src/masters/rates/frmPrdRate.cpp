@@ -33,6 +33,9 @@
 
 namespace {
 
+constexpr QLatin1StringView kDiscardRates =
+    QLatin1StringView("The rates typed are not saved. Close without saving them?");
+
 // Columns of the rate grid.
 struct RateCol
 {
@@ -408,8 +411,14 @@ void frmPrdRate::commitDate(bool byEnter)
     m_busy = true;
     try {
         refreshKind();
-        if (RateStore::HasRows(g().cnMaster, g().intCompId, m_itemId, intDefType, dtpDate->date())) {
+        const QDate date = dtpDate->date();
+        if (RateStore::HasRows(g().cnMaster, g().intCompId, m_itemId, intDefType, date)) {
             showDate();
+        } else if (date < g().dtYearFrom || date > g().dtYearTo) {
+            // A new set can only be saved within the year: said now, while the date can change.
+            Msg::validation(RateStore::kOutOfYear);
+            dtpDate->setDate(m_lastShown);
+            dtpDate->setFocus();
         } else if (Msg::show(QStringLiteral("Do you want to add rate entries for this date?"),
                              Msg::Icon::Question, QStringLiteral("Question"),
                              Msg::Buttons::YesNo) == Msg::Answer::Yes) {
@@ -423,6 +432,14 @@ void frmPrdRate::commitDate(bool byEnter)
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Display data)"));
     }
     m_busy = false;
+}
+
+void frmPrdRate::reject()
+{
+    if (cmdSave->isEnabled() && Msg::show(kDiscardRates, Msg::Icon::Question, QStringLiteral("Question"),
+                                          Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        return;
+    QDialog::reject();
 }
 
 void frmPrdRate::pressEdit()

@@ -62,6 +62,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Close, Escape and the frame's close button: rates typed and not saved are dropped only
+    // when the user says so.
+    void reject() override;
 
 private:
     QList<QLineEdit*> textBoxes() const;

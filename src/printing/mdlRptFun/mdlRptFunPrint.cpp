@@ -64,6 +64,11 @@ QString GetPrinterName(int companyId)
     return {};
 }
 
+bool PrinterChosen(int companyId)
+{
+    return !printSetValue("PrintName", companyId).trimmed().isEmpty();
+}
+
 QStringList GetPrintFormat(int docId, int formatKind)
 {
     QString name = formatValue("FrmtName", docId, formatKind);

@@ -17,6 +17,14 @@ void PreparePrintFolder(int companyId);
 // blanks aside) or is a file or device path; otherwise an empty text (the caller then uses "LPT1").
 QString GetPrinterName(int companyId);
 
+// True when the company's settings name a printer for text printing (PrintSet.PrintName not blank).
+bool PrinterChosen(int companyId);
+
+// What a text print says when no printer is chosen yet: which setting to fill.
+inline constexpr QLatin1StringView kNoPrinterChosen = QLatin1StringView(
+    "No printer is chosen for printing in text mode. Please choose it in 'Utilities', 'General "
+    "Settings', tab 'Printer/Others', then print again.");
+
 // For the open company (g().intCompId): element 0 the format name (formatKind 1: a template
 // file name, empty when the file is missing; 2: a text-format code), element 1 the report heading.
 QStringList GetPrintFormat(int docId, int formatKind);

@@ -1,0 +1,413 @@
+// A new shop's first session, in the real main window from an empty data folder: the first
+// company, its selection and the superuser's login, an account group, a customer and a supplier
+// with opening balances (the supplier's broken up into bills), a unit, a product group, a product
+// and its rate, the opening-balance report to a PDF file, exit with backup, and a second start
+// that finds all of it. No warning of Qt about item editors or views may appear on the way.
+#include "AccountForms.h"
+#include "BillWiseForms.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmOpenBal.h"
+#include "FrmProductAddMaster.h"
+#include "FrmProductMaster.h"
+#include "Globals.h"
+#include "MDIZntCor1.h"
+#include "MasterListWindow.h"
+#include "MsgRecorder.h"
+#include "PdfText.h"
+#include "ProductForms.h"
+#include "RateForms.h"
+#include "SettingsForms.h"
+#include "ShellFixture.h"
+#include "ShellForms.h"
+#include "Startup.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+#include "frmOpBalDEt.h"
+#include "frmPrdRate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+namespace {
+
+QStringList& walkWarnings()
+{
+    static QStringList list;
+    return list;
+}
+
+QtMessageHandler& walkPreviousHandler()
+{
+    static QtMessageHandler h = nullptr;
+    return h;
+}
+
+// Keeps what Qt says about item editors and views; the rest goes where it went before.
+void walkMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QLatin1String("editor"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("view"), Qt::CaseInsensitive))
+        walkWarnings() << text;
+    if (walkPreviousHandler())
+        walkPreviousHandler()(type, context, text);
+}
+
+void registerWalkForms()
+{
+    ShellForms::registerForms();
+    AccountForms::registerForms();
+    BillWiseForms::registerForms();
+    ProductForms::registerForms();
+    RateForms::registerForms();
+    SettingsForms::registerForms();
+}
+
+QWidget* activeForm(MDIZntCor1& w)
+{
+    QMdiSubWindow* sub = w.mdiArea()->activeSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+QWidget* walkChoose(MDIZntCor1& w, const char* item)
+{
+    QAction* a = w.action(QString::fromLatin1(item));
+    if (!a || !a->isEnabled())
+        return nullptr;
+    a->trigger();
+    return activeForm(w);
+}
+
+template <typename T = QPushButton> T* part(QWidget* form, const char* name)
+{
+    return form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+void press(QWidget* form, const char* button)
+{
+    QPushButton* b = part(form, button);
+    QVERIFY2(b, button);
+    QVERIFY2(b->isEnabled(), button);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void chooseText(QComboBox* box, const QString& text)
+{
+    QVERIFY(box);
+    const int i = box->findText(text, Qt::MatchFixedString);
+    QVERIFY2(i >= 0, qPrintable(text));
+    box->setCurrentIndex(i);
+}
+
+std::unique_ptr<MDIZntCor1> startWalkWindow()
+{
+    auto w = std::make_unique<MDIZntCor1>();
+    w->setGeometry(0, 0, 1366, 740);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w.get()))
+        return nullptr;
+    w->load();
+    return w;
+}
+
+bool selectNode(QTreeWidget* tree, const QString& text)
+{
+    tree->expandAll();
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
+    if (found.isEmpty())
+        return false;
+    tree->setCurrentItem(found.first());
+    return true;
+}
+
+double walkNumber(const QSqlDatabase& cn, const QString& sql, const db::Params& params = {})
+{
+    return db::scalar(cn, sql, params).toDouble();
+}
+
+} // namespace
+
+class TstWalk : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ShellFixture::start();
+        registerWalkForms();
+        walkWarnings().clear();
+        walkPreviousHandler() = qInstallMessageHandler(walkMessageHandler);
+    }
+    void cleanup()
+    {
+        qInstallMessageHandler(walkPreviousHandler());
+        TestSeams::reset();
+        ShellFixture::finish();
+    }
+    void firstSession();
+
+private:
+    void createCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs);
+    void addGroupAndParties(MDIZntCor1& w);
+    void enterOpeningBalances(MDIZntCor1& w, MsgRecorder& msgs);
+    void addUnitProductAndRate(MDIZntCor1& w, MsgRecorder& msgs);
+    void reportToPdf(MDIZntCor1& w, const QString& pdf);
+    void findEverything();
+};
+
+void TstWalk::createCompanyAndLogIn(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* company = activeForm(w);
+    QVERIFY(company);
+    QCOMPARE(company->objectName(), QString("frmCompInfo"));
+    part<QLineEdit>(company, "txtname")->setText(QStringLiteral("Shree Traders"));
+    press(company, "cmdsave");
+    QCOMPARE(msgs.last().text, QString("Default setting has been performed."));
+
+    QWidget* select = activeForm(w);
+    QVERIFY(select);
+    QCOMPARE(select->objectName(), QString("frmSelZntCor1"));
+    auto* tree = part<QTreeWidget>(select, "TvwNewOld");
+    tree->expandAll();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    press(select, "cmdOk");
+
+    QWidget* login = activeForm(w);
+    QVERIFY(login);
+    QCOMPARE(login->objectName(), QString("frmLoginCor1"));
+    Dialogs::answer(QStringLiteral("frmSuNewPwd"), [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtNewPass"))->setText(QStringLiteral("key15"));
+        d.findChild<QLineEdit*>(QStringLiteral("txtConPass"))->setText(QStringLiteral("key15"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdSave")), Qt::LeftButton);
+    });
+    press(login, "cmdOK");
+    QCOMPARE(msgs.last().text, QString("Welcome su"));
+    QCOMPARE(g().intUserId, -1);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+}
+
+void TstWalk::addGroupAndParties(MDIZntCor1& w)
+{
+    QWidget* groups = walkChoose(w, "mnuActGrpMst1");
+    QVERIFY(groups);
+    press(groups, "cmdNew");
+    part<QLineEdit>(groups, "txtGrpName")->setText(QStringLiteral("Local Debtors"));
+    part<QLineEdit>(groups, "TxtGrpCode")->setText(QStringLiteral("LD"));
+    part<QComboBox>(groups, "cmbGrpType")->setCurrentIndex(0);
+    press(groups, "cmdSave");
+    press(groups, "cmdClose");
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+
+    QWidget* accounts = walkChoose(w, "mnuActMst1");
+    QVERIFY(accounts);
+    const struct
+    {
+        const char* name;
+        const char* code;
+        QString group;
+    } parties[] = {{"Mehta Stores", "MEH", QStringLiteral("Local Debtors")},
+                   {"Ravi Suppliers", "RAVI", QStringLiteral("Sundry Creditors")}};
+    for (const auto& p : parties) {
+        press(accounts, "cmdNew");
+        part<QLineEdit>(accounts, "txtActName")->setText(QString::fromLatin1(p.name));
+        part<QLineEdit>(accounts, "txtActCode")->setText(QString::fromLatin1(p.code));
+        chooseText(part<QComboBox>(accounts, "cmbGrp"), p.group);
+        press(accounts, "cmdSave");
+    }
+    press(accounts, "cmdClose");
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+}
+
+void TstWalk::enterOpeningBalances(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    auto* sheet = qobject_cast<FrmOpenBal*>(walkChoose(w, "mnuActStk1"));
+    QVERIFY(sheet);
+    int breakups = 0;
+    Dialogs::answer(QStringLiteral("frmOpBalDEt"), [&breakups](QDialog& d) {
+        ++breakups;
+        auto& dlg = static_cast<frmOpBalDEt&>(d);
+        dlg.enterCell(0, 0, QStringLiteral("Purchase"));
+        dlg.enterCell(0, 2, QStringLiteral("101"));
+        dlg.enterCell(0, 5, QStringLiteral("600"));
+        dlg.enterCell(1, 0, QStringLiteral("Purchase"));
+        dlg.enterCell(1, 2, QStringLiteral("102"));
+        dlg.enterCell(1, 5, QStringLiteral("400"));
+        QVERIFY(dlg.cmdOk_Click());
+    });
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+    sheet->enterCell(0, 2, QStringLiteral("Mehta Stores"));
+    sheet->enterCell(0, 3, QStringLiteral("1000"));
+    sheet->enterCell(1, 2, QStringLiteral("Ravi Suppliers"));
+    sheet->enterCell(1, 3, QStringLiteral("1000"));
+    sheet->enterCell(1, 4, QStringLiteral("Cr"));
+    QCOMPARE(breakups, 1);
+    QVERIFY2(sheet->CmdSave_Click(), qPrintable(msgs.last().text));
+    press(sheet, "CmdClose");
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+}
+
+void TstWalk::addUnitProductAndRate(MDIZntCor1& w, MsgRecorder& msgs)
+{
+    QWidget* units = walkChoose(w, "mnuUnitMst1");
+    QVERIFY(units);
+    Dialogs::answer(QStringLiteral("frmUnitEntry"), [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtUnit_0"))->setText(QStringLiteral("KG"));
+        d.findChild<QLineEdit*>(QStringLiteral("txtUnit_1"))->setText(QStringLiteral("kg"));
+        QTest::mouseClick(static_cast<MasterEntryDialog&>(d).cmdSave, Qt::LeftButton);
+    });
+    auto* unitList = qobject_cast<MasterListWindow*>(units);
+    QVERIFY(unitList);
+    QTest::mouseClick(unitList->cmdNew, Qt::LeftButton);
+    QTest::mouseClick(unitList->cmdClose, Qt::LeftButton);
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+
+    auto* products = qobject_cast<FrmProductMaster*>(walkChoose(w, "mnuPrdmst1"));
+    QVERIFY(products);
+    Dialogs::answer(QStringLiteral("FrmMGroupAddMaster"), [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("TxtName"))->setText(QStringLiteral("Grocery"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CmdSave")), Qt::LeftButton);
+    });
+    products->addMain();
+    QVERIFY(selectNode(products->TView1, QStringLiteral("Grocery")));
+    Dialogs::answer(QStringLiteral("frmAddPrdGrp"), [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("TxtName"))->setText(QStringLiteral("Pulses"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CmdSave")), Qt::LeftButton);
+    });
+    products->addSub();
+    QVERIFY(selectNode(products->TView1, QStringLiteral("Pulses")));
+    Dialogs::answer(QStringLiteral("FrmProductAddMaster"), [&msgs](QDialog& d) {
+        auto& form = static_cast<FrmProductAddMaster&>(d);
+        msgs.queueAnswer(Msg::Answer::Yes); // "Toor Dal" is a new part 1
+        form.cmbPrd[0]->setEditText(QStringLiteral("Toor Dal"));
+        form.leavePart(1);
+        chooseText(form.CboUnit, QStringLiteral("KG"));
+        QVERIFY(form.save());
+        d.reject();
+    });
+    products->addProduct();
+    QVERIFY(selectNode(products->TView1, QStringLiteral("Toor Dal")));
+    Dialogs::answer(QStringLiteral("frmPrdRate"), [&msgs](QDialog& d) {
+        auto& rate = static_cast<frmPrdRate&>(d);
+        rate.dtpDate->setDate(g().dtYearFrom);
+        msgs.queueAnswer(Msg::Answer::Yes);
+        rate.commitDate(true);
+        rate.txtPurRate->setText(QStringLiteral("92.50"));
+        rate.txtSalRate->setText(QStringLiteral("105"));
+        QVERIFY(rate.pressSave());
+        d.reject();
+    });
+    press(products, "CmdRate");
+    press(products, "CmdClose");
+    QTRY_COMPARE(w.mdiArea()->subWindowList().size(), 0);
+}
+
+void TstWalk::reportToPdf(MDIZntCor1& w, const QString& pdf)
+{
+    QWidget* report = walkChoose(w, "mnuOpBalReg2");
+    QVERIFY(report);
+    part<QRadioButton>(report, "optFile")->setChecked(true);
+    part<QLineEdit>(report, "txtFileName")->setText(pdf);
+    press(report, "cmdOk");
+    const QString text = pdfPages(pdf).join(u'\n');
+    QVERIFY2(text.contains(QLatin1String("Mehta Stores")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Ravi Suppliers")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("1000.00")), qPrintable(text));
+}
+
+void TstWalk::findEverything()
+{
+    const Globals& s = g();
+    QCOMPARE(
+        db::scalar(s.cnMaster, "select count(*) from ActGrpMst where ActGrpName = 'Local Debtors'").toInt(),
+        1);
+    const qint64 customer =
+        db::scalar(s.cnMaster, "select ActId from ActMst where ActName = 'Mehta Stores'").toLongLong();
+    const qint64 supplier =
+        db::scalar(s.cnMaster, "select ActId from ActMst where ActName = 'Ravi Suppliers'").toLongLong();
+    QVERIFY(customer > 0 && supplier > 0);
+    QCOMPARE(walkNumber(s.cnYear, "select OpAmt from OpBal where ActId = ?", {customer}), 1000.0);
+    QCOMPARE(walkNumber(s.cnYear, "select OpAmt from OpBal where ActId = ?", {supplier}), -1000.0);
+    QCOMPARE(walkNumber(s.cnYear, "select sum(DocAmt) from AgA1 where ActId = ?", {supplier}), 1000.0);
+    QCOMPARE(
+        db::scalar(s.cnYear,
+                   "select group_concat(DocNo || '/' || DocAmt, ';') from (select DocNo, DocAmt from AgA1 "
+                   "where ActId = ? and DocId <> -1 order by DocNo)",
+                   {supplier})
+            .toString(),
+        QString("101/600.0;102/400.0"));
+    QCOMPARE(db::scalar(s.cnMaster, "select count(*) from UnitMst where UnitName = 'KG'").toInt(), 1);
+    const qint64 product =
+        db::scalar(s.cnMaster, "select PrdId from PrdMst where PrdName = 'Toor Dal'").toLongLong();
+    QVERIFY(product > 0);
+    QCOMPARE(
+        walkNumber(s.cnMaster, "select SalRate from PrtyWRate where PrdId = ? and RateType = '1'", {product}),
+        105.0);
+}
+
+void TstWalk::firstSession()
+{
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("opening.pdf"));
+    {
+        MsgRecorder msgs;
+        auto w = startWalkWindow();
+        QVERIFY(w);
+        createCompanyAndLogIn(*w, msgs);
+        if (QTest::currentTestFailed())
+            return;
+        addGroupAndParties(*w);
+        if (QTest::currentTestFailed())
+            return;
+        enterOpeningBalances(*w, msgs);
+        if (QTest::currentTestFailed())
+            return;
+        addUnitProductAndRate(*w, msgs);
+        if (QTest::currentTestFailed())
+            return;
+        reportToPdf(*w, pdf);
+        if (QTest::currentTestFailed())
+            return;
+        // Exit, answering Yes to the backup.
+        msgs.clear();
+        w->close();
+        QVERIFY2(msgs.count() >= 2, qPrintable(msgs.last().text));
+        QVERIFY2(msgs.last().text.startsWith(QLatin1String("The backup of ")), qPrintable(msgs.last().text));
+    }
+
+    // A second start: the company is offered, the year opens and everything is there.
+    db::closeAll();
+    resetGlobals();
+    Startup::OpenSystemFiles();
+    Startup::WriteShippedTemplates();
+    QVERIFY(Startup::ProvisionFiles());
+    MsgRecorder msgs;
+    auto w = startWalkWindow();
+    QVERIFY(w);
+    QWidget* select = activeForm(*w);
+    QVERIFY(select);
+    QCOMPARE(select->objectName(), QString("frmSelZntCor1"));
+    auto* tree = part<QTreeWidget>(select, "TvwNewOld");
+    tree->expandAll();
+    tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+    press(select, "cmdOk");
+    QCOMPARE(g().intCompId, 1);
+    findEverything();
+    QVERIFY2(walkWarnings().isEmpty(), qPrintable(walkWarnings().join(u'\n')));
+}
+
+ZENTAVO_TEST_MAIN(TstWalk)
+#include "tst_walk.moc"
