@@ -210,8 +210,9 @@ void frmPrdSet::load()
     roundToggled(false);
     CboPrinter->setCurrentIndex(-1);
     try {
-        QSqlQuery docs =
-            db::exec(g().cnSet1, QStringLiteral("Select DocId, DocName from DocIdDef order by DocName"));
+        QSqlQuery docs = db::exec(
+            g().cnSet1,
+            QStringLiteral("Select DocId, DocName from DocIdDef where MdlId in (6, 8) order by DocName"));
         while (docs.next())
             cboDoc->addItem(docs.value(1).toString(), docs.value(0));
         cboDoc->setCurrentIndex(-1);
