@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -139,6 +140,7 @@ void frmPrdSet::build()
     folderRow->addWidget(browse);
     txtCopies = new QLineEdit;
     txtCopies->setObjectName(QStringLiteral("txtCopies"));
+    NumberInput::apply(txtCopies, NumberInput::Range{0, 9, 0}); // empty or 0 prints one copy
     printer->addRow(QStringLiteral("For Text Mode Printing Use Printer - "), CboPrinter);
     printer->addRow(QString(), ChkPrn);
     printer->addRow(QStringLiteral("Local working folder :"), folderRow);

@@ -5,6 +5,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,8 +34,7 @@ public:
     {
         auto* box = new QLineEdit(parent);
         box->setObjectName(QStringLiteral("txtGrid"));
-        static const QRegularExpression allowed(QStringLiteral("[0-9./]*"));
-        box->setValidator(new QRegularExpressionValidator(allowed, box));
+        NumberInput::apply(box, NumberInput::Range{0, 100, 4}); // a share in percent
         return box;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override

@@ -3,6 +3,7 @@
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
+#include "NumberInput.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,7 +26,7 @@ QWidget* AmountDelegate::createEditor(QWidget* parent, const QStyleOptionViewIte
     box->setObjectName(QStringLiteral("txtGrid"));
     box->setProperty("Tag", QStringLiteral("NOENTER"));
     box->setAlignment(Qt::AlignRight);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box));
+    NumberInput::apply(box, NumberInput::kAmount);
     m_row = index.row();
     return box;
 }

@@ -9,6 +9,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -96,9 +97,11 @@ public:
         }
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("txtGrid"));
-        edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(col == RateCol::Code ? QStringLiteral("[^']*") : QStringLiteral("[0-9./]*")),
-            edit));
+        if (col == RateCol::Code)
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), edit));
+        else
+            NumberInput::apply(edit, NumberInput::kRate);
         return edit;
     }
 
@@ -218,9 +221,8 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
     txtPota =
         FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtPota"), QStringLiteral("Pota"), 0, 4);
     top->addLayout(fields);
-    auto* numbers = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
     for (QLineEdit* box : textBoxes()) {
-        box->setValidator(numbers);
+        NumberInput::apply(box, NumberInput::kRate);
         if (box == txtPurRate || box == txtSalRate)
             connect(box, &QLineEdit::editingFinished, this, [box] {
                 if (!box->text().isEmpty())
