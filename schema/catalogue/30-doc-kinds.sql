@@ -1,5 +1,6 @@
 -- The document kinds (DocIdDef). Shipped content, not user data: every open of the catalogue
--- writes these rows again, so an older file gets the codes of this build.
+-- brings its rows to these (a row already as here is left untouched), so an older file gets the
+-- codes of this build.
 --
 -- DocType is the class code that lists of codes select kinds by; DocStkType the stock direction.
 -- Both agree with the fixed receipt and issue kind lists of the stock look-up: a kind that raises
@@ -9,7 +10,7 @@
 -- bill-wise lists shorten to "Rcpt", "Paynt", "J.V.", "Dr.Nt" and "Cr.Nt". Kinds whose forms this
 -- build does not have are named by class and id and have no MdlId, so no pick list offers them.
 
-INSERT OR REPLACE INTO DocIdDef (DocId, DocType, DocName, DocStkType, MdlId) VALUES
+INSERT INTO DocIdDef (DocId, DocType, DocName, DocStkType, MdlId) VALUES
     (1, 'PURC', 'Purchase Order', 'IN', 6),
     (2, 'SALE', 'Sales Order', 'OUT', 6),
     (3, 'MRNS', 'Goods Received Note (kind 3)', 'IN', NULL),
@@ -142,4 +143,8 @@ INSERT OR REPLACE INTO DocIdDef (DocId, DocType, DocName, DocStkType, MdlId) VAL
     (226, 'EXDB', 'Excise Debit Entry', '', 8),
     (228, 'SALE', 'Sales Invoice Labour Charges', 'OUT', 6),
     (229, 'PURC', 'Purchase Labour Charges', 'IN', 6),
-    (257, 'LR', 'Lorry Receipt', '', 6);
+    (257, 'LR', 'Lorry Receipt', '', 6)
+ON CONFLICT (DocId) DO UPDATE SET DocType = excluded.DocType, DocName = excluded.DocName,
+    DocStkType = excluded.DocStkType, MdlId = excluded.MdlId
+WHERE DocIdDef.DocType IS NOT excluded.DocType OR DocIdDef.DocName IS NOT excluded.DocName
+    OR DocIdDef.DocStkType IS NOT excluded.DocStkType OR DocIdDef.MdlId IS NOT excluded.MdlId;
