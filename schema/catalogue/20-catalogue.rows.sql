@@ -1,39 +1,6 @@
--- The shipped catalogue: document kinds, the entry menus a company may route to a form of its
--- choice, the forms offered per kind of document, and the print formats per document kind.
-
-INSERT INTO DocIdDef (DocId, DocType, DocName, DocStkType, MdlId) VALUES
-    (1, 'PURC', 'Purchase Order', 'IN', 6),
-    (2, 'SALE', 'Sales Order', 'OUT', 6),
-    (5, 'SALE', 'Cash Memo', 'OUT', 6),
-    (7, 'SALE', 'Sales Invoice', 'OUT', 6),
-    (8, 'PURC', 'Purchase', 'IN', 6),
-    (9, 'MRNS', 'Goods Received Note', 'IN', 6),
-    (10, 'DLCH', 'Delivery Challan', 'OUT', 6),
-    (11, 'SLRT', 'Sales Return', 'IN', 6),
-    (12, 'PRRT', 'Purchase Return', 'OUT', 6),
-    (52, 'EXCESS', 'Excess of Stock', 'IN', 6),
-    (53, 'SHORTAGE', 'Shortage of Stock', 'OUT', 6),
-    (62, 'CSDP', 'Cash Deposit in Bank', '', 6),
-    (63, 'CSWT', 'Cash Withdrawal from Bank', '', 6),
-    (67, 'RCPT', 'Receipt Voucher', '', 6),
-    (68, 'PMNT', 'Payment Voucher', '', 6),
-    (69, 'JV', 'Journal Voucher', '', 6),
-    (70, 'DRNT', 'Debit Note', '', 6),
-    (71, 'CRNT', 'Credit Note', '', 6),
-    (77, 'QTN', 'Quotation', '', 6),
-    (84, 'OPSTK', 'Opening Stock', 'IN', 6),
-    (150, 'PURC', 'Purchase (Supplier Bill No.)', 'IN', 6),
-    (171, 'DLCH', 'Delivery Challan (Variant)', 'OUT', 6),
-    (176, 'TR-6', 'TR-6 Challan', '', 8),
-    (202, 'OPSTK', 'Opening Stock Excise', 'IN', 8),
-    (220, 'PATTI', 'Patti', '', 6),
-    (221, 'PI', 'Proforma Invoice', '', 6),
-    (224, 'SALE', 'Sales Invoice Excise Manufacturing', 'OUT', 8),
-    (225, 'PURC', 'Purchase Excise Manufacturing', 'IN', 8),
-    (226, 'EXDB', 'Excise Debit Entry', '', 8),
-    (228, 'SALE', 'Sales Invoice Labour Charges', 'OUT', 6),
-    (229, 'PURC', 'Purchase Labour Charges', 'IN', 6),
-    (257, 'LR', 'Lorry Receipt', '', 6);
+-- The shipped catalogue: the entry menus a company may route to a form of its choice, the forms
+-- offered per kind of document, and the print formats per document kind. The document kinds are
+-- in 30-doc-kinds.sql, which every open brings up to date.
 
 -- The entry menus whose form the company chooses (ProdId 6 rows are offered). DocType selects
 -- the FormList rows a menu offers.

@@ -20,4 +20,12 @@ QLineEdit* addLineEdit(QWidget* parent, QGridLayout* grid, int row, const QStrin
     return edit;
 }
 
+QLineEdit* addNumberEdit(QWidget* parent, QGridLayout* grid, int row, const QString& name,
+                         const QString& caption, const NumberInput::Range& range, int column)
+{
+    QLineEdit* edit = addLineEdit(parent, grid, row, name, caption, 0, column);
+    NumberInput::apply(edit, range);
+    return edit;
+}
+
 } // namespace FormLayout

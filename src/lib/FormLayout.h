@@ -2,6 +2,8 @@
 // same way (the caption is the box's buddy, so its Alt key reaches the box).
 #pragma once
 
+#include "NumberInput.h"
+
 #include <QString>
 
 class QGridLayout;
@@ -14,5 +16,9 @@ namespace FormLayout {
 // maxLength 0 keeps Qt's default.
 QLineEdit* addLineEdit(QWidget* parent, QGridLayout* grid, int row, const QString& name,
                        const QString& caption, int maxLength = 0, int column = 0);
+
+// The same for a number box: it takes only the numbers of the range (NumberInput).
+QLineEdit* addNumberEdit(QWidget* parent, QGridLayout* grid, int row, const QString& name,
+                         const QString& caption, const NumberInput::Range& range, int column = 0);
 
 } // namespace FormLayout

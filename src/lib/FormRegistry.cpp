@@ -1,5 +1,7 @@
 #include "FormRegistry.h"
 
+#include "Msg.h"
+
 #include <QHash>
 
 namespace FormRegistry {
@@ -51,6 +53,12 @@ QWidget* create(const FormRequest& request)
 QStringList names()
 {
     return table().keys();
+}
+
+void sayNotAvailable(const QString& caption)
+{
+    Msg::show(QStringLiteral("The window '%1' is not available in this version of the program.").arg(caption),
+              Msg::Icon::Information, QStringLiteral("Information message"));
 }
 
 } // namespace FormRegistry

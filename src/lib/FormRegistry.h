@@ -24,4 +24,8 @@ bool isSingleWindow(const QString& formName);
 QWidget* create(const FormRequest& request); // nullptr when not registered
 QStringList names();
 
+// Tells the user that a window this build does not have cannot open. caption is the window's
+// name as the user chose it (a button's or menu item's text), never a form name.
+void sayNotAvailable(const QString& caption);
+
 } // namespace FormRegistry

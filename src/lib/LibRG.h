@@ -15,6 +15,14 @@
 
 namespace LibRG {
 
+// The stock movement's default receipt and issue class codes (DocIdDef.DocType), as quoted lists
+// for GetProductQtyByDocType. Every kind of StockReceiptKinds has one of the receipt codes in the
+// shipped catalogue, every kind of StockIssueKinds one of the issue codes.
+inline constexpr QLatin1StringView kDefaultRecTrnCodes =
+    QLatin1StringView("'MRNS','PURC','SLRT','EXST','RPRD'");
+inline constexpr QLatin1StringView kDefaultIssTrnCodes =
+    QLatin1StringView("'DLCH','SALE','PRRT','SHST','IPRD','ISSU'");
+
 // Document kinds of each movement class; an empty list for an unknown class. The class is
 // compared without regard to case: REC, ISS, PRT, SRT, SAL, PUR, DC, GRN, PDN, EXC, SHT.
 QList<int> MovementClassDocIds(const QString& cls);

@@ -3,6 +3,9 @@
 
 #include "ReportError.h"
 #include "ReportFunctions.h"
+#include "Rounding.h"
+
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -74,12 +77,9 @@ namespace {
 
 QString formatNumber(double d, int decimals)
 {
-    if (decimals >= 0) {
-        // Half away from zero, as amounts are shown everywhere in the program.
-        const double scale = std::pow(10.0, decimals);
-        const double r = std::round(std::abs(d) * scale + 1e-9) / scale;
-        return QString::number(d < 0 && r != 0 ? -r : r, 'f', decimals);
-    }
+    // Half away from zero by the program's one rule, so a report shows the figure a form shows.
+    if (decimals >= 0)
+        return QString::number(Rounding::halfAwayFromZero(d, decimals), 'f', decimals);
     return QString::number(d, 'g', 15);
 }
 
@@ -429,13 +429,48 @@ private:
     }
     bool isOp(const char* op) const { return m_tok.kind == Tok::Op && m_tok.text == QLatin1String(op); }
 
+    // How deep a formula may nest (brackets, signs, "not", function values) and how tall its
+    // tree may grow (a chain of a + b + ...): evaluation walks the tree recursively, so a formula
+    // beyond these is refused with a message instead of exhausting the stack.
+    static constexpr int kMaxNesting = 200;
+    static constexpr int kMaxHeight = 2000;
+
+    // Counts one level of nesting while a parse routine runs.
+    class NestingLevel
+    {
+    public:
+        explicit NestingLevel(Parser& p) : m_p(p)
+        {
+            if (++m_p.m_nesting > kMaxNesting)
+                m_p.fail(QStringLiteral("the formula nests deeper than %1 levels").arg(kMaxNesting));
+        }
+        ~NestingLevel() { --m_p.m_nesting; }
+        NestingLevel(const NestingLevel&) = delete;
+        NestingLevel& operator=(const NestingLevel&) = delete;
+
+    private:
+        Parser& m_p;
+    };
+
     std::shared_ptr<Expr> node(Expr::Op op, std::vector<std::shared_ptr<Expr>> args = {})
     {
         auto e = std::make_shared<Expr>();
         e->op = op;
         e->args = std::move(args);
         e->source = m_text;
+        measure(*e);
         return e;
+    }
+
+    // Records the height of a node whose arguments are complete.
+    void measure(const Expr& e)
+    {
+        int height = 1;
+        for (const auto& a : e.args)
+            height = std::max(height, m_heights.value(a.get(), 1) + 1);
+        if (height > kMaxHeight)
+            fail(QStringLiteral("the formula is longer than %1 terms in a row").arg(kMaxHeight));
+        m_heights.insert(&e, height);
     }
 
     void expect(Tok kind, const char* what)
@@ -447,6 +482,7 @@ private:
 
     std::shared_ptr<Expr> parseOr()
     {
+        const NestingLevel level(*this);
         auto left = parseAnd();
         while (isWord("or")) {
             advance();
@@ -468,6 +504,7 @@ private:
     std::shared_ptr<Expr> parseNot()
     {
         if (isWord("not")) {
+            const NestingLevel level(*this);
             advance();
             return node(Expr::Op::Not, {parseNot()});
         }
@@ -506,6 +543,7 @@ private:
                 }
             }
             expect(Tok::RBracket, "] to close the list");
+            measure(*list);
             return node(Expr::Op::In, {left, list});
         }
         return left;
@@ -549,6 +587,7 @@ private:
     std::shared_ptr<Expr> parseUnary()
     {
         if (isOp("-")) {
+            const NestingLevel level(*this);
             advance();
             return node(Expr::Op::Neg, {parseUnary()});
         }
@@ -656,6 +695,7 @@ private:
         }
         if (isAgg)
             --m_aggregateDepth;
+        measure(*e);
         const auto [least, most] =
             isAgg ? aggregates.value(upper) : functions.value(upper, reportFunctionArity().value(upper));
         const int count = static_cast<int>(e->args.size());
@@ -678,6 +718,8 @@ private:
     int m_pos = 0;
     int m_params = 0;
     int m_aggregateDepth = 0;
+    int m_nesting = 0;
+    QHash<const Expr*, int> m_heights; // tree height of each node made so far
     Token m_tok;
 };
 

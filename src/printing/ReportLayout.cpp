@@ -4,6 +4,7 @@
 
 #include "ReportError.h"
 #include "ReportProgress.h"
+#include "Rounding.h"
 
 #include <QFileInfo>
 #include <QFont>
@@ -178,6 +179,15 @@ struct PageCounts
 {
     std::vector<int> sectionPages;
 };
+
+// A blank-when-zero number is blank when it would print as zero: rounded to its decimals by the
+// program's one rule, or to the paisa when it prints with as few decimals as needed.
+bool showsAsZero(double value, int decimals)
+{
+    if (decimals >= 0)
+        return Rounding::halfAwayFromZero(value, decimals) == 0;
+    return Rounding::samePaisa(value, 0);
+}
 
 class Layouter
 {
@@ -490,7 +500,7 @@ private:
     QString textOf(const ReportElement& e, const EvalContext& cx) const
     {
         const Value v = e.expr->eval(cx);
-        if (e.blankWhenZero && v.kind == Value::Kind::Number && qAbs(v.num) < 0.005)
+        if (e.blankWhenZero && v.kind == Value::Kind::Number && showsAsZero(v.num, e.decimals))
             return {};
         return v.toDisplay(v.kind == Value::Kind::Number ? e.decimals : -1);
     }

@@ -8,6 +8,7 @@
 #include "LibFun01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "SettingsCommon.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 frmDFV::frmDFV(QWidget* parent) : QDialog(parent)
@@ -33,12 +33,10 @@ frmDFV::frmDFV(QWidget* parent) : QDialog(parent)
         cboTaxType->addItem(QString::fromLatin1(c.text), c.id);
     cboTaxType->setCurrentIndex(-1);
     // A rate is a plain non-negative number; an empty box is 0.
-    const auto* rate = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,6}(\\.[0-9]{0,4})?")), this);
     auto box = [&](const char* name) {
         auto* b = new QLineEdit;
         b->setObjectName(QString::fromLatin1(name));
-        b->setValidator(rate);
+        NumberInput::apply(b, NumberInput::Range{0, 999999.9999, 4});
         return b;
     };
     txtDiscRate = box("txtDiscRate");

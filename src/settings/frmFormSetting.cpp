@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "SettingsCommon.h"
 
 #include <QButtonGroup>
@@ -76,6 +77,7 @@ void frmFormSetting::build()
     cboTaxWhat = addCombo("cboTaxWhat", "Tax on what?");
     txtDecRate = new QLineEdit;
     txtDecRate->setObjectName(QStringLiteral("txtDecRate"));
+    NumberInput::apply(txtDecRate, NumberInput::Range{0, 9, 0});
     auto* decLabel = new QLabel(QStringLiteral("Decimal in rate"));
     m_labels.insert(txtDecRate, decLabel);
     grid->addWidget(decLabel, row, 0);

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -139,6 +140,7 @@ void frmPrdSet::build()
     folderRow->addWidget(browse);
     txtCopies = new QLineEdit;
     txtCopies->setObjectName(QStringLiteral("txtCopies"));
+    NumberInput::apply(txtCopies, NumberInput::Range{0, 9, 0}); // empty or 0 prints one copy
     printer->addRow(QStringLiteral("For Text Mode Printing Use Printer - "), CboPrinter);
     printer->addRow(QString(), ChkPrn);
     printer->addRow(QStringLiteral("Local working folder :"), folderRow);
@@ -210,8 +212,9 @@ void frmPrdSet::load()
     roundToggled(false);
     CboPrinter->setCurrentIndex(-1);
     try {
-        QSqlQuery docs =
-            db::exec(g().cnSet1, QStringLiteral("Select DocId, DocName from DocIdDef order by DocName"));
+        QSqlQuery docs = db::exec(
+            g().cnSet1,
+            QStringLiteral("Select DocId, DocName from DocIdDef where MdlId in (6, 8) order by DocName"));
         while (docs.next())
             cboDoc->addItem(docs.value(1).toString(), docs.value(0));
         cboDoc->setCurrentIndex(-1);

@@ -6,6 +6,7 @@
 #include "LibFun01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "PrintFormats.h"
 #include "SettingsCommon.h"
 
@@ -13,7 +14,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 frmPrnFrmt::frmPrnFrmt(QWidget* parent) : QDialog(parent)
@@ -28,13 +28,12 @@ frmPrnFrmt::frmPrnFrmt(QWidget* parent) : QDialog(parent)
     txtFrmtName = new QLineEdit;
     txtFrmtName->setObjectName(QStringLiteral("txtFrmtName"));
     txtFrmtName->setMaxLength(10);
-    const auto* digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     txtTop = new QLineEdit;
     txtTop->setObjectName(QStringLiteral("txtTop"));
-    txtTop->setValidator(digits);
+    NumberInput::apply(txtTop, NumberInput::kCount);
     txtBottom = new QLineEdit;
     txtBottom->setObjectName(QStringLiteral("txtBottom"));
-    txtBottom->setValidator(digits);
+    NumberInput::apply(txtBottom, NumberInput::kCount);
     cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("cmdSave"));
     cmdSave->setEnabled(false);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"));

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void duplicateNamesAndCodes();
     void creditAndDetailsAsStored();
     void failedSaveRollsBackAndReports();
+    void creditBoxesTakeOnlyTheirNumbers();
     void capitalAccountSavesTheShares();
     void groupMoveFollowsInTheOpenYear();
     void failedGroupMoveLeavesBothFiles();
@@ -188,6 +189,29 @@ void TstAccounts::failedSaveRollsBackAndReports()
     QCOMPARE(db::Transaction::depth(f.masters), 0);
     QCOMPARE(w.state(), frmActMst::State::New); // the typing is kept for another try
     QCOMPARE(w.txtActName->text(), QString("Kiran Traders"));
+}
+
+// "1e400" once stored infinity and 99999999999 days wrapped to 1215752191: the boxes refuse what
+// their columns cannot hold as it is typed, and what is saved is what is shown.
+void TstAccounts::creditBoxesTakeOnlyTheirNumbers()
+{
+    AccountFixture f;
+    MsgRecorder boxes;
+    frmActMst w;
+    w.CmdNew_Click();
+    QTest::keyClicks(w.txtActName, "Kiran Traders");
+    w.cmbGrp->setCurrentIndex(w.cmbGrp->findData(4));
+    w.txtCrAmt->clear();
+    QTest::keyClicks(w.txtCrAmt, "1e400");
+    QCOMPARE(w.txtCrAmt->text(), QString("1400"));
+    w.txtCrAmt->clear();
+    QTest::keyClicks(w.txtCrAmt, QString(400, u'9'));
+    QCOMPARE(w.txtCrAmt->text(), QString(12, u'9'));
+    w.txtCrDays->clear();
+    QTest::keyClicks(w.txtCrDays, "99999999999");
+    QCOMPARE(w.txtCrDays->text(), QString("999999999"));
+    QVERIFY(w.cmdSave_Click());
+    QCOMPARE(f.count("ActLimit", "ActLimitDays = 999999999 and ActLimitDr = 999999999999"), qint64(1));
 }
 
 void TstAccounts::capitalAccountSavesTheShares()

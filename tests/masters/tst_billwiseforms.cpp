@@ -19,6 +19,7 @@
 #include "frmOpBalDEt.h"
 #include "frmOpnBalRpt.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +28,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <memory>
 
 using namespace BillWiseFixture;
 
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void dialogClosedIsCancelledNeverSilent();
     void openingBalanceWindowSavesInOneShortTransaction();
     void openingBalanceWindowRefusesKeysWithoutAccount();
+    void openingBalanceNumbersAreAmounts();
     void olderFormNeedsEqualTotalsAndStaysOpen();
     void breakupWindowRefusesBillsNotAddingUp();
     void settlementWindowAdjustsTickedItems();
@@ -181,6 +185,29 @@ void TstBillWiseForms::openingBalanceWindowSavesInOneShortTransaction()
     QCOMPARE(num("select OpAmt from OpBal where ActId = ?", {kSupplier}), -1000.0);
     QCOMPARE(num("select DocAmt from AgA1 where DocId = -1 and ActEffect = '2'"), 1000.0);
     QCOMPARE(db::scalar(g().cnSet, "select count(*) from StkSet").toInt(), 1);
+}
+
+// A negative opening stock saved an unbalanced sheet and "1e400" an infinite amount: the stock box
+// and the grid's amount editor take amounts of 0 or more, to the paisa, and nothing else.
+void TstBillWiseForms::openingBalanceNumbersAreAmounts()
+{
+    Env env;
+    MsgRecorder msgs;
+    FrmOpenBal form;
+    form.txtOpStkVal->clear();
+    QTest::keyClicks(form.txtOpStkVal, "-5");
+    QCOMPARE(form.txtOpStkVal->text(), QString("5"));
+    QAbstractItemDelegate* delegate = form.Fg->itemDelegateForIndex(form.Fg->model()->index(0, 3));
+    QVERIFY(delegate);
+    std::unique_ptr<QWidget> editor(
+        delegate->createEditor(form.Fg->viewport(), QStyleOptionViewItem(), form.Fg->model()->index(0, 3)));
+    auto* box = qobject_cast<QLineEdit*>(editor.get());
+    QVERIFY(box);
+    QTest::keyClicks(box, "1e400");
+    QCOMPARE(box->text(), QString("1400"));
+    box->clear();
+    QTest::keyClicks(box, "-12.345");
+    QCOMPARE(box->text(), QString("12.34"));
 }
 
 void TstBillWiseForms::openingBalanceWindowRefusesKeysWithoutAccount()

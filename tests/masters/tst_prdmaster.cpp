@@ -56,6 +56,7 @@ private Q_SLOTS:
     void deletesOfGroups();
     void editProduct();
     void keysFollowButtons();
+    void windowsNotInThisBuildSaySo();
     void cleanup() { TestSeams::reset(); }
 };
 
@@ -341,6 +342,27 @@ void TstPrdMaster::keysFollowButtons()
     QVERIFY(w.selectKey(QStringLiteral("'S1'")));
     QTest::keyClick(&w, Qt::Key_F8);
     QCOMPARE(answers.runs, 1);
+}
+
+// Search Product and Clean Up open windows of the stock utilities; until those exist a press
+// says so in the user's words instead of doing nothing.
+void TstPrdMaster::windowsNotInThisBuildSaySo()
+{
+    PrdFixture f;
+    f.groups();
+    f.product(1, "Shirt-Blue", "AB01001");
+    FrmProductMaster w;
+    QVERIFY(w.selectKey(QStringLiteral("'P1'")));
+    f.msgs.clear();
+    QVERIFY(w.cmdSearch->isEnabled());
+    w.cmdSearch->click();
+    QCOMPARE(f.msgs.count(), 1);
+    QCOMPARE(f.msgs.last().text,
+             QString("The window 'Search Product' is not available in this version of the program."));
+    w.Command1->click();
+    QCOMPARE(f.msgs.count(), 2);
+    QCOMPARE(f.msgs.last().text,
+             QString("The window 'Clean Up' is not available in this version of the program."));
 }
 
 ZENTAVO_TEST_MAIN(TstPrdMaster)

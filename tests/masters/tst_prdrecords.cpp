@@ -97,6 +97,8 @@ void TstPrdRecords::productCodes_data()
     QTest::newRow("empty group, three digits") << "1" << QStringList{} << "AB01001" << false;
     QTest::newRow("empty group, four digits") << "3" << QStringList{} << "AB010001" << false;
     QTest::newRow("tail not a number") << "1" << QStringList{"AB01XYZ", "AB01001"} << "AB01002" << false;
+    QTest::newRow("lower-case code takes its serial")
+        << "1" << QStringList{"AB01001", "AB01002", "ab01003"} << "AB01004" << false;
     QTest::newRow("no generation") << "2" << QStringList{"AB01001"} << "" << false;
     QTest::newRow("range full") << "1" << serials999 << "" << true;
 }

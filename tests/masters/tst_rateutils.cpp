@@ -57,6 +57,9 @@ class TstRateUtils : public QObject
 private Q_SLOTS:
     void changeRates_data();
     void changeRates();
+    void changeQualifiesByValueInForce_data();
+    void changeQualifiesByValueInForce();
+    void changeComparesByTheShownPaisa();
     void changeFormMessages();
     void changeFailureWritesNothing();
     void deleteRates_data();
@@ -124,6 +127,64 @@ void TstRateUtils::changeRates()
     QCOMPARE(rows(f, "PrdId = 5 and DefType = '1' and RateDate = '2023-07-01'"), product5);
     QCOMPARE(f.count("RateDate = '2023-07-01'"), qint64(rowsOfDay));
     QCOMPARE(f.value("select MRP from PrtyWRate where PrtyWRateId = 6").toDouble(), 120.0);
+}
+
+// Product 5: VAT 4 % from 1 May, made exempt (VAT 0 %) on 1 Jun. Product 6: MRP 0 and no tax
+// (TaxType 0) given on 1 May. Product 7: no rate row at all. Product 8: MRP 120 on 1 May, a sale
+// rate only on 1 Jun (its MRP in force stays 120).
+void TstRateUtils::changeQualifiesByValueInForce_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<double>("oldValue");
+    QTest::addColumn<QString>("changedProducts");
+    QTest::newRow("VAT 4: exempt since, not re-taxed") << "tax" << 4.0 << "";
+    QTest::newRow("VAT 0: the exempt product only, not one without tax") << "tax" << 0.0 << "5";
+    QTest::newRow("MRP 0: an explicit 0 only, not a product without rows") << "mrp" << 0.0 << "6";
+    QTest::newRow("MRP 120: the latest row holding an MRP") << "mrp" << 120.0 << "5,8";
+    QTest::newRow("sale 0: nobody gave a sale rate of 0") << "sale" << 0.0 << "";
+}
+
+void TstRateUtils::changeQualifiesByValueInForce()
+{
+    QFETCH(QString, column);
+    QFETCH(double, oldValue);
+    QFETCH(QString, changedProducts);
+    RateFixture f;
+    f.rate(1, 5, "1", "1", "2023-05-01", 0, "MRP, SalRate, TaxType, TaxRate", {120, 100, 1, 4});
+    f.rate(2, 5, "1", "1", "2023-06-01", 0, "MRP, SalRate, TaxType, TaxRate", {120, 100, 1, 0});
+    f.rate(3, 6, "1", "1", "2023-05-01", 0, "MRP, TaxType, TaxRate", {0, 0, 0});
+    f.rate(4, 8, "1", "1", "2023-05-01", 0, "MRP", {120});
+    f.rate(5, 8, "1", "1", "2023-06-01", 0, "SalRate", {90});
+    RateChange::ChangeRequest rq;
+    rq.effectiveDate = QDate(2023, 7, 1);
+    const RateChange::ValueChange change{oldValue, 99};
+    if (column == "tax") {
+        rq.taxRate = change;
+        rq.taxType = 1;
+    } else if (column == "mrp") {
+        rq.mrp = change;
+    } else {
+        rq.saleRate = change;
+    }
+    const RateChange::ChangeResult r = RateChange::ChangeRates(f.masters, 1, rq);
+    QCOMPARE(f.value("select coalesce(group_concat(PrdId, ','), '') from (select PrdId from PrtyWRate "
+                     "where RateDate = '2023-07-01' order by PrdId)")
+                 .toString(),
+             changedProducts);
+    QCOMPARE(r.productsChanged,
+             static_cast<int>(changedProducts.isEmpty() ? 0 : changedProducts.count(',') + 1));
+}
+
+// A stored 1.005 shows as "1.01": the old value 1.01 is that value, by the program's one rounding
+// rule (the binary value is a hair under 1.005).
+void TstRateUtils::changeComparesByTheShownPaisa()
+{
+    RateFixture f;
+    f.rate(1, 5, "1", "1", "2023-05-01", 0, "MRP", {1.005});
+    RateChange::ChangeRequest rq;
+    rq.effectiveDate = QDate(2023, 7, 1);
+    rq.mrp = RateChange::ValueChange{1.01, 2};
+    QCOMPARE(RateChange::ChangeRates(f.masters, 1, rq).productsChanged, 1);
 }
 
 void TstRateUtils::changeFormMessages()

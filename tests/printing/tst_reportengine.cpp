@@ -91,6 +91,7 @@ private Q_SLOTS:
     void cleanup();
     void pdfShowsHeadingOnEveryPageAndTheTotal();
     void groupsAndTotalsWithoutDrawing();
+    void blankZeroIsWhatPrintsAsZero();
     void tablesFromTheOpenCompanyByDefault();
     void malformedSelectionStopsBeforeAnyOutput();
     void templateErrors_data();
@@ -163,6 +164,16 @@ void TstReportEngine::groupsAndTotalsWithoutDrawing()
                                "All 38.63"};
     QCOMPARE(doc.pages.first().texts(), expected);
     QCOMPARE(doc.paper, QSizeF(210, 148));
+}
+
+// 0.3 prints "0" with no decimals: blank there, as 0.004 is with two.
+void TstReportEngine::blankZeroIsWhatPrintsAsZero()
+{
+    ReportRequest rq;
+    rq.setReportFileName("RptBlankZero.rpt");
+    rq.setTableRows("tmprpt", TableRows{{"Amount"}, {{0.3}, {0.004}, {1.005}, {0.0}, {0.6}}});
+    const ReportDocument doc = buildReport(rq);
+    QCOMPARE(doc.pages.first().texts(), (QStringList{"0.30", "1.01", "1", "0.60", "1"}));
 }
 
 void TstReportEngine::tablesFromTheOpenCompanyByDefault()

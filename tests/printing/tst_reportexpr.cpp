@@ -91,6 +91,8 @@ void TstReportExpr::selection_data()
     QTest::newRow("empty code is not 0") << "{TmpRpt.Code} = 0" << QList<int>{};
     QTest::newRow("named formula") << "{@CompName} = 'velmora' and {TmpRpt.Id} = 1" << QList<int>{1};
     QTest::newRow("two fields") << "{TmpRpt.Id} = {TmpRpt.RunId} - 4" << QList<int>{3, 4};
+    QTest::newRow("deep but within the limit")
+        << QString(150, u'(') + "{TmpRpt.RunId} = 8" + QString(150, u')') << QList<int>{4};
 }
 
 void TstReportExpr::selection()
@@ -134,6 +136,19 @@ void TstReportExpr::malformed_data()
                                 << "not a date";
     QTest::newRow("empty") << "   "
                            << "empty";
+    // Formulas that would recurse past the stack are refused with a message.
+    const QString closing(100000, u')');
+    QTest::newRow("100,000 brackets")
+        << QString(100000, u'(') + "{TmpRpt.RunId} = 7" + closing << "nests deeper than 200 levels";
+    QTest::newRow("100,000 signs") << QString(100000, u'-') + "1 = 1"
+                                   << "nests deeper than 200 levels";
+    QTest::newRow("100,000 nots") << QString("not ").repeated(100000) + "true"
+                                  << "nests deeper than 200 levels";
+    QTest::newRow("nested functions")
+        << QString("Trim(").repeated(300) + "'a'" + QString(300, u')') + " = 'a'"
+        << "nests deeper than 200 levels";
+    QTest::newRow("100,000 terms in a row") << "{TmpRpt.RunId}" + QString(" + 1").repeated(100000) + " = 7"
+                                            << "longer than 2000 terms";
 }
 
 void TstReportExpr::malformed()
@@ -178,6 +193,9 @@ void TstReportExpr::namedFormulasAndAggregates()
     QCOMPARE(Expr::compile("Max({TmpRpt.DocDate})", binder, "t")->eval(cx).toDisplay(),
              QString("2009-04-15"));
     QCOMPARE(Expr::compile("ToText(0.125 + 0.5, 2)", binder, "t")->eval(cx).toDisplay(), QString("0.63"));
+    // Amounts round by the program's one rule: as a form shows 1234567.005, so does a report.
+    QCOMPARE(Value::number(1234567.005).toDisplay(2), QString("1234567.01"));
+    QCOMPARE(Value::number(-1.005).toDisplay(2), QString("-1.01"));
     QVERIFY_THROWS_EXCEPTION(ReportError, Expr::compile("{@Loop}", binder, "t")->eval(cx));
 }
 

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void ext1Writes();
     void capCol1();
     void formSettingWindowRoundTrip();
+    void decimalsBoxTakesOneDigit();
     void hiddenControlsKeepStoredDigits();
     void flagsSaveOnlyTheirKind();
     void flagsWindowFollowsTheKind();
@@ -150,6 +151,21 @@ void TstEntryForms::capCol1()
     // Decimal digit: only the first character.
     o.decRate = "12";
     QCOMPARE(EFS::writeExt1(QString(), o, set).at(16), QChar(u'1'));
+}
+
+// "Decimal in rate" is one digit: letters never reach it.
+void TstEntryForms::decimalsBoxTakesOneDigit()
+{
+    auto w = mainWindow();
+    MsgRecorder msgs;
+    auto* f = openFromMenu<frmFormSetting>(*w, "mnuEntFrmSet1");
+    QVERIFY(f);
+    auto* box = f->findChild<QLineEdit*>("txtDecRate");
+    box->clear();
+    QTest::keyClicks(box, "abc");
+    QCOMPARE(box->text(), QString());
+    QTest::keyClicks(box, "x34");
+    QCOMPARE(box->text(), QString("3"));
 }
 
 void TstEntryForms::formSettingWindowRoundTrip()

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void saveTables();
     void failedStringsSaveStops();
     void formSavesUntouchedCompany();
+    void numberBoxesTakeTheirRange();
 };
 
 void TstPrdSet::newCompanyLoads()
@@ -325,6 +326,28 @@ void TstPrdSet::formSavesUntouchedCompany()
     QCOMPARE(res1.size(), 48);
     QCOMPARE(CS::load(g().cnSys, 1).text(CS::BillCopies), QString("1"));
     QCOMPARE(PrdSetStore::loadPrint(g().cnSet, 1).printer, QString("LPT1"));
+    resetGlobals();
+}
+
+// Copies are 1 to 9: letters and a second digit are refused as they are typed.
+void TstPrdSet::numberBoxesTakeTheirRange()
+{
+    resetGlobals();
+    CompanyFiles c;
+    g().cnSys = c.sys;
+    g().cnSet = c.set;
+    g().cnSet1 = c.files.make("VMDATSet1.mdb", db::FileKind::Catalogue);
+    g().cnMaster = c.mst;
+    g().intCompId = 1;
+    MsgRecorder msgs;
+    frmPrdSet form;
+    auto* copies = form.findChild<QLineEdit*>("txtCopies");
+    copies->clear();
+    QTest::keyClicks(copies, "x15");
+    QCOMPARE(copies->text(), QString("1"));
+    copies->clear();
+    QTest::keyClicks(copies, "abc");
+    QCOMPARE(copies->text(), QString());
     resetGlobals();
 }
 

@@ -11,6 +11,15 @@
 
 namespace {
 
+// Remembers one line as a save does after its commit.
+void rememberLine(const QSqlDatabase& m, qint64 productId, const QDate& date, qint64 accountId, int rateKind,
+                  double rate, int updateGeneral, int updateParty, const JZUtil01::RateLineValues& line)
+{
+    JZUtil01::RateMemory memory(1, updateGeneral, updateParty);
+    memory.add(productId, date, accountId, rateKind, rate, line);
+    QVERIFY(memory.apply(m));
+}
+
 // Company 1 year 2, pick-up system `pickUp`. Product 5 (group 3, main group 4): last invoice 105
 // to party 40; general rows: 1 May sale 100, purchase 80, MRP 120; party 40: 1 Jul sale 90.
 struct RatePickupFixture
@@ -55,10 +64,12 @@ private Q_SLOTS:
     void productRate_data();
     void productRate();
     void partyWithoutRowsFallsToGeneral();
+    void partyRowOfAGroupIsNotAProductRate();
     void valuationRates();
     void rateMemory();
     void rateMemoryPurchase();
     void rolledBackSaveLeavesRatesUnchanged();
+    void rateMemoryRefusedInsideASave();
 };
 
 void TstRatePickup::productRate_data()
@@ -108,6 +119,20 @@ void TstRatePickup::partyWithoutRowsFallsToGeneral()
     QCOMPARE(mdlRptFun::GetPartySaleRate(40, 5, QDate(2023, 6, 30), 1, g().cnMaster), 0.0);
 }
 
+// Sub group 5 shares its id with product 5: the party's sub-group row (sale 999) is no rate of the
+// product, which is offered its own party rate (100).
+void TstRatePickup::partyRowOfAGroupIsNotAProductRate()
+{
+    RatePickupFixture f("9");
+    db::exec(g().cnMaster, "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, RateDate, "
+                           "ActId, SalRate) values (5, 1, 5, '2', '1', '2023-07-01', 41, 100), "
+                           "(6, 1, 5, '2', '2', '2023-07-15', 41, 999)");
+    qint64 party = 41;
+    QCOMPARE(mdlRptFun::GetProductRate(QDate(2023, 8, 1), 5, party, mdlRptFun::SaleRate), 100.0);
+    QCOMPARE(party, qint64(41));
+    QCOMPARE(mdlRptFun::GetPartySaleRate(41, 5, QDate(2023, 8, 1), 1, g().cnMaster), 100.0);
+}
+
 void TstRatePickup::valuationRates()
 {
     RatePickupFixture f("1");
@@ -137,7 +162,7 @@ void TstRatePickup::rateMemory()
     db::exec(m, "delete from PrtyWRate");
     const JZUtil01::RateLineValues line{150, 5, 1, 0};
     const QDate d1(2023, 6, 1), d2(2023, 6, 2);
-    JZUtil01::UpRatePrd(m, 5, d1, 40, JZUtil01::SaleRateKind, 110, 1, 1, 1, line);
+    rememberLine(m, 5, d1, 40, JZUtil01::SaleRateKind, 110, 1, 1, line);
     QCOMPARE(f.count(), 2);
     QCOMPARE(
         db::scalar(m, "select count(*) from PrtyWRate where RateType = '2' and ActId = 40 and SalRate = 110 "
@@ -148,20 +173,19 @@ void TstRatePickup::rateMemory()
         db::scalar(m, "select count(*) from PrtyWRate where RateType = '1' and ActId = 0 and SalRate = 110")
             .toInt(),
         1);
-    JZUtil01::UpRatePrd(m, 5, d2, 40, JZUtil01::SaleRateKind, 110, 1, 1, 1, line); // same rate, another day
+    rememberLine(m, 5, d2, 40, JZUtil01::SaleRateKind, 110, 1, 1, line); // same rate, another day
     QCOMPARE(f.count(), 2);
-    JZUtil01::UpRatePrd(m, 5, d2, 40, JZUtil01::SaleRateKind, 112, 1, 1, 1, line); // another rate
+    rememberLine(m, 5, d2, 40, JZUtil01::SaleRateKind, 112, 1, 1, line); // another rate
     QCOMPARE(f.count(), 4);
-    JZUtil01::UpRatePrd(m, 5, d2, 40, JZUtil01::SaleRateKind, 115, 1, 1, 1, line); // same day: in place
+    rememberLine(m, 5, d2, 40, JZUtil01::SaleRateKind, 115, 1, 1, line); // same day: in place
     QCOMPARE(f.count(), 4);
     QCOMPARE(db::scalar(m, "select max(PrtyWRateId) from PrtyWRate").toInt(), 4);
     QCOMPARE(db::scalar(m, "select SalRate from PrtyWRate where RateType = '1' and RateDate = '2023-06-02'")
                  .toDouble(),
              115.0);
-    JZUtil01::UpRatePrd(m, 5, QDate(2023, 6, 3), 0, JZUtil01::SaleRateKind, 99, 1, 0, 1,
-                        line); // cash, general off
+    rememberLine(m, 5, QDate(2023, 6, 3), 0, JZUtil01::SaleRateKind, 99, 0, 1, line); // cash, general off
     QCOMPARE(f.count(), 4);
-    JZUtil01::UpRatePrd(m, 5, QDate(2023, 5, 1), 0, JZUtil01::SaleRateKind, 115, 1, 1, 1, line); // back-dated
+    rememberLine(m, 5, QDate(2023, 5, 1), 0, JZUtil01::SaleRateKind, 115, 1, 1, line); // back-dated
     QCOMPARE(f.count(), 5);
 }
 
@@ -170,8 +194,7 @@ void TstRatePickup::rateMemoryPurchase()
     RatePickupFixture f("1");
     QSqlDatabase m = g().cnMaster;
     db::exec(m, "delete from PrtyWRate");
-    JZUtil01::UpRatePrd(m, 5, QDate(2023, 6, 1), 50, JZUtil01::PurchaseRateKind, 70, 1, 0, 1,
-                        {140, 12.5, 1, 95});
+    rememberLine(m, 5, QDate(2023, 6, 1), 50, JZUtil01::PurchaseRateKind, 70, 0, 1, {140, 12.5, 1, 95});
     QCOMPARE(db::scalar(m, "select PurRate || '/' || SalRate || '/' || MRP || '/' || TaxRate from PrtyWRate "
                            "where ActId = 50")
                  .toString(),
@@ -196,6 +219,30 @@ void TstRatePickup::rolledBackSaveLeavesRatesUnchanged()
     QCOMPARE(f.count(), before);
     QVERIFY(!db::exists(g().cnYear, "select 1 from SP where SPId = 50"));
     // A save that commits writes its rates afterwards.
+    QVERIFY(memory.apply(g().cnMaster));
+    QCOMPARE(f.count(), before + 2);
+}
+
+// Written from inside a save's transaction, the rates would outlive its rollback: refused, with
+// the box, and nothing written.
+void TstRatePickup::rateMemoryRefusedInsideASave()
+{
+    RatePickupFixture f("1");
+    const int before = f.count();
+    MsgRecorder boxes;
+    JZUtil01::RateMemory memory(1, 1, 1);
+    memory.add(5, QDate(2023, 8, 1), 40, JZUtil01::SaleRateKind, 111, {});
+    {
+        db::Transaction save(g().cnYear);
+        QVERIFY(!memory.apply(g().cnMaster));
+    }
+    {
+        db::Transaction save(g().cnMaster);
+        QVERIFY(!memory.apply(g().cnMaster));
+    }
+    QCOMPARE(f.count(), before);
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY(boxes.last().text.startsWith("(JZUtil01.UpRatePrd) "));
     QVERIFY(memory.apply(g().cnMaster));
     QCOMPARE(f.count(), before + 2);
 }

@@ -1,5 +1,7 @@
 #include "GridDelegate.h"
 
+#include "NumberInput.h"
+
 #include "Msg.h"
 
 #include <QAbstractItemView>
@@ -116,8 +118,14 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     default: {
         auto* box = new QLineEdit(parent);
-        box->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(gridAllowedPattern(column->editor)), box));
+        if (column->editor == EditorKind::Amount || column->editor == EditorKind::Number)
+            // Finite figures within the column's range and places, as every number box takes.
+            NumberInput::apply(
+                box, NumberInput::Range{column->minimum, column->maximum,
+                                        column->editor == EditorKind::Number ? 0 : column->decimals});
+        else
+            box->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(gridAllowedPattern(column->editor)), box));
         if (column->rightAligned || column->isNumeric())
             box->setAlignment(Qt::AlignRight);
         editor = box;

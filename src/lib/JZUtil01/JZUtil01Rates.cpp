@@ -1,5 +1,6 @@
 #include "JZUtil01Rates.h"
 
+#include "Globals.h"
 #include "LibErrorBoxes.h"
 #include "LibFun01.h"
 #include "LookupSql.h"
@@ -84,20 +85,14 @@ db::ErrorBox upRateBox(const db::DbError& e)
                             e.source() + u'\n' + e.description()};
 }
 
-} // namespace
-
-void UpRatePrd(const QSqlDatabase& cn, qint64 productId, const QDate& date, qint64 accountId, int rateKind,
-               double rate, int companyId, int updateGeneral, int updateParty, const RateLineValues& line)
+// True while a save's transaction is open on the masters connection or on the year connection
+// that a document save writes through.
+bool insideASave(const QSqlDatabase& cn)
 {
-    try {
-        db::Transaction tx(cn);
-        remember(cn, productId, date, accountId, rateKind, rate, companyId, updateGeneral, updateParty, line);
-        tx.commit();
-    } catch (db::DbError& e) {
-        e.attachBox(upRateBox(e));
-        throw;
-    }
+    return db::Transaction::depth(cn) > 0 || db::Transaction::depth(g().cnYear) > 0;
 }
+
+} // namespace
 
 void RateMemory::add(qint64 productId, const QDate& date, qint64 accountId, int rateKind, double rate,
                      const RateLineValues& line)
@@ -110,6 +105,12 @@ bool RateMemory::apply(const QSqlDatabase& cn) const
     if (m_lines.isEmpty())
         return true;
     try {
+        // Written inside a save, the rates would either wait on the save's own lock or outlive
+        // its rollback: refused, nothing written.
+        if (insideASave(cn))
+            throw db::DbError(QStringLiteral("The rate memory is written after the document is saved, "
+                                             "not inside its save."),
+                              0, QString(), QStringLiteral("Zentavo"));
         db::Transaction tx(cn);
         for (const Line& l : m_lines)
             remember(cn, l.productId, l.date, l.accountId, l.rateKind, l.rate, m_companyId, m_updateGeneral,

@@ -27,14 +27,6 @@ struct RateLineValues
     double saleRate = 0; // purchase lines only: the sale rate typed on the line
 };
 
-// Remembers one line's rate on the masters connection, in one transaction (a savepoint when the
-// caller holds one on that connection). accountId below 1 skips the party step; the general step
-// runs when updateGeneral is 1, the party step when updateParty is 1. Another rate kind does
-// nothing. A database error shows "(JZUtil01.UpRatePrd) ..." and propagates; nothing of the line
-// is written then.
-void UpRatePrd(const QSqlDatabase& cn, qint64 productId, const QDate& date, qint64 accountId, int rateKind,
-               double rate, int companyId, int updateGeneral, int updateParty, const RateLineValues& line);
-
 // The lines of one document save, written together after the save's commit.
 class RateMemory
 {
@@ -48,8 +40,12 @@ public:
              const RateLineValues& line);
     bool isEmpty() const { return m_lines.isEmpty(); }
 
-    // Writes every collected line in one transaction on the masters connection; on an error
-    // nothing is written, the error is reported and false returned (the document stays saved).
+    // Writes every collected line in one transaction on the masters connection: for each line a
+    // party-wise row (accountId above 0 and updateParty 1) and a general row (updateGeneral 1),
+    // sale and purchase rate kinds only. On an error nothing is written, the error is reported
+    // ("(JZUtil01.UpRatePrd) ...") and false returned (the document stays saved). Called while a
+    // transaction is open on the masters or the year connection (inside a save) it is refused the
+    // same way: this is the only writer of the rate memory.
     bool apply(const QSqlDatabase& cn) const;
 
 private:

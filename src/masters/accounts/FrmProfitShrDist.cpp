@@ -7,6 +7,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -13,6 +13,7 @@
 #include "db/Query.h"
 #include "frmSrchAct.h"
 
+#include "NumberInput.h"
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,10 +23,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
@@ -58,10 +59,10 @@ frmActMst::frmActMst(QWidget* parent) : QWidget(parent)
     cmbGrp->setObjectName(QStringLiteral("cmbGrp"));
     txtCrAmt = actMstLineEdit(this, QStringLiteral("txtCrAmt"), 32767);
     txtCrDays = actMstLineEdit(this, QStringLiteral("txtCrDays"), 32767);
-    // Credit boxes take ".", "/" and digits only.
-    static const QRegularExpression numeric(QStringLiteral("[0-9./]*"));
+    // Credit amount and days take only numbers their columns hold.
+    NumberInput::apply(txtCrAmt, NumberInput::kAmount);
+    NumberInput::apply(txtCrDays, NumberInput::kCount);
     for (QLineEdit* b : {txtCrAmt, txtCrDays}) {
-        b->setValidator(new QRegularExpressionValidator(numeric, b));
         connect(b, &QLineEdit::editingFinished, b, [b] {
             if (b->text().isEmpty() && b->isEnabled())
                 b->setText(QStringLiteral("0"));

@@ -6,6 +6,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "db/DbError.h"
 
 #include <QComboBox>
@@ -70,8 +71,7 @@ FrmBilAdjAct::FrmBilAdjAct(QWidget* parent) : QWidget(parent)
     txtGrid->setObjectName(QStringLiteral("txtGrid"));
     for (QLineEdit* box : {TxtDr, txtGrid}) {
         box->setProperty("Tag", QStringLiteral("NOENTER"));
-        box->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), box));
+        NumberInput::apply(box, NumberInput::kAmount);
         box->hide();
         box->installEventFilter(this);
     }

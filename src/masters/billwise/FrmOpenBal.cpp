@@ -18,12 +18,14 @@
 #include "db/Query.h"
 #include "frmOpBalDEt.h"
 
+#include "NumberInput.h"
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -72,6 +74,7 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
 
     txtOpStkVal = new QLineEdit(this);
     txtOpStkVal->setObjectName(QStringLiteral("txtOpStkVal"));
+    NumberInput::apply(txtOpStkVal, NumberInput::kAmount);
     cmdGetStkVal = new QPushButton(QStringLiteral("&Get Op. Stock Value"), this);
     cmdGetStkVal->setObjectName(QStringLiteral("cmdGetStkVal"));
     lblDrTotal = new QLabel(this);

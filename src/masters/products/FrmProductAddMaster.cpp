@@ -9,6 +9,7 @@
 #include "LibFun01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "PrdCaptions.h"
 #include "PrdFormSupport.h"
 #include "PrdGroups.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -135,13 +135,11 @@ void FrmProductAddMaster::buildControls()
     CboUnit = combo(this, "CboUnit");
     CboType = combo(this, "CboType");
     CboType->addItems(kTypes);
-    auto* levelValidator =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
     TxtMinLvl = lineEdit(this, "TxtMinLvl", 20);
     txtMaxLvl = lineEdit(this, "txtMaxLvl", 20);
     TxtRecord = lineEdit(this, "TxtRecord", 20);
     for (QLineEdit* e : {TxtMinLvl, txtMaxLvl, TxtRecord})
-        e->setValidator(levelValidator);
+        NumberInput::apply(e, NumberInput::kQuantity);
     txtSpec = lineEdit(this, "txtSpec", m_reduced ? 0 : 100);
     if (!m_reduced) {
         txtSpec2 = lineEdit(this, "txtSpec2");

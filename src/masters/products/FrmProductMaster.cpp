@@ -514,6 +514,7 @@ void FrmProductMaster::search()
     auto* d = qobject_cast<QDialog*>(w);
     if (!d) {
         delete w;
+        FormRegistry::sayNotAvailable(QStringLiteral("Search Product"));
         return;
     }
     Dialogs::exec(*d);
@@ -533,6 +534,8 @@ void FrmProductMaster::cleanUp()
 {
     if (QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmPrdClean")}))
         WindowHost::showWindow(w);
+    else
+        FormRegistry::sayNotAvailable(QStringLiteral("Clean Up"));
 }
 
 bool FrmProductMaster::eventFilter(QObject* watched, QEvent* event)

@@ -27,13 +27,14 @@ GeneratedCode generateCode(const QSqlDatabase& cn, int companyId, const QString&
     const int digits = four ? 4 : 3;
     const int last = four ? 9999 : 999;
     QSet<int> taken;
+    // Codes are compared case-folded, as the save's uniqueness check compares them: a stored
+    // "ab01003" takes serial 3 of group "AB01".
     QSqlQuery q =
-        db::exec(cn,
-                 QStringLiteral(
-                     "SELECT PrdCode FROM PrdMst WHERE SUBSTR(IFNULL(PrdCode, ''), 1, 4) = ? AND NewId = ?"),
-                 {groupCode, companyId});
+        db::exec(cn, QStringLiteral("SELECT IFNULL(PrdCode, '') FROM PrdMst WHERE NewId = ?"), {companyId});
     while (q.next()) {
         const QString code = q.value(0).toString();
+        if (code.left(4).compare(groupCode, Qt::CaseInsensitive) != 0)
+            continue;
         const QString tail = format == CodeFormat::ReducedThreeDigits ? code.right(3) : code.mid(4);
         taken.insert(static_cast<int>(LibFun01::Val(tail)));
     }

@@ -2,6 +2,7 @@
 
 #include "LibFun01.h"
 #include "LookupSql.h"
+#include "Rounding.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -12,11 +13,6 @@
 namespace RateBulkUpdate {
 
 namespace {
-
-bool samePaisa(double a, double b)
-{
-    return qRound64(a * 100.0) == qRound64(b * 100.0);
-}
 
 // The tax kind held in the first two characters of a line's PrdExt5; 0 for none.
 int lineTaxType(const QVariant& prdExt5)
@@ -106,7 +102,7 @@ Summary Run(const QSqlDatabase& year, const QSqlDatabase& masters, int companyId
         const mdlRptFun::StoredRate stored =
             mdlRptFun::GetStoredRateAsOn(masters, companyId, productId, QStringLiteral("1"), rateType,
                                          partyId, option.storedColumn, effectiveDate);
-        if (stored.found && samePaisa(stored.value, value)) {
+        if (stored.found && Rounding::samePaisa(stored.value, value)) {
             ++s.unchanged;
             continue;
         }

@@ -2,21 +2,50 @@
 
 #include "LibFun01.h"
 #include "LookupSql.h"
+#include "Rounding.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
-#include "mdlRptFunRates.h"
 
 #include <QSqlQuery>
-#include <QtMath>
+
+#include <optional>
 
 namespace RateChange {
 
 namespace {
 
-bool samePaisa(double a, double b)
+// A value of a product's general rows in force on a date: the one of the latest such row dated
+// on or before it that holds the column, as stored. A 0 stored there is a value the user gave (an
+// exempt tax, for one); a product with no row holding the column has no value and matches no old
+// value.
+struct ValueInForce
 {
-    return qRound64(a * 100.0) == qRound64(b * 100.0);
+    std::optional<double> value;
+    int taxType = 0; // the TaxType of the same row
+};
+
+ValueInForce valueInForce(const QSqlDatabase& cn, int companyId, qint64 productId, const QDate& date,
+                          const QString& column)
+{
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("select ") + column +
+                     QStringLiteral(", TaxType from PrtyWRate where NewId = ? and PrdId = ? and "
+                                    "trim(DefType) = '1' and RateType = '1' and RateDate < ? and ") +
+                     column + QStringLiteral(" is not null order by RateDate desc, PrtyWRateId desc limit 1"),
+                 {companyId, productId, LookupSql::dayAfter(date)});
+    ValueInForce v;
+    if (q.next()) {
+        v.value = q.value(0).toDouble();
+        v.taxType = q.value(1).toInt();
+    }
+    return v;
+}
+
+bool carries(const std::optional<double>& stored, const std::optional<ValueChange>& step)
+{
+    return stored && step && Rounding::samePaisa(*stored, step->oldValue);
 }
 
 // The general product row dated the day, or 0.
@@ -73,29 +102,25 @@ ChangeResult ChangeRates(const QSqlDatabase& cn, int companyId, const ChangeRequ
     int done = 0;
     for (qint64 productId : products) {
         bool changed = false;
-        const auto inForce = [&](const QString& column) {
-            return mdlRptFun::GetStoredRateAsOn(cn, companyId, productId, QStringLiteral("1"),
-                                                QStringLiteral("1"), 0, column, date);
-        };
-        if (request.mrp && samePaisa(inForce(QStringLiteral("MRP")).value, request.mrp->oldValue)) {
+        // Read once before the steps: a row the MRP step adds must not make the product qualify
+        // for the later steps by its zeros.
+        const ValueInForce mrp = valueInForce(cn, companyId, productId, date, QStringLiteral("MRP"));
+        const ValueInForce sale = valueInForce(cn, companyId, productId, date, QStringLiteral("SalRate"));
+        const ValueInForce tax = valueInForce(cn, companyId, productId, date, QStringLiteral("TaxRate"));
+        if (carries(mrp.value, request.mrp)) {
             writeStep(cn, companyId, productId, date, QStringLiteral("MRP = ?"), {request.mrp->newValue},
                       result);
             changed = true;
         }
-        if (request.saleRate &&
-            samePaisa(inForce(QStringLiteral("SalRate")).value, request.saleRate->oldValue)) {
+        if (carries(sale.value, request.saleRate)) {
             writeStep(cn, companyId, productId, date, QStringLiteral("SalRate = ?"),
                       {request.saleRate->newValue}, result);
             changed = true;
         }
-        if (request.taxRate && request.taxType > 0) {
-            const mdlRptFun::StoredRate tax = inForce(QStringLiteral("TaxRate"));
-            const int kind = tax.found ? tax.taxType : 0;
-            if (samePaisa(tax.value, request.taxRate->oldValue) && (!tax.found || kind == request.taxType)) {
-                writeStep(cn, companyId, productId, date, QStringLiteral("TaxType = ?, TaxRate = ?"),
-                          {request.taxType, request.taxRate->newValue}, result);
-                changed = true;
-            }
+        if (request.taxType > 0 && tax.taxType == request.taxType && carries(tax.value, request.taxRate)) {
+            writeStep(cn, companyId, productId, date, QStringLiteral("TaxType = ?, TaxRate = ?"),
+                      {request.taxType, request.taxRate->newValue}, result);
+            changed = true;
         }
         if (changed)
             ++result.productsChanged;

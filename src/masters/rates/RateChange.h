@@ -35,10 +35,11 @@ struct ChangeResult
     int rowsUpdated = 0;     // general rows of the effective date updated
 };
 
-// For every product of the company and every asked step: the product qualifies when the general
-// value in force on the effective date (the latest general product row dated on or before it whose
-// value is above 0; 0 when there is none) equals the old value to the paisa (for the tax step also
-// its tax kind equals the chosen one). A qualifying product's general row dated the effective date
+// For every product of the company and every asked step: the product qualifies when the value in
+// force on the effective date (that of the latest general product row dated on or before it that
+// holds the column, read before any step writes; a stored 0 is a value, a product without such a
+// row has none) equals the old value to the paisa (for the tax step the tax kind of that row also
+// equals the chosen one). A qualifying product's general row dated the effective date
 // gets the new value, or such a row is added with the new value and every other value 0. The whole
 // run is one transaction: a failure writes nothing and propagates as db::DbError.
 ChangeResult ChangeRates(const QSqlDatabase& cn, int companyId, const ChangeRequest& request,

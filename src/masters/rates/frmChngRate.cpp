@@ -5,6 +5,7 @@
 #include "LibFun01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "RateChange.h"
 #include "RateProgressBar.h"
 #include "mdlDate.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,7 +46,6 @@ frmChngRate::frmChngRate(QWidget* parent) : QWidget(parent)
     grid->addWidget(DTPEffDt, 0, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Old value"), this), 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("New value"), this), 1, 2);
-    auto* numbers = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), this);
     const auto pair = [&](int row, const QString& caption, const char* oldName, const char* newName,
                           QLineEdit*& o, QLineEdit*& n) {
         grid->addWidget(new QLabel(caption, this), row, 0);
@@ -54,8 +53,8 @@ frmChngRate::frmChngRate(QWidget* parent) : QWidget(parent)
         o->setObjectName(QLatin1String(oldName));
         n = new QLineEdit(this);
         n->setObjectName(QLatin1String(newName));
-        o->setValidator(numbers);
-        n->setValidator(numbers);
+        NumberInput::apply(o, NumberInput::kRate);
+        NumberInput::apply(n, NumberInput::kRate);
         grid->addWidget(o, row, 1);
         grid->addWidget(n, row, 2);
     };

@@ -10,6 +10,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "NumberInput.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -73,6 +74,7 @@ QList<Documents::GridColumn> prdRateColumns(std::function<QStringList()> partyNa
         col.width = 100;
         col.editable = c != RateCol::Sr && c != RateCol::ActId;
         col.editor = col.editable ? Documents::EditorKind::Amount : Documents::EditorKind::None;
+        col.decimals = 4; // rates and their levies are typed to four places
         col.keepOnLeave = false;
         columns << col;
     }
@@ -151,9 +153,8 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
     txtPota =
         FormLayout::addLineEdit(this, fields, 5, QStringLiteral("txtPota"), QStringLiteral("Pota"), 0, 4);
     top->addLayout(fields);
-    auto* numbers = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
     for (QLineEdit* box : textBoxes()) {
-        box->setValidator(numbers);
+        NumberInput::apply(box, NumberInput::kRate);
         if (box == txtPurRate || box == txtSalRate)
             connect(box, &QLineEdit::editingFinished, this, [box] {
                 if (!box->text().isEmpty())

@@ -85,9 +85,10 @@ double partyRate(qint64 productId, qint64 partyId, int kind, const QDate& date, 
     const QString col = kindColumn(kind);
     const QString base = QStringLiteral("NewId = ? and RateType = '2' and ActId = ?");
     const db::Params params{g().intCompId, partyId};
+    // Rows of sub groups and main groups share the id space of products: only product rows here.
     if (kind != DiscountPercent)
-        return latestPositive(col, base + QStringLiteral(" and PrdId = ?"), params + db::Params{productId},
-                              date, found);
+        return latestPositive(col, base + QStringLiteral(" and DefType = '1' and PrdId = ?"),
+                              params + db::Params{productId}, date, found);
     // A discount may be defined for the product, its sub group or its main group.
     const double r = latestPositive(col, base + QStringLiteral(" and DefType = '1' and PrdId = ?"),
                                     params + db::Params{productId}, date, found);
@@ -156,7 +157,7 @@ double GetPartySaleRate(qint64 partyId, qint64 productId, const QDate& date, int
     return LibFun01::GetFieldValue(
                cn,
                QStringLiteral("select SalRate from PrtyWRate where NewId = ? and RateType = '2' and "
-                              "ActId = ? and PrdId = ? and SalRate > 0 and RateDate < ? "
+                              "DefType = '1' and ActId = ? and PrdId = ? and SalRate > 0 and RateDate < ? "
                               "order by RateDate desc limit 1"),
                {companyId, partyId, productId, LookupSql::dayAfter(date)})
         .toNumber();

@@ -21,7 +21,7 @@ double GetProductRate(const QDate& date, qint64 productId, qint64& partyId, int 
 
 // SalRate of the applicable general product row (RateType "1", DefType "1", SalRate > 0).
 double GetGeneralSaleRate(qint64 productId, const QDate& date, int companyId, const QSqlDatabase& cn);
-// SalRate of the applicable row of the party (RateType "2", SalRate > 0).
+// SalRate of the applicable product row of the party (RateType "2", DefType "1", SalRate > 0).
 double GetPartySaleRate(qint64 partyId, qint64 productId, const QDate& date, int companyId,
                         const QSqlDatabase& cn);
 
