@@ -118,12 +118,13 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     default: {
         auto* box = new QLineEdit(parent);
-        if (column->editor == EditorKind::Amount || column->editor == EditorKind::Number)
-            // Finite figures within the column's range and places, as every number box takes.
-            NumberInput::apply(
-                box, NumberInput::Range{column->minimum, column->maximum,
-                                        column->editor == EditorKind::Number ? 0 : column->decimals});
-        else
+        if (column->editor == EditorKind::Amount || column->editor == EditorKind::Number) {
+            // Plain finite figures to the column's places, as every number box takes; the column's
+            // own range is checked on Enter, where the refusal says what the range is.
+            const int places = column->editor == EditorKind::Number ? 0 : column->decimals;
+            const double lowest = column->minimum < 0 ? -NumberInput::kAmountMax : 0.0;
+            NumberInput::apply(box, NumberInput::Range{lowest, NumberInput::kAmountMax, places});
+        } else
             box->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(gridAllowedPattern(column->editor)), box));
         if (column->rightAligned || column->isNumeric())
