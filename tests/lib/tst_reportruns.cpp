@@ -16,7 +16,8 @@ int rowsOf(const QSqlDatabase& work, qint64 runId)
 
 void addRow(const QSqlDatabase& work, qint64 key, qint64 runId)
 {
-    db::exec(work, "INSERT INTO TmpPurRate (TmpPurRateId, Product, RunId) VALUES (?, 'Soap', ?)", {key, runId});
+    db::exec(work, "INSERT INTO TmpPurRate (TmpPurRateId, Product, RunId) VALUES (?, 'Soap', ?)",
+             {key, runId});
 }
 
 } // namespace
