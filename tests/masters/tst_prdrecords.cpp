@@ -193,6 +193,21 @@ void TstPrdRecords::nameTakenByAnotherPcDuringTheSaveIsRefused()
     QCOMPARE(refused.message, QString("This name already exists."));
     QCOMPARE(db::scalar(f.m, "select count(*) from PrdMst where upper(trim(PrdName)) = 'BLUE SHIRT'").toInt(),
              1);
+
+    // So too a main group added on two PCs at once.
+    PrdGroups::MainGroup group;
+    group.name = "Hosiery";
+    PrdGroups::Refusal groupRefused;
+    {
+        OtherPcSave other(
+            f.t.path("M1.sdb"),
+            {"INSERT INTO PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) VALUES (88, 1, 'hosiery')"});
+        id = PrdGroups::save(f.m, 1, group, &groupRefused);
+    }
+    QCOMPARE(id, 0);
+    QCOMPARE(groupRefused.message, QString("This name already exists."));
+    QCOMPARE(db::scalar(f.m, "select count(*) from PrdGrpMn where upper(PrdGrpMnName) = 'HOSIERY'").toInt(),
+             1);
 }
 
 void TstPrdRecords::renameRebuildsNames()
