@@ -495,6 +495,29 @@ void TstCompany::backup()
     r = Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5));
     QVERIFY(r.ok());
     QCOMPARE(db::scalar(db::open(copy), "SELECT Id FROM BackupProbe").toInt(), 43);
+    db::close(copy);
+
+    // A file that cannot be copied (damaged, locked) fails the backup; that day's earlier copies stay,
+    // its own among them.
+    const QString extra = ShellFixture::dataFile("Z9.sdb");
+    db::exec(db::open(extra, db::OpenMode::CreateIfMissing), "CREATE TABLE Kept (Id INTEGER)");
+    db::close(extra);
+    QVERIFY(Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5)).ok());
+    db::exec(g().cnYear, "UPDATE BackupProbe SET Id = 44");
+    QFile damaged(extra);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a database file, not at all");
+    damaged.close();
+    r = Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5));
+    QVERIFY(!r.ok());
+    QVERIFY(r.failed.first().startsWith("Z9.sdb: "));
+    QCOMPARE(db::scalar(db::open(copy), "SELECT Id FROM BackupProbe").toInt(), 43);
+    QVERIFY(QFile::exists(AppPaths::join(r.folder, "M1.sdb")));
+    QCOMPARE(db::scalar(db::open(AppPaths::join(r.folder, "Z9.sdb")), "SELECT COUNT(*) FROM Kept").toInt(),
+             0);
+    db::close(AppPaths::join(r.folder, "Z9.sdb"));
+    QVERIFY(!QFile::exists(r.folder + ".new"));
+    db::close(copy);
 }
 
 ZENTAVO_TEST_MAIN(TstCompany)
