@@ -1,5 +1,5 @@
--- Rows of the product price list and of the product purchase rate report: one run at a time,
--- every fill deletes all rows first. The price list writes one row per product (rates as on a
+-- Rows of the product price list and of the product purchase rate report, under the run id of
+-- the window that filled them (WorkRun); a fill deletes its own run's rows first. The price list writes one row per product (rates as on a
 -- date); the purchase rate report one row per purchase line of the open year.
 CREATE TABLE TmpPurRate (
     TmpPurRateId INTEGER PRIMARY KEY,
@@ -15,5 +15,8 @@ CREATE TABLE TmpPurRate (
     SaleRateB REAL DEFAULT 0,
     SaleRateC REAL DEFAULT 0,
     SaleRateD REAL DEFAULT 0,
-    SaleRateE REAL DEFAULT 0
+    SaleRateE REAL DEFAULT 0,
+    -- the run the row belongs to (added with the report runs)
+    RunId INTEGER DEFAULT 0
 );
+CREATE INDEX IF NOT EXISTS TmpPurRateRun ON TmpPurRate (RunId);

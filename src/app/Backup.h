@@ -21,8 +21,9 @@ struct Result
     bool ok() const { return failed.isEmpty(); }
 };
 
-// Copies every *.mdb and *.sdb file of dataFolder into targetParent/folderName(day), replacing
-// copies of the same name there.
+// Copies every *.mdb and *.sdb file of dataFolder into targetParent/folderName(day). The copies
+// are made in a new folder first; only when every file has been copied does that folder replace
+// an earlier backup of the same day, so a failed copy never costs the earlier one.
 Result backupDataFiles(const QString& dataFolder, const QString& targetParent, const QDate& day);
 
 } // namespace Backup

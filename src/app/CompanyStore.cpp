@@ -162,6 +162,23 @@ Created createCompany(const CompanyValues& values, const QDate& from, const QDat
         made.yearId = int(LibFun01::GetNextId(s.cnSys, QStringLiteral("SELECT MAX(OldId) FROM OldMst"),
                                               QStringLiteral("frmCompInfo")));
         made.yearFile = db::yearFileName(made.companyId, made.yearId);
+        // Files left at the next ids (a deleted company's, a damaged system file's companies) are
+        // never replaced: the ids move on to names that are free.
+        const auto takenTarget = [&]() {
+            for (const QString& name : templates) {
+                const QString target = targetOf(name, made.companyId, made.yearFile);
+                if (!target.isEmpty() && QFileInfo::exists(AppPaths::join(s.strDataPath, target)))
+                    return target == made.yearFile ? 2 : 1;
+            }
+            return 0;
+        };
+        for (int taken = takenTarget(); taken != 0; taken = takenTarget()) {
+            if (taken == 1)
+                ++made.companyId;
+            else
+                ++made.yearId;
+            made.yearFile = db::yearFileName(made.companyId, made.yearId);
+        }
 
         QStringList columns{QStringLiteral("NewId")};
         db::Params params{made.companyId};
@@ -190,9 +207,9 @@ Created createCompany(const CompanyValues& values, const QDate& from, const QDat
                 continue;
             const QString source = AppPaths::join(AppPaths::programFolder(), name.trimmed());
             const QString targetPath = AppPaths::join(s.strDataPath, target);
-            db::close(targetPath);
-            if (QFileInfo::exists(targetPath) && !QFile::remove(targetPath))
-                throw fileError(QStringLiteral("The file '%1' cannot be replaced.").arg(targetPath));
+            // Never over a file this run did not make: it may hold another company's books.
+            if (QFileInfo::exists(targetPath))
+                throw fileError(QString(kTargetExists).arg(targetPath));
             if (!QFile::copy(source, targetPath))
                 throw fileError(
                     QStringLiteral("The template '%1' cannot be copied to '%2'.").arg(source, targetPath));

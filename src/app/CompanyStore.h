@@ -31,6 +31,10 @@ using CompanyValues = QMap<QString, QString>;
 
 // Settings strings a new company starts with.
 inline constexpr QLatin1StringView kNewRes1AtCreation = QLatin1StringView("001626122111012105101201111");
+// A company file met at a target name while the company is made (another PC made it meanwhile).
+inline constexpr QLatin1StringView kTargetExists =
+    QLatin1StringView("The file '%1' already exists; the company was not created. Please try again.");
+
 inline constexpr QLatin1StringView kNewRes1Default =
     QLatin1StringView("001626122111012105101201111112200020000000010101");
 inline constexpr QLatin1StringView kNewRes2AtCreation = QLatin1StringView("                 ");

@@ -579,7 +579,7 @@ void MDIZntCor1::closeEvent(QCloseEvent* event)
                       Msg::Buttons::YesNo) == Msg::Answer::Yes) {
             m_mdi->closeAllSubWindows();
             const Backup::Result r =
-                Backup::backupDataFiles(g().strDataPath, AppPaths::programFolder(), QDate::currentDate());
+                Backup::backupDataFiles(g().strDataPath, g().strDataPath, QDate::currentDate());
             if (r.ok()) {
                 Msg::show(QStringLiteral("The backup of %1 data files has been taken in\n%2")
                               .arg(r.copied.size())

@@ -7,11 +7,41 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace Startup {
+namespace {
+
+// True when the folder holds a company's or a year's file ("M3.sdb", "T3_17.sdb" ...).
+bool holdsCompanyFiles(const QString& folder)
+{
+    static const QRegularExpression companyFile(QStringLiteral(R"(^([MXSFP]\d+|T\d+_?\d+)\.sdb$)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        if (companyFile.match(name).hasMatch())
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CheckSystemFile(const QString& sysPath, const QString& dataFolder)
+{
+    const QFileInfo file(sysPath);
+    if (file.exists() && file.size() > 0)
+        return;
+    if (holdsCompanyFiles(dataFolder))
+        throw db::DbError(QString(kDamagedSystemFile).arg(QDir::toNativeSeparators(file.absoluteFilePath())),
+                          0, QString(), QStringLiteral("Zentavo"));
+    // An empty file in a folder without companies holds nothing: it is made afresh, starting rows too.
+    if (file.exists() && !QFile::remove(sysPath))
+        throw db::DbError(QStringLiteral("The file '%1' cannot be replaced.").arg(sysPath), 0, QString(),
+                          QStringLiteral("Zentavo"));
+}
 
 void OpenSystemFiles()
 {
@@ -19,6 +49,7 @@ void OpenSystemFiles()
     Globals& s = g();
     using db::FileKind;
     using db::OpenMode;
+    CheckSystemFile(s.strSysDb, s.strDataPath);
     db::openDataFile(s.strSettingsDb, FileKind::Provision, OpenMode::CreateIfMissing);
     s.cnSys = db::openDataFile(s.strSysDb, FileKind::System, OpenMode::CreateIfMissing);
     s.cnSet1 = db::openDataFile(s.strSet1Db, FileKind::Catalogue, OpenMode::CreateIfMissing);

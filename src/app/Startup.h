@@ -10,6 +10,14 @@ namespace Startup {
 // Sets the globals and opens cnSys and cnSet1. Throws db::DbError when a file cannot be opened.
 void OpenSystemFiles();
 
+// Refuses (db::DbError, kDamagedSystemFile) an empty or missing system file in a folder that holds
+// company files: making it afresh would offer company id 1 again over the existing files. An empty
+// file in a folder without companies is removed, to be created with its starting rows.
+void CheckSystemFile(const QString& sysPath, const QString& dataFolder);
+inline constexpr QLatin1StringView kDamagedSystemFile = QLatin1StringView(
+    "The system file '%1' is empty or missing, but this data folder holds company files. It may be "
+    "damaged: restore it from a backup. Nothing has been changed.");
+
 // Writes the shipped copy of each template ("VMDATM1.dist" ...) into the program folder, made
 // afresh from this build's schema and starting rows. Throws db::DbError.
 void WriteShippedTemplates();

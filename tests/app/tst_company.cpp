@@ -16,7 +16,9 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace CompanyStore;
 
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void settingsPadding();
     void openYearMissingCompany();
     void failedOpenForgetsTheCompanyOpenBefore();
+    void creationNeverReplacesAFile();
+    void emptySystemFileBesideCompaniesIsDamaged();
 
     void deleteYearAndCompany();
     void deletingOpenYearRefused();
@@ -359,6 +363,50 @@ void TstCompany::failedOpenForgetsTheCompanyOpenBefore()
     QCOMPARE(g().strYearDb, QString());
 }
 
+// A year file left at the name of the next year (a year deleted by hand, a restored folder).
+void TstCompany::creationNeverReplacesAFile()
+{
+    QFile stray(ShellFixture::dataFile("T1_1.sdb"));
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.write("books of another company");
+    stray.close();
+    const Created made = makeCompany(QStringLiteral("Shree Traders"));
+    QCOMPARE(made.companyId, 1);
+    QCOMPARE(made.yearFile, QStringLiteral("T1_2.sdb"));
+    QVERIFY(stray.open(QIODevice::ReadOnly));
+    QCOMPARE(stray.readAll(), QByteArray("books of another company"));
+}
+
+void TstCompany::emptySystemFileBesideCompaniesIsDamaged()
+{
+    makeCompany(QStringLiteral("Shree Traders"));
+    const QString sys = g().strSysDb;
+    db::closeAll();
+    QFile empty(sys);
+    QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    const qint64 masters = QFileInfo(ShellFixture::dataFile("M1.sdb")).size();
+    try {
+        Startup::OpenSystemFiles();
+        QFAIL("an empty system file beside company files must be refused");
+    } catch (const db::DbError& e) {
+        QVERIFY(e.description().contains("is empty or missing, but this data folder holds company files"));
+    }
+    QCOMPARE(QFileInfo(sys).size(), 0);
+    QCOMPARE(QFileInfo(ShellFixture::dataFile("M1.sdb")).size(), masters);
+    QVERIFY(QFile::remove(sys));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, Startup::OpenSystemFiles());
+    QVERIFY(!QFile::exists(sys));
+
+    // Without company files an empty system file is made afresh, with its starting rows.
+    for (const char* file : {"M1.sdb", "X1.sdb", "S1.sdb", "F1.sdb", "P1.sdb", "T1_1.sdb"})
+        QVERIFY(QFile::remove(ShellFixture::dataFile(QString::fromLatin1(file))));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    Startup::OpenSystemFiles();
+    QCOMPARE(count(g().cnSys, "SELECT COUNT(*) FROM VMCompSettings"), 1);
+}
+
 void TstCompany::deleteYearAndCompany()
 {
     makeCompany(QStringLiteral("A"));
@@ -378,8 +426,14 @@ void TstCompany::deleteYearAndCompany()
     QVERIFY(!QFile::exists(ShellFixture::dataFile("T2_2.sdb")));
     QVERIFY(QFile::exists(ShellFixture::dataFile("M2.sdb"))); // the company files stay
 
-    // The next company takes the freed id and gets fresh files over the old ones.
-    QCOMPARE(makeCompany(QStringLiteral("C")).companyId, 2);
+    // The deleted company's files stay untouched: the next company takes an id whose files are free.
+    const qint64 oldSize = QFileInfo(ShellFixture::dataFile("M2.sdb")).size();
+    const QDateTime oldTime = QFileInfo(ShellFixture::dataFile("M2.sdb")).lastModified();
+    const Created c = makeCompany(QStringLiteral("C"));
+    QCOMPARE(c.companyId, 3);
+    QCOMPARE(c.yearFile, QStringLiteral("T3_1.sdb"));
+    QCOMPARE(QFileInfo(ShellFixture::dataFile("M2.sdb")).size(), oldSize);
+    QCOMPARE(QFileInfo(ShellFixture::dataFile("M2.sdb")).lastModified(), oldTime);
 }
 
 void TstCompany::deletingOpenYearRefused()
@@ -441,6 +495,29 @@ void TstCompany::backup()
     r = Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5));
     QVERIFY(r.ok());
     QCOMPARE(db::scalar(db::open(copy), "SELECT Id FROM BackupProbe").toInt(), 43);
+    db::close(copy);
+
+    // A file that cannot be copied (damaged, locked) fails the backup; that day's earlier copies stay,
+    // its own among them.
+    const QString extra = ShellFixture::dataFile("Z9.sdb");
+    db::exec(db::open(extra, db::OpenMode::CreateIfMissing), "CREATE TABLE Kept (Id INTEGER)");
+    db::close(extra);
+    QVERIFY(Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5)).ok());
+    db::exec(g().cnYear, "UPDATE BackupProbe SET Id = 44");
+    QFile damaged(extra);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a database file, not at all");
+    damaged.close();
+    r = Backup::backupDataFiles(g().strDataPath, parent, QDate(2008, 4, 5));
+    QVERIFY(!r.ok());
+    QVERIFY(r.failed.first().startsWith("Z9.sdb: "));
+    QCOMPARE(db::scalar(db::open(copy), "SELECT Id FROM BackupProbe").toInt(), 43);
+    QVERIFY(QFile::exists(AppPaths::join(r.folder, "M1.sdb")));
+    QCOMPARE(db::scalar(db::open(AppPaths::join(r.folder, "Z9.sdb")), "SELECT COUNT(*) FROM Kept").toInt(),
+             0);
+    db::close(AppPaths::join(r.folder, "Z9.sdb"));
+    QVERIFY(!QFile::exists(r.folder + ".new"));
+    db::close(copy);
 }
 
 ZENTAVO_TEST_MAIN(TstCompany)

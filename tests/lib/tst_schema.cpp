@@ -7,7 +7,11 @@
 #include "db/Query.h"
 #include "db/Schema.h"
 
+#include <QFile>
 #include <QSqlQuery>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 namespace {
 QStringList columns(const QSqlDatabase& cn, const QString& table)
@@ -30,6 +34,8 @@ private Q_SLOTS:
     void startingRowsOnlyWhenCreated();
     void yearFileNamesNeverCollide();
     void missingFileIsAnError();
+    void upToDateFileOpensWhileAnotherPcSaves();
+    void upgradeWaitsForAnotherPcsSave();
 };
 
 void TstSchema::parseCreateTable()
@@ -96,6 +102,78 @@ void TstSchema::missingFileIsAnError()
     TestDb t;
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::openDataFile(t.path("M9.sdb"), db::FileKind::Masters));
     QVERIFY(!QFile::exists(t.path("M9.sdb")));
+}
+
+namespace {
+
+// A copy of a fresh file under another name: a file this process has not opened yet.
+QString copyOfFreshFile(TestDb& t, const QString& name, db::FileKind kind)
+{
+    db::writeFreshFile(t.path("fresh-" + name), kind);
+    QFile::copy(t.path("fresh-" + name), t.path(name));
+    return t.path(name);
+}
+
+} // namespace
+
+void TstSchema::upToDateFileOpensWhileAnotherPcSaves()
+{
+    db::setBusyTimeoutMs(100);
+    TestDb t;
+    const QString path = copyOfFreshFile(t, "M1.sdb", db::FileKind::Masters);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-pc");
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        QVERIFY(q.exec("BEGIN IMMEDIATE"));
+        QSqlDatabase cn = db::openDataFile(path, db::FileKind::Masters);
+        QVERIFY(db::schemaUpToDate(cn, "masters"));
+        QVERIFY(q.exec("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other-pc");
+    db::setBusyTimeoutMs(2000);
+}
+
+void TstSchema::upgradeWaitsForAnotherPcsSave()
+{
+    db::setBusyTimeoutMs(100);
+    TestDb t;
+    const QString path = copyOfFreshFile(t, "M1.sdb", db::FileKind::Masters);
+    {
+        QSqlDatabase older = QSqlDatabase::addDatabase("QSQLITE", "older-build");
+        older.setDatabaseName(path);
+        QVERIFY(older.open());
+        QSqlQuery q(older);
+        QVERIFY(q.exec("DROP TABLE PrdMst")); // as a file of an older build
+        older.close();
+    }
+    QSqlDatabase::removeDatabase("older-build");
+
+    // Another PC saves for a moment; the upgrade waits for it instead of failing the open.
+    std::atomic<bool> locked{false};
+    std::thread otherPc([&] {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-pc-thread");
+            other.setDatabaseName(path);
+            other.open();
+            QSqlQuery q(other);
+            q.exec("BEGIN IMMEDIATE");
+            locked = true;
+            QThread::msleep(400);
+            q.exec("ROLLBACK");
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other-pc-thread");
+    });
+    while (!locked)
+        QThread::msleep(5);
+    QSqlDatabase cn = db::openDataFile(path, db::FileKind::Masters);
+    otherPc.join();
+    QVERIFY(db::schemaUpToDate(cn, "masters"));
+    QCOMPARE(db::scalar(cn, "PRAGMA busy_timeout").toInt(), 100);
+    db::setBusyTimeoutMs(2000);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSchema)

@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "FrmProfitShrDist.h"
 #include "MsgRecorder.h"
+#include "OtherPcSave.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "db/Connection.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void groupMoveFollowsInTheOpenYear();
     void failedGroupMoveLeavesBothFiles();
     void groupMoveMeetingAReaderOfTheYearLeavesBothFiles();
+    void nameTakenByAnotherPcDuringTheSaveIsRefused();
     void inUseInAnyYear_data();
     void inUseInAnyYear();
     void deleteNamesTheDocumentAndDeletesNothing();
@@ -343,6 +345,26 @@ void TstAccounts::groupMoveMeetingAReaderOfTheYearLeavesBothFiles()
     QCOMPARE(text(year, "SELECT GrpId FROM File1"), QString("4"));
     QCOMPARE(db::Transaction::depth(year), 0);
     QCOMPARE(db::Transaction::depth(f.masters), 0);
+}
+
+void TstAccounts::nameTakenByAnotherPcDuringTheSaveIsRefused()
+{
+    AccountFixture f;
+    f.addAccount(40, "Kiran Traders", 4);
+    AccountCommon::MaybeProblem p;
+    {
+        OtherPcSave other(f.files.path("M1.sdb"),
+                          {"INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, Mstts) VALUES (41, "
+                           "'kiran agencies', 4, 1, 1, 1)"});
+        SaveRequest rq;
+        rq.account = *AccountStore::load(f.masters, 40);
+        rq.account.name = "Kiran Agencies"; // renamed at the same moment on two PCs
+        rq.previousGroupId = 4;
+        p = AccountStore::save(f.masters, QSqlDatabase(), 1, 1, rq);
+    }
+    QVERIFY(p);
+    QCOMPARE(p->text, QString("This account name already exists."));
+    QCOMPARE(text(f.masters, "SELECT ActName FROM ActMst WHERE ActId = 40"), QString("Kiran Traders"));
 }
 
 void TstAccounts::inUseInAnyYear_data()

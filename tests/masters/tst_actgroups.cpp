@@ -4,6 +4,7 @@
 #include "AccountGroupStore.h"
 #include "FailedCall.h"
 #include "MsgRecorder.h"
+#include "OtherPcSave.h"
 #include "TestMain.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void newIdIsAtLeast31();
     void duplicatesIgnoreCaseAndQuotesAreData();
     void failedDuplicateQueryRefusesTheSave();
+    void nameTakenByAnotherPcDuringTheSaveIsRefused();
     void idTakenMeanwhileGetsTheNext();
     void flagStringKeepsItsTail();
     void deleteRefusals();
@@ -121,6 +123,24 @@ void TstActGroups::failedDuplicateQueryRefusesTheSave()
     QVERIFY(failsAndReports([&] { AccountGroupStore::save(cn, 1, 1, g, true); }));
     QCOMPARE(boxes.count(), 1); // the library's support box
     QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM ActGrpMst").toInt(), 0);
+}
+
+void TstActGroups::nameTakenByAnotherPcDuringTheSaveIsRefused()
+{
+    AccountFixture f;
+    const qint64 before = f.count("ActGrpMst");
+    AccountCommon::MaybeProblem p;
+    {
+        OtherPcSave other(
+            f.files.path("M1.sdb"),
+            {"INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType) VALUES (90, 'AGENTS', 1, "
+             "'LIAB')"});
+        Group g = group(31, "Agents");
+        p = AccountGroupStore::save(f.masters, 1, 1, g, true);
+    }
+    QVERIFY(p);
+    QCOMPARE(p->text, QString("This group name already exists."));
+    QCOMPARE(f.count("ActGrpMst"), before + 1);
 }
 
 void TstActGroups::idTakenMeanwhileGetsTheNext()

@@ -2,6 +2,7 @@
 // generation, names and their uniqueness, the rename rebuild, and the delete checks over every
 // year of the company.
 #include "MasterListStore.h"
+#include "OtherPcSave.h"
 #include "PrdFixture.h"
 #include "PrdFldMaster.h"
 #include "PrdGroups.h"
@@ -29,6 +30,7 @@ class TstPrdRecords : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void nameTakenByAnotherPcDuringTheSaveIsRefused();
     void groupCodeProposals_data();
     void groupCodeProposals();
     void productCodes_data();
@@ -170,6 +172,44 @@ void TstPrdRecords::namesAndDuplicates()
     // Saving the product itself unchanged is no duplicate of itself.
     ProductStore::Product self = ProductStore::load(f.m, 1, 1);
     QVERIFY(ProductStore::validate(f.m, 1, self).ok());
+}
+
+void TstPrdRecords::nameTakenByAnotherPcDuringTheSaveIsRefused()
+{
+    PrdFixture f;
+    f.groups();
+    ProductStore::Product p;
+    p.name = "Blue Shirt";
+    p.groupId = 1;
+    p.unitId = 1;
+    QVERIFY(ProductStore::validate(f.m, 1, p).ok()); // the form's check passes
+    ProductStore::Refusal refused;
+    qint64 id = -1;
+    {
+        OtherPcSave other(f.t.path("M1.sdb"),
+                          {"INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdGrpId, PrdUnit1Id) VALUES (77, 1, "
+                           "'BLUE SHIRT ', 1, 1)"});
+        id = ProductStore::save(f.m, 1, p, &refused);
+    }
+    QCOMPARE(id, 0);
+    QCOMPARE(refused.message, QString("This name already exists."));
+    QCOMPARE(db::scalar(f.m, "select count(*) from PrdMst where upper(trim(PrdName)) = 'BLUE SHIRT'").toInt(),
+             1);
+
+    // So too a main group added on two PCs at once.
+    PrdGroups::MainGroup group;
+    group.name = "Hosiery";
+    PrdGroups::Refusal groupRefused;
+    {
+        OtherPcSave other(
+            f.t.path("M1.sdb"),
+            {"INSERT INTO PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) VALUES (88, 1, 'hosiery')"});
+        id = PrdGroups::save(f.m, 1, group, &groupRefused);
+    }
+    QCOMPARE(id, 0);
+    QCOMPARE(groupRefused.message, QString("This name already exists."));
+    QCOMPARE(db::scalar(f.m, "select count(*) from PrdGrpMn where upper(PrdGrpMnName) = 'HOSIERY'").toInt(),
+             1);
 }
 
 void TstPrdRecords::renameRebuildsNames()

@@ -9,6 +9,7 @@
 #include "RateFixture.h"
 #include "RatePurchaseReport.h"
 #include "ReportEngine.h"
+#include "ReportRuns.h"
 #include "TestMain.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
@@ -372,15 +373,18 @@ void TstRateUtils::priceList()
     f.rate(3, 6, "1", "1", "2023-05-01", 0, "PurRate, SalRate, MRP", {40, 50, 60});
     f.rate(4, 6, "2", "1", "2023-05-01", 0, "SalRate", {999}); // sub group 6 does not exist: never read
     f.rate(5, 5, "2", "1", "2023-06-01", 0, "PurRate, SalRate, MRP", {1, 2, 3}); // sub group 5
+    const qint64 run = ReportRuns::newRunId(f.work);
     PriceList::Choice all;
-    QCOMPARE(
-        PriceList::Fill(f.masters, f.work, 1, 2, all, QDate(2023, 6, 30), false, true, QDate(2023, 7, 1)), 4);
+    QCOMPARE(PriceList::Fill(f.masters, f.work, run, 1, 2, all, QDate(2023, 6, 30), false, true,
+                             QDate(2023, 7, 1)),
+             4);
     const auto list = [&] {
         return db::scalar(
                    f.work,
                    "select group_concat(x, ';') from (select Product || '/' || PurRate || '/' || FinalRate "
-                   "|| '/' || MRP || '/' || SaleRateA || '/' || SaleRateB as x from TmpPurRate order by "
-                   "TmpPurRateId)")
+                   "|| '/' || MRP || '/' || SaleRateA || '/' || SaleRateB as x from TmpPurRate where RunId "
+                   "= ? order by TmpPurRateId)",
+                   {run})
             .toString();
     };
     QCOMPARE(list(),
@@ -388,23 +392,27 @@ void TstRateUtils::priceList()
                      "Soap/0.0/100.0/120.0/98.0/96.0"));
     PriceList::Choice picked;
     picked.productIds = PriceList::ParseIds("5, 99,5");
-    QCOMPARE(
-        PriceList::Fill(f.masters, f.work, 1, 2, picked, QDate(2023, 9, 1), true, true, QDate(2023, 9, 1)),
-        2);
+    QCOMPARE(PriceList::Fill(f.masters, f.work, run, 1, 2, picked, QDate(2023, 9, 1), true, true,
+                             QDate(2023, 9, 1)),
+             2);
     QCOMPARE(list(), QString("Soap/85.0/105.0/125.0/0.0/0.0;Soap/85.0/105.0/125.0/0.0/0.0"));
     PriceList::Choice mainGroup;
     mainGroup.mainGroupId = 99;
-    QCOMPARE(PriceList::Fill(f.masters, f.work, 1, 2, mainGroup, QDate(2023, 9, 1), true, false,
+    QCOMPARE(PriceList::Fill(f.masters, f.work, run, 1, 2, mainGroup, QDate(2023, 9, 1), true, false,
                              QDate(2023, 9, 1)),
              0);
 
-    PriceList::Fill(f.masters, f.work, 1, 2, all, QDate(2023, 9, 1), true, true, QDate(2023, 9, 1));
+    PriceList::Fill(f.masters, f.work, run, 1, 2, all, QDate(2023, 9, 1), true, true, QDate(2023, 9, 1));
+    // Another window (or PC) lists one product meanwhile: neither run touches the other's rows.
+    const qint64 other = ReportRuns::newRunId(f.work);
+    QVERIFY(other != run);
+    PriceList::Fill(f.masters, f.work, other, 1, 2, picked, QDate(2023, 9, 1), true, true, QDate(2023, 9, 1));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("prices.pdf");
-    const Printing::ReportRequest rq = PriceList::Request(true, true, QDate(2023, 9, 1), 2, pdf);
+    const Printing::ReportRequest rq = PriceList::Request(true, true, QDate(2023, 9, 1), run, 2, pdf);
     QCOMPARE(rq.formula("RateType").toString(), QString("3"));
     QCOMPARE(rq.formula("OnDate").toString(), QString("01-Sep-2023"));
-    QCOMPARE(PriceList::Request(false, true, QDate(2023, 9, 1), 0).formula("RateType").toString(),
+    QCOMPARE(PriceList::Request(false, true, QDate(2023, 9, 1), run, 0).formula("RateType").toString(),
              QString("2"));
     Printing::runReport(rq);
     const QString text = pdfPages(pdf).join('\n');
@@ -412,6 +420,7 @@ void TstRateUtils::priceList()
     QVERIFY(text.contains("Velmora Demo Traders"));
     QVERIFY(text.contains("125.00"));
     QVERIFY(text.contains("Products listed: 4"));
+    QCOMPARE(db::scalar(f.work, "select count(*) from TmpPurRate where RunId = ?", {other}).toInt(), 2);
 }
 
 void TstRateUtils::purchaseRateReport()
@@ -431,7 +440,8 @@ void TstRateUtils::purchaseRateReport()
     f.document(3, 7, "2023-05-02", 40, 4, 5, "Rate", 30); // a sale: not listed
     f.document(4, 8, "2023-05-03", 40, 5, 9, "Rate", 9);  // product outside the groups: not listed
     Steps steps;
-    QCOMPARE(RatePurchaseReport::Fill(f.masters, f.year, f.work, 1, 2, &steps), 3);
+    const qint64 run = ReportRuns::newRunId(f.work);
+    QCOMPARE(RatePurchaseReport::Fill(f.masters, f.year, f.work, run, 1, 2, &steps), 3);
     QCOMPARE(db::scalar(
                  f.work,
                  "select group_concat(x, ';') from (select DocDate || '/' || DocNo || '/' || Product || '/' "
@@ -441,7 +451,7 @@ void TstRateUtils::purchaseRateReport()
                      "2023-06-01/PB 1/Shampoo   ( 200 ml )/45.0"));
     QTemporaryDir dir;
     const QString pdf = dir.filePath("purrate.pdf");
-    Printing::runReport(RatePurchaseReport::Request(2, pdf));
+    Printing::runReport(RatePurchaseReport::Request(run, 2, pdf));
     const QString text = pdfPages(pdf).join('\n');
     QVERIFY2(text.contains("Product Purchase Rates"), qPrintable(text));
     QVERIFY(text.contains("Soap Color : Red"));

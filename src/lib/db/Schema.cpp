@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "Connection.h"
 #include "DbError.h"
 #include "Query.h"
 #include "Transaction.h"
@@ -127,9 +128,50 @@ QStringList schemaScripts(const QString& kind)
     return files;
 }
 
+bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
+{
+    static const QRegularExpression index(
+        QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+("[^"]+"|\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& script : schemaScripts(kind)) {
+        if (script.endsWith(QStringLiteral(".rows.sql")))
+            continue;
+        for (const QString& statement : splitStatements(readScript(script))) {
+            TableDecl decl;
+            if (parseCreateTable(statement, &decl)) {
+                const QSet<QString> have = existingColumns(cn, decl.name);
+                for (const QString& column : decl.columnNames)
+                    if (!have.contains(column.toLower()))
+                        return false;
+                continue;
+            }
+            const QRegularExpressionMatch m = index.match(statement);
+            if (!m.hasMatch())
+                return false; // a statement of another kind: let the upgrade run it
+            if (!exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                        {unquote(m.captured(1))}))
+                return false;
+        }
+    }
+    return true;
+}
+
 void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
 {
+    if (!created && schemaUpToDate(cn, kind))
+        return;
     const QStringList scripts = schemaScripts(kind);
+    // The upgrade waits its turn behind another PC's save instead of failing the open.
+    exec(cn, QStringLiteral("PRAGMA busy_timeout = %1").arg(kUpgradeWaitMs));
+    struct RestoreWait
+    {
+        const QSqlDatabase& cn;
+        ~RestoreWait()
+        {
+            QSqlQuery q(cn);
+            q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs()));
+        }
+    } restoreWait{cn};
     Transaction tx(cn);
     for (const QString& script : scripts) {
         const bool rows = script.endsWith(QStringLiteral(".rows.sql"));

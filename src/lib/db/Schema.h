@@ -29,8 +29,16 @@ struct TableDecl
 bool parseCreateTable(const QString& statement, TableDecl* decl);
 
 // Brings the file up to the schema of its kind, in one transaction. With created set, the
-// kind's starting rows are inserted too.
+// kind's starting rows are inserted too. A file already up to date is left alone, without taking
+// its write lock, so that opening it never competes with another PC's save; an upgrade waits for
+// that save to end (upgradeWaitMs) rather than failing at once.
 void applySchema(const QSqlDatabase& cn, const QString& kind, bool created);
+
+// True when every table, column and index of the kind's schema is in the file.
+bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind);
+
+// How long an upgrade waits for a file that another connection is writing.
+inline constexpr int kUpgradeWaitMs = 30000;
 
 // The scripts of a kind, in order (resource paths).
 QStringList schemaScripts(const QString& kind);

@@ -69,9 +69,10 @@ MaybeProblem validate(const QSqlDatabase& cn, int companyId, const Group& group)
 
 MaybeProblem save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bool isNew)
 {
+    db::Transaction tx(cn);
+    // Checked under the save's lock: another PC may have taken the name since the form was filled.
     if (MaybeProblem p = validate(cn, companyId, group))
         return p;
-    db::Transaction tx(cn);
     const bool exists =
         db::exists(cn, QStringLiteral("SELECT 1 FROM ActGrpMst WHERE ActGrpId = ?"), {group.id});
     if (isNew && exists) {

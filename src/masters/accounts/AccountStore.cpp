@@ -274,8 +274,6 @@ MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int compan
                   SaveRequest& request)
 {
     Account& a = request.account;
-    if (MaybeProblem p = validate(cn, companyId, a))
-        return p;
 
     // The year's rows follow an edited account into its new group: the year file joins the save,
     // so both files commit together or neither does.
@@ -284,6 +282,9 @@ MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int compan
     if (moved && yearCn.isValid() && yearCn.isOpen())
         otherFiles << yearCn;
     db::Transaction tx(cn, otherFiles);
+    // Checked under the save's lock: another PC may have taken the name since the form was filled.
+    if (MaybeProblem p = validate(cn, companyId, a))
+        return p;
     const qint64 proposed = a.id;
     if (request.isNew && db::exists(cn, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {a.id})) {
         // Another user took the proposed id meanwhile.

@@ -658,8 +658,12 @@ bool FrmProductAddMaster::save()
             focusRefusal(r);
             return false;
         }
-        id = m_reduced ? ProductStore::saveReduced(m_link.CnView, g().intCompId, p)
-                       : ProductStore::save(m_link.CnView, g().intCompId, p);
+        id = m_reduced ? ProductStore::saveReduced(m_link.CnView, g().intCompId, p, &r)
+                       : ProductStore::save(m_link.CnView, g().intCompId, p, &r);
+        if (id == 0) { // taken meanwhile by another PC
+            focusRefusal(r);
+            return false;
+        }
     } catch (const std::exception& e) {
         // Nothing was written: the save is one transaction and rolled back.
         FormErrors::report(e, QStringLiteral("Informative message"),

@@ -19,14 +19,16 @@ namespace {
 template <class Group> bool saveGroup(QDialog* dialog, PrdMasterLink& link, const Group& group)
 {
     try {
-        const PrdGroups::Refusal r = PrdGroups::validate(link.CnView, g().intCompId, group);
+        // Checked again inside the save, where a name another PC took meanwhile is seen.
+        PrdGroups::Refusal r = PrdGroups::validate(link.CnView, g().intCompId, group);
+        if (r.ok())
+            PrdGroups::save(link.CnView, g().intCompId, group, &r);
         if (!r.ok()) {
             Msg::show(r.message, Msg::Icon::Information, QStringLiteral("Validation message"));
             if (auto* w = dialog->findChild<QWidget*>(r.focus))
                 w->setFocus();
             return false;
         }
-        PrdGroups::save(link.CnView, g().intCompId, group);
     } catch (const std::exception& e) {
         FormErrors::report(e, dialog->windowTitle(), QStringLiteral("(Saving) The group was not saved."));
         return false;

@@ -123,9 +123,14 @@ Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group)
     return {};
 }
 
-qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group)
+qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group, Refusal* refused)
 {
     db::Transaction tx(cn);
+    if (const Refusal r = validate(cn, companyId, group); !r.ok()) {
+        if (refused)
+            *refused = r;
+        return 0;
+    }
     qint64 id = group.id;
     if (id <= 0) {
         id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpMnId) FROM PrdGrpMn"),
@@ -141,9 +146,14 @@ qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group)
     return id;
 }
 
-qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group)
+qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group, Refusal* refused)
 {
     db::Transaction tx(cn);
+    if (const Refusal r = validate(cn, companyId, group); !r.ok()) {
+        if (refused)
+            *refused = r;
+        return 0;
+    }
     qint64 id = group.id;
     if (id <= 0) {
         id = LibFun01::GetNextId(cn, QStringLiteral("SELECT MAX(PrdGrpId) FROM PrdGrpMst"),

@@ -57,8 +57,10 @@ Refusal validate(const QSqlDatabase& cn, int companyId, const MainGroup& group);
 Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group);
 
 // Writes the group in one transaction (a new one takes the largest id plus one); returns its id.
-qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group);
-qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group);
+// The checks run again inside the transaction (another PC may have taken the name meanwhile):
+// when they refuse, nothing is written, 0 is returned and *refused says why.
+qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group, Refusal* refused = nullptr);
+qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group, Refusal* refused = nullptr);
 
 bool hasSubGroups(const QSqlDatabase& cn, qint64 mainId);
 bool hasProducts(const QSqlDatabase& cn, qint64 subId);

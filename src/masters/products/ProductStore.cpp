@@ -391,9 +391,14 @@ void writeSuppliers(const QSqlDatabase& cn, qint64 id, const QList<Supplier>& su
 
 } // namespace
 
-qint64 save(const QSqlDatabase& cn, int companyId, const Product& p)
+qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* refused)
 {
     db::Transaction tx(cn);
+    if (const Refusal r = validate(cn, companyId, p); !r.ok()) {
+        if (refused)
+            *refused = r;
+        return 0;
+    }
     const qint64 id = writeProduct(cn, companyId, p, true);
     db::exec(cn, QStringLiteral("DELETE FROM PrdDetFld WHERE PrdId = ?"), {id});
     for (const FieldValue& f : p.fields) {
@@ -409,9 +414,14 @@ qint64 save(const QSqlDatabase& cn, int companyId, const Product& p)
     return id;
 }
 
-qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p)
+qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* refused)
 {
     db::Transaction tx(cn);
+    if (const Refusal r = validateReduced(cn, companyId, p); !r.ok()) {
+        if (refused)
+            *refused = r;
+        return 0;
+    }
     Product q = p;
     qint64 partId = 0;
     if (p.id > 0)

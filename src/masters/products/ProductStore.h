@@ -142,12 +142,14 @@ Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool numberCont
 // Writes the product in one transaction: the PrdMst row (a new one takes the largest PrdId plus
 // one), and its field values and suppliers anew. A failing step rolls everything back and
 // propagates. Returns the id.
-qint64 save(const QSqlDatabase& cn, int companyId, const Product& p);
+// The name and code are checked again inside the save's transaction (another PC may have taken
+// them since the form's checks): when taken, nothing is written, 0 is returned and *refused says why.
+qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* refused = nullptr);
 
 // The reduced form's save: the product owns one PrdMst1 row holding its name (its first 40
 // characters), written with it; an edited product whose part-1 value other products share gets
 // a value of its own instead of renaming theirs. Part values 2 to 5 and field values stay.
-qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p);
+qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* refused = nullptr);
 
 // ---- delete ---------------------------------------------------------------------------------
 

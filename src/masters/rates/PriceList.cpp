@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "LibFun01.h"
 #include "LibFun01Report.h"
+#include "ReportRuns.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -64,14 +65,14 @@ QList<qint64> ParseIds(const QString& text)
     return ids;
 }
 
-int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, int yearId,
+int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, qint64 runId, int companyId, int yearId,
          const Choice& choice, const QDate& asOn, bool purchase, bool sale, const QDate& today,
          WorkProgress* progress)
 {
     const QList<Product> products = chosenProducts(masters, companyId, choice);
     const bool levels = choice.productIds.isEmpty();
     db::Transaction tx(work);
-    db::exec(work, QStringLiteral("delete from TmpPurRate"));
+    ReportRuns::deleteRows(work, kWorkTable, runId);
     const auto rate = [&](qint64 id, const char* kind) {
         return mdlRptFun::GetRateAsOn(masters, companyId, yearId, asOn, id, QString(), QStringLiteral("Mst"),
                                       QLatin1String(kind));
@@ -81,15 +82,16 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, i
         const qint64 key =
             LibFun01::GetNextId(work, QStringLiteral("Select max(TmpPurRateId) from TmpPurRate"),
                                 QStringLiteral("Product Price List"));
-        db::exec(work,
-                 QStringLiteral(
-                     "insert into TmpPurRate (TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, "
-                     "FinalRate, MRP, SaleRateA, SaleRateB, SaleRateC, SaleRateD, SaleRateE) values (?, ?, "
-                     "'', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {key, today.toString(Qt::ISODate), p.id, p.name, purchase ? rate(p.id, "Pur") : 0.0,
-                  sale ? rate(p.id, "Sal") : 0.0, rate(p.id, "MRP"), levels ? rate(p.id, "SalA") : 0.0,
-                  levels ? rate(p.id, "SalB") : 0.0, levels ? rate(p.id, "SalC") : 0.0,
-                  levels ? rate(p.id, "SalD") : 0.0, levels ? rate(p.id, "SalE") : 0.0});
+        db::exec(
+            work,
+            QStringLiteral(
+                "insert into TmpPurRate (TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, "
+                "FinalRate, MRP, SaleRateA, SaleRateB, SaleRateC, SaleRateD, SaleRateE, RunId) values (?, "
+                "?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {key, today.toString(Qt::ISODate), p.id, p.name, purchase ? rate(p.id, "Pur") : 0.0,
+             sale ? rate(p.id, "Sal") : 0.0, rate(p.id, "MRP"), levels ? rate(p.id, "SalA") : 0.0,
+             levels ? rate(p.id, "SalB") : 0.0, levels ? rate(p.id, "SalC") : 0.0,
+             levels ? rate(p.id, "SalD") : 0.0, levels ? rate(p.id, "SalE") : 0.0, runId});
         if (progress)
             progress->step(++done, static_cast<int>(products.size()));
     }
@@ -99,7 +101,7 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, i
     return static_cast<int>(products.size());
 }
 
-Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, int destination,
+Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, qint64 runId, int destination,
                                 const QString& fileName)
 {
     const Globals& s = g();
@@ -115,17 +117,11 @@ Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, int
     rq.setFormula(9, QStringLiteral("OnDate"), QLocale::c().toString(asOn, QStringLiteral("dd-MMM-yyyy")));
     rq.setDataFile(0, s.strWorkDb);
     rq.setDataFile(1, s.strMasterDb);
+    rq.setSelectionFormula(QStringLiteral("{TmpPurRate.RunId} = ?"), {runId});
     rq.setDestination(destination);
     if (destination == 2)
         rq.setPrintFileName(fileName);
     return rq;
-}
-
-void ClearRows(const QSqlDatabase& work)
-{
-    db::Transaction tx(work);
-    db::exec(work, QStringLiteral("delete from TmpPurRate"));
-    tx.commit();
 }
 
 } // namespace PriceList

@@ -1,6 +1,6 @@
 // The product price list and the product purchase rate report: both fill the work table
-// TmpPurRate (one run at a time, every fill deletes all rows first, in one transaction on the work
-// file) and print it through a report template.
+// TmpPurRate under the run id of their window (ReportRuns; a fill deletes that run's rows first,
+// in one transaction on the work file) and print that run's rows through a report template.
 #pragma once
 
 #include "ReportRequest.h"
@@ -28,18 +28,18 @@ struct Choice
 // asked), sales rate (when asked) and MRP of the product's standard rate as on the date
 // (mdlRptFun::GetRateAsOn), and, unless products were picked, the levels A to E of the same row.
 // DocDate is `today`. Returns the count of rows. A database error propagates as db::DbError.
-int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, int companyId, int yearId,
+int Fill(const QSqlDatabase& masters, const QSqlDatabase& work, qint64 runId, int companyId, int yearId,
          const Choice& choice, const QDate& asOn, bool purchase, bool sale, const QDate& today,
          WorkProgress* progress = nullptr);
 
 // The request that prints the filled rows (template RptPriceList.rpt): company formulas, RateType
 // "3" both rates, "1" purchase alone, "2" sales alone, OnDate as "dd-MMM-yyyy". destination 0
-// preview, 1 printer, 2 the PDF file `fileName`.
-Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, int destination,
+// preview, 1 printer, 2 the PDF file `fileName`. Only the run's rows are printed.
+Printing::ReportRequest Request(bool purchase, bool sale, const QDate& asOn, qint64 runId, int destination,
                                 const QString& fileName = QString());
 
-// Empties TmpPurRate (the price list window does so when it closes).
-void ClearRows(const QSqlDatabase& work);
+// The work table the fills write to.
+inline constexpr QLatin1StringView kWorkTable = QLatin1StringView("TmpPurRate");
 
 // The product ids of a picked list written as text ("12,15, 9"), in order, repeats kept.
 QList<qint64> ParseIds(const QString& text);

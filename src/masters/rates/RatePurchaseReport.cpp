@@ -6,6 +6,8 @@
 #include "LibFun01Rates.h"
 #include "LibFun01Report.h"
 #include "LookupSql.h"
+#include "PriceList.h"
+#include "ReportRuns.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -36,8 +38,8 @@ QString ProductText(const QString& name, const QString& details, int docId, cons
     return text;
 }
 
-int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDatabase& work, int companyId,
-         int yearId, WorkProgress* progress)
+int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDatabase& work, qint64 runId,
+         int companyId, int yearId, WorkProgress* progress)
 {
     struct Product
     {
@@ -55,7 +57,7 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDataba
         products << Product{pq.value(0).toLongLong(), pq.value(1).toString(), pq.value(2).toString()};
 
     db::Transaction tx(work);
-    db::exec(work, QStringLiteral("delete from TmpPurRate"));
+    ReportRuns::deleteRows(work, PriceList::kWorkTable, runId);
     int rows = 0, done = 0;
     for (const Product& p : products) {
         db::Params params{companyId, yearId, p.id};
@@ -75,12 +77,12 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDataba
             db::exec(work,
                      QStringLiteral(
                          "insert into TmpPurRate (TmpPurRateId, DocDate, DocNo, PrdId, Product, PurRate, "
-                         "FinalRate) values (?, ?, ?, ?, ?, ?, ?)"),
+                         "FinalRate, RunId) values (?, ?, ?, ?, ?, ?, ?, ?)"),
                      {key, q.value(1).toString().left(10),
                       QString(q.value(2).toString() + u' ' + q.value(3).toString()), p.id,
                       ProductText(p.name, p.details, q.value(4).toInt(), q.value(6).toString(),
                                   q.value(7).toString()),
-                      q.value(5).toDouble(), LibFun01::GetLastPurchaseLine(spId, p.id, year)});
+                      q.value(5).toDouble(), LibFun01::GetLastPurchaseLine(spId, p.id, year), runId});
             ++rows;
         }
         if (progress)
@@ -92,7 +94,7 @@ int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDataba
     return rows;
 }
 
-Printing::ReportRequest Request(int destination, const QString& fileName)
+Printing::ReportRequest Request(qint64 runId, int destination, const QString& fileName)
 {
     const Globals& s = g();
     Printing::ReportRequest rq;
@@ -102,6 +104,7 @@ Printing::ReportRequest Request(int destination, const QString& fileName)
     rq.setDataFile(0, s.strWorkDb);
     rq.setDataFile(1, s.strMasterDb);
     rq.setDataFile(2, s.strMasterDb);
+    rq.setSelectionFormula(QStringLiteral("{TmpPurRate.RunId} = ?"), {runId});
     rq.setDestination(destination);
     if (destination == 2)
         rq.setPrintFileName(fileName);

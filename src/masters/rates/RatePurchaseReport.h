@@ -21,15 +21,15 @@ const QList<int>& PurchaseKinds();
 QString ProductText(const QString& name, const QString& details, int docId, const QString& rgEntNo,
                     const QString& rgPgNo);
 
-// Deletes every row of TmpPurRate, then adds one row per purchase line of the company and year:
+// Deletes the run's rows of TmpPurRate, then adds one row per purchase line of the company and year:
 // products group by group (groups and products in id order), lines by date and line number.
 // Products outside the company's groups are not listed. One transaction on the work file; the
 // rows count is returned. A database error propagates as db::DbError.
-int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDatabase& work, int companyId,
-         int yearId, WorkProgress* progress = nullptr);
+int Fill(const QSqlDatabase& masters, const QSqlDatabase& year, const QSqlDatabase& work, qint64 runId,
+         int companyId, int yearId, WorkProgress* progress = nullptr);
 
-// The request printing the rows: company formulas 1 to 5; destination 0 preview, 1 printer, 2 the
-// PDF file `fileName`.
-Printing::ReportRequest Request(int destination, const QString& fileName = QString());
+// The request printing the run's rows: company formulas 1 to 5; destination 0 preview, 1 printer,
+// 2 the PDF file `fileName`.
+Printing::ReportRequest Request(qint64 runId, int destination, const QString& fileName = QString());
 
 } // namespace RatePurchaseReport

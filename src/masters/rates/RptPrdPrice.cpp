@@ -143,15 +143,7 @@ RptPrdPrice::RptPrdPrice(QWidget* parent) : QWidget(parent)
     LibFun01::InstallFormKeys(this);
 }
 
-RptPrdPrice::~RptPrdPrice()
-{
-    try {
-        if (g().cnWork.isOpen())
-            PriceList::ClearRows(g().cnWork);
-    } catch (const std::exception&) {
-        // The next fill deletes the rows anyway.
-    }
-}
+RptPrdPrice::~RptPrdPrice() = default; // the run deletes its rows as it goes
 
 void RptPrdPrice::fillGroups()
 {
@@ -295,14 +287,16 @@ bool RptPrdPrice::pressOk()
     choice.mainGroupId = m_mainId;
     try {
         RateProgressBar progress(PrgBar1, true);
-        PriceList::Fill(g().cnMaster, g().cnWork, g().intCompId, g().intYearId, choice, dtpDate->date(),
-                        ChkPur->isChecked(), ChkSal->isChecked(), QDate::currentDate(), &progress);
+        PriceList::Fill(g().cnMaster, g().cnWork, m_run.id(g().cnWork), g().intCompId, g().intYearId, choice,
+                        dtpDate->date(), ChkPur->isChecked(), ChkSal->isChecked(), QDate::currentDate(),
+                        &progress);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Product Price List"),
                            QStringLiteral("The price list was not made."));
         return false;
     }
     m_picked.clear();
-    return Printing::runReportReported(PriceList::Request(
-        ChkPur->isChecked(), ChkSal->isChecked(), dtpDate->date(), output->destination, output->file));
+    return Printing::runReportReported(PriceList::Request(ChkPur->isChecked(), ChkSal->isChecked(),
+                                                          dtpDate->date(), m_run.id(g().cnWork),
+                                                          output->destination, output->file));
 }

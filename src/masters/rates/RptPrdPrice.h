@@ -2,7 +2,9 @@
 // their purchase rate, sales rate and MRP as on a date and their rate levels (PriceList).
 #pragma once
 
+#include "PriceList.h"
 #include "RateReportControls.h"
+#include "ReportRuns.h"
 
 #include <QList>
 #include <QWidget>
@@ -46,4 +48,5 @@ private:
     qint64 m_mainId = 0;
     qint64 m_groupId = 0;
     QString m_lastMainName;
+    ReportRuns::Run m_run{{QString(PriceList::kWorkTable)}}; // the rows this window filled
 };

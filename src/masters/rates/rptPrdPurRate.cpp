@@ -133,15 +133,15 @@ bool rptPrdPurRate::pressOk()
     }
     try {
         RateProgressBar progress(PrgBar1, true);
-        RatePurchaseReport::Fill(g().cnMaster, g().cnYear, g().cnWork, g().intCompId, g().intYearId,
-                                 &progress);
+        RatePurchaseReport::Fill(g().cnMaster, g().cnYear, g().cnWork, m_run.id(g().cnWork), g().intCompId,
+                                 g().intYearId, &progress);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Product Purchase Rate Report"),
                            QStringLiteral("The report was not made."));
         return false;
     }
-    const bool ok =
-        Printing::runReportReported(RatePurchaseReport::Request(output->destination, output->file));
+    const bool ok = Printing::runReportReported(
+        RatePurchaseReport::Request(m_run.id(g().cnWork), output->destination, output->file));
     cmdOk->setEnabled(false);
     return ok;
 }

@@ -2,7 +2,9 @@
 // (RatePurchaseReport).
 #pragma once
 
+#include "PriceList.h"
 #include "RateReportControls.h"
+#include "ReportRuns.h"
 
 #include <QWidget>
 
@@ -29,4 +31,5 @@ public:
 
 private:
     qint64 m_productId = 0; // checked and remembered; the report always covers every product
+    ReportRuns::Run m_run{{QString(PriceList::kWorkTable)}}; // the rows this window filled
 };

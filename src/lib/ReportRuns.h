@@ -1,0 +1,44 @@
+// Run ids of the reports that build rows in work tables of DataWork.mdb.
+//
+// Several windows, on this PC and on others sharing the data folder, fill the same work tables.
+// Each build writes its rows under a run id that no other window or PC can get (a row of WorkRun,
+// whose key SQLite never gives twice), in one transaction, and deletes only its own rows: before
+// it writes them again, and when its window closes. The printout selects the run's rows.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace ReportRuns {
+
+// The column every work table keeps the run id in.
+inline constexpr QLatin1StringView kRunIdColumn = QLatin1StringView("RunId");
+
+// Takes a new run id (its own short transaction on the work file).
+qint64 newRunId(const QSqlDatabase& work);
+
+// Deletes the run's rows of a work table; part of the caller's transaction when one is open.
+void deleteRows(const QSqlDatabase& work, const QString& table, qint64 runId);
+
+// The run id a window owns: taken on first use, its rows and id dropped when the window goes.
+class Run
+{
+public:
+    explicit Run(QStringList tables) : m_tables(std::move(tables)) {}
+    ~Run();
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // The id, taken from the work file the first time.
+    qint64 id(const QSqlDatabase& work);
+    // Deletes the run's rows of its tables and its id; a later id() takes a new one.
+    void end();
+
+private:
+    QStringList m_tables;
+    QSqlDatabase m_work;
+    qint64 m_id = 0;
+};
+
+} // namespace ReportRuns
