@@ -34,6 +34,28 @@ QStringList ReportPage::texts() const
     return out;
 }
 
+ReportMatch findInReport(const ReportDocument& doc, const QString& text, int from)
+{
+    ReportMatch match;
+    const QString wanted = text.trimmed();
+    const int pages = static_cast<int>(doc.pages.size());
+    if (wanted.isEmpty() || pages == 0)
+        return match;
+    for (int n = 0; n < pages; ++n) {
+        const int p = (std::max(0, from) + n) % pages;
+        const QList<DrawItem>& items = doc.pages.at(p).items;
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).kind == DrawItem::Kind::Text &&
+                items.at(i).text.contains(wanted, Qt::CaseInsensitive))
+                match.items << i;
+        if (!match.items.isEmpty()) {
+            match.page = p;
+            return match;
+        }
+    }
+    return match;
+}
+
 namespace {
 
 // Names of the template's formulas that show the page count, directly or through another.

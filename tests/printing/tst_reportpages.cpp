@@ -1,7 +1,9 @@
 // Pages of long reports: running totals per group, carried-forward and brought-forward lines,
 // group headers again on a continuation page, wrapped fields, "Page x of y", suppression.
+#include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportEngine.h"
+#include "ReportPreview.h"
 #include "ReportRender.h"
 #include "ReportTemplate.h"
 #include "TestDb.h"
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void suppressionAndWrappedLineBreaks();
     void invoiceWithLinesAndTermsOverTwoPages();
     void subreportSettingsForNoSubreportAreRefused();
+    void previewSearchGoesFromPageToPage();
 };
 
 void TstReportPages::initTestCase()
@@ -283,6 +286,33 @@ void TstReportPages::subreportSettingsForNoSubreportAreRefused()
         QCOMPARE(e.number(), ReportError::kTemplate);
         QVERIFY2(e.description().contains("has no subreport CHARGES"), qPrintable(e.description()));
     }
+}
+
+void TstReportPages::previewSearchGoesFromPageToPage()
+{
+    // 120 rows of RptTmpList (48 a page): "Party X" only on rows 10 and 100, pages 1 and 3.
+    TableRows rows;
+    rows.columns = {"TmpRptId", "RunId", "DocDate", "Party", "Amount"};
+    for (int i = 1; i <= 120; ++i)
+        rows.rows << QVariantList{i, 7, "2009-04-01", i == 10 || i == 100 ? "Party X" : "Other", 1.0};
+    ReportRequest rq;
+    rq.setReportFileName("RptTmpList.rpt");
+    rq.setTableRows("TmpRpt", rows);
+    rq.windowOptions().searchButton = true;
+    auto doc = std::make_shared<ReportDocument>(buildReport(rq));
+    QCOMPARE(doc->pages.size(), 3);
+    ReportPreview preview(doc, rq);
+    QVERIFY(preview.find("party x"));
+    QCOMPARE(preview.currentPage(), 0);
+    QVERIFY(preview.find("Party X"));
+    QCOMPARE(preview.currentPage(), 2);
+    QVERIFY(preview.find("Party X")); // round to the first page again
+    QCOMPARE(preview.currentPage(), 0);
+    MsgRecorder boxes;
+    QVERIFY(!preview.find("Nobody"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("\"Nobody\" is not in the report."));
+    QCOMPARE(preview.currentPage(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstReportPages)
