@@ -218,6 +218,8 @@ public:
         m_bottom = m_area.height() - (m_pageFooter ? m_pageFooter->height : 0);
         const double room = m_bottom - (m_pageHeader ? m_pageHeader->height : 0);
         const Binder binder{&data.rows, &data.formulas, 0};
+        for (const ReportSort& g : tpl.groups)
+            g.expr->bind(binder);
         for (const ReportBand& b : tpl.bands) {
             if (b.kind != ReportBand::Kind::PageHeader && b.kind != ReportBand::Kind::PageFooter &&
                 b.height > room)

@@ -74,6 +74,9 @@ private Q_SLOTS:
     void invoiceWithLinesAndTermsOverTwoPages();
     void subreportSettingsForNoSubreportAreRefused();
     void previewSearchGoesFromPageToPage();
+    void groupsOnNewPagesWithTheirOwnPageNumbers();
+    void groupKeptTogether_data();
+    void groupKeptTogether();
 };
 
 void TstReportPages::initTestCase()
@@ -313,6 +316,79 @@ void TstReportPages::previewSearchGoesFromPageToPage()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QString("\"Nobody\" is not in the report."));
     QCOMPARE(preview.currentPage(), 0);
+}
+
+namespace {
+
+ReportData groupRows(const QList<QPair<QString, int>>& groups)
+{
+    ReportData data;
+    data.rows.addColumn("T", "G");
+    data.rows.addColumn("T", "N");
+    for (const auto& [g, count] : groups)
+        for (int i = 1; i <= count; ++i)
+            data.rows.rows.push_back({Value::fromText(g), Value::number(i)});
+    return data;
+}
+
+} // namespace
+
+void TstReportPages::groupsOnNewPagesWithTheirOwnPageNumbers()
+{
+    // A5 with 10 mm margins: 190 mm, 184 above the footer: a group header and 35 lines a page.
+    const ReportTemplate tpl =
+        ReportTemplate::parse("page A5 portrait\n"
+                              "margins 10 10 10 10\n"
+                              "table T\n"
+                              "group {T.G}\n"
+                              "band group-header 1 5 new-page reset-page-number\n"
+                              "  text 0 0 100 5 : 'Group ' & {T.G}\n"
+                              "band detail 5\n"
+                              "  text 0 0 100 5 : ToText({T.N}, 0)\n"
+                              "band page-footer 6\n"
+                              "  text 0 0 100 5 : {T.G} & ' page ' & ToText(PageNumber, 0) & "
+                              "' of ' & ToText(TotalPages, 0)\n",
+                              "inline.rpt");
+    ReportData data = groupRows({{"A", 70}, {"B", 3}, {"C", 3}});
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QStringList firsts, footers;
+    for (const ReportPage& p : doc.pages) {
+        firsts << p.texts().first();
+        footers << p.texts().last();
+    }
+    QCOMPARE(firsts, QStringList({"Group A", "36", "Group B", "Group C"}));
+    QCOMPARE(footers, QStringList({"A page 1 of 2", "A page 2 of 2", "B page 1 of 1", "C page 1 of 1"}));
+}
+
+void TstReportPages::groupKeptTogether_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("secondPageStarts");
+    QTest::newRow("kept together") << "keep-together"
+                                   << "Group G2";
+    QTest::newRow("split where the page ends") << ""
+                                               << "7";
+}
+
+void TstReportPages::groupKeptTogether()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, secondPageStarts);
+    // 190 mm a page: group 1 takes 155 mm, group 2 (55 mm) does not fit below it.
+    const ReportTemplate tpl = ReportTemplate::parse(QStringLiteral("page A5 portrait\n"
+                                                                    "margins 10 10 10 10\n"
+                                                                    "table T\n"
+                                                                    "group {T.G}\n"
+                                                                    "band group-header 1 5 %1\n"
+                                                                    "  text 0 0 100 5 : 'Group ' & {T.G}\n"
+                                                                    "band detail 5\n"
+                                                                    "  text 0 0 100 5 : ToText({T.N}, 0)\n")
+                                                         .arg(option),
+                                                     "inline.rpt");
+    ReportData data = groupRows({{"G1", 30}, {"G2", 10}});
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QCOMPARE(doc.pages.size(), 2);
+    QCOMPARE(doc.pages.at(1).texts().first(), secondPageStarts);
 }
 
 ZENTAVO_TEST_MAIN(TstReportPages)
