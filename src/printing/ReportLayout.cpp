@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <algorithm>
 #include <map>
@@ -605,6 +606,23 @@ private:
         case ReportElement::Kind::Box:
             item.kind = DrawItem::Kind::Box;
             break;
+        case ReportElement::Kind::Image: {
+            // A picture (a company's logo): no path prints nothing; a path that cannot be read
+            // stops the report with its name rather than leaving the logo out unnoticed.
+            item.kind = DrawItem::Kind::Image;
+            item.text = e.expr->eval(here).toDisplay().trimmed();
+            if (item.text.isEmpty())
+                return 0;
+            if (!m_readableImages.contains(item.text)) {
+                if (QImageReader(item.text).size().isEmpty())
+                    throw ReportError(
+                        QStringLiteral("The picture %1 of the report template %2 cannot be read.")
+                            .arg(item.text, QFileInfo(m_tpl.fileName).fileName()),
+                        ReportError::kData);
+                m_readableImages.insert(item.text);
+            }
+            break;
+        }
         }
         page.items << item;
         return 0;
@@ -650,6 +668,7 @@ private:
     AggregateCache m_cache;
     AggregateCache m_lateCache;
     QSet<const ReportElement*> m_totalDependent; // fields that show TotalPages
+    QSet<QString> m_readableImages;
     std::vector<DeferredElement> m_deferred;
     std::vector<std::pair<const ReportBand*, EvalContext>> m_subHeaders; // of a subreport going on
     std::map<const ReportElement*, WrappedText> m_wrapped;               // of the band being placed

@@ -17,7 +17,7 @@ using Progress = WorkProgress;
 
 struct DrawItem
 {
-    enum class Kind { Text, Line, Box };
+    enum class Kind { Text, Line, Box, Image }; // Image: text holds the picture file's path
     Kind kind = Kind::Text;
     QRectF rect; // mm from the paper's top-left corner
     QString text;

@@ -12,6 +12,7 @@
 #include "db/Query.h"
 #include "mdlTextPrint.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void groupsOnNewPagesWithTheirOwnPageNumbers();
     void groupKeptTogether_data();
     void groupKeptTogether();
+    void logoFromAPathSetting();
 };
 
 void TstReportPages::initTestCase()
@@ -389,6 +391,44 @@ void TstReportPages::groupKeptTogether()
     const ReportDocument doc = layoutReport(tpl, data, nullptr);
     QCOMPARE(doc.pages.size(), 2);
     QCOMPARE(doc.pages.at(1).texts().first(), secondPageStarts);
+}
+
+void TstReportPages::logoFromAPathSetting()
+{
+    TestDb t;
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(logo.save(t.path("logo.png")));
+    const ReportTemplate tpl = ReportTemplate::parse("table T\n"
+                                                     "formula LogoPath = ''\n"
+                                                     "band report-header 20\n"
+                                                     "  image 0 0 40 20 : {@LogoPath}\n"
+                                                     "  text 50 0 60 6 bold underline size=14 : 'Velmora'\n",
+                                                     "inline.rpt");
+    const auto layoutWith = [&tpl](const QString& path) {
+        ReportData data;
+        data.rows.addColumn("T", "N");
+        data.formulas.setValue("LogoPath", Value::fromText(path));
+        return layoutReport(tpl, data, nullptr);
+    };
+    const ReportDocument doc = layoutWith(t.path("logo.png"));
+    const DrawItem& image = doc.pages.first().items.at(0);
+    QCOMPARE(image.kind, DrawItem::Kind::Image);
+    QVERIFY(doc.pages.first().items.at(1).underline && doc.pages.first().items.at(1).size == 14);
+    // The 2:1 picture fills its 40 x 20 mm frame: red at its middle, white beside it.
+    const QImage page = renderPageImage(doc, 0, 1.0);
+    const double px = 96 / 25.4;
+    QCOMPARE(QColor(page.pixel(qRound((12 + 20) * px), qRound((12 + 10) * px))), QColor(Qt::red));
+    QCOMPARE(QColor(page.pixel(qRound((12 + 45) * px), qRound((12 + 15) * px))), QColor(Qt::white));
+
+    QCOMPARE(layoutWith(QString()).pages.first().items.size(), 1); // no logo set: none printed
+    try {
+        layoutWith(t.path("gone.png"));
+        QFAIL("a missing logo was left out unnoticed");
+    } catch (const ReportError& e) {
+        QCOMPARE(e.number(), ReportError::kData);
+        QVERIFY2(e.description().contains("gone.png"), qPrintable(e.description()));
+    }
 }
 
 ZENTAVO_TEST_MAIN(TstReportPages)
