@@ -810,6 +810,8 @@ Value Expr::eval(const EvalContext& cx) const
     case Op::Field:
         if (!cx.data || cx.row < 0 || cx.row >= static_cast<int>(cx.data->rows.size()))
             return {};
+        if (index < 0 || index >= static_cast<int>(cx.data->columns.size()))
+            evalFail(*this, QStringLiteral("the field {%1} is not bound to the report's rows").arg(name));
         return cx.data->rows[static_cast<size_t>(cx.row)][static_cast<size_t>(index)];
     case Op::Formula: {
         if (!cx.formulas)

@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <algorithm>
 #include <map>
@@ -33,6 +34,28 @@ QStringList ReportPage::texts() const
     for (const DrawItem* i : sorted)
         out << i->text;
     return out;
+}
+
+ReportMatch findInReport(const ReportDocument& doc, const QString& text, int from)
+{
+    ReportMatch match;
+    const QString wanted = text.trimmed();
+    const int pages = static_cast<int>(doc.pages.size());
+    if (wanted.isEmpty() || pages == 0)
+        return match;
+    for (int n = 0; n < pages; ++n) {
+        const int p = (std::max(0, from) + n) % pages;
+        const QList<DrawItem>& items = doc.pages.at(p).items;
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).kind == DrawItem::Kind::Text &&
+                items.at(i).text.contains(wanted, Qt::CaseInsensitive))
+                match.items << i;
+        if (!match.items.isEmpty()) {
+            match.page = p;
+            return match;
+        }
+    }
+    return match;
 }
 
 namespace {
@@ -206,6 +229,8 @@ public:
         m_bottom = m_area.height() - (m_pageFooter ? m_pageFooter->height : 0);
         const double room = m_bottom - (m_pageHeader ? m_pageHeader->height : 0);
         const Binder binder{&data.rows, &data.formulas, 0};
+        for (const ReportSort& g : tpl.groups)
+            g.expr->bind(binder);
         for (const ReportBand& b : tpl.bands) {
             if (b.kind != ReportBand::Kind::PageHeader && b.kind != ReportBand::Kind::PageFooter &&
                 b.height > room)
@@ -591,6 +616,23 @@ private:
         case ReportElement::Kind::Box:
             item.kind = DrawItem::Kind::Box;
             break;
+        case ReportElement::Kind::Image: {
+            // A picture (a company's logo): no path prints nothing; a path that cannot be read
+            // stops the report with its name rather than leaving the logo out unnoticed.
+            item.kind = DrawItem::Kind::Image;
+            item.text = e.expr->eval(here).toDisplay().trimmed();
+            if (item.text.isEmpty())
+                return 0;
+            if (!m_readableImages.contains(item.text)) {
+                if (QImageReader(item.text).size().isEmpty())
+                    throw ReportError(
+                        QStringLiteral("The picture %1 of the report template %2 cannot be read.")
+                            .arg(item.text, QFileInfo(m_tpl.fileName).fileName()),
+                        ReportError::kData);
+                m_readableImages.insert(item.text);
+            }
+            break;
+        }
         }
         page.items << item;
         return 0;
@@ -636,6 +678,7 @@ private:
     AggregateCache m_cache;
     AggregateCache m_lateCache;
     QSet<const ReportElement*> m_totalDependent; // fields that show TotalPages
+    QSet<QString> m_readableImages;
     std::vector<DeferredElement> m_deferred;
     std::vector<std::pair<const ReportBand*, EvalContext>> m_subHeaders; // of a subreport going on
     std::map<const ReportElement*, WrappedText> m_wrapped;               // of the band being placed

@@ -17,7 +17,7 @@ using Progress = WorkProgress;
 
 struct DrawItem
 {
-    enum class Kind { Text, Line, Box };
+    enum class Kind { Text, Line, Box, Image }; // Image: text holds the picture file's path
     Kind kind = Kind::Text;
     QRectF rect; // mm from the paper's top-left corner
     QString text;
@@ -43,6 +43,16 @@ struct ReportDocument
     QList<ReportPage> pages;
     int rowCount = 0; // detail rows printed
 };
+
+// Where a text is printed, searching from page `from` onwards and then from the first page
+// (letter case ignored): the page (0-based) and the text items on it that hold it; page -1 when
+// nowhere.
+struct ReportMatch
+{
+    int page = -1;
+    QList<int> items;
+};
+ReportMatch findInReport(const ReportDocument& doc, const QString& text, int from);
 
 // Lays the rows out band by band; throws ReportError (a band taller than the page, a formula
 // that fails on a row, a cancelled run).

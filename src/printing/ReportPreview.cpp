@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -64,6 +66,28 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const Re
     add("actZoomIn", QStringLiteral("+"), QKeySequence::ZoomIn, [this] { setZoom(m_zoom * 1.25); });
     add("actZoomOut", QStringLiteral("-"), QKeySequence::ZoomOut, [this] { setZoom(m_zoom / 1.25); });
     bar->addSeparator();
+    // Search: Ctrl+F goes to the box, Enter (or F3) shows the next page that holds the text.
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("txtSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Search"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setMaximumWidth(220);
+    QAction* searchBox = bar->addWidget(m_search);
+    QAction* search = add("actSearch", QStringLiteral("&Search"), QKeySequence(Qt::Key_F3),
+                          [this] { find(m_search->text()); });
+    QAction* focusSearch = new QAction(this);
+    focusSearch->setShortcut(QKeySequence::Find);
+    focusSearch->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(focusSearch, &QAction::triggered, this, [this] {
+        m_search->setFocus();
+        m_search->selectAll();
+    });
+    addAction(focusSearch);
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { find(m_search->text()); });
+    searchBox->setVisible(m_request.windowOptions().searchButton);
+    search->setVisible(m_request.windowOptions().searchButton);
+    focusSearch->setEnabled(m_request.windowOptions().searchButton);
+    bar->addSeparator();
     QAction* print =
         add("actPrint", QStringLiteral("&Print..."), QKeySequence::Print, &ReportPreview::printClicked);
     QAction* exportAct =
@@ -101,7 +125,26 @@ int ReportPreview::pageCount() const
 void ReportPreview::showPage(int page)
 {
     m_page = qBound(0, page, qMax(0, pageCount() - 1));
+    m_marked.clear();
     refresh();
+}
+
+bool ReportPreview::find(const QString& text)
+{
+    // The same text again goes on to the next page that holds it.
+    const bool again = !m_marked.isEmpty() && text.trimmed().compare(m_found, Qt::CaseInsensitive) == 0;
+    const ReportMatch match = findInReport(*m_doc, text, again ? m_page + 1 : m_page);
+    if (match.page < 0) {
+        if (!text.trimmed().isEmpty())
+            Msg::show(QStringLiteral("\"%1\" is not in the report.").arg(text.trimmed()),
+                      Msg::Icon::Information, QStringLiteral("Search"));
+        return false;
+    }
+    m_page = match.page;
+    m_found = text.trimmed();
+    m_marked = match.items;
+    refresh();
+    return true;
 }
 
 void ReportPreview::setZoom(double zoom)
@@ -123,7 +166,21 @@ void ReportPreview::refresh()
     m_prev->setEnabled(m_page > 0);
     m_next->setEnabled(m_page + 1 < pageCount());
     m_last->setEnabled(m_page + 1 < pageCount());
-    m_image->setPixmap(QPixmap::fromImage(renderPageImage(*m_doc, m_page, m_zoom)));
+    QImage image = renderPageImage(*m_doc, m_page, m_zoom);
+    if (!m_marked.isEmpty() && m_page < pageCount()) {
+        // The texts found are marked as with a highlighter.
+        QPainter p(&image);
+        const double unitsPerMm = 96.0 * m_zoom / 25.4;
+        const QList<DrawItem>& items = m_doc->pages.at(m_page).items;
+        for (int i : std::as_const(m_marked))
+            if (i < items.size()) {
+                const QRectF r = items.at(i).rect;
+                p.fillRect(QRectF(r.left() * unitsPerMm, r.top() * unitsPerMm, r.width() * unitsPerMm,
+                                  r.height() * unitsPerMm),
+                           QColor(255, 230, 0, 90));
+            }
+    }
+    m_image->setPixmap(QPixmap::fromImage(image));
 }
 
 void ReportPreview::printTo(QPrinter& printer)

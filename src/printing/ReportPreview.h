@@ -13,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPrinter;
 class QScrollArea;
 
@@ -38,6 +39,9 @@ public:
     void printTo(QPrinter& printer);
     // Writes the report as a PDF file (the Export button asks for the name first).
     void exportTo(const QString& path);
+    // Shows the next page that holds the text (from the page after the last match, round to the
+    // first), with the text marked; false, with a message, when no page holds it.
+    bool find(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,6 +63,9 @@ private:
     QAction* m_prev = nullptr;
     QAction* m_next = nullptr;
     QAction* m_last = nullptr;
+    QLineEdit* m_search = nullptr;
+    QString m_found;     // the text last found
+    QList<int> m_marked; // its items on the page shown
 };
 
 // Opens a preview window for the document, through the window host.

@@ -62,6 +62,18 @@ void paintPage(QPainter& painter, const ReportDocument& doc, int page, double un
         case DrawItem::Kind::Box:
             painter.drawRect(r);
             break;
+        case DrawItem::Kind::Image: {
+            // Scaled to fit its frame, its proportions kept, centred.
+            const QImage image(item.text);
+            if (image.isNull())
+                break;
+            const QSizeF fitted = QSizeF(image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+            const QRectF target(r.left() + (r.width() - fitted.width()) / 2,
+                                r.top() + (r.height() - fitted.height()) / 2, fitted.width(),
+                                fitted.height());
+            painter.drawImage(target, image);
+            break;
+        }
         }
     }
 }

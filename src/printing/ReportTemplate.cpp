@@ -130,9 +130,12 @@ ReportElement parseElement(const QString& file, int line, const QString& text)
         sizes = 3;
     } else if (kind == u"box") {
         e.kind = ReportElement::Kind::Box;
+    } else if (kind == u"image") {
+        e.kind = ReportElement::Kind::Image;
     } else {
-        templateFail(file, line,
-                     QStringLiteral("\"%1\" is not an element (text, line, vline, box)").arg(words.value(0)));
+        templateFail(
+            file, line,
+            QStringLiteral("\"%1\" is not an element (text, line, vline, box, image)").arg(words.value(0)));
     }
     if (words.size() < 1 + sizes)
         templateFail(file, line, QStringLiteral("%1 needs %2 sizes").arg(kind).arg(sizes));
@@ -170,9 +173,10 @@ ReportElement parseElement(const QString& file, int line, const QString& text)
         else
             templateFail(file, line, QStringLiteral("\"%1\" is not an element option").arg(words.at(i)));
     }
-    if (e.kind == ReportElement::Kind::Text) {
+    if (e.kind == ReportElement::Kind::Text || e.kind == ReportElement::Kind::Image) {
         if (colon < 0)
-            templateFail(file, line, QStringLiteral("a text element needs \": formula\" after its options"));
+            templateFail(file, line,
+                         QStringLiteral("a %1 element needs \": formula\" after its options").arg(kind));
         e.exprText = text.mid(colon + 1).trimmed();
         e.expr =
             Expr::parse(e.exprText, QStringLiteral("%1 line %2").arg(QFileInfo(file).fileName()).arg(line));
@@ -261,7 +265,7 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
             continue;
         }
 
-        if (key == u"text" || key == u"line" || key == u"vline" || key == u"box") {
+        if (key == u"text" || key == u"line" || key == u"vline" || key == u"box" || key == u"image") {
             if (!current)
                 templateFail(fileName, line, QStringLiteral("an element must follow a band line"));
             current->elements << parseElement(fileName, line, raw);

@@ -18,7 +18,7 @@ namespace Printing {
 
 struct ReportElement
 {
-    enum class Kind { Text, HLine, VLine, Box };
+    enum class Kind { Text, HLine, VLine, Box, Image }; // Image: a picture file, its path from the formula
     Kind kind = Kind::Text;
     QRectF rect; // mm, relative to the band's top-left corner
     Qt::Alignment align = Qt::AlignLeft;

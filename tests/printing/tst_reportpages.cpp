@@ -1,7 +1,9 @@
 // Pages of long reports: running totals per group, carried-forward and brought-forward lines,
 // group headers again on a continuation page, wrapped fields, "Page x of y", suppression.
+#include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportEngine.h"
+#include "ReportPreview.h"
 #include "ReportRender.h"
 #include "ReportTemplate.h"
 #include "TestDb.h"
@@ -10,6 +12,7 @@
 #include "db/Query.h"
 #include "mdlTextPrint.h"
 
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -71,6 +74,11 @@ private Q_SLOTS:
     void suppressionAndWrappedLineBreaks();
     void invoiceWithLinesAndTermsOverTwoPages();
     void subreportSettingsForNoSubreportAreRefused();
+    void previewSearchGoesFromPageToPage();
+    void groupsOnNewPagesWithTheirOwnPageNumbers();
+    void groupKeptTogether_data();
+    void groupKeptTogether();
+    void logoFromAPathSetting();
 };
 
 void TstReportPages::initTestCase()
@@ -282,6 +290,144 @@ void TstReportPages::subreportSettingsForNoSubreportAreRefused()
     } catch (const ReportError& e) {
         QCOMPARE(e.number(), ReportError::kTemplate);
         QVERIFY2(e.description().contains("has no subreport CHARGES"), qPrintable(e.description()));
+    }
+}
+
+void TstReportPages::previewSearchGoesFromPageToPage()
+{
+    // 120 rows of RptTmpList (48 a page): "Party X" only on rows 10 and 100, pages 1 and 3.
+    TableRows rows;
+    rows.columns = {"TmpRptId", "RunId", "DocDate", "Party", "Amount"};
+    for (int i = 1; i <= 120; ++i)
+        rows.rows << QVariantList{i, 7, "2009-04-01", i == 10 || i == 100 ? "Party X" : "Other", 1.0};
+    ReportRequest rq;
+    rq.setReportFileName("RptTmpList.rpt");
+    rq.setTableRows("TmpRpt", rows);
+    rq.windowOptions().searchButton = true;
+    auto doc = std::make_shared<ReportDocument>(buildReport(rq));
+    QCOMPARE(doc->pages.size(), 3);
+    ReportPreview preview(doc, rq);
+    QVERIFY(preview.find("party x"));
+    QCOMPARE(preview.currentPage(), 0);
+    QVERIFY(preview.find("Party X"));
+    QCOMPARE(preview.currentPage(), 2);
+    QVERIFY(preview.find("Party X")); // round to the first page again
+    QCOMPARE(preview.currentPage(), 0);
+    MsgRecorder boxes;
+    QVERIFY(!preview.find("Nobody"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("\"Nobody\" is not in the report."));
+    QCOMPARE(preview.currentPage(), 0);
+}
+
+namespace {
+
+ReportData groupRows(const QList<QPair<QString, int>>& groups)
+{
+    ReportData data;
+    data.rows.addColumn("T", "G");
+    data.rows.addColumn("T", "N");
+    for (const auto& [g, count] : groups)
+        for (int i = 1; i <= count; ++i)
+            data.rows.rows.push_back({Value::fromText(g), Value::number(i)});
+    return data;
+}
+
+} // namespace
+
+void TstReportPages::groupsOnNewPagesWithTheirOwnPageNumbers()
+{
+    // A5 with 10 mm margins: 190 mm, 184 above the footer: a group header and 35 lines a page.
+    const ReportTemplate tpl =
+        ReportTemplate::parse("page A5 portrait\n"
+                              "margins 10 10 10 10\n"
+                              "table T\n"
+                              "group {T.G}\n"
+                              "band group-header 1 5 new-page reset-page-number\n"
+                              "  text 0 0 100 5 : 'Group ' & {T.G}\n"
+                              "band detail 5\n"
+                              "  text 0 0 100 5 : ToText({T.N}, 0)\n"
+                              "band page-footer 6\n"
+                              "  text 0 0 100 5 : {T.G} & ' page ' & ToText(PageNumber, 0) & "
+                              "' of ' & ToText(TotalPages, 0)\n",
+                              "inline.rpt");
+    ReportData data = groupRows({{"A", 70}, {"B", 3}, {"C", 3}});
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QStringList firsts, footers;
+    for (const ReportPage& p : doc.pages) {
+        firsts << p.texts().first();
+        footers << p.texts().last();
+    }
+    QCOMPARE(firsts, QStringList({"Group A", "36", "Group B", "Group C"}));
+    QCOMPARE(footers, QStringList({"A page 1 of 2", "A page 2 of 2", "B page 1 of 1", "C page 1 of 1"}));
+}
+
+void TstReportPages::groupKeptTogether_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("secondPageStarts");
+    QTest::newRow("kept together") << "keep-together"
+                                   << "Group G2";
+    QTest::newRow("split where the page ends") << ""
+                                               << "7";
+}
+
+void TstReportPages::groupKeptTogether()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, secondPageStarts);
+    // 190 mm a page: group 1 takes 155 mm, group 2 (55 mm) does not fit below it.
+    const ReportTemplate tpl = ReportTemplate::parse(QStringLiteral("page A5 portrait\n"
+                                                                    "margins 10 10 10 10\n"
+                                                                    "table T\n"
+                                                                    "group {T.G}\n"
+                                                                    "band group-header 1 5 %1\n"
+                                                                    "  text 0 0 100 5 : 'Group ' & {T.G}\n"
+                                                                    "band detail 5\n"
+                                                                    "  text 0 0 100 5 : ToText({T.N}, 0)\n")
+                                                         .arg(option),
+                                                     "inline.rpt");
+    ReportData data = groupRows({{"G1", 30}, {"G2", 10}});
+    const ReportDocument doc = layoutReport(tpl, data, nullptr);
+    QCOMPARE(doc.pages.size(), 2);
+    QCOMPARE(doc.pages.at(1).texts().first(), secondPageStarts);
+}
+
+void TstReportPages::logoFromAPathSetting()
+{
+    TestDb t;
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(logo.save(t.path("logo.png")));
+    const ReportTemplate tpl = ReportTemplate::parse("table T\n"
+                                                     "formula LogoPath = ''\n"
+                                                     "band report-header 20\n"
+                                                     "  image 0 0 40 20 : {@LogoPath}\n"
+                                                     "  text 50 0 60 6 bold underline size=14 : 'Velmora'\n",
+                                                     "inline.rpt");
+    const auto layoutWith = [&tpl](const QString& path) {
+        ReportData data;
+        data.rows.addColumn("T", "N");
+        data.formulas.setValue("LogoPath", Value::fromText(path));
+        return layoutReport(tpl, data, nullptr);
+    };
+    const ReportDocument doc = layoutWith(t.path("logo.png"));
+    const DrawItem& image = doc.pages.first().items.at(0);
+    QCOMPARE(image.kind, DrawItem::Kind::Image);
+    QVERIFY(doc.pages.first().items.at(1).underline && doc.pages.first().items.at(1).size == 14);
+    // The 2:1 picture fills its 40 x 20 mm frame: red at its middle, white beside it.
+    const QImage page = renderPageImage(doc, 0, 1.0);
+    const double px = 96 / 25.4;
+    QCOMPARE(QColor(page.pixel(qRound((12 + 20) * px), qRound((12 + 10) * px))), QColor(Qt::red));
+    QCOMPARE(QColor(page.pixel(qRound((12 + 45) * px), qRound((12 + 15) * px))), QColor(Qt::white));
+
+    QCOMPARE(layoutWith(QString()).pages.first().items.size(), 1); // no logo set: none printed
+    try {
+        layoutWith(t.path("gone.png"));
+        QFAIL("a missing logo was left out unnoticed");
+    } catch (const ReportError& e) {
+        QCOMPARE(e.number(), ReportError::kData);
+        QVERIFY2(e.description().contains("gone.png"), qPrintable(e.description()));
     }
 }
 
