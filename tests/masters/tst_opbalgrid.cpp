@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace BillWiseFixture;
@@ -129,7 +128,7 @@ void TstOpBalGrid::sideChangedBackAndForthAtTheKeyboard()
     QTRY_COMPARE(sidesShown.size(), 2);
     QCOMPARE(sidesShown, QStringList({"Cr", "Dr"}));
     QCOMPARE(form.sheet().rows.at(0).side, QString("Dr"));
-    QCOMPARE(form.Fg->item(0, 3)->text(), QString("500.00"));
+    QCOMPARE(form.Fg->model()->index(0, 3).data().toString(), QString("500.00"));
     QVERIFY(form.isDirty());
 }
 
@@ -151,12 +150,12 @@ void TstOpBalGrid::breakupOpensOnEnterInTheSideCell()
     form.enterCell(0, 3, "40000");
     // A debtor left on the default side gets the break-up on Enter in that cell.
     form.Fg->setFocus();
-    form.Fg->setCurrentCell(0, 4);
+    form.Fg->setCurrentIndex(form.Fg->model()->index(0, 4));
     QTest::keyClick(form.Fg, Qt::Key_Return);
     QTRY_COMPARE(shown, QStringList({"40000.00 Dr"}));
-    QCOMPARE(form.Fg->currentColumn(), 5);
+    QCOMPARE(form.Fg->currentIndex().column(), 5);
     // Enter on the side of the blank row has no account to break up.
-    form.Fg->setCurrentCell(1, 4);
+    form.Fg->setCurrentIndex(form.Fg->model()->index(1, 4));
     QTest::keyClick(form.Fg, Qt::Key_Return);
     QCOMPARE(shown.size(), 1);
 }
