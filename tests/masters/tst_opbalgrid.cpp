@@ -89,11 +89,13 @@ void TstOpBalGrid::unknownNameAnsweredNoKeepsTheWindow()
              QString("The following Account not found in master.\nno such party\nDo you want to add?"));
     Msg::setHandler({});
     MsgRecorder after;
-    QTest::qWait(20);
-    // The window goes on: the account is typed again and taken.
-    editor = openEditor(form.Fg, 0, 2, 'R');
-    QTest::keyClicks(editor, "avi Traders");
-    QTest::keyClick(editor, Qt::Key_Return);
+    // Nothing typed is lost: the name stays in its open box, to be corrected and looked up again.
+    QComboBox* combo = nullptr;
+    QTRY_VERIFY((combo = qobject_cast<QComboBox*>(QApplication::focusWidget())));
+    QCOMPARE(combo->currentText(), QString("no such party"));
+    combo->setEditText(QString());
+    QTest::keyClicks(combo, "Ravi Traders");
+    QTest::keyClick(combo, Qt::Key_Return);
     QTRY_COMPARE(form.sheet().rows.size(), 1);
     QCOMPARE(form.sheet().rows.at(0).actId, kParty);
 }

@@ -19,6 +19,7 @@
 #include "frmOpBalDEt.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -215,6 +216,7 @@ void FrmOpenBal::cellChanged(int row, int col)
     m_dirty = true;
     const QString text = m_rows->text(row, col);
     const bool isData = row < m_sheet.rows.size();
+    QString unknownName;
     auto ensureRow = [&] {
         if (row >= m_sheet.rows.size())
             m_sheet.rows << OpBal::Row{};
@@ -251,13 +253,18 @@ void FrmOpenBal::cellChanged(int row, int col)
         }
         if (const OpBal::Account a = OpBal::accountByName(g().cnMaster, g().intCompId, text); a.actId > 0) {
             takeAccount(a);
-        } else if (m_older) {
+            break;
+        }
+        // The name stays typed in its box, so that Enter looks it up again once the account
+        // exists; while the account master is open to add it, that window keeps the keyboard.
+        unknownName = text;
+        if (m_older) {
             Msg::info(QStringLiteral("The following Account not found in master.\n") + text,
                       QStringLiteral("Informative message"));
         } else if (Msg::show(QStringLiteral("The following Account not found in master.\n") + text +
                                  QStringLiteral("\nDo you want to add?"),
                              Msg::Icon::Question, QString(), Msg::Buttons::YesNo) == Msg::Answer::Yes) {
-            // The account master adds the party; Enter on the name looks it up again afterwards.
+            unknownName.clear();
             AccountForms::AddPartyOnTheFly(text.trimmed(), AccountStore::kDebtorsGroupId);
         }
         break;
@@ -279,6 +286,18 @@ void FrmOpenBal::cellChanged(int row, int col)
         break;
     }
     fillGrid();
+    if (!unknownName.isEmpty())
+        editName(row, unknownName);
+}
+
+void FrmOpenBal::editName(int row, const QString& text)
+{
+    const QModelIndex index = m_rows->index(qMin(row, m_rows->rowCount() - 1), ObCol::Name);
+    Fg->setCurrentIndex(index);
+    Fg->setFocus();
+    Fg->edit(index);
+    if (auto* combo = qobject_cast<QComboBox*>(Fg->indexWidget(index)))
+        combo->setEditText(text);
 }
 
 void FrmOpenBal::openBreakup(int row)

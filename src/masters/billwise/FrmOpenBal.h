@@ -50,6 +50,7 @@ protected:
 private:
     void fillGrid();
     void setCurrent(int row, int col);
+    void editName(int row, const QString& text);
     void showTotals();
     void cellChanged(int row, int col);
     void openBreakup(int row);
