@@ -42,7 +42,7 @@ struct GridColumn
     CellRule rule = CellRule::Plain;
     bool rightAligned = false;
     // Leaving the cell other than by Enter keeps what was typed (true) or drops it (false: the
-    // number boxes of the Parts' grids take a value only on Enter, after its check).
+    // number boxes of the entry grids take a value only on Enter, after its check).
     bool keepOnLeave = true;
     // An emptied number box leaves the cell as it was (true) or blanks it (false).
     bool emptyKeepsCell = false;

@@ -48,10 +48,13 @@ QStringList GridRows::blankLine() const
 
 QString GridRows::text(int row, int col) const
 {
-    if (row < 0 || row >= lineCount() || col < 0 || col >= m_columns.size())
+    if (row < 0 || row >= rowCount() || col < 0 || col >= m_columns.size())
         return QString();
+    // The blank row is numbered too: it is where the next line goes.
     if (m_columns.at(col).rule == CellRule::Serial)
         return QString::number(row + 1);
+    if (row >= lineCount())
+        return QString();
     return m_lines.at(row).at(col);
 }
 

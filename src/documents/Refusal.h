@@ -19,6 +19,7 @@ struct Refusal
     int column = -1;
 
     bool refused() const { return !text.isEmpty(); }
+    bool ok() const { return text.isEmpty(); }
     explicit operator bool() const { return refused(); }
 
     static Refusal none() { return {}; }

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void editorsFollowTheirColumns();
     void rangeRefusedOnEnterKeepsTheEditor();
     void windowHearsAfterTheEditorClosed();
+    void blankAndEraseLeftEditTheCellsText();
 };
 
 void TstGridDelegate::editorsFollowTheirColumns()
@@ -167,6 +168,37 @@ void TstGridDelegate::windowHearsAfterTheEditorClosed()
     QVERIFY(box);
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_COMPARE(heard.size(), 4);
+}
+
+void TstGridDelegate::blankAndEraseLeftEditTheCellsText()
+{
+    DelegateGrid grid;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
+    grid.rows.enter(0, kDlgName, "Ravi");
+    grid.view.setFocus();
+    grid.view.setCurrentIndex(grid.rows.index(0, kDlgName));
+    // Erase-left opens the editor on the text less its last character.
+    QTest::keyClick(&grid.view, Qt::Key_Backspace);
+    auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(box);
+    QCOMPARE(box->text(), QString("Rav"));
+    QTest::keyClick(box, 'i');
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(grid.rows.text(0, kDlgName), QString("Ravi"));
+    // A blank opens it on the whole text, selected, so that typing replaces it.
+    QTest::keyClick(&grid.view, Qt::Key_Space);
+    box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(box);
+    QCOMPARE(box->selectedText(), QString("Ravi"));
+    QTest::keyClicks(box, "Sita");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(grid.rows.text(0, kDlgName), QString("Sita"));
+    // On an empty cell erase-left does nothing; a quote never opens an editor.
+    grid.view.setCurrentIndex(grid.rows.index(1, kDlgName));
+    QTest::keyClick(&grid.view, Qt::Key_Backspace);
+    QTest::keyClick(&grid.view, '\'');
+    QCOMPARE(QApplication::focusWidget(), &grid.view);
+    QCOMPARE(grid.rows.lineCount(), 1);
 }
 
 ZENTAVO_TEST_MAIN(TstGridDelegate)

@@ -122,7 +122,8 @@ void TstGridRows::blankLastRowBecomesALine()
     QCOMPARE(rows.rowCount(), 2);
     QVERIFY(rows.isBlankRow(1));
     QCOMPARE(rows.text(0, 0), QString("1"));
-    QCOMPARE(rows.text(1, 0), QString()); // the blank row has no number yet
+    QCOMPARE(rows.text(1, 0), QString("2")); // the blank row is numbered for the next line
+    QCOMPARE(rows.text(1, 1), QString());
     QCOMPARE(inserted.count(), 1);
     rows.enter(1, 1, "Salt");
     QCOMPARE(rows.text(1, 0), QString("2"));

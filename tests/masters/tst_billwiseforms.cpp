@@ -158,8 +158,8 @@ void TstBillWiseForms::openingBalanceWindowSavesInOneShortTransaction()
     });
     FrmOpenBal form;
     form.enterCell(0, 1, "mehta");
-    QCOMPARE(form.Fg->item(0, 2)->text(), QString("Mehta Suppliers"));
-    QCOMPARE(form.Fg->rowCount(), 2);
+    QCOMPARE(form.Fg->model()->index(0, 2).data().toString(), QString("Mehta Suppliers"));
+    QCOMPARE(form.Fg->model()->rowCount(), 2);
     form.enterCell(0, 3, "1000");
     form.enterCell(0, 4, "Cr");
     form.enterCell(1, 2, "cash");
@@ -175,7 +175,7 @@ void TstBillWiseForms::openingBalanceWindowSavesInOneShortTransaction()
     // The same account again by name is refused at once.
     form.enterCell(2, 2, "Mehta Suppliers");
     QCOMPARE(msgs.last().text, QString("This is account is already selected in row 1"));
-    QCOMPARE(form.Fg->rowCount(), 3);
+    QCOMPARE(form.Fg->model()->rowCount(), 3);
 
     QVERIFY(form.CmdSave_Click());
     QCOMPARE(dialogs, 1); // the creditor; cash has no bill-wise rows
@@ -218,7 +218,7 @@ void TstBillWiseForms::openingBalanceWindowRefusesKeysWithoutAccount()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Fg->setFocus();
-    form.Fg->setCurrentCell(0, 3);
+    form.Fg->setCurrentIndex(form.Fg->model()->index(0, 3));
     QTest::keyClick(form.Fg, '5');
     QCOMPARE(msgs.last().text, QString("Please select the Account first."));
     QCOMPARE(msgs.last().title, QString("Validation message"));

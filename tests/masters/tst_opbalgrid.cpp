@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace BillWiseFixture;
@@ -90,11 +89,13 @@ void TstOpBalGrid::unknownNameAnsweredNoKeepsTheWindow()
              QString("The following Account not found in master.\nno such party\nDo you want to add?"));
     Msg::setHandler({});
     MsgRecorder after;
-    QTest::qWait(20);
-    // The window goes on: the account is typed again and taken.
-    editor = openEditor(form.Fg, 0, 2, 'R');
-    QTest::keyClicks(editor, "avi Traders");
-    QTest::keyClick(editor, Qt::Key_Return);
+    // Nothing typed is lost: the name stays in its open box, to be corrected and looked up again.
+    QComboBox* combo = nullptr;
+    QTRY_VERIFY((combo = qobject_cast<QComboBox*>(QApplication::focusWidget())));
+    QCOMPARE(combo->currentText(), QString("no such party"));
+    combo->setEditText(QString());
+    QTest::keyClicks(combo, "Ravi Traders");
+    QTest::keyClick(combo, Qt::Key_Return);
     QTRY_COMPARE(form.sheet().rows.size(), 1);
     QCOMPARE(form.sheet().rows.at(0).actId, kParty);
 }
@@ -129,7 +130,7 @@ void TstOpBalGrid::sideChangedBackAndForthAtTheKeyboard()
     QTRY_COMPARE(sidesShown.size(), 2);
     QCOMPARE(sidesShown, QStringList({"Cr", "Dr"}));
     QCOMPARE(form.sheet().rows.at(0).side, QString("Dr"));
-    QCOMPARE(form.Fg->item(0, 3)->text(), QString("500.00"));
+    QCOMPARE(form.Fg->model()->index(0, 3).data().toString(), QString("500.00"));
     QVERIFY(form.isDirty());
 }
 
@@ -151,12 +152,12 @@ void TstOpBalGrid::breakupOpensOnEnterInTheSideCell()
     form.enterCell(0, 3, "40000");
     // A debtor left on the default side gets the break-up on Enter in that cell.
     form.Fg->setFocus();
-    form.Fg->setCurrentCell(0, 4);
+    form.Fg->setCurrentIndex(form.Fg->model()->index(0, 4));
     QTest::keyClick(form.Fg, Qt::Key_Return);
     QTRY_COMPARE(shown, QStringList({"40000.00 Dr"}));
-    QCOMPARE(form.Fg->currentColumn(), 5);
+    QCOMPARE(form.Fg->currentIndex().column(), 5);
     // Enter on the side of the blank row has no account to break up.
-    form.Fg->setCurrentCell(1, 4);
+    form.Fg->setCurrentIndex(form.Fg->model()->index(1, 4));
     QTest::keyClick(form.Fg, Qt::Key_Return);
     QCOMPARE(shown.size(), 1);
 }

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTreeWidget>
 
 class TstRateStore : public QObject
@@ -185,7 +185,7 @@ void TstRateStore::formSavesGridLines()
     QVERIFY(form.cmdSave->isEnabled());
     form.txtSalRate->setText("45");
     QVERIFY(form.setPartyByCode(0, "r1"));
-    QCOMPARE(form.Fg->rowCount(), 2);
+    QCOMPARE(form.Fg->model()->rowCount(), 2);
     form.setNumber(0, 4, "44.5");
     QVERIFY(form.setPartyByName(1, "sita stores"));
     QVERIFY(!form.setPartyByName(2, "Nobody"));
@@ -194,8 +194,8 @@ void TstRateStore::formSavesGridLines()
     QCOMPARE(msgs.last().text, QString("There is no party with this code!"));
     // Clearing the first line's party removes it; the numbers stay 1, 2.
     QVERIFY(form.setPartyByCode(0, ""));
-    QCOMPARE(form.Fg->rowCount(), 2);
-    QCOMPARE(form.Fg->item(1, 0)->text(), QString("2"));
+    QCOMPARE(form.Fg->model()->rowCount(), 2);
+    QCOMPARE(form.Fg->model()->index(1, 0).data().toString(), QString("2"));
     QVERIFY(form.setPartyByCode(1, "R1"));
     form.setNumber(1, 4, "44.5");
     QVERIFY(form.pressSave());
@@ -206,7 +206,7 @@ void TstRateStore::formSavesGridLines()
             .toString(),
         QString("1/0/45.0/2;2/41/0.0/2;2/40/44.5/2"));
     // After the save the form shows the saved set again.
-    QCOMPARE(form.Fg->rowCount(), 3);
+    QCOMPARE(form.Fg->model()->rowCount(), 3);
     QCOMPARE(form.txtSalRate->text(), QString("45.00"));
 }
 
@@ -233,7 +233,7 @@ void TstRateStore::searchListsDatesOfTheKind()
     search.pressOk();
     QCOMPARE(product.dtpDate->date(), QDate(2023, 9, 12));
     QCOMPARE(product.txtSalRate->text(), QString("60.00"));
-    QCOMPARE(product.Fg->item(0, 2)->text(), QString("Ravi Traders"));
+    QCOMPARE(product.Fg->model()->index(0, 2).data().toString(), QString("Ravi Traders"));
 }
 
 // A new set on a date outside the year is refused when the date is left, while the date can still

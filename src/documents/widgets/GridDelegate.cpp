@@ -53,6 +53,54 @@ int gridListWidth(const QComboBox* combo)
     return widest + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
 }
 
+// The keys of the grid itself, before any editor is open: a blank opens the editor on the cell's
+// text, selected; erase-left opens it on the text less its last character (nothing on an empty
+// cell); a single quote is dropped. Other keys open the editor with themselves (the view's own
+// "any key" trigger).
+class GridDelegateKeys : public QObject
+{
+public:
+    explicit GridDelegateKeys(QAbstractItemView* view) : QObject(view), m_view(view) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_view || event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        if (key->text() == QLatin1String("'"))
+            return true;
+        const bool blank = key->key() == Qt::Key_Space;
+        const bool eraseLeft = key->key() == Qt::Key_Backspace;
+        if (!blank && !eraseLeft)
+            return false;
+        const QModelIndex index = m_view->currentIndex();
+        if (!index.isValid() || !(index.flags() & Qt::ItemIsEditable))
+            return true;
+        const QString text = index.data(Qt::EditRole).toString();
+        if (eraseLeft && text.isEmpty())
+            return true;
+        m_view->edit(index);
+        QLineEdit* box = qobject_cast<QLineEdit*>(m_view->indexWidget(index));
+        if (auto* combo = qobject_cast<QComboBox*>(m_view->indexWidget(index)))
+            box = combo->lineEdit();
+        if (box) {
+            if (eraseLeft) {
+                box->setText(text.chopped(1));
+                box->end(false);
+            } else {
+                box->selectAll();
+            }
+        }
+        return true;
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
+
 } // namespace
 
 GridDelegate::GridDelegate(QList<GridColumn> columns, QObject* parent)
@@ -239,6 +287,7 @@ GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
             view->setColumnWidth(c.number, c.width);
     }
     view->setProperty("Tag", QStringLiteral("NOENTER"));
+    view->installEventFilter(new GridDelegateKeys(view));
     view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed);
     return delegate;

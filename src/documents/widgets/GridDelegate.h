@@ -67,8 +67,9 @@ private:
     Writer m_writer;
 };
 
-// Puts the one delegate over a grid: widths and hidden columns from the specs, the edit keys of
-// the Parts' grids (any key starts editing with that key). Returns the delegate, owned by the view.
+// Puts the one delegate over a grid: widths and hidden columns from the specs, and the grids' keys:
+// any key starts editing with that key, a blank edits the cell's text, erase-left edits it less
+// its last character, a single quote is dropped. Returns the delegate, owned by the view.
 GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns);
 
 } // namespace Documents

@@ -2,12 +2,12 @@
 
 #include "AccountForms.h"
 #include "AccountStore.h"
-#include "BillWiseGrid.h"
 #include "Dialogs.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "GridDelegate.h"
+#include "GridRows.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -20,6 +20,7 @@
 
 #include "NumberInput.h"
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,7 +30,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,21 +49,21 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
     setWindowTitle(QStringLiteral("Account Opening Balance"));
     resize(744, 385);
 
-    Fg = new QTableWidget(1, older ? 7 : 9, this);
+    m_rows = new Documents::GridRows(OpBal::gridColumns(older,
+                                                        [] {
+                                                            QStringList names;
+                                                            for (const OpBal::Account& a :
+                                                                 OpBal::accounts(g().cnMaster, g().intCompId))
+                                                                names << a.name;
+                                                            return names;
+                                                        }),
+                                     this);
+    Fg = new QTableView(this);
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setFont(QFont(QStringLiteral("Verdana")));
+    Fg->setModel(m_rows);
     Fg->verticalHeader()->hide();
-    const QList<Documents::GridColumn> columns = OpBal::gridColumns(older, [] {
-        QStringList names;
-        for (const OpBal::Account& a : OpBal::accounts(g().cnMaster, g().intCompId))
-            names << a.name;
-        return names;
-    });
-    QStringList headings;
-    for (const Documents::GridColumn& c : columns)
-        headings << c.caption;
-    Fg->setHorizontalHeaderLabels(headings);
-    Documents::GridDelegate* editors = Documents::bindGrid(Fg, columns);
+    Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
     Fg->installEventFilter(this);
     // Edits reach the sheet after the editor has closed: a handler that rebuilds the grid or opens
     // the break-up must not run while the view is still committing the editor.
@@ -159,27 +160,31 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
 void FrmOpenBal::fillGrid()
 {
     m_filling = true;
-    const int rows = int(m_sheet.rows.size());
-    Fg->setRowCount(rows + 1);
-    for (int r = 0; r <= rows; ++r) {
-        const OpBal::Row row = r < rows ? m_sheet.rows.at(r) : OpBal::Row{};
-        const bool data = r < rows;
-        BillWiseGrid::setCell(Fg, r, ObCol::Sr, QString::number(r + 1));
-        BillWiseGrid::setCell(Fg, r, ObCol::Code, row.code, true);
-        BillWiseGrid::setCell(Fg, r, ObCol::Name, row.name, true);
-        BillWiseGrid::setCell(Fg, r, ObCol::Amount, data ? LibFun01::FormatNumber(row.amount, 2) : QString(),
-                              true, true);
-        BillWiseGrid::setCell(Fg, r, ObCol::Side, data ? row.side : QString(), true);
-        BillWiseGrid::setCell(Fg, r, ObCol::Remark, row.remark, true);
-        BillWiseGrid::setCell(Fg, r, ObCol::ActId, row.actId ? QString::number(row.actId) : QString());
+    const QModelIndex current = Fg->currentIndex();
+    m_rows->clearLines();
+    for (const OpBal::Row& row : m_sheet.rows) {
+        QStringList cells(m_rows->columnCount());
+        cells[ObCol::Code] = row.code;
+        cells[ObCol::Name] = row.name;
+        cells[ObCol::Amount] = LibFun01::FormatNumber(row.amount, 2);
+        cells[ObCol::Side] = row.side;
+        cells[ObCol::Remark] = row.remark;
+        cells[ObCol::ActId] = row.actId ? QString::number(row.actId) : QString();
         if (!m_older) {
-            BillWiseGrid::setCell(Fg, r, ObCol::OpBalId,
-                                  row.opBalId ? QString::number(row.opBalId) : QString());
-            BillWiseGrid::setCell(Fg, r, ObCol::Flag, row.withBreakup() ? QStringLiteral("1") : QString());
+            cells[ObCol::OpBalId] = row.opBalId ? QString::number(row.opBalId) : QString();
+            cells[ObCol::Flag] = row.withBreakup() ? QStringLiteral("1") : QString();
         }
+        m_rows->appendLine(cells);
     }
+    if (current.isValid())
+        setCurrent(qMin(current.row(), m_rows->rowCount() - 1), current.column());
     m_filling = false;
     showTotals();
+}
+
+void FrmOpenBal::setCurrent(int row, int col)
+{
+    Fg->setCurrentIndex(m_rows->index(row, col));
 }
 
 void FrmOpenBal::showTotals()
@@ -191,12 +196,9 @@ void FrmOpenBal::showTotals()
 
 void FrmOpenBal::enterCell(int row, int col, const QString& text)
 {
-    if (row < 0 || row >= Fg->rowCount())
+    if (row < 0 || row >= m_rows->rowCount())
         return;
-    {
-        const QSignalBlocker block(Fg);
-        BillWiseGrid::setCell(Fg, row, col, text, true);
-    }
+    m_rows->setText(row, col, text);
     cellChanged(row, col);
     if (col == ObCol::Side)
         sideConfirmed(row);
@@ -215,8 +217,9 @@ void FrmOpenBal::cellChanged(int row, int col)
     if (m_filling)
         return;
     m_dirty = true;
-    const QString text = BillWiseGrid::cell(Fg, row, col);
+    const QString text = m_rows->text(row, col);
     const bool isData = row < m_sheet.rows.size();
+    QString unknownName;
     auto ensureRow = [&] {
         if (row >= m_sheet.rows.size())
             m_sheet.rows << OpBal::Row{};
@@ -253,13 +256,18 @@ void FrmOpenBal::cellChanged(int row, int col)
         }
         if (const OpBal::Account a = OpBal::accountByName(g().cnMaster, g().intCompId, text); a.actId > 0) {
             takeAccount(a);
-        } else if (m_older) {
+            break;
+        }
+        // The name stays typed in its box, so that Enter looks it up again once the account
+        // exists; while the account master is open to add it, that window keeps the keyboard.
+        unknownName = text;
+        if (m_older) {
             Msg::info(QStringLiteral("The following Account not found in master.\n") + text,
                       QStringLiteral("Informative message"));
         } else if (Msg::show(QStringLiteral("The following Account not found in master.\n") + text +
                                  QStringLiteral("\nDo you want to add?"),
                              Msg::Icon::Question, QString(), Msg::Buttons::YesNo) == Msg::Answer::Yes) {
-            // The account master adds the party; Enter on the name looks it up again afterwards.
+            unknownName.clear();
             AccountForms::AddPartyOnTheFly(text.trimmed(), AccountStore::kDebtorsGroupId);
         }
         break;
@@ -281,6 +289,18 @@ void FrmOpenBal::cellChanged(int row, int col)
         break;
     }
     fillGrid();
+    if (!unknownName.isEmpty())
+        editName(row, unknownName);
+}
+
+void FrmOpenBal::editName(int row, const QString& text)
+{
+    const QModelIndex index = m_rows->index(qMin(row, m_rows->rowCount() - 1), ObCol::Name);
+    Fg->setCurrentIndex(index);
+    Fg->setFocus();
+    Fg->edit(index);
+    if (auto* combo = qobject_cast<QComboBox*>(Fg->indexWidget(index)))
+        combo->setEditText(text);
 }
 
 void FrmOpenBal::openBreakup(int row)
@@ -301,20 +321,20 @@ bool FrmOpenBal::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Fg && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const int row = Fg->currentRow();
-        const int col = Fg->currentColumn();
+        const int row = Fg->currentIndex().row();
+        const int col = Fg->currentIndex().column();
         const bool hasAccount = row >= 0 && row < m_sheet.rows.size() && m_sheet.rows.at(row).actId != 0;
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (!m_older && col == ObCol::Name && !hasAccount) {
                 focusNextChild();
             } else if (col == ObCol::Side && hasAccount && !m_older) {
                 // Enter on the side as it stands confirms it, as the side box's Enter does.
-                Fg->setCurrentCell(row, col + 1);
+                setCurrent(row, col + 1);
                 sideConfirmed(row);
             } else if (col >= ObCol::Remark) {
-                Fg->setCurrentCell(m_older ? row : qMin(row + 1, Fg->rowCount() - 1), ObCol::Code);
+                setCurrent(m_older ? row : qMin(row + 1, m_rows->rowCount() - 1), ObCol::Code);
             } else {
-                Fg->setCurrentCell(row, col + 1);
+                setCurrent(row, col + 1);
             }
             return true;
         }
@@ -354,7 +374,7 @@ bool FrmOpenBal::CmdSave_Click()
     const QString problem = m_sheet.validate(&badRow);
     if (!problem.isEmpty()) {
         Msg::info(problem, QStringLiteral("Validatino message"));
-        Fg->setCurrentCell(badRow, ObCol::Name);
+        setCurrent(badRow, ObCol::Name);
         return false;
     }
     try {

@@ -12,7 +12,10 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace Documents {
+class GridRows;
+}
 
 class FrmOpenBal : public QWidget
 {
@@ -28,7 +31,7 @@ public:
     const OpBal::Sheet& sheet() const { return m_sheet; }
     bool isDirty() const { return m_dirty; }
 
-    QTableWidget* Fg = nullptr;
+    QTableView* Fg = nullptr;
     QLineEdit* txtOpStkVal = nullptr;
     QPushButton* cmdGetStkVal = nullptr;
     QLabel* lblDrTotal = nullptr;
@@ -46,6 +49,8 @@ protected:
 
 private:
     void fillGrid();
+    void setCurrent(int row, int col);
+    void editName(int row, const QString& text);
     void showTotals();
     void cellChanged(int row, int col);
     void openBreakup(int row);
@@ -55,6 +60,7 @@ private:
 
     bool m_older;
     OpBal::Sheet m_sheet;
+    Documents::GridRows* m_rows = nullptr; // what the grid shows of the sheet, and the blank row
     bool m_dirty = false;
     bool m_filling = false;
     bool m_saved = false;

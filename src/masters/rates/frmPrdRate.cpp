@@ -5,6 +5,7 @@
 #include "FormLayout.h"
 #include "Globals.h"
 #include "GridDelegate.h"
+#include "GridRows.h"
 #include "JZUtil01.h"
 #include "LibFun01.h"
 #include "LibFun01Format.h"
@@ -28,7 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,6 +80,9 @@ QList<Documents::GridColumn> prdRateColumns(std::function<QStringList()> partyNa
         columns << col;
     }
     columns[RateCol::Sr].width = 40;
+    columns[RateCol::Sr].rule = Documents::CellRule::Serial;
+    for (int c = RateCol::Pur; c < RateCol::Count; ++c)
+        columns[c].rightAligned = true;
     columns[RateCol::ActId].width = 0;
     columns[RateCol::Code].editor = Documents::EditorKind::Text;
     Documents::GridColumn& party = columns[RateCol::Name];
@@ -162,10 +166,6 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
             });
     }
 
-    Fg = new QTableWidget(this);
-    Fg->setObjectName(QStringLiteral("Fg"));
-    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
-    Fg->setColumnCount(RateCol::Count);
     const QList<Documents::GridColumn> columns = prdRateColumns([] {
         QStringList names;
         try {
@@ -179,14 +179,15 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
         }
         return names;
     });
-    QStringList headings;
-    for (const Documents::GridColumn& c : columns)
-        headings << c.caption;
-    Fg->setHorizontalHeaderLabels(headings);
+    m_rows = new Documents::GridRows(columns, this);
+    Fg = new QTableView(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setModel(m_rows);
     Fg->verticalHeader()->hide();
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
     Fg->setSelectionBehavior(QAbstractItemView::SelectItems);
     Documents::GridDelegate* editors = Documents::bindGrid(Fg, columns);
+    Fg->setProperty("Tag", LibFun01::kNoEnterTag);
     editors->setGate([this](int row, int col) {
         if (col >= RateCol::Pur && !lineHasParty(row))
             return Documents::Refusal::info(QStringLiteral("Please select the party first."),
@@ -204,7 +205,7 @@ frmPrdRate::frmPrdRate(qint64 itemId, const QString& itemType, QWidget* parent)
         return true;
     });
     connect(editors, &Documents::GridDelegate::entered, this, [this] { moveNext(); });
-    Fg->setStyleSheet(QStringLiteral("QTableWidget::item:focus { background-color: rgb(192, 255, 255); }"));
+    Fg->setStyleSheet(QStringLiteral("QTableView::item:focus { background-color: rgb(192, 255, 255); }"));
     Fg->installEventFilter(this);
     top->addWidget(Fg, 1);
 
@@ -275,29 +276,7 @@ void frmPrdRate::setFieldsEnabled(bool on)
 
 void frmPrdRate::clearGrid()
 {
-    Fg->setRowCount(0);
-    appendEmptyLine();
-}
-
-void frmPrdRate::appendEmptyLine()
-{
-    const int row = Fg->rowCount();
-    Fg->insertRow(row);
-    for (int c = 0; c < RateCol::Count; ++c) {
-        auto* item = new QTableWidgetItem;
-        if (c == RateCol::Sr || c == RateCol::ActId)
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-        if (c >= RateCol::Pur)
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Fg->setItem(row, c, item);
-    }
-    Fg->item(row, RateCol::Sr)->setText(QString::number(row + 1));
-}
-
-void frmPrdRate::renumber()
-{
-    for (int r = 0; r < Fg->rowCount(); ++r)
-        Fg->item(r, RateCol::Sr)->setText(QString::number(r + 1));
+    m_rows->clearLines();
 }
 
 void frmPrdRate::reset()
@@ -370,21 +349,20 @@ void frmPrdRate::showSet(const RateStore::RateSet& set)
         for (QLineEdit* b : textBoxes())
             b->clear();
     }
-    Fg->setRowCount(0);
+    m_rows->clearLines();
     for (const RateStore::PartyLine& line : set.parties) {
-        appendEmptyLine();
-        const int r = Fg->rowCount() - 1;
-        Fg->item(r, RateCol::ActId)->setText(QString::number(line.actId));
-        Fg->item(r, RateCol::Code)->setText(line.code);
-        Fg->item(r, RateCol::Name)->setText(line.name);
-        Fg->item(r, RateCol::Pur)->setText(two(line.purRate));
-        Fg->item(r, RateCol::Sal)->setText(two(line.salRate));
-        Fg->item(r, RateCol::Disc)->setText(two(line.discRate));
-        Fg->item(r, RateCol::Mfee)->setText(two(line.marketFee));
-        Fg->item(r, RateCol::Pota)->setText(two(line.pota));
-        Fg->item(r, RateCol::Hamali)->setText(two(line.hamali));
+        QStringList cells(RateCol::Count);
+        cells[RateCol::ActId] = QString::number(line.actId);
+        cells[RateCol::Code] = line.code;
+        cells[RateCol::Name] = line.name;
+        cells[RateCol::Pur] = two(line.purRate);
+        cells[RateCol::Sal] = two(line.salRate);
+        cells[RateCol::Disc] = two(line.discRate);
+        cells[RateCol::Mfee] = two(line.marketFee);
+        cells[RateCol::Pota] = two(line.pota);
+        cells[RateCol::Hamali] = two(line.hamali);
+        m_rows->appendLine(cells);
     }
-    appendEmptyLine();
     setBrowse(true);
 }
 
@@ -469,18 +447,18 @@ RateStore::RateSet frmPrdRate::setFromControls() const
     v.hamali = num(txtHamali);
     v.marketFee = num(txtMfeeVal);
     v.pota = num(txtPota);
-    for (int r = 0; r < Fg->rowCount(); ++r) {
-        const qint64 id = static_cast<qint64>(LibFun01::Val(Fg->item(r, RateCol::ActId)->text()));
+    for (int r = 0; r < m_rows->lineCount(); ++r) {
+        const qint64 id = static_cast<qint64>(m_rows->number(r, RateCol::ActId));
         if (id <= 0)
             continue;
         RateStore::PartyLine line;
         line.actId = id;
-        line.purRate = LibFun01::Val(Fg->item(r, RateCol::Pur)->text());
-        line.salRate = LibFun01::Val(Fg->item(r, RateCol::Sal)->text());
-        line.discRate = LibFun01::Val(Fg->item(r, RateCol::Disc)->text());
-        line.marketFee = LibFun01::Val(Fg->item(r, RateCol::Mfee)->text());
-        line.pota = LibFun01::Val(Fg->item(r, RateCol::Pota)->text());
-        line.hamali = LibFun01::Val(Fg->item(r, RateCol::Hamali)->text());
+        line.purRate = m_rows->number(r, RateCol::Pur);
+        line.salRate = m_rows->number(r, RateCol::Sal);
+        line.discRate = m_rows->number(r, RateCol::Disc);
+        line.marketFee = m_rows->number(r, RateCol::Mfee);
+        line.pota = m_rows->number(r, RateCol::Pota);
+        line.hamali = m_rows->number(r, RateCol::Hamali);
         set.parties << line;
     }
     return set;
@@ -533,19 +511,13 @@ void frmPrdRate::pressSearch()
 
 bool frmPrdRate::lineHasParty(int row) const
 {
-    return row >= 0 && row < Fg->rowCount() && LibFun01::Val(Fg->item(row, RateCol::ActId)->text()) > 0;
+    return row >= 0 && row < m_rows->lineCount() && m_rows->number(row, RateCol::ActId) > 0;
 }
 
 void frmPrdRate::clearParty(int row)
 {
-    if (row < Fg->rowCount() - 1) {
-        Fg->removeRow(row);
-        renumber();
-        return;
-    }
-    Fg->item(row, RateCol::Code)->setText(QString());
-    Fg->item(row, RateCol::Name)->setText(QString());
-    Fg->item(row, RateCol::ActId)->setText(QString());
+    // A party line emptied goes; the blank row for the next party has nothing to clear.
+    m_rows->removeLine(row);
 }
 
 void frmPrdRate::fillParty(int row, qint64 actId)
@@ -553,11 +525,10 @@ void frmPrdRate::fillParty(int row, qint64 actId)
     QSqlQuery q = db::exec(
         g().cnMaster, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"), {actId});
     q.next();
-    Fg->item(row, RateCol::ActId)->setText(QString::number(actId));
-    Fg->item(row, RateCol::Code)->setText(q.value(0).toString());
-    Fg->item(row, RateCol::Name)->setText(q.value(1).toString());
-    if (row == Fg->rowCount() - 1)
-        appendEmptyLine();
+    // Writing into the blank row makes it a line, and a new blank row follows.
+    m_rows->setText(row, RateCol::ActId, QString::number(actId));
+    m_rows->setText(row, RateCol::Code, q.value(0).toString());
+    m_rows->setText(row, RateCol::Name, q.value(1).toString());
 }
 
 bool frmPrdRate::setPartyByCode(int row, const QString& code)
@@ -574,7 +545,7 @@ bool frmPrdRate::setPartyByCode(int row, const QString& code)
             return false;
         }
         fillParty(row, id);
-        Fg->item(row, RateCol::Code)->setText(code);
+        m_rows->setText(row, RateCol::Code, code);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Product Rate"));
         return false;
@@ -605,13 +576,13 @@ bool frmPrdRate::setPartyByName(int row, const QString& name)
 
 void frmPrdRate::setNumber(int row, int column, const QString& text)
 {
-    Fg->item(row, column)->setText(two(LibFun01::Val(text)));
+    m_rows->setText(row, column, two(LibFun01::Val(text)));
 }
 
 void frmPrdRate::moveNext()
 {
-    const int row = Fg->currentRow();
-    const int col = Fg->currentColumn();
+    const int row = Fg->currentIndex().row();
+    const int col = Fg->currentIndex().column();
     if (row < 0)
         return;
     int nextCol = col + 1;
@@ -620,9 +591,9 @@ void frmPrdRate::moveNext()
         ++nextCol;
     if (nextCol >= RateCol::Count) {
         nextCol = RateCol::Code;
-        nextRow = qMin(row + 1, Fg->rowCount() - 1);
+        nextRow = qMin(row + 1, m_rows->rowCount() - 1);
     }
-    Fg->setCurrentCell(nextRow, nextCol);
+    Fg->setCurrentIndex(m_rows->index(nextRow, nextCol));
     Fg->setFocus();
 }
 

@@ -13,7 +13,10 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace Documents {
+class GridRows;
+}
 
 class frmPrdRate : public QDialog
 {
@@ -56,7 +59,7 @@ public:
     QLineEdit* txtDiscRateL[4] = {}; // txtDiscRateA .. txtDiscRateD
     QLineEdit *txtHamali = nullptr, *txtMfeeVal = nullptr, *txtPota = nullptr;
     QComboBox* cmbTaxType = nullptr;
-    QTableWidget* Fg = nullptr;
+    QTableView* Fg = nullptr;
     QPushButton *cmdEdit = nullptr, *cmdDelete = nullptr, *cmdSave = nullptr, *CmdSearch = nullptr,
                 *cmdCancel = nullptr;
 
@@ -75,13 +78,12 @@ private:
     void setEditing(bool clearAll, bool clearRates);
     void setFieldsEnabled(bool on);
     void clearGrid();
-    void appendEmptyLine();
-    void renumber();
     void clearParty(int row);
     void fillParty(int row, qint64 actId);
     RateStore::RateSet setFromControls() const;
     bool refreshKind();
 
+    Documents::GridRows* m_rows = nullptr; // the parties' rates, and the blank row for the next party
     qint64 m_itemId = 0;
     QDate m_lastShown;
     bool m_busy = false; // a date commit is being handled
