@@ -53,14 +53,19 @@ int* guardFlag(const QString& name)
     return nullptr;
 }
 
+// The caption of a menu item as the user reads it; empty for a name that is no item.
+QString menuCaption(const QString& itemName)
+{
+    const MenuTree::Entry* e = MenuTree::find(itemName);
+    return e ? QString::fromLatin1(e->caption).remove(u'&').trimmed() : QString();
+}
+
 // The user is told which window is missing by its caption, never by its class name.
 QString unavailableText(const FormRequest& request)
 {
     QString caption = request.caption.trimmed();
-    if (caption.isEmpty()) {
-        if (const MenuTree::Entry* e = MenuTree::find(request.menuName))
-            caption = QString::fromLatin1(e->caption).remove(u'&').trimmed();
-    }
+    if (caption.isEmpty())
+        caption = menuCaption(request.menuName);
     if (caption.isEmpty())
         return QStringLiteral("This window is not available in this version of the program.");
     return QStringLiteral("The window '%1' is not available in this version of the program.").arg(caption);
@@ -422,9 +427,12 @@ QWidget* MDIZntCor1::ShowForm(const QSqlDatabase& conSet, const QSqlDatabase& co
             return nullptr;
         const Dispatch::Route* route = Dispatch::routeFor(*formName);
         if (!route) {
-            Msg::show(QStringLiteral("The entry form '%1' chosen for this menu is not known to this program. "
+            // Named by the menu item the user chose; the stored form name means nothing to them.
+            const QString caption = menuCaption(menu);
+            Msg::show(QStringLiteral("The entry form chosen for %1 is not known to this program. "
                                      "Please choose another in 'Utilities\\Entry Form Setting'.")
-                          .arg(*formName),
+                          .arg(caption.isEmpty() ? QStringLiteral("this menu")
+                                                 : QStringLiteral("'%1'").arg(caption)),
                       Msg::Icon::Information, Dispatch::kNoEntryFormTitle);
             return nullptr;
         }

@@ -205,6 +205,12 @@ void TstFirstUse::unbuiltItemsAndTheirMenusDisabled()
              QString("The window 'Purchase' is not available in this version of the program."));
     QVERIFY(!w->openForm(FormRequest{.formName = QStringLiteral("FrmCMPrdTax")}));
     QCOMPARE(msgs.last().text, QString("This window is not available in this version of the program."));
+    // So is an entry form that the company's settings name and this program does not know.
+    db::exec(g().cnSet, "UPDATE FormDef SET FormName = 'frmNoSuchForm' WHERE MenuName = 'mnuSales1'");
+    QVERIFY(!w->ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1")));
+    QCOMPARE(msgs.last().text,
+             QString("The entry form chosen for 'Sales Invoice' is not known to this program. "
+                     "Please choose another in 'Utilities\\Entry Form Setting'."));
 }
 
 // Close is never held up by a check of the box it leaves.
