@@ -295,8 +295,8 @@ void TstShellForms::backupOnExit()
 {
     makeShellCompany("A");
     QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
-    const QString folder =
-        AppPaths::join(AppPaths::programFolder(), Backup::folderName(QDate::currentDate()));
+    // In the chosen data folder, beside the files it copies.
+    const QString folder = AppPaths::join(g().strDataPath, Backup::folderName(QDate::currentDate()));
     {
         MDIZntCor1 w;
         w.show();
