@@ -595,7 +595,8 @@ void MDIZntCor1::closeEvent(QCloseEvent* event)
                           Msg::Icon::Information, QStringLiteral("Information message"));
             } else {
                 Msg::show(
-                    QStringLiteral("The backup in\n%1\nis not complete. These files could not be copied:\n%2")
+                    QStringLiteral("The backup in\n%1\nwas not taken; an earlier copy of today stays as it "
+                                   "was. These files could not be copied:\n%2")
                         .arg(r.folder, r.failed.join(u'\n')),
                     Msg::Icon::Warning, QStringLiteral("Information message"));
             }

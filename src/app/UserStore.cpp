@@ -112,12 +112,17 @@ Refusal validate(const QSqlDatabase& cnSec, const Entry& e)
     return {};
 }
 
-int save(const QSqlDatabase& cnSec, int companyId, const Entry& e)
+int save(const QSqlDatabase& cnSec, int companyId, const Entry& e, Refusal* refused)
 {
     // The slow hash is made before the file is locked.
     const bool newPassword = !e.password.trimmed().isEmpty();
     const QString hash = newPassword ? Passwords::hash(e.password) : QString();
     db::Transaction tx(cnSec);
+    if (const Refusal r = validate(cnSec, e); !r.ok()) {
+        if (refused)
+            *refused = r;
+        return 0;
+    }
     int id = e.id;
     if (id == 0) {
         id = static_cast<int>(LibFun01::GetNextId(cnSec, QStringLiteral("Select Max(UserId) from UserMst"),

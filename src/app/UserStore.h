@@ -69,8 +69,10 @@ bool nameTaken(const QSqlDatabase& cnSec, const QString& name, int excludeId);
 Refusal validate(const QSqlDatabase& cnSec, const Entry& entry);
 
 // Saves the user (after validate) in one transaction and returns its id; a new user gets the
-// largest UserId plus one. The password is stored as a hash.
-int save(const QSqlDatabase& cnSec, int companyId, const Entry& entry);
+// largest UserId plus one. The password is stored as a hash. The checks run again inside the
+// transaction (another PC may have taken the name meanwhile): when they refuse, nothing is
+// written, 0 is returned and *refused says why.
+int save(const QSqlDatabase& cnSec, int companyId, const Entry& entry, Refusal* refused = nullptr);
 
 // Deletes the user together with every rights row of the user, in one transaction.
 void remove(const QSqlDatabase& cnSec, int userId);

@@ -95,7 +95,11 @@ void frmUserEntry::save()
     const UserStore::Entry entry{userId(),        txtName->text(), txtSName->text(),
                                  txtCode->text(), txtPass->text(), txtConfirmPass->text()};
     try {
-        const UserStore::Refusal r = UserStore::validate(g().cnSec, entry);
+        // Checked again inside the save, where a name another PC took meanwhile is seen.
+        UserStore::Refusal r = UserStore::validate(g().cnSec, entry);
+        int id = 0;
+        if (r.ok())
+            id = UserStore::save(g().cnSec, g().intCompId, entry, &r);
         if (!r.ok()) {
             Msg::validation(r.text, r.title);
             QLineEdit* target = txtName;
@@ -117,7 +121,7 @@ void frmUserEntry::save()
             target->setFocus();
             return;
         }
-        lblTerm1Id->setText(QString::number(UserStore::save(g().cnSec, g().intCompId, entry)));
+        lblTerm1Id->setText(QString::number(id));
     } catch (const std::exception& e) {
         FormErrors::report(e, kUserEntryTitle);
         return;

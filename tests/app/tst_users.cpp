@@ -1,6 +1,7 @@
 // Users and rights: the rights tree and its ticking, the user checks, and the saves that must
 // be one unit each.
 #include "LoginFixture.h"
+#include "OtherPcSave.h"
 #include "Passwords.h"
 #include "RightsTree.h"
 #include "TestMain.h"
@@ -39,6 +40,7 @@ class TstUsers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void nameTakenByAnotherPcDuringTheSaveIsRefused();
     void cleanCaption_data();
     void cleanCaption();
     void treeShape();
@@ -241,6 +243,24 @@ void TstUsers::saveKeepsOnlyHashes()
         db::scalar(g().cnSec, "Select UserPass from UserMst where UserId = 1").toString(), "New"));
     QCOMPARE(UserStore::save(g().cnSec, 1, {0, "Kiran", "", "", "k", "k"}), 2);
     QCOMPARE(UserStore::userIdByName(g().cnSec, " kiran ").value_or(0), 2);
+}
+
+void TstUsers::nameTakenByAnotherPcDuringTheSaveIsRefused()
+{
+    LoginFixture f;
+    const UserStore::Entry meena{0, "Meena", "", "", "p", "p"};
+    QVERIFY(UserStore::validate(g().cnSec, meena).ok()); // the form's check passes
+    UserStore::Refusal refused;
+    int id = -1;
+    {
+        OtherPcSave other(g().strSecDb,
+                          {"Insert into UserMst (UserId, NewId, UserName) values (7, 1, 'MEENA')"});
+        id = UserStore::save(g().cnSec, 1, meena, &refused);
+    }
+    QCOMPARE(id, 0);
+    QCOMPARE(refused.field, UserStore::Field::Name);
+    QCOMPARE(db::scalar(g().cnSec, "Select count(*) from UserMst where upper(UserName) = 'MEENA'").toInt(),
+             1);
 }
 
 void TstUsers::deleteTakesRightsAlong()

@@ -5,6 +5,7 @@
 #include "OpBalBreakup.h"
 #include "OpBalSheet.h"
 #include "TestMain.h"
+#include "db/DbError.h"
 #include "db/Transaction.h"
 
 using namespace BillWiseFixture;
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void breakupChecks();
     void breakupWrittenWithItsRowAndRemovedWithIt();
     void stockValueStoredForTheBalanceSheet();
+    void anotherUsersLaterSaveIsNotOverwritten();
 };
 
 void TstOpBal::differenceGoesToAccount13_data()
@@ -267,6 +269,30 @@ void TstOpBal::breakupWrittenWithItsRowAndRemovedWithIt()
     QCOMPARE(num("select count(*) from AgA2"), 0.0);
     QCOMPARE(num("select DocAmt from AgA1 where DocId = 67 and DocNo = 3"), 100.0);
     QCOMPARE(num("select count(*) from OpBal"), 0.0);
+}
+
+void TstOpBal::anotherUsersLaterSaveIsNotOverwritten()
+{
+    Env env;
+    OpBal::Sheet mine = sheet();
+    mine.load();
+    // Another user opens the sheet too, types a balance and saves first.
+    OpBal::Sheet theirs = sheet();
+    theirs.load();
+    theirs.rows << row(kCash, 500, "Dr", "counted by Asha");
+    theirs.save(theirs.proposals());
+
+    mine.rows << row(kSupplier, 200, "Cr");
+    QVERIFY_THROWS_EXCEPTION(db::CollisionError, mine.save(mine.proposals()));
+    QCOMPARE(opAmt(kCash), 500.0);
+    QCOMPARE(opRows(kSupplier), 0);
+    QCOMPARE(mine.rows.size(), 1); // what was typed stays, to be saved after a fresh look
+    QCOMPARE(db::Transaction::depth(g().cnYear), 0);
+
+    // The one who saved may save again: the sheet knows its own rows.
+    theirs.rows[0].amount = 550;
+    theirs.save(theirs.proposals());
+    QCOMPARE(opAmt(kCash), 550.0);
 }
 
 void TstOpBal::stockValueStoredForTheBalanceSheet()

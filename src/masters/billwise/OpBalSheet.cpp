@@ -4,6 +4,7 @@
 #include "LibFun01Format.h"
 #include "LibFun03.h"
 #include "Rounding.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -192,6 +193,18 @@ void Sheet::load(bool withFixed)
         if (stock.isValid() && !stock.isNull())
             stockText = LibFun01::FormatNumber(stock.toDouble(), 2);
     }
+    m_storedRows = storedRows();
+}
+
+QString Sheet::storedRows() const
+{
+    return db::scalar(
+               m_cnYear,
+               QStringLiteral("select group_concat(x, ';') from (select OpBalId || '/' || ActId || '/' || "
+                              "OpAmt || '/' || coalesce(OpRmk, '') as x from OpBal where NewId = ? and "
+                              "OldId = ? order by OpBalId)"),
+               {m_companyId, m_yearId})
+        .toString();
 }
 
 double Sheet::debitTotal() const
@@ -328,6 +341,9 @@ void Sheet::save(const QList<BillWise::Proposal>& settled, bool withFixed, const
 {
     const QDate date = docDate.isValid() ? docDate : m_yearFrom;
     db::Transaction tx(m_cnYear);
+    // Another user's save since this sheet was read would be overwritten without a word.
+    if (m_storedRows && *m_storedRows != storedRows())
+        throw db::CollisionError(db::kCollisionMessage, 0, QString(), QStringLiteral("Zentavo"));
     removeOldItems();
     if (!withFixed)
         writeBreakups();
@@ -375,6 +391,7 @@ void Sheet::save(const QList<BillWise::Proposal>& settled, bool withFixed, const
         if (stockValue() > 0)
             addRow(kStockAct, stockValue(), QString());
     }
+    m_storedRows = storedRows();
     tx.commit();
     m_loadedBreakupAccounts.clear();
     for (Row& r : rows) {

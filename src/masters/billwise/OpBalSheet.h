@@ -105,7 +105,8 @@ public:
     // Writes everything in one transaction on the year file; settled: what the adjustment dialogs
     // decided (a party row without a proposal keeps its whole amount on account). withFixed false:
     // accounts 13 and 14 get the difference and the stock value. Throws db::DbError (CollisionError
-    // when another user changed the open items the dialogs relied on); nothing is written then.
+    // when another user changed the open items the dialogs relied on, or saved the balances since
+    // this sheet was loaded); nothing is written then and the sheet keeps what was typed.
     void save(const QList<BillWise::Proposal>& settled, bool withFixed = false, const QDate& docDate = {});
 
     // After the commit: the opening stock value for the balance sheet (StkSet.OpStkValBS on cnSet).
@@ -124,6 +125,9 @@ private:
     int m_locId;
     QDate m_yearFrom;
     QList<qint64> m_loadedBreakupAccounts; // accounts that had a break-up when loaded
+    // The stored rows as the sheet last read or wrote them: a save finding others refuses.
+    std::optional<QString> m_storedRows;
+    QString storedRows() const;
 };
 
 } // namespace OpBal
