@@ -61,6 +61,7 @@ private Q_SLOTS:
     void onAccount();
     void creditBreakupShowsItsSide();
     void documentKindListShowsItsLongestEntry();
+    void oneEnterPerCell();
 };
 
 void TstOpBalGrid::unknownNameAnsweredNoKeepsTheWindow()
@@ -263,6 +264,29 @@ void TstOpBalGrid::documentKindListShowsItsLongestEntry()
     QVERIFY2(combo->width() > widest, qPrintable(longest));
     QVERIFY2(combo->view()->minimumWidth() > widest, qPrintable(longest));
     QTest::keyClick(combo, Qt::Key_Escape);
+}
+
+// An operator types a name, Enter, an amount, Enter: one Enter stores the cell and moves on, as
+// Enter on the grid does (a second Enter per cell would land the amount in the name).
+void TstOpBalGrid::oneEnterPerCell()
+{
+    failOnEditorWarnings();
+    Env env;
+    MsgRecorder msgs;
+    FrmOpenBal form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* name = openEditor(form.Fg, 0, 2, 'R');
+    QTest::keyClicks(name, "avi Traders");
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_COMPARE(form.Fg->currentIndex().column(), 3);
+    QVERIFY(!editorOpen(form.Fg));
+    QWidget* amount = openEditor(form.Fg, 0, 3, '5');
+    QTest::keyClicks(amount, "00");
+    QTest::keyClick(amount, Qt::Key_Return);
+    QTRY_COMPARE(form.Fg->currentIndex().column(), 4);
+    QCOMPARE(form.sheet().rows.at(0).actId, kParty);
+    QCOMPARE(form.sheet().rows.at(0).amount, 500.0);
 }
 
 ZENTAVO_TEST_MAIN(TstOpBalGrid)

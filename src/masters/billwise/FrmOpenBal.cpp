@@ -68,9 +68,22 @@ FrmOpenBal::FrmOpenBal(bool older, QWidget* parent)
     // Edits reach the sheet after the editor has closed: a handler that rebuilds the grid or opens
     // the break-up must not run while the view is still committing the editor.
     connect(editors, &Documents::GridDelegate::committed, this, &FrmOpenBal::cellChanged);
+    // Enter in a cell's box moves on as Enter on the grid does, once the box has closed and the
+    // value is in: one Enter per cell. A name that found no account keeps its box (or the row
+    // stays without an account), and a grid rebuilt meanwhile has moved the cursor itself.
     connect(editors, &Documents::GridDelegate::entered, this, [this](int row, int col) {
-        if (col == ObCol::Side)
+        if (Fg->currentIndex() != m_rows->index(row, col) || Fg->indexWidget(Fg->currentIndex()))
+            return;
+        const bool hasAccount = row < m_sheet.rows.size() && m_sheet.rows.at(row).actId != 0;
+        if ((col == ObCol::Name || col == ObCol::Code) && !hasAccount)
+            return;
+        if (col == ObCol::Side) {
+            if (!m_older)
+                setCurrent(row, col + 1);
             sideConfirmed(row);
+            return;
+        }
+        moveOnFrom(row, col);
     });
 
     txtOpStkVal = new QLineEdit(this);
@@ -204,6 +217,15 @@ void FrmOpenBal::enterCell(int row, int col, const QString& text)
         sideConfirmed(row);
 }
 
+void FrmOpenBal::moveOnFrom(int row, int col)
+{
+    // One column right; from the remark to the code of the next row.
+    if (col >= ObCol::Remark)
+        setCurrent(m_older ? row : qMin(row + 1, m_rows->rowCount() - 1), ObCol::Code);
+    else
+        setCurrent(row, col + 1);
+}
+
 void FrmOpenBal::sideConfirmed(int row)
 {
     // Every confirmed side opens the bill-wise break-up of the row's account.
@@ -331,10 +353,8 @@ bool FrmOpenBal::eventFilter(QObject* watched, QEvent* event)
                 // Enter on the side as it stands confirms it, as the side box's Enter does.
                 setCurrent(row, col + 1);
                 sideConfirmed(row);
-            } else if (col >= ObCol::Remark) {
-                setCurrent(m_older ? row : qMin(row + 1, m_rows->rowCount() - 1), ObCol::Code);
             } else {
-                setCurrent(row, col + 1);
+                moveOnFrom(row, col);
             }
             return true;
         }

@@ -54,6 +54,7 @@ private:
     void showTotals();
     void cellChanged(int row, int col);
     void openBreakup(int row);
+    void moveOnFrom(int row, int col);
     void sideConfirmed(int row);
     bool saveOlder();
     void reportSaveError(const std::exception& e);

@@ -62,6 +62,15 @@ frmOpBalDEt::frmOpBalDEt(QWidget* parent) : QDialog(parent)
     fg->installEventFilter(this);
     // Reacts after the editor has closed, so that rows may be added or removed safely.
     connect(editors, &Documents::GridDelegate::committed, this, &frmOpBalDEt::cellChanged);
+    // Enter in a cell's box moves on as Enter on the grid does, once the value is in: one Enter
+    // per cell. A kind that was not found keeps the cursor where it is.
+    connect(editors, &Documents::GridDelegate::entered, this, [this](int row, int col) {
+        if (fg->currentIndex() != m_rows->index(row, col) || fg->indexWidget(fg->currentIndex()))
+            return;
+        if (col == DetCol::Kind && cell(row, DetCol::DocId).isEmpty())
+            return;
+        setCurrent(row, col >= DetCol::Amount ? DetCol::Kind : col + 1);
+    });
     connect(fg->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 const int previousRow = previous.row();
