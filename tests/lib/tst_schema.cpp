@@ -36,6 +36,7 @@ private Q_SLOTS:
     void missingFileIsAnError();
     void upToDateFileOpensWhileAnotherPcSaves();
     void upgradeWaitsForAnotherPcsSave();
+    void uniqueNamesWhereTheRowsAllowIt();
 };
 
 void TstSchema::parseCreateTable()
@@ -174,6 +175,40 @@ void TstSchema::upgradeWaitsForAnotherPcsSave()
     QVERIFY(db::schemaUpToDate(cn, "masters"));
     QCOMPARE(db::scalar(cn, "PRAGMA busy_timeout").toInt(), 100);
     db::setBusyTimeoutMs(2000);
+}
+
+void TstSchema::uniqueNamesWhereTheRowsAllowIt()
+{
+    TestDb t;
+    const auto hasIndex = [](const QSqlDatabase& cn, const QString& name) {
+        return db::exists(cn, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?", {name});
+    };
+    QSqlDatabase fresh = t.make("M1.sdb", db::FileKind::Masters);
+    for (const char* index : {"ActMstUniqueName", "ActGrpMstUniqueName", "PrdMstUniqueName",
+                              "PrdGrpMstUniqueName", "PrdGrpMnUniqueName"})
+        QVERIFY2(hasIndex(fresh, index), index);
+    db::exec(fresh, "INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (900, 1, 'Soap')");
+    QVERIFY_THROWS_EXCEPTION(
+        db::DbError, db::exec(fresh, "INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (901, 1, ' SOAP ')"));
+    db::exec(fresh, "INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (902, 2, 'Soap')"); // another company
+
+    // An older file with two products of one name opens; that index waits, the others are made.
+    const QString path = copyOfFreshFile(t, "M2.sdb", db::FileKind::Masters);
+    {
+        QSqlDatabase older = QSqlDatabase::addDatabase("QSQLITE", "older-build");
+        older.setDatabaseName(path);
+        QVERIFY(older.open());
+        QSqlQuery q(older);
+        QVERIFY(q.exec("DROP INDEX PrdMstUniqueName"));
+        QVERIFY(q.exec("DROP INDEX ActMstUniqueName"));
+        QVERIFY(q.exec("INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (1, 1, 'Soap'), (2, 1, 'soap ')"));
+        older.close();
+    }
+    QSqlDatabase::removeDatabase("older-build");
+    QSqlDatabase cn = db::openDataFile(path, db::FileKind::Masters);
+    QVERIFY(!hasIndex(cn, "PrdMstUniqueName"));
+    QVERIFY(hasIndex(cn, "ActMstUniqueName"));
+    QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM PrdMst WHERE NewId = 1").toInt(), 2);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSchema)

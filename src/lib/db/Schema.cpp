@@ -14,6 +14,7 @@ namespace db {
 namespace {
 
 const QString kSchemaRoot = QStringLiteral(":/schema/");
+constexpr int kConstraintCode = 19; // SQLITE_CONSTRAINT, the low byte of the extended codes
 
 QString readScript(const QString& path)
 {
@@ -68,6 +69,22 @@ QString unquote(QString name)
     if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'`' || name.front() == u'['))
         name = name.mid(1, name.size() - 2);
     return name;
+}
+
+// Unique indexes that stored rows may not allow yet: each is tried on its own, and one that
+// meets duplicates is left out (the saves' own checks still refuse new duplicates).
+void applyUniqueIndexes(const QSqlDatabase& cn, const QString& script)
+{
+    for (const QString& statement : splitStatements(readScript(script))) {
+        try {
+            Transaction attempt(cn);
+            exec(cn, statement);
+            attempt.commit();
+        } catch (const DbError& e) {
+            if ((e.number() & 0xff) != kConstraintCode)
+                throw;
+        }
+    }
 }
 
 } // namespace
@@ -177,6 +194,10 @@ void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
         const bool rows = script.endsWith(QStringLiteral(".rows.sql"));
         if (rows && !created)
             continue;
+        if (script.endsWith(QStringLiteral(".unique.sql"))) {
+            applyUniqueIndexes(cn, script);
+            continue;
+        }
         for (const QString& statement : splitStatements(readScript(script))) {
             TableDecl decl;
             if (rows || !parseCreateTable(statement, &decl)) {
