@@ -5,6 +5,21 @@
 #include <QRegularExpression>
 #include <cmath>
 
+namespace Documents {
+
+GridColumn column(const char* caption, int width, EditorKind editor, CellRule rule)
+{
+    GridColumn c;
+    c.caption = QString::fromLatin1(caption);
+    c.width = width;
+    c.editor = editor;
+    c.editable = editor != EditorKind::None;
+    c.rule = rule;
+    return c;
+}
+
+} // namespace Documents
+
 namespace Documents::CellText {
 
 double leadingNumber(const QString& text)

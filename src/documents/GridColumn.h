@@ -60,6 +60,10 @@ struct GridColumn
     }
 };
 
+// A column with its caption, width, editor and cell rule; editable when it has an editor. The
+// rest (range, decimals, entries, object name) is set on the value it returns.
+GridColumn column(const char* caption, int width, EditorKind editor, CellRule rule = CellRule::Plain);
+
 // The text a date cell shows.
 inline QString dateFormat()
 {

@@ -146,16 +146,8 @@ OnAccount onAccount(const Breakup& b, double opAmount, const QString& opSide)
 QList<Documents::GridColumn> gridColumns(std::function<QStringList()> kindNames)
 {
     using Documents::CellRule;
+    using Documents::column;
     using Documents::EditorKind;
-    auto column = [](const char* caption, int width, EditorKind editor, CellRule rule = CellRule::Plain) {
-        Documents::GridColumn c;
-        c.caption = QString::fromLatin1(caption);
-        c.width = width;
-        c.editor = editor;
-        c.editable = editor != EditorKind::None;
-        c.rule = rule;
-        return c;
-    };
     QList<Documents::GridColumn> columns{
         column("Doc Type", 130, EditorKind::List),
         column("Doc Prefix", 70, EditorKind::Text),

@@ -16,16 +16,8 @@ namespace OpBal {
 QList<Documents::GridColumn> gridColumns(bool older, std::function<QStringList()> accountNames)
 {
     using Documents::CellRule;
+    using Documents::column;
     using Documents::EditorKind;
-    auto column = [](const char* caption, int width, EditorKind editor, CellRule rule = CellRule::Plain) {
-        Documents::GridColumn c;
-        c.caption = QString::fromLatin1(caption);
-        c.width = width;
-        c.editor = editor;
-        c.editable = editor != EditorKind::None;
-        c.rule = rule;
-        return c;
-    };
     QList<Documents::GridColumn> columns{
         column("Sr.", 40, EditorKind::None, CellRule::Serial),
         column("Act.Code", 80, EditorKind::Text),
