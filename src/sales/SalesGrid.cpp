@@ -21,7 +21,8 @@ int salesGridCaptionWidth(const QString& caption)
 }
 
 // The edit kinds of the layout: 0 text, 1 number, 2 list, 3 not editable.
-GridColumn salesGridColumn(int number, const QString& caption, int kind, bool right, const char* list = nullptr)
+GridColumn salesGridColumn(int number, const QString& caption, int kind, bool right,
+                           const char* list = nullptr)
 {
     GridColumn c;
     c.number = number;

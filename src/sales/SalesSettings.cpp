@@ -82,18 +82,20 @@ QStringList missingOptionMessages(const SalesSettings& s)
         QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select 'Discount options'");
     QStringList messages;
     if (s.intDiscOption == 0)
-        messages << QStringLiteral("You have not defined that how the discount is to be calculated.") + discountMenu;
+        messages << QStringLiteral("You have not defined that how the discount is to be calculated.") +
+                        discountMenu;
     if (s.intTaxPlace == 0)
         messages << QStringLiteral("You had not defined where you want tax, in footer or in products.") +
                         discountMenu;
     if (s.intFreeQtyOption == 0)
-        messages << QStringLiteral("You have not defined Free Qty should be given or not.") +
-                        QStringLiteral(
-                            "Please go the menu 'Utilities\\Entry Form Settings' and select 'Free Qty Option'");
+        messages
+            << QStringLiteral("You have not defined Free Qty should be given or not.") +
+                   QStringLiteral(
+                       "Please go the menu 'Utilities\\Entry Form Settings' and select 'Free Qty Option'");
     if (s.intExumRateOption == 0)
         messages << QStringLiteral("You have not defined Exempted Rate should be or not.") +
-                        QStringLiteral(
-                            "Please go the menu 'Utlities\\Entry Form Settings' and select 'Exempted Rate Option'");
+                        QStringLiteral("Please go the menu 'Utlities\\Entry Form Settings' and select "
+                                       "'Exempted Rate Option'");
     return messages;
 }
 

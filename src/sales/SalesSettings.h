@@ -25,7 +25,8 @@ inline constexpr int kLorryReceipt = 257;
 
 struct SalesSettings
 {
-    int intSalColType = 0;      // Ext1 digit 1 as the opener read it: 1 hides columns 9 and 34, 2 hides 9, 3 hides 34
+    int intSalColType =
+        0; // Ext1 digit 1 as the opener read it: 1 hides columns 9 and 34, 2 hides 9, 3 hides 34
     int intDiscOption = 0;      // Ext1 2: 1 per cent of amount, 2 per litre, 3 per unit of quantity
     int intTaxPlace = 0;        // Ext1 4: 1 tax in the footer, 2 tax per row
     int intFreeQtyOption = 0;   // Ext1 5: 1 free quantity given, 2 not
@@ -42,16 +43,16 @@ struct SalesSettings
     int intRateListStyle = 0;   // Ext1 27
     QString strCapQty1;         // caption of column 5 (always the invoice form's row)
 
-    int intNegStock = 0;        // NewRes1 8: 0 allow, 1 refuse, 2 ask
-    int intPrdCodeRange = 0;    // NewRes1 13 = "1"
-    int intQtyInNarr = 0;       // NewRes1 17 = "1"
-    int intSalRatePick = 0;     // NewRes1 18 as a number (6: the party's latest quotation)
-    QString strSalRatePick;     // NewRes1 18, the character itself
-    int intSubDealer = 0;       // NewRes1 20 = "1"
-    int intAutoGenRate = 0;     // NewRes1 23
-    int intAutoPartyRate = 0;   // NewRes1 24
-    int intTaxPickMode = 0;     // 1 for the excise invoice, else NewRes1 25: 1 master, 2 purchase, 3 inclusive
-    int intDiscFromMaster = 0;  // NewRes1 27
+    int intNegStock = 0;       // NewRes1 8: 0 allow, 1 refuse, 2 ask
+    int intPrdCodeRange = 0;   // NewRes1 13 = "1"
+    int intQtyInNarr = 0;      // NewRes1 17 = "1"
+    int intSalRatePick = 0;    // NewRes1 18 as a number (6: the party's latest quotation)
+    QString strSalRatePick;    // NewRes1 18, the character itself
+    int intSubDealer = 0;      // NewRes1 20 = "1"
+    int intAutoGenRate = 0;    // NewRes1 23
+    int intAutoPartyRate = 0;  // NewRes1 24
+    int intTaxPickMode = 0;    // 1 for the excise invoice, else NewRes1 25: 1 master, 2 purchase, 3 inclusive
+    int intDiscFromMaster = 0; // NewRes1 27
     int intCreditLimitRule = 0; // NewRes1 28: 1 ask, 2 refuse, 3 allow
     int intChallanEffect = 0;   // NewRes1 32
     int intCreditLimitPwd = 0;  // NewRes1 33
@@ -59,8 +60,8 @@ struct SalesSettings
     int intSystemKind = 0;      // NewRes1 45: 0 standard, 1 mondha, 2 ginning mill
     int intKeepDeleted = 0;     // NewRes1 49: deleted bills stay under kind 207
 
-    int intRoundTaxes = 0;  // NewRes2 21
-    int intNoEditBill = 0;  // NewRes2 27
+    int intRoundTaxes = 0;   // NewRes2 21
+    int intNoEditBill = 0;   // NewRes2 27
     int intNoDeleteBill = 0; // NewRes2 28
 
     // The decimals rates are written with.
@@ -71,9 +72,9 @@ struct SalesSettings
 struct SettingsSource
 {
     int docId = kSalesInvoice;
-    int salColType = 0;     // set by the opener from the entry-form table
-    QString ext1;           // Ext1 of the window's entry-form row ("" without a row)
-    QString capQty1;        // CapQty1 of the invoice form's row
+    int salColType = 0; // set by the opener from the entry-form table
+    QString ext1;       // Ext1 of the window's entry-form row ("" without a row)
+    QString capQty1;    // CapQty1 of the invoice form's row
     CompanySettings::Strings company;
 };
 

@@ -71,7 +71,8 @@ private Q_SLOTS:
         SalesSettings noFree;
         noFree.intFreeQtyOption = 2;
         noFree.intExumRateOption = 2;
-        QTest::newRow("no free qty, no exempted rate") << noFree << false << without(kDefaultVisible, {7, 17});
+        QTest::newRow("no free qty, no exempted rate")
+            << noFree << false << without(kDefaultVisible, {7, 17});
 
         SalesSettings all;
         all.intShowCapQty1 = 1;
@@ -87,7 +88,9 @@ private Q_SLOTS:
         for (int type : {1, 2, 3}) {
             SalesSettings s;
             s.intSalColType = type;
-            const QList<int> hidden = type == 1 ? QList<int>{9, 34} : type == 2 ? QList<int>{9} : QList<int>{34};
+            const QList<int> hidden = type == 1   ? QList<int>{9, 34}
+                                      : type == 2 ? QList<int>{9}
+                                                  : QList<int>{34};
             QTest::addRow("column layout %d", type) << s << false << without(kDefaultVisible, hidden);
         }
 
@@ -127,7 +130,8 @@ private Q_SLOTS:
         s.intRateDecimals = 3;
         const QList<GridColumn> c = SalesGrid::columns(s, false);
         QCOMPARE(c.at(SalesGrid::kQty1).caption, QStringLiteral("Bags"));
-        QCOMPARE(c.at(SalesGrid::kProduct).caption, QStringLiteral("Product Name") + QString(69, QLatin1Char(' ')));
+        QCOMPARE(c.at(SalesGrid::kProduct).caption,
+                 QStringLiteral("Product Name") + QString(69, QLatin1Char(' ')));
         QCOMPARE(c.at(SalesGrid::kQty).caption, QStringLiteral("Qty       "));
         QCOMPARE(c.at(SalesGrid::kProduct).objectName, QStringLiteral("cmbPrd"));
         QCOMPARE(c.at(SalesGrid::kUnit).objectName, QStringLiteral("cmbUnit"));

@@ -51,8 +51,20 @@ private Q_SLOTS:
     void optionsReadTheirDigits()
     {
         SettingsSource src;
-        src.ext1 = ext1With({{2, 3}, {4, 1}, {5, 2}, {10, 1}, {11, 1}, {14, 1}, {15, 1}, {16, 1}, {17, 3},
-                             {19, 5}, {22, 1}, {23, 1}, {26, 1}, {27, 2}});
+        src.ext1 = ext1With({{2, 3},
+                             {4, 1},
+                             {5, 2},
+                             {10, 1},
+                             {11, 1},
+                             {14, 1},
+                             {15, 1},
+                             {16, 1},
+                             {17, 3},
+                             {19, 5},
+                             {22, 1},
+                             {23, 1},
+                             {26, 1},
+                             {27, 2}});
         src.capQty1 = QStringLiteral("Bags");
         src.salColType = 3;
         const SalesSettings s = settingsFrom(src);
@@ -130,8 +142,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("ext1");
         QTest::addColumn<QStringList>("starts");
-        const QString disc = QStringLiteral("You have not defined that how the discount is to be calculated.");
-        const QString tax = QStringLiteral("You had not defined where you want tax, in footer or in products.");
+        const QString disc =
+            QStringLiteral("You have not defined that how the discount is to be calculated.");
+        const QString tax =
+            QStringLiteral("You had not defined where you want tax, in footer or in products.");
         const QString free = QStringLiteral("You have not defined Free Qty should be given or not.");
         const QString exum = QStringLiteral("You have not defined Exempted Rate should be or not.");
         QTest::newRow("no row") << QString() << QStringList{disc, tax, free, exum};
@@ -156,8 +170,9 @@ private Q_SLOTS:
     {
         const QStringList messages = missingOptionMessages(SalesSettings{});
         QCOMPARE(messages.at(0),
-                 QStringLiteral("You have not defined that how the discount is to be calculated.Please go the menu "
-                                "'Utilities\\Entry Form Settings' and select 'Discount options'"));
+                 QStringLiteral(
+                     "You have not defined that how the discount is to be calculated.Please go the menu "
+                     "'Utilities\\Entry Form Settings' and select 'Discount options'"));
         QCOMPARE(messages.at(3),
                  QStringLiteral("You have not defined Exempted Rate should be or not.Please go the menu "
                                 "'Utlities\\Entry Form Settings' and select 'Exempted Rate Option'"));
@@ -172,9 +187,12 @@ private Q_SLOTS:
         QSqlDatabase sys = files.make(QStringLiteral("VMSYSDB.MDB"), db::FileKind::System);
         const QString sql = QStringLiteral("INSERT INTO FormDef (NewId, OldId, FormName, Ext1, CapQty1) "
                                            "VALUES (?, ?, ?, ?, ?)");
-        db::exec(set, sql, {1, 1, QStringLiteral("frmSalBilNew"), QStringLiteral("0100"), QStringLiteral("Bags")});
-        db::exec(set, sql, {1, 1, QStringLiteral("frmSalExMf"), QStringLiteral("0300"), QStringLiteral("Drums")});
-        db::exec(set, sql, {1, 2, QStringLiteral("frmSalBilNew"), QStringLiteral("0200"), QStringLiteral("Year2")});
+        db::exec(set, sql,
+                 {1, 1, QStringLiteral("frmSalBilNew"), QStringLiteral("0100"), QStringLiteral("Bags")});
+        db::exec(set, sql,
+                 {1, 1, QStringLiteral("frmSalExMf"), QStringLiteral("0300"), QStringLiteral("Drums")});
+        db::exec(set, sql,
+                 {1, 2, QStringLiteral("frmSalBilNew"), QStringLiteral("0200"), QStringLiteral("Year2")});
         db::exec(sys, QStringLiteral("INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, ?)"),
                  {QStringLiteral("00000002"), QString()});
 
