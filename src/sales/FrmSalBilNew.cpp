@@ -4,9 +4,9 @@
 #include "AccountStore.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
+#include "Globals.h"
 #include "GridDelegate.h"
 #include "GridRows.h"
-#include "Globals.h"
 #include "JZUtil01FieldDefs.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -96,8 +96,7 @@ void salBilFill(QComboBox* box, const QSqlDatabase& cn, const QString& sql, cons
 
 } // namespace
 
-FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent)
-    : QWidget(parent)
+FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmSalBilNew"));
     BlnSalOrOrd = !request.orderMode;
@@ -125,8 +124,9 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent)
     ShowBillFields(BlnSalOrOrd);
     PopulateMaster();
     SetKind();
-    const int fieldDocId =
-        lngDocId == Sales::kSalesReturn || lngDocId == Sales::kLabourInvoice ? Sales::kSalesInvoice : lngDocId;
+    const int fieldDocId = lngDocId == Sales::kSalesReturn || lngDocId == Sales::kLabourInvoice
+                               ? Sales::kSalesInvoice
+                               : lngDocId;
     JZUtil01::ApplyFormFieldDefs(this, fieldDocId);
     SetDefaults();
     LibFun01::InstallFormKeys(this);
@@ -146,11 +146,13 @@ void FrmSalBilNew::buildControls()
     TxtDocPrefix = salBilBox(QStringLiteral("TxtDocPrefix"), 20, this);
     txtDocNo = new QLineEdit(this);
     txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
-    txtDocNo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), txtDocNo));
+    txtDocNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), txtDocNo));
     dtpDate = salBilDate(QStringLiteral("dtpDate"), this);
     TxtDueDays = new QLineEdit(this);
     TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
-    TxtDueDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
+    TxtDueDays->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
     DTPDueDate = salBilDate(QStringLiteral("DTPDueDate"), this);
     optCash = new QRadioButton(QStringLiteral("Cash"), this);
     optCash->setObjectName(QStringLiteral("optCash"));
@@ -169,7 +171,7 @@ void FrmSalBilNew::buildControls()
     header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
     header->addWidget(dtpDate, 0, 4);
     lblDueDays = label(QStringLiteral("Due Days"), TxtDueDays);
-    lblDueDays->setObjectName(QStringLiteral("lblDueDays"));
+    lblDueDays->setObjectName(QStringLiteral("LblDueDay"));
     header->addWidget(lblDueDays, 0, 5);
     header->addWidget(TxtDueDays, 0, 6);
     header->addWidget(DTPDueDate, 0, 7);
@@ -179,7 +181,7 @@ void FrmSalBilNew::buildControls()
     header->addWidget(TxtParty, 1, 3);
     header->addWidget(CmbParty, 1, 4, 1, 4);
     lblActName = label(QStringLiteral("Sales Account :"), txtActCode);
-    lblActName->setObjectName(QStringLiteral("lblActName"));
+    lblActName->setObjectName(QStringLiteral("LblDocAct"));
     header->addWidget(lblActName, 2, 0, 1, 2);
     header->addWidget(txtActCode, 2, 2);
     header->addWidget(cmbActName, 2, 3, 1, 2);
@@ -194,6 +196,7 @@ void FrmSalBilNew::buildControls()
     Fg = new QTableView(this);
     Fg->setObjectName(QStringLiteral("Fg"));
     Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg->verticalHeader()->hide();
 
     CmdNew = FormButtons::make(QStringLiteral("&New"), QStringLiteral("CmdNew"), this);
     CmdEdit = FormButtons::make(QStringLiteral("&Edit"), QStringLiteral("CmdEdit"), this);
@@ -206,7 +209,8 @@ void FrmSalBilNew::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
-    layout->addLayout(FormButtons::row({CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
+    layout->addLayout(
+        FormButtons::row({CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
 
     setTabOrder(TxtDocPrefix, txtDocNo);
     setTabOrder(txtDocNo, dtpDate);
@@ -259,7 +263,7 @@ void FrmSalBilNew::DesignGrid()
 void FrmSalBilNew::ShowBillFields(bool show)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{lblDueDays, TxtDueDays, DTPDueDate, optCash, optCredit,
-                                                       lblActName, txtActCode, cmbActName})
+                                                      lblActName, txtActCode, cmbActName})
         w->setVisible(show);
 }
 
@@ -271,7 +275,8 @@ void FrmSalBilNew::SetKind()
     if (!BlnSalOrOrd && windowTitle().isEmpty())
         setWindowTitle(QStringLiteral("Sales Order"));
     if (lngDocId == Sales::kDeliveryChallan) {
-        for (QWidget* w : std::initializer_list<QWidget*>{lblActName, txtActCode, cmbActName, lblSMan, txtSMan, cmbSMan})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{lblActName, txtActCode, cmbActName, lblSMan, txtSMan, cmbSMan})
             w->setVisible(false);
     }
     if (lngDocId == Sales::kLorryReceipt) {
@@ -291,8 +296,9 @@ void FrmSalBilNew::PopulateMaster()
     try {
         fillParties();
         salBilFill(cmbActName, s.cnMaster,
-                   QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                  "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType = 'SALE' ORDER BY ActName"),
+                   QStringLiteral(
+                       "SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                       "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType = 'SALE' ORDER BY ActName"),
                    {s.intCompId});
         if (lngDocId == Sales::kLorryReceipt)
             salBilFill(cmbSMan, s.cnMaster,
@@ -356,13 +362,15 @@ void FrmSalBilNew::setState(State state)
             continue;
         w->setEnabled(entering);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, CmdNew, CmdSearch})
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, CmdNew})
         w->setEnabled(opened);
+    // Searching, editing, deleting and printing saved documents come with the loader.
+    CmdSearch->setEnabled(false);
     CmdCancel->setEnabled(true);
     CmdClose->setEnabled(true);
-    CmdEdit->setEnabled(state == State::Viewing);
-    CmdDelete->setEnabled(state == State::Viewing);
-    CmdPrint->setEnabled(state == State::Viewing);
+    CmdEdit->setEnabled(false);
+    CmdDelete->setEnabled(false);
+    CmdPrint->setEnabled(false);
     Fg->setEnabled(entering || state == State::Viewing);
     CmdEdit->setVisible(m_settings.intNoEditBill != 1);
     CmdDelete->setVisible(m_settings.intNoDeleteBill != 1);
@@ -410,10 +418,11 @@ void FrmSalBilNew::SetDefaults()
 
 void FrmSalBilNew::prefixLeft()
 {
-    if (m_state != State::Opened || !BlnSalOrOrd)
+    if (m_state != State::Opened || !BlnSalOrOrd || focusLeftTheWindow())
         return;
     try {
-        txtDocNo->setText(QString::number(SalesHeaderStore::nextNumber(g().cnYear, key(), TxtDocPrefix->text())));
+        txtDocNo->setText(
+            QString::number(SalesHeaderStore::nextNumber(g().cnYear, key(), TxtDocPrefix->text())));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -421,7 +430,8 @@ void FrmSalBilNew::prefixLeft()
 
 void FrmSalBilNew::numberLeft()
 {
-    if (m_state != State::Opened || FormButtons::focusGoesToLeaving())
+    // A message box of the check takes the focus, which ends the edit a second time.
+    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     if (txtDocNo->text().trimmed().isEmpty())
         return;
@@ -459,7 +469,7 @@ void FrmSalBilNew::numberLeft()
 void FrmSalBilNew::dateLeft()
 {
     const Globals& s = g();
-    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid())
+    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || focusLeftTheWindow())
         return;
     const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, dtpDate->date());
     if (kept != dtpDate->date())
@@ -483,12 +493,13 @@ void FrmSalBilNew::dueDateEdited()
 
 void FrmSalBilNew::partyCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || TxtParty->text().trimmed().isEmpty())
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+        TxtParty->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
         const auto a = SalesHeaderStore::accountByCode(s.cnMaster, s.intCompId, TxtParty->text(),
-                                                      SalesHeaderStore::partyGroupTypes(cashSale()));
+                                                       SalesHeaderStore::partyGroupTypes(cashSale()));
         if (a.actId == 0 || !a.inGroups) {
             Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None, QString());
             if (a.actId != 0) {
@@ -528,7 +539,7 @@ void FrmSalBilNew::partyNameLeft()
     const Globals& s = g();
     try {
         const auto a = SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name,
-                                                      SalesHeaderStore::partyGroupTypes(cashSale()));
+                                                       SalesHeaderStore::partyGroupTypes(cashSale()));
         if (a.actId != 0 && a.inGroups) {
             if (m_accountAdded && CmbParty->findData(a.actId) < 0)
                 CmbParty->addItem(a.name.toUpper(), a.actId);
@@ -540,9 +551,10 @@ void FrmSalBilNew::partyNameLeft()
             return;
         }
         if (a.actId != 0) {
-            const Msg::Answer answer = Msg::show(QStringLiteral("There is no party with this name.\n Do you want "
-                                                                "to add new one?"),
-                                                 Msg::Icon::Question, QString(), Msg::Buttons::YesNo);
+            const Msg::Answer answer =
+                Msg::show(QStringLiteral("There is no party with this name.\n Do you want "
+                                         "to add new one?"),
+                          Msg::Icon::Question, QString(), Msg::Buttons::YesNo);
             if (answer != Msg::Answer::Yes) {
                 TxtParty->clear();
                 TxtParty->setProperty("Tag", QVariant());
@@ -560,12 +572,13 @@ void FrmSalBilNew::partyNameLeft()
 
 void FrmSalBilNew::accountCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || txtActCode->text().trimmed().isEmpty())
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+        txtActCode->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
         const auto a = SalesHeaderStore::accountByCode(s.cnMaster, s.intCompId, txtActCode->text(),
-                                                      {QStringLiteral("SALE")});
+                                                       {QStringLiteral("SALE")});
         if (a.actId == 0 || !a.inGroups) {
             Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None, QString());
             if (a.actId != 0) {
@@ -584,7 +597,7 @@ void FrmSalBilNew::accountCodeLeft()
 
 void FrmSalBilNew::accountNameLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving())
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString name = cmbActName->currentText().trimmed();
     if (name.isEmpty()) {
@@ -594,7 +607,8 @@ void FrmSalBilNew::accountNameLeft()
     }
     const Globals& s = g();
     try {
-        const auto a = SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name, {QStringLiteral("SALE")});
+        const auto a =
+            SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name, {QStringLiteral("SALE")});
         if (a.actId <= 0) {
             Msg::show(QStringLiteral("There is no account with this name!"), Msg::Icon::Warning,
                       QStringLiteral("Search message"));
@@ -617,7 +631,8 @@ void FrmSalBilNew::accountNameLeft()
 
 void FrmSalBilNew::salesmanCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || txtSMan->text().trimmed().isEmpty())
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+        txtSMan->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {

@@ -8,8 +8,8 @@ namespace SalesForms {
 void registerForms()
 {
     FormRegistry::add(
-        QStringLiteral("FrmSalBilNew"), [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); },
-        false);
+        QStringLiteral("FrmSalBilNew"),
+        [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); }, false);
 }
 
 } // namespace SalesForms

@@ -15,10 +15,11 @@ Account salesHeaderAccount(const QSqlDatabase& cn, int companyId, const QString&
                            const QStringList& groupTypes)
 {
     Account a;
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("SELECT ActId, ActName, ActUsrCode1 FROM ActMst WHERE NewId = ? AND ") +
-                               where + QStringLiteral(" ORDER BY ActId LIMIT 1"),
-                           {companyId, value});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("SELECT ActId, ActName, ActUsrCode1 FROM ActMst WHERE NewId = ? AND ") +
+                     where + QStringLiteral(" ORDER BY ActId LIMIT 1"),
+                 {companyId, value});
     if (!q.next())
         return a;
     a.actId = q.value(0).toLongLong();
@@ -31,14 +32,16 @@ Account salesHeaderAccount(const QSqlDatabase& cn, int companyId, const QString&
             marks << QStringLiteral("?");
             params << t;
         }
-        a.inGroups = db::exists(cn,
-                                QStringLiteral("SELECT 1 FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                               "ActGrpMst.ActGrpId WHERE ActMst.ActId = ? AND ActGrpType IN (") +
-                                    marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                params);
+        a.inGroups =
+            db::exists(cn,
+                       QStringLiteral("SELECT 1 FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                                      "ActGrpMst.ActGrpId WHERE ActMst.ActId = ? AND ActGrpType IN (") +
+                           marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                       params);
     }
     const QVariant days = db::scalar(
-        cn, QStringLiteral("SELECT ActLimitDays FROM ActLimit WHERE ActId = ? AND NewId = ? ORDER BY ActLimitId"),
+        cn,
+        QStringLiteral("SELECT ActLimitDays FROM ActLimit WHERE ActId = ? AND NewId = ? ORDER BY ActLimitId"),
         {a.actId, companyId});
     a.dueDays = days.isNull() ? QString() : QString::number(days.toLongLong());
     return a;
@@ -48,24 +51,24 @@ Account salesHeaderAccount(const QSqlDatabase& cn, int companyId, const QString&
 
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix)
 {
-    const QVariant max = db::scalar(cnYear,
-                                    QStringLiteral("SELECT MAX(DocNo) FROM SP WHERE NewId = ? AND OldId = ? AND "
-                                                   "UPPER(TRIM(DocPref)) = ? AND (DocId = ? OR DocId = ?)"),
-                                    {key.companyId, key.yearId, prefix.trimmed().toUpper(), key.docId,
-                                     kDeletedBillKind});
+    const QVariant max =
+        db::scalar(cnYear,
+                   QStringLiteral("SELECT MAX(DocNo) FROM SP WHERE NewId = ? AND OldId = ? AND "
+                                  "UPPER(TRIM(DocPref)) = ? AND (DocId = ? OR DocId = ?)"),
+                   {key.companyId, key.yearId, prefix.trimmed().toUpper(), key.docId, kDeletedBillKind});
     return max.isNull() ? 1 : max.toLongLong() + 1;
 }
 
 NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix, qint64 number,
                         qint64* spId)
 {
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("SELECT SP.SPId, SP.DocId FROM SP WHERE SP.NewId = ? AND SP.OldId = ? AND "
-                                          "(SP.DocId = ? OR SP.DocId = ?) AND UPPER(TRIM(SP.DocPref)) = ? AND "
-                                          "SP.DocNo = ? AND EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SPId = "
-                                          "SP.SPId) ORDER BY SP.SPId"),
-                           {key.companyId, key.yearId, key.docId, kDeletedBillKind, prefix.trimmed().toUpper(),
-                            number});
+    QSqlQuery q = db::exec(
+        cnYear,
+        QStringLiteral("SELECT SP.SPId, SP.DocId FROM SP WHERE SP.NewId = ? AND SP.OldId = ? AND "
+                       "(SP.DocId = ? OR SP.DocId = ?) AND UPPER(TRIM(SP.DocPref)) = ? AND "
+                       "SP.DocNo = ? AND EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SPId = "
+                       "SP.SPId) ORDER BY SP.SPId"),
+        {key.companyId, key.yearId, key.docId, kDeletedBillKind, prefix.trimmed().toUpper(), number});
     if (!q.next())
         return NumberState::Free;
     if (q.value(1).toInt() == kDeletedBillKind)
@@ -86,7 +89,8 @@ QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key)
 
 QStringList partyGroupTypes(bool cashSale)
 {
-    QStringList types{QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PRTY")};
+    QStringList types{QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"),
+                      QStringLiteral("PRTY")};
     if (cashSale)
         types << QStringLiteral("CASH");
     return types;

@@ -29,7 +29,8 @@ void salBilWindowData()
              QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
                             "VALUES (?, 'Gupta Traders', 4, 1, 1, 'GUP')"),
              {kDebtor});
-    db::exec(g().cnMaster, QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDays) VALUES (1, ?, 30)"),
+    db::exec(g().cnMaster,
+             QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDays) VALUES (1, ?, 30)"),
              {kDebtor});
     for (int n = 1; n <= 8; ++n) {
         db::exec(g().cnYear,
@@ -40,8 +41,11 @@ void salBilWindowData()
     }
 }
 
-void salBilLeaveLine(QLineEdit* box)
+// Types into the box and ends the edit there, as the operator does.
+void salBilType(QLineEdit* box, const QString& text)
 {
+    box->setFocus();
+    box->setText(text);
     Q_EMIT box->editingFinished();
     QCoreApplication::processEvents();
 }
@@ -68,6 +72,8 @@ private Q_SLOTS:
         AccountForms::registerForms();
         m_window = SettingsFixture::mainWindow();
         m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
     void cleanup()
     {
@@ -99,9 +105,11 @@ private Q_SLOTS:
     {
         db::exec(g().cnSet, QStringLiteral("DELETE FROM FormDef"));
         MsgRecorder msgs;
-        auto* form = qobject_cast<FrmSalBilNew*>(WindowHost::openForm(
-            FormRequest{.formName = QStringLiteral("FrmSalBilNew"), .docId = 7, .caption = QStringLiteral("Sales Invoice"),
-                        .variant = 1}));
+        auto* form = qobject_cast<FrmSalBilNew*>(
+            WindowHost::openForm(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
+                                             .docId = 7,
+                                             .caption = QStringLiteral("Sales Invoice"),
+                                             .variant = 1}));
         QVERIFY(form);
         QCOMPARE(msgs.count(), 4);
         for (const Msg::Shown& shown : msgs.shown()) {
@@ -118,18 +126,15 @@ private Q_SLOTS:
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
-        prefix->setText(QStringLiteral("a"));
-        salBilLeaveLine(prefix);
+        salBilType(prefix, QStringLiteral("a"));
         QCOMPARE(number->text(), QStringLiteral("9"));
 
-        number->setText(QStringLiteral("8"));
-        salBilLeaveLine(number);
+        salBilType(number, QStringLiteral("8"));
         QCOMPARE(msgs.last().text, QStringLiteral("This is deleted bill."));
         QCOMPARE(msgs.last().icon, Msg::Icon::Warning);
         QVERIFY(number->isEnabled());
 
-        number->setText(QStringLiteral("9"));
-        salBilLeaveLine(number);
+        salBilType(number, QStringLiteral("9"));
         QVERIFY(!number->isEnabled());
         QVERIFY(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->isEnabled());
     }
@@ -140,22 +145,23 @@ private Q_SLOTS:
         FrmSalBilNew* form = openInvoice();
         QVERIFY(form);
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
-        number->setText(QStringLiteral("20"));
-        salBilLeaveLine(number);
+        salBilType(number, QStringLiteral("20"));
 
         // A date before the year becomes its first day, after the message.
         auto* date = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"));
         date->setDate(QDate(2024, 3, 10));
+        date->setFocus();
         Q_EMIT date->editingFinished();
         QCOMPARE(date->date(), QDate(2024, 4, 1));
-        QVERIFY(msgs.last().text.startsWith(QStringLiteral("Date is ealier than the selected financial year.")));
+        QVERIFY(
+            msgs.last().text.startsWith(QStringLiteral("Date is ealier than the selected financial year.")));
 
         // A party chosen by name brings its credit days and the due date.
         auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
-        party->setEditText(QStringLiteral("gupta traders"));
-        salBilLeaveLine(party->lineEdit());
+        salBilType(party->lineEdit(), QStringLiteral("gupta traders"));
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QStringLiteral("GUP"));
-        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toLongLong(), kDebtor);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toLongLong(),
+                 kDebtor);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->text(), QStringLiteral("30"));
         QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DTPDueDate"))->date(), QDate(2024, 5, 1));
 
@@ -177,23 +183,22 @@ private Q_SLOTS:
         FrmSalBilNew* form = openInvoice();
         QVERIFY(form);
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
-        number->setText(QStringLiteral("21"));
-        salBilLeaveLine(number);
+        salBilType(number, QStringLiteral("21"));
         auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
 
         msgs.queueAnswer(Msg::Answer::No);
-        party->setEditText(QStringLiteral("Mehta Stores"));
-        salBilLeaveLine(party->lineEdit());
-        QCOMPARE(msgs.last().text, QStringLiteral("There is no party with this name.\n Do you want to add new one?"));
+        salBilType(party->lineEdit(), QStringLiteral("Mehta Stores"));
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("There is no party with this name.\n Do you want to add new one?"));
         QVERIFY(!m_window->findChild<frmActMst*>());
 
         msgs.clear();
-        party->setEditText(QStringLiteral("new buyer"));
-        salBilLeaveLine(party->lineEdit());
+        salBilType(party->lineEdit(), QStringLiteral("new buyer"));
         QCOMPARE(msgs.count(), 0);
         auto* master = m_window->findChild<frmActMst*>();
         QVERIFY(master);
-        QCOMPARE(master->findChild<QLineEdit*>(QStringLiteral("txtActName"))->text(), QStringLiteral("NEW BUYER"));
+        QCOMPARE(master->findChild<QLineEdit*>(QStringLiteral("txtActName"))->text(),
+                 QStringLiteral("NEW BUYER"));
     }
 };
 
