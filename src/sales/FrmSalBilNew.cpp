@@ -11,6 +11,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "ReportRuns.h"
 #include "SalesGrid.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -128,6 +129,13 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
                                ? Sales::kSalesInvoice
                                : lngDocId;
     JZUtil01::ApplyFormFieldDefs(this, fieldDocId);
+    // The largest key plus one would give two windows opened at once the same key, on one PC or
+    // two; a work-file run id is never given twice.
+    try {
+        m_tempLanId = ReportRuns::newRunId(g().cnWork);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
     SetDefaults();
     LibFun01::InstallFormKeys(this);
     if (!request.caption.isEmpty())

@@ -35,6 +35,10 @@ public:
     int intDecide = 0;
     qint64 lngTrnId = 0; // document on screen; 0 a new one
 
+    // The key of this window's temporary rows in the work file: no other window, on this PC or
+    // another sharing the data folder, gets the same one.
+    qint64 intTempLanId() const { return m_tempLanId; }
+
     const Sales::SalesSettings& settings() const { return m_settings; }
     Documents::GridRows* rows() const { return m_rows; }
 
@@ -73,6 +77,7 @@ private:
     bool focusLeftTheWindow() const;
 
     Sales::SalesSettings m_settings;
+    qint64 m_tempLanId = 0;
     State m_state = State::Opened;
     bool m_accountAdded = false;
     bool m_settingDates = false;

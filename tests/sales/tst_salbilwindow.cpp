@@ -99,6 +99,10 @@ private Q_SLOTS:
         FrmSalBilNew* second = openInvoice();
         QVERIFY(second);
         QVERIFY(second != form);
+        // Each keeps its own temporary rows.
+        QVERIFY(form->intTempLanId() > 0);
+        QVERIFY(second->intTempLanId() > 0);
+        QVERIFY(form->intTempLanId() != second->intTempLanId());
     }
 
     void opensWithoutEntryFormSettings()
