@@ -12,6 +12,7 @@
 #include "WindowHost.h"
 #include "frmActMst.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -103,6 +104,30 @@ private Q_SLOTS:
         QVERIFY(form->intTempLanId() > 0);
         QVERIFY(second->intTempLanId() > 0);
         QVERIFY(form->intTempLanId() != second->intTempLanId());
+    }
+
+    // The sales order keeps one window; the challan has no sales account or salesman.
+    void otherKindsFromTheirMenus()
+    {
+        MsgRecorder msgs;
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        QCOMPARE(order->windowTitle(), QStringLiteral("Sales Order"));
+        QVERIFY(!order->BlnSalOrOrd);
+        QCOMPARE(order->lngDocId, 2);
+        QVERIFY(order->rows()->column(SalesGrid::kChallanNo).hidden());
+        QVERIFY(order->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->isHidden());
+        m_window->action(QStringLiteral("mnuSO1"))->trigger();
+        QCOMPARE(m_window->findChildren<FrmSalBilNew*>().size(), 1);
+
+        auto* challan = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuDC1");
+        QVERIFY(challan);
+        QCOMPARE(challan->lngDocId, 10);
+        QVERIFY(challan->BlnSalOrOrd);
+        QVERIFY(!challan->rows()->column(SalesGrid::kChallanNo).hidden());
+        QVERIFY(challan->findChild<QComboBox*>(QStringLiteral("cmbSMan"))->isHidden());
+        QVERIFY(challan->findChild<QComboBox*>(QStringLiteral("cmbActName"))->isHidden());
+        QVERIFY(!challan->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->isHidden());
     }
 
     void opensWithoutEntryFormSettings()

@@ -38,7 +38,8 @@ void salesHeaderBills(const QSqlDatabase& year)
         db::exec(year,
                  QStringLiteral("INSERT INTO SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate) "
                                 "VALUES (?, ?, ?, ?, 1, ?, ?)"),
-                 {b.spId, QString::fromLatin1(b.prefix), b.number, b.company, b.docId, QString::fromLatin1(b.date)});
+                 {b.spId, QString::fromLatin1(b.prefix), b.number, b.company, b.docId,
+                  QString::fromLatin1(b.date)});
         if (b.lines)
             db::exec(year, QStringLiteral("INSERT INTO SPDet (SpId, SrNo) VALUES (?, 1)"), {b.spId});
     }
@@ -128,7 +129,8 @@ private Q_SLOTS:
                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) VALUES "
                                 "(120, 'Gupta Traders', 4, 1, 'GUP'), (121, 'Counter Cash', 2, 1, 'CSH'), "
                                 "(122, 'Other Co Party', 4, 2, 'OTH')"));
-        db::exec(m_master, QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDays) VALUES (1, 120, 45)"));
+        db::exec(m_master,
+                 QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDays) VALUES (1, 120, 45)"));
 
         Account a = accountByName(m_master, 1, QStringLiteral("  gupta traders "), partyGroupTypes(false));
         QCOMPARE(a.actId, qint64(120));
@@ -143,8 +145,10 @@ private Q_SLOTS:
         QCOMPARE(a.dueDays, QString());
         QVERIFY(accountByCode(m_master, 1, QStringLiteral("CSH"), partyGroupTypes(true)).inGroups);
 
-        QCOMPARE(accountByName(m_master, 1, QStringLiteral("Other Co Party"), partyGroupTypes(true)).actId, qint64(0));
-        QCOMPARE(accountByName(m_master, 1, QStringLiteral("Nobody"), partyGroupTypes(true)).actId, qint64(0));
+        QCOMPARE(accountByName(m_master, 1, QStringLiteral("Other Co Party"), partyGroupTypes(true)).actId,
+                 qint64(0));
+        QCOMPARE(accountByName(m_master, 1, QStringLiteral("Nobody"), partyGroupTypes(true)).actId,
+                 qint64(0));
     }
 };
 
