@@ -1,0 +1,700 @@
+#include "FrmSalBilNew.h"
+
+#include "AccountForms.h"
+#include "AccountStore.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridRows.h"
+#include "JZUtil01FieldDefs.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "ReportRuns.h"
+#include "SalesGrid.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+struct SalBilKind
+{
+    int intDecide;
+    int docId;
+    const char* caption;
+};
+
+// The kinds the window serves, with the caption its own set-up gives each.
+constexpr SalBilKind kSalBilKinds[] = {
+    {1, Sales::kSalesInvoice, "Sales Invoice"},
+    {2, Sales::kSalesOrder, "Sales Order"},
+    {3, Sales::kDeliveryChallan, "Delivery Challan"},
+    {4, Sales::kSalesReturn, "Sales Return"},
+    {5, Sales::kProforma, "Proforma Invoice"},
+    {6, Sales::kExciseInvoice, "Sales Invoice excise manufacturing"},
+    {7, Sales::kLabourInvoice, "Sales Invoice Labour Charges"},
+    {8, Sales::kLorryReceipt, "Lorry Receipt"},
+};
+
+// A look-up box refuses the single quote, as every box of the program does.
+void salBilNoQuote(QLineEdit* box)
+{
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
+}
+
+QComboBox* salBilList(const QString& name, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    salBilNoQuote(box->lineEdit());
+    return box;
+}
+
+QLineEdit* salBilBox(const QString& name, int maxLength, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    salBilNoQuote(box);
+    return box;
+}
+
+QDateEdit* salBilDate(const QString& name, QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return d;
+}
+
+void salBilFill(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const db::Params& params)
+{
+    const QString typed = box->currentText();
+    box->clear();
+    QSqlQuery q = db::exec(cn, sql, params);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+    box->setCurrentIndex(-1);
+    box->setEditText(typed);
+}
+
+} // namespace
+
+FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmSalBilNew"));
+    BlnSalOrOrd = !request.orderMode;
+    intDecide = request.variant;
+    if (request.docId > 0)
+        lngDocId = request.docId;
+    if (!BlnSalOrOrd)
+        lngDocId = Sales::kSalesOrder;
+    for (const SalBilKind& k : kSalBilKinds)
+        if (k.intDecide == intDecide)
+            lngDocId = BlnSalOrOrd || intDecide == 2 ? k.docId : lngDocId;
+
+    const Globals& s = g();
+    try {
+        m_settings = Sales::settingsFrom(
+            Sales::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId, lngDocId, request.columnLayout));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information message"));
+    }
+    for (const QString& message : Sales::missingOptionMessages(m_settings))
+        Msg::show(message, Msg::Icon::Information, Sales::kMissingOptionTitle);
+
+    buildControls();
+    DesignGrid();
+    ShowBillFields(BlnSalOrOrd);
+    PopulateMaster();
+    SetKind();
+    const int fieldDocId = lngDocId == Sales::kSalesReturn || lngDocId == Sales::kLabourInvoice
+                               ? Sales::kSalesInvoice
+                               : lngDocId;
+    JZUtil01::ApplyFormFieldDefs(this, fieldDocId);
+    // The largest key plus one would give two windows opened at once the same key, on one PC or
+    // two; a work-file run id is never given twice.
+    try {
+        m_tempLanId = ReportRuns::newRunId(g().cnWork);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    SetDefaults();
+    LibFun01::InstallFormKeys(this);
+    if (!request.caption.isEmpty())
+        setWindowTitle(request.caption);
+}
+
+void FrmSalBilNew::buildControls()
+{
+    auto* header = new QGridLayout;
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+
+    TxtDocPrefix = salBilBox(QStringLiteral("TxtDocPrefix"), 20, this);
+    txtDocNo = new QLineEdit(this);
+    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
+    txtDocNo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), txtDocNo));
+    dtpDate = salBilDate(QStringLiteral("dtpDate"), this);
+    TxtDueDays = new QLineEdit(this);
+    TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
+    TxtDueDays->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
+    DTPDueDate = salBilDate(QStringLiteral("DTPDueDate"), this);
+    optCash = new QRadioButton(QStringLiteral("Cash"), this);
+    optCash->setObjectName(QStringLiteral("optCash"));
+    optCredit = new QRadioButton(QStringLiteral("Credit"), this);
+    optCredit->setObjectName(QStringLiteral("optCredit"));
+    TxtParty = salBilBox(QStringLiteral("TxtParty"), 50, this);
+    CmbParty = salBilList(QStringLiteral("CmbParty"), this);
+    txtActCode = salBilBox(QStringLiteral("txtActCode"), 50, this);
+    cmbActName = salBilList(QStringLiteral("cmbActName"), this);
+    txtSMan = salBilBox(QStringLiteral("txtSMan"), 50, this);
+    cmbSMan = salBilList(QStringLiteral("cmbSMan"), this);
+
+    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(TxtDocPrefix, 0, 1);
+    header->addWidget(txtDocNo, 0, 2);
+    header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
+    header->addWidget(dtpDate, 0, 4);
+    lblDueDays = label(QStringLiteral("Due Days"), TxtDueDays);
+    lblDueDays->setObjectName(QStringLiteral("LblDueDay"));
+    header->addWidget(lblDueDays, 0, 5);
+    header->addWidget(TxtDueDays, 0, 6);
+    header->addWidget(DTPDueDate, 0, 7);
+    header->addWidget(optCash, 1, 0);
+    header->addWidget(optCredit, 1, 1);
+    header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 2);
+    header->addWidget(TxtParty, 1, 3);
+    header->addWidget(CmbParty, 1, 4, 1, 4);
+    lblActName = label(QStringLiteral("Sales Account :"), txtActCode);
+    lblActName->setObjectName(QStringLiteral("LblDocAct"));
+    header->addWidget(lblActName, 2, 0, 1, 2);
+    header->addWidget(txtActCode, 2, 2);
+    header->addWidget(cmbActName, 2, 3, 1, 2);
+    lblSMan = label(QStringLiteral("Salesman"), txtSMan);
+    lblSMan->setObjectName(QStringLiteral("lblSMan"));
+    header->addWidget(lblSMan, 2, 5);
+    header->addWidget(txtSMan, 2, 6);
+    header->addWidget(cmbSMan, 2, 7);
+    header->setColumnStretch(4, 1);
+    header->setColumnStretch(7, 1);
+
+    Fg = new QTableView(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg->verticalHeader()->hide();
+
+    CmdNew = FormButtons::make(QStringLiteral("&New"), QStringLiteral("CmdNew"), this);
+    CmdEdit = FormButtons::make(QStringLiteral("&Edit"), QStringLiteral("CmdEdit"), this);
+    CmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("CmdDelete"), this);
+    CmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("CmdSearch"), this);
+    CmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), this);
+    CmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"), this);
+    CmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"), this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(Fg, 1);
+    layout->addLayout(
+        FormButtons::row({CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
+
+    setTabOrder(TxtDocPrefix, txtDocNo);
+    setTabOrder(txtDocNo, dtpDate);
+    setTabOrder(dtpDate, TxtDueDays);
+    setTabOrder(TxtDueDays, DTPDueDate);
+    setTabOrder(DTPDueDate, optCash);
+    setTabOrder(optCash, optCredit);
+    setTabOrder(optCredit, TxtParty);
+    setTabOrder(TxtParty, CmbParty);
+    setTabOrder(CmbParty, txtActCode);
+    setTabOrder(txtActCode, cmbActName);
+    setTabOrder(cmbActName, txtSMan);
+    setTabOrder(txtSMan, cmbSMan);
+    setTabOrder(cmbSMan, Fg);
+
+    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
+    connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::numberLeft);
+    connect(dtpDate, &QDateEdit::editingFinished, this, &FrmSalBilNew::dateLeft);
+    connect(TxtDueDays, &QLineEdit::textEdited, this, &FrmSalBilNew::dueDaysEdited);
+    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalBilNew::dueDateEdited);
+    connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalBilNew::partyCodeLeft);
+    connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalBilNew::partyNameLeft);
+    connect(txtActCode, &QLineEdit::editingFinished, this, &FrmSalBilNew::accountCodeLeft);
+    connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalBilNew::accountNameLeft);
+    connect(txtSMan, &QLineEdit::editingFinished, this, &FrmSalBilNew::salesmanCodeLeft);
+    connect(cmbSMan->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalBilNew::salesmanNameLeft);
+    connect(optCash, &QRadioButton::toggled, this, [this](bool) {
+        if (m_state == State::Viewing)
+            return;
+        TxtParty->clear();
+        TxtParty->setProperty("Tag", QVariant());
+        fillParties();
+    });
+    connect(CmdNew, &QPushButton::clicked, this, [this] {
+        prefixLeft();
+        numberLeft();
+    });
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmSalBilNew::cancel);
+    connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void FrmSalBilNew::DesignGrid()
+{
+    m_rows = new Documents::GridRows(SalesGrid::columns(m_settings, !BlnSalOrOrd), this);
+    Fg->setModel(m_rows);
+    Documents::bindGrid(Fg, m_rows->columns());
+    Fg->setFont(QFont(QStringLiteral("Verdana")));
+}
+
+void FrmSalBilNew::ShowBillFields(bool show)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDueDays, TxtDueDays, DTPDueDate, optCash, optCredit,
+                                                      lblActName, txtActCode, cmbActName})
+        w->setVisible(show);
+}
+
+void FrmSalBilNew::SetKind()
+{
+    for (const SalBilKind& k : kSalBilKinds)
+        if (k.intDecide == intDecide && BlnSalOrOrd == (k.docId != Sales::kSalesOrder))
+            setWindowTitle(QString::fromLatin1(k.caption));
+    if (!BlnSalOrOrd && windowTitle().isEmpty())
+        setWindowTitle(QStringLiteral("Sales Order"));
+    if (lngDocId == Sales::kDeliveryChallan) {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{lblActName, txtActCode, cmbActName, lblSMan, txtSMan, cmbSMan})
+            w->setVisible(false);
+    }
+    if (lngDocId == Sales::kLorryReceipt) {
+        lblDueDays->setVisible(false);
+        TxtDueDays->setVisible(false);
+        DTPDueDate->setVisible(false);
+        lblActName->setVisible(false);
+        txtActCode->setVisible(false);
+        cmbActName->setVisible(false);
+        lblSMan->setText(QStringLiteral("Consignor"));
+    }
+}
+
+void FrmSalBilNew::PopulateMaster()
+{
+    const Globals& s = g();
+    try {
+        fillParties();
+        salBilFill(cmbActName, s.cnMaster,
+                   QStringLiteral(
+                       "SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                       "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType = 'SALE' ORDER BY ActName"),
+                   {s.intCompId});
+        if (lngDocId == Sales::kLorryReceipt)
+            salBilFill(cmbSMan, s.cnMaster,
+                       QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                                      "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType IN "
+                                      "('ASST','LIAB','EMPY','PRTY','CASH') ORDER BY ActName"),
+                       {s.intCompId});
+        else
+            salBilFill(cmbSMan, s.cnMaster,
+                       QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE NewId = ? AND ActGrpId = 23 "
+                                      "ORDER BY ActName"),
+                       {s.intCompId});
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Populate master "));
+    }
+}
+
+void FrmSalBilNew::fillParties()
+{
+    const Globals& s = g();
+    const QStringList types = SalesHeaderStore::partyGroupTypes(cashSale());
+    QString marks;
+    db::Params params{s.intCompId};
+    for (const QString& t : types) {
+        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+        params << t;
+    }
+    try {
+        salBilFill(CmbParty, s.cnMaster,
+                   QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                                  "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType IN (") +
+                       marks + QStringLiteral(") ORDER BY ActName"),
+                   params);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Populate master "));
+    }
+}
+
+SalesHeaderStore::DocKey FrmSalBilNew::key() const
+{
+    return {g().intCompId, g().intYearId, lngDocId};
+}
+
+bool FrmSalBilNew::cashSale() const
+{
+    return optCash && optCash->isChecked();
+}
+
+void FrmSalBilNew::stayIn(QWidget* box)
+{
+    QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void FrmSalBilNew::setState(State state)
+{
+    m_state = state;
+    const bool opened = state == State::Opened;
+    const bool entering = state == State::NewDocument;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
+            continue;
+        w->setEnabled(entering);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, CmdNew})
+        w->setEnabled(opened);
+    // Searching, editing, deleting and printing saved documents come with the loader.
+    CmdSearch->setEnabled(false);
+    CmdCancel->setEnabled(true);
+    CmdClose->setEnabled(true);
+    CmdEdit->setEnabled(false);
+    CmdDelete->setEnabled(false);
+    CmdPrint->setEnabled(false);
+    Fg->setEnabled(entering || state == State::Viewing);
+    CmdEdit->setVisible(m_settings.intNoEditBill != 1);
+    CmdDelete->setVisible(m_settings.intNoDeleteBill != 1);
+}
+
+void FrmSalBilNew::SetDefaults()
+{
+    const Globals& s = g();
+    lngTrnId = 0;
+    m_accountAdded = false;
+    m_rows->clearLines();
+    optCredit->setChecked(true);
+    for (QLineEdit* box : {txtDocNo, TxtDueDays, TxtParty, txtSMan})
+        box->clear();
+    TxtParty->setProperty("Tag", QVariant());
+    txtSMan->setProperty("Tag", QVariant());
+    CmbParty->setCurrentIndex(-1);
+    CmbParty->setEditText(QString());
+    cmbSMan->setCurrentIndex(-1);
+    cmbSMan->setEditText(QString());
+    try {
+        // The default sales account.
+        const SalesHeaderStore::Account sales = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, 2, {});
+        txtActCode->setText(sales.code);
+        cmbActName->setEditText(sales.name);
+        txtActCode->setProperty("Tag", sales.actId > 0 ? QVariant(sales.actId) : QVariant());
+        TxtDocPrefix->setText(BlnSalOrOrd ? SalesHeaderStore::latestPrefix(s.cnYear, key()) : QString());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
+    }
+    // The date of the last document when it lies in the year, else today, kept inside the year.
+    QDate work = s.varLastDocDate.toDate();
+    if (!work.isValid() || work < s.dtYearFrom || work > s.dtYearTo)
+        work = QDate::currentDate();
+    if (s.dtYearFrom.isValid() && work < s.dtYearFrom)
+        work = s.dtYearFrom;
+    if (s.dtYearTo.isValid() && work > s.dtYearTo)
+        work = s.dtYearTo;
+    m_settingDates = true;
+    dtpDate->setDate(work);
+    DTPDueDate->setDate(work);
+    m_settingDates = false;
+    setState(State::Opened);
+}
+
+void FrmSalBilNew::prefixLeft()
+{
+    if (m_state != State::Opened || !BlnSalOrOrd || focusLeftTheWindow())
+        return;
+    try {
+        txtDocNo->setText(
+            QString::number(SalesHeaderStore::nextNumber(g().cnYear, key(), TxtDocPrefix->text())));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalBilNew::numberLeft()
+{
+    // A message box of the check takes the focus, which ends the edit a second time.
+    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+        return;
+    if (txtDocNo->text().trimmed().isEmpty())
+        return;
+    if (!BlnSalOrOrd) {
+        Msg::show(QStringLiteral("Sales orders cannot be entered in this release."), Msg::Icon::Information,
+                  SalesHeaderStore::kInformativeTitle);
+        return;
+    }
+    try {
+        qint64 spId = 0;
+        const auto state = SalesHeaderStore::numberState(g().cnYear, key(), TxtDocPrefix->text(),
+                                                         txtDocNo->text().toLongLong(), &spId);
+        if (state == SalesHeaderStore::NumberState::Deleted) {
+            Msg::show(QString(SalesHeaderStore::kDeletedBill), Msg::Icon::Warning,
+                      SalesHeaderStore::kInformativeTitle);
+            stayIn(txtDocNo);
+            return;
+        }
+        if (state == SalesHeaderStore::NumberState::Used) {
+            Msg::show(QStringLiteral("This number is already used. Saved documents cannot be shown in this "
+                                     "release."),
+                      Msg::Icon::Information, SalesHeaderStore::kInformativeTitle);
+            stayIn(txtDocNo);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    m_rows->clearLines();
+    setState(State::NewDocument);
+    QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void FrmSalBilNew::dateLeft()
+{
+    const Globals& s = g();
+    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || focusLeftTheWindow())
+        return;
+    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, dtpDate->date());
+    if (kept != dtpDate->date())
+        dtpDate->setDate(kept);
+    dueDaysEdited();
+}
+
+void FrmSalBilNew::dueDaysEdited()
+{
+    m_settingDates = true;
+    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
+    m_settingDates = false;
+}
+
+void FrmSalBilNew::dueDateEdited()
+{
+    if (m_settingDates)
+        return;
+    TxtDueDays->setText(QString::number(dtpDate->date().daysTo(DTPDueDate->date())));
+}
+
+void FrmSalBilNew::partyCodeLeft()
+{
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+        TxtParty->text().trimmed().isEmpty())
+        return;
+    const Globals& s = g();
+    try {
+        const auto a = SalesHeaderStore::accountByCode(s.cnMaster, s.intCompId, TxtParty->text(),
+                                                       SalesHeaderStore::partyGroupTypes(cashSale()));
+        if (a.actId == 0 || !a.inGroups) {
+            Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None, QString());
+            if (a.actId != 0) {
+                TxtParty->setProperty("Tag", QVariant());
+                CmbParty->setEditText(QString());
+            }
+            stayIn(TxtParty);
+            return;
+        }
+        TxtParty->setProperty("Tag", a.actId);
+        CmbParty->setEditText(a.name);
+        m_accountAdded = false;
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+bool FrmSalBilNew::focusLeftTheWindow() const
+{
+    // No focus widget at all: the program's window itself lost the keyboard.
+    const QWidget* f = QApplication::focusWidget();
+    return !f || (f != this && !isAncestorOf(f));
+}
+
+void FrmSalBilNew::partyNameLeft()
+{
+    // The account master opened to add a name takes the focus, which ends the edit a second time.
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+        return;
+    const QString name = CmbParty->currentText().trimmed();
+    if (name.isEmpty()) {
+        TxtParty->clear();
+        TxtParty->setProperty("Tag", QVariant());
+        m_accountAdded = false;
+        return;
+    }
+    const Globals& s = g();
+    try {
+        const auto a = SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name,
+                                                       SalesHeaderStore::partyGroupTypes(cashSale()));
+        if (a.actId != 0 && a.inGroups) {
+            if (m_accountAdded && CmbParty->findData(a.actId) < 0)
+                CmbParty->addItem(a.name.toUpper(), a.actId);
+            m_accountAdded = false;
+            TxtParty->setText(a.code);
+            TxtParty->setProperty("Tag", a.actId);
+            TxtDueDays->setText(a.dueDays);
+            dueDaysEdited();
+            return;
+        }
+        if (a.actId != 0) {
+            const Msg::Answer answer =
+                Msg::show(QStringLiteral("There is no party with this name.\n Do you want "
+                                         "to add new one?"),
+                          Msg::Icon::Question, QString(), Msg::Buttons::YesNo);
+            if (answer != Msg::Answer::Yes) {
+                TxtParty->clear();
+                TxtParty->setProperty("Tag", QVariant());
+                m_accountAdded = false;
+                stayIn(CmbParty);
+                return;
+            }
+        }
+        m_accountAdded = true;
+        AccountForms::AddPartyOnTheFly(name, AccountStore::kDebtorsGroupId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalBilNew::accountCodeLeft()
+{
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+        txtActCode->text().trimmed().isEmpty())
+        return;
+    const Globals& s = g();
+    try {
+        const auto a = SalesHeaderStore::accountByCode(s.cnMaster, s.intCompId, txtActCode->text(),
+                                                       {QStringLiteral("SALE")});
+        if (a.actId == 0 || !a.inGroups) {
+            Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None, QString());
+            if (a.actId != 0) {
+                txtActCode->setProperty("Tag", QVariant());
+                cmbActName->setEditText(QString());
+            }
+            stayIn(txtActCode);
+            return;
+        }
+        txtActCode->setProperty("Tag", a.actId);
+        cmbActName->setEditText(a.name);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalBilNew::accountNameLeft()
+{
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+        return;
+    const QString name = cmbActName->currentText().trimmed();
+    if (name.isEmpty()) {
+        txtActCode->clear();
+        txtActCode->setProperty("Tag", QVariant());
+        return;
+    }
+    const Globals& s = g();
+    try {
+        const auto a =
+            SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name, {QStringLiteral("SALE")});
+        if (a.actId <= 0) {
+            Msg::show(QStringLiteral("There is no account with this name!"), Msg::Icon::Warning,
+                      QStringLiteral("Search message"));
+            stayIn(cmbActName);
+            return;
+        }
+        if (!a.inGroups) {
+            Msg::show(QStringLiteral("There is no party with this name."), Msg::Icon::None, QString());
+            txtActCode->clear();
+            txtActCode->setProperty("Tag", QVariant());
+            stayIn(cmbActName);
+            return;
+        }
+        txtActCode->setText(a.code);
+        txtActCode->setProperty("Tag", a.actId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalBilNew::salesmanCodeLeft()
+{
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+        txtSMan->text().trimmed().isEmpty())
+        return;
+    const Globals& s = g();
+    try {
+        const auto a = SalesHeaderStore::accountByCode(s.cnMaster, s.intCompId, txtSMan->text(), {});
+        if (a.actId == 0) {
+            Msg::show(QStringLiteral("There is no salesman with this code."), Msg::Icon::None, QString());
+            stayIn(txtSMan);
+            return;
+        }
+        txtSMan->setProperty("Tag", a.actId);
+        const int index = cmbSMan->findData(a.actId);
+        if (index >= 0)
+            cmbSMan->setCurrentIndex(index);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalBilNew::salesmanNameLeft()
+{
+    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+        return;
+    const QString name = cmbSMan->currentText().trimmed();
+    if (name.isEmpty()) {
+        txtSMan->clear();
+        txtSMan->setProperty("Tag", QVariant());
+        return;
+    }
+    const Globals& s = g();
+    try {
+        const auto a = SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name, {});
+        if (a.actId != 0) {
+            txtSMan->setText(a.code);
+            txtSMan->setProperty("Tag", a.actId);
+            return;
+        }
+        const Msg::Answer answer =
+            Msg::show(QStringLiteral("There is no party with this name.\n Do you want to add new one?"),
+                      Msg::Icon::Question, QString(), Msg::Buttons::YesNo);
+        if (answer == Msg::Answer::Yes) {
+            m_accountAdded = true;
+            AccountForms::AddPartyOnTheFly(name, AccountStore::kDebtorsGroupId);
+            return;
+        }
+        txtSMan->clear();
+        txtSMan->setProperty("Tag", QVariant());
+        stayIn(cmbSMan);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalBilNew::cancel()
+{
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}

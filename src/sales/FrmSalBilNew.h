@@ -1,0 +1,110 @@
+// The sales document window: one window for the sales invoice, delivery challan, sales return,
+// proforma, excise manufacturing and labour-charges invoices, lorry receipt and sales order. It
+// reads its settings record once when it opens, lays its item grid out from it and applies the
+// company's field definitions; the header takes the prefix and number (the door to saved
+// documents), date, due days, cash or credit, party, sales account and salesman.
+#pragma once
+
+#include "FormRequest.h"
+#include "SalesHeaderStore.h"
+#include "SalesSettings.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace Documents {
+class GridRows;
+}
+
+class FrmSalBilNew : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FrmSalBilNew(const FormRequest& request, QWidget* parent = nullptr);
+
+    // The window's interface to other windows.
+    bool BlnSalOrOrd = true; // false: a sales order
+    int lngDocId = Sales::kSalesInvoice;
+    int intDecide = 0;
+    qint64 lngTrnId = 0; // document on screen; 0 a new one
+
+    // The key of this window's temporary rows in the work file: no other window, on this PC or
+    // another sharing the data folder, gets the same one.
+    qint64 intTempLanId() const { return m_tempLanId; }
+
+    const Sales::SalesSettings& settings() const { return m_settings; }
+    Documents::GridRows* rows() const { return m_rows; }
+
+    // Returns the window to its opened state: an empty new document under the latest prefix.
+    void SetDefaults();
+
+private:
+    enum class State { Opened, NewDocument, Viewing };
+
+    void buildControls();
+    void DesignGrid();
+    void SetKind();
+    void ShowBillFields(bool show);
+    void PopulateMaster();
+    void fillParties();
+    void setState(State state);
+
+    void prefixLeft();
+    void numberLeft();
+    void dateLeft();
+    void dueDaysEdited();
+    void dueDateEdited();
+    void partyCodeLeft();
+    void partyNameLeft();
+    void accountCodeLeft();
+    void accountNameLeft();
+    void salesmanCodeLeft();
+    void salesmanNameLeft();
+    void cancel();
+
+    SalesHeaderStore::DocKey key() const;
+    bool cashSale() const;
+    // Keeps the focus in the box after a refusal.
+    void stayIn(QWidget* box);
+    // True when the focus went to another window (an edit ended by a window that opened).
+    bool focusLeftTheWindow() const;
+
+    Sales::SalesSettings m_settings;
+    qint64 m_tempLanId = 0;
+    State m_state = State::Opened;
+    bool m_accountAdded = false;
+    bool m_settingDates = false;
+
+    QLineEdit* TxtDocPrefix = nullptr;
+    QLineEdit* txtDocNo = nullptr;
+    QDateEdit* dtpDate = nullptr;
+    QLabel* lblDueDays = nullptr;
+    QLineEdit* TxtDueDays = nullptr;
+    QDateEdit* DTPDueDate = nullptr;
+    QRadioButton* optCash = nullptr;
+    QRadioButton* optCredit = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QComboBox* CmbParty = nullptr;
+    QLabel* lblActName = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QLabel* lblSMan = nullptr;
+    QLineEdit* txtSMan = nullptr;
+    QComboBox* cmbSMan = nullptr;
+    QTableView* Fg = nullptr;
+    Documents::GridRows* m_rows = nullptr;
+    QPushButton* CmdNew = nullptr;
+    QPushButton* CmdEdit = nullptr;
+    QPushButton* CmdDelete = nullptr;
+    QPushButton* CmdSearch = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* CmdCancel = nullptr;
+    QPushButton* CmdClose = nullptr;
+};

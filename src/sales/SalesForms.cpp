@@ -1,0 +1,15 @@
+#include "SalesForms.h"
+
+#include "FormRegistry.h"
+#include "FrmSalBilNew.h"
+
+namespace SalesForms {
+
+void registerForms()
+{
+    FormRegistry::add(
+        QStringLiteral("FrmSalBilNew"),
+        [](const FormRequest& request) -> QWidget* { return new FrmSalBilNew(request); }, false);
+}
+
+} // namespace SalesForms

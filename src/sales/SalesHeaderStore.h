@@ -1,0 +1,64 @@
+// The widget-free logic of the sales window's header: the next number of a prefix, what a typed
+// number is (free, a saved document, a deleted bill), the prefix a new document starts with, and
+// the party, sales account and salesman looked up by name or code.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace SalesHeaderStore {
+
+// Kind under which a deleted bill's header and lines are kept; its numbers count as used.
+inline constexpr int kDeletedBillKind = 207;
+
+inline constexpr QLatin1StringView kDeletedBill = QLatin1StringView("This is deleted bill.");
+inline constexpr QLatin1StringView kInformativeTitle = QLatin1StringView("Informative message");
+
+struct DocKey
+{
+    int companyId = 0;
+    int yearId = 0;
+    int docId = 0;
+};
+
+// The largest number used under the prefix (compared trimmed, without case) by documents of the
+// kind or deleted bills, plus one; 1 when there is none. Throws db::DbError.
+qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix);
+
+enum class NumberState {
+    Free,    // no document with lines has it: a new document starts under it
+    Used,    // a saved document of the kind
+    Deleted, // a deleted bill keeps it
+};
+
+// What a typed number is; *spId receives the saved document's key when Used. A header without
+// lines does not count, as the save decides about such duplicates. Throws db::DbError.
+NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix, qint64 number,
+                        qint64* spId = nullptr);
+
+// The prefix of the latest-dated document of the kind; "" when there is none. Throws db::DbError.
+QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key);
+
+struct Account
+{
+    qint64 actId = 0; // 0: no account of that name or code
+    QString name;
+    QString code;          // ActUsrCode1
+    bool inGroups = false; // of the group types the look-up asked for
+    QString dueDays;       // ActLimit.ActLimitDays of the party; "" when it has none
+};
+
+// Group types a party may have: credit sales exclude cash accounts.
+QStringList partyGroupTypes(bool cashSale);
+
+// The account of the company with that name (trimmed, without case), with whether its group is
+// of one of the types, and its credit days. Throws db::DbError.
+Account accountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                      const QStringList& groupTypes);
+// The same by its code (ActUsrCode1).
+Account accountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
+                      const QStringList& groupTypes);
+// The same by its key.
+Account accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId, const QStringList& groupTypes);
+
+} // namespace SalesHeaderStore

@@ -1,0 +1,235 @@
+// The sales window in the real main window: opened from its menu item with the company's
+// entry-form settings, opened without any, the number offered under a prefix with a deleted bill,
+// a date before the year, a party chosen by name or added on the fly, and the keyboard reaching the
+// grid from the header.
+#include "../settings/SettingsFixture.h"
+#include "AccountForms.h"
+#include "FrmSalBilNew.h"
+#include "GridRows.h"
+#include "SalesForms.h"
+#include "SalesGrid.h"
+#include "TestMain.h"
+#include "WindowHost.h"
+#include "frmActMst.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kDebtor = 120;
+
+// A debtor with 30 credit days, and sales A1 to A7 with A8 deleted and kept under kind 207.
+void salBilWindowData()
+{
+    db::exec(g().cnMaster,
+             QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                            "VALUES (?, 'Gupta Traders', 4, 1, 1, 'GUP')"),
+             {kDebtor});
+    db::exec(g().cnMaster,
+             QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDays) VALUES (1, ?, 30)"),
+             {kDebtor});
+    for (int n = 1; n <= 8; ++n) {
+        db::exec(g().cnYear,
+                 QStringLiteral("INSERT INTO SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate) "
+                                "VALUES (?, 'A', ?, 1, 1, ?, '2024-05-01')"),
+                 {n, n, n == 8 ? 207 : 7});
+        db::exec(g().cnYear, QStringLiteral("INSERT INTO SPDet (SpId, SrNo, PrdId) VALUES (?, 1, 1)"), {n});
+    }
+}
+
+// Types into the box and ends the edit there, as the operator does.
+void salBilType(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstSalBilWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+    FrmSalBilNew* openInvoice()
+    {
+        return SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        salBilWindowData();
+        SalesForms::registerForms();
+        AccountForms::registerForms();
+        m_window = SettingsFixture::mainWindow();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        SettingsFixture::finish();
+    }
+
+    // The company's entry-form row: discount per cent of amount (digit 2 = 1), tax per row.
+    void opensFromItsMenu()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Sales Invoice"));
+        QCOMPARE(form->lngDocId, 7);
+        QCOMPARE(form->rows()->column(SalesGrid::kDiscRate).caption, QStringLiteral("Dis Rate A"));
+        QVERIFY(!form->rows()->column(SalesGrid::kTaxRate).hidden());
+        // The latest prefix of the kind is offered.
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->text(), QStringLiteral("A"));
+
+        // A second window of the kind opens beside the first.
+        FrmSalBilNew* second = openInvoice();
+        QVERIFY(second);
+        QVERIFY(second != form);
+        // Each keeps its own temporary rows.
+        QVERIFY(form->intTempLanId() > 0);
+        QVERIFY(second->intTempLanId() > 0);
+        QVERIFY(form->intTempLanId() != second->intTempLanId());
+    }
+
+    // The sales order keeps one window; the challan has no sales account or salesman.
+    void otherKindsFromTheirMenus()
+    {
+        MsgRecorder msgs;
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        QCOMPARE(order->windowTitle(), QStringLiteral("Sales Order"));
+        QVERIFY(!order->BlnSalOrOrd);
+        QCOMPARE(order->lngDocId, 2);
+        QVERIFY(order->rows()->column(SalesGrid::kChallanNo).hidden());
+        QVERIFY(order->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->isHidden());
+        m_window->action(QStringLiteral("mnuSO1"))->trigger();
+        QCOMPARE(m_window->findChildren<FrmSalBilNew*>().size(), 1);
+
+        auto* challan = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuDC1");
+        QVERIFY(challan);
+        QCOMPARE(challan->lngDocId, 10);
+        QVERIFY(challan->BlnSalOrOrd);
+        QVERIFY(!challan->rows()->column(SalesGrid::kChallanNo).hidden());
+        QVERIFY(challan->findChild<QComboBox*>(QStringLiteral("cmbSMan"))->isHidden());
+        QVERIFY(challan->findChild<QComboBox*>(QStringLiteral("cmbActName"))->isHidden());
+        QVERIFY(!challan->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->isHidden());
+    }
+
+    void opensWithoutEntryFormSettings()
+    {
+        db::exec(g().cnSet, QStringLiteral("DELETE FROM FormDef"));
+        MsgRecorder msgs;
+        auto* form = qobject_cast<FrmSalBilNew*>(
+            WindowHost::openForm(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
+                                             .docId = 7,
+                                             .caption = QStringLiteral("Sales Invoice"),
+                                             .variant = 1}));
+        QVERIFY(form);
+        QCOMPARE(msgs.count(), 4);
+        for (const Msg::Shown& shown : msgs.shown()) {
+            QCOMPARE(shown.title, QStringLiteral("Informative message"));
+            QCOMPARE(shown.icon, Msg::Icon::Information);
+        }
+        QCOMPARE(form->rows()->column(SalesGrid::kDiscRate).caption, QStringLiteral("Disc Rate "));
+    }
+
+    void numberUnderPrefixWithDeletedBill()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilType(prefix, QStringLiteral("a"));
+        QCOMPARE(number->text(), QStringLiteral("9"));
+
+        salBilType(number, QStringLiteral("8"));
+        QCOMPARE(msgs.last().text, QStringLiteral("This is deleted bill."));
+        QCOMPARE(msgs.last().icon, Msg::Icon::Warning);
+        QVERIFY(number->isEnabled());
+
+        salBilType(number, QStringLiteral("9"));
+        QVERIFY(!number->isEnabled());
+        QVERIFY(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->isEnabled());
+    }
+
+    void headerOfANewBill()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilType(number, QStringLiteral("20"));
+
+        // A date before the year becomes its first day, after the message.
+        auto* date = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"));
+        date->setDate(QDate(2024, 3, 10));
+        date->setFocus();
+        Q_EMIT date->editingFinished();
+        QCOMPARE(date->date(), QDate(2024, 4, 1));
+        QVERIFY(
+            msgs.last().text.startsWith(QStringLiteral("Date is ealier than the selected financial year.")));
+
+        // A party chosen by name brings its credit days and the due date.
+        auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        salBilType(party->lineEdit(), QStringLiteral("gupta traders"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->text(), QStringLiteral("GUP"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toLongLong(),
+                 kDebtor);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->text(), QStringLiteral("30"));
+        QCOMPARE(form->findChild<QDateEdit*>(QStringLiteral("DTPDueDate"))->date(), QDate(2024, 5, 1));
+
+        // Enter moves on through the rest of the header into the grid.
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        party->setFocus();
+        for (int i = 0; i < 8 && QApplication::focusWidget() != grid; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // An unknown name opens the account master at once, the name in upper case; a name of an
+    // account that is no party asks first.
+    void unknownPartyOpensTheAccountMaster()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilType(number, QStringLiteral("21"));
+        auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+
+        msgs.queueAnswer(Msg::Answer::No);
+        salBilType(party->lineEdit(), QStringLiteral("Mehta Stores"));
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("There is no party with this name.\n Do you want to add new one?"));
+        QVERIFY(!m_window->findChild<frmActMst*>());
+
+        msgs.clear();
+        salBilType(party->lineEdit(), QStringLiteral("new buyer"));
+        QCOMPARE(msgs.count(), 0);
+        auto* master = m_window->findChild<frmActMst*>();
+        QVERIFY(master);
+        QCOMPARE(master->findChild<QLineEdit*>(QStringLiteral("txtActName"))->text(),
+                 QStringLiteral("NEW BUYER"));
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalBilWindow)
+#include "tst_salbilwindow.moc"
