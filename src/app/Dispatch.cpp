@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "LibFun01.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 namespace Dispatch {
@@ -80,6 +81,24 @@ int salColTypeFromExt1(const QString& ext1)
     const QString text = QString::number(value, 'g', 15);
     const QChar first = text.isEmpty() ? QChar() : text.front();
     return first.isDigit() ? first.digitValue() : 0;
+}
+
+bool routedWindowBuilt(const QSqlDatabase& set, int companyId, int yearId, const QString& menu)
+{
+    // Without an open year, or a setting for the menu, the item stays while any routed window is
+    // built: choosing it then says what is missing.
+    if (companyId <= 0 || !set.isOpen())
+        return anyRoutedWindowBuilt();
+    try {
+        const std::optional<QString> formName = formNameForMenu(set, companyId, yearId, menu);
+        if (!formName)
+            return anyRoutedWindowBuilt();
+        const Route* route = routeFor(*formName);
+        // A form this program does not know is named when the item is chosen.
+        return !route || FormRegistry::has(QString::fromLatin1(route->opens));
+    } catch (const db::DbError&) {
+        return anyRoutedWindowBuilt();
+    }
 }
 
 std::optional<QString> formNameForMenu(const QSqlDatabase& set, int companyId, int yearId,

@@ -30,6 +30,8 @@ const Route* routeFor(const QString& formName);
 
 // True when some route opens a window that this build has.
 bool anyRoutedWindowBuilt();
+// True when the window that the company's entry-form setting routes the menu to is built.
+bool routedWindowBuilt(const QSqlDatabase& set, int companyId, int yearId, const QString& menu);
 
 // The document kind GetIntDocId gives for a form name; nullopt for a form without one.
 std::optional<int> docKindFor(const QString& formName);

@@ -222,10 +222,12 @@ bool MDIZntCor1::isAvailable(const QString& itemName) const
     }
     if (target.isEmpty() || target.startsWith(u'@'))
         return true;
-    // A routed item opens one of the document windows of the routing table; until one of them is
-    // built there is nothing it could open.
-    if (target.startsWith(QLatin1String("ShowForm")))
-        return Dispatch::anyRoutedWindowBuilt();
+    // A routed item opens the document window that the company's entry-form setting names; until
+    // that window is built there is nothing it could open.
+    if (target.startsWith(QLatin1String("ShowForm"))) {
+        const QString menu = target == QLatin1String("ShowForm") ? itemName : target.mid(9);
+        return Dispatch::routedWindowBuilt(g().cnSet, g().intCompId, g().intYearId, menu);
+    }
     return FormRegistry::has(target);
 }
 

@@ -13,6 +13,7 @@
 #include "MsgRecorder.h"
 #include "ProductForms.h"
 #include "RateForms.h"
+#include "SalesForms.h"
 #include "SettingsForms.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void framesCloseWithTheirForms();
     void windowsOpenInsideTheArea();
     void unbuiltItemsAndTheirMenusDisabled();
+    void routedItemsFollowTheirOwnWindow();
     void closeChecksNothing();
     void closeAsksOnceBeforeDroppingTyping();
     void previewLeavesFormsTheirSize();
@@ -214,6 +216,22 @@ void TstFirstUse::unbuiltItemsAndTheirMenusDisabled()
 }
 
 // Close is never held up by a check of the box it leaves.
+// With the sales window built and the purchase window not, each routed item follows the window
+// that the company's entry-form setting names for it. (An item with no setting stays, so that
+// choosing it says the setting is missing.)
+void TstFirstUse::routedItemsFollowTheirOwnWindow()
+{
+    SalesForms::registerForms();
+    openFirstUseCompany();
+    auto w = firstUseWindow();
+    QVERIFY(w);
+    for (const char* item : {"mnuSales1", "tbrSale"})
+        QVERIFY2(w->action(QString::fromLatin1(item))->isEnabled(), item);
+    for (const char* item : {"mnuPurch1", "tbrPurchase"})
+        QVERIFY2(!w->action(QString::fromLatin1(item))->isEnabled(), item);
+    FormRegistry::remove(QStringLiteral("FrmSalBilNew"));
+}
+
 void TstFirstUse::closeChecksNothing()
 {
     auto w = firstUseWindow();
