@@ -6,6 +6,7 @@
 #include "Msg.h"
 #include "ProductForms.h"
 #include "RateForms.h"
+#include "ReportForms.h"
 #include "SettingsForms.h"
 #include "ShellForms.h"
 #include "Startup.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     ProductForms::registerForms();
     RateForms::registerForms();
     SettingsForms::registerForms();
+    ReportForms::registerForms();
 
     // The main window is the window host: forms, report windows and previews open inside it.
     MDIZntCor1 window;

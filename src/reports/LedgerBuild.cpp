@@ -85,7 +85,8 @@ public:
         if (it != m_names.constEnd())
             return *it;
         const QString n =
-            db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId}).toString();
+            db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId})
+                .toString();
         m_names.insert(actId, n);
         return n;
     }
@@ -122,10 +123,11 @@ class LedgerWriter
 public:
     LedgerWriter(Session& s, const Options& o, const Files& f, qint64 runId)
         : m_session(s), m_o(o), m_work(f.work), m_names(f.masters), m_runId(runId),
-          m_insert(QStringLiteral("INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, "
-                                  "Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, "
-                                  "TrnId, DocId, MdlId) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                  "?, ?, ?)")
+          m_insert(QStringLiteral(
+                       "INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, "
+                       "Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, "
+                       "TrnId, DocId, MdlId) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?)")
                        .arg(s.table()))
     {
     }
@@ -249,14 +251,16 @@ bool ledgerFilterMatches(const Options& o, const LedgerJournalLine& l)
     return !o.filterOn || l.act1Id == o.filterActId || l.act2Id == o.filterActId;
 }
 
-qint64 ledgerAccountWhere(const QSqlDatabase& masters, int companyId, const QString& column, const QString& text)
+qint64 ledgerAccountWhere(const QSqlDatabase& masters, int companyId, const QString& column,
+                          const QString& text)
 {
     // The column comes from the code; the typed text is bound.
-    return db::scalar(masters,
-                      QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                     "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND upper(trim(ActMst.%1)) = ?")
-                          .arg(column),
-                      {companyId, text.trimmed().toUpper()})
+    return db::scalar(
+               masters,
+               QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                              "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND upper(trim(ActMst.%1)) = ?")
+                   .arg(column),
+               {companyId, text.trimmed().toUpper()})
         .toLongLong();
 }
 
@@ -273,7 +277,8 @@ Documents::Refusal checkOptions(const Options& o)
     if (o.filterOn && o.filterActId <= 0)
         return Documents::Refusal{
             QStringLiteral("You had selected account filter. Please select account to filter."),
-            QStringLiteral("Validation message"), Documents::Refusal::Icon::Warning, QStringLiteral("cmbActFilt")};
+            QStringLiteral("Validation message"), Documents::Refusal::Icon::Warning,
+            QStringLiteral("cmbActFilt")};
     return Documents::Refusal::none();
 }
 
@@ -348,12 +353,13 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
 
 QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId)
 {
-    QSqlQuery q = db::exec(work,
-                           QStringLiteral("SELECT SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, "
-                                          "Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, "
-                                          "DocId, MdlId FROM %1 WHERE RunId = ? ORDER BY SrNo")
-                               .arg(table),
-                           {runId});
+    QSqlQuery q = db::exec(
+        work,
+        QStringLiteral("SELECT SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, "
+                       "Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, "
+                       "DocId, MdlId FROM %1 WHERE RunId = ? ORDER BY SrNo")
+            .arg(table),
+        {runId});
     QList<Row> rows;
     while (q.next()) {
         Row r;

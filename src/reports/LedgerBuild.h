@@ -10,8 +10,8 @@
 // and throws db::DbError: nothing of it stays, and the caller shows the error and prints nothing.
 #pragma once
 
-#include "ReportRuns.h"
 #include "Refusal.h"
+#include "ReportRuns.h"
 
 #include <QDate>
 #include <QList>

@@ -32,8 +32,9 @@ QString ledgerTextR(int width, const QString& text)
 QString ledgerTextAddressLine()
 {
     const Globals& c = g();
-    return c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState + QStringLiteral(", ") +
-           c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2;
+    return c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
+           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
+           QStringLiteral(", ") + c.strCompPhone2;
 }
 
 // Running totals in ten-thousandths of a rupee, so that long ledgers add up without drift.
@@ -66,14 +67,18 @@ public:
         }
         line(kCondensedOff + QString(80, u'-'));
         line(ledgerTextR(45, QStringLiteral("Page Total without opening balance :")) +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' + ledgerTextR(13, LedgerTextTotals::text(m_t.b)));
+             ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' +
+             ledgerTextR(13, LedgerTextTotals::text(m_t.b)));
         line(ledgerTextR(45, QStringLiteral("Page Total with opening balance :")) +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.c)) + u' ' + ledgerTextR(13, LedgerTextTotals::text(m_t.d)));
+             ledgerTextR(13, LedgerTextTotals::text(m_t.c)) + u' ' +
+             ledgerTextR(13, LedgerTextTotals::text(m_t.d)));
         line(QString(80, u'-'));
         line(QString(kCondensedOn) + kDoubleWidth + ledgerTextR(36, QStringLiteral("Period Total:")) +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' + ledgerTextR(13, LedgerTextTotals::text(m_t.b)));
+             ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' +
+             ledgerTextR(13, LedgerTextTotals::text(m_t.b)));
         line(QString(kCondensedOn) + kDoubleWidth + ledgerTextR(36, QStringLiteral("Grand Total:")) +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.c)) + u' ' + ledgerTextR(13, LedgerTextTotals::text(m_t.d)));
+             ledgerTextR(13, LedgerTextTotals::text(m_t.c)) + u' ' +
+             ledgerTextR(13, LedgerTextTotals::text(m_t.d)));
         return m_out.toLatin1();
     }
 
@@ -99,8 +104,8 @@ private:
 
     QString periodText() const
     {
-        return QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  To:") +
-               m_o.to.toString(QStringLiteral("dd/MM/yyyy"));
+        return QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) +
+               QStringLiteral("  To:") + m_o.to.toString(QStringLiteral("dd/MM/yyyy"));
     }
 
     void firstHeading(int stored, int lastStored)
@@ -117,10 +122,10 @@ private:
              QString::number(lastStored));
         line(QString(80, u'-'));
         line(kCondensedOn + QStringLiteral(" ") + ledgerTextL(8, QStringLiteral("Date")) +
-             ledgerTextL(6, QStringLiteral("DocNo ")) + ledgerTextL(8, QStringLiteral("DocType ")) + kCondensedOff +
-             ledgerTextL(25, QStringLiteral("Particulars")) + ledgerTextR(7, QStringLiteral("InnerCol")) +
-             ledgerTextR(13, QStringLiteral("Dr Amt ")) + ledgerTextR(12, QStringLiteral("Cr Amt")) +
-             ledgerTextR(8, QStringLiteral("Bal Amt")));
+             ledgerTextL(6, QStringLiteral("DocNo ")) + ledgerTextL(8, QStringLiteral("DocType ")) +
+             kCondensedOff + ledgerTextL(25, QStringLiteral("Particulars")) +
+             ledgerTextR(7, QStringLiteral("InnerCol")) + ledgerTextR(13, QStringLiteral("Dr Amt ")) +
+             ledgerTextR(12, QStringLiteral("Cr Amt")) + ledgerTextR(8, QStringLiteral("Bal Amt")));
         line(QString(80, u'-'));
     }
 
@@ -149,9 +154,11 @@ private:
     {
         line(kCondensedOff + QString(80, u'-'));
         line(ledgerTextR(47, QStringLiteral("Page Total without opening balance :")) +
-             ledgerTextR(12, LedgerTextTotals::text(m_t.a)) + u' ' + ledgerTextR(12, LedgerTextTotals::text(m_t.b)));
+             ledgerTextR(12, LedgerTextTotals::text(m_t.a)) + u' ' +
+             ledgerTextR(12, LedgerTextTotals::text(m_t.b)));
         line(ledgerTextR(47, QStringLiteral("Page Total with opening balance :")) +
-             ledgerTextR(12, LedgerTextTotals::text(m_t.c)) + u' ' + ledgerTextR(12, LedgerTextTotals::text(m_t.d)));
+             ledgerTextR(12, LedgerTextTotals::text(m_t.c)) + u' ' +
+             ledgerTextR(12, LedgerTextTotals::text(m_t.d)));
         line(kCondensedOff + QString(80, u'-'));
         line(QString(60, u' ') + ledgerTextR(18, QStringLiteral("Page No : ") + QString::number(m_page)));
         line(QString());
@@ -160,12 +167,14 @@ private:
 
     void rowLines(const LedgerBuild::Row& r)
     {
-        counted(kCondensedOn + QStringLiteral(" ") +
-                ledgerTextL(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString()) +
-                ledgerTextL(9, u' ' + r.docNo) + ledgerTextL(5, r.docType) + kCondensedOff +
-                ledgerTextL(25, r.particulars) + kCondensedOn + ledgerTextR(13, innerText(r.innerCol) + u' ') +
-                kCondensedOff + ledgerTextR(12, amountText(r.drAmt)) + u' ' + ledgerTextR(12, amountText(r.crAmt)) +
-                kCondensedOn + ledgerTextR(15, u' ' + balanceText(r.balAmt)));
+        counted(
+            kCondensedOn + QStringLiteral(" ") +
+            ledgerTextL(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString()) +
+            ledgerTextL(9, u' ' + r.docNo) + ledgerTextL(5, r.docType) + kCondensedOff +
+            ledgerTextL(25, r.particulars) + kCondensedOn + ledgerTextR(13, innerText(r.innerCol) + u' ') +
+            kCondensedOff + ledgerTextR(12, amountText(r.drAmt)) + u' ' +
+            ledgerTextR(12, amountText(r.crAmt)) + kCondensedOn +
+            ledgerTextR(15, u' ' + balanceText(r.balAmt)));
         if (!r.narration.isEmpty()) {
             const QString text = mdlTextPrint::JoinLines(r.narration);
             for (qsizetype at = 0; at < text.size(); at += 42)
@@ -199,14 +208,16 @@ QString balanceText(double balAmt)
 {
     if (balAmt == 0)
         return {};
-    return LibFun01::FormatNumber(std::fabs(balAmt), 2) + (balAmt >= 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
+    return LibFun01::FormatNumber(std::fabs(balAmt), 2) +
+           (balAmt >= 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"));
 }
 
 QString innerText(double innerCol)
 {
     if (innerCol == 0)
         return {};
-    return LibFun01::FormatNumber(std::fabs(innerCol), 2) + (innerCol < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
+    return LibFun01::FormatNumber(std::fabs(innerCol), 2) +
+           (innerCol < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
 }
 
 QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options)

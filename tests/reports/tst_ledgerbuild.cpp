@@ -18,8 +18,8 @@ QString ledgerBuildRowText(const Row& r)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15")
         .arg(r.docGroup)
-        .arg(r.docDate.toString(Qt::ISODate), r.docNo, r.docType, r.docInd, r.particulars, r.narration, r.chNo,
-             r.chBank)
+        .arg(r.docDate.toString(Qt::ISODate), r.docNo, r.docType, r.docInd, r.particulars, r.narration,
+             r.chNo, r.chBank)
         .arg(r.innerCol)
         .arg(r.drAmt)
         .arg(r.crAmt)
@@ -88,9 +88,11 @@ void TstLedgerBuild::partyLedger()
     LedgerBuild::Options cash = LedgerFixture::partyYear();
     cash.actId = 1;
     const QStringList cashRows = ledgerBuildRows(fx.files, LedgerBuild::build(s, cash, fx.files));
-    QCOMPARE(cashRows, (QStringList{"0|2023-04-01|||0|Opening Balance||||0|2000|0|0|0|0",
-                                    "0|2023-06-15|R/1|RCPT| |Ramesh Traders|Part payment|123456|State Bank|0|8000|0|10000|2|67",
-                                    "0|2023-07-01|P/1|PMNT| |Rent||||0|0|1500|8500|3|16"}));
+    QCOMPARE(cashRows,
+             (QStringList{
+                 "0|2023-04-01|||0|Opening Balance||||0|2000|0|0|0|0",
+                 "0|2023-06-15|R/1|RCPT| |Ramesh Traders|Part payment|123456|State Bank|0|8000|0|10000|2|67",
+                 "0|2023-07-01|P/1|PMNT| |Rent||||0|0|1500|8500|3|16"}));
 }
 
 void TstLedgerBuild::noDetailsGivesSummaryRow()
@@ -105,7 +107,8 @@ void TstLedgerBuild::noDetailsGivesSummaryRow()
              (QStringList{"0|2023-04-01|||0|Opening Balance||||0|5000|0|0|0|0",
                           "1|2023-05-10|S/1|SALE| |SALE|Sale on credit|||0|11250|0|16250|1|7"}));
     // Group numbers go on rising over the builds of one window.
-    const QList<Row> again = LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
+    const QList<Row> again =
+        LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
     QCOMPARE(again.at(1).docGroup, 2);
 }
 
@@ -118,7 +121,8 @@ void TstLedgerBuild::interestAtRateToDate()
     o.interestOn = true;
     o.rate = 12;
     o.to = QDate(2023, 12, 31);
-    const QList<Row> rows = LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
+    const QList<Row> rows =
+        LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
     QCOMPARE(rows.size(), 7);
     // amount × rate × days to the To date / 36500, unrounded; credits negative; details none.
     QCOMPARE(rows[0].interest, 5000.0 * 12 * 274 / 36500);
@@ -155,13 +159,16 @@ void TstLedgerBuild::refusals_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("focus");
     const QDate to(2023, 9, 30);
-    QTest::newRow("from a day after to") << to.addDays(1) << false << 0.0 << false
-                                         << "ToDate Should be Greater than From Date" << "DTPToDt";
-    QTest::newRow("equal dates accepted") << to << false << 0.0 << false << "" << "";
+    QTest::newRow("from a day after to")
+        << to.addDays(1) << false << 0.0 << false << "ToDate Should be Greater than From Date"
+        << "DTPToDt";
+    QTest::newRow("equal dates accepted") << to << false << 0.0 << false << ""
+                                          << "";
     QTest::newRow("interest, rate empty") << to << true << 0.0 << false << "Please enter rate of interest."
                                           << "txtIntRate";
-    QTest::newRow("interest, rate negative") << to << true << -2.0 << false << "Please enter rate of interest."
-                                             << "txtIntRate";
+    QTest::newRow("interest, rate negative")
+        << to << true << -2.0 << false << "Please enter rate of interest."
+        << "txtIntRate";
     QTest::newRow("filter without account")
         << to << false << 0.0 << true << "You had selected account filter. Please select account to filter."
         << "cmbActFilt";

@@ -123,14 +123,16 @@ void TstLedgerText::narrationPieces()
 void TstLedgerText::twelveInchPageBreak()
 {
     // 56 counted lines fit on the first page: the opening row and 55 sales; the 57th row goes on.
-    const QStringList lines =
-        ledgerTextLines(LedgerText::write(ledgerTextPlainRows(56), ledgerTextOptions(LedgerText::kPageLength12Inch)));
+    const QStringList lines = ledgerTextLines(
+        LedgerText::write(ledgerTextPlainRows(56), ledgerTextOptions(LedgerText::kPageLength12Inch)));
     const QString footLine = QString(60, u' ') + QStringLiteral("       Page No : 1");
     QCOMPARE(lines.indexOf(footLine), 10 + 56 + 4);
     // The break comes with the 55th sale's own line, so the foot's totals leave that sale out
     // (54 of 100); it counts on the next page.
-    QCOMPARE(lines.at(10 + 56 + 1), QStringLiteral("           Page Total without opening balance :     5400.00         0.00"));
-    QCOMPARE(lines.at(10 + 56 + 2), QStringLiteral("              Page Total with opening balance :     6400.00         0.00"));
+    QCOMPARE(lines.at(10 + 56 + 1),
+             QStringLiteral("           Page Total without opening balance :     5400.00         0.00"));
+    QCOMPARE(lines.at(10 + 56 + 2),
+             QStringLiteral("              Page Total with opening balance :     6400.00         0.00"));
     // A full page is the page length plus 6 lines.
     QCOMPARE(lines.at(72), QString());
     QCOMPARE(lines.at(72 + 3), QStringLiteral("  Ledger of Ramesh Traders"));
@@ -148,9 +150,11 @@ void TstLedgerText::selectedPagesByPrintedPage()
     // The file begins with page 2's heading; everything after is what the whole print has there.
     QVERIFY(!fromTwo.isEmpty());
     QCOMPARE(fromTwo, all.mid(72));
-    // Its foot's totals still count the rows of page 1 (112 sales; the one that broke the page counts on the next).
+    // Its foot's totals still count the rows of page 1 (112 sales; the one that broke the page counts on the
+    // next).
     QVERIFY(fromTwo.contains(QString(60, u' ') + QStringLiteral("       Page No : 2")));
-    QVERIFY(fromTwo.contains(QStringLiteral("           Page Total without opening balance :    11200.00         0.00")));
+    QVERIFY(fromTwo.contains(
+        QStringLiteral("           Page Total without opening balance :    11200.00         0.00")));
 }
 
 void TstLedgerText::emptyPrintIsNotSent()
