@@ -28,16 +28,17 @@ QString ledgerScreenPlain(double value)
 
 QStringList headers()
 {
-    return {QStringLiteral("Date"),        QStringLiteral("Doc No"),    QStringLiteral("Type"),
-            QStringLiteral("Particulars"), QStringLiteral("Inner Col"), QStringLiteral("Debit Amt"),
+    return {QStringLiteral("Date"),        QStringLiteral("Doc No"),      QStringLiteral("Type"),
+            QStringLiteral("Particulars"), QStringLiteral("Inner Col"),   QStringLiteral("Debit Amt"),
             QStringLiteral("Credit Amt"),  QStringLiteral("Balance Amt"), QStringLiteral("TrnId"),
-            QStringLiteral("DocId"),       QStringLiteral("MdlId"),     QStringLiteral("Interest"),
+            QStringLiteral("DocId"),       QStringLiteral("MdlId"),       QStringLiteral("Interest"),
             QStringLiteral("Days")};
 }
 
 int widthTwips(int column)
 {
-    static const int widths[LedgerColumnCount] = {1100, 900, 750, 2500, 1300, 1400, 1400, 1600, 0, 0, 0, 1400, 900};
+    static const int widths[LedgerColumnCount] = {1100, 900, 750, 2500, 1300, 1400, 1400,
+                                                  1600, 0,   0,   0,    1400, 900};
     return column >= 0 && column < LedgerColumnCount ? widths[column] : 0;
 }
 

@@ -37,10 +37,10 @@ bool rightAligned(int column);
 
 struct Item
 {
-    QStringList texts;       // LedgerColumnCount texts
+    QStringList texts;          // LedgerColumnCount texts
     bool creditBalance = false; // the balance text is shown in red
-    QList<int> bold;         // columns shown in bold
-    qint64 trnId = 0;        // 0 and 0 on items that carry no posting
+    QList<int> bold;            // columns shown in bold
+    qint64 trnId = 0;           // 0 and 0 on items that carry no posting
     int docId = 0;
 };
 

@@ -7,7 +7,8 @@ namespace ReportForms {
 
 void registerForms()
 {
-    FormRegistry::add(QStringLiteral("rptLedger"), [](const FormRequest&) -> QWidget* { return new rptLedger; });
+    FormRegistry::add(QStringLiteral("rptLedger"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedger; });
 }
 
 } // namespace ReportForms

@@ -17,8 +17,8 @@ constexpr int kLedgerTrnRole = Qt::UserRole + 1;
 constexpr int kLedgerDocRole = Qt::UserRole + 2;
 } // namespace
 
-frmLedger::frmLedger(const QList<LedgerBuild::Row>& rows, const QString& heading, const QDate& to, bool interestOn,
-                     QWidget* parent)
+frmLedger::frmLedger(const QList<LedgerBuild::Row>& rows, const QString& heading, const QDate& to,
+                     bool interestOn, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmLedger"));
@@ -47,7 +47,10 @@ frmLedger::frmLedger(const QList<LedgerBuild::Row>& rows, const QString& heading
     for (int c = 0; c < LedgerScreen::LedgerColumnCount; ++c) {
         const int w = LedgerScreen::widthTwips(c);
         lvwLedger->setColumnHidden(c, w == 0);
-        lvwLedger->setColumnWidth(c, int(w * pixelsPerTwip));
+        // Twips of the original at this resolution, never narrower than a date, a total
+        // caption or an amount in this font.
+        const int sample = fontMetrics().horizontalAdvance(QStringLiteral("Period Total  "));
+        lvwLedger->setColumnWidth(c, qMax(int(w * pixelsPerTwip), w == 0 ? 0 : sample));
         if (LedgerScreen::rightAligned(c))
             lvwLedger->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -80,7 +83,8 @@ frmLedger::frmLedger(const QList<LedgerBuild::Row>& rows, const QString& heading
     layout->addWidget(lblHdng);
     layout->addWidget(lvwLedger, 1);
     layout->addLayout(FormButtons::row({cmdClose}));
-    resize(int(11880 * pixelsPerTwip), int(7200 * pixelsPerTwip));
+    m_size = QSize(int(11880 * pixelsPerTwip), int(7200 * pixelsPerTwip));
+    resize(m_size);
     LibFun01::InstallFormKeys(this);
     lvwLedger->setFocus();
 }

@@ -26,6 +26,9 @@ public:
     using DrillDown = std::function<void(qint64 trnId, int docId)>;
     void setDrillDown(DrillDown drill) { m_drill = std::move(drill); }
 
+    // The screen's designed size, which the main window's work area gives it.
+    QSize sizeHint() const override { return m_size; }
+
 private:
     void drillInto(QTreeWidgetItem* item);
 
@@ -33,4 +36,5 @@ private:
     QTreeWidget* lvwLedger = nullptr;
     QPushButton* cmdClose = nullptr;
     DrillDown m_drill;
+    QSize m_size;
 };

@@ -84,7 +84,8 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     grid->addWidget(DTPFrDt, 0, 1);
     grid->addWidget(toLabel, 0, 2);
     grid->addWidget(DTPToDt, 0, 3);
-    txtActCode = FormLayout::addLineEdit(this, grid, 1, QStringLiteral("txtActCode"), QStringLiteral("Code"), 20);
+    txtActCode =
+        FormLayout::addLineEdit(this, grid, 1, QStringLiteral("txtActCode"), QStringLiteral("Code"), 20);
     cmbActName = new QComboBox(this);
     cmbActName->setObjectName(QStringLiteral("cmbActName"));
     auto* nameLabel = new QLabel(QStringLiteral("Account"), this);
@@ -93,8 +94,8 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     grid->addWidget(cmbActName, 2, 1, 1, 3);
     chkInt = ledgerCheck(this, QStringLiteral("chkInt"), QStringLiteral("Calculate interest by rate"));
     grid->addWidget(chkInt, 3, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"), QStringLiteral("% per year"),
-                                           NumberInput::Range{0, 999.99, 2}, 2);
+    txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"),
+                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
     chkActFilt = ledgerCheck(this, QStringLiteral("chkActFilt"), QStringLiteral("Filter on account"));
     cmbActFilt = new QComboBox(this);
     cmbActFilt->setObjectName(QStringLiteral("cmbActFilt"));
@@ -143,7 +144,7 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
     connect(txtActCode, &QLineEdit::editingFinished, this, &rptLedger::codeLeft);
-    connect(cmbActName, &QComboBox::activated, this, &rptLedger::nameChosen);
+    connect(cmbActName, &QComboBox::currentIndexChanged, this, &rptLedger::nameChosen);
     connect(chkActFilt, &QCheckBox::toggled, this, [this](bool on) {
         cmbActFilt->setEnabled(on);
         if (!on)
@@ -164,11 +165,12 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
 void rptLedger::fillAccounts()
 {
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
-                                              "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? "
-                                              "ORDER BY ActMst.ActName"),
-                               {g().intCompId});
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
+                                    "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
         while (q.next()) {
             cmbActName->addItem(q.value(1).toString(), q.value(0));
             cmbActFilt->addItem(q.value(1).toString(), q.value(0));
@@ -208,11 +210,14 @@ void rptLedger::codeLeft()
 
 void rptLedger::nameChosen(int index)
 {
+    if (index < 0)
+        return;
     const qint64 id = cmbActName->itemData(index).toLongLong();
     txtActCode->setProperty("Tag", id);
     try {
         txtActCode->setText(
-            db::scalar(g().cnMaster, QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?"), {id}).toString());
+            db::scalar(g().cnMaster, QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?"), {id})
+                .toString());
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -272,13 +277,15 @@ void rptLedger::accept()
     }
     QList<LedgerBuild::Row> rows;
     try {
-        WorkProgressDialog progress(QStringLiteral("Ledger"), QStringLiteral("Building the ledger..."), false);
+        WorkProgressDialog progress(QStringLiteral("Ledger"), QStringLiteral("Building the ledger..."),
+                                    false);
         const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
         const qint64 run = LedgerBuild::build(m_session, o, files, &progress);
         rows = LedgerBuild::readRows(g().cnWork, m_session.table(), run);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays, and nothing is shown or printed.
-        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("The ledger was not built."));
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The ledger was not built."));
         return;
     }
     const QString name = cmbActName->currentText();
@@ -298,7 +305,8 @@ void rptLedger::accept()
     t.selectedPages = chSelPg->isChecked();
     t.fromPage = qMax(1, txtPgNo->text().toInt());
     if (optFile->isChecked())
-        LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::File, txtFileName->text().trimmed());
+        LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::File,
+                            txtFileName->text().trimmed());
     else
         LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::Printer);
 }
