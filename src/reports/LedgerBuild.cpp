@@ -38,17 +38,21 @@ struct LedgerJournalLine
 
 QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& o)
 {
+    // Two indexed halves rather than one OR across the join: the vouchers whose header posts the
+    // account (with every line), and the lines that post it under another account's header.
+    const QString cols = QStringLiteral(
+        "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
+        "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
+        "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id "
+        "FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id "
+        "WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? AND ");
+    const QString from = o.from.toString(Qt::ISODate);
+    const QString to = o.to.toString(Qt::ISODate);
     QSqlQuery q = db::exec(
         year,
-        QStringLiteral(
-            "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
-            "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
-            "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank "
-            "FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id "
-            "WHERE File1.NewId = ? AND File1.OldId = ? AND (File1.ActId = ? OR File2.ActId = ?) "
-            "AND File1.DocDate >= ? AND File1.DocDate <= ? "
-            "ORDER BY File1.DocDate, File1.File1Id, File2.File2Id"),
-        {o.companyId, o.yearId, o.actId, o.actId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)});
+        cols + QStringLiteral("File1.ActId = ? UNION ALL ") + cols +
+            QStringLiteral("File2.ActId = ? AND File1.ActId <> ? ORDER BY 2, 1, 18"),
+        {o.companyId, o.yearId, from, to, o.actId, o.companyId, o.yearId, from, to, o.actId, o.actId});
     QList<LedgerJournalLine> lines;
     while (q.next()) {
         LedgerJournalLine l;
@@ -228,14 +232,20 @@ private:
         write(r);
     }
 
+    // Rows are gathered and written with one prepared statement when the build ends, inside the
+    // build's transaction.
     void write(const LedgerOut& r)
     {
-        db::exec(m_work, m_insert,
-                 {m_runId, ++m_srNo, r.docGroup, r.docDate, r.docNo, r.docType, r.docInd, r.particulars,
-                  r.narration, r.chNo, r.chBank, r.innerCol, r.drAmt, r.crAmt, r.interest, r.balAmt, r.trnId,
-                  r.docId, r.mdlId});
+        m_rows << db::Params{m_runId,   ++m_srNo,   r.docGroup,    r.docDate,   r.docNo,
+                             r.docType, r.docInd,   r.particulars, r.narration, r.chNo,
+                             r.chBank,  r.innerCol, r.drAmt,       r.crAmt,     r.interest,
+                             r.balAmt,  r.trnId,    r.docId,       r.mdlId};
     }
 
+public:
+    void flush() { db::execBatch(m_work, m_insert, m_rows); }
+
+private:
     Session& m_session;
     const Options& m_o;
     QSqlDatabase m_work;
@@ -244,6 +254,7 @@ private:
     QString m_insert;
     int m_srNo = 0;
     double m_balance = 0;
+    QList<db::Params> m_rows;
 };
 
 bool ledgerFilterMatches(const Options& o, const LedgerJournalLine& l)
@@ -344,6 +355,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
             out.single(l);
         }
     }
+    out.flush();
     tx.commit();
     if (progress)
         progress->finish();

@@ -10,8 +10,8 @@
 #include "frmLedger.h"
 #include "rptLedger.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -60,14 +60,15 @@ void TstLedgerWindows::screenItems()
     TestDb t;
     LedgerFixture fx(t);
     LedgerBuild::Session s;
-    const QList<Item> items = LedgerScreen::items(ledgerWindowsRows(fx, s, false), QDate(2023, 12, 31), false);
+    const QList<Item> items =
+        LedgerScreen::items(ledgerWindowsRows(fx, s, false), QDate(2023, 12, 31), false);
     // 7 rows, narrations under the head, the first detail, the receipt and both journal rows, the
     // receipt's cheque, and the two totals.
     QCOMPARE(items.size(), 7 + 5 + 1 + 2);
-    QCOMPARE(items[0].texts, (QStringList{"01/04/2023", "", "", "Opening Balance", " ", "5000.00", " ", " ", "0", "0",
-                                          "", "0.00", " "}));
-    QCOMPARE(items[1].texts.mid(0, 8), (QStringList{"10/05/2023", "S/1", "SALE", "(As per following detail)", " ",
-                                                    "11250.00", " ", "16250.00Dr"}));
+    QCOMPARE(items[0].texts, (QStringList{"01/04/2023", "", "", "Opening Balance", " ", "5000.00", " ", " ",
+                                          "0", "0", "", "0.00", " "}));
+    QCOMPARE(items[1].texts.mid(0, 8), (QStringList{"10/05/2023", "S/1", "SALE", "(As per following detail)",
+                                                    " ", "11250.00", " ", "16250.00Dr"}));
     QCOMPARE(items[2].texts[LedgerScreen::ColParticulars], QString("Sale on credit"));
     QCOMPARE(items[3].texts.mid(3, 5), (QStringList{"Sales", "10000.00Dr", " ", " ", " "}));
     QCOMPARE(items[7].texts[LedgerScreen::ColParticulars], QString("Part payment"));
@@ -155,7 +156,8 @@ void TstLedgerWindows::reportWindowBuildsAndCloses()
     QVERIFY(screen);
     auto* list = screen->findChild<QTreeWidget*>("lvwLedger");
     QCOMPARE(list->topLevelItemCount(), 7 + 5 + 1 + 2);
-    QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 1)->text(LedgerScreen::ColDebit), QString("16250"));
+    QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 1)->text(LedgerScreen::ColDebit),
+             QString("16250"));
     const qint64 run = form->lngActLedgId();
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg WHERE RunId = ?", {run}).toInt(), 7);
     // Closing the report window deletes its run; the screen keeps what it shows.
