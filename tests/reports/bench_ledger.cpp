@@ -46,18 +46,22 @@ void BenchLedger::initTestCase()
     {
         db::Transaction tx(m_files.masters);
         db::exec(m_files.masters, "delete from ActMst");
-        db::exec(m_files.masters, "insert into ActGrpMst (ActGrpId, ActGrpName, NewId) values (101, 'Bench', 1)");
+        db::exec(m_files.masters,
+                 "insert into ActGrpMst (ActGrpId, ActGrpName, NewId) values (101, 'Bench', 1)");
         db::execBatch(m_files.masters,
                       "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (?, ?, 101, 1)", accounts);
         tx.commit();
     }
     db::Transaction tx(m_files.year);
-    db::exec(m_files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, 20, -5000)");
+    db::exec(m_files.year,
+             "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, 20, -5000)");
+    db::execBatch(
+        m_files.year,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
+        "DocAmt, DocRmk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        file1);
     db::execBatch(m_files.year,
-                  "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
-                  "DocAmt, DocRmk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  file1);
-    db::execBatch(m_files.year, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
+                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
                   file2);
     tx.commit();
     db::exec(m_files.year, "analyze");
@@ -75,11 +79,12 @@ void BenchLedger::busiestAccount()
     QElapsedTimer plain;
     plain.start();
     const double sum =
-        db::scalar(m_files.year,
-                   "SELECT SUM(CASE WHEN File2.ActEffect = '1' THEN File2.Amt ELSE -File2.Amt END) FROM File1 "
-                   "JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.NewId = 1 AND File1.OldId = 2 AND "
-                   "File2.ActId = 20 AND File1.DocDate >= ? AND File1.DocDate <= ?",
-                   {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
+        db::scalar(
+            m_files.year,
+            "SELECT SUM(CASE WHEN File2.ActEffect = '1' THEN File2.Amt ELSE -File2.Amt END) FROM File1 "
+            "JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.NewId = 1 AND File1.OldId = 2 AND "
+            "File2.ActId = 20 AND File1.DocDate >= ? AND File1.DocDate <= ?",
+            {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
             .toDouble();
     const qint64 plainMs = plain.elapsed();
 
@@ -90,7 +95,8 @@ void BenchLedger::busiestAccount()
     const qint64 buildMs = build.elapsed();
 
     const double last =
-        db::scalar(m_files.work, "SELECT BalAmt FROM ActLedg WHERE RunId = ? ORDER BY SrNo DESC LIMIT 1", {run})
+        db::scalar(m_files.work, "SELECT BalAmt FROM ActLedg WHERE RunId = ? ORDER BY SrNo DESC LIMIT 1",
+                   {run})
             .toDouble();
     const double closing = LibActBal01::GetAccountBalance(20, o.to, "CL", m_files.year, 1, 2);
     QVERIFY(qAbs(last - closing) < 0.005);
