@@ -4,6 +4,7 @@
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
+#include "LedgerGraphics.h"
 #include "LedgerScreen.h"
 #include "LedgerText.h"
 #include "LibFun01Format.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -120,15 +122,24 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
 
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
     frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    OptA4 = ledgerOption(frPrMode, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
-    Opt12 = ledgerOption(frPrMode, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
+    optWinMode = ledgerOption(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
+    optTextMode = ledgerOption(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
+    optTextMode->setChecked(true);
+    auto* paper = new QWidget(frPrMode);
+    OptA4 = ledgerOption(paper, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
+    Opt12 = ledgerOption(paper, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
     OptA4->setChecked(true);
+    auto* paperRow = new QHBoxLayout(paper);
+    paperRow->setContentsMargins(0, 0, 0, 0);
+    paperRow->addWidget(OptA4);
+    paperRow->addWidget(Opt12);
     chSelPg = ledgerCheck(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
     auto* modeGrid = new QGridLayout(frPrMode);
-    modeGrid->addWidget(OptA4, 0, 0);
-    modeGrid->addWidget(Opt12, 0, 1);
-    modeGrid->addWidget(chSelPg, 1, 0, 1, 2);
-    txtPgNo = FormLayout::addNumberEdit(frPrMode, modeGrid, 2, QStringLiteral("txtPgNo"),
+    modeGrid->addWidget(optWinMode, 0, 0);
+    modeGrid->addWidget(optTextMode, 0, 1);
+    modeGrid->addWidget(paper, 1, 0, 1, 2);
+    modeGrid->addWidget(chSelPg, 2, 0, 1, 2);
+    txtPgNo = FormLayout::addNumberEdit(frPrMode, modeGrid, 3, QStringLiteral("txtPgNo"),
                                         QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
     txtPgNo->setEnabled(false);
 
@@ -304,6 +315,14 @@ void rptLedger::accept()
     t.pageLength = Opt12->isChecked() ? LedgerText::kPageLength12Inch : LedgerText::kPageLengthA4;
     t.selectedPages = chSelPg->isChecked();
     t.fromPage = qMax(1, txtPgNo->text().toInt());
+    if (optPrinter->isChecked() && optWinMode->isChecked()) {
+        // Drawn on the system's default printer, every sheet of the run.
+        QPrinter printer(QPrinter::HighResolution);
+        if (!printer.isValid() || !LedgerGraphics::print(rows, t, printer))
+            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical,
+                      QStringLiteral("Message"));
+        return;
+    }
     if (optFile->isChecked())
         LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::File,
                             txtFileName->text().trimmed());

@@ -48,6 +48,8 @@ private:
     QRadioButton* optPrinter = nullptr;
     QRadioButton* optFile = nullptr;
     QGroupBox* frPrMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QRadioButton* optTextMode = nullptr;
     QRadioButton* OptA4 = nullptr;
     QRadioButton* Opt12 = nullptr;
     QCheckBox* chSelPg = nullptr;
