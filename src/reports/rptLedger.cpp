@@ -6,10 +6,12 @@
 #include "Globals.h"
 #include "LedgerGraphics.h"
 #include "LedgerScreen.h"
+#include "LedgerTemplate.h"
 #include "LedgerText.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "ReportEngine.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
@@ -112,12 +114,14 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     optScreen = ledgerOption(frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
     optPrinter = ledgerOption(frDest, QStringLiteral("optPrinter"), QStringLiteral("Printer"));
     optFile = ledgerOption(frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
+    optPreview = ledgerOption(frDest, QStringLiteral("optPreview"), QStringLiteral("&Print Preview"));
     optScreen->setChecked(true);
     auto* destGrid = new QGridLayout(frDest);
     destGrid->addWidget(optScreen, 0, 0);
     destGrid->addWidget(optPrinter, 1, 0);
     destGrid->addWidget(optFile, 2, 0);
-    txtFileName = FormLayout::addLineEdit(frDest, destGrid, 3, QStringLiteral("txtFileName"),
+    destGrid->addWidget(optPreview, 3, 0);
+    txtFileName = FormLayout::addLineEdit(frDest, destGrid, 4, QStringLiteral("txtFileName"),
                                           QStringLiteral("File Name"), 100);
 
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
@@ -306,6 +310,10 @@ void rptLedger::accept()
         auto* screen = new frmLedger(rows, LedgerScreen::heading(name, o.from, o.to), o.to, o.interestOn);
         m_screen = screen;
         WindowHost::showWindow(screen);
+        return;
+    }
+    if (optPreview->isChecked()) {
+        Printing::runReportReported(LedgerTemplate::request(m_session.runId(), name, o.from, o.to));
         return;
     }
     LedgerText::Options t;

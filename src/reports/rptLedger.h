@@ -47,6 +47,7 @@ private:
     QRadioButton* optScreen = nullptr;
     QRadioButton* optPrinter = nullptr;
     QRadioButton* optFile = nullptr;
+    QRadioButton* optPreview = nullptr;
     QGroupBox* frPrMode = nullptr;
     QRadioButton* optWinMode = nullptr;
     QRadioButton* optTextMode = nullptr;

@@ -3,7 +3,9 @@
 #include "LedgerBuild.h"
 #include "LedgerFixture.h"
 #include "LedgerGraphics.h"
+#include "LedgerTemplate.h"
 #include "PdfText.h"
+#include "ReportEngine.h"
 #include "TestDb.h"
 #include "TestMain.h"
 
@@ -21,6 +23,7 @@ private Q_SLOTS:
     }
     void pdfShowsRowsAndTotals();
     void longLedgerGoesOnToMoreSheets();
+    void templateShowsTheRunOnly();
 };
 
 void TstLedgerGraphics::pdfShowsRowsAndTotals()
@@ -75,6 +78,31 @@ void TstLedgerGraphics::longLedgerGoesOnToMoreSheets()
     QVERIFY(pages.at(1).simplified().startsWith(QStringLiteral("---")));
     QVERIFY(!pages.first().contains(QStringLiteral("Grand Total")));
     QVERIFY(pages.last().simplified().contains(QStringLiteral("Grand Total : 1500.00 0.00")));
+}
+
+void TstLedgerGraphics::templateShowsTheRunOnly()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    g().strWorkDb = t.path("DataWork.mdb");
+    LedgerBuild::Session other;
+    LedgerBuild::Options cash = LedgerFixture::partyYear();
+    cash.actId = 1;
+    LedgerBuild::build(other, cash, fx.files);
+    LedgerBuild::Session s;
+    const qint64 run = LedgerBuild::build(s, LedgerFixture::partyYear(), fx.files);
+    const QString path = t.path("template.pdf");
+    const Printing::ReportRequest rq =
+        LedgerTemplate::request(run, "Ramesh Traders", QDate(2023, 4, 1), QDate(2024, 3, 31), 2, path);
+    QVERIFY(Printing::runReportReported(rq));
+    const QString text = pdfPages(path).join(u' ').simplified();
+    for (const char* expected :
+         {"Velmora Traders", "Ledger of Ramesh Traders from 01-Apr-2023 to 31-Mar-2024", "Opening Balance",
+          "10/05/2023 S/1 SALE (As per following detail) / Sale on 11250.00 16250.00Dr", "10000.00Dr",
+          "7650.00Dr", "Period Total 11250.00 8600.00", "Grand Total 16250.00 8600.00"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    // The other window's run (the cash book) is not in it.
+    QVERIFY(!text.contains(QStringLiteral("Ramesh Traders / Part payment")));
 }
 
 ZENTAVO_TEST_MAIN(TstLedgerGraphics)
