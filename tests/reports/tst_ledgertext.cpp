@@ -1,4 +1,4 @@
-// The ledger's text print: the file byte for byte, narration pieces, page breaks, selected pages.
+// The ledger's text print: the file byte for byte, narration lines, page breaks, selected pages.
 #include "Globals.h"
 #include "LedgerBuild.h"
 #include "LedgerFixture.h"
@@ -76,7 +76,7 @@ private Q_SLOTS:
     }
     void fileOfTheFixture();
     void columnTexts();
-    void narrationPieces();
+    void narrationLines();
     void twelveInchPageBreak();
     void selectedPagesByPrintedPage();
     void emptyPrintIsNotSent();
@@ -107,7 +107,7 @@ void TstLedgerText::columnTexts()
     QCOMPARE(LedgerText::innerText(-75.5), QString("75.50Cr"));
 }
 
-void TstLedgerText::narrationPieces()
+void TstLedgerText::narrationLines()
 {
     QList<LedgerBuild::Row> rows = ledgerTextPlainRows(1);
     rows[1].narration = QString(40, u'a') + QStringLiteral("\r\n") + QString(49, u'b'); // 90 once joined
