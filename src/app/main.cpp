@@ -6,6 +6,7 @@
 #include "Msg.h"
 #include "ProductForms.h"
 #include "RateForms.h"
+#include "ReportForms.h"
 #include "SalesForms.h"
 #include "SettingsForms.h"
 #include "ShellForms.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     RateForms::registerForms();
     SettingsForms::registerForms();
     SalesForms::registerForms();
+    ReportForms::registerForms();
 
     // The main window is the window host: forms, report windows and previews open inside it.
     MDIZntCor1 window;

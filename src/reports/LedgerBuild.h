@@ -1,0 +1,128 @@
+// The ledger of one account over a period, built into rows of a work table of DataWork.mdb.
+//
+// One build serves the account ledger and the books that look like it (several ledgers, the
+// group-wise ledger, cash and bank books): they differ in the table the rows go to and in the
+// options below, not in code. Every output (screen, text print, graphics print, template) reads
+// the rows of one run.
+//
+// The rows of a build are written under a fresh run id (ReportRuns) in one transaction on the
+// work file; the previous run of the same window is deleted first. A failing build rolls back
+// and throws db::DbError: nothing of it stays, and the caller shows the error and prints nothing.
+#pragma once
+
+#include "Refusal.h"
+#include "ReportRuns.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+class WorkProgress;
+
+namespace LedgerBuild {
+
+inline constexpr QLatin1StringView kLedgerTable = QLatin1StringView("ActLedg");
+// MdlId of every row that comes from a posting of the accounts journal.
+inline constexpr int kAccountsModule = 14;
+
+// What the user asked for. Dates both inclusive; rate in percent per year.
+struct Options
+{
+    QDate from;
+    QDate to;
+    qint64 actId = 0;
+    int companyId = 0;
+    int yearId = 0;
+    bool filterOn = false;
+    qint64 filterActId = 0;
+    bool noDetails = false;
+    bool interestOn = false;
+    double rate = 0;
+};
+
+// The files a build reads and writes.
+struct Files
+{
+    QSqlDatabase year;
+    QSqlDatabase masters;
+    QSqlDatabase work;
+};
+
+// What one window keeps between its builds: its run (rows deleted on the next build and when the
+// window goes) and the voucher group number, which goes on rising over its builds.
+class Session
+{
+public:
+    explicit Session(const QString& table = kLedgerTable) : m_table(table), m_run(QStringList{table}) {}
+    const QString& table() const { return m_table; }
+    ReportRuns::Run& run() { return m_run; }
+    qint64 runId() const { return m_runId; }
+    int lastGroup = 0;
+
+private:
+    friend qint64 build(Session&, const Options&, const Files&, WorkProgress*);
+    QString m_table;
+    ReportRuns::Run m_run;
+    qint64 m_runId = 0;
+};
+
+// Checks before a build, in the window's order: the dates, the rate, the filter account.
+Documents::Refusal checkOptions(const Options& options);
+
+// The account of a code typed in the code box (trimmed, any case), 0 when none; and the refusal
+// the code box shows then.
+qint64 accountByCode(const QSqlDatabase& masters, int companyId, const QString& code);
+qint64 accountByName(const QSqlDatabase& masters, int companyId, const QString& name);
+Documents::Refusal unknownCode();
+Documents::Refusal unknownName();
+
+// Builds the rows; returns the run id (also kept in the session). Throws db::DbError.
+qint64 build(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
+
+// Interest of a row of the given date and signed amount (debit positive): amount × rate ÷ 100 ÷
+// 365 × days to the To date, unrounded.
+double interest(double signedAmount, double rate, const QDate& rowDate, const QDate& to);
+
+// One row of a run, as every output reads it.
+struct Row
+{
+    int srNo = 0;
+    int pageNo = 1;
+    int docGroup = 0; // 0 when empty
+    QDate docDate;    // null on detail rows
+    QString docNo;
+    QString docType;
+    QString docInd;
+    QString particulars;
+    QString narration;
+    QString chNo;
+    QString chBank;
+    double innerCol = 0;
+    double drAmt = 0;
+    double crAmt = 0;
+    double interest = 0;
+    bool hasInterest = false; // false on detail rows
+    double balAmt = 0;
+    qint64 trnId = 0;
+    int docId = 0;
+    int mdlId = 0;
+
+    bool isOpening() const { return docInd.trimmed() == QLatin1String("0"); }
+    bool isDetail() const { return !hasInterest; }
+};
+
+QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId);
+
+// The figures under the ledger: period totals leave the opening row out, grand totals keep it.
+struct Totals
+{
+    double periodDr = 0;
+    double periodCr = 0;
+    double grandDr = 0;
+    double grandCr = 0;
+    double interest = 0; // sum over every row that carries interest
+};
+Totals totals(const QList<Row>& rows);
+
+} // namespace LedgerBuild

@@ -1,0 +1,16 @@
+// The ledger through the report template rptLedger.rpt: the rows of one run of the work file,
+// selected by its run id, with the company lines and the title as named values.
+#pragma once
+
+#include "ReportRequest.h"
+
+#include <QDate>
+#include <QString>
+
+namespace LedgerTemplate {
+
+// destination 0 the preview window, 1 the printer, 2 a PDF file named by fileName.
+Printing::ReportRequest request(qint64 runId, const QString& accountName, const QDate& from, const QDate& to,
+                                int destination = 0, const QString& fileName = {});
+
+} // namespace LedgerTemplate

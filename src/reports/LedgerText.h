@@ -1,0 +1,54 @@
+// The ledger's text print (Ledger.txt) for a dot-matrix printer on continuous stationery: the rows
+// of one run with page headings, page totals and feet, and the period and grand totals.
+//
+// Pages are the printed pages: a page breaks when its counted lines reach the page length (66 for
+// 12-inch paper, 63 for A4). "Selected Pages" writes from the chosen printed page on, with the
+// page totals still running from the first row. The company lines come from the open company
+// (Globals).
+#pragma once
+
+#include "LedgerBuild.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+namespace LedgerText {
+
+inline constexpr QChar kDoubleWidth = QChar(14);
+inline constexpr QChar kCondensedOn = QChar(15);
+inline constexpr QChar kCondensedOff = QChar(18);
+inline constexpr int kPageLength12Inch = 66;
+inline constexpr int kPageLengthA4 = 63;
+
+struct Options
+{
+    QString accountName;
+    QDate from;
+    QDate to;
+    int pageLength = kPageLengthA4;
+    bool selectedPages = false;
+    int fromPage = 1; // printed page to start from when selectedPages
+};
+
+// The texts shared with the graphics print: "" for 0, else two decimals.
+QString amountText(double value);
+// A total: two decimals, "0.00" for zero.
+QString totalText(double value);
+// |BalAmt| followed by "Dr" (zero or more) or "Cr"; "" when 0.
+QString balanceText(double balAmt);
+// |InnerCol| followed by "Cr" when negative, "Dr" when positive; "" when 0.
+QString innerText(double innerCol);
+
+// The whole file, Latin-1 with CR LF line ends; empty when nothing falls on the chosen pages.
+QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options);
+
+// Where a text print goes.
+enum class Delivery { Printer, File };
+
+// Writes the file (Ledger.txt in the print folder, or the named file in the program folder) and,
+// for the printer, sends it to the company's text printer ("LPT1" when none is set). An empty
+// print is neither written nor sent: answers false and tells the user.
+bool deliver(const QByteArray& text, Delivery delivery, const QString& fileName = {});
+
+} // namespace LedgerText

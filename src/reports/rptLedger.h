@@ -1,0 +1,64 @@
+// The account ledger report window: the account, the period and the options; Ok builds the rows
+// and sends them to the screen, the text printer or a text file. The window owns its run: each
+// Ok replaces it and closing the window deletes it.
+#pragma once
+
+#include "LedgerBuild.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class rptLedger : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit rptLedger(QWidget* parent = nullptr);
+
+    qint64 lngActLedgId() const { return m_session.runId(); }
+    // The screen the last Ok opened, if it is still open.
+    QWidget* lastScreen() const { return m_screen; }
+
+private:
+    void fillAccounts();
+    void codeLeft();
+    void nameChosen(int index);
+    void destinationChanged();
+    void accept();
+    LedgerBuild::Options options() const;
+    bool refuse(const Documents::Refusal& refusal);
+
+    QDateEdit* DTPFrDt = nullptr;
+    QDateEdit* DTPToDt = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QCheckBox* chkInt = nullptr;
+    QLineEdit* txtIntRate = nullptr;
+    QCheckBox* chkActFilt = nullptr;
+    QComboBox* cmbActFilt = nullptr;
+    QCheckBox* chkNoDetail = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optFile = nullptr;
+    QRadioButton* optPreview = nullptr;
+    QGroupBox* frPrMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QRadioButton* optTextMode = nullptr;
+    QRadioButton* OptA4 = nullptr;
+    QRadioButton* Opt12 = nullptr;
+    QCheckBox* chSelPg = nullptr;
+    QLineEdit* txtPgNo = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    LedgerBuild::Session m_session;
+    QPointer<QWidget> m_screen;
+};

@@ -1,0 +1,263 @@
+// The ledger build: rows, running balance, grouping, interest, refusals and runs kept apart.
+#include "LedgerBuild.h"
+#include "LedgerFixture.h"
+#include "LibActBal01.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+using LedgerBuild::Row;
+
+namespace {
+
+// One row as the tests compare it.
+QString ledgerBuildRowText(const Row& r)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15")
+        .arg(r.docGroup)
+        .arg(r.docDate.toString(Qt::ISODate), r.docNo, r.docType, r.docInd, r.particulars, r.narration,
+             r.chNo, r.chBank)
+        .arg(r.innerCol)
+        .arg(r.drAmt)
+        .arg(r.crAmt)
+        .arg(r.balAmt)
+        .arg(r.trnId)
+        .arg(r.docId);
+}
+
+QStringList ledgerBuildRows(const LedgerBuild::Files& f, qint64 runId)
+{
+    QStringList out;
+    for (const Row& r : LedgerBuild::readRows(f.work, "ActLedg", runId))
+        out << ledgerBuildRowText(r);
+    return out;
+}
+
+int ledgerBuildCount(const QSqlDatabase& work)
+{
+    return db::scalar(work, "SELECT COUNT(*) FROM ActLedg").toInt();
+}
+
+} // namespace
+
+class TstLedgerBuild : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void partyLedger();
+    void noDetailsGivesSummaryRow();
+    void interestAtRateToDate();
+    void interestZeroWhenUnticked();
+    void refusals_data();
+    void refusals();
+    void unknownCode();
+    void filterOnAccount();
+    void failingBuildLeavesNothing();
+    void twoWindowsKeepTheirRuns();
+};
+
+void TstLedgerBuild::partyLedger()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    const qint64 run = LedgerBuild::build(s, LedgerFixture::partyYear(), fx.files);
+    const QStringList expected = {
+        "0|2023-04-01|||0|Opening Balance||||0|5000|0|0|0|0",
+        "1|2023-05-10|S/1|SALE| |(As per following detail)|Sale on credit|||0|11250|0|16250|1|7",
+        "1|||| |Sales|Goods sold|||10000|0|0|0|1|7",
+        "1||||1|VAT Output||||1250|0|0|0|1|7",
+        // The journal's header is Rent: each of its two lines is a posting of its own.
+        "0|2023-06-15|R/1|RCPT| |Cash|Part payment|123456|State Bank|0|0|8000|8250|2|67",
+        "0|2023-08-01|J/1|JV| |Rent|Rent adjusted|||0|0|250|8000|4|64",
+        "0|2023-08-01|J/1|JV| |Rent|Rent adjusted|||0|0|350|7650|4|64",
+    };
+    QCOMPARE(ledgerBuildRows(fx.files, run), expected);
+    QCOMPARE(LibActBal01::GetAccountBalance(10, QDate(2024, 3, 31), "CL", fx.files.year, 1, 2), 7650.0);
+
+    const LedgerBuild::Totals tot = LedgerBuild::totals(LedgerBuild::readRows(fx.files.work, "ActLedg", run));
+    QCOMPARE(tot.periodDr, 11250.0);
+    QCOMPARE(tot.periodCr, 8600.0);
+    QCOMPARE(tot.grandDr, 16250.0);
+    QCOMPARE(tot.grandCr, 8600.0);
+
+    // The cash book of the same year: the receipt's header posts cash, one single row.
+    LedgerBuild::Options cash = LedgerFixture::partyYear();
+    cash.actId = 1;
+    const QStringList cashRows = ledgerBuildRows(fx.files, LedgerBuild::build(s, cash, fx.files));
+    QCOMPARE(cashRows,
+             (QStringList{
+                 "0|2023-04-01|||0|Opening Balance||||0|2000|0|0|0|0",
+                 "0|2023-06-15|R/1|RCPT| |Ramesh Traders|Part payment|123456|State Bank|0|8000|0|10000|2|67",
+                 "0|2023-07-01|P/1|PMNT| |Rent||||0|0|1500|8500|3|16"}));
+}
+
+void TstLedgerBuild::noDetailsGivesSummaryRow()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.noDetails = true;
+    o.to = QDate(2023, 5, 31);
+    QCOMPARE(ledgerBuildRows(fx.files, LedgerBuild::build(s, o, fx.files)),
+             (QStringList{"0|2023-04-01|||0|Opening Balance||||0|5000|0|0|0|0",
+                          "1|2023-05-10|S/1|SALE| |SALE|Sale on credit|||0|11250|0|16250|1|7"}));
+    // Group numbers go on rising over the builds of one window.
+    const QList<Row> again =
+        LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
+    QCOMPARE(again.at(1).docGroup, 2);
+}
+
+void TstLedgerBuild::interestAtRateToDate()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.interestOn = true;
+    o.rate = 12;
+    o.to = QDate(2023, 12, 31);
+    const QList<Row> rows =
+        LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
+    QCOMPARE(rows.size(), 7);
+    // amount × rate × days to the To date / 36500, unrounded; credits negative; details none.
+    QCOMPARE(rows[0].interest, 5000.0 * 12 * 274 / 36500);
+    QCOMPARE(rows[1].interest, 11250.0 * 12 * 235 / 36500);
+    QVERIFY(!rows[2].hasInterest);
+    QVERIFY(!rows[3].hasInterest);
+    QCOMPARE(rows[4].interest, -8000.0 * 12 * 199 / 36500);
+    QCOMPARE(rows[5].interest, -250.0 * 12 * 152 / 36500);
+    QCOMPARE(rows[6].interest, -350.0 * 12 * 152 / 36500);
+    QCOMPARE(LedgerBuild::totals(rows).interest,
+             (5000.0 * 274 + 11250.0 * 235 - 8000.0 * 199 - 600.0 * 152) * 12 / 36500);
+    // A row dated on the To date earns nothing.
+    QCOMPARE(LedgerBuild::interest(1000, 12, o.to, o.to), 0.0);
+}
+
+void TstLedgerBuild::interestZeroWhenUnticked()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.interestOn = false;
+    o.rate = 18; // typed, then the box unticked
+    for (const Row& r : LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files)))
+        QCOMPARE(r.interest, 0.0);
+}
+
+void TstLedgerBuild::refusals_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<bool>("interestOn");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<bool>("filterOn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focus");
+    const QDate to(2023, 9, 30);
+    QTest::newRow("from a day after to")
+        << to.addDays(1) << false << 0.0 << false << "ToDate Should be Greater than From Date"
+        << "DTPToDt";
+    QTest::newRow("equal dates accepted") << to << false << 0.0 << false << ""
+                                          << "";
+    QTest::newRow("interest, rate empty") << to << true << 0.0 << false << "Please enter rate of interest."
+                                          << "txtIntRate";
+    QTest::newRow("interest, rate negative")
+        << to << true << -2.0 << false << "Please enter rate of interest."
+        << "txtIntRate";
+    QTest::newRow("filter without account")
+        << to << false << 0.0 << true << "You had selected account filter. Please select account to filter."
+        << "cmbActFilt";
+}
+
+void TstLedgerBuild::refusals()
+{
+    QFETCH(QDate, from);
+    QFETCH(bool, interestOn);
+    QFETCH(double, rate);
+    QFETCH(bool, filterOn);
+    QFETCH(QString, text);
+    QFETCH(QString, focus);
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.from = from;
+    o.to = QDate(2023, 9, 30);
+    o.interestOn = interestOn;
+    o.rate = rate;
+    o.filterOn = filterOn;
+    const Documents::Refusal r = LedgerBuild::checkOptions(o);
+    QCOMPARE(r.text, text);
+    QCOMPARE(r.focus, focus);
+}
+
+void TstLedgerBuild::unknownCode()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    QCOMPARE(LedgerBuild::accountByCode(fx.files.masters, 1, " p10 "), qint64(10));
+    QCOMPARE(LedgerBuild::accountByName(fx.files.masters, 1, "ramesh traders"), qint64(10));
+    // A quote is data, not SQL.
+    QCOMPARE(LedgerBuild::accountByCode(fx.files.masters, 1, "P10' OR '1'='1"), qint64(0));
+    QCOMPARE(LedgerBuild::accountByCode(fx.files.masters, 2, "P10"), qint64(0));
+    QCOMPARE(LedgerBuild::unknownCode().text, QString("There is no Account with this code!"));
+    QCOMPARE(LedgerBuild::unknownCode().focus, QString("txtActCode"));
+}
+
+void TstLedgerBuild::filterOnAccount()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.filterOn = true;
+    o.filterActId = 21;
+    // The sale's first line (Sales) is skipped; its second line alone posts VAT: one single row
+    // carrying the voucher total and the filter account's name.
+    QCOMPARE(ledgerBuildRows(fx.files, LedgerBuild::build(s, o, fx.files)),
+             (QStringList{"0|2023-04-01|||0|Opening Balance||||0|5000|0|0|0|0",
+                          "0|2023-05-10|S/1|SALE| |VAT Output|Sale on credit|||0|11250|0|16250|1|7"}));
+}
+
+void TstLedgerBuild::failingBuildLeavesNothing()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    const qint64 first = LedgerBuild::build(s, LedgerFixture::partyYear(), fx.files);
+    QCOMPARE(ledgerBuildCount(fx.files.work), 7);
+    // The names cannot be read: the build fails after its opening row was written.
+    db::exec(fx.files.masters, "ALTER TABLE ActMst RENAME TO ActMstGone");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, LedgerBuild::build(s, LedgerFixture::partyYear(), fx.files));
+    QCOMPARE(ledgerBuildCount(fx.files.work), 0);
+    QCOMPARE(s.runId(), qint64(0));
+    QVERIFY(first > 0);
+}
+
+void TstLedgerBuild::twoWindowsKeepTheirRuns()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Options cash = LedgerFixture::partyYear();
+    cash.actId = 1;
+    auto a = std::make_unique<LedgerBuild::Session>();
+    LedgerBuild::Session b;
+    const qint64 runA = LedgerBuild::build(*a, LedgerFixture::partyYear(), fx.files);
+    const qint64 runB = LedgerBuild::build(b, cash, fx.files);
+    QVERIFY(runA != runB);
+    QCOMPARE(LedgerBuild::readRows(fx.files.work, "ActLedg", runA).size(), 7);
+    QCOMPARE(LedgerBuild::readRows(fx.files.work, "ActLedg", runB).size(), 3);
+    // A second build of window A replaces its own run only.
+    const qint64 runA2 = LedgerBuild::build(*a, LedgerFixture::partyYear(), fx.files);
+    QCOMPARE(LedgerBuild::readRows(fx.files.work, "ActLedg", runA).size(), 0);
+    QCOMPARE(LedgerBuild::readRows(fx.files.work, "ActLedg", runB).size(), 3);
+    // Closing window A deletes its rows; B's stay.
+    a.reset();
+    QCOMPARE(LedgerBuild::readRows(fx.files.work, "ActLedg", runA2).size(), 0);
+    QCOMPARE(ledgerBuildCount(fx.files.work), 3);
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstLedgerBuild)
+#include "tst_ledgerbuild.moc"

@@ -1,0 +1,109 @@
+// The ledger drawn to a PDF file shows the rows and totals of the screen.
+#include "Globals.h"
+#include "LedgerBuild.h"
+#include "LedgerFixture.h"
+#include "LedgerGraphics.h"
+#include "LedgerTemplate.h"
+#include "PdfText.h"
+#include "ReportEngine.h"
+#include "TestDb.h"
+#include "TestMain.h"
+
+#include <QPdfWriter>
+#include <QTest>
+
+class TstLedgerGraphics : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        resetGlobals();
+        g().strCompName = QStringLiteral("Velmora Traders");
+    }
+    void pdfShowsRowsAndTotals();
+    void longLedgerGoesOnToMoreSheets();
+    void templateShowsTheRunOnly();
+};
+
+void TstLedgerGraphics::pdfShowsRowsAndTotals()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    const qint64 run = LedgerBuild::build(s, LedgerFixture::partyYear(), fx.files);
+    LedgerText::Options o;
+    o.accountName = QStringLiteral("Ramesh Traders");
+    o.from = QDate(2023, 4, 1);
+    o.to = QDate(2024, 3, 31);
+    const QString path = t.path("ledger.pdf");
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(300);
+        QVERIFY(LedgerGraphics::print(LedgerBuild::readRows(fx.files.work, "ActLedg", run), o, pdf));
+    }
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QString text = pages.first().simplified();
+    for (const char* expected :
+         {"Ledger of Ramesh Traders", "Opening Balance", "5000.00", "(As per following detail)", "11250.00",
+          "16250.00Dr", "Sales", "10000.00Dr", "VAT Output", "1250.00Dr", "Cash", "8000.00", "8250.00Dr",
+          "State Bank Ch.No. 123456", "7650.00Dr", "Periodic Total : 11250.00 8600.00",
+          "Grand Total : 16250.00 8600.00"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+void TstLedgerGraphics::longLedgerGoesOnToMoreSheets()
+{
+    QList<LedgerBuild::Row> rows;
+    for (int i = 0; i < 150; ++i) {
+        LedgerBuild::Row r;
+        r.docDate = QDate(2023, 5, 1);
+        r.docNo = QStringLiteral("S/%1").arg(i + 1);
+        r.particulars = QStringLiteral("Sales");
+        r.drAmt = 10;
+        r.balAmt = 10 * (i + 1);
+        r.hasInterest = true;
+        rows << r;
+    }
+    TestDb t;
+    const QString path = t.path("long.pdf");
+    {
+        QPdfWriter pdf(path);
+        QVERIFY(LedgerGraphics::print(rows, LedgerText::Options{}, pdf));
+    }
+    const QStringList pages = pdfPages(path);
+    QVERIFY(pages.size() > 1);
+    // The later sheets start with the column heading; the totals come once, on the last.
+    QVERIFY(pages.at(1).simplified().startsWith(QStringLiteral("---")));
+    QVERIFY(!pages.first().contains(QStringLiteral("Grand Total")));
+    QVERIFY(pages.last().simplified().contains(QStringLiteral("Grand Total : 1500.00 0.00")));
+}
+
+void TstLedgerGraphics::templateShowsTheRunOnly()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    g().strWorkDb = t.path("DataWork.mdb");
+    LedgerBuild::Session other;
+    LedgerBuild::Options cash = LedgerFixture::partyYear();
+    cash.actId = 1;
+    LedgerBuild::build(other, cash, fx.files);
+    LedgerBuild::Session s;
+    const qint64 run = LedgerBuild::build(s, LedgerFixture::partyYear(), fx.files);
+    const QString path = t.path("template.pdf");
+    const Printing::ReportRequest rq =
+        LedgerTemplate::request(run, "Ramesh Traders", QDate(2023, 4, 1), QDate(2024, 3, 31), 2, path);
+    QVERIFY(Printing::runReportReported(rq));
+    const QString text = pdfPages(path).join(u' ').simplified();
+    for (const char* expected :
+         {"Velmora Traders", "Ledger of Ramesh Traders from 01-Apr-2023 to 31-Mar-2024", "Opening Balance",
+          "10/05/2023 S/1 SALE (As per following detail) / Sale on 11250.00 16250.00Dr", "10000.00Dr",
+          "7650.00Dr", "Period Total 11250.00 8600.00", "Grand Total 16250.00 8600.00"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    // The other window's run (the cash book) is not in it.
+    QVERIFY(!text.contains(QStringLiteral("Ramesh Traders / Part payment")));
+}
+
+ZENTAVO_TEST_MAIN(TstLedgerGraphics)
+#include "tst_ledgergraphics.moc"

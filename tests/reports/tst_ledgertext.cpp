@@ -1,0 +1,174 @@
+// The ledger's text print: the file byte for byte, narration lines, page breaks, selected pages.
+#include "Globals.h"
+#include "LedgerBuild.h"
+#include "LedgerFixture.h"
+#include "LedgerText.h"
+#include "MsgRecorder.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+LedgerText::Options ledgerTextOptions(int pageLength = LedgerText::kPageLengthA4)
+{
+    LedgerText::Options o;
+    o.accountName = QStringLiteral("Ramesh Traders");
+    o.from = QDate(2023, 4, 1);
+    o.to = QDate(2024, 3, 31);
+    o.pageLength = pageLength;
+    return o;
+}
+
+// A ledger of an opening row and `count` single rows of 100 debit each.
+QList<LedgerBuild::Row> ledgerTextPlainRows(int count)
+{
+    QList<LedgerBuild::Row> rows;
+    LedgerBuild::Row opening;
+    opening.docDate = QDate(2023, 4, 1);
+    opening.docInd = QStringLiteral("0");
+    opening.particulars = QStringLiteral("Opening Balance");
+    opening.drAmt = 1000;
+    opening.hasInterest = true;
+    rows << opening;
+    for (int i = 1; i <= count; ++i) {
+        LedgerBuild::Row r;
+        r.docDate = QDate(2023, 5, 1);
+        r.docNo = QStringLiteral("S/%1").arg(i);
+        r.docType = QStringLiteral("SALE");
+        r.docInd = QStringLiteral(" ");
+        r.particulars = QStringLiteral("Sales");
+        r.drAmt = 100;
+        r.balAmt = 1000 + 100 * i;
+        r.hasInterest = true;
+        rows << r;
+    }
+    return rows;
+}
+
+QStringList ledgerTextLines(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    lines.removeLast(); // after the last line end
+    return lines;
+}
+
+} // namespace
+
+class TstLedgerText : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        resetGlobals();
+        g().intCompId = 1;
+        g().strCompName = QStringLiteral("Velmora Traders");
+        g().strCompAdd1 = QStringLiteral("12 Market Road");
+        g().strCompAdd2 = QStringLiteral("Near Bus Stand");
+        g().strCompCity = QStringLiteral("Pune");
+        g().strCompPin = QStringLiteral("411001");
+        g().strCompState = QStringLiteral("Maharashtra");
+        g().strCompPhone = QStringLiteral("020-2555111");
+    }
+    void fileOfTheFixture();
+    void columnTexts();
+    void narrationLines();
+    void twelveInchPageBreak();
+    void selectedPagesByPrintedPage();
+    void emptyPrintIsNotSent();
+};
+
+void TstLedgerText::fileOfTheFixture()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    const qint64 run = LedgerBuild::build(s, LedgerFixture::partyYear(), fx.files);
+    const QByteArray bytes =
+        LedgerText::write(LedgerBuild::readRows(fx.files.work, "ActLedg", run), ledgerTextOptions());
+    QFile expected(TestPaths::source("tests/reports/fixtures/Ledger.txt"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes, expected.readAll());
+}
+
+void TstLedgerText::columnTexts()
+{
+    QCOMPARE(LedgerText::amountText(0), QString());
+    QCOMPARE(LedgerText::totalText(0), QString("0.00"));
+    QCOMPARE(LedgerText::balanceText(-250), QString("250.00Cr"));
+    QCOMPARE(LedgerText::balanceText(65.625), QString("65.63Dr"));
+    QCOMPARE(LedgerText::balanceText(0), QString());
+    // A detail row of a credit line of 1000: the party's side sees it as a positive InnerCol.
+    QCOMPARE(LedgerText::innerText(1000), QString("1000.00Dr"));
+    QCOMPARE(LedgerText::innerText(-75.5), QString("75.50Cr"));
+}
+
+void TstLedgerText::narrationLines()
+{
+    QList<LedgerBuild::Row> rows = ledgerTextPlainRows(1);
+    rows[1].narration = QString(40, u'a') + QStringLiteral("\r\n") + QString(49, u'b'); // 90 once joined
+    const QStringList lines = ledgerTextLines(LedgerText::write(rows, ledgerTextOptions()));
+    const QString pad = QChar(15) + QString(23, u' ');
+    const qsizetype at = lines.indexOf(pad + QString(40, u'a') + u' ' + u'b');
+    QVERIFY(at > 0);
+    QCOMPARE(lines.at(at).size(), 24 + 42);
+    QCOMPARE(lines.at(at + 1), pad + QString(42, u'b'));
+    QCOMPARE(lines.at(at + 2), pad + QString(6, u'b'));
+}
+
+void TstLedgerText::twelveInchPageBreak()
+{
+    // 56 counted lines fit on the first page: the opening row and 55 sales; the 57th row goes on.
+    const QStringList lines = ledgerTextLines(
+        LedgerText::write(ledgerTextPlainRows(56), ledgerTextOptions(LedgerText::kPageLength12Inch)));
+    const QString footLine = QString(60, u' ') + QStringLiteral("       Page No : 1");
+    QCOMPARE(lines.indexOf(footLine), 10 + 56 + 4);
+    // The break comes with the 55th sale's own line, so the foot's totals leave that sale out
+    // (54 of 100); it counts on the next page.
+    QCOMPARE(lines.at(10 + 56 + 1),
+             QStringLiteral("           Page Total without opening balance :     5400.00         0.00"));
+    QCOMPARE(lines.at(10 + 56 + 2),
+             QStringLiteral("              Page Total with opening balance :     6400.00         0.00"));
+    // A full page is the page length plus 6 lines.
+    QCOMPARE(lines.at(72), QString());
+    QCOMPARE(lines.at(72 + 3), QStringLiteral("  Ledger of Ramesh Traders"));
+    QVERIFY(lines.at(72 + 8).contains(QStringLiteral("S/56")));
+}
+
+void TstLedgerText::selectedPagesByPrintedPage()
+{
+    LedgerText::Options o = ledgerTextOptions(LedgerText::kPageLength12Inch);
+    const QList<LedgerBuild::Row> rows = ledgerTextPlainRows(120);
+    const QStringList all = ledgerTextLines(LedgerText::write(rows, o));
+    o.selectedPages = true;
+    o.fromPage = 2;
+    const QStringList fromTwo = ledgerTextLines(LedgerText::write(rows, o));
+    // The file begins with page 2's heading; everything after is what the whole print has there.
+    QVERIFY(!fromTwo.isEmpty());
+    QCOMPARE(fromTwo, all.mid(72));
+    // Its foot's totals still count the rows of page 1 (112 sales; the one that broke the page counts on the
+    // next).
+    QVERIFY(fromTwo.contains(QString(60, u' ') + QStringLiteral("       Page No : 2")));
+    QVERIFY(fromTwo.contains(
+        QStringLiteral("           Page Total without opening balance :    11200.00         0.00")));
+}
+
+void TstLedgerText::emptyPrintIsNotSent()
+{
+    LedgerText::Options o = ledgerTextOptions();
+    o.selectedPages = true;
+    o.fromPage = 5;
+    const QByteArray bytes = LedgerText::write(ledgerTextPlainRows(3), o);
+    QVERIFY(bytes.isEmpty());
+    MsgRecorder boxes;
+    QVERIFY(!LedgerText::deliver(bytes, LedgerText::Delivery::File, QStringLiteral("ledger-out.txt")));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("There is nothing to print on the chosen pages."));
+}
+
+ZENTAVO_TEST_MAIN(TstLedgerText)
+#include "tst_ledgertext.moc"
