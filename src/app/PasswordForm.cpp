@@ -1,5 +1,7 @@
 #include "PasswordForm.h"
 
+#include "RefusalBox.h"
+
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
@@ -62,15 +64,11 @@ void PasswordForm::lockName()
         e->setMaxLength(20);
 }
 
-void PasswordForm::showRefusal(const PasswordChanges::Refusal& r, bool plainOldPasswordBox)
+void PasswordForm::showRefusal(Documents::Refusal r, bool plainOldPasswordBox)
 {
-    if (r.focus == PasswordChanges::Box::Old) {
-        Msg::show(r.text, plainOldPasswordBox ? Msg::Icon::None : Msg::Icon::Critical,
-                  PasswordChanges::kTitle);
-        txtOldPass->setFocus();
-        return;
-    }
-    Msg::show(r.text, Msg::Icon::Critical, PasswordChanges::kTitle);
-    txtNewPass->setFocus();
-    txtNewPass->end(false);
+    if (plainOldPasswordBox && r.focus == txtOldPass->objectName())
+        r.icon = Documents::Refusal::Icon::None;
+    RefusalBox::show(r, this);
+    if (r.focus == txtNewPass->objectName())
+        txtNewPass->end(false);
 }

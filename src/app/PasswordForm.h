@@ -24,7 +24,7 @@ protected:
     // Locks the name box and sets the limits a defined user gets.
     void lockName();
     // Shows a refusal of PasswordChanges and moves the focus.
-    void showRefusal(const PasswordChanges::Refusal& r, bool plainOldPasswordBox);
+    void showRefusal(Documents::Refusal r, bool plainOldPasswordBox);
     virtual void save() = 0;
 
     QLineEdit* txtUsrName = nullptr;

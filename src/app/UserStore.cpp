@@ -33,6 +33,15 @@ bool taken(const QSqlDatabase& cnSec, const char* column, const QString& value, 
     return false;
 }
 
+// The entry form's refusal: the box named gets the cursor, emptied first for a duplicate.
+Documents::Refusal userRefusal(QLatin1StringView text, const QString& title, const QString& box,
+                               bool clearBox)
+{
+    Documents::Refusal r = Documents::Refusal::info(text, title, box);
+    r.clearBox = clearBox;
+    return r;
+}
+
 } // namespace
 
 QSqlDatabase OpenSecurity()
@@ -94,31 +103,32 @@ bool nameTaken(const QSqlDatabase& cnSec, const QString& name, int excludeId)
     return taken(cnSec, "UserName", name, excludeId);
 }
 
-Refusal validate(const QSqlDatabase& cnSec, const Entry& e)
+Documents::Refusal validate(const QSqlDatabase& cnSec, const Entry& e)
 {
     const QString title = QStringLiteral("Validation Message");
     if (e.name.trimmed().isEmpty())
-        return {kNameMissing, title, Field::Name, false};
+        return userRefusal(kNameMissing, title, QStringLiteral("txtName"), false);
     if (nameTaken(cnSec, e.name, e.id))
-        return {kNameTaken, title, Field::Name, true};
+        return userRefusal(kNameTaken, title, QStringLiteral("txtName"), true);
     if (!e.code.isEmpty() && taken(cnSec, "UserCode", e.code, e.id))
-        return {kCodeTaken, title, Field::Code, true};
+        return userRefusal(kCodeTaken, title, QStringLiteral("txtCode"), true);
     if (!e.shortName.isEmpty() && taken(cnSec, "UserSName", e.shortName, e.id))
-        return {kShortNameTaken, title, Field::ShortName, true};
+        return userRefusal(kShortNameTaken, title, QStringLiteral("txtSName"), true);
     if (e.password.trimmed() != e.confirmation.trimmed())
-        return {kPasswordMismatch, QStringLiteral("Validation message"), Field::Password, false};
+        return userRefusal(kPasswordMismatch, QStringLiteral("Validation message"), QStringLiteral("txtPass"),
+                           false);
     if (e.id == 0 && e.password.trimmed().isEmpty())
-        return {kPasswordMissing, title, Field::Password, false};
+        return userRefusal(kPasswordMissing, title, QStringLiteral("txtPass"), false);
     return {};
 }
 
-int save(const QSqlDatabase& cnSec, int companyId, const Entry& e, Refusal* refused)
+int save(const QSqlDatabase& cnSec, int companyId, const Entry& e, Documents::Refusal* refused)
 {
     // The slow hash is made before the file is locked.
     const bool newPassword = !e.password.trimmed().isEmpty();
     const QString hash = newPassword ? Passwords::hash(e.password) : QString();
     db::Transaction tx(cnSec);
-    if (const Refusal r = validate(cnSec, e); !r.ok()) {
+    if (const Documents::Refusal r = validate(cnSec, e); !r.ok()) {
         if (refused)
             *refused = r;
         return 0;

@@ -4,6 +4,8 @@
 // nothing of the save is kept.
 #pragma once
 
+#include "Refusal.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -44,16 +46,6 @@ struct Entry
     QString confirmation;
 };
 
-enum class Field { None, Name, Code, ShortName, Password };
-struct Refusal
-{
-    QString text;
-    QString title;
-    Field field = Field::None;
-    bool clearBox = false; // the box is emptied (a duplicate)
-    bool ok() const { return text.isEmpty(); }
-};
-
 inline constexpr QLatin1StringView kNameMissing = QLatin1StringView("Enter User Name.");
 inline constexpr QLatin1StringView kNameTaken = QLatin1StringView("User Name already exist");
 inline constexpr QLatin1StringView kCodeTaken = QLatin1StringView("User Code already exist");
@@ -66,13 +58,13 @@ inline constexpr QLatin1StringView kPasswordMissing = QLatin1StringView("Enter P
 bool nameTaken(const QSqlDatabase& cnSec, const QString& name, int excludeId);
 
 // The checks of the entry form's Save, in order; the first refusal stops.
-Refusal validate(const QSqlDatabase& cnSec, const Entry& entry);
+Documents::Refusal validate(const QSqlDatabase& cnSec, const Entry& entry);
 
 // Saves the user (after validate) in one transaction and returns its id; a new user gets the
 // largest UserId plus one. The password is stored as a hash. The checks run again inside the
 // transaction (another PC may have taken the name meanwhile): when they refuse, nothing is
 // written, 0 is returned and *refused says why.
-int save(const QSqlDatabase& cnSec, int companyId, const Entry& entry, Refusal* refused = nullptr);
+int save(const QSqlDatabase& cnSec, int companyId, const Entry& entry, Documents::Refusal* refused = nullptr);
 
 // Deletes the user together with every rights row of the user, in one transaction.
 void remove(const QSqlDatabase& cnSec, int userId);

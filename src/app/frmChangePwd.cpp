@@ -31,7 +31,7 @@ void frmChangePwd::save()
 {
     const int userId = g().intUserId;
     try {
-        const PasswordChanges::Refusal r = PasswordChanges::checkLoginChange(
+        const Documents::Refusal r = PasswordChanges::checkLoginChange(
             g().cnSys, g().cnSec, userId, txtOldPass->text(), txtNewPass->text(), txtConPass->text());
         if (!r.ok()) {
             showRefusal(r, userId == -1);

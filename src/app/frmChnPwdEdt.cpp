@@ -19,7 +19,7 @@ frmChnPwdEdt::frmChnPwdEdt(QWidget* parent)
 void frmChnPwdEdt::save()
 {
     try {
-        const PasswordChanges::Refusal r = PasswordChanges::checkEditDeleteChange(
+        const Documents::Refusal r = PasswordChanges::checkEditDeleteChange(
             g().cnSys, g().intCompId, txtOldPass->text(), txtNewPass->text(), txtConPass->text());
         if (!r.ok()) {
             showRefusal(r, true);

@@ -1,5 +1,7 @@
 #include "frmSuNewPwd.h"
 
+#include "RefusalBox.h"
+
 #include "Dialogs.h"
 #include "FormButtons.h"
 #include "LibFun01Keys.h"
@@ -52,11 +54,10 @@ QString frmSuNewPwd::password() const
 
 void frmSuNewPwd::save()
 {
-    const PasswordChanges::Refusal r =
-        PasswordChanges::checkNewLoginPassword(txtNewPass->text(), txtConPass->text());
+    Documents::Refusal r = PasswordChanges::checkNewLoginPassword(txtNewPass->text(), txtConPass->text());
     if (!r.ok()) {
-        Msg::show(r.text, Msg::Icon::Critical, windowTitle());
-        txtNewPass->setFocus();
+        r.title = windowTitle(); // this dialog names its own box
+        RefusalBox::show(r, this);
         txtNewPass->end(false);
         return;
     }

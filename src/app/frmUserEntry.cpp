@@ -1,5 +1,7 @@
 #include "frmUserEntry.h"
 
+#include "RefusalBox.h"
+
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
@@ -96,29 +98,12 @@ void frmUserEntry::save()
                                  txtCode->text(), txtPass->text(), txtConfirmPass->text()};
     try {
         // Checked again inside the save, where a name another PC took meanwhile is seen.
-        UserStore::Refusal r = UserStore::validate(g().cnSec, entry);
+        Documents::Refusal r = UserStore::validate(g().cnSec, entry);
         int id = 0;
         if (r.ok())
             id = UserStore::save(g().cnSec, g().intCompId, entry, &r);
         if (!r.ok()) {
-            Msg::validation(r.text, r.title);
-            QLineEdit* target = txtName;
-            switch (r.field) {
-            case UserStore::Field::Code:
-                target = txtCode;
-                break;
-            case UserStore::Field::ShortName:
-                target = txtSName;
-                break;
-            case UserStore::Field::Password:
-                target = txtPass;
-                break;
-            default:
-                break;
-            }
-            if (r.clearBox)
-                target->clear();
-            target->setFocus();
+            RefusalBox::show(r, this);
             return;
         }
         lblTerm1Id->setText(QString::number(id));

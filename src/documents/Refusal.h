@@ -9,7 +9,7 @@ namespace Documents {
 
 struct Refusal
 {
-    enum class Icon { Information, Warning, Critical };
+    enum class Icon { None, Information, Warning, Critical }; // None: a plain box
 
     QString text; // empty: nothing refused
     QString title;
@@ -17,6 +17,8 @@ struct Refusal
     QString focus; // objectName of the control to focus, or the grid's for a cell
     int row = -1;  // the cell to focus, when `focus` names a grid
     int column = -1;
+    bool clearBox = false; // the focused box is emptied first (a duplicate)
+    int tab = -1;          // the tab to show first, for a window of tabs; -1 none
 
     bool refused() const { return !text.isEmpty(); }
     bool ok() const { return text.isEmpty(); }
@@ -27,6 +29,10 @@ struct Refusal
                         int column = -1)
     {
         return Refusal{text, title, Icon::Information, focus, row, column};
+    }
+    static Refusal with(Icon icon, const QString& text, const QString& title, const QString& focus = {})
+    {
+        return Refusal{text, title, icon, focus};
     }
 };
 

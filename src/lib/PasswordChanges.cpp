@@ -21,6 +21,11 @@ QString storedEditDeleteHash(const QSqlDatabase& cnSys, int companyId)
         .toText();
 }
 
+Documents::Refusal passwordRefusal(QLatin1StringView text, const QString& box)
+{
+    return Documents::Refusal::with(Documents::Refusal::Icon::Critical, text, kTitle, box);
+}
+
 } // namespace
 
 bool superuserPasswordSet(const QSqlDatabase& cnSys)
@@ -82,23 +87,24 @@ void setEditDeletePassword(const QSqlDatabase& cnSys, int companyId, const QStri
     tx.commit();
 }
 
-Refusal checkNewLoginPassword(const QString& newPassword, const QString& confirmation)
+Documents::Refusal checkNewLoginPassword(const QString& newPassword, const QString& confirmation)
 {
     if (newPassword.trimmed() != confirmation.trimmed())
-        return {kNotSame, Box::New};
+        return passwordRefusal(kNotSame, QStringLiteral("txtNewPass"));
     // A blank login password would let anybody in (and, for su, reopen the first-login setting).
     if (newPassword.trimmed().isEmpty())
-        return {kEmptyNew, Box::New};
+        return passwordRefusal(kEmptyNew, QStringLiteral("txtNewPass"));
     return {};
 }
 
-Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
-                         const QString& oldPassword, const QString& newPassword, const QString& confirmation)
+Documents::Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
+                                    const QString& oldPassword, const QString& newPassword,
+                                    const QString& confirmation)
 {
     const bool oldOk = userId == -1 ? superuserPasswordMatches(cnSys, oldPassword)
                                     : userPasswordMatches(cnSec, userId, oldPassword);
     if (!oldOk)
-        return {kOldIncorrect, Box::Old};
+        return passwordRefusal(kOldIncorrect, QStringLiteral("txtOldPass"));
     return checkNewLoginPassword(newPassword, confirmation);
 }
 
@@ -111,15 +117,15 @@ void applyLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int 
         setUserPassword(cnSec, userId, newPassword);
 }
 
-Refusal checkEditDeleteChange(const QSqlDatabase& cnSys, int companyId, const QString& oldPassword,
-                              const QString& newPassword, const QString& confirmation)
+Documents::Refusal checkEditDeleteChange(const QSqlDatabase& cnSys, int companyId, const QString& oldPassword,
+                                         const QString& newPassword, const QString& confirmation)
 {
     if (!editDeletePasswordMatches(cnSys, companyId, oldPassword))
-        return {kOldIncorrect, Box::Old};
+        return passwordRefusal(kOldIncorrect, QStringLiteral("txtOldPass"));
     if (newPassword.trimmed() != confirmation.trimmed())
-        return {kNotSame, Box::New};
+        return passwordRefusal(kNotSame, QStringLiteral("txtNewPass"));
     if (newPassword.trimmed().size() > kEditDeleteMaxLength)
-        return {kEditDeleteTooLong, Box::New};
+        return passwordRefusal(kEditDeleteTooLong, QStringLiteral("txtNewPass"));
     return {};
 }
 

@@ -9,6 +9,8 @@
 // positions stay blank and every other position of the string keeps its place.
 #pragma once
 
+#include "Refusal.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -45,28 +47,23 @@ bool editDeletePasswordMatches(const QSqlDatabase& cnSys, int companyId, const Q
 // keeping the rest of the string, in one transaction.
 void setEditDeletePassword(const QSqlDatabase& cnSys, int companyId, const QString& newPassword);
 
-// What a change form checks before it writes; an empty text when the change may go on.
-enum class Box { None, Old, New };
-struct Refusal
-{
-    QString text;
-    Box focus = Box::None;
-    bool ok() const { return text.isEmpty(); }
-};
+// What a change form checks before it writes: an empty text when the change may go on, else the
+// message (critical, titled kTitle) and the box the cursor goes to (txtOldPass or txtNewPass).
 
 // The new password and its confirmation of a login password: both given and equal.
-Refusal checkNewLoginPassword(const QString& newPassword, const QString& confirmation);
+Documents::Refusal checkNewLoginPassword(const QString& newPassword, const QString& confirmation);
 
 // The three checks of a change of the logged-in operator's own password (superuser for
 // userId -1, else the user), in order.
-Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
-                         const QString& oldPassword, const QString& newPassword, const QString& confirmation);
+Documents::Refusal checkLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
+                                    const QString& oldPassword, const QString& newPassword,
+                                    const QString& confirmation);
 // Writes the operator's new password.
 void applyLoginChange(const QSqlDatabase& cnSys, const QSqlDatabase& cnSec, int userId,
                       const QString& newPassword);
 
 // The checks of a change of the edit/delete password, in order.
-Refusal checkEditDeleteChange(const QSqlDatabase& cnSys, int companyId, const QString& oldPassword,
-                              const QString& newPassword, const QString& confirmation);
+Documents::Refusal checkEditDeleteChange(const QSqlDatabase& cnSys, int companyId, const QString& oldPassword,
+                                         const QString& newPassword, const QString& confirmation);
 
 } // namespace PasswordChanges

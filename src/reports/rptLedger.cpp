@@ -11,6 +11,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
@@ -54,19 +55,6 @@ QRadioButton* ledgerOption(QWidget* parent, const QString& name, const QString& 
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(name);
     return o;
-}
-
-Msg::Icon ledgerIcon(Documents::Refusal::Icon icon)
-{
-    switch (icon) {
-    case Documents::Refusal::Icon::Warning:
-        return Msg::Icon::Warning;
-    case Documents::Refusal::Icon::Critical:
-        return Msg::Icon::Critical;
-    case Documents::Refusal::Icon::Information:
-        break;
-    }
-    return Msg::Icon::Information;
 }
 
 } // namespace
@@ -264,9 +252,7 @@ bool rptLedger::refuse(const Documents::Refusal& refusal)
 {
     if (!refusal)
         return false;
-    Msg::show(refusal.text, ledgerIcon(refusal.icon), refusal.title);
-    if (QWidget* w = findChild<QWidget*>(refusal.focus))
-        w->setFocus();
+    RefusalBox::show(refusal, this);
     return true;
 }
 

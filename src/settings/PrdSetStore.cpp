@@ -356,17 +356,30 @@ QStringList headingLines(const QSqlDatabase& cnSet, int companyId, int docId)
     return lines;
 }
 
-Refusal validate(const State& st, const PrintValues& print)
+namespace {
+
+Documents::Refusal settingsRefusal(const QString& text, Tab tab, const QString& control)
+{
+    Documents::Refusal r = Documents::Refusal::with(Documents::Refusal::Icon::Critical, text,
+                                                    QStringLiteral("Message"), control);
+    r.tab = static_cast<int>(tab);
+    return r;
+}
+
+} // namespace
+
+Documents::Refusal validate(const State& st, const PrintValues& print)
 {
     // The printer may stay unchosen (a machine without one): the print that needs it says so.
     if (st.round && st.roundStyle == 0)
-        return {QStringLiteral("Please select the method of rounding."), Tab::General,
-                QStringLiteral("CboRndStyle")};
+        return settingsRefusal(QStringLiteral("Please select the method of rounding."), Tab::General,
+                               QStringLiteral("CboRndStyle"));
     if (print.printer.contains(u' '))
-        return {QStringLiteral(
-                    "Printer Name contains spaces. \nSelect another printer OR Change name of printer using "
-                    "printer properties."),
-                Tab::Printer, QStringLiteral("CboPrinter")};
+        return settingsRefusal(
+            QStringLiteral(
+                "Printer Name contains spaces. \nSelect another printer OR Change name of printer using "
+                "printer properties."),
+            Tab::Printer, QStringLiteral("CboPrinter"));
     return {};
 }
 

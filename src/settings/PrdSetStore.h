@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CompanySettings.h"
+#include "Refusal.h"
 
 #include <QHash>
 #include <QList>
@@ -109,15 +110,9 @@ struct Stored
 Stored loadPrint(const QSqlDatabase& cnSet, int companyId);
 QStringList headingLines(const QSqlDatabase& cnSet, int companyId, int docId); // 5 lines, empty without a row
 
-// The checks before a save; an empty text when it may go on. tab/control say where to go.
-struct Refusal
-{
-    QString text;
-    Tab tab = Tab::General;
-    QString control;
-    bool ok() const { return text.isEmpty(); }
-};
-Refusal validate(const State& state, const PrintValues& print);
+// The checks before a save; an empty text when it may go on, else the tab (a Tab) and the
+// control the cursor goes to.
+Documents::Refusal validate(const State& state, const PrintValues& print);
 
 // Saves everything, one transaction per file: the strings (system database), then captions,
 // print settings and heading lines (settings file), then the code-range product fields (masters

@@ -6,6 +6,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "NumberInput.h"
+#include "RefusalBox.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -312,12 +313,9 @@ void frmPrdSet::save()
 {
     const PrdSetStore::State st = state();
     const PrdSetStore::PrintValues p = printValues();
-    const PrdSetStore::Refusal r = PrdSetStore::validate(st, p);
+    const Documents::Refusal r = PrdSetStore::validate(st, p);
     if (!r.ok()) {
-        Msg::show(r.text, Msg::Icon::Critical, QStringLiteral("Message"));
-        SSTab1->setCurrentIndex(static_cast<int>(r.tab));
-        if (QWidget* w = findChild<QWidget*>(r.control))
-            w->setFocus();
+        RefusalBox::show(r, this);
         return;
     }
     if (!p.folder.trimmed().isEmpty() && !QDir(p.folder.trimmed()).exists())

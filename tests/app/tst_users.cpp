@@ -154,15 +154,14 @@ void TstUsers::validate_data()
     QTest::addColumn<QString>("pw");
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("field");
-    const int name = int(UserStore::Field::Name), code = int(UserStore::Field::Code),
-              sname = int(UserStore::Field::ShortName), pw = int(UserStore::Field::Password);
+    QTest::addColumn<QString>("focus");
+    const QString name = "txtName", code = "txtCode", sname = "txtSName", pw = "txtPass";
     QTest::newRow("new ok") << 0 << "Meena"
                             << ""
                             << ""
                             << "p"
                             << "p"
-                            << "" << 0;
+                            << "" << QString();
     QTest::newRow("empty name") << 0 << "  "
                                 << ""
                                 << ""
@@ -178,7 +177,7 @@ void TstUsers::validate_data()
                                       << "R1"
                                       << ""
                                       << ""
-                                      << "" << 0;
+                                      << "" << QString();
     QTest::newRow("code taken") << 0 << "Meena"
                                 << ""
                                 << "r1"
@@ -194,7 +193,7 @@ void TstUsers::validate_data()
                                               << ""
                                               << "p"
                                               << "p"
-                                              << "" << 0;
+                                              << "" << QString();
     QTest::newRow("passwords differ") << 0 << "Meena"
                                       << ""
                                       << ""
@@ -216,14 +215,14 @@ void TstUsers::validate()
     QFETCH(QString, pw);
     QFETCH(QString, confirm);
     QFETCH(QString, message);
-    QFETCH(int, field);
+    QFETCH(QString, focus);
     LoginFixture f;
     db::exec(g().cnSec,
              "Insert into UserMst (UserId, NewId, UserName, UserSName, UserCode) values (1, 1, 'Ravi', "
              "'RV', 'R1'), (2, 1, 'Kiran', '', '')");
-    const UserStore::Refusal r = UserStore::validate(g().cnSec, {id, name, shortName, code, pw, confirm});
+    const Documents::Refusal r = UserStore::validate(g().cnSec, {id, name, shortName, code, pw, confirm});
     QCOMPARE(r.text, message);
-    QCOMPARE(int(r.field), field);
+    QCOMPARE(r.focus, focus);
 }
 
 void TstUsers::saveKeepsOnlyHashes()
@@ -250,7 +249,7 @@ void TstUsers::nameTakenByAnotherPcDuringTheSaveIsRefused()
     LoginFixture f;
     const UserStore::Entry meena{0, "Meena", "", "", "p", "p"};
     QVERIFY(UserStore::validate(g().cnSec, meena).ok()); // the form's check passes
-    UserStore::Refusal refused;
+    Documents::Refusal refused;
     int id = -1;
     {
         OtherPcSave other(g().strSecDb,
@@ -258,7 +257,7 @@ void TstUsers::nameTakenByAnotherPcDuringTheSaveIsRefused()
         id = UserStore::save(g().cnSec, 1, meena, &refused);
     }
     QCOMPARE(id, 0);
-    QCOMPARE(refused.field, UserStore::Field::Name);
+    QCOMPARE(refused.focus, QString("txtName"));
     QCOMPARE(db::scalar(g().cnSec, "Select count(*) from UserMst where upper(UserName) = 'MEENA'").toInt(),
              1);
 }

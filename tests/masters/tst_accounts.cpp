@@ -111,12 +111,12 @@ void TstAccounts::duplicateNamesAndCodes()
         SaveRequest rq = newAccount(32, c.name, 4, c.code);
         auto p = AccountStore::save(f.masters, QSqlDatabase(), 1, 1, rq);
         QVERIFY2(p, qPrintable(c.text));
-        QCOMPARE(p->text, c.text);
-        QCOMPARE(p->title, QString("Validation message"));
-        QCOMPARE(p->focus, c.focus);
+        QCOMPARE(p.text, c.text);
+        QCOMPARE(p.title, QString("Validation message"));
+        QCOMPARE(p.focus, c.focus);
     }
     SaveRequest noGroup = newAccount(32, "Ramesh", 0);
-    QCOMPARE(AccountStore::save(f.masters, QSqlDatabase(), 1, 1, noGroup)->text,
+    QCOMPARE(AccountStore::save(f.masters, QSqlDatabase(), 1, 1, noGroup).text,
              QString("Please select account group."));
 
     // Many accounts without a code; a quote is plain data; an account keeps its own name.
@@ -351,7 +351,7 @@ void TstAccounts::nameTakenByAnotherPcDuringTheSaveIsRefused()
 {
     AccountFixture f;
     f.addAccount(40, "Kiran Traders", 4);
-    AccountCommon::MaybeProblem p;
+    Documents::Refusal p;
     {
         OtherPcSave other(f.files.path("M1.sdb"),
                           {"INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, Mstts) VALUES (41, "
@@ -363,7 +363,7 @@ void TstAccounts::nameTakenByAnotherPcDuringTheSaveIsRefused()
         p = AccountStore::save(f.masters, QSqlDatabase(), 1, 1, rq);
     }
     QVERIFY(p);
-    QCOMPARE(p->text, QString("This account name already exists."));
+    QCOMPARE(p.text, QString("This account name already exists."));
     QCOMPARE(text(f.masters, "SELECT ActName FROM ActMst WHERE ActId = 40"), QString("Kiran Traders"));
 }
 
@@ -445,12 +445,12 @@ void TstAccounts::inUseInAnyYear()
     db::close(f.files.path("Y1_2.sdb")); // not the open year: the check opens it and closes it again
     const AccountInUse::Result r = AccountInUse::check(40, 1, f.sys, f.masters, g().strDataPath);
     QVERIFY(r.inUse);
-    QCOMPARE(r.detail ? r.detail->text : QString(), detail);
+    QCOMPARE(r.detail ? r.detail.text : QString(), detail);
     QVERIFY(!db::isOpen(f.files.path("Y1_2.sdb")));
     QVERIFY(db::isOpen(f.files.path("Y1_1.sdb")));
     if (r.detail) {
-        QCOMPARE(r.detail->title, QString("Deletion Message"));
-        QCOMPARE(r.detail->icon, Msg::Icon::Critical);
+        QCOMPARE(r.detail.title, QString("Deletion Message"));
+        QCOMPARE(r.detail.icon, Documents::Refusal::Icon::Critical);
     }
     // Another company's rows or another year's ids do not count.
     QCOMPARE(AccountInUse::check(41, 1, f.sys, f.masters, g().strDataPath).inUse, false);

@@ -78,14 +78,14 @@ void TstActGroups::duplicatesIgnoreCaseAndQuotesAreData()
     Group upper = group(32, "DEBTORS");
     auto p = AccountGroupStore::save(f.masters, 1, 1, upper, true);
     QVERIFY(p);
-    QCOMPARE(p->text, QString("This group name already exists."));
-    QCOMPARE(p->title, QString("Validation message"));
-    QCOMPARE(p->focus, QString("txtGrpName"));
+    QCOMPARE(p.text, QString("This group name already exists."));
+    QCOMPARE(p.title, QString("Validation message"));
+    QCOMPARE(p.focus, QString("txtGrpName"));
 
     Group sameCode = group(32, "Agents", "db1");
     p = AccountGroupStore::save(f.masters, 1, 1, sameCode, true);
     QVERIFY(p);
-    QCOMPARE(p->text, QString("This group Code already exists."));
+    QCOMPARE(p.text, QString("This group Code already exists."));
 
     // Groups without a code are many.
     Group noCode1 = group(32, "Agents");
@@ -99,7 +99,7 @@ void TstActGroups::duplicatesIgnoreCaseAndQuotesAreData()
     Group quoted = group(34, "DEBTORS' LEDGER");
     p = AccountGroupStore::save(f.masters, 1, 1, quoted, true);
     QVERIFY(p);
-    QCOMPARE(p->text, QString("This group name already exists."));
+    QCOMPARE(p.text, QString("This group name already exists."));
     QCOMPARE(db::scalar(f.masters, "SELECT ActGrpName || '|' || OldId FROM ActGrpMst WHERE ActGrpId = 31")
                  .toString(),
              QString("Debtors' Ledger|2"));
@@ -107,8 +107,8 @@ void TstActGroups::duplicatesIgnoreCaseAndQuotesAreData()
     Group noType = group(35, "Transporters", QString(), QString());
     p = AccountGroupStore::save(f.masters, 1, 1, noType, true);
     QVERIFY(p);
-    QCOMPARE(p->text, QString("Please select the Group Type."));
-    QCOMPARE(p->title, QString("validation message"));
+    QCOMPARE(p.text, QString("Please select the Group Type."));
+    QCOMPARE(p.title, QString("validation message"));
 }
 
 void TstActGroups::failedDuplicateQueryRefusesTheSave()
@@ -129,7 +129,7 @@ void TstActGroups::nameTakenByAnotherPcDuringTheSaveIsRefused()
 {
     AccountFixture f;
     const qint64 before = f.count("ActGrpMst");
-    AccountCommon::MaybeProblem p;
+    Documents::Refusal p;
     {
         OtherPcSave other(
             f.files.path("M1.sdb"),
@@ -139,7 +139,7 @@ void TstActGroups::nameTakenByAnotherPcDuringTheSaveIsRefused()
         p = AccountGroupStore::save(f.masters, 1, 1, g, true);
     }
     QVERIFY(p);
-    QCOMPARE(p->text, QString("This group name already exists."));
+    QCOMPARE(p.text, QString("This group name already exists."));
     QCOMPARE(f.count("ActGrpMst"), before + 1);
 }
 
@@ -191,12 +191,12 @@ void TstActGroups::deleteRefusals()
     f.addAccount(40, "Kiran Traders", 4);
     auto p = AccountGroupStore::checkDelete(f.masters, 4); // reserved and with accounts: accounts first
     QVERIFY(p);
-    QCOMPARE(p->text, QString("There are some accounts under this group, therefore it can not be deleted."));
-    QCOMPARE(p->title, QString("Validation message"));
+    QCOMPARE(p.text, QString("There are some accounts under this group, therefore it can not be deleted."));
+    QCOMPARE(p.title, QString("Validation message"));
     p = AccountGroupStore::checkDelete(f.masters, 9);
     QVERIFY(p);
-    QCOMPARE(p->text, QString("Upto 30 are reserved groups names, and can not be deleted."));
-    QCOMPARE(p->title, QString("Information"));
+    QCOMPARE(p.text, QString("Upto 30 are reserved groups names, and can not be deleted."));
+    QCOMPARE(p.title, QString("Information"));
     db::exec(f.masters, "INSERT INTO ActGrpMst (ActGrpId, ActGrpName, NewId) VALUES (31, 'Agents', 1)");
     QVERIFY(!AccountGroupStore::checkDelete(f.masters, 31));
     QVERIFY(AccountGroupStore::remove(f.masters, 31));

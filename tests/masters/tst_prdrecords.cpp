@@ -168,7 +168,7 @@ void TstPrdRecords::namesAndDuplicates()
     p.code = code;
     p.groupId = 1;
     p.unitId = 1;
-    QCOMPARE(ProductStore::validate(f.m, 1, p).message, refusal);
+    QCOMPARE(ProductStore::validate(f.m, 1, p).text, refusal);
     // Saving the product itself unchanged is no duplicate of itself.
     ProductStore::Product self = ProductStore::load(f.m, 1, 1);
     QVERIFY(ProductStore::validate(f.m, 1, self).ok());
@@ -183,7 +183,7 @@ void TstPrdRecords::nameTakenByAnotherPcDuringTheSaveIsRefused()
     p.groupId = 1;
     p.unitId = 1;
     QVERIFY(ProductStore::validate(f.m, 1, p).ok()); // the form's check passes
-    ProductStore::Refusal refused;
+    Documents::Refusal refused;
     qint64 id = -1;
     {
         OtherPcSave other(f.t.path("M1.sdb"),
@@ -192,14 +192,14 @@ void TstPrdRecords::nameTakenByAnotherPcDuringTheSaveIsRefused()
         id = ProductStore::save(f.m, 1, p, &refused);
     }
     QCOMPARE(id, 0);
-    QCOMPARE(refused.message, QString("This name already exists."));
+    QCOMPARE(refused.text, QString("This name already exists."));
     QCOMPARE(db::scalar(f.m, "select count(*) from PrdMst where upper(trim(PrdName)) = 'BLUE SHIRT'").toInt(),
              1);
 
     // So too a main group added on two PCs at once.
     PrdGroups::MainGroup group;
     group.name = "Hosiery";
-    PrdGroups::Refusal groupRefused;
+    Documents::Refusal groupRefused;
     {
         OtherPcSave other(
             f.t.path("M1.sdb"),
@@ -207,7 +207,7 @@ void TstPrdRecords::nameTakenByAnotherPcDuringTheSaveIsRefused()
         id = PrdGroups::save(f.m, 1, group, &groupRefused);
     }
     QCOMPARE(id, 0);
-    QCOMPARE(groupRefused.message, QString("This name already exists."));
+    QCOMPARE(groupRefused.text, QString("This name already exists."));
     QCOMPARE(db::scalar(f.m, "select count(*) from PrdGrpMn where upper(PrdGrpMnName) = 'HOSIERY'").toInt(),
              1);
 }
@@ -236,7 +236,7 @@ void TstPrdRecords::renameRebuildsNames()
              QString("Shirt-Blue"));
 
     r = PrdParts::saveValue(f.m, 1, 3, blue, "Navy", "BLUE");
-    QVERIFY2(r.ok(), qPrintable(r.message));
+    QVERIFY2(r.ok(), qPrintable(r.refusal.text));
     QCOMPARE(r.renamed, 1);
     QCOMPARE(db::scalar(f.m, "select PrdName from PrdMst where PrdId = ?", {id}).toString(),
              QString("Shirt-Navy"));
@@ -244,7 +244,7 @@ void TstPrdRecords::renameRebuildsNames()
     // Another value of the part with that text, in any case: refused.
     ProductStore::addPart(f.m, 3, "Green", 1);
     r = PrdParts::saveValue(f.m, 1, 3, blue, " green", "Navy");
-    QCOMPARE(r.message, QString("Product Name already entered."));
+    QCOMPARE(r.refusal.text, QString("Product Name already entered."));
     QVERIFY(PrdParts::inUse(f.m, 3, blue));
 }
 
@@ -348,15 +348,15 @@ void TstPrdRecords::saveWritesTheWholeRecord()
     // Checks before the save: levels, field kinds, supplier rows.
     ProductStore::Product bad = back;
     bad.minLevel = 6;
-    QCOMPARE(ProductStore::validate(f.m, 1, bad).message,
+    QCOMPARE(ProductStore::validate(f.m, 1, bad).text,
              QString("Maximum level can not be less than minimum level."));
     bad = back;
     bad.fields[1].kind = 3;
-    QCOMPARE(ProductStore::preSaveCheck(QSqlDatabase(), bad, false).message,
+    QCOMPARE(ProductStore::preSaveCheck(QSqlDatabase(), bad, false).text,
              QString("Value can not be Less than or equal to zero or blank."));
     bad = back;
     bad.suppliers << ProductStore::Supplier{"05/Apr/2023", 0, "", "", ""};
-    QCOMPARE(ProductStore::preSaveCheck(QSqlDatabase(), bad, false).message, QString("Enter Account Name."));
+    QCOMPARE(ProductStore::preSaveCheck(QSqlDatabase(), bad, false).text, QString("Enter Account Name."));
 }
 
 void TstPrdRecords::unitChecks()
@@ -364,17 +364,17 @@ void TstPrdRecords::unitChecks()
     PrdFixture f;
     const MasterListStore::Table t = UnitMaster::table();
     QCOMPARE(MasterListStore::save(f.m, t, 0, {"Kilogram", "KG"}, 1), qint64(1));
-    QCOMPARE(MasterListStore::validate(f.m, t, {"kg ", "K"}, 0, 1).message, QString());
-    QCOMPARE(MasterListStore::validate(f.m, t, {" kilogram", "K"}, 0, 1).message,
+    QCOMPARE(MasterListStore::validate(f.m, t, {"kg ", "K"}, 0, 1).text, QString());
+    QCOMPARE(MasterListStore::validate(f.m, t, {" kilogram", "K"}, 0, 1).text,
              QString("Unit Name already exist"));
-    const MasterListStore::Refusal shortTaken = MasterListStore::validate(f.m, t, {"Kilo", "kg "}, 0, 1);
-    QCOMPARE(shortTaken.message, QString("Unit's Short Name already exist"));
+    const Documents::Refusal shortTaken = MasterListStore::validate(f.m, t, {"Kilo", "kg "}, 0, 1);
+    QCOMPARE(shortTaken.text, QString("Unit's Short Name already exist"));
     QVERIFY(shortTaken.clearBox);
     // The unit's own name is no duplicate of itself; names are stored as typed.
     QVERIFY(MasterListStore::validate(f.m, t, {"Kilogram", "KG"}, 1, 1).ok());
     QCOMPARE(MasterListStore::save(f.m, t, 0, {" Box ", "bx"}, 1), qint64(2));
     QCOMPARE(db::scalar(f.m, "select UnitName from UnitMst where UnitId = 2").toString(), QString(" Box "));
-    QCOMPARE(MasterListStore::validate(f.m, t, {"", "x"}, 0, 1).message, QString("Enter Unit Name."));
+    QCOMPARE(MasterListStore::validate(f.m, t, {"", "x"}, 0, 1).text, QString("Enter Unit Name."));
 }
 
 void TstPrdRecords::smallMasterDeletes()
@@ -400,7 +400,7 @@ void TstPrdRecords::smallMasterDeletes()
     QCOMPARE(MasterListStore::checkDelete(f.m, fields, 11).check, MasterListStore::DeleteCheck::Used);
     QCOMPARE(MasterListStore::checkDelete(f.m, fields, 10).check, MasterListStore::DeleteCheck::Allowed);
     // Field names are unique over the whole table, whatever the company.
-    QCOMPARE(MasterListStore::validate(f.m, fields, {"loaction", "0"}, 0, 1).message,
+    QCOMPARE(MasterListStore::validate(f.m, fields, {"loaction", "0"}, 0, 1).text,
              QString("Name already exist."));
 }
 

@@ -73,8 +73,8 @@ void TstPrdSmall::checks()
     ProductStore::addPart(f.m, 1, "Shirt", 1);
     f.product(1, "Tie");
     f.product(2, "Belt");
-    const ProductStore::Refusal r = ProductStore::validateReduced(f.m, 1, reduced(name, id));
-    QCOMPARE(r.message, refusal);
+    const Documents::Refusal r = ProductStore::validateReduced(f.m, 1, reduced(name, id));
+    QCOMPARE(r.text, refusal);
     if (!refusal.isEmpty())
         QCOMPARE(r.focus, QString("cmbPrd1"));
 }

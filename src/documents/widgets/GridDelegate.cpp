@@ -2,7 +2,7 @@
 
 #include "NumberInput.h"
 
-#include "Msg.h"
+#include "RefusalBox.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -112,10 +112,7 @@ GridDelegate::GridDelegate(QList<GridColumn> columns, QObject* parent)
 
 void GridDelegate::show(const Refusal& refusal)
 {
-    const Msg::Icon icon = refusal.icon == Refusal::Icon::Critical  ? Msg::Icon::Critical
-                           : refusal.icon == Refusal::Icon::Warning ? Msg::Icon::Warning
-                                                                    : Msg::Icon::Information;
-    Msg::show(refusal.text, icon, refusal.title);
+    RefusalBox::show(refusal);
 }
 
 const GridColumn* GridDelegate::columnOf(int col) const

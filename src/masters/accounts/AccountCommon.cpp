@@ -9,18 +9,6 @@
 
 namespace AccountCommon {
 
-void show(const Problem& p)
-{
-    Msg::show(p.text, p.icon, p.title);
-}
-
-void show(const Problem& p, QWidget* form)
-{
-    show(p);
-    if (QWidget* w = form->findChild<QWidget*>(p.focus))
-        w->setFocus();
-}
-
 void reportError(const db::DbError& e, const QString& what)
 {
     FormErrors::report(e, QStringLiteral("Information message"), what);

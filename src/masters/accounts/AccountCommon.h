@@ -2,11 +2,10 @@
 // id rule of the masters whose ids 1 to 30 are the system's own.
 #pragma once
 
-#include "Msg.h"
+#include "Refusal.h"
 
 #include <QSqlDatabase>
 #include <QString>
-#include <optional>
 
 class QWidget;
 
@@ -15,21 +14,6 @@ class DbError;
 }
 
 namespace AccountCommon {
-
-// A refusal: the text and caption of its box, and the control that gets the focus (objectName).
-struct Problem
-{
-    QString text;
-    QString title;
-    QString focus;
-    Msg::Icon icon = Msg::Icon::Information;
-};
-using MaybeProblem = std::optional<Problem>;
-
-// Shows the problem's box.
-void show(const Problem& p);
-// Shows the problem's box, then puts the focus on form's control of that name (if it has one).
-void show(const Problem& p, QWidget* form);
 
 // Tells the user that a save or delete failed and nothing was written: the collision message for
 // a file another PC holds, else what failed with the error's number and description. Nothing is

@@ -8,8 +8,7 @@
 
 namespace AccountGroupStore {
 
-using AccountCommon::MaybeProblem;
-using AccountCommon::Problem;
+using Documents::Refusal;
 
 const QStringList& typeCaptions()
 {
@@ -41,44 +40,44 @@ qint64 proposeId(const QSqlDatabase& cn)
     return AccountCommon::ProposeId(cn, QStringLiteral("ActGrpMst"), QStringLiteral("ActGrpId"));
 }
 
-MaybeProblem validate(const QSqlDatabase& cn, int companyId, const Group& group)
+Refusal validate(const QSqlDatabase& cn, int companyId, const Group& group)
 {
     const QString title = QStringLiteral("Validation message");
     if (group.name.isEmpty())
-        return Problem{QStringLiteral("Please enter Account group name"), title,
-                       QStringLiteral("txtGrpName")};
+        return Refusal::info(QStringLiteral("Please enter Account group name"), title,
+                             QStringLiteral("txtGrpName"));
     if (LibFun01::RecordExists(cn,
                                QStringLiteral("SELECT 1 FROM ActGrpMst WHERE upper(ActGrpName) = upper(?) "
                                               "AND NewId = ? AND ActGrpId <> ?"),
                                {group.name, companyId, group.id}))
-        return Problem{QStringLiteral("This group name already exists."), title,
-                       QStringLiteral("txtGrpName")};
+        return Refusal::info(QStringLiteral("This group name already exists."), title,
+                             QStringLiteral("txtGrpName"));
     // Groups without a code are many; only a code given must be unique.
     if (!group.code.isEmpty() &&
         LibFun01::RecordExists(cn,
                                QStringLiteral("SELECT 1 FROM ActGrpMst WHERE upper(ActGrpCode) = upper(?) "
                                               "AND NewId = ? AND ActGrpId <> ?"),
                                {group.code, companyId, group.id}))
-        return Problem{QStringLiteral("This group Code already exists."), title,
-                       QStringLiteral("txtGrpName")};
+        return Refusal::info(QStringLiteral("This group Code already exists."), title,
+                             QStringLiteral("txtGrpName"));
     if (typeIndex(group.type) < 0)
-        return Problem{QStringLiteral("Please select the Group Type."), QStringLiteral("validation message"),
-                       QStringLiteral("cmbGrpType")};
-    return std::nullopt;
+        return Refusal::info(QStringLiteral("Please select the Group Type."),
+                             QStringLiteral("validation message"), QStringLiteral("cmbGrpType"));
+    return {};
 }
 
-MaybeProblem save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bool isNew)
+Refusal save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bool isNew)
 {
     db::Transaction tx(cn);
     // Checked under the save's lock: another PC may have taken the name since the form was filled.
-    if (MaybeProblem p = validate(cn, companyId, group))
+    if (Refusal p = validate(cn, companyId, group))
         return p;
     const bool exists =
         db::exists(cn, QStringLiteral("SELECT 1 FROM ActGrpMst WHERE ActGrpId = ?"), {group.id});
     if (isNew && exists) {
         // Another user took the proposed id meanwhile.
         group.id = proposeId(cn);
-        if (MaybeProblem p = validate(cn, companyId, group))
+        if (Refusal p = validate(cn, companyId, group))
             return p;
     }
     QString ext = QString();
@@ -101,7 +100,7 @@ MaybeProblem save(const QSqlDatabase& cn, int companyId, int yearId, Group& grou
     }
     tx.commit();
     group.ext = newExt;
-    return std::nullopt;
+    return {};
 }
 
 std::optional<Group> load(const QSqlDatabase& cn, qint64 id)
@@ -112,7 +111,7 @@ std::optional<Group> load(const QSqlDatabase& cn, qint64 id)
                        "WHERE ActGrpId = ?"),
         {id});
     if (!q.next())
-        return std::nullopt;
+        return {};
     Group g;
     g.id = q.value(0).toLongLong();
     g.name = q.value(1).toString();
@@ -123,16 +122,16 @@ std::optional<Group> load(const QSqlDatabase& cn, qint64 id)
     return g;
 }
 
-MaybeProblem checkDelete(const QSqlDatabase& cn, qint64 id)
+Refusal checkDelete(const QSqlDatabase& cn, qint64 id)
 {
     if (LibFun01::RecordExists(cn, QStringLiteral("SELECT 1 FROM ActMst WHERE ActGrpId = ?"), {id}))
-        return Problem{
+        return Refusal::info(
             QStringLiteral("There are some accounts under this group, therefore it can not be deleted."),
-            QStringLiteral("Validation message"), QString()};
+            QStringLiteral("Validation message"), QString());
     if (id <= AccountCommon::kLastReservedId)
-        return Problem{QStringLiteral("Upto 30 are reserved groups names, and can not be deleted."),
-                       QStringLiteral("Information"), QString()};
-    return std::nullopt;
+        return Refusal::info(QStringLiteral("Upto 30 are reserved groups names, and can not be deleted."),
+                             QStringLiteral("Information"), QString());
+    return {};
 }
 
 bool remove(const QSqlDatabase& cn, qint64 id)

@@ -35,18 +35,18 @@ qint64 proposeId(const QSqlDatabase& cn);
 
 // The checks of a save, in order: name given, name free, code free (an empty code is not
 // checked), type chosen. The comparisons ignore letter case; the group's own id is excluded.
-AccountCommon::MaybeProblem validate(const QSqlDatabase& cn, int companyId, const Group& group);
+Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const Group& group);
 
 // Saves the group in one transaction. A new group whose id another user has taken meanwhile gets
 // the next free id (written back into group.id) and is checked again. Returns the refusal, if any,
 // with nothing written; a database error rolls everything back and propagates.
-AccountCommon::MaybeProblem save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bool isNew);
+Documents::Refusal save(const QSqlDatabase& cn, int companyId, int yearId, Group& group, bool isNew);
 
 // The group of that id; none when it is gone.
 std::optional<Group> load(const QSqlDatabase& cn, qint64 id);
 
 // Why the group may not be deleted: it has accounts, or it is one of the system's own.
-AccountCommon::MaybeProblem checkDelete(const QSqlDatabase& cn, qint64 id);
+Documents::Refusal checkDelete(const QSqlDatabase& cn, qint64 id);
 
 // Deletes the group; false when it was already gone.
 bool remove(const QSqlDatabase& cn, qint64 id);

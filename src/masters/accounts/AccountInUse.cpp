@@ -15,7 +15,7 @@ namespace AccountInUse {
 namespace {
 
 using AccountCommon::HasTable;
-using AccountCommon::Problem;
+using Documents::Refusal;
 
 struct YearRow
 {
@@ -68,10 +68,9 @@ const DocumentTest kDocumentTests[] = {
      2},
 };
 
-Result refusal(const QString& text, Msg::Icon icon = Msg::Icon::Critical,
-               const QString& title = kDeletionTitle)
+Result refusal(const QString& text, const QString& title = kDeletionTitle)
 {
-    return Result{true, Problem{text, title, QString(), icon}};
+    return Result{true, Refusal::with(Refusal::Icon::Critical, text, title)};
 }
 
 std::optional<Result> checkYear(const QSqlDatabase& year, qint64 accountId, int companyId, const YearRow& y)
@@ -90,8 +89,8 @@ std::optional<Result> checkYear(const QSqlDatabase& year, qint64 accountId, int 
     if (HasTable(year, QStringLiteral("Book1")) &&
         db::exists(year, QStringLiteral("SELECT 1 FROM Book1 WHERE NewId = ? AND OldId = ? AND ActId = ?"),
                    {companyId, y.yearId, accountId}))
-        return Result{true, std::nullopt};
-    return std::nullopt;
+        return Result{true, {}};
+    return {};
 }
 
 // Uses in the masters file, which do not depend on the year: posting definitions, party-wise
@@ -153,7 +152,7 @@ Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const Q
         const QString path = QDir(dataFolder).filePath(y.dbName);
         if (y.dbName.isEmpty() || !QFileInfo(path).isFile())
             return refusal(QStringLiteral("File ") + y.dbName + QStringLiteral(" not found"),
-                           Msg::Icon::Critical, QStringLiteral("validation Message"));
+                           QStringLiteral("validation Message"));
         // The open year's file is the process's one connection to it: leave it open.
         const bool wasOpen = db::isOpen(path);
         std::optional<Result> found;
@@ -171,7 +170,7 @@ Result check(qint64 accountId, int companyId, const QSqlDatabase& cnSys, const Q
             return *found;
     }
     if (usedInMasters(cnMaster, accountId, companyId))
-        return Result{true, std::nullopt};
+        return Result{true, {}};
     return Result{};
 }
 

@@ -24,7 +24,7 @@ struct Result
     bool inUse = false;
     // The box that names the use (a document of a year, a missing year file); none when the use
     // has no detail to name, or when the account is free.
-    AccountCommon::MaybeProblem detail;
+    Documents::Refusal detail;
 };
 
 // The check. cnSys: the system database; cnMaster: the masters file; dataFolder: where the year

@@ -11,8 +11,7 @@
 
 namespace AccountStore {
 
-using AccountCommon::MaybeProblem;
-using AccountCommon::Problem;
+using Documents::Refusal;
 
 const QList<DetailField>& detailFields()
 {
@@ -52,28 +51,30 @@ qint64 proposeId(const QSqlDatabase& cn)
     return AccountCommon::ProposeId(cn, QStringLiteral("ActMst"), QStringLiteral("ActId"));
 }
 
-MaybeProblem validate(const QSqlDatabase& cn, int companyId, const Account& a)
+Refusal validate(const QSqlDatabase& cn, int companyId, const Account& a)
 {
     const QString title = QStringLiteral("Validation message");
     if (a.name.isEmpty())
-        return Problem{QStringLiteral("Please enter Account name"), title, QStringLiteral("txtActName")};
+        return Refusal::info(QStringLiteral("Please enter Account name"), title,
+                             QStringLiteral("txtActName"));
     if (a.groupId <= 0)
-        return Problem{QStringLiteral("Please select account group."), title, QStringLiteral("cmbGrp")};
+        return Refusal::info(QStringLiteral("Please select account group."), title, QStringLiteral("cmbGrp"));
     if (LibFun01::RecordExists(
             cn,
             QStringLiteral("SELECT 1 FROM ActMst WHERE upper(ActName) = upper(?) AND NewId = ? "
                            "AND ActId <> ?"),
             {a.name, companyId, a.id}))
-        return Problem{QStringLiteral("This account name already exists."), title,
-                       QStringLiteral("txtActName")};
+        return Refusal::info(QStringLiteral("This account name already exists."), title,
+                             QStringLiteral("txtActName"));
     if (!a.code.isEmpty() &&
         LibFun01::RecordExists(
             cn,
             QStringLiteral("SELECT 1 FROM ActMst WHERE upper(ActUsrCode1) = upper(?) AND NewId = ? "
                            "AND ActId <> ?"),
             {a.code, companyId, a.id}))
-        return Problem{QStringLiteral("This code already exists."), title, QStringLiteral("txtActCode")};
-    return std::nullopt;
+        return Refusal::info(QStringLiteral("This code already exists."), title,
+                             QStringLiteral("txtActCode"));
+    return {};
 }
 
 double creditAmountOf(const QString& text)
@@ -270,8 +271,8 @@ void moveGroupInYear(const db::Transaction& tx, const QSqlDatabase& cn, const QS
 
 } // namespace
 
-MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, int yearId,
-                  SaveRequest& request)
+Refusal save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, int yearId,
+             SaveRequest& request)
 {
     Account& a = request.account;
 
@@ -283,13 +284,13 @@ MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int compan
         otherFiles << yearCn;
     db::Transaction tx(cn, otherFiles);
     // Checked under the save's lock: another PC may have taken the name since the form was filled.
-    if (MaybeProblem p = validate(cn, companyId, a))
+    if (Refusal p = validate(cn, companyId, a))
         return p;
     const qint64 proposed = a.id;
     if (request.isNew && db::exists(cn, QStringLiteral("SELECT 1 FROM ActMst WHERE ActId = ?"), {a.id})) {
         // Another user took the proposed id meanwhile.
         a.id = proposeId(cn);
-        if (MaybeProblem p = validate(cn, companyId, a)) {
+        if (Refusal p = validate(cn, companyId, a)) {
             a.id = proposed;
             return p;
         }
@@ -302,7 +303,7 @@ MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int compan
     if (!otherFiles.isEmpty())
         moveGroupInYear(tx, cn, yearCn, a.id, a.groupId);
     tx.commit();
-    return std::nullopt;
+    return {};
 }
 
 std::optional<Account> load(const QSqlDatabase& cn, qint64 id)
@@ -311,7 +312,7 @@ std::optional<Account> load(const QSqlDatabase& cn, qint64 id)
         cn, QStringLiteral("SELECT ActId, ActName, ActUsrCode1, ActGrpId, Mstts FROM ActMst WHERE ActId = ?"),
         {id});
     if (!q.next())
-        return std::nullopt;
+        return {};
     Account a;
     a.id = q.value(0).toLongLong();
     a.name = q.value(1).toString();

@@ -64,7 +64,7 @@ qint64 proposeId(const QSqlDatabase& cn);
 
 // The checks of a save, in order: name given, group chosen, name free, code free (an empty code
 // is not checked). Comparisons ignore letter case; the account's own id is excluded.
-AccountCommon::MaybeProblem validate(const QSqlDatabase& cn, int companyId, const Account& account);
+Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const Account& account);
 
 // The numbers stored for the credit boxes: the leading number of the text, 0 for none
 // ("12.5.3" -> 12.5).
@@ -94,8 +94,8 @@ struct SaveRequest
 // together: every statement runs before either file commits, the masters file commits first.
 // A new account whose id another user has taken meanwhile gets the next free id (written back
 // into request.account.id) and is checked again. Returns the refusal with nothing written.
-AccountCommon::MaybeProblem save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId,
-                                 int yearId, SaveRequest& request);
+Documents::Refusal save(const QSqlDatabase& cn, const QSqlDatabase& yearCn, int companyId, int yearId,
+                        SaveRequest& request);
 
 // The account of that id with its credit limit and details; none when it is gone.
 std::optional<Account> load(const QSqlDatabase& cn, qint64 id);

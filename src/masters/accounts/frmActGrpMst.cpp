@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "RefusalBox.h"
 #include "db/DbError.h"
 #include "frmSrchActGrp.h"
 
@@ -132,10 +133,10 @@ bool frmActGrpMst::cmdSave_Click()
     grp.type = type >= 0 ? AccountGroupStore::typeCodes().value(type) : QString();
     grp.trading = chkPNL->isChecked();
     try {
-        if (const AccountCommon::MaybeProblem p = AccountGroupStore::save(
-                g().cnMaster, g().intCompId, g().intYearId, grp, m_state == State::New)) {
+        if (const Documents::Refusal p = AccountGroupStore::save(g().cnMaster, g().intCompId, g().intYearId,
+                                                                 grp, m_state == State::New)) {
             lblId->setText(QString::number(grp.id));
-            AccountCommon::show(*p, this);
+            RefusalBox::show(p, this);
             return false;
         }
     } catch (const db::DbError& e) {
@@ -190,8 +191,8 @@ void frmActGrpMst::cmdDel_Click()
         return;
     }
     try {
-        if (const AccountCommon::MaybeProblem p = AccountGroupStore::checkDelete(g().cnMaster, id)) {
-            AccountCommon::show(*p);
+        if (const Documents::Refusal p = AccountGroupStore::checkDelete(g().cnMaster, id)) {
+            RefusalBox::show(p);
             return;
         }
         if (!MasterRecord::confirmDelete())

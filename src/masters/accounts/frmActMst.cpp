@@ -8,6 +8,7 @@
 #include "JZUtil01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "RefusalBox.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -284,17 +285,17 @@ bool frmActMst::cmdSave_Click()
     rq.previousGroupId = m_editGroupId;
 
     try {
-        if (const AccountCommon::MaybeProblem p = AccountStore::validate(g().cnMaster, g().intCompId, a)) {
-            AccountCommon::show(*p, this);
+        if (const Documents::Refusal p = AccountStore::validate(g().cnMaster, g().intCompId, a)) {
+            RefusalBox::show(p, this);
             return false;
         }
         // A partner's account: the shares are asked before the save, and written with it.
         if (a.groupId == AccountStore::kCapitalGroupId)
             rq.shares =
                 FrmProfitShrDist::edit(AccountStore::loadShares(g().cnMaster, g().intCompId, a), this);
-        if (const AccountCommon::MaybeProblem p =
+        if (const Documents::Refusal p =
                 AccountStore::save(g().cnMaster, g().cnYear, g().intCompId, g().intYearId, rq)) {
-            AccountCommon::show(*p, this);
+            RefusalBox::show(p, this);
             return false;
         }
     } catch (const db::DbError& e) {
@@ -382,7 +383,7 @@ void frmActMst::cmdDel_Click()
     }
     if (use.inUse) {
         if (use.detail)
-            AccountCommon::show(*use.detail);
+            RefusalBox::show(use.detail);
         Msg::show(AccountInUse::kGeneralMessage, Msg::Icon::Critical, AccountInUse::kDeletionTitle);
         return;
     }

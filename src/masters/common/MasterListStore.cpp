@@ -98,15 +98,20 @@ bool isDuplicate(const QSqlDatabase& cn, const Table& t, int field, const QStrin
     return LibFun01::RecordExists(cn, sql, params);
 }
 
-Refusal validate(const QSqlDatabase& cn, const Table& t, const QStringList& values, qint64 key, int companyId)
+Documents::Refusal validate(const QSqlDatabase& cn, const Table& t, const QStringList& values, qint64 key,
+                            int companyId)
 {
+    const QString title = QStringLiteral("Validation Message");
     for (int i = 0; i < t.fields.size(); ++i) {
         const Field& f = t.fields.at(i);
         const QString text = values.value(i);
         if (!f.emptyMessage.isEmpty() && text.trimmed().isEmpty())
-            return {f.emptyMessage, i, false};
-        if (!f.duplicateMessage.isEmpty() && isDuplicate(cn, t, i, text, key, companyId))
-            return {f.duplicateMessage, i, true};
+            return Documents::Refusal::info(f.emptyMessage, title, f.box);
+        if (!f.duplicateMessage.isEmpty() && isDuplicate(cn, t, i, text, key, companyId)) {
+            Documents::Refusal r = Documents::Refusal::info(f.duplicateMessage, title, f.box);
+            r.clearBox = true;
+            return r;
+        }
     }
     return {};
 }

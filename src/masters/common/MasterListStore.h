@@ -8,6 +8,7 @@
 #pragma once
 
 #include "PrdYearUse.h"
+#include "Refusal.h"
 
 #include <QList>
 #include <QPair>
@@ -72,17 +73,10 @@ Row row(const QSqlDatabase& cn, const Table& t, qint64 key);
 bool isDuplicate(const QSqlDatabase& cn, const Table& t, int field, const QString& text, qint64 exceptKey,
                  int companyId);
 
-struct Refusal
-{
-    QString message;
-    int field = -1;        // the box the focus goes to
-    bool clearBox = false; // the box is emptied (a duplicate)
-    bool ok() const { return message.isEmpty(); }
-};
-
-// The checks of a save, in field order: empty, then taken.
-Refusal validate(const QSqlDatabase& cn, const Table& t, const QStringList& values, qint64 key,
-                 int companyId);
+// The checks of a save, in field order: empty, then taken (that box is emptied). The focus names
+// the field's box.
+Documents::Refusal validate(const QSqlDatabase& cn, const Table& t, const QStringList& values, qint64 key,
+                            int companyId);
 
 // Writes the row in one transaction: key 0 adds a row with the largest key plus one, read inside
 // the transaction. Values are written as typed. Returns the key. A database error rolls back and

@@ -8,6 +8,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PrdFormSupport.h"
+#include "RefusalBox.h"
 #include "WindowHost.h"
 
 #include <QComboBox>
@@ -149,13 +150,9 @@ bool MasterEntryDialog::save()
         values << text(i);
     m_checking = true; // the boxes lose the focus to the message; their own test is this one
     try {
-        const MasterListStore::Refusal r =
-            MasterListStore::validate(m_cn, m_table, values, m_key, g().intCompId);
+        const Documents::Refusal r = MasterListStore::validate(m_cn, m_table, values, m_key, g().intCompId);
         if (!r.ok()) {
-            Msg::show(r.message, Msg::Icon::Information, QStringLiteral("Validation Message"));
-            if (auto* edit = qobject_cast<QLineEdit*>(boxes.at(r.field)); edit && r.clearBox)
-                edit->clear();
-            boxes.at(r.field)->setFocus();
+            RefusalBox::show(r, this);
             m_checking = false;
             return false;
         }

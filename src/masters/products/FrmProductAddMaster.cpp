@@ -13,6 +13,7 @@
 #include "PrdCaptions.h"
 #include "PrdFormSupport.h"
 #include "PrdGroups.h"
+#include "RefusalBox.h"
 #include "db/Query.h"
 
 #include <QCheckBox>
@@ -31,8 +32,15 @@ namespace {
 
 const QStringList kTypes{QStringLiteral("Raw"), QStringLiteral("Semi"), QStringLiteral("Finished"),
                          QStringLiteral("Service"), QStringLiteral("Special")};
-enum FgColumn { FgSr = 0, FgName = 1, FgValue = 2, FgFieldId = 3, FgKind = 4 };
-enum SrcColumn { SrcSr = 0, SrcDate = 1, SrcCode = 2, SrcName = 3, SrcSuppl = 4, SrcActId = 5 };
+enum FgColumn { FgSr = 0, FgName = 1, FgValue = ProductStore::kFieldValueColumn, FgFieldId = 3, FgKind = 4 };
+enum SrcColumn {
+    SrcSr = 0,
+    SrcDate = ProductStore::kSupplierDateColumn,
+    SrcCode = 2,
+    SrcName = 3,
+    SrcSuppl = 4,
+    SrcActId = 5
+};
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0)
 {
@@ -632,36 +640,23 @@ ProductStore::Product FrmProductAddMaster::collect() const
     return p;
 }
 
-void FrmProductAddMaster::focusRefusal(const ProductStore::Refusal& r)
-{
-    Msg::show(r.message, Msg::Icon::Information, r.title);
-    const QStringList parts = r.focus.split(u':');
-    if (parts.size() == 2) {
-        QTableWidget* grid = parts.at(0) == QLatin1String("Fg") && Fg ? Fg : fgSource;
-        grid->setCurrentCell(parts.at(1).toInt(), grid == Fg ? int(FgValue) : int(SrcDate));
-        grid->setFocus();
-    } else if (auto* w = findChild<QWidget*>(r.focus)) {
-        w->setFocus();
-    }
-}
-
 bool FrmProductAddMaster::save()
 {
     const ProductStore::Product p = collect();
     qint64 id = 0;
     try {
-        ProductStore::Refusal r = m_reduced ? ProductStore::validateReduced(m_link.CnView, g().intCompId, p)
-                                            : ProductStore::validate(m_link.CnView, g().intCompId, p);
+        Documents::Refusal r = m_reduced ? ProductStore::validateReduced(m_link.CnView, g().intCompId, p)
+                                         : ProductStore::validate(m_link.CnView, g().intCompId, p);
         if (r.ok())
             r = ProductStore::preSaveCheck(g().cnYear, p, m_numberControlWasOn);
         if (!r.ok()) {
-            focusRefusal(r);
+            RefusalBox::show(r, this);
             return false;
         }
         id = m_reduced ? ProductStore::saveReduced(m_link.CnView, g().intCompId, p, &r)
                        : ProductStore::save(m_link.CnView, g().intCompId, p, &r);
         if (id == 0) { // taken meanwhile by another PC
-            focusRefusal(r);
+            RefusalBox::show(r, this);
             return false;
         }
     } catch (const std::exception& e) {

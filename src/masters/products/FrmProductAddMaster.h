@@ -69,7 +69,6 @@ private:
     void ensureEmptySupplierRow();
     void fillFields(const QList<ProductStore::FieldValue>& fields);
     ProductStore::Product collect() const;
-    void focusRefusal(const ProductStore::Refusal& r);
 
     PrdMasterLink& m_link;
     bool m_reduced = false;

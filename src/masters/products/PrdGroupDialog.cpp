@@ -6,6 +6,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PrdFormSupport.h"
+#include "RefusalBox.h"
 
 #include <QDialog>
 #include <QFormLayout>
@@ -20,13 +21,11 @@ template <class Group> bool saveGroup(QDialog* dialog, PrdMasterLink& link, cons
 {
     try {
         // Checked again inside the save, where a name another PC took meanwhile is seen.
-        PrdGroups::Refusal r = PrdGroups::validate(link.CnView, g().intCompId, group);
+        Documents::Refusal r = PrdGroups::validate(link.CnView, g().intCompId, group);
         if (r.ok())
             PrdGroups::save(link.CnView, g().intCompId, group, &r);
         if (!r.ok()) {
-            Msg::show(r.message, Msg::Icon::Information, QStringLiteral("Validation message"));
-            if (auto* w = dialog->findChild<QWidget*>(r.focus))
-                w->setFocus();
+            RefusalBox::show(r, dialog);
             return false;
         }
     } catch (const std::exception& e) {

@@ -95,38 +95,47 @@ SubGroup subGroup(const QSqlDatabase& cn, qint64 id)
     return s;
 }
 
-Refusal validate(const QSqlDatabase& cn, int companyId, const MainGroup& group)
+const QString kGroupRefusalTitle = QStringLiteral("Validation message");
+
+Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const MainGroup& group)
 {
     if (group.name.trimmed().isEmpty())
-        return {QStringLiteral("Please enter Main Group name"), QStringLiteral("TxtName")};
+        return Documents::Refusal::info(QStringLiteral("Please enter Main Group name"), kGroupRefusalTitle,
+                                        QStringLiteral("TxtName"));
     const QString table = QStringLiteral("PrdGrpMn"), key = QStringLiteral("PrdGrpMnId");
     if (nameTaken(cn, table, key, QStringLiteral("PrdGrpMnName"), group.name, companyId, group.id))
-        return {QStringLiteral("This name already exists."), QStringLiteral("TxtName")};
+        return Documents::Refusal::info(QStringLiteral("This name already exists."), kGroupRefusalTitle,
+                                        QStringLiteral("TxtName"));
     if (!group.code.trimmed().isEmpty() &&
         nameTaken(cn, table, key, QStringLiteral("PrdGrpMnCode"), group.code, companyId, group.id))
-        return {QStringLiteral("This Code already exists."), QStringLiteral("txtCode")};
+        return Documents::Refusal::info(QStringLiteral("This Code already exists."), kGroupRefusalTitle,
+                                        QStringLiteral("txtCode"));
     return {};
 }
 
-Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group)
+Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group)
 {
     if (group.name.trimmed().isEmpty())
-        return {QStringLiteral("Please enter Product Group name"), QStringLiteral("TxtName")};
+        return Documents::Refusal::info(QStringLiteral("Please enter Product Group name"), kGroupRefusalTitle,
+                                        QStringLiteral("TxtName"));
     const QString table = QStringLiteral("PrdGrpMst"), key = QStringLiteral("PrdGrpId");
     if (nameTaken(cn, table, key, QStringLiteral("PrdGrpName"), group.name, companyId, group.id))
-        return {QStringLiteral("This name already exists."), QStringLiteral("TxtName")};
+        return Documents::Refusal::info(QStringLiteral("This name already exists."), kGroupRefusalTitle,
+                                        QStringLiteral("TxtName"));
     if (!group.code.trimmed().isEmpty() &&
         nameTaken(cn, table, key, QStringLiteral("PrdGrpCode"), group.code, companyId, group.id))
-        return {QStringLiteral("This code already exists."), QStringLiteral("txtCode")};
+        return Documents::Refusal::info(QStringLiteral("This code already exists."), kGroupRefusalTitle,
+                                        QStringLiteral("txtCode"));
     if (group.mainId <= 0)
-        return {QStringLiteral("Please select group."), QStringLiteral("CboGroup")};
+        return Documents::Refusal::info(QStringLiteral("Please select group."), kGroupRefusalTitle,
+                                        QStringLiteral("CboGroup"));
     return {};
 }
 
-qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group, Refusal* refused)
+qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
-    if (const Refusal r = validate(cn, companyId, group); !r.ok()) {
+    if (const Documents::Refusal r = validate(cn, companyId, group); !r.ok()) {
         if (refused)
             *refused = r;
         return 0;
@@ -146,10 +155,10 @@ qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group, Refus
     return id;
 }
 
-qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group, Refusal* refused)
+qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
-    if (const Refusal r = validate(cn, companyId, group); !r.ok()) {
+    if (const Documents::Refusal r = validate(cn, companyId, group); !r.ok()) {
         if (refused)
             *refused = r;
         return 0;

@@ -3,6 +3,8 @@
 // and the prefix of the codes of its products.
 #pragma once
 
+#include "Refusal.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -40,27 +42,22 @@ struct SubGroup
     QString chapHeadNo;
 };
 
-struct Refusal
-{
-    QString message;
-    QString focus; // objectName of the box the focus goes to
-    bool ok() const { return message.isEmpty(); }
-};
-
 MainGroup mainGroup(const QSqlDatabase& cn, qint64 id);
 SubGroup subGroup(const QSqlDatabase& cn, qint64 id);
 
 // "Please enter Main Group name", "This name already exists.", "This Code already exists."
-Refusal validate(const QSqlDatabase& cn, int companyId, const MainGroup& group);
+Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const MainGroup& group);
 // "Please enter Product Group name", "This name already exists.", "This code already exists.",
 // "Please select group."
-Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group);
+Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const SubGroup& group);
 
 // Writes the group in one transaction (a new one takes the largest id plus one); returns its id.
 // The checks run again inside the transaction (another PC may have taken the name meanwhile):
 // when they refuse, nothing is written, 0 is returned and *refused says why.
-qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group, Refusal* refused = nullptr);
-qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group, Refusal* refused = nullptr);
+qint64 save(const QSqlDatabase& cn, int companyId, const MainGroup& group,
+            Documents::Refusal* refused = nullptr);
+qint64 save(const QSqlDatabase& cn, int companyId, const SubGroup& group,
+            Documents::Refusal* refused = nullptr);
 
 bool hasSubGroups(const QSqlDatabase& cn, qint64 mainId);
 bool hasProducts(const QSqlDatabase& cn, qint64 subId);

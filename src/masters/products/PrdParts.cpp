@@ -38,6 +38,11 @@ QList<QPair<qint64, QString>> rebuiltNames(const QSqlDatabase& cn, int companyId
     return result;
 }
 
+Documents::Refusal partRefusal(const QString& text)
+{
+    return Documents::Refusal::info(text, QStringLiteral("Validation Message"), QStringLiteral("txtName"));
+}
+
 } // namespace
 
 SaveResult saveValue(const QSqlDatabase& cn, int companyId, int part, qint64 id, const QString& text,
@@ -45,7 +50,7 @@ SaveResult saveValue(const QSqlDatabase& cn, int companyId, int part, qint64 id,
 {
     SaveResult r;
     if (text.trimmed().isEmpty()) {
-        r.message = QStringLiteral("Enter name of Product.");
+        r.refusal = partRefusal(QStringLiteral("Enter name of Product."));
         return r;
     }
     const QString table = QStringLiteral("PrdMst%1").arg(part);
@@ -55,7 +60,7 @@ SaveResult saveValue(const QSqlDatabase& cn, int companyId, int part, qint64 id,
                 .arg(table)
                 .arg(part),
             {text.trimmed().toUpper(), companyId, id})) {
-        r.message = QStringLiteral("Product Name already entered.");
+        r.refusal = partRefusal(QStringLiteral("Product Name already entered."));
         return r;
     }
     db::Transaction tx(cn);
@@ -90,7 +95,7 @@ SaveResult saveValue(const QSqlDatabase& cn, int companyId, int part, qint64 id,
             seen.insert(upper, productId);
         }
         if (!r.conflicts.isEmpty()) {
-            r.message = conflictMessage(r.conflicts);
+            r.refusal = partRefusal(conflictMessage(r.conflicts));
             return r; // the guard rolls the value's change back with the names
         }
         for (const auto& [productId, name] : rebuilt)

@@ -3,6 +3,8 @@
 // transaction, and is refused as a whole when a rebuilt name would repeat another product's.
 #pragma once
 
+#include "Refusal.h"
+
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -13,11 +15,11 @@ namespace PrdParts {
 
 struct SaveResult
 {
-    qint64 id = 0;         // the value's id after the save; 0 when refused
-    QString message;       // the refusal; empty when saved
-    QStringList conflicts; // rebuilt names that would repeat (when refused for that)
-    int renamed = 0;       // products whose name was rebuilt
-    bool ok() const { return message.isEmpty(); }
+    qint64 id = 0;              // the value's id after the save; 0 when refused
+    Documents::Refusal refusal; // none when saved; the cursor goes back to the name box
+    QStringList conflicts;      // rebuilt names that would repeat (when refused for that)
+    int renamed = 0;            // products whose name was rebuilt
+    bool ok() const { return refusal.ok(); }
 };
 
 // Saves the text of value id of the part (0 adds a value). oldText is the text before editing;

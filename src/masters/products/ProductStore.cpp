@@ -268,46 +268,50 @@ Product load(const QSqlDatabase& cn, int companyId, qint64 id)
     return p;
 }
 
-Refusal validate(const QSqlDatabase& cn, int companyId, const Product& p)
+Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const Product& p)
 {
     const QString v = QStringLiteral("Validation message");
     if (p.name.trimmed().isEmpty())
-        return {QStringLiteral("Please enter Product name"), v, QStringLiteral("TxtName")};
+        return Documents::Refusal::info(QStringLiteral("Please enter Product name"), v,
+                                        QStringLiteral("TxtName"));
     if (LibFun01::RecordExists(
             cn,
             QStringLiteral(
                 "SELECT 1 FROM PrdMst WHERE UPPER(TRIM(PrdName)) = ? AND NewId = ? AND PrdId <> ?"),
             {p.name.trimmed().toUpper(), companyId, p.id}))
-        return {QStringLiteral("This name already exists."), v, QStringLiteral("TxtName")};
+        return Documents::Refusal::info(QStringLiteral("This name already exists."), v,
+                                        QStringLiteral("TxtName"));
     if (!p.code.trimmed().isEmpty() &&
         LibFun01::RecordExists(
             cn,
             QStringLiteral(
                 "SELECT 1 FROM PrdMst WHERE UPPER(TRIM(PrdCode)) = ? AND NewId = ? AND PrdId <> ?"),
             {p.code.trimmed().toUpper(), companyId, p.id}))
-        return {QStringLiteral("This code already exists."), v, QStringLiteral("txtCode")};
+        return Documents::Refusal::info(QStringLiteral("This code already exists."), v,
+                                        QStringLiteral("txtCode"));
     if (p.minLevel > p.maxLevel)
-        return {QStringLiteral("Maximum level can not be less than minimum level."),
-                QStringLiteral("Validation Message"), QStringLiteral("txtMaxLvl")};
+        return Documents::Refusal::info(QStringLiteral("Maximum level can not be less than minimum level."),
+                                        QStringLiteral("Validation Message"), QStringLiteral("txtMaxLvl"));
     if (p.groupId <= 0)
-        return {QStringLiteral("Please select group."), v, QStringLiteral("CboGroup")};
+        return Documents::Refusal::info(QStringLiteral("Please select group."), v,
+                                        QStringLiteral("CboGroup"));
     if (p.unitId <= 0)
-        return {QStringLiteral("Please select Unit."), v, QStringLiteral("CboUnit")};
+        return Documents::Refusal::info(QStringLiteral("Please select Unit."), v, QStringLiteral("CboUnit"));
     return {};
 }
 
-Refusal validateReduced(const QSqlDatabase& cn, int companyId, const Product& p)
+Documents::Refusal validateReduced(const QSqlDatabase& cn, int companyId, const Product& p)
 {
     const QString v = QStringLiteral("Validation message");
     const QString box = QStringLiteral("cmbPrd1");
     if (p.name.trimmed().isEmpty())
-        return {QStringLiteral("Please enter Product name"), v, box};
+        return Documents::Refusal::info(QStringLiteral("Please enter Product name"), v, box);
     if (p.id <= 0 &&
         LibFun01::RecordExists(
             cn, QStringLiteral("SELECT 1 FROM PrdMst1 WHERE UPPER(TRIM(PrdName1)) = ? AND NewId = ?"),
             {p.name.trimmed().toUpper(), companyId}))
-        return {QStringLiteral("This name already exists."), v, box};
-    Refusal r = validate(cn, companyId, p);
+        return Documents::Refusal::info(QStringLiteral("This name already exists."), v, box);
+    Documents::Refusal r = validate(cn, companyId, p);
     if (r.focus == QLatin1String("TxtName"))
         r.focus = box;
     return r;
@@ -324,27 +328,33 @@ bool hasYearEntries(const QSqlDatabase& year, qint64 productId)
         {productId});
 }
 
-Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool numberControlWasOn)
+Documents::Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool numberControlWasOn)
 {
     const QString V = QStringLiteral("Validation Message");
     if (p.id > 0 && numberControlWasOn && !p.numberControl && hasYearEntries(year, p.id))
-        return {QStringLiteral("Transactions found for product. Can not remove Product Control."), V,
-                QStringLiteral("ChEnbCtrl")};
+        return Documents::Refusal::info(
+            QStringLiteral("Transactions found for product. Can not remove Product Control."), V,
+            QStringLiteral("ChEnbCtrl"));
     for (int i = 0; i < p.fields.size(); ++i) {
         const FieldValue& f = p.fields.at(i);
-        const QString focus = QStringLiteral("Fg:%1").arg(i);
+        const QString grid = QStringLiteral("Fg");
         const double value = LibFun01::Val(f.value);
         if (f.kind == 1 && f.value.isEmpty())
-            return {QStringLiteral("Blank Value is not allowded."), V, focus};
+            return Documents::Refusal::info(QStringLiteral("Blank Value is not allowded."), V, grid, i,
+                                            kFieldValueColumn);
         if (f.kind == 2 && value < 0)
-            return {QStringLiteral("Value can not be zero."), V, focus};
+            return Documents::Refusal::info(QStringLiteral("Value can not be zero."), V, grid, i,
+                                            kFieldValueColumn);
         if (f.kind == 3 && value <= 0)
-            return {QStringLiteral("Value can not be Less than or equal to zero or blank."), V, focus};
+            return Documents::Refusal::info(
+                QStringLiteral("Value can not be Less than or equal to zero or blank."), V, grid, i,
+                kFieldValueColumn);
     }
     for (int i = 0; i < p.suppliers.size(); ++i) {
         if (p.suppliers.at(i).actId <= 0)
-            return {QStringLiteral("Enter Account Name."), QStringLiteral("validation Message"),
-                    QStringLiteral("fgSource:%1").arg(i)};
+            return Documents::Refusal::info(QStringLiteral("Enter Account Name."),
+                                            QStringLiteral("validation Message"), QStringLiteral("fgSource"),
+                                            i, kSupplierDateColumn);
     }
     return {};
 }
@@ -391,10 +401,10 @@ void writeSuppliers(const QSqlDatabase& cn, qint64 id, const QList<Supplier>& su
 
 } // namespace
 
-qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* refused)
+qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
-    if (const Refusal r = validate(cn, companyId, p); !r.ok()) {
+    if (const Documents::Refusal r = validate(cn, companyId, p); !r.ok()) {
         if (refused)
             *refused = r;
         return 0;
@@ -414,10 +424,10 @@ qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* re
     return id;
 }
 
-qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* refused)
+qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p, Documents::Refusal* refused)
 {
     db::Transaction tx(cn);
-    if (const Refusal r = validateReduced(cn, companyId, p); !r.ok()) {
+    if (const Documents::Refusal r = validateReduced(cn, companyId, p); !r.ok()) {
         if (refused)
             *refused = r;
         return 0;

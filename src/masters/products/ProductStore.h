@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PrdYearUse.h"
+#include "Refusal.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -114,22 +115,19 @@ QList<FieldValue> companyFields(const QSqlDatabase& cn, int companyId);
 // A stored product with its field values (one per company field) and suppliers; id 0 when none.
 Product load(const QSqlDatabase& cn, int companyId, qint64 id);
 
-struct Refusal
-{
-    QString message;
-    QString title;
-    QString focus; // objectName of the control, or "Fg:<row>" / "fgSource:<row>" for a grid row
-    bool ok() const { return message.isEmpty(); }
-};
+// A refusal of a field value or a supplier row names its grid (Fg, fgSource), the row and these
+// columns of the entry form.
+inline constexpr int kFieldValueColumn = 2;
+inline constexpr int kSupplierDateColumn = 1;
 
 // The checks of the entry form's Save, in order: name, name taken, code taken, levels, sub
 // group, unit.
-Refusal validate(const QSqlDatabase& cn, int companyId, const Product& p);
+Documents::Refusal validate(const QSqlDatabase& cn, int companyId, const Product& p);
 
 // The reduced form's checks: the name (focus on cmbPrd1); a new product's name may not be a
 // part-1 value of the company already; then the checks of validate, a product's name unique
 // among the company's products in add and edit alike.
-Refusal validateReduced(const QSqlDatabase& cn, int companyId, const Product& p);
+Documents::Refusal validateReduced(const QSqlDatabase& cn, int companyId, const Product& p);
 
 // True when the product has stock entries (batch movements) in the year's file.
 bool hasYearEntries(const QSqlDatabase& year, qint64 productId);
@@ -137,19 +135,20 @@ bool hasYearEntries(const QSqlDatabase& year, qint64 productId);
 // The checks run just before writing: number control taken off a product with entries in the
 // open year (year may be invalid: then not checked), each field value against its kind, each
 // supplier row with an account.
-Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool numberControlWasOn);
+Documents::Refusal preSaveCheck(const QSqlDatabase& year, const Product& p, bool numberControlWasOn);
 
 // Writes the product in one transaction: the PrdMst row (a new one takes the largest PrdId plus
 // one), and its field values and suppliers anew. A failing step rolls everything back and
 // propagates. Returns the id.
 // The name and code are checked again inside the save's transaction (another PC may have taken
 // them since the form's checks): when taken, nothing is written, 0 is returned and *refused says why.
-qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* refused = nullptr);
+qint64 save(const QSqlDatabase& cn, int companyId, const Product& p, Documents::Refusal* refused = nullptr);
 
 // The reduced form's save: the product owns one PrdMst1 row holding its name (its first 40
 // characters), written with it; an edited product whose part-1 value other products share gets
 // a value of its own instead of renaming theirs. Part values 2 to 5 and field values stay.
-qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p, Refusal* refused = nullptr);
+qint64 saveReduced(const QSqlDatabase& cn, int companyId, const Product& p,
+                   Documents::Refusal* refused = nullptr);
 
 // ---- delete ---------------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "PrdFormSupport.h"
 #include "PrdParts.h"
 #include "ProductStore.h"
+#include "RefusalBox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -177,12 +178,11 @@ bool frmPrdMst::save()
         return false;
     }
     if (!r.ok()) {
-        Msg::show(r.message, Msg::Icon::Information, kPrdMstTitle);
+        RefusalBox::show(r.refusal, this);
         // A text another value has goes back to what it was; a blank or a rename that would
         // repeat product names stays for the user to correct.
-        if (r.message == QLatin1String("Product Name already entered."))
+        if (r.refusal.text == QLatin1String("Product Name already entered."))
             txtName->setText(m_oldText);
-        txtName->setFocus();
         return false;
     }
     m_id = r.id;
