@@ -78,7 +78,8 @@ void TstRefusalBox::boxShowsTextTitleAndIcon()
     QFETCH(int, icon);
     QFETCH(int, shown);
     MsgRecorder msgs;
-    RefusalBox::show(Documents::Refusal::with(Documents::Refusal::Icon(icon), "Enter User Name.", "Validation Message"));
+    RefusalBox::show(
+        Documents::Refusal::with(Documents::Refusal::Icon(icon), "Enter User Name.", "Validation Message"));
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text, QString("Enter User Name."));
     QCOMPARE(msgs.last().title, QString("Validation Message"));
@@ -89,7 +90,8 @@ void TstRefusalBox::focusGoesToTheNamedBoxOnItsTab()
 {
     MsgRecorder msgs;
     RefusalBoxForm f;
-    Documents::Refusal r = Documents::Refusal::info("This code already exists.", "Validation message", "txtCode");
+    Documents::Refusal r =
+        Documents::Refusal::info("This code already exists.", "Validation message", "txtCode");
     r.tab = 1;
     RefusalBox::show(r, &f.form);
     QCOMPARE(f.tabs->currentIndex(), 1);
@@ -102,7 +104,8 @@ void TstRefusalBox::duplicateEmptiesTheBox()
 {
     MsgRecorder msgs;
     RefusalBoxForm f;
-    Documents::Refusal r = Documents::Refusal::info("Unit Name already exist", "Validation Message", "txtName");
+    Documents::Refusal r =
+        Documents::Refusal::info("Unit Name already exist", "Validation Message", "txtName");
     r.clearBox = true;
     RefusalBox::show(r, &f.form);
     QCOMPARE(f.txtName->text(), QString());
@@ -113,8 +116,8 @@ void TstRefusalBox::cellRefusalSelectsTheCell()
 {
     MsgRecorder msgs;
     RefusalBoxForm f;
-    RefusalBox::show(Documents::Refusal::info("Blank Value is not allowded.", "Validation Message", "Fg", 2, 1),
-                     &f.form);
+    RefusalBox::show(
+        Documents::Refusal::info("Blank Value is not allowded.", "Validation Message", "Fg", 2, 1), &f.form);
     QCOMPARE(f.grid->currentRow(), 2);
     QCOMPARE(f.grid->currentColumn(), 1);
     QTRY_VERIFY(f.grid->hasFocus());
@@ -125,7 +128,8 @@ void TstRefusalBox::unknownControlOnlyShowsTheBox()
     MsgRecorder msgs;
     RefusalBoxForm f;
     f.txtName->setFocus();
-    RefusalBox::show(Documents::Refusal::info("Printer Name contains spaces.", "Message", "CboPrinter"), &f.form);
+    RefusalBox::show(Documents::Refusal::info("Printer Name contains spaces.", "Message", "CboPrinter"),
+                     &f.form);
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(f.tabs->currentIndex(), 0);
     QCOMPARE(f.txtName->text(), QString("Kilogram"));
