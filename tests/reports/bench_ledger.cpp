@@ -2,12 +2,12 @@
 // SQLite query that sums that account's postings. It prints both times and their ratio; it
 // asserts only the figures (the ledger's last balance is the account's closing balance), never a
 // time.
+#include "BigYear.h"
 #include "LedgerBuild.h"
 #include "LibActBal01.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -26,45 +26,7 @@ private:
 
 void BenchLedger::initTestCase()
 {
-    m_files.masters = m_t.make("M1.sdb", db::FileKind::Masters);
-    m_files.year = m_t.make("T1_2.sdb", db::FileKind::Year);
-    m_files.work = m_t.make("DataWork.mdb", db::FileKind::Work);
-    // 100,000 sales: the header debits one of 500 parties (1000..1499), two lines credit Sales
-    // (20) and VAT (21). Sales is the busiest account: one posting per document.
-    const int docs = 100000;
-    const QDate from(2023, 4, 1);
-    QList<db::Params> accounts, file1, file2;
-    accounts << db::Params{20, "Sales"} << db::Params{21, "VAT Output"};
-    for (int p = 1000; p < 1500; ++p)
-        accounts << db::Params{p, QStringLiteral("Party %1").arg(p)};
-    for (int i = 1; i <= docs; ++i) {
-        const QString date = from.addDays(i % 365).toString(Qt::ISODate);
-        const double net = 100 + i % 97;
-        file1 << db::Params{i, "S/", i, 1, 2, 7, date, 1000 + i % 500, "1", net * 1.125, "Sale"};
-        file2 << db::Params{2 * i - 1, i, 20, "2", net} << db::Params{2 * i, i, 21, "2", net * 0.125};
-    }
-    {
-        db::Transaction tx(m_files.masters);
-        db::exec(m_files.masters, "delete from ActMst");
-        db::exec(m_files.masters,
-                 "insert into ActGrpMst (ActGrpId, ActGrpName, NewId) values (101, 'Bench', 1)");
-        db::execBatch(m_files.masters,
-                      "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (?, ?, 101, 1)", accounts);
-        tx.commit();
-    }
-    db::Transaction tx(m_files.year);
-    db::exec(m_files.year,
-             "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, 20, -5000)");
-    db::execBatch(
-        m_files.year,
-        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
-        "DocAmt, DocRmk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        file1);
-    db::execBatch(m_files.year,
-                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
-                  file2);
-    tx.commit();
-    db::exec(m_files.year, "analyze");
+    m_files = BigYear::make(m_t);
 }
 
 void BenchLedger::busiestAccount()
