@@ -33,3 +33,23 @@ CREATE TABLE ActLedg (
     MdlId INTEGER DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS ActLedgRun ON ActLedg (RunId, SrNo);
+
+-- Register rows: the day book, the journal, debit-note and credit-note registers and the expense
+-- and income summaries, each run under its window's run id (WorkRun). The day book and the
+-- journal register number the vouchers in SrNo (a head row and its lines share the number); the
+-- summaries keep the account id in File1Id and an opening balance in OpAmt.
+CREATE TABLE JVTempReg (
+    JVTempRegId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    SrNo INTEGER,
+    File1Id INTEGER,
+    DocDate TEXT,
+    DocNo TEXT COLLATE NOCASE,
+    DocId INTEGER,
+    Particuler TEXT COLLATE NOCASE,
+    DocRmk TEXT COLLATE NOCASE,
+    DrAmt REAL DEFAULT 0,
+    CrAmt REAL DEFAULT 0,
+    OpAmt REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS JVTempRegRun ON JVTempReg (RunId, SrNo);
