@@ -34,7 +34,9 @@ private Q_SLOTS:
     void startingRowsOnlyWhenCreated();
     void yearFileNamesNeverCollide();
     void missingFileIsAnError();
+    void upToDateFileOpensWhileAnotherPcSaves_data();
     void upToDateFileOpensWhileAnotherPcSaves();
+    void shippedRowsComeBackOnAnOlderFile();
     void upgradeWaitsForAnotherPcsSave();
     void uniqueNamesWhereTheRowsAllowIt();
 };
@@ -117,24 +119,59 @@ QString copyOfFreshFile(TestDb& t, const QString& name, db::FileKind kind)
 
 } // namespace
 
+void TstSchema::upToDateFileOpensWhileAnotherPcSaves_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("kindName");
+    QTest::newRow("masters") << "M1.sdb" << int(db::FileKind::Masters) << "masters";
+    // The catalogue's document kinds are shipped rows brought up to date on open, not declarations.
+    QTest::newRow("catalogue") << "VMDATSet1.mdb" << int(db::FileKind::Catalogue) << "catalogue";
+}
+
 void TstSchema::upToDateFileOpensWhileAnotherPcSaves()
 {
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(QString, kindName);
     db::setBusyTimeoutMs(100);
     TestDb t;
-    const QString path = copyOfFreshFile(t, "M1.sdb", db::FileKind::Masters);
+    const QString path = copyOfFreshFile(t, name, db::FileKind(kind));
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-pc");
         other.setDatabaseName(path);
         QVERIFY(other.open());
         QSqlQuery q(other);
         QVERIFY(q.exec("BEGIN IMMEDIATE"));
-        QSqlDatabase cn = db::openDataFile(path, db::FileKind::Masters);
-        QVERIFY(db::schemaUpToDate(cn, "masters"));
+        QSqlDatabase cn = db::openDataFile(path, db::FileKind(kind));
+        QVERIFY(db::schemaUpToDate(cn, kindName));
         QVERIFY(q.exec("ROLLBACK"));
         other.close();
     }
     QSqlDatabase::removeDatabase("other-pc");
     db::setBusyTimeoutMs(2000);
+}
+
+void TstSchema::shippedRowsComeBackOnAnOlderFile()
+{
+    TestDb t;
+    const QString path = copyOfFreshFile(t, "VMDATSet1.mdb", db::FileKind::Catalogue);
+    {
+        QSqlDatabase older = QSqlDatabase::addDatabase("QSQLITE", "older-catalogue");
+        older.setDatabaseName(path);
+        QVERIFY(older.open());
+        QSqlQuery q(older);
+        // As a file of a build that named kind 7 otherwise and stamped no scripts.
+        QVERIFY(q.exec("UPDATE DocIdDef SET DocName = 'Invoice' WHERE DocId = 7"));
+        QVERIFY(q.exec("PRAGMA user_version = 0"));
+        older.close();
+    }
+    QSqlDatabase::removeDatabase("older-catalogue");
+    QSqlDatabase cn = db::openDataFile(path, db::FileKind::Catalogue);
+    QCOMPARE(db::scalar(cn, "SELECT DocName FROM DocIdDef WHERE DocId = 7").toString(),
+             QString("Sales Invoice"));
+    QCOMPARE(db::scalar(cn, "PRAGMA user_version").toInt(), db::schemaStamp("catalogue"));
+    QVERIFY(db::schemaUpToDate(cn, "catalogue"));
 }
 
 void TstSchema::upgradeWaitsForAnotherPcsSave()

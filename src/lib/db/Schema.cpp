@@ -5,6 +5,7 @@
 #include "Query.h"
 #include "Transaction.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -145,8 +146,24 @@ QStringList schemaScripts(const QString& kind)
     return files;
 }
 
+// A stamp of the kind's scripts, kept in the file's user_version when an upgrade has run them:
+// statements that bring shipped rows up to date (not declarations) leave nothing the structural
+// check can see, so a file is known to have had them only by the stamp of the scripts it ran.
+int schemaStamp(const QString& kind)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& script : schemaScripts(kind))
+        if (!script.endsWith(QStringLiteral(".rows.sql")))
+            hash.addData(readScript(script).toUtf8());
+    const QByteArray digest = hash.result();
+    const quint32 first = (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16) |
+                          (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
+    return int(first & 0x7fffffffU);
+}
+
 bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
 {
+    bool contentStatements = false;
     static const QRegularExpression index(
         QStringLiteral(R"(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+IF\s+NOT\s+EXISTS\s+("[^"]+"|\w+))"),
         QRegularExpression::CaseInsensitiveOption);
@@ -163,14 +180,17 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
                 continue;
             }
             const QRegularExpressionMatch m = index.match(statement);
-            if (!m.hasMatch())
-                return false; // a statement of another kind: let the upgrade run it
+            if (!m.hasMatch()) {
+                contentStatements = true; // run by an upgrade; the stamp tells whether it has been
+                continue;
+            }
             if (!exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
                         {unquote(m.captured(1))}))
                 return false;
         }
     }
-    return true;
+    return !contentStatements ||
+           scalar(cn, QStringLiteral("PRAGMA user_version")).toInt() == schemaStamp(kind);
 }
 
 void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
@@ -216,6 +236,8 @@ void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
             }
         }
     }
+    // PRAGMA values cannot be bound; the stamp is our own number.
+    exec(cn, QStringLiteral("PRAGMA user_version = %1").arg(schemaStamp(kind)));
     tx.commit();
 }
 

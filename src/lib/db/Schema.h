@@ -34,8 +34,12 @@ bool parseCreateTable(const QString& statement, TableDecl* decl);
 // that save to end (upgradeWaitMs) rather than failing at once.
 void applySchema(const QSqlDatabase& cn, const QString& kind, bool created);
 
-// True when every table, column and index of the kind's schema is in the file.
+// True when every table, column and index of the kind's schema is in the file and, where the
+// kind's scripts bring shipped rows up to date, the file's stamp says these scripts have run.
 bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind);
+
+// The stamp of the kind's scripts that an upgrade leaves in the file (PRAGMA user_version).
+int schemaStamp(const QString& kind);
 
 // How long an upgrade waits for a file that another connection is writing.
 inline constexpr int kUpgradeWaitMs = 30000;
