@@ -62,6 +62,13 @@ QString quotedName(const QString& name)
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+// Another PC's lock is passed on as what it is, so that the user is told to try again.
+void rethrowCollision(const db::DbError& e)
+{
+    if (db::isCollision(e))
+        throw db::CollisionError(e.description(), e.number(), e.statement(), e.source());
+}
+
 [[noreturn]] void failRead(const ReportTable& t, const QString& path, const QString& why)
 {
     throw ReportError(QStringLiteral("The table %1 cannot be read from %2: %3")
@@ -97,6 +104,7 @@ TableSource describeTable(const ReportTable& t, int position, const ReportReques
             out.affinities << affinityOf(q.value(1).toString());
         }
     } catch (const db::DbError& e) {
+        rethrowCollision(e);
         failRead(t, out.path, e.description());
     }
     if (out.columns.isEmpty())
@@ -184,6 +192,7 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
             out.rows.push_back(std::move(row));
         }
     } catch (const db::DbError& e) {
+        rethrowCollision(e);
         failRead(tpl.tables.at(first), sources.at(first).path, e.description());
     }
     return out;

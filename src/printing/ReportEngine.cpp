@@ -1,4 +1,5 @@
 #include "ReportEngine.h"
+#include "LibErrorBoxes.h"
 
 #include "Msg.h"
 #include "ReportData.h"
@@ -58,6 +59,9 @@ bool runReportReported(const ReportRequest& request)
             Msg::show(QStringLiteral("(Printing) ") + e.description() + u' ' + QString::number(e.number()) +
                           u' ' + e.source(),
                       Msg::Icon::Information, QStringLiteral("Information message"));
+        return false;
+    } catch (const db::CollisionError& e) {
+        LibErrorBoxes::show(e, db::ErrorBox{});
         return false;
     }
 }

@@ -19,12 +19,13 @@ ReportDocument buildReport(const ReportRequest& request, Progress* progress = nu
 // Builds the report and sends it where the request says: the preview window (returned), the
 // printer with its copies, or the file named (PDF). Long reports show a progress dialog with a
 // Cancel button unless progress is given. Throws ReportError; a cancelled run throws kCancelled
-// and leaves no output.
+// and leaves no output. Another PC's lock met while reading the data is not a fault of the
+// report: it comes out as the db::CollisionError it is, for the collision message.
 ReportPreview* runReport(const ReportRequest& request, Progress* progress = nullptr);
 
 // runReport for callers without error handling of their own: a failure shows "(Printing) ",
-// the description, the number and the source (caption "Information message"); a cancelled run
-// shows nothing. True when the report was produced.
+// the description, the number and the source (caption "Information message"); another PC's lock
+// shows the collision message; a cancelled run shows nothing. True when the report was produced.
 bool runReportReported(const ReportRequest& request);
 
 } // namespace Printing

@@ -14,6 +14,8 @@
 #include "TestPaths.h"
 #include "TestSeams.h"
 #include "WindowHost.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QSqlQuery>
 #include <QTimer>
 
 using namespace Printing;
@@ -94,6 +97,7 @@ private Q_SLOTS:
     void blankZeroIsWhatPrintsAsZero();
     void tablesFromTheOpenCompanyByDefault();
     void malformedSelectionStopsBeforeAnyOutput();
+    void lockedDataFileShowsTheCollisionMessage();
     void templateErrors_data();
     void templateErrors();
     void termMasterPreviewInsideTheMainWindow();
@@ -210,6 +214,34 @@ void TstReportEngine::malformedSelectionStopsBeforeAnyOutput()
              qPrintable(boxes.last().text));
     QVERIFY(boxes.last().text.contains(QString::number(ReportError::kFormula)));
     QVERIFY(!QFile::exists(t.path("never.pdf")));
+}
+
+// Another PC writing the work file while a report reads it: the operator is told to try again,
+// not that the report is broken.
+void TstReportEngine::lockedDataFileShowsTheCollisionMessage()
+{
+    db::setBusyTimeoutMs(50);
+    TestDb t;
+    ReportRequest rq = listingRequest(makeWorkFile(t));
+    rq.setDestination(Destination::File);
+    rq.setPrintFileName(t.path("locked.pdf"));
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-pc");
+        other.setDatabaseName(t.path("DataWork.mdb"));
+        QVERIFY(other.open());
+        QSqlQuery q(other);
+        QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+        MsgRecorder boxes;
+        QVERIFY(!runReportReported(rq));
+        QVERIFY(q.exec("ROLLBACK"));
+        other.close();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QString(db::kCollisionMessage));
+    }
+    QSqlDatabase::removeDatabase("other-pc");
+    db::setBusyTimeoutMs(2000);
+    QVERIFY(!QFile::exists(t.path("locked.pdf")));
+    QVERIFY(runReportReported(rq));
 }
 
 void TstReportEngine::templateErrors_data()
