@@ -267,9 +267,11 @@ void TstRegisterWindows::journalWindowRuns()
     QCOMPARE(w->lastRequest().formula("RptTitle").toString(),
              QString("J  V  Register  From  01/04/2008 to 30/04/2008"));
     QCOMPARE(db::scalar(fx.files.work, "select count(*) from JVTempReg where RunId = ?", {run}).toInt(), 3);
-    // Closing the window deletes its run.
+    // Closing the window (Esc presses Close) deletes its run.
     QPointer<QWidget> guard(w);
-    w->close();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::keyClick(w->findChild<QDateEdit*>("dtpfrom"), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
     QCOMPARE(db::scalar(fx.files.work, "select count(*) from JVTempReg").toInt(), 0);

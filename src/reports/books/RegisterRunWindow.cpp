@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,6 +111,10 @@ RegisterRunWindow::RegisterRunWindow(RegisterRunPrint::Kind kind, QWidget* paren
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
     connect(cmdOk, &QPushButton::clicked, this, &RegisterRunWindow::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Close is the window's cancel button: Esc presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
 
     LibFun01::InstallFormKeys(this);
     dtpFrom->setFocus();

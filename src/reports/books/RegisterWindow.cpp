@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -230,6 +231,10 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
     }
     connect(cmdOk, &QPushButton::clicked, this, &RegisterWindow::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Close is the window's cancel button: Esc presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
 
     LibFun01::InstallFormKeys(this);
     dtpFrom->setFocus();
