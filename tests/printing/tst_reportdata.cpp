@@ -109,8 +109,15 @@ void TstReportData::sqliteKeepsWhatTheFormulaKeeps_data()
     QTest::newRow("bound values") << "{Sel.Num} = ? and {Sel.DocDate} < ?" << QVariantList{7, "2009-04-01"}
                                   << QList<int>{1} << 1;
     QTest::newRow("value on the left") << "8 = {Sel.Num}" << QVariantList{} << QList<int>{6} << 1;
-    QTest::newRow("or stays with the formula")
-        << "{Sel.Num} = 7 or {Sel.Num} = 8" << QVariantList{} << QList<int>{1, 2, 6} << 6;
+    QTest::newRow("or of conditions SQLite takes")
+        << "{Sel.Num} = 7 or {Sel.Num} = 8" << QVariantList{} << QList<int>{1, 2, 6} << 3;
+    QTest::newRow("or with a branch SQLite cannot take stays with the formula")
+        << QString::fromUtf8("{Sel.Num} = 7 or {Sel.Txt} = '\xc3\xa9"
+                             "clair'")
+        << QVariantList{} << QList<int>{1, 2, 6} << 6;
+    QTest::newRow("or inside and: each part on its own")
+        << "({Sel.Code} = '10' OR {Sel.Code} = '9') and {Sel.Num} = 7" << QVariantList{} << QList<int>{1, 2}
+        << 2;
     QTest::newRow("not equal keeps nulls")
         << "not ({Sel.Num} = 7)" << QVariantList{} << QList<int>{3, 4, 5, 6} << 6;
 }
