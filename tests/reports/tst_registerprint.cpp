@@ -89,6 +89,8 @@ private Q_SLOTS:
     void previewAndPdf_data();
     void previewAndPdf();
     void receiptPreviewListsThePeriod();
+    void runPagesExactly_data();
+    void runPagesExactly();
 };
 
 void TstRegisterPrint::previewAndPdf_data()
@@ -259,6 +261,71 @@ void TstRegisterPrint::receiptPreviewListsThePeriod()
         }
     QCOMPARE(dates, (QStringList{"05/04/2008", "12/04/2008", "30/04/2008"}));
     QCOMPARE(numbers, (QStringList{"R/1", "R/2", "R/5"}));
+}
+
+void TstRegisterPrint::runPagesExactly_data()
+{
+    QTest::addColumn<RegisterPrintMaker>("maker");
+    QTest::addColumn<QStringList>("texts");
+    // Empty texts (the address line, a line row's date and number) are not drawn.
+    const QStringList head{"Velmora Traders", "Pune"};
+    QTest::newRow("journal register") << registerPrintFromRun(RegisterRunPrint::Kind::Journal)
+                                      << head + QStringList{"J  V  Register  From  01/04/2008 to 30/04/2008",
+                                                            "Date",
+                                                            "Doc No",
+                                                            "Particulars",
+                                                            "Debit",
+                                                            "Credit",
+                                                            "18/04/2008",
+                                                            "J/1",
+                                                            "Rent",
+                                                            "100.00",
+                                                            "    Ramesh Traders",
+                                                            "60.00",
+                                                            "    Suresh & Co",
+                                                            "40.00",
+                                                            "Rent shared",
+                                                            "Total",
+                                                            "100.00",
+                                                            "100.00",
+                                                            "Page 1 of 1"};
+    QTest::newRow("expense summary") << registerPrintFromRun(RegisterRunPrint::Kind::ExpenseSummary)
+                                     << head + QStringList{"Expences Summary  From  01/04/2008 to 30/04/2008",
+                                                           "Sr.",
+                                                           "Account",
+                                                           "Opening",
+                                                           "Debit",
+                                                           "Credit",
+                                                           "Closing",
+                                                           "1",
+                                                           "Freight",
+                                                           "0.00 Dr",
+                                                           "300.00",
+                                                           "0.00",
+                                                           "300.00 Dr",
+                                                           "2",
+                                                           "Rent",
+                                                           "200.00 Dr",
+                                                           "1100.00",
+                                                           "0.00",
+                                                           "1300.00 Dr",
+                                                           "Total",
+                                                           "1400.00",
+                                                           "0.00",
+                                                           "Page 1 of 1"};
+}
+
+void TstRegisterPrint::runPagesExactly()
+{
+    QFETCH(RegisterPrintMaker, maker);
+    QFETCH(QStringList, texts);
+    TestDb t;
+    RegisterFixture fx(t);
+    fx.useInProgram(t);
+    ReportRuns::Run run({"JVTempReg"});
+    const Printing::ReportDocument doc = Printing::buildReport(maker(fx, run, 0, {}));
+    QCOMPARE(doc.pages.size(), 1);
+    QCOMPARE(doc.pages.first().texts(), texts);
 }
 
 ZENTAVO_TEST_MAIN(TstRegisterPrint)
