@@ -43,6 +43,7 @@ private Q_SLOTS:
     void emptyPeriodWritesNothing();
     void missingLineWritesNothing();
     void newRunReplacesOnlyItsOwnRows();
+    void wideIdsCopiedUnchanged();
     void summaryRows_data();
     void summaryRows();
     void summaryOfPaymentsOnly();
@@ -130,6 +131,22 @@ void TstRegisterBuild::newRunReplacesOnlyItsOwnRows()
     QCOMPARE(RegisterBuild::readRows(fx.files.work, other.id(fx.files.work)).size(), 2);
     run.end();
     QCOMPARE(registerBuildCount(fx.files.work), 2);
+}
+
+void TstRegisterBuild::wideIdsCopiedUnchanged()
+{
+    TestDb t;
+    RegisterFixture fx(t);
+    db::exec(fx.files.year, "update File2 set File1Id = 3000000000 where File1Id = 9");
+    db::exec(fx.files.year, "update File1 set File1Id = 3000000000 where File1Id = 9");
+    ReportRuns::Run run({"JVTempReg"});
+    QCOMPARE(
+        RegisterBuild::buildVouchers(run, RegisterBuild::Book::Journal, RegisterFixture::april(), fx.files),
+        1);
+    const QList<RegisterBuild::Row> rows = RegisterBuild::readRows(fx.files.work, run.id(fx.files.work));
+    QCOMPARE(rows.size(), 3);
+    for (const RegisterBuild::Row& r : rows)
+        QCOMPARE(r.file1Id, qint64(3000000000));
 }
 
 void TstRegisterBuild::summaryRows_data()

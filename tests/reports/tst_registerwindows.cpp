@@ -50,6 +50,7 @@ private Q_SLOTS:
     void receiptRunHandsOverItsChoices();
     void okRefusals_data();
     void okRefusals();
+    void paymentOfOneDayWithEmptyCreditFrame();
     void depositWithoutBankAccounts();
     void accountBoxes();
     void journalWindowRuns();
@@ -192,6 +193,30 @@ void TstRegisterWindows::okRefusals()
     QVERIFY(ok->isEnabled());
     QVERIFY(host.windows.isEmpty());
     QVERIFY(w.lastRequest().reportFileName().isEmpty());
+}
+
+void TstRegisterWindows::paymentOfOneDayWithEmptyCreditFrame()
+{
+    TestDb t;
+    RegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    HostRecorder host;
+    RegisterWindow w(Kind::Payment);
+    // From equal to To is a period; a "Selected" credit frame left empty is not refused and
+    // matches no line.
+    registerWindowsSetPeriod(&w, QDate(2008, 4, 15), QDate(2008, 4, 15));
+    registerWindowsChild<QRadioButton>(&w, "optcrselected")->click();
+    registerWindowsChild<QPushButton>(&w, "cmdOk")->click();
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(w.lastRequest().selectionFormula(),
+             QString("{File1.DocDate} >= date(2008,04,15) and {File1.DocDate} <= date(2008,04,15) and "
+                     "({File1.DocId}='16' OR {File1.DocId}='68') and {File1.NewId}=1 and {File1.OldId}=1 and "
+                     "{File1.SttsId}='1' and {File2.ActId}=?"));
+    QCOMPARE(w.lastRequest().selectionParams(), QVariantList{qint64(0)});
+    QCOMPARE(w.lastRequest().formula("RptTitle").toString(),
+             QString("Payment Register for  All  From  15/04/2008 to 15/04/2008"));
+    QCOMPARE(host.windows.size(), 1);
 }
 
 void TstRegisterWindows::depositWithoutBankAccounts()
