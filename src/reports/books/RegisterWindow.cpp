@@ -210,15 +210,15 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
     // from the payment register, each summary from its register.
     QList<QPair<QString, QString>> more;
     if (kind == RegisterSelection::Kind::Receipt)
-        more = {{QStringLiteral("&Income Register"), formName(RegisterSelection::Kind::Income)},
+        more = {{QStringLiteral("Income Re&gister"), formName(RegisterSelection::Kind::Income)},
                 {QStringLiteral("Cash Con&trol"), formName(RegisterSelection::Kind::CashControl)}};
     else if (kind == RegisterSelection::Kind::Payment)
         more = {{QStringLiteral("E&xpense Register"), formName(RegisterSelection::Kind::Expense)},
                 {QStringLiteral("Cash Con&trol"), formName(RegisterSelection::Kind::CashControl)}};
     else if (kind == RegisterSelection::Kind::Expense)
-        more = {{QStringLiteral("Su&mmary"), QStringLiteral("frmExpeSummRpt")}};
+        more = {{QStringLiteral("Summar&y"), QStringLiteral("frmExpeSummRpt")}};
     else if (kind == RegisterSelection::Kind::Income)
-        more = {{QStringLiteral("Su&mmary"), QStringLiteral("frmIncoSummRpt")}};
+        more = {{QStringLiteral("Summar&y"), QStringLiteral("frmIncoSummRpt")}};
     if (!more.isEmpty()) {
         auto* moreRow = new QHBoxLayout;
         moreRow->addStretch();
