@@ -53,6 +53,7 @@ private Q_SLOTS:
     void paymentOfOneDayWithEmptyCreditFrame();
     void depositWithoutBankAccounts();
     void accountBoxes();
+    void fileNameFollowsTheDestination();
     void journalWindowRuns();
     void missingLinePrintsNothing();
     void summaryWithoutAccounts();
@@ -263,6 +264,24 @@ void TstRegisterWindows::accountBoxes()
     Q_EMIT name->lineEdit()->editingFinished();
     QCOMPARE(msgs.last().text, QString("Could not find name Nobody' or '1'='1"));
     QCOMPARE(code->text(), QString());
+}
+
+void TstRegisterWindows::fileNameFollowsTheDestination()
+{
+    TestDb t;
+    RegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    RegisterRunWindow w(RegisterRunPrint::Kind::DebitNote);
+    auto* file = registerWindowsChild<QRadioButton>(&w, "optFile");
+    auto* name = registerWindowsChild<QLineEdit>(&w, "txtFileName");
+    QVERIFY(!name->isEnabled());
+    file->click();
+    QVERIFY(name->isEnabled());
+    name->setText("/tmp/dn.pdf");
+    registerWindowsChild<QRadioButton>(&w, "optPrinter")->click();
+    QVERIFY(!name->isEnabled());
+    QCOMPARE(name->text(), QString());
 }
 
 void TstRegisterWindows::journalWindowRuns()

@@ -13,7 +13,9 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -102,6 +104,12 @@ RegisterRunWindow::RegisterRunWindow(RegisterRunPrint::Kind kind, QWidget* paren
     out.fileOnlyWhenChosen = true;
     frDest = new Printing::ReportOutputBox(this, out);
     frDest->setObjectName(QStringLiteral("frDest"));
+    // Choosing or leaving "File" empties the name; choosing it puts the cursor there.
+    connect(frDest->optFile, &QRadioButton::toggled, this, [box = frDest->txtFileName](bool on) {
+        box->clear();
+        if (on)
+            box->setFocus();
+    });
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);

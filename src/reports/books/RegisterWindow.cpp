@@ -198,6 +198,12 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
     out.fileOnlyWhenChosen = true;
     frDest = new Printing::ReportOutputBox(this, out);
     frDest->setObjectName(QStringLiteral("frDest"));
+    // Choosing or leaving "File" empties the name; choosing it puts the cursor there.
+    connect(frDest->optFile, &QRadioButton::toggled, this, [box = frDest->txtFileName](bool on) {
+        box->clear();
+        if (on)
+            box->setFocus();
+    });
     if (kind == RegisterSelection::Kind::Receipt)
         frDest->optFile->setText(QStringLiteral("File Name"));
     layout->addWidget(frDest);
