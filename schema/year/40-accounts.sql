@@ -23,7 +23,10 @@ CREATE TABLE File1 (
     -- an ActId: the bank a cheque is drawn on
     DrawnBank INTEGER DEFAULT 0,
     LnId INTEGER DEFAULT 0,
-    LinkId INTEGER DEFAULT 0
+    LinkId INTEGER DEFAULT 0,
+    -- added with the receipt register: first character "1" to "3", the cheque deposit list the
+    -- receipt is on; empty on no list
+    File1Ext TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS File1_Act ON File1 (ActId, NewId, OldId, DocDate);
 CREATE INDEX IF NOT EXISTS File1_Grp ON File1 (GrpId, NewId, OldId, DocDate);

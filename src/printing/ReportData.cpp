@@ -57,6 +57,12 @@ struct TableSource
     int firstColumn = 0; // in the row set
 };
 
+// The table of the data file behind a table of the report.
+QString sourceTable(const ReportTable& t)
+{
+    return t.source.isEmpty() ? t.name : t.source;
+}
+
 QString quotedName(const QString& name)
 {
     return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
@@ -98,7 +104,8 @@ TableSource describeTable(const ReportTable& t, int position, const ReportReques
             ReportError::kData);
     try {
         const QSqlDatabase cn = db::open(out.path, db::OpenMode::Existing);
-        QSqlQuery q = db::exec(cn, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {t.name});
+        QSqlQuery q =
+            db::exec(cn, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {sourceTable(t)});
         while (q.next()) {
             out.columns << q.value(0).toString();
             out.affinities << affinityOf(q.value(1).toString());
@@ -152,7 +159,7 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
             select << alias(i) + u'.' + quotedName(c);
         order << alias(i) + QStringLiteral(".rowid");
         if (i == first) {
-            from = quotedName(t.name) + u' ' + alias(i);
+            from = quotedName(sourceTable(t)) + u' ' + alias(i);
             continue;
         }
         QStringList on;
@@ -165,8 +172,9 @@ Table readJoined(const ReportTemplate& tpl, const QList<TableSource>& sources, i
             on << alias(i) + u'.' + quotedName(src.columns.at(ownCol)) + QStringLiteral(" = ") +
                       alias(other) + u'.' + quotedName(sources.at(other).columns.at(otherCol));
         }
-        from += (t.leftJoin ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" JOIN ")) + quotedName(t.name) +
-                u' ' + alias(i) + QStringLiteral(" ON ") + on.join(QStringLiteral(" AND "));
+        from += (t.leftJoin ? QStringLiteral(" LEFT JOIN ") : QStringLiteral(" JOIN ")) +
+                quotedName(sourceTable(t)) + u' ' + alias(i) + QStringLiteral(" ON ") +
+                on.join(QStringLiteral(" AND "));
     }
     QString sql =
         QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + from;

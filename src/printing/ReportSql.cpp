@@ -217,6 +217,20 @@ std::optional<SqlCondition> reportSqlPart(const Expr& e, const SqlColumnLookup& 
         out.sql = parts.isEmpty() ? QStringLiteral("0") : u'(' + parts.join(QStringLiteral(" OR ")) + u')';
         return out;
     }
+    case Op::Or: {
+        // Every branch must be a condition of its own: the rows of any one of them are kept.
+        SqlCondition out;
+        QStringList parts;
+        for (const auto& a : e.args) {
+            const std::optional<SqlCondition> one = reportSqlPart(*a, lookup, cx);
+            if (!one)
+                return std::nullopt;
+            parts << one->sql;
+            out.params += one->params;
+        }
+        out.sql = u'(' + parts.join(QStringLiteral(" OR ")) + u')';
+        return out;
+    }
     default:
         return std::nullopt;
     }

@@ -346,7 +346,12 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                 templateFail(fileName, line, QStringLiteral("\"%1\" is not a table name").arg(tb.name));
             for (int i = 2; i < words.size(); ++i) {
                 const QString w = words.at(i).toLower();
-                if (w.startsWith(u"file=")) {
+                if (w.startsWith(u"source=")) {
+                    tb.source = words.at(i).mid(7);
+                    if (!validName(tb.source))
+                        templateFail(fileName, line,
+                                     QStringLiteral("\"%1\" is not a table name").arg(tb.source));
+                } else if (w.startsWith(u"file=")) {
                     tb.fileKind = w.mid(5);
                     static const QStringList kinds{QStringLiteral("masters"), QStringLiteral("year"),
                                                    QStringLiteral("work"), QStringLiteral("settings"),

@@ -62,6 +62,10 @@ struct ReportTable
 {
     QString name;
     QString fileKind; // masters, year, work, settings, system: the file used when the caller names none
+    // The table of the data file the rows come from, when the report names it otherwise (a second
+    // copy of a table under another name, as an account's name for two different columns); empty:
+    // the report's name is the file's.
+    QString source;
     bool leftJoin = false;
     QList<ReportLink> links; // every later table has at least one; all pairs must match
 };

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void sqliteKeepsWhatTheFormulaKeeps();
     void linksOnTwoColumnsAndAcrossFiles();
     void tablesWithoutLinkAreRefused();
+    void oneTableUnderTwoNames_data();
+    void oneTableUnderTwoNames();
 };
 
 void TstReportData::initTestCase()
@@ -107,8 +109,15 @@ void TstReportData::sqliteKeepsWhatTheFormulaKeeps_data()
     QTest::newRow("bound values") << "{Sel.Num} = ? and {Sel.DocDate} < ?" << QVariantList{7, "2009-04-01"}
                                   << QList<int>{1} << 1;
     QTest::newRow("value on the left") << "8 = {Sel.Num}" << QVariantList{} << QList<int>{6} << 1;
-    QTest::newRow("or stays with the formula")
-        << "{Sel.Num} = 7 or {Sel.Num} = 8" << QVariantList{} << QList<int>{1, 2, 6} << 6;
+    QTest::newRow("or of conditions SQLite takes")
+        << "{Sel.Num} = 7 or {Sel.Num} = 8" << QVariantList{} << QList<int>{1, 2, 6} << 3;
+    QTest::newRow("or with a branch SQLite cannot take stays with the formula")
+        << QString::fromUtf8("{Sel.Num} = 7 or {Sel.Txt} = '\xc3\xa9"
+                             "clair'")
+        << QVariantList{} << QList<int>{1, 2, 6} << 6;
+    QTest::newRow("or inside and: each part on its own")
+        << "({Sel.Code} = '10' OR {Sel.Code} = '9') and {Sel.Num} = 7" << QVariantList{} << QList<int>{1, 2}
+        << 2;
     QTest::newRow("not equal keeps nulls")
         << "not ({Sel.Num} = 7)" << QVariantList{} << QList<int>{3, 4, 5, 6} << 6;
 }
@@ -174,6 +183,36 @@ void TstReportData::tablesWithoutLinkAreRefused()
         QCOMPARE(e.number(), ReportError::kTemplate);
         QVERIFY2(e.description().contains("the table Party needs a link"), qPrintable(e.description()));
     }
+}
+
+void TstReportData::oneTableUnderTwoNames_data()
+{
+    QTest::addColumn<bool>("sameFile");
+    QTest::newRow("joined by SQLite in the document's file") << true;
+    QTest::newRow("read alone from another file and linked") << false;
+}
+
+void TstReportData::oneTableUnderTwoNames()
+{
+    QFETCH(bool, sameFile);
+    TestDb t;
+    const QStringList party{"CREATE TABLE Party (PartyId INTEGER, PartyName TEXT COLLATE NOCASE)"};
+    QSqlDatabase year = t.plain("Y1.sdb", QStringList{"CREATE TABLE Doc (DocId INTEGER, SellerId INTEGER, "
+                                                      "BuyerId INTEGER)"} +
+                                              party);
+    QSqlDatabase masters = t.plain("M1.sdb", party);
+    db::execBatch(year, "INSERT INTO Doc VALUES (?, ?, ?)", {{1, 1, 2}, {2, 2, 99}, {3, 99, 1}});
+    for (QSqlDatabase* cn : {&year, &masters})
+        db::execBatch(*cn, "INSERT INTO Party VALUES (?, ?)", {{1, "Asha Stores"}, {2, "Bharat & Co"}});
+    ReportRequest rq;
+    rq.setReportFileName("RptTwoNames.rpt");
+    rq.setDataFile(0, t.path("Y1.sdb"));
+    rq.setDataFile(1, t.path(sameFile ? "Y1.sdb" : "M1.sdb"));
+    rq.setDataFile(2, t.path(sameFile ? "Y1.sdb" : "M1.sdb"));
+    // Each name takes its own row of the table; a document without a seller is dropped (link), one
+    // without a buyer kept (left link).
+    QCOMPARE(buildReport(rq).pages.first().texts(),
+             QStringList({"Asha Stores", "Bharat & Co", "Bharat & Co"}));
 }
 
 ZENTAVO_TEST_MAIN(TstReportData)

@@ -1,0 +1,195 @@
+#include "RegisterRunWindow.h"
+
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "RegisterBuild.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+bool registerRunIsSummary(RegisterRunPrint::Kind kind)
+{
+    return kind == RegisterRunPrint::Kind::ExpenseSummary || kind == RegisterRunPrint::Kind::IncomeSummary;
+}
+
+QDateEdit* registerRunDatePicker(QWidget* parent, const QString& name, const QDate& date)
+{
+    auto* d = new QDateEdit(date, parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+} // namespace
+
+QString RegisterRunWindow::formName(RegisterRunPrint::Kind kind)
+{
+    switch (kind) {
+    case RegisterRunPrint::Kind::Journal:
+        return QStringLiteral("frmJVRegRpt");
+    case RegisterRunPrint::Kind::DebitNote:
+        return QStringLiteral("frmDebitNoteRegRpt");
+    case RegisterRunPrint::Kind::CreditNote:
+        return QStringLiteral("frmCreditNoteRegRpt");
+    case RegisterRunPrint::Kind::ExpenseSummary:
+        return QStringLiteral("frmExpeSummRpt");
+    case RegisterRunPrint::Kind::IncomeSummary:
+        return QStringLiteral("frmIncoSummRpt");
+    }
+    return {};
+}
+
+QString RegisterRunWindow::caption(RegisterRunPrint::Kind kind)
+{
+    switch (kind) {
+    case RegisterRunPrint::Kind::Journal:
+        return QStringLiteral("J V  Register ");
+    case RegisterRunPrint::Kind::DebitNote:
+        return QStringLiteral("Debit Note Register ");
+    case RegisterRunPrint::Kind::CreditNote:
+        return QStringLiteral("Credit Note Register ");
+    case RegisterRunPrint::Kind::ExpenseSummary:
+        return QStringLiteral("Expences Summary  ");
+    case RegisterRunPrint::Kind::IncomeSummary:
+        return QStringLiteral("Income Summary  ");
+    }
+    return {};
+}
+
+RegisterRunWindow::RegisterRunWindow(RegisterRunPrint::Kind kind, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_run(QStringList{QString(RegisterBuild::kTable)})
+{
+    setObjectName(formName(kind));
+    setWindowTitle(caption(kind));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // The summaries open on today; the registers on the year so far (today kept inside the year).
+    QDate from = QDate::currentDate();
+    QDate to = from;
+    if (!registerRunIsSummary(kind) && g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
+        from = g().dtYearFrom;
+        to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, QDate::currentDate());
+    }
+    dtpFrom = registerRunDatePicker(this, QStringLiteral("dtpfrom"), from);
+    dtpTo = registerRunDatePicker(this, QStringLiteral("dtpto"), to);
+    auto* dates = new QGridLayout;
+    auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
+    fromLabel->setBuddy(dtpFrom);
+    auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
+    toLabel->setBuddy(dtpTo);
+    dates->addWidget(fromLabel, 0, 0);
+    dates->addWidget(dtpFrom, 0, 1);
+    dates->addWidget(toLabel, 0, 2);
+    dates->addWidget(dtpTo, 0, 3);
+
+    Printing::OutputBoxOptions out;
+    out.title = QStringLiteral("Destination");
+    out.mnemonics = false;
+    out.fileLabel = QStringLiteral("File Name");
+    out.fileOnlyWhenChosen = true;
+    frDest = new Printing::ReportOutputBox(this, out);
+    frDest->setObjectName(QStringLiteral("frDest"));
+    // Choosing or leaving "File" empties the name; choosing it puts the cursor there.
+    connect(frDest->optFile, &QRadioButton::toggled, this, [box = frDest->txtFileName](bool on) {
+        box->clear();
+        if (on)
+            box->setFocus();
+    });
+
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(dates);
+    layout->addWidget(frDest);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    connect(cmdOk, &QPushButton::clicked, this, &RegisterRunWindow::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Close is the window's cancel button: Esc presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
+
+    LibFun01::InstallFormKeys(this);
+    dtpFrom->setFocus();
+}
+
+int RegisterRunWindow::build()
+{
+    RegisterBuild::Period p;
+    p.from = dtpFrom->date();
+    p.to = dtpTo->date();
+    p.companyId = g().intCompId;
+    p.yearId = g().intYearId;
+    p.sttsId = g().strSttsId;
+    const RegisterBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+    try {
+        switch (m_kind) {
+        case RegisterRunPrint::Kind::Journal:
+            return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::Journal, p, files);
+        case RegisterRunPrint::Kind::DebitNote:
+            return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::DebitNote, p, files);
+        case RegisterRunPrint::Kind::CreditNote:
+            return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::CreditNote, p, files);
+        case RegisterRunPrint::Kind::ExpenseSummary:
+        case RegisterRunPrint::Kind::IncomeSummary: {
+            const auto summary = m_kind == RegisterRunPrint::Kind::ExpenseSummary
+                                     ? RegisterBuild::Summary::Expense
+                                     : RegisterBuild::Summary::Income;
+            if (!RegisterBuild::hasAccounts(g().cnMaster, g().intCompId, summary)) {
+                Msg::show(QStringLiteral("No record found"), Msg::Icon::Information,
+                          QStringLiteral("Information"));
+                return -1;
+            }
+            return RegisterBuild::buildSummary(m_run, summary, p, files);
+        }
+        }
+    } catch (const RegisterBuild::MissingLines&) {
+        // Nothing of the build stays and nothing is printed.
+        Msg::show(RegisterBuild::MissingLines::message(), Msg::Icon::Information,
+                  QStringLiteral("Information"));
+        return -1;
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return -1;
+    }
+    return -1;
+}
+
+void RegisterRunWindow::accept()
+{
+    if (!frDest->checkFileName())
+        return;
+    const int rows = build();
+    if (rows < 0)
+        return;
+    if (rows == 0) {
+        m_runId = 0;
+        Msg::show(registerRunIsSummary(m_kind) ? QStringLiteral("No records found")
+                                               : QStringLiteral("No record found"),
+                  Msg::Icon::Information, QStringLiteral("Information"));
+        return;
+    }
+    m_runId = m_run.id(g().cnWork);
+    // The journal register may be run again (each run replaces the last); the others print once
+    // per opening of the window.
+    if (m_kind != RegisterRunPrint::Kind::Journal)
+        cmdOk->setEnabled(false);
+    m_last = RegisterRunPrint::request(m_kind, m_runId, dtpFrom->date(), dtpTo->date(),
+                                       static_cast<int>(frDest->destination()), frDest->fileName());
+    Printing::runReportReported(m_last);
+}

@@ -1,0 +1,317 @@
+#include "RegisterWindow.h"
+
+#include "FormButtons.h"
+#include "Globals.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "RegisterAccountBox.h"
+#include "RegisterAccounts.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+#include "WindowHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateEdit* registerDatePicker(QWidget* parent, const QString& name, const QDate& date)
+{
+    auto* d = new QDateEdit(date, parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// Today, kept inside the open year (with the clamp's message when it lies outside).
+QDate registerTodayInYear()
+{
+    const QDate today = QDate::currentDate();
+    if (!g().dtYearFrom.isValid() || !g().dtYearTo.isValid())
+        return today;
+    return LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, today);
+}
+
+} // namespace
+
+QString RegisterWindow::formName(RegisterSelection::Kind kind)
+{
+    switch (kind) {
+    case RegisterSelection::Kind::Receipt:
+        return QStringLiteral("frmRcptRegRpt");
+    case RegisterSelection::Kind::Payment:
+        return QStringLiteral("frmPayRegRpt");
+    case RegisterSelection::Kind::CashDeposit:
+        return QStringLiteral("frmCshDepRegRpt");
+    case RegisterSelection::Kind::CashWithdrawal:
+        return QStringLiteral("frmCshWthRegRpt");
+    case RegisterSelection::Kind::Expense:
+        return QStringLiteral("frmExpeRpt");
+    case RegisterSelection::Kind::Income:
+        return QStringLiteral("frmIncoRpt");
+    case RegisterSelection::Kind::CashControl:
+        return QStringLiteral("RptCashCtrl");
+    }
+    return {};
+}
+
+QString RegisterWindow::caption(RegisterSelection::Kind kind)
+{
+    switch (kind) {
+    case RegisterSelection::Kind::Receipt:
+        return QStringLiteral("Receipt Register");
+    case RegisterSelection::Kind::Payment:
+        return QStringLiteral("Payment Register");
+    case RegisterSelection::Kind::CashDeposit:
+        return QStringLiteral("Cash Deposit Register");
+    case RegisterSelection::Kind::CashWithdrawal:
+        return QStringLiteral("Cash Withdrawal Register");
+    case RegisterSelection::Kind::Expense:
+        return QStringLiteral("Expences Register");
+    case RegisterSelection::Kind::Income:
+        return QStringLiteral("Income Report");
+    case RegisterSelection::Kind::CashControl:
+        return QStringLiteral("Cash Control Report");
+    }
+    return {};
+}
+
+RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
+{
+    setObjectName(formName(kind));
+    setWindowTitle(caption(kind));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // The payment, expense and income registers open on today; the others on the year so far.
+    const bool today = kind == RegisterSelection::Kind::Payment || kind == RegisterSelection::Kind::Expense ||
+                       kind == RegisterSelection::Kind::Income;
+    const QDate from = today ? QDate::currentDate() : g().dtYearFrom;
+    const QDate to = today ? QDate::currentDate() : registerTodayInYear();
+    const bool cashControl = kind == RegisterSelection::Kind::CashControl;
+    dtpFrom =
+        registerDatePicker(this, cashControl ? QStringLiteral("DTPFrDt") : QStringLiteral("dtpfrom"), from);
+    dtpTo = registerDatePicker(this, cashControl ? QStringLiteral("DTPToDt") : QStringLiteral("dtpto"), to);
+    auto* dates = new QGridLayout;
+    auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
+    fromLabel->setBuddy(dtpFrom);
+    auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
+    toLabel->setBuddy(dtpTo);
+    dates->addWidget(fromLabel, 0, 0);
+    dates->addWidget(dtpFrom, 0, 1);
+    dates->addWidget(toLabel, 0, 2);
+    dates->addWidget(dtpTo, 0, 3);
+
+    RegisterAccountBoxNames names;
+    switch (kind) {
+    case RegisterSelection::Kind::Receipt:
+    case RegisterSelection::Kind::Payment:
+        names.all = QStringLiteral("optAll");
+        names.selected = QStringLiteral("optSelected");
+        frAccount = new RegisterAccountBox(QStringLiteral("Cash / Bank Account"), names,
+                                           RegisterAccounts::cashAndBank(), this);
+        if (kind == RegisterSelection::Kind::Receipt)
+            frOther = new RegisterAccountBox(QStringLiteral("Debit Account"),
+                                             {QStringLiteral("optdrall"), QStringLiteral("optdrselected"),
+                                              QStringLiteral("txtdraccount"), QStringLiteral("cbodraccount")},
+                                             {}, this);
+        else
+            frOther = new RegisterAccountBox(QStringLiteral("Credit Account"),
+                                             {QStringLiteral("optcrall"), QStringLiteral("optcrselected"),
+                                              QStringLiteral("txtcraccount"), QStringLiteral("cbocraccount")},
+                                             {}, this);
+        break;
+    case RegisterSelection::Kind::CashDeposit:
+    case RegisterSelection::Kind::CashWithdrawal:
+        frAccount =
+            new RegisterAccountBox(QStringLiteral("Bank Account"), names, RegisterAccounts::bankOnly(), this);
+        break;
+    case RegisterSelection::Kind::Expense:
+    case RegisterSelection::Kind::Income:
+        names.all = QStringLiteral("optall");
+        names.selected = QStringLiteral("optselected");
+        frAccount = new RegisterAccountBox(QStringLiteral("Cash / Bank Account"), names,
+                                           RegisterAccounts::cashAndBank(), this);
+        break;
+    case RegisterSelection::Kind::CashControl:
+        frAccount = new RegisterAccountBox(QStringLiteral("Cash Account"),
+                                           {QStringLiteral("OptAll"), QStringLiteral("OptSelected"),
+                                            QStringLiteral("txtCashCode"), QStringLiteral("CmbCash")},
+                                           RegisterAccounts::cashOnly(), this);
+        break;
+    }
+    frAccount->setObjectName(QStringLiteral("frAccount"));
+    if (frOther)
+        frOther->setObjectName(QStringLiteral("frOther"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(dates);
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(frAccount);
+    if (frOther)
+        frames->addWidget(frOther);
+    layout->addLayout(frames);
+
+    if (kind == RegisterSelection::Kind::Receipt) {
+        auto* frSort = new QGroupBox(QStringLiteral("Sort Options"), this);
+        frSort->setObjectName(QStringLiteral("frSort"));
+        optSortDt = new QRadioButton(QStringLiteral("Sort on date"), frSort);
+        optSortDt->setObjectName(QStringLiteral("optSortDt"));
+        optSortNo = new QRadioButton(QStringLiteral("Sort on document number"), frSort);
+        optSortNo->setObjectName(QStringLiteral("optSortNo"));
+        optSortDt->setChecked(true);
+        auto* sortRow = new QHBoxLayout(frSort);
+        sortRow->addWidget(optSortDt);
+        sortRow->addWidget(optSortNo);
+        chkDrawn = new QCheckBox(QStringLiteral("Print with drawn on bank info"), this);
+        chkDrawn->setObjectName(QStringLiteral("chkDrawn"));
+        cmbList = new QComboBox(this);
+        cmbList->setObjectName(QStringLiteral("cmbList"));
+        for (int i = 1; i <= 3; ++i)
+            cmbList->addItem(QStringLiteral("List - %1").arg(i), i);
+        cmbList->setCurrentIndex(-1);
+        auto* listLabel = new QLabel(QStringLiteral("Cheque deposit list"), this);
+        listLabel->setBuddy(cmbList);
+        auto* options = new QGridLayout;
+        options->addWidget(frSort, 0, 0, 1, 2);
+        options->addWidget(chkDrawn, 1, 0, 1, 2);
+        options->addWidget(listLabel, 2, 0);
+        options->addWidget(cmbList, 2, 1);
+        layout->addLayout(options);
+    }
+
+    Printing::OutputBoxOptions out;
+    out.title = cashControl ? QStringLiteral("Out Put") : QStringLiteral("Destination");
+    out.mnemonics = cashControl;
+    out.fileLabel = QStringLiteral("File Name");
+    out.fileOnlyWhenChosen = true;
+    frDest = new Printing::ReportOutputBox(this, out);
+    frDest->setObjectName(QStringLiteral("frDest"));
+    // Choosing or leaving "File" empties the name; choosing it puts the cursor there.
+    connect(frDest->optFile, &QRadioButton::toggled, this, [box = frDest->txtFileName](bool on) {
+        box->clear();
+        if (on)
+            box->setFocus();
+    });
+    if (kind == RegisterSelection::Kind::Receipt)
+        frDest->optFile->setText(QStringLiteral("File Name"));
+    layout->addWidget(frDest);
+
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    // The registers without a menu item of their own open from here: the income register and the
+    // cash control list from the receipt register, the expense register and the cash control list
+    // from the payment register, each summary from its register.
+    QList<QPair<QString, QString>> more;
+    if (kind == RegisterSelection::Kind::Receipt)
+        more = {{QStringLiteral("Income Re&gister"), formName(RegisterSelection::Kind::Income)},
+                {QStringLiteral("Cash Con&trol"), formName(RegisterSelection::Kind::CashControl)}};
+    else if (kind == RegisterSelection::Kind::Payment)
+        more = {{QStringLiteral("E&xpense Register"), formName(RegisterSelection::Kind::Expense)},
+                {QStringLiteral("Cash Con&trol"), formName(RegisterSelection::Kind::CashControl)}};
+    else if (kind == RegisterSelection::Kind::Expense)
+        more = {{QStringLiteral("Summar&y"), QStringLiteral("frmExpeSummRpt")}};
+    else if (kind == RegisterSelection::Kind::Income)
+        more = {{QStringLiteral("Summar&y"), QStringLiteral("frmIncoSummRpt")}};
+    if (!more.isEmpty()) {
+        auto* moreRow = new QHBoxLayout;
+        moreRow->addStretch();
+        for (const auto& [text, form] : std::as_const(more)) {
+            auto* b = FormButtons::make(text, QStringLiteral("cmdOpen") + form, this);
+            connect(b, &QPushButton::clicked, this, [form] { WindowHost::openForm(FormRequest{form}); });
+            moreRow->addWidget(b);
+        }
+        layout->addLayout(moreRow);
+    }
+    connect(cmdOk, &QPushButton::clicked, this, &RegisterWindow::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Close is the window's cancel button: Esc presses it.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
+
+    LibFun01::InstallFormKeys(this);
+    dtpFrom->setFocus();
+}
+
+RegisterSelection::Choice RegisterWindow::choice() const
+{
+    RegisterSelection::Choice c;
+    c.kind = m_kind;
+    c.from = dtpFrom->date();
+    c.to = dtpTo->date();
+    c.accountSelected = frAccount->isSelected();
+    c.accountId = c.accountSelected ? frAccount->accountId() : 0;
+    c.accountName = frAccount->accountName();
+    if (frOther) {
+        c.otherSelected = frOther->isSelected();
+        c.otherAccountId = c.otherSelected ? frOther->accountId() : 0;
+    }
+    if (m_kind == RegisterSelection::Kind::Receipt) {
+        c.sortByNumber = optSortNo->isChecked();
+        c.drawnOn = chkDrawn->isChecked();
+        c.list = cmbList->currentIndex() >= 0 ? cmbList->currentData().toInt() : 0;
+    }
+    c.companyId = g().intCompId;
+    c.yearId = g().intYearId;
+    c.sttsId = g().strSttsId;
+    return c;
+}
+
+bool RegisterWindow::checkChoice()
+{
+    if (m_kind == RegisterSelection::Kind::CashControl) {
+        // Both dates are brought into the open year before they are compared.
+        if (g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
+            dtpFrom->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, dtpFrom->date()));
+            dtpTo->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, dtpTo->date()));
+        }
+        if (dtpFrom->date() > dtpTo->date()) {
+            Msg::show(QStringLiteral("Invalid Date Entered.\rPlease Enter New Date"), Msg::Icon::Warning,
+                      QStringLiteral("Date Input Error"));
+            dtpFrom->setDate(QDate::currentDate());
+            dtpTo->setDate(QDate::currentDate());
+            return false;
+        }
+        if (frAccount->isSelected() && !frAccount->isComplete()) {
+            Msg::show(QStringLiteral("Invalid selection"), Msg::Icon::Information,
+                      QStringLiteral("Information"));
+            return false;
+        }
+        return frDest->checkFileName();
+    }
+    if (frAccount->isSelected() && !frAccount->isComplete()) {
+        Msg::show(QStringLiteral("Invalid selection"), Msg::Icon::Information, QStringLiteral("Information"));
+        return false;
+    }
+    if (dtpFrom->date() > dtpTo->date()) {
+        Msg::show(QStringLiteral("ToDate Should be Greater than From Date"), Msg::Icon::None,
+                  QCoreApplication::applicationName());
+        return false;
+    }
+    return frDest->checkFileName();
+}
+
+void RegisterWindow::accept()
+{
+    if (!checkChoice())
+        return;
+    // One register per opening of the window; the cash control list may be run again.
+    if (m_kind != RegisterSelection::Kind::CashControl)
+        cmdOk->setEnabled(false);
+    m_last =
+        RegisterSelection::request(choice(), static_cast<int>(frDest->destination()), frDest->fileName());
+    Printing::runReportReported(m_last);
+}
