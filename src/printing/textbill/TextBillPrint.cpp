@@ -1,0 +1,28 @@
+#include "TextBillPrint.h"
+
+#include "MdlPrint8X6.h"
+#include "MdlPrint8X6Disc.h"
+#include "Msg.h"
+#include "mdlRptFunPrint.h"
+
+#include <QCoreApplication>
+
+namespace TextBill {
+
+Outcome print(int docKind, qint64 spId, const QString& formatCode)
+{
+    if (formatCode == u"14" || formatCode == u"32")
+        return MdlPrint8X6::PrintBill(docKind, spId, formatCode.toInt());
+    if (formatCode == u"16")
+        return MdlPrint8X6Disc::PrintBill(docKind, spId);
+    Msg::show(QStringLiteral("Either selected printing format is not valid OR format not selected."),
+              Msg::Icon::Information, QCoreApplication::applicationName());
+    return Outcome::Refused;
+}
+
+QString formatCode(int docKind)
+{
+    return mdlRptFun::GetPrintFormat(docKind, 2).at(0);
+}
+
+} // namespace TextBill

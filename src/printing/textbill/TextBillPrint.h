@@ -1,0 +1,16 @@
+// Printing a saved document in the text layout a company chose for its kind: the call that the
+// entry forms' Save & Print and the print dialogs make once they know the text-format code.
+#pragma once
+
+#include "TextBillEngine.h"
+
+namespace TextBill {
+
+// Prints document spId of kind docKind in the layout of the text-format code ("14", "32", "16",
+// ...; PrnFrmt.FrmtName of format kind 2). An unknown code prints nothing and says so.
+Outcome print(int docKind, qint64 spId, const QString& formatCode);
+
+// The text-format code the open company chose for the kind; "" when none.
+QString formatCode(int docKind);
+
+} // namespace TextBill
