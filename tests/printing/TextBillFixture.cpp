@@ -26,7 +26,8 @@ void textBillFixtureInsert(const QSqlDatabase& cn, const QString& table, const Q
         values << it.value();
     }
     // Column names come from the tests themselves.
-    db::exec(cn, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
+    db::exec(cn,
+             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
              values);
 }
 
@@ -61,17 +62,20 @@ TextBillFixture::~TextBillFixture()
 
 void TextBillFixture::margin(int docId, int top, int bottom)
 {
-    db::exec(g().cnFrmt, QStringLiteral("INSERT INTO Frmt1 (DocId, FrmtName, TopMargin, BotMargin) VALUES (?, ?, ?, ?)"),
+    db::exec(g().cnFrmt,
+             QStringLiteral("INSERT INTO Frmt1 (DocId, FrmtName, TopMargin, BotMargin) VALUES (?, ?, ?, ?)"),
              {docId, QStringLiteral("Bill"), top, bottom});
 }
 
 qint64 TextBillFixture::account(const QString& name, const QString& groupType)
 {
     const qint64 id = ++m_nextId;
+    db::exec(
+        g().cnMaster,
+        QStringLiteral("INSERT INTO ActGrpMst (ActGrpId, ActGrpName, ActGrpType, NewId) VALUES (?, ?, ?, 1)"),
+        {id, QString(QStringLiteral("Group of ") + name), groupType});
     db::exec(g().cnMaster,
-             QStringLiteral("INSERT INTO ActGrpMst (ActGrpId, ActGrpName, ActGrpType, NewId) VALUES (?, ?, ?, 1)"),
-             {id, QString(QStringLiteral("Group of ") + name), groupType});
-    db::exec(g().cnMaster, QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId) VALUES (?, ?, ?, 1)"),
+             QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId) VALUES (?, ?, ?, 1)"),
              {id, name, id});
     return id;
 }
@@ -79,14 +83,16 @@ qint64 TextBillFixture::account(const QString& name, const QString& groupType)
 qint64 TextBillFixture::product(const QString& name)
 {
     const qint64 id = ++m_nextId;
-    db::exec(g().cnMaster, QStringLiteral("INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (?, 1, ?)"), {id, name});
+    db::exec(g().cnMaster, QStringLiteral("INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (?, 1, ?)"),
+             {id, name});
     return id;
 }
 
 qint64 TextBillFixture::unit(const QString& shortName)
 {
     const qint64 id = ++m_nextId;
-    db::exec(g().cnMaster, QStringLiteral("INSERT INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (?, ?, ?)"),
+    db::exec(g().cnMaster,
+             QStringLiteral("INSERT INTO UnitMst (UnitId, UnitName, UnitSName) VALUES (?, ?, ?)"),
              {id, shortName, shortName});
     return id;
 }
@@ -94,9 +100,12 @@ qint64 TextBillFixture::unit(const QString& shortName)
 qint64 TextBillFixture::document(int docId, const QVariantMap& columns)
 {
     const qint64 id = ++m_nextId;
-    QVariantMap all{{QStringLiteral("SPId"), id},          {QStringLiteral("NewId"), 1},
-                    {QStringLiteral("OldId"), 1},          {QStringLiteral("DocId"), docId},
-                    {QStringLiteral("DocPref"), QString()}, {QStringLiteral("DocNo"), 1},
+    QVariantMap all{{QStringLiteral("SPId"), id},
+                    {QStringLiteral("NewId"), 1},
+                    {QStringLiteral("OldId"), 1},
+                    {QStringLiteral("DocId"), docId},
+                    {QStringLiteral("DocPref"), QString()},
+                    {QStringLiteral("DocNo"), 1},
                     {QStringLiteral("DocDate"), QStringLiteral("2026-04-15")}};
     all.insert(columns);
     textBillFixtureInsert(g().cnYear, QStringLiteral("SP"), all);

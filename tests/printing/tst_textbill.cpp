@@ -36,17 +36,27 @@ GoldenDoc makeGolden(TextBillFixture& f, Golden which)
     switch (which) {
     case Golden::Credit14: {
         f.margin(7, 1, 1);
-        const qint64 sp = f.document(7, {{"DocPref", "SB/"}, {"DocNo", 12}, {"Act1Id", mehta}, {"CNTId", mehta},
-                                         {"DcNo", "DC-7"}, {"DcDate", "2026-04-14"}, {"PONo", ""},
-                                         {"PODate", "2026-04-01"}, {"STaxVal", 152.50}, {"RoundUp", 0.50},
-                                         {"DueDays", "30"}, {"Destination", "Nashik"}, {"DispThrough", "Road"}});
+        const qint64 sp = f.document(7, {{"DocPref", "SB/"},
+                                         {"DocNo", 12},
+                                         {"Act1Id", mehta},
+                                         {"CNTId", mehta},
+                                         {"DcNo", "DC-7"},
+                                         {"DcDate", "2026-04-14"},
+                                         {"PONo", ""},
+                                         {"PODate", "2026-04-01"},
+                                         {"STaxVal", 152.50},
+                                         {"RoundUp", 0.50},
+                                         {"DueDays", "30"},
+                                         {"Destination", "Nashik"},
+                                         {"DispThrough", "Road"}});
         f.line(sp, f.product("Sugar"), 50, f.unit("KG"), 42.50);
         f.line(sp, f.product("Toor Dal"), 10, f.unit("BAG"), 95, {{"Disc1Rate", 2.6316}, {"Disc1Val", 25}});
         return {sp, 7};
     }
     case Golden::PageBreak14: {
         f.margin(7, 2, 1);
-        const qint64 sp = f.document(7, {{"DocPref", "SB/"}, {"DocNo", 13}, {"Act1Id", mehta}, {"CNTId", mehta}});
+        const qint64 sp =
+            f.document(7, {{"DocPref", "SB/"}, {"DocNo", 13}, {"Act1Id", mehta}, {"CNTId", mehta}});
         const qint64 nos = f.unit("NOS");
         for (int i = 1; i <= 13; ++i)
             f.line(sp, f.product(QStringLiteral("Item %1").arg(i, 2, 10, QChar(u'0'))), 1, nos, 100);
@@ -57,10 +67,18 @@ GoldenDoc makeGolden(TextBillFixture& f, Golden which)
         db::exec(g().cnSet, "INSERT INTO CapSet (NewId, DocId, FldCap2) VALUES (1, 7, 'VAT @ 5%')");
         const qint64 counter = f.account("Counter Sales", " cash ");
         const qint64 ramesh = f.account("Ramesh Patil", "CUST");
-        const qint64 sp = f.document(7, {{"DocPref", "CM/"}, {"DocNo", 7}, {"DocDate", "2026-05-02"},
-                                         {"Act1Id", counter}, {"CNTId", ramesh}, {"PONo", "PO-55"},
-                                         {"PODate", "2026-04-30"}, {"STaxVal", 178.75}, {"RoundUp", 0.25},
-                                         {"DueDays", "15"}, {"Destination", "Pune"}, {"DispThrough", "Self"}});
+        const qint64 sp = f.document(7, {{"DocPref", "CM/"},
+                                         {"DocNo", 7},
+                                         {"DocDate", "2026-05-02"},
+                                         {"Act1Id", counter},
+                                         {"CNTId", ramesh},
+                                         {"PONo", "PO-55"},
+                                         {"PODate", "2026-04-30"},
+                                         {"STaxVal", 178.75},
+                                         {"RoundUp", 0.25},
+                                         {"DueDays", "15"},
+                                         {"Destination", "Pune"},
+                                         {"DispThrough", "Self"}});
         f.line(sp, f.product("Basmati Rice Premium Long Grain 25 kg bag"), 2, f.unit("BAG"), 1850,
                {{"Disc1Rate", 5}, {"Disc1Val", 185}});
         f.line(sp, f.product("Salt"), 3, f.unit("PKT"), 20);
@@ -71,7 +89,8 @@ GoldenDoc makeGolden(TextBillFixture& f, Golden which)
 }
 
 // A plain two-line invoice with margins 0 and 0: an item area of 15 lines.
-qint64 plainInvoice(TextBillFixture& f, const QList<std::pair<QString, double>>& items, const QVariantMap& header = {})
+qint64 plainInvoice(TextBillFixture& f, const QList<std::pair<QString, double>>& items,
+                    const QVariantMap& header = {})
 {
     f.margin(7, 0, 0);
     const qint64 party = f.account("Mehta Stores", "CUST");
@@ -134,12 +153,16 @@ void TstTextBill::goldenPrints_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("golden");
-    QTest::newRow("credit invoice, margins 1 and 1")
-        << int(Golden::Credit14) << "14" << "Bill8X6.txt" << "Bill8X6-credit14.txt";
-    QTest::newRow("13 lines in an area of 12 break after the 12th")
-        << int(Golden::PageBreak14) << "14" << "Bill8X6.txt" << "Bill8X6-pagebreak14.txt";
+    QTest::newRow("credit invoice, margins 1 and 1") << int(Golden::Credit14) << "14"
+                                                     << "Bill8X6.txt"
+                                                     << "Bill8X6-credit14.txt";
+    QTest::newRow("13 lines in an area of 12 break after the 12th") << int(Golden::PageBreak14) << "14"
+                                                                    << "Bill8X6.txt"
+                                                                    << "Bill8X6-pagebreak14.txt";
     QTest::newRow("cash memo with the discount column and a name on two lines")
-        << int(Golden::CashDisc) << "16" << "BillDisc8X6.txt" << "BillDisc8X6-cash.txt";
+        << int(Golden::CashDisc) << "16"
+        << "BillDisc8X6.txt"
+        << "BillDisc8X6-cash.txt";
 }
 
 void TstTextBill::goldenPrints()
@@ -160,7 +183,8 @@ void TstTextBill::goldenPrints()
     const QStringList want = TextBillFixture::lines(expected);
     const QStringList have = TextBillFixture::lines(got);
     for (int i = 0; i < qMin(want.size(), have.size()); ++i)
-        QCOMPARE(QStringLiteral("%1: ").arg(i + 1) + have.at(i), QStringLiteral("%1: ").arg(i + 1) + want.at(i));
+        QCOMPARE(QStringLiteral("%1: ").arg(i + 1) + have.at(i),
+                 QStringLiteral("%1: ").arg(i + 1) + want.at(i));
     QCOMPARE(have.size(), want.size());
     QCOMPARE(got, expected);
     // The printer setting names a file: it gets the same bytes.
@@ -213,10 +237,14 @@ void TstTextBill::title_data()
 {
     QTest::addColumn<QString>("groupType");
     QTest::addColumn<QString>("title");
-    QTest::newRow("cash in lower case with blanks") << " cash " << "CASH MEMO";
-    QTest::newRow("CASH") << "CASH" << "CASH MEMO";
-    QTest::newRow("bank") << "BANK" << "CREDIT MEMO";
-    QTest::newRow("customer") << "CUST" << "CREDIT MEMO";
+    QTest::newRow("cash in lower case with blanks") << " cash "
+                                                    << "CASH MEMO";
+    QTest::newRow("CASH") << "CASH"
+                          << "CASH MEMO";
+    QTest::newRow("bank") << "BANK"
+                          << "CREDIT MEMO";
+    QTest::newRow("customer") << "CUST"
+                              << "CREDIT MEMO";
 }
 
 void TstTextBill::title()
@@ -235,10 +263,16 @@ void TstTextBill::refusals_data()
     QTest::addColumn<int>("printKind");
     QTest::addColumn<bool>("document");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no margin row") << 11 << 7 << true << "Printing format margin is not defined.";
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("title");
+    const int info = int(Msg::Icon::Information);
+    QTest::newRow("no margin row") << 11 << 7 << true << "Printing format margin is not defined." << info
+                                   << "Validation Message";
     QTest::newRow("kind the layout cannot print")
-        << 8 << 8 << true << "This printing format is not available for this kind of document.";
-    QTest::newRow("no such document") << 7 << 7 << false << "Bill not found.";
+        << 8 << 8 << true << "This printing format is not available for this kind of document." << info
+        << "Validation Message";
+    QTest::newRow("no such document")
+        << 7 << 7 << false << "Bill not found." << int(Msg::Icon::Critical) << "Message";
 }
 
 void TstTextBill::refusals()
@@ -247,6 +281,8 @@ void TstTextBill::refusals()
     QFETCH(int, printKind);
     QFETCH(bool, document);
     QFETCH(QString, message);
+    QFETCH(int, icon);
+    QFETCH(QString, title);
     TextBillFixture f;
     f.margin(marginKind, 0, 0);
     const qint64 sp = document ? f.document(printKind, {}) : 999;
@@ -254,8 +290,8 @@ void TstTextBill::refusals()
     QCOMPARE(MdlPrint8X6::PrintBill(printKind, sp, 14), Outcome::Refused);
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text, message);
-    QCOMPARE(msgs.last().icon, Msg::Icon::Information);
-    QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+    QCOMPARE(int(msgs.last().icon), icon);
+    QCOMPARE(msgs.last().title, title);
     QVERIFY(!f.printFileExists("Bill8X6.txt"));
     QVERIFY(f.captured().isEmpty());
 }
@@ -292,10 +328,12 @@ void TstTextBill::totalIsTheDocumentsNet_data()
     QTest::addColumn<QString>("totalLine");
     // One line of 10 x 100 with 50.00 line tax, 10.00 second discount, 20.00 excise and
     // 5.00 education cess; footer tax 30.00 and round-off -0.25: net 1094.75.
-    QTest::newRow("8x6, variant 14") << "14" << "Bill8X6.txt"
+    QTest::newRow("8x6, variant 14") << "14"
+                                     << "Bill8X6.txt"
                                      << QString(33, u' ') + "Total:   10.00" + QString(23, u' ') + "1094.75";
     QTest::newRow("discount column: net line")
-        << "16" << "BillDisc8X6.txt" << QString(53, u' ') + "Net Amount :      1094.75";
+        << "16"
+        << "BillDisc8X6.txt" << QString(53, u' ') + "Net Amount :      1094.75";
 }
 
 void TstTextBill::totalIsTheDocumentsNet()
@@ -306,7 +344,8 @@ void TstTextBill::totalIsTheDocumentsNet()
     TextBillFixture f;
     f.margin(7, 0, 0);
     const qint64 party = f.account("Mehta Stores", "CUST");
-    const qint64 sp = f.document(7, {{"Act1Id", party}, {"CNTId", party}, {"STaxVal", 30}, {"RoundUp", -0.25}});
+    const qint64 sp =
+        f.document(7, {{"Act1Id", party}, {"CNTId", party}, {"STaxVal", 30}, {"RoundUp", -0.25}});
     f.line(sp, f.product("Paint"), 10, f.unit("LTR"), 100,
            {{"Disc2Rate", 5}, {"Disc2Val", 50}, {"Disc3Val", 10}, {"ExVal", 20}, {"EduVal", 5}});
     MsgRecorder msgs;
@@ -322,9 +361,15 @@ void TstTextBill::variant32Footer()
     TextBillFixture f;
     f.margin(7, 0, 0);
     const qint64 cash = f.account("Cash Sales", "CASH");
-    const qint64 sp = f.document(7, {{"DocPref", "A"}, {"DocNo", 5}, {"Act1Id", cash}, {"CNTId", cash},
-                                     {"STaxVal", 500}, {"AddOthVal", 100}, {"LessOthVal", 100},
-                                     {"DiscVal", 10}, {"RoundUp", 10}});
+    const qint64 sp = f.document(7, {{"DocPref", "A"},
+                                     {"DocNo", 5},
+                                     {"Act1Id", cash},
+                                     {"CNTId", cash},
+                                     {"STaxVal", 500},
+                                     {"AddOthVal", 100},
+                                     {"LessOthVal", 100},
+                                     {"DiscVal", 10},
+                                     {"RoundUp", 10}});
     f.line(sp, f.product("Steel Almirah"), 2, f.unit("NOS"), 18000);
     const QStringList l = print8x6(f, sp, 32);
     // 9 heading lines, 15 item-area lines, then the footer.
@@ -332,10 +377,10 @@ void TstTextBill::variant32Footer()
     QCOMPARE(l.at(2), kNorm + QString(28, u' ') + "12 Market Yard, Gultekdi");
     QCOMPARE(l.at(4), QString(QChar(14)) + kCond + " Bill No.: A5" + QString(13, u' ') + QString(25, u' ') +
                           " Date: 15/04/2026");
-    QCOMPARE(l.at(25), "Discount: 10.00" + QString(6, u' ') + "Tax : 500.00" + QString(8, u' ') + "Add Other: 100.00" +
-                           QString(2, u' ') + "Less Other: 100.00");
-    QCOMPARE(l.at(26), QString(QChar(14)) + kCond + QString(18, u' ') + "Total Qty: 2.00 Net Amount: " +
-                           QString(10, u' ') + "36500.00");
+    QCOMPARE(l.at(25), "Discount: 10.00" + QString(6, u' ') + "Tax : 500.00" + QString(8, u' ') +
+                           "Add Other: 100.00" + QString(2, u' ') + "Less Other: 100.00");
+    QCOMPARE(l.at(26), QString(QChar(14)) + kCond + QString(18, u' ') +
+                           "Total Qty: 2.00 Net Amount: " + QString(10, u' ') + "36500.00");
     QCOMPARE(l.at(28), "Interest @ 24% p.a. per day interest Rs. 24.00");
     QCOMPARE(l.at(29), kNorm + "  " + kCond + "Rupees Thirty- Six Thousand  Five Hundred Only");
 }
@@ -368,8 +413,10 @@ void TstTextBill::lastNameRunsOnOrBreaks_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("pageBreak");
     // The item area is full on the first line of the last item, whose name continues.
-    QTest::newRow("8x6: runs on below the area") << "14" << "Bill8X6.txt" << false;
-    QTest::newRow("discount column: breaks the page") << "16" << "BillDisc8X6.txt" << true;
+    QTest::newRow("8x6: runs on below the area") << "14"
+                                                 << "Bill8X6.txt" << false;
+    QTest::newRow("discount column: breaks the page") << "16"
+                                                      << "BillDisc8X6.txt" << true;
 }
 
 void TstTextBill::lastNameRunsOnOrBreaks()
@@ -399,17 +446,15 @@ void TstTextBill::kindsOf8x6_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<int>("pageLength");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("return") << 11 << 14 << 34
-                            << QString(27, u' ') + QChar(14) + "SALES RETURN" + kNorm;
-    QTest::newRow("return, variant 32 alike") << 11 << 32 << 34
-                                              << QString(27, u' ') + QChar(14) + "SALES RETURN" + kNorm;
+    QTest::newRow("return") << 11 << 14 << 34 << QString(27, u' ') + QChar(14) + "SALES RETURN" + kNorm;
+    QTest::newRow("return, variant 32 alike")
+        << 11 << 32 << 34 << QString(27, u' ') + QChar(14) + "SALES RETURN" + kNorm;
     QTest::newRow("quotation") << 77 << 14 << 36 << QString(30, u' ') + QChar(14) + "QUOTATION" + kNorm;
     QTest::newRow("GRN") << 9 << 14 << 36 << QString(36, u' ') + QChar(14) + "GRN" + kNorm;
     QTest::newRow("challan") << 10 << 14 << 36
                              << kNorm + "  Bill No.       : D/3" + QString(37, u' ') + "Date: 15/04/2026";
-    QTest::newRow("challan of the second form") << 171 << 14 << 35
-                                                << kNorm + "  Bill No.       : D/3" + QString(37, u' ') +
-                                                       "Date: 15/04/2026";
+    QTest::newRow("challan of the second form")
+        << 171 << 14 << 35 << kNorm + "  Bill No.       : D/3" + QString(37, u' ') + "Date: 15/04/2026";
 }
 
 void TstTextBill::kindsOf8x6()
@@ -437,7 +482,8 @@ void TstTextBill::unknownFormatCode()
     const qint64 sp = plainInvoice(f, {{"Tea", 1}});
     MsgRecorder msgs;
     QCOMPARE(TextBill::print(7, sp, " 14"), Outcome::Refused);
-    QCOMPARE(msgs.last().text, QStringLiteral("Either selected printing format is not valid OR format not selected."));
+    QCOMPARE(msgs.last().text,
+             QStringLiteral("Either selected printing format is not valid OR format not selected."));
     QVERIFY(!f.printFileExists("Bill8X6.txt"));
 }
 

@@ -18,8 +18,8 @@ enum Bill8X6Kind { kInvoice = 7, kGrn = 9, kChallan = 10, kReturn = 11, kQuotati
 QString bill8x6Titles(const QString& unit)
 {
     return QString(kNormal) + QStringLiteral("  Sr ") + left(35, QStringLiteral("PARTICULARS")) + u' ' +
-           right(6, QStringLiteral("QTY")) + u' ' + left(5, unit) + u' ' + right(10, QStringLiteral("RATE")) + u' ' +
-           right(12, QStringLiteral("AMOUNT"));
+           right(6, QStringLiteral("QTY")) + u' ' + left(5, unit) + u' ' + right(10, QStringLiteral("RATE")) +
+           u' ' + right(12, QStringLiteral("AMOUNT"));
 }
 
 QString bill8x6Item(const Sheet& s, const DocLine& l)
@@ -90,8 +90,9 @@ QStringList bill8x6Heading32(const Sheet& s)
             companyNameLine(),
             bill8x6Address32(),
             cityLine(),
-            QString(kDoubleWidth) + kCondensed + QStringLiteral(" Bill No.: ") + left(15, s.doc.docNumberText()) +
-                blanks(25) + QStringLiteral(" Date: ") + s.doc.date("DocDate"),
+            QString(kDoubleWidth) + kCondensed + QStringLiteral(" Bill No.: ") +
+                left(15, s.doc.docNumberText()) + blanks(25) + QStringLiteral(" Date: ") +
+                s.doc.date("DocDate"),
             kNormal + QStringLiteral(" Customer: ") + left(35, s.customer),
             rule(),
             bill8x6Titles(QStringLiteral("UNIT")),
@@ -101,7 +102,8 @@ QStringList bill8x6Heading32(const Sheet& s)
 // The document number and customer of a return, quotation or GRN under a label of that width.
 QStringList bill8x6DocParty(const Sheet& s, const QString& number, const QString& customer)
 {
-    return {number + left(20, s.doc.docNumberText()) + blanks(20) + QStringLiteral("Date: ") + s.doc.date("DocDate"),
+    return {number + left(20, s.doc.docNumberText()) + blanks(20) + QStringLiteral("Date: ") +
+                s.doc.date("DocDate"),
             customer + s.customer};
 }
 
@@ -144,8 +146,9 @@ QStringList bill8x6BreakStart32(const Sheet& s)
 {
     QStringList l{centre(78, s.title), companyNameLine(), bill8x6Address32(), cityLine()};
     if (s.doc.kind() == kInvoice)
-        l << QString(kDoubleWidth) + kCondensed + QStringLiteral(" Bill No.: ") + left(15, s.doc.docNumberText()) +
-                 blanks(25) + QStringLiteral(" Date: ") + s.doc.date("DocDate")
+        l << QString(kDoubleWidth) + kCondensed + QStringLiteral(" Bill No.: ") +
+                 left(15, s.doc.docNumberText()) + blanks(25) + QStringLiteral(" Date: ") +
+                 s.doc.date("DocDate")
           << kNormal + QStringLiteral(" Customer: ") + left(35, s.customer);
     else
         l << bill8x6DocParty(s, QStringLiteral("  Bill No. : "), QStringLiteral("  Customer : "));
@@ -172,7 +175,8 @@ QStringList bill8x6DocBreakStart(const Sheet& s)
 
 QStringList bill8x6ChallanBreakStart(const Sheet& s)
 {
-    return bill8x6ChallanHeading(s, QStringLiteral("  Doc No.        : ")) << bill8x6Carried(s, QStringLiteral(" B/F "));
+    return bill8x6ChallanHeading(s, QStringLiteral("  Doc No.        : "))
+           << bill8x6Carried(s, QStringLiteral(" B/F "));
 }
 
 QString bill8x6Payment(const Doc& d)
@@ -211,12 +215,14 @@ QStringList bill8x6Footer14(const Sheet& s)
                   QStringLiteral("  Amount In Words : ") + (s.page > 1 ? bill8x6PageNo(57, s) : QString())};
     l << bill8x6Words(s, wordsLead);
     l << (invoice ? QStringLiteral("  ") + kCondensed +
-                        left(40, QStringLiteral("Destination : ") + d.text("Destination")) + QStringLiteral("  ") +
-                        left(40, QStringLiteral("Dispatch Through : ") + d.text("DispThrough")) + bill8x6Payment(d)
+                        left(40, QStringLiteral("Destination : ") + d.text("Destination")) +
+                        QStringLiteral("  ") +
+                        left(40, QStringLiteral("Dispatch Through : ") + d.text("DispThrough")) +
+                        bill8x6Payment(d)
                   : QString());
     l << (invoice ? bill8x6Freight(d) : QString());
-    l << wordsLead + left(40, g().strCompSSTNo) << wordsLead + left(40, g().strCompCSTNo) + bill8x6ForCompany()
-      << kNormal + rule();
+    l << wordsLead + left(40, g().strCompSSTNo)
+      << wordsLead + left(40, g().strCompCSTNo) + bill8x6ForCompany() << kNormal + rule();
     return l;
 }
 
@@ -225,17 +231,19 @@ QStringList bill8x6Footer32(const Sheet& s)
     const Doc& d = s.doc;
     const double interest = d.net * 0.24 / 365;
     QStringList l{kNormal + rule(),
-                  figureLeft(21, bill8x6Discount(d)) + figureLeft(16, QStringLiteral("Tax : ") + num(d.number("STaxVal"))) +
+                  figureLeft(21, bill8x6Discount(d)) +
+                      figureLeft(16, QStringLiteral("Tax : ") + num(d.number("STaxVal"))) +
                       figureRight(21, QStringLiteral("Add Other: ") + num(d.number("AddOthVal"))) +
                       figureRight(20, QStringLiteral("Less Other: ") + num(d.number("LessOthVal"))),
-                  QString(kDoubleWidth) + kCondensed + figureRight(33, QStringLiteral("Total Qty: ") + num(s.runQty)) +
+                  QString(kDoubleWidth) + kCondensed +
+                      figureRight(33, QStringLiteral("Total Qty: ") + num(s.runQty)) +
                       QStringLiteral(" Net Amount: ") + blanks(6) + numRight(12, d.net),
                   kNormal + rule(),
                   QStringLiteral("Interest @ 24% p.a. per day interest Rs. ") + num(interest) +
                       (s.page > 1 ? bill8x6PageNo(32, s) : QString())};
     l << bill8x6Words(s, QString(kNormal) + QStringLiteral("  ") + kCondensed);
-    l << QStringLiteral("  ") + kCondensed + left(40, QStringLiteral("Dispatch Through : ") + d.text("DispThrough")) +
-             bill8x6Payment(d)
+    l << QStringLiteral("  ") + kCondensed +
+             left(40, QStringLiteral("Dispatch Through : ") + d.text("DispThrough")) + bill8x6Payment(d)
       << bill8x6Freight(d) << QString(kNormal) + kCondensed + left(40, g().strCompSSTNo)
       << QString(kNormal) + kCondensed + left(40, g().strCompCSTNo) + bill8x6ForCompany() << kNormal + rule();
     return l;
@@ -248,9 +256,11 @@ QStringList bill8x6DocFooter(const Sheet& s)
     QStringList l{kNormal + rule(), bill8x6TotalLine(s), rule()};
     l << bill8x6Words(s, lead);
     if (d.kind() == kChallan)
-        l << lead + left(48, QStringLiteral("Destination : ") + d.text("Destination")) + QStringLiteral("  ") +
+        l << lead + left(48, QStringLiteral("Destination : ") + d.text("Destination")) +
+                 QStringLiteral("  ") +
                  left(48, QStringLiteral("Dispatch Through : ") + d.text("DispThrough"));
-    l << kNormal + rule() << kCondensed + blanks(45) + (s.page > 1 ? bill8x6PageNo(57, s) : QString()) + kNormal;
+    l << kNormal + rule()
+      << kCondensed + blanks(45) + (s.page > 1 ? bill8x6PageNo(57, s) : QString()) + kNormal;
     return l;
 }
 
@@ -290,7 +300,9 @@ std::optional<Section> bill8x6Section(int docKind, int variant)
     case kChallan2:
         s.allowance = 14;
         s.title = QStringLiteral("DELIVERY CHALLAN");
-        s.heading = [](const Sheet& sh) { return bill8x6ChallanHeading(sh, kNormal + QStringLiteral("  Bill No.       : ")); };
+        s.heading = [](const Sheet& sh) {
+            return bill8x6ChallanHeading(sh, kNormal + QStringLiteral("  Bill No.       : "));
+        };
         if (docKind == kChallan) {
             s.breakEnd = [](const Sheet& sh) { return bill8x6DocBreakEnd(sh, 4); };
             s.breakStart = bill8x6ChallanBreakStart;

@@ -15,8 +15,8 @@ enum BillDiscKind { kInvoice = 7, kChallan = 10, kChallan2 = 171 };
 QString billDiscTitles(const QString& unit, int amountWidth)
 {
     return QString(kNormal) + QStringLiteral("  Sr ") + left(30, QStringLiteral("PARTICULARS")) + u' ' +
-           right(6, QStringLiteral("QTY")) + u' ' + left(5, unit) + u' ' + right(10, QStringLiteral("RATE")) + u' ' +
-           right(5, QStringLiteral("Disc%")) + u' ' + right(amountWidth, QStringLiteral("AMOUNT"));
+           right(6, QStringLiteral("QTY")) + u' ' + left(5, unit) + u' ' + right(10, QStringLiteral("RATE")) +
+           u' ' + right(5, QStringLiteral("Disc%")) + u' ' + right(amountWidth, QStringLiteral("AMOUNT"));
 }
 
 QString billDiscChallanTitles()
@@ -49,7 +49,8 @@ QString billDiscCarried(const Sheet& s, const QString& label, int labelWidth, in
 QString billDiscPageNoLine(const Sheet& s, bool always)
 {
     return kCondensed + blanks(45) +
-           (always || s.page > 1 ? right(57, QStringLiteral("Page No ") + QString::number(s.page)) : QString()) +
+           (always || s.page > 1 ? right(57, QStringLiteral("Page No ") + QString::number(s.page))
+                                 : QString()) +
            kNormal;
 }
 
@@ -71,9 +72,9 @@ QStringList billDiscCompanyAndNumbers(const Sheet& s)
 {
     const Doc& d = s.doc;
     return {companyNameLine(), cityLine(),
-            QStringLiteral(" Bill No.: ") + left(15, d.docNumberText()) + QStringLiteral(" Date: ") + d.date("DocDate") +
-                QStringLiteral("   ") + kCondensed + QStringLiteral("DC No   : ") + left(15, d.text("DcNo")) +
-                QStringLiteral(" Date: ") + billDiscDateIf(d, "DcNo", "DcDate"),
+            QStringLiteral(" Bill No.: ") + left(15, d.docNumberText()) + QStringLiteral(" Date: ") +
+                d.date("DocDate") + QStringLiteral("   ") + kCondensed + QStringLiteral("DC No   : ") +
+                left(15, d.text("DcNo")) + QStringLiteral(" Date: ") + billDiscDateIf(d, "DcNo", "DcDate"),
             billDiscCustomerLine(s)};
 }
 
@@ -101,7 +102,8 @@ QStringList billDiscBreakStart(const Sheet& s)
 
 QString billDiscTaxCaption()
 {
-    return LibFun01::GetFieldValue(g().cnSet, QStringLiteral("SELECT FldCap2 FROM CapSet WHERE NewId = ? AND DocId = 7"),
+    return LibFun01::GetFieldValue(g().cnSet,
+                                   QStringLiteral("SELECT FldCap2 FROM CapSet WHERE NewId = ? AND DocId = 7"),
                                    {g().intCompId})
         .toText();
 }
@@ -116,8 +118,9 @@ QStringList billDiscWords(double amount)
 
 QString billDiscDispatch(const Doc& d)
 {
-    return QStringLiteral("  ") + kCondensed + left(40, QStringLiteral("Destination : ") + d.text("Destination")) +
-           QStringLiteral("  ") + left(40, QStringLiteral("Dispatch Through : ") + d.text("DispThrough"));
+    return QStringLiteral("  ") + kCondensed +
+           left(40, QStringLiteral("Destination : ") + d.text("Destination")) + QStringLiteral("  ") +
+           left(40, QStringLiteral("Dispatch Through : ") + d.text("DispThrough"));
 }
 
 QStringList billDiscRegistration()
@@ -141,7 +144,8 @@ QStringList billDiscFooter(const Sheet& s)
                   right(66, QStringLiteral("Net Amount : ")) + numRight(12, d.net),
                   rule()};
     l << billDiscWords(d.net);
-    l << billDiscDispatch(d) + QStringLiteral("  Payment Terms: ") + d.text("DueDays") + QStringLiteral(" Days");
+    l << billDiscDispatch(d) + QStringLiteral("  Payment Terms: ") + d.text("DueDays") +
+             QStringLiteral(" Days");
     l << billDiscRegistration() << kNormal + rule() << billDiscPageNoLine(s, false);
     return l;
 }
@@ -152,7 +156,8 @@ QStringList billDiscChallanHeading(const Sheet& s)
     return {centre(78, s.title),
             companyNameLine(),
             cityLine(),
-            QStringLiteral(" DC No.: ") + left(15, d.docNumberText()) + QStringLiteral(" Date: ") + d.date("DocDate"),
+            QStringLiteral(" DC No.: ") + left(15, d.docNumberText()) + QStringLiteral(" Date: ") +
+                d.date("DocDate"),
             billDiscCustomerLine(s),
             rule(),
             billDiscChallanTitles(),
@@ -179,8 +184,8 @@ QStringList billDiscChallanFooter(const Sheet& s)
     const double disc = d.discountTotal();
     const QString discText = disc > 0 ? QStringLiteral("Discount: ") + num(disc) + u' ' : QString();
     QStringList l{kNormal + rule(),
-                  figureRight(40, discText + QStringLiteral(" Total: ")) + numRight(7, s.runQty) + blanks(18) +
-                      numRight(12, d.net),
+                  figureRight(40, discText + QStringLiteral(" Total: ")) + numRight(7, s.runQty) +
+                      blanks(18) + numRight(12, d.net),
                   rule()};
     l << billDiscWords(d.net);
     l << billDiscDispatch(d) + kNormal + QStringLiteral("  ") + QStringLiteral("Receivers Signature");

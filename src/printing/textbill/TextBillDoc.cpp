@@ -109,8 +109,8 @@ std::optional<Doc> readDoc(qint64 spId)
     Doc doc;
     doc.header = h.record();
     // Lines in the order they were saved.
-    QSqlQuery d = db::exec(g().cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"),
-                           {spId});
+    QSqlQuery d =
+        db::exec(g().cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"), {spId});
     while (d.next()) {
         DocLine line;
         line.row = d.record();
@@ -124,11 +124,31 @@ std::optional<Doc> readDoc(qint64 spId)
     doc.partyName = textBillDocName(QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), party);
     doc.counterName = textBillDocName(QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"),
                                       doc.header.value(QStringLiteral("CNTId")));
-    doc.partyGroupType = textBillDocName(QStringLiteral("SELECT G.ActGrpType FROM ActMst AS A JOIN ActGrpMst AS G "
-                                                        "ON G.ActGrpId = A.ActGrpId WHERE A.ActId = ?"),
-                                         party)
-                             .trimmed()
-                             .toUpper();
+    doc.partyGroupType =
+        textBillDocName(QStringLiteral("SELECT G.ActGrpType FROM ActMst AS A JOIN ActGrpMst AS G "
+                                       "ON G.ActGrpId = A.ActGrpId WHERE A.ActId = ?"),
+                        party)
+            .trimmed()
+            .toUpper();
+    doc.grp1Type = textBillDocName(QStringLiteral("SELECT ActGrpType FROM ActGrpMst WHERE ActGrpId = ?"),
+                                   doc.header.value(QStringLiteral("Grp1Id")))
+                       .trimmed()
+                       .toUpper();
+    doc.salesmanName = textBillDocName(QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"),
+                                       doc.header.value(QStringLiteral("SManId")));
+    QSqlQuery details =
+        db::exec(g().cnMaster, QStringLiteral("SELECT * FROM ActDet WHERE ActId = ?"), {party});
+    if (details.next())
+        doc.partyDetails = details.record();
+    // The message lines of bills are an optional table of the masters file.
+    if (db::exists(g().cnMaster,
+                   QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                   {QStringLiteral("MsgMst")}))
+        doc.message =
+            LibFun01::GetFieldValue(g().cnMaster,
+                                    QStringLiteral("SELECT Msg FROM MsgMst WHERE DocId = ? AND NewId = ?"),
+                                    {doc.header.value(QStringLiteral("DocId")), g().intCompId})
+                .toText();
     doc.net = LibRG::GetDocNetAmount(spId, g().cnYear);
     return doc;
 }

@@ -32,21 +32,25 @@ struct Doc
 {
     QSqlRecord header; // the SP row as saved
     QList<DocLine> lines;
-    QString partyName;      // ActName of SP.Act1Id
-    QString partyGroupType; // ActGrpType of the party's group, trimmed and upper-cased
-    QString counterName;    // ActName of SP.CNTId (the customer named on a bill)
+    QString partyName;       // ActName of SP.Act1Id
+    QString partyGroupType;  // ActGrpType of the party's group, trimmed and upper-cased
+    QString counterName;     // ActName of SP.CNTId (the customer named on a bill)
+    QString grp1Type;        // ActGrpType of the group SP.Grp1Id, trimmed and upper-cased
+    QString salesmanName;    // ActName of SP.SManId
+    QSqlRecord partyDetails; // the party's ActDet row; empty when it has none
+    QString message;         // MsgMst.Msg of the company and the document's kind; "" when none
     // The document's net amount recomputed from its saved lines and footer, rupees to the paisa:
     // what the bill's total and its words show.
     double net = 0;
 
     qint64 id() const;
-    int kind() const; // SP.DocId
-    QString text(const char* column) const;   // Null reads ""
-    double number(const char* column) const;  // Null reads 0
-    QString date(const char* column) const;   // "dd/MM/yyyy"; "" when empty
-    QString docNumberText() const;            // DocPref followed by DocNo
-    double quantityTotal() const;             // sum of the lines' quantities
-    double discountTotal() const;             // SP.DiscVal plus every line's Disc1Val
+    int kind() const;                        // SP.DocId
+    QString text(const char* column) const;  // Null reads ""
+    double number(const char* column) const; // Null reads 0
+    QString date(const char* column) const;  // "dd/MM/yyyy"; "" when empty
+    QString docNumberText() const;           // DocPref followed by DocNo
+    double quantityTotal() const;            // sum of the lines' quantities
+    double discountTotal() const;            // SP.DiscVal plus every line's Disc1Val
 };
 
 // The document with that SP id, or nothing when there is no such row. Throws db::DbError.

@@ -5,8 +5,8 @@
 #include "Msg.h"
 #include "PrintFormats.h"
 #include "PrintSpool.h"
-#include "TextBillText.h"
 #include "ReportError.h"
+#include "TextBillText.h"
 #include "db/DbError.h"
 #include "mdlRptFunPrint.h"
 
@@ -38,16 +38,16 @@ public:
             m_sheet.runQty += row.qty();
             m_sheet.runAmt += row.amount();
             itemAreaLine(m_s.item(m_sheet, row));
-            QString pending = row.productName.mid(m_s.nameWidth);
+            QString pending =
+                row.productName.mid(m_s.firstNameWidth > 0 ? m_s.firstNameWidth : m_s.nameWidth);
             pageTest(more || (m_s.breakForPendingName && !pending.isEmpty()));
             while (!pending.isEmpty()) {
-                itemAreaLine(blanks(m_s.indent) + left(m_s.nameWidth, pending));
+                itemAreaLine(m_s.continuationLead + left(m_s.nameWidth, pending));
                 pending = pending.mid(m_s.nameWidth);
                 pageTest(more || (m_s.breakForPendingName && !pending.isEmpty()));
             }
         }
-        if (m_s.paged)
-            emptyLines(m_area - m_sheet.linesOnPage);
+        emptyLines((m_s.paged ? m_area : m_s.minItemLines) - m_sheet.linesOnPage);
         m_out << m_s.footer(m_sheet);
         bottomMargin();
         return m_out;
@@ -118,9 +118,10 @@ QStringList render(const Section& section, const Doc& doc, int variant, const Ma
 {
     Sheet sheet(doc);
     sheet.variant = variant;
-    sheet.title = section.title;
+    sheet.title = section.titleOf ? section.titleOf(doc) : section.title;
     if (sheet.title.isEmpty())
-        sheet.title = doc.partyGroupType == u"CASH" ? QStringLiteral("CASH MEMO") : QStringLiteral("CREDIT MEMO");
+        sheet.title =
+            doc.partyGroupType == u"CASH" ? QStringLiteral("CASH MEMO") : QStringLiteral("CREDIT MEMO");
     sheet.customer = section.customer == Customer::Counter ? doc.counterName : doc.partyName;
     return TextBillPager(section, sheet, margins).run();
 }
@@ -153,7 +154,9 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
         }
         const std::optional<Doc> doc = readDoc(spId);
         if (!doc) {
-            textBillSay(QStringLiteral("Bill not found."));
+            Msg::show(layout.missingDocText,
+                      layout.missingDocWarns ? Msg::Icon::Warning : Msg::Icon::Critical,
+                      QStringLiteral("Message"));
             return Outcome::Refused;
         }
         const QByteArray text = bytes(render(*section, *doc, variant, margins));
@@ -174,7 +177,7 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
             return Outcome::Written; // the file stays for a later print
         }
         return Printing::CopyFileToPrinter(path, mdlRptFun::GetPrinterName(g().intCompId)) ? Outcome::Printed
-                                                                                             : Outcome::Written;
+                                                                                           : Outcome::Written;
     } catch (const Printing::ReportError& e) {
         Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
     } catch (const db::DbError& e) {

@@ -45,15 +45,19 @@ struct Section
     int allowance = 0; // lines of heading and footer counted out of the page
     QString title;     // empty: "CASH MEMO" for a party of group type CASH, else "CREDIT MEMO"
     Customer customer = Customer::Party;
-    Lines heading;    // after the top margin
-    ItemLine item;    // the first line of an item
-    int nameWidth = 35; // characters of the product name on each line
-    int indent = 5;     // blanks before a continued name
-    Lines breakEnd;     // page-break lines before the bottom margin; none: items never break
-    Lines breakStart;   // after the next page's top margin, ending with the brought-forward line
+    Lines heading;          // after the top margin
+    ItemLine item;          // the first line of an item
+    int nameWidth = 35;     // characters of the product name on each continuation line
+    int firstNameWidth = 0; // characters of the name on the item line itself; 0: nameWidth
+    QString continuationLead = QStringLiteral("     "); // printed before a continued name
+    Lines breakEnd;   // page-break lines before the bottom margin; none: items never break
+    Lines breakStart; // after the next page's top margin, ending with the brought-forward line
     bool breakForPendingName = false; // a name still to be continued also breaks a full page
     Lines footer;                     // before the bottom margin
-    bool paged = true;                // false: no margins, no page test, no filler lines
+    bool paged = true;                // false: no margins, no page test; the item area grows with the items
+    int minItemLines = 0;             // without pages: empty lines fill the item area up to this many
+    // The title when it depends on more than the party's group; empty function: as above.
+    std::function<QString(const Doc&)> titleOf;
 };
 
 struct Layout
@@ -61,6 +65,9 @@ struct Layout
     QString fileName; // the print file in the print folder
     // The section of a document kind in a variant; nothing when the layout cannot print that kind.
     std::function<std::optional<Section>(int docKind, int variant)> section;
+    // What the layout says when the document to print is not there.
+    QString missingDocText = QStringLiteral("Bill not found.");
+    bool missingDocWarns = false; // exclamation icon; else critical
 };
 
 struct Margins

@@ -66,22 +66,22 @@ QString companyNameLine()
 QString cityLine()
 {
     const Globals& c = g();
-    return QString(kNormal) +
-           centre(78, c.strCompCity + QStringLiteral("  Ph : ") + c.strCompPhone + QStringLiteral(", ") +
-                          c.strCompPhone2);
+    return QString(kNormal) + centre(78, c.strCompCity + QStringLiteral("  Ph : ") + c.strCompPhone +
+                                             QStringLiteral(", ") + c.strCompPhone2);
 }
 
-QStringList wordsLines(double amount, int width, int minLines)
+QStringList wordsLines(double amount, int width, int minLines, bool markContinued)
 {
+    const int room = markContinued ? width - 1 : width;
     // The amount goes to four decimals first, as a currency value would hold it.
     QString rest = mdlTextPrint::AmountInWords(Rounding::halfEven(amount, 4), 0) + QStringLiteral(" Only");
     QStringList lines;
     while (rest.size() > width) {
         // Break at the last blank that leaves room for the continuation mark.
-        int cut = rest.lastIndexOf(u' ', width - 1);
+        int cut = rest.lastIndexOf(u' ', room);
         if (cut <= 0)
-            cut = width - 1;
-        lines << rest.left(cut) + u'_';
+            cut = room;
+        lines << (markContinued ? rest.left(cut) + u'_' : rest.left(cut));
         rest = rest.mid(cut);
         while (rest.startsWith(u' '))
             rest.remove(0, 1);

@@ -39,8 +39,9 @@ QString companyNameLine();
 QString cityLine();
 
 // The amount in Indian words followed by " Only", in lines of at most `width` characters broken
-// between words (a word longer than a line is broken inside it). Every line but the last ends
-// with "_". Never fewer than `minLines` lines (the last ones empty); never a word dropped.
-QStringList wordsLines(double amount, int width = 100, int minLines = 2);
+// between words (a word longer than a line is broken inside it). With `markContinued` every line
+// but the last ends with "_". Never fewer than `minLines` lines (the last ones empty); never a
+// word dropped.
+QStringList wordsLines(double amount, int width = 100, int minLines = 2, bool markContinued = true);
 
 } // namespace TextBill
