@@ -44,12 +44,17 @@ TextBillFixture::TextBillFixture()
     c.cnYear = m_db.make(QStringLiteral("T1_1.sdb"), db::FileKind::Year);
     c.strCompName = QStringLiteral("SHREE GANESH TRADERS");
     c.strCompAdd1 = QStringLiteral("12 Market Yard");
-    c.strCompAdd2 = QStringLiteral(", Gultekdi");
+    c.strCompAdd2 = QStringLiteral("Gultekdi");
+    c.strCompPin = QStringLiteral("411037");
     c.strCompCity = QStringLiteral("Pune");
     c.strCompPhone = QStringLiteral("020-2612345");
     c.strCompPhone2.clear();
     c.strCompSSTNo = QStringLiteral("VAT TIN 27150000001V");
     c.strCompCSTNo = QStringLiteral("CST TIN 27150000001C");
+    // The bill messages, as the company's masters file may hold them.
+    db::exec(c.cnMaster,
+             QStringLiteral("CREATE TABLE IF NOT EXISTS MsgMst (MsgId INTEGER PRIMARY KEY, DocId INTEGER, "
+                            "NewId INTEGER, Msg TEXT)"));
     QDir().mkpath(printFolder());
     db::exec(c.cnSet, QStringLiteral("INSERT INTO PrintSet (NewId, PrintName, LocFldr) VALUES (1, ?, ?)"),
              {capturePath(), printFolder()});

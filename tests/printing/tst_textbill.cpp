@@ -374,7 +374,8 @@ void TstTextBill::variant32Footer()
     const QStringList l = print8x6(f, sp, 32);
     // 9 heading lines, 15 item-area lines, then the footer.
     QCOMPARE(l.size(), 36);
-    QCOMPARE(l.at(2), kNorm + QString(28, u' ') + "12 Market Yard, Gultekdi");
+    // The two address lines joined as they stand, centred with halves to even: (80 - 22) / 2.
+    QCOMPARE(l.at(2), kNorm + QString(29, u' ') + "12 Market YardGultekdi");
     QCOMPARE(l.at(4), QString(QChar(14)) + kCond + " Bill No.: A5" + QString(13, u' ') + QString(25, u' ') +
                           " Date: 15/04/2026");
     QCOMPARE(l.at(25), "Discount: 10.00" + QString(6, u' ') + "Tax : 500.00" + QString(8, u' ') +

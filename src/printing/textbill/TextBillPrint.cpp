@@ -1,8 +1,14 @@
 #include "TextBillPrint.h"
 
+#include "MdlPrint5X6.h"
+#include "MdlPrint6X6.h"
 #include "MdlPrint8X6.h"
 #include "MdlPrint8X6Disc.h"
+#include "MdlRetl5X6.h"
+#include "MdlWmPrint.h"
 #include "Msg.h"
+#include "ReceiptBill.h"
+#include "mdlBillPrintDb.h"
 #include "mdlRptFunPrint.h"
 
 #include <QCoreApplication>
@@ -15,6 +21,18 @@ Outcome print(int docKind, qint64 spId, const QString& formatCode)
         return MdlPrint8X6::PrintBill(docKind, spId, formatCode.toInt());
     if (formatCode == u"16")
         return MdlPrint8X6Disc::PrintBill(docKind, spId);
+    if (formatCode == u"1")
+        return mdlBillPrintDb::PrintBill(docKind, spId);
+    if (formatCode == u"4")
+        return ReceiptBill::PrintReceiptBill(docKind, spId);
+    if (formatCode == u"5")
+        return MdlPrint6X6::PrintBill(docKind, spId);
+    if (formatCode == u"6")
+        return MdlWmPrint::PrintBill(docKind, spId);
+    if (formatCode == u"7")
+        return MdlPrint5X6::PrintBill(docKind, spId);
+    if (formatCode == u"10")
+        return MdlRetl5X6::PrintBill(docKind, spId);
     Msg::show(QStringLiteral("Either selected printing format is not valid OR format not selected."),
               Msg::Icon::Information, QCoreApplication::applicationName());
     return Outcome::Refused;

@@ -6,8 +6,10 @@
 
 namespace TextBill {
 
-// Prints document spId of kind docKind in the layout of the text-format code ("14", "32", "16",
-// ...; PrnFrmt.FrmtName of format kind 2). An unknown code prints nothing and says so.
+// Prints document spId of kind docKind in the layout of the text-format code (PrnFrmt.FrmtName of
+// format kind 2): "1" full width, "4" receipt, "5" 6x6, "6" customer 6x6, "7" 5x6, "10" retail
+// memo, "14" and "32" the 8x6 bill, "16" the 8x6 bill with discounts. An unknown code prints
+// nothing and says so.
 Outcome print(int docKind, qint64 spId, const QString& formatCode);
 
 // The text-format code the open company chose for the kind; "" when none.

@@ -54,12 +54,12 @@ QString rule(int count)
     return LibFun01::RepeatText(QStringLiteral("-"), count);
 }
 
-QString companyNameLine()
+QString companyNameLine(int width)
 {
     const QString& name = g().strCompName;
     // Double-width condensed print takes 6/5 of a normal column per character.
     const int m = int(std::lround(name.size() * 6.0 / 5.0));
-    const int k = (78 - m) / 2; // toward zero, as the integer part
+    const int k = (width - m) / 2; // toward zero, as the integer part
     return QString(kNormal) + blanks(k < 1 ? 0 : k) + kDoubleWidth + kCondensed + name + kNormal;
 }
 
@@ -81,7 +81,10 @@ QStringList wordsLines(double amount, int width, int minLines, bool markContinue
         int cut = rest.lastIndexOf(u' ', room);
         if (cut <= 0)
             cut = room;
-        lines << (markContinued ? rest.left(cut) + u'_' : rest.left(cut));
+        QString piece = rest.left(cut);
+        while (piece.endsWith(u' '))
+            piece.chop(1);
+        lines << (markContinued ? piece + u'_' : piece);
         rest = rest.mid(cut);
         while (rest.startsWith(u' '))
             rest.remove(0, 1);

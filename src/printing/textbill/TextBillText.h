@@ -33,8 +33,8 @@ QString numRight(int width, double value);
 QString blanks(int count);
 QString rule(int count = 80); // hyphens
 
-// The company name in double-width condensed print, centred on 78 columns.
-QString companyNameLine();
+// The company name in double-width condensed print, centred on `width` columns.
+QString companyNameLine(int width = 78);
 // The company's city and phones, centred on 78 columns.
 QString cityLine();
 
