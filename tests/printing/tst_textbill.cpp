@@ -139,7 +139,8 @@ private Q_SLOTS:
     void lastNameRunsOnOrBreaks();
     void kindsOf8x6_data();
     void kindsOf8x6();
-    void unknownFormatCode();
+    void companyFormatCode_data();
+    void companyFormatCode();
 };
 
 void TstTextBill::cleanup()
@@ -477,15 +478,46 @@ void TstTextBill::kindsOf8x6()
     QVERIFY(l.join('\n').contains("Mehta Stores"));
 }
 
-void TstTextBill::unknownFormatCode()
+void TstTextBill::companyFormatCode_data()
 {
+    QTest::addColumn<QString>("code"); // PrnFrmt.FrmtName of text format; "-" for no row
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("14: the 8x6 bill") << "14"
+                                      << ""
+                                      << "Bill8X6.txt";
+    QTest::newRow("16: the discount column") << "16"
+                                             << ""
+                                             << "BillDisc8X6.txt";
+    QTest::newRow("a leading blank is no code")
+        << " 14"
+        << "Either selected printing format is not valid OR format not selected."
+        << "";
+    QTest::newRow("no row") << "-"
+                            << "Either selected printing format is not valid OR format not selected."
+                            << "";
+    QTest::newRow("2: not for bills") << "2"
+                                      << "Printing format is not allowd here."
+                                      << "";
+}
+
+void TstTextBill::companyFormatCode()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    QFETCH(QString, file);
     TextBillFixture f;
     const qint64 sp = plainInvoice(f, {{"Tea", 1}});
+    if (code != "-")
+        db::exec(g().cnSet, "INSERT INTO PrnFrmt (NewId, DocId, OldId, FrmtName) VALUES (1, 7, 2, ?)",
+                 {code});
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(7, sp, " 14"), Outcome::Refused);
-    QCOMPARE(msgs.last().text,
-             QStringLiteral("Either selected printing format is not valid OR format not selected."));
-    QVERIFY(!f.printFileExists("Bill8X6.txt"));
+    QCOMPARE(TextBill::print(7, sp), file.isEmpty() ? Outcome::Refused : Outcome::Printed);
+    QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(msgs.last().text, message);
+    for (const QString& name : {QStringLiteral("Bill8X6.txt"), QStringLiteral("BillDisc8X6.txt")})
+        QCOMPARE(f.printFileExists(name), name == file);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstTextBill)

@@ -29,8 +29,13 @@ qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
     switch (which) {
     case LayoutDoc::Invoice6X6: {
         f.margin(7, 0, 0);
-        const qint64 sp = f.document(7, {{"DocPref", "SB/"}, {"DocNo", 12}, {"Act1Id", mehta}, {"CNTId", mehta},
-                                         {"STaxVal", 152.50}, {"RoundUp", 0.50}, {"Destination", "Nashik"},
+        const qint64 sp = f.document(7, {{"DocPref", "SB/"},
+                                         {"DocNo", 12},
+                                         {"Act1Id", mehta},
+                                         {"CNTId", mehta},
+                                         {"STaxVal", 152.50},
+                                         {"RoundUp", 0.50},
+                                         {"Destination", "Nashik"},
                                          {"DispThrough", "Road"}});
         f.line(sp, f.product("Sugar"), 50, f.unit("KG"), 42.50);
         f.line(sp, f.product("Toor Dal Premium Unpolished Fresh Stock Grade A 1kg"), 10, f.unit("BAG"), 95,
@@ -40,8 +45,9 @@ qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
     case LayoutDoc::Cash5X6: {
         f.margin(7, 1, 0);
         db::exec(g().cnMaster, "INSERT INTO MsgMst (DocId, NewId, Msg) VALUES (7, 1, ?)", {kFestive});
-        const qint64 sp = f.document(7, {{"DocPref", "R/"}, {"DocNo", 45}, {"DocDate", "2026-06-09"},
-                                         {"Grp1Id", 2}, {"Act1Id", mehta}});
+        const qint64 sp = f.document(
+            7,
+            {{"DocPref", "R/"}, {"DocNo", 45}, {"DocDate", "2026-06-09"}, {"Grp1Id", 2}, {"Act1Id", mehta}});
         const qint64 pcs = f.unit("PCS");
         f.line(sp, f.product("Cotton Saree Printed"), 2, pcs, 599, {{"MrpRate", 650}});
         f.line(sp, f.product("Kurta Set Embroidered Festive Collection Large"), 1, pcs, 1400,
@@ -52,8 +58,11 @@ qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
         f.margin(7, 0, 0);
         db::exec(g().cnMaster, "INSERT INTO MsgMst (DocId, NewId, Msg) VALUES (7, 1, ?)", {kFestive});
         const qint64 card = f.account("Card Sales", "BANK");
-        const qint64 sp = f.document(7, {{"DocPref", "RT/"}, {"DocNo", 8}, {"DocDate", "2026-06-10"},
-                                         {"Grp1Id", card}, {"Act1Id", card},
+        const qint64 sp = f.document(7, {{"DocPref", "RT/"},
+                                         {"DocNo", 8},
+                                         {"DocDate", "2026-06-10"},
+                                         {"Grp1Id", card},
+                                         {"Act1Id", card},
                                          {"CNTId", f.account("Anita Desai", "CUST")},
                                          {"SManId", f.account("Suresh", "EMPY")}});
         const qint64 nos = f.unit("NOS");
@@ -64,8 +73,11 @@ qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
     }
     case LayoutDoc::Customer6X6: {
         f.margin(7, 0, 0);
-        const qint64 sp = f.document(7, {{"DocPref", "W/"}, {"DocNo", 21}, {"DocDate", "2026-07-01"},
-                                         {"Act1Id", mehta}, {"DiscVal", 20},
+        const qint64 sp = f.document(7, {{"DocPref", "W/"},
+                                         {"DocNo", 21},
+                                         {"DocDate", "2026-07-01"},
+                                         {"Act1Id", mehta},
+                                         {"DiscVal", 20},
                                          {"DocRmk", "Deliver to shop\r\nCall before"}});
         const qint64 nos = f.unit("NOS");
         f.line(sp, f.product("Steel Tiffin Box 3 Tier"), 5, nos, 240);
@@ -73,21 +85,31 @@ qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
         return sp;
     }
     case LayoutDoc::FullWidth: {
-        db::exec(g().cnMaster,
-                 "INSERT INTO ActDet (ActId, MAdd1, MAdd2, MCity, MPin) VALUES (?, '14 Station Road', 'Camp', "
-                 "'Nashik', '422001')",
-                 {mehta});
-        const qint64 sp = f.document(
-            7, {{"DocPref", "SB"}, {"DocNo", 12}, {"Act1Id", mehta}, {"DcNo", "DC-7"}, {"DcDate", "2026-04-14"},
-                {"DueDays", "30"}, {"PONo", "PO-9"}, {"PODate", "2026-04-10"}, {"DispThrough", "Road"},
-                {"Destination", "Nashik"}, {"TermsDelevary", "Door delivery within city"}, {"DiscVal", 10},
-                {"STaxVal", 150}});
+        db::exec(
+            g().cnMaster,
+            "INSERT INTO ActDet (ActId, MAdd1, MAdd2, MCity, MPin) VALUES (?, '14 Station Road', 'Camp', "
+            "'Nashik', '422001')",
+            {mehta});
+        const qint64 sp = f.document(7, {{"DocPref", "SB"},
+                                         {"DocNo", 12},
+                                         {"Act1Id", mehta},
+                                         {"DcNo", "DC-7"},
+                                         {"DcDate", "2026-04-14"},
+                                         {"DueDays", "30"},
+                                         {"PONo", "PO-9"},
+                                         {"PODate", "2026-04-10"},
+                                         {"DispThrough", "Road"},
+                                         {"Destination", "Nashik"},
+                                         {"TermsDelevary", "Door delivery within city"},
+                                         {"DiscVal", 10},
+                                         {"STaxVal", 150}});
         f.line(sp, f.product("Sugar"), 50, f.unit("KG"), 42.50, {{"SrNo", 1}});
         f.line(sp, f.product("Toor Dal"), 10, f.unit("BAG"), 95, {{"SrNo", 2}});
         return sp;
     }
     case LayoutDoc::Receipt: {
-        const qint64 sp = f.document(7, {{"DocPref", "CM/"}, {"DocNo", 7}, {"Act1Id", mehta}, {"STaxVal", 100}});
+        const qint64 sp =
+            f.document(7, {{"DocPref", "CM/"}, {"DocNo", 7}, {"Act1Id", mehta}, {"STaxVal", 100}});
         f.line(sp, f.product("Sugar"), 50, f.unit("KG"), 42.50);
         f.line(sp, f.product("Basmati Rice Premium Long Grain 25 kg bag"), 2, f.unit("BAG"), 1850,
                {{"Disc1Val", 185}});
@@ -111,6 +133,8 @@ private Q_SLOTS:
     void cleanup();
     void goldenPrints_data();
     void goldenPrints();
+    void pagesAcrossABreak_data();
+    void pagesAcrossABreak();
     void serialsKeepEveryDigit_data();
     void serialsKeepEveryDigit();
     void shopBillPaymentKind_data();
@@ -138,17 +162,23 @@ void TstTextBillLayouts::goldenPrints_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("golden");
-    QTest::newRow("6x6 credit invoice, a name on two condensed lines")
-        << int(LayoutDoc::Invoice6X6) << "5" << "Bill6X6.txt" << "Bill6X6-invoice.txt";
-    QTest::newRow("5x6 cash bill with MRP, message and greeting")
-        << int(LayoutDoc::Cash5X6) << "7" << "BillNuv.txt" << "BillNuv-cash.txt";
-    QTest::newRow("retail card memo with the terms of sale")
-        << int(LayoutDoc::CardRetail) << "10" << "Retl5X6.txt" << "Retl5X6-card.txt";
-    QTest::newRow("customer 6x6 with narration and bill discount")
-        << int(LayoutDoc::Customer6X6) << "6" << "WmBill6X6.txt" << "WmBill6X6-bill.txt";
-    QTest::newRow("full width invoice with the party's address")
-        << int(LayoutDoc::FullWidth) << "1" << "Pur.txt" << "Pur-invoice.txt";
-    QTest::newRow("receipt of a saved bill") << int(LayoutDoc::Receipt) << "4" << "SalesBill99.txt"
+    QTest::newRow("6x6 credit invoice, a name on two condensed lines") << int(LayoutDoc::Invoice6X6) << "5"
+                                                                       << "Bill6X6.txt"
+                                                                       << "Bill6X6-invoice.txt";
+    QTest::newRow("5x6 cash bill with MRP, message and greeting") << int(LayoutDoc::Cash5X6) << "7"
+                                                                  << "BillNuv.txt"
+                                                                  << "BillNuv-cash.txt";
+    QTest::newRow("retail card memo with the terms of sale") << int(LayoutDoc::CardRetail) << "10"
+                                                             << "Retl5X6.txt"
+                                                             << "Retl5X6-card.txt";
+    QTest::newRow("customer 6x6 with narration and bill discount") << int(LayoutDoc::Customer6X6) << "6"
+                                                                   << "WmBill6X6.txt"
+                                                                   << "WmBill6X6-bill.txt";
+    QTest::newRow("full width invoice with the party's address") << int(LayoutDoc::FullWidth) << "1"
+                                                                 << "Pur.txt"
+                                                                 << "Pur-invoice.txt";
+    QTest::newRow("receipt of a saved bill") << int(LayoutDoc::Receipt) << "4"
+                                             << "SalesBill99.txt"
                                              << "SalesBill99-receipt.txt";
 }
 
@@ -168,10 +198,59 @@ void TstTextBillLayouts::goldenPrints()
     const QStringList want = TextBillFixture::lines(expected);
     const QStringList have = printedLines(f, file);
     for (int i = 0; i < qMin(want.size(), have.size()); ++i)
-        QCOMPARE(QStringLiteral("%1: ").arg(i + 1) + have.at(i), QStringLiteral("%1: ").arg(i + 1) + want.at(i));
+        QCOMPARE(QStringLiteral("%1: ").arg(i + 1) + have.at(i),
+                 QStringLiteral("%1: ").arg(i + 1) + want.at(i));
     QCOMPARE(have.size(), want.size());
     QCOMPARE(f.printed(file), expected);
     QCOMPARE(f.captured(), expected);
+}
+
+void TstTextBillLayouts::pagesAcrossABreak_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("items"); // one more than the item area holds, margins 0 and 0
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("lines");       // both pages together
+    QTest::addColumn<int>("pageNumbers"); // lines that show a page number
+    QTest::newRow("8x6 invoice 14: 34 + 34") << "14" << 7 << 16 << "Bill8X6.txt" << 68 << 2;
+    QTest::newRow("8x6 invoice 32: 35 + 36") << "32" << 7 << 16 << "Bill8X6.txt" << 71 << 2;
+    QTest::newRow("8x6 return 32: 34 + 35") << "32" << 11 << 16 << "Bill8X6.txt" << 69 << 2;
+    QTest::newRow("8x6 quotation: 36 + 36") << "14" << 77 << 22 << "Bill8X6.txt" << 72 << 2;
+    QTest::newRow("8x6 challan: 36 + 36") << "14" << 10 << 23 << "Bill8X6.txt" << 72 << 2;
+    QTest::newRow("8x6 second challan: never breaks") << "14" << 171 << 23 << "Bill8X6.txt" << 36 << 0;
+    QTest::newRow("discount column invoice") << "16" << 7 << 16 << "BillDisc8X6.txt" << 72 << 2;
+    QTest::newRow("discount column challan") << "16" << 10 << 19 << "BillDisc8X6.txt" << 72 << 2;
+    QTest::newRow("6x6 invoice") << "5" << 7 << 18 << "Bill6X6.txt" << 72 << 2;
+    QTest::newRow("6x6 quotation") << "5" << 77 << 21 << "Bill6X6.txt" << 72 << 2;
+    QTest::newRow("6x6 challan") << "5" << 10 << 22 << "Bill6X6.txt" << 72 << 2;
+    QTest::newRow("5x6: 35 + 36, no number in the footer") << "7" << 7 << 22 << "BillNuv.txt" << 71 << 1;
+    QTest::newRow("retail memo") << "10" << 7 << 14 << "Retl5X6.txt" << 72 << 2;
+    QTest::newRow("customer 6x6: 36 + 35 without a bill discount")
+        << "6" << 7 << 31 << "WmBill6X6.txt" << 71 << 1;
+}
+
+void TstTextBillLayouts::pagesAcrossABreak()
+{
+    QFETCH(QString, code);
+    QFETCH(int, kind);
+    QFETCH(int, items);
+    QFETCH(QString, file);
+    QFETCH(int, lines);
+    QFETCH(int, pageNumbers);
+    TextBillFixture f;
+    f.margin(kind, 0, 0);
+    const qint64 party = f.account("Mehta Stores", "CUST");
+    const qint64 sp = f.document(kind, {{"Act1Id", party}, {"CNTId", party}});
+    const qint64 nos = f.unit("NOS");
+    for (int i = 1; i <= items; ++i)
+        f.line(sp, f.product(QStringLiteral("Item %1").arg(i)), 1, nos, 10);
+    MsgRecorder msgs;
+    QCOMPARE(TextBill::print(kind, sp, code), Outcome::Printed);
+    const QStringList l = printedLines(f, file);
+    QCOMPARE(l.size(), lines);
+    QCOMPARE(l.filter("Page No").size(), pageNumbers);
+    QCOMPARE(l.filter(QStringLiteral("Item %1 ").arg(items)).size(), 1);
 }
 
 void TstTextBillLayouts::serialsKeepEveryDigit_data()
@@ -180,11 +259,18 @@ void TstTextBillLayouts::serialsKeepEveryDigit_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("hundredth");
     // The 100th item of a bill: its number is printed whole.
-    QTest::newRow("6x6") << "5" << "Bill6X6.txt" << QStringLiteral("\x0f  100 Item 100 ");
-    QTest::newRow("retail memo") << "10" << "Retl5X6.txt" << QStringLiteral("\x0f  100 Item 100 ");
-    QTest::newRow("5x6") << "7" << "BillNuv.txt" << QStringLiteral("\x12 \x0f" "100Item 100 ");
-    QTest::newRow("receipt") << "4" << "SalesBill99.txt" << QStringLiteral("\x0f 100 Item 100 ");
-    QTest::newRow("full width, stored number") << "1" << "Pur.txt" << QStringLiteral("  100 Item 100 ");
+    QTest::newRow("6x6") << "5"
+                         << "Bill6X6.txt" << QStringLiteral("\x0f  100 Item 100 ");
+    QTest::newRow("retail memo") << "10"
+                                 << "Retl5X6.txt" << QStringLiteral("\x0f  100 Item 100 ");
+    QTest::newRow("5x6") << "7"
+                         << "BillNuv.txt"
+                         << QStringLiteral("\x12 \x0f"
+                                           "100Item 100 ");
+    QTest::newRow("receipt") << "4"
+                             << "SalesBill99.txt" << QStringLiteral("\x0f 100 Item 100 ");
+    QTest::newRow("full width, stored number") << "1"
+                                               << "Pur.txt" << QStringLiteral("  100 Item 100 ");
 }
 
 void TstTextBillLayouts::serialsKeepEveryDigit()
@@ -238,10 +324,18 @@ void TstTextBillLayouts::missingDocument_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("icon");
     const int critical = int(Msg::Icon::Critical);
-    QTest::newRow("5x6") << "7" << "BillNuv.txt" << "Bill not found." << critical;
-    QTest::newRow("6x6") << "5" << "Bill6X6.txt" << "Bill not found." << critical;
-    QTest::newRow("full width") << "1" << "Pur.txt" << "Bill is deleted by somebody." << int(Msg::Icon::Warning);
-    QTest::newRow("receipt") << "4" << "SalesBill99.txt" << "Bill not found." << critical;
+    QTest::newRow("5x6") << "7"
+                         << "BillNuv.txt"
+                         << "Bill not found." << critical;
+    QTest::newRow("6x6") << "5"
+                         << "Bill6X6.txt"
+                         << "Bill not found." << critical;
+    QTest::newRow("full width") << "1"
+                                << "Pur.txt"
+                                << "Bill is deleted by somebody." << int(Msg::Icon::Warning);
+    QTest::newRow("receipt") << "4"
+                             << "SalesBill99.txt"
+                             << "Bill not found." << critical;
 }
 
 void TstTextBillLayouts::missingDocument()
@@ -345,14 +439,16 @@ void TstTextBillLayouts::fullWidthWordsFooterShowsTheNet()
     QFETCH(int, kind);
     TextBillFixture f;
     const qint64 party = f.account("Mehta Stores", "CUST");
-    const qint64 sp = f.document(kind, {{"Act1Id", party}, {"DiscVal", 10}, {"STaxVal", 60}, {"RoundUp", 0.5}});
+    const qint64 sp =
+        f.document(kind, {{"Act1Id", party}, {"DiscVal", 10}, {"STaxVal", 60}, {"RoundUp", 0.5}});
     f.line(sp, f.product("Tea"), 2, f.unit("KG"), 500, {{"SrNo", 1}});
     MsgRecorder msgs;
     QCOMPARE(mdlBillPrintDb::PrintBill(kind, sp), Outcome::Printed);
     const QStringList l = printedLines(f, "Pur.txt");
     // Gross 1000.00; the net 1050.50 is both the figure and the words.
     QVERIFY(l.contains(QString(37, u' ') + "Total :    2.00Net Amount :" + QString(6, u' ') + "1050.50"));
-    QVERIFY(l.contains(QStringLiteral("  Rupees One Thousand  Fifty- And Paise Fifty- Only").leftJustified(70, u' ')));
+    QVERIFY(l.contains(
+        QStringLiteral("  Rupees One Thousand  Fifty- And Paise Fifty- Only").leftJustified(70, u' ')));
 }
 
 void TstTextBillLayouts::receiptOfTheDocumentAskedFor()

@@ -24,8 +24,8 @@ QStringList bill5x6Company()
 {
     const Globals& c = g();
     return {companyNameLine(48),
-            centre(48, c.strCompAdd1 + QStringLiteral(", ") + c.strCompAdd2 + QStringLiteral(" , ") + c.strCompCity +
-                           QStringLiteral(" - ") + c.strCompPin),
+            centre(48, c.strCompAdd1 + QStringLiteral(", ") + c.strCompAdd2 + QStringLiteral(" , ") +
+                           c.strCompCity + QStringLiteral(" - ") + c.strCompPin),
             centre(48, QStringLiteral("Ph.No.:") + c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2)};
 }
 
@@ -40,9 +40,10 @@ QStringList bill5x6Number(const Sheet& s)
 
 QString bill5x6Columns()
 {
-    return QString(kNormal) + u' ' + kCondensed + QStringLiteral("Sr ") + left(35, QStringLiteral("Item Name")) + u' ' +
-           right(10, QStringLiteral("Qty")) + u' ' + right(10, QStringLiteral("Actual Rt")) + u' ' +
-           right(10, QStringLiteral("Rate")) + u' ' + right(10, QStringLiteral("Amount"));
+    return QString(kNormal) + u' ' + kCondensed + QStringLiteral("Sr ") +
+           left(35, QStringLiteral("Item Name")) + u' ' + right(10, QStringLiteral("Qty")) + u' ' +
+           right(10, QStringLiteral("Actual Rt")) + u' ' + right(10, QStringLiteral("Rate")) + u' ' +
+           right(10, QStringLiteral("Amount"));
 }
 
 QStringList bill5x6Heading(const Sheet& s)
@@ -53,9 +54,10 @@ QStringList bill5x6Heading(const Sheet& s)
 
 QString bill5x6Item(const Sheet& s, const DocLine& l)
 {
-    return QString(kNormal) + u' ' + kCondensed + figureLeft(3, QString::number(s.serial)) + left(35, l.productName) +
-           u' ' + figureRight(10, num(l.qty()) + u' ' + l.unit) + u' ' + numRight(10, l.number("MrpRate")) + u' ' +
-           numRight(10, l.rate()) + u' ' + numRight(10, l.amount());
+    return QString(kNormal) + u' ' + kCondensed + figureLeft(3, QString::number(s.serial)) +
+           left(35, l.productName) + u' ' + figureRight(10, num(l.qty()) + u' ' + l.unit) + u' ' +
+           numRight(10, l.number("MrpRate")) + u' ' + numRight(10, l.rate()) + u' ' +
+           numRight(10, l.amount());
 }
 
 QString bill5x6Carried(const Sheet& s, const QString& label)
@@ -72,7 +74,8 @@ QStringList bill5x6BreakEnd(const Sheet& s)
 QStringList bill5x6BreakStart(const Sheet& s)
 {
     return bill5x6Company() + bill5x6Number(s) +
-           QStringList{QString(), rule(50), bill5x6Columns(), rule(50), bill5x6Carried(s, QStringLiteral(" B/F "))};
+           QStringList{QString(), rule(50), bill5x6Columns(), rule(50),
+                       bill5x6Carried(s, QStringLiteral(" B/F "))};
 }
 
 QStringList bill5x6Footer(const Sheet& s)

@@ -39,14 +39,15 @@ QStringList bill6x6Heading(const Sheet& s)
     return QStringList{centre(48, s.title), companyNameLine(48),
                        kNormal + centre(48, c.strCompCity + QStringLiteral(". Ph. ") + c.strCompPhone +
                                                 QStringLiteral(", ") + c.strCompPhone2),
-                       bill6x6Number(s, QStringLiteral("  Bill No.:")), QStringLiteral("  Customer : ") + s.customer} +
+                       bill6x6Number(s, QStringLiteral("  Bill No.:")),
+                       QStringLiteral("  Customer : ") + s.customer} +
            bill6x6Columns();
 }
 
 QStringList bill6x6DocHeading(const Sheet& s)
 {
-    return QStringList{blanks(24 - int(s.title.size())) + kDoubleWidth + s.title + kNormal, companyNameLine(48),
-                       bill6x6City(), bill6x6Number(s, QStringLiteral("  No.:")),
+    return QStringList{blanks(24 - int(s.title.size())) + kDoubleWidth + s.title + kNormal,
+                       companyNameLine(48), bill6x6City(), bill6x6Number(s, QStringLiteral("  No.:")),
                        QStringLiteral("  Customer/Party : ") + s.customer} +
            bill6x6Columns();
 }
@@ -71,8 +72,10 @@ QStringList bill6x6BreakEnd(const Sheet& s, int emptyLines)
 QStringList bill6x6BreakStart(const Sheet& s, const QString& city)
 {
     return QStringList{kNormal + centre(48, s.title), companyNameLine(48), city,
-                       bill6x6Number(s, QStringLiteral("  Doc No.:")), QStringLiteral("  Customer : ") + s.customer} +
-           bill6x6Columns() << NarrowBill::carried(s, QStringLiteral(" B/F "));
+                       bill6x6Number(s, QStringLiteral("  Doc No.:")),
+                       QStringLiteral("  Customer : ") + s.customer} +
+               bill6x6Columns()
+           << NarrowBill::carried(s, QStringLiteral(" B/F "));
 }
 
 QStringList bill6x6Words(const Sheet& s, const QString& lead)
@@ -93,9 +96,10 @@ QString bill6x6Dispatch(const Doc& d, const QString& lead)
 QStringList bill6x6FooterTop(const Sheet& s)
 {
     return {kNormal + rule(50),
-            figureRight(27, NarrowBill::discountText(s.doc) + QStringLiteral(" Total: ")) + numRight(7, s.runQty) +
-                numRight(15, s.doc.net),
-            rule(50), QStringLiteral("  Amount In Words : ") + (s.page > 1 ? bill6x6PageNo(27, s) : QString())};
+            figureRight(27, NarrowBill::discountText(s.doc) + QStringLiteral(" Total: ")) +
+                numRight(7, s.runQty) + numRight(15, s.doc.net),
+            rule(50),
+            QStringLiteral("  Amount In Words : ") + (s.page > 1 ? bill6x6PageNo(27, s) : QString())};
 }
 
 QStringList bill6x6BillFooter(const Sheet& s)
@@ -109,7 +113,8 @@ QStringList bill6x6BillFooter(const Sheet& s)
               ? lead + QStringLiteral("Freight : ") + numRight(10, d.number("FreightVal"))
               : QString());
     l << lead + left(30, g().strCompSSTNo)
-      << lead + left(30, g().strCompCSTNo) + kNormal + u' ' + right(30, QStringLiteral("For ") + g().strCompName)
+      << lead + left(30, g().strCompCSTNo) + kNormal + u' ' +
+             right(30, QStringLiteral("For ") + g().strCompName)
       << kNormal + rule(50);
     return l;
 }
@@ -156,7 +161,9 @@ std::optional<Section> bill6x6Section(int docKind, int)
     case kChallan2:
         s.allowance = 15;
         s.title = QStringLiteral("DELIVERY CHALLAN");
-        s.heading = [](const Sheet& sh) { return bill6x6ChallanHeading(sh, QStringLiteral("  Bill No.:"), 9); };
+        s.heading = [](const Sheet& sh) {
+            return bill6x6ChallanHeading(sh, QStringLiteral("  Bill No.:"), 9);
+        };
         if (docKind == kChallan) {
             s.breakEnd = [](const Sheet& sh) { return bill6x6BreakEnd(sh, 5); };
             s.breakStart = [](const Sheet& sh) {

@@ -23,8 +23,9 @@ QStringList retailCompany()
 {
     const Globals& c = g();
     return {companyNameLine(48), kNormal + centre(48, c.strCompAdd1 + QStringLiteral(", ") + c.strCompAdd2),
-            kNormal + centre(48, c.strCompCity + QStringLiteral(" - ") + c.strCompPin + QStringLiteral("  Ph: ") +
-                                     c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2)};
+            kNormal +
+                centre(48, c.strCompCity + QStringLiteral(" - ") + c.strCompPin + QStringLiteral("  Ph: ") +
+                               c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2)};
 }
 
 // The number and customer lines; continuation pages start them one column further in.
@@ -66,8 +67,8 @@ QStringList retailFooter(const Sheet& s)
     const Globals& c = g();
     const QString lead = QStringLiteral("  ") + kCondensed;
     QStringList l{kNormal + rule(50),
-                  figureRight(27, NarrowBill::discountText(d) + QStringLiteral(" Total: ")) + numRight(7, s.runQty) +
-                      numRight(15, d.net),
+                  figureRight(27, NarrowBill::discountText(d) + QStringLiteral(" Total: ")) +
+                      numRight(7, s.runQty) + numRight(15, d.net),
                   rule(50)};
     for (const QString& w : wordsLines(d.net, 80))
         l << lead + w;
@@ -81,7 +82,8 @@ QStringList retailFooter(const Sheet& s)
              QStringLiteral("     Authorised Signature")
       << kNormal + QStringLiteral("  Salesman Name : ") + d.salesmanName << kNormal + rule(50)
       << kCondensed + blanks(45) +
-             (s.page > 1 ? right(27, QStringLiteral("Page No ") + QString::number(s.page)) : QString()) + kNormal;
+             (s.page > 1 ? right(27, QStringLiteral("Page No ") + QString::number(s.page)) : QString()) +
+             kNormal;
     return l;
 }
 

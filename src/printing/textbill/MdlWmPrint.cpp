@@ -47,7 +47,8 @@ QStringList wmBreakStart(const Sheet& s)
 QStringList wmFooter(const Sheet& s)
 {
     const Doc& d = s.doc;
-    QStringList l{kCondensed + blanks(5) + QStringLiteral("  Narration : ") + mdlTextPrint::JoinLines(d.text("DocRmk"))};
+    QStringList l{kCondensed + blanks(5) + QStringLiteral("  Narration : ") +
+                  mdlTextPrint::JoinLines(d.text("DocRmk"))};
     if (d.number("DiscVal") > 0)
         l << kNormal + blanks(28) + QStringLiteral("Discount: ") + numRight(10, d.number("DiscVal"));
     l << kNormal + blanks(25) + figureLeft(7, num(s.runQty)) + blanks(6) + numRight(10, d.net);

@@ -27,8 +27,9 @@ QStringList receiptHeading(const Sheet& s)
                 QStringLiteral("Date: ") + d.date("DocDate"),
             QStringLiteral("  CASH"),
             receiptRule(),
-            kCondensed + QStringLiteral(" Sr ") + left(30, QStringLiteral("ITEM")) + right(10, QStringLiteral("QTY")) +
-                right(10, QStringLiteral("RATE")) + right(10, QStringLiteral("MRP")) + right(10, QStringLiteral("AMOUNT")),
+            kCondensed + QStringLiteral(" Sr ") + left(30, QStringLiteral("ITEM")) +
+                right(10, QStringLiteral("QTY")) + right(10, QStringLiteral("RATE")) +
+                right(10, QStringLiteral("MRP")) + right(10, QStringLiteral("AMOUNT")),
             receiptRule()};
 }
 

@@ -33,9 +33,19 @@ Outcome print(int docKind, qint64 spId, const QString& formatCode)
         return MdlPrint5X6::PrintBill(docKind, spId);
     if (formatCode == u"10")
         return MdlRetl5X6::PrintBill(docKind, spId);
+    if (formatCode == u"2" || formatCode == u"3") {
+        Msg::show(QStringLiteral("Printing format is not allowd here."), Msg::Icon::Information,
+                  QStringLiteral("Validation message"));
+        return Outcome::Refused;
+    }
     Msg::show(QStringLiteral("Either selected printing format is not valid OR format not selected."),
               Msg::Icon::Information, QCoreApplication::applicationName());
     return Outcome::Refused;
+}
+
+Outcome print(int docKind, qint64 spId)
+{
+    return print(docKind, spId, formatCode(docKind));
 }
 
 QString formatCode(int docKind)

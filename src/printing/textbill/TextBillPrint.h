@@ -12,6 +12,9 @@ namespace TextBill {
 // nothing and says so.
 Outcome print(int docKind, qint64 spId, const QString& formatCode);
 
+// As above, in the layout the open company chose for the kind (its text-format code).
+Outcome print(int docKind, qint64 spId);
+
 // The text-format code the open company chose for the kind; "" when none.
 QString formatCode(int docKind);
 

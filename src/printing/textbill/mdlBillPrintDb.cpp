@@ -9,7 +9,14 @@ namespace {
 
 using namespace TextBill;
 
-enum FullWidthKind { kInvoice = 7, kPurchase = 8, kGrn = 9, kChallan = 10, kReturn = 11, kPurchaseReturn = 12 };
+enum FullWidthKind {
+    kInvoice = 7,
+    kPurchase = 8,
+    kGrn = 9,
+    kChallan = 10,
+    kReturn = 11,
+    kPurchaseReturn = 12
+};
 
 // The left half of a two-column line: a text, a rule, or nothing.
 enum class FullWidthLeft { Text, Dashes, Blank };
@@ -110,16 +117,19 @@ QStringList fullWidthInvoiceHeading(const Sheet& s)
            QStringList{
                fullWidthPair(fullWidthLeft(fullWidthCity()), QStringLiteral("Delivery Note"),
                              d.text("DcNo") + u' ' + fullWidthDateIf(d, "DcDate", "DcNo")),
-               fullWidthPair(fullWidthLeft(fullWidthPhone()), QStringLiteral("Terms Of Payment"), d.text("DueDays")),
-               fullWidthPair(fullWidthLeft(QString(), FullWidthLeft::Dashes), QStringLiteral("Buyer's Order No"),
-                             d.text("PONo"), QStringLiteral(":  ")),
+               fullWidthPair(fullWidthLeft(fullWidthPhone()), QStringLiteral("Terms Of Payment"),
+                             d.text("DueDays")),
+               fullWidthPair(fullWidthLeft(QString(), FullWidthLeft::Dashes),
+                             QStringLiteral("Buyer's Order No"), d.text("PONo"), QStringLiteral(":  ")),
                fullWidthPair(fullWidthLeft(QStringLiteral("Consignee")), QStringLiteral("Dated"),
                              fullWidthDateIf(d, "PODate", "PONo")),
                fullWidthPair(fullWidthLeft(p.name), QStringLiteral("Dispatch Doc No"), d.text("DispDocNo")),
                fullWidthPair(fullWidthAddress(p, p.address1), QStringLiteral("Dated"),
                              fullWidthDateIf(d, "DispDocDate", "DispDocNo")),
-               fullWidthPair(fullWidthAddress(p, p.address2), QStringLiteral("Dispatch Through"), d.text("DispThrough")),
-               fullWidthPair(fullWidthAddress(p, p.address3), QStringLiteral("Destination"), d.text("Destination"))} +
+               fullWidthPair(fullWidthAddress(p, p.address2), QStringLiteral("Dispatch Through"),
+                             d.text("DispThrough")),
+               fullWidthPair(fullWidthAddress(p, p.address3), QStringLiteral("Destination"),
+                             d.text("Destination"))} +
            fullWidthTerms(fullWidthLeft(QString(), FullWidthLeft::Blank), d);
 }
 
@@ -131,7 +141,8 @@ QStringList fullWidthPurchaseHeading(const Sheet& s)
     l << fullWidthPair(fullWidthLeft(fullWidthCity()), QStringLiteral("GRN No & Date"),
                        d.text("DcNo") + u' ' + fullWidthDateIf(d, "DcDate", "DcNo"))
       << fullWidthPair(fullWidthLeft(fullWidthPhone()), QStringLiteral("Terms Of Payment"), d.text("DueDays"))
-      << fullWidthPair(fullWidthLeft(QString(), FullWidthLeft::Dashes), QStringLiteral("Order No"), d.text("PONo"))
+      << fullWidthPair(fullWidthLeft(QString(), FullWidthLeft::Dashes), QStringLiteral("Order No"),
+                       d.text("PONo"))
       << fullWidthPair(fullWidthLeft(QStringLiteral("Consignee")), QStringLiteral("Dated"),
                        fullWidthDateIf(d, "PODate", "PONo"))
       << fullWidthPair(fullWidthLeft(p.name), QStringLiteral("Party Bill No"), d.text("BillNo"));
@@ -159,7 +170,8 @@ QStringList fullWidthGrnHeading(const Sheet& s)
     const Doc& d = s.doc;
     return fullWidthOpening(s) +
            QStringList{
-               fullWidthPair(fullWidthLeft(fullWidthCity()), QStringLiteral("Terms Of Payment"), d.text("DueDays")),
+               fullWidthPair(fullWidthLeft(fullWidthCity()), QStringLiteral("Terms Of Payment"),
+                             d.text("DueDays")),
                fullWidthPair(fullWidthLeft(fullWidthPhone()), QStringLiteral("Order No"), d.text("PONo")),
                fullWidthPair(fullWidthLeft(QString(), FullWidthLeft::Dashes), QStringLiteral("Dated"),
                              fullWidthDateIf(d, "PODate", "PONo"))} +
@@ -171,17 +183,21 @@ QStringList fullWidthChallanHeading(const Sheet& s)
     const Doc& d = s.doc;
     const FullWidthParty p = fullWidthParty(d);
     return fullWidthOpening(s) +
-           QStringList{
-               fullWidthPair(fullWidthLeft(fullWidthCity()), QStringLiteral("Terms Of Payment"), d.text("DueDays")),
-               fullWidthPair(fullWidthLeft(fullWidthPhone()), QStringLiteral("Buyer's Order No"), d.text("PONo")),
-               fullWidthPair(fullWidthLeft(QString(), FullWidthLeft::Dashes), QStringLiteral("Dated"),
-                             fullWidthDateIf(d, "PODate", "PONo")),
-               fullWidthPair(fullWidthLeft(QStringLiteral("Consignee")), QStringLiteral("Dispatch Doc No"),
-                             d.text("DispDocNo")),
-               fullWidthPair(fullWidthLeft(p.name), QStringLiteral("Dated"), fullWidthDateIf(d, "DispDocDate", "DispDocNo")),
-               fullWidthPair(fullWidthAddress(p, p.address1), QStringLiteral("Dispatch Through"), d.text("DispThrough")),
-               fullWidthPair(fullWidthAddress(p, p.address2), QStringLiteral("Destination"), d.text("Destination"),
-                             p.address ? QStringLiteral(": ") : QStringLiteral(":  "))} +
+           QStringList{fullWidthPair(fullWidthLeft(fullWidthCity()), QStringLiteral("Terms Of Payment"),
+                                     d.text("DueDays")),
+                       fullWidthPair(fullWidthLeft(fullWidthPhone()), QStringLiteral("Buyer's Order No"),
+                                     d.text("PONo")),
+                       fullWidthPair(fullWidthLeft(QString(), FullWidthLeft::Dashes), QStringLiteral("Dated"),
+                                     fullWidthDateIf(d, "PODate", "PONo")),
+                       fullWidthPair(fullWidthLeft(QStringLiteral("Consignee")),
+                                     QStringLiteral("Dispatch Doc No"), d.text("DispDocNo")),
+                       fullWidthPair(fullWidthLeft(p.name), QStringLiteral("Dated"),
+                                     fullWidthDateIf(d, "DispDocDate", "DispDocNo")),
+                       fullWidthPair(fullWidthAddress(p, p.address1), QStringLiteral("Dispatch Through"),
+                                     d.text("DispThrough")),
+                       fullWidthPair(fullWidthAddress(p, p.address2), QStringLiteral("Destination"),
+                                     d.text("Destination"),
+                                     p.address ? QStringLiteral(": ") : QStringLiteral(":  "))} +
            fullWidthTerms(fullWidthAddress(p, p.address3), d);
 }
 
@@ -189,9 +205,9 @@ QStringList fullWidthReturnHeading(const Sheet& s)
 {
     const Doc& d = s.doc;
     return fullWidthOpening(s) +
-           QStringList{
-               fullWidthPair(fullWidthLeft(fullWidthCity()), QStringLiteral("Terms Of Payment"), d.text("DueDays")),
-               fullWidthLeftOnly(fullWidthPhone()), rule(40)} +
+           QStringList{fullWidthPair(fullWidthLeft(fullWidthCity()), QStringLiteral("Terms Of Payment"),
+                                     d.text("DueDays")),
+                       fullWidthLeftOnly(fullWidthPhone()), rule(40)} +
            fullWidthConsignee(fullWidthParty(d));
 }
 
@@ -199,11 +215,12 @@ QStringList fullWidthReturnHeading(const Sheet& s)
 Lines fullWidthHeading(QStringList (*particulars)(const Sheet&))
 {
     return [particulars](const Sheet& s) {
-        return particulars(s) + QStringList{rule(),
-                                            right(5, QStringLiteral(" Sr ")) + left(40, QStringLiteral("Particulars")) +
-                                                right(7, QStringLiteral("Qty")) + right(12, QStringLiteral("Rate")) +
-                                                right(13, QStringLiteral("Amount")),
-                                            rule()};
+        return particulars(s) +
+               QStringList{rule(),
+                           right(5, QStringLiteral(" Sr ")) + left(40, QStringLiteral("Particulars")) +
+                               right(7, QStringLiteral("Qty")) + right(12, QStringLiteral("Rate")) +
+                               right(13, QStringLiteral("Amount")),
+                           rule()};
     };
 }
 
@@ -237,25 +254,26 @@ QStringList fullWidthAmountsFooter(const Sheet& s)
                              QStringLiteral("  Less Other Val")};
     const QList<double> values{d.number("STaxVal"), d.number("AddOthVal"), d.number("LessOthVal")};
     QStringList l{rule(),
-                  right(45, QStringLiteral("Total : ")) + numRight(7, s.runQty) + right(12, QStringLiteral("Gross : ")) +
-                      numRight(13, s.runAmt),
+                  right(45, QStringLiteral("Total : ")) + numRight(7, s.runQty) +
+                      right(12, QStringLiteral("Gross : ")) + numRight(13, s.runAmt),
                   rule(),
-                  left(45, QStringLiteral("  Amount Chargable (In Words)")) + left(18, QStringLiteral("  Discount Value")) +
-                      numRight(14, d.number("DiscVal"))};
+                  left(45, QStringLiteral("  Amount Chargable (In Words)")) +
+                      left(18, QStringLiteral("  Discount Value")) + numRight(14, d.number("DiscVal"))};
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString w = (i == 0 ? QStringLiteral("  ") : QStringLiteral("   ")) + words.at(i);
         l << (i < 3 ? left(45, w) + left(18, labels.at(i)) + numRight(14, values.at(i)) : w);
     }
     l << left(45, QStringLiteral("  Received in good condition")) + rule(33)
       << blanks(45) + left(18, QStringLiteral("  Net Amount")) + numRight(14, d.net) << rule();
-    for (const QString& t : QStringList{
-             QStringLiteral("  Once sold will not be taken back. 24% interest p.a. after"),
-          QStringLiteral("  30 days of due date. Warranty void if cheque bounces "),
-          QStringLiteral("  or signature removed from our product. "),
-          QString(QStringLiteral("  Local Sales tax No. : ") + c.strCompSSTNo),
-          QString(QStringLiteral("  Inter State Sales tax No. : ") + c.strCompCSTNo), QStringLiteral("  Declaration : "),
-          QStringLiteral("  We declare that this invoice shows the actual price of"),
-          QStringLiteral("  the goods described and that all particulars are true and correct")})
+    for (const QString& t :
+         QStringList{QStringLiteral("  Once sold will not be taken back. 24% interest p.a. after"),
+                     QStringLiteral("  30 days of due date. Warranty void if cheque bounces "),
+                     QStringLiteral("  or signature removed from our product. "),
+                     QString(QStringLiteral("  Local Sales tax No. : ") + c.strCompSSTNo),
+                     QString(QStringLiteral("  Inter State Sales tax No. : ") + c.strCompCSTNo),
+                     QStringLiteral("  Declaration : "),
+                     QStringLiteral("  We declare that this invoice shows the actual price of"),
+                     QStringLiteral("  the goods described and that all particulars are true and correct")})
         l << kCondensed + t;
     return l + fullWidthSignature();
 }
@@ -271,8 +289,8 @@ QStringList fullWidthWordsFooter(const Sheet& s)
                   rule(), left(70, QStringLiteral("  Amount Chargable (In Words)"))};
     for (qsizetype i = 0; i < words.size(); ++i)
         l << left(70, (i == 0 ? QStringLiteral("  ") : QStringLiteral("   ")) + words.at(i));
-    l << left(70, QStringLiteral("  Received in good condition")) << rule() << QString() << QString() << QString()
-      << QString();
+    l << left(70, QStringLiteral("  Received in good condition")) << rule() << QString() << QString()
+      << QString() << QString();
     return l + fullWidthSignature();
 }
 
