@@ -22,7 +22,7 @@ const QChar kCond = QChar(15);
 const QChar kNorm = QChar(18);
 
 // The documents of the golden files, written as the sales window saves them.
-enum class Golden { Credit14, PageBreak14, CashDisc };
+enum class Golden { Credit14, PageBreak14, CashDisc, ChallanDisc };
 
 struct GoldenDoc
 {
@@ -83,6 +83,16 @@ GoldenDoc makeGolden(TextBillFixture& f, Golden which)
                {{"Disc1Rate", 5}, {"Disc1Val", 185}});
         f.line(sp, f.product("Salt"), 3, f.unit("PKT"), 20);
         return {sp, 7};
+    }
+    case Golden::ChallanDisc: {
+        f.margin(10, 0, 0);
+        const qint64 sp = f.document(10, {{"DocPref", "DC/"},
+                                          {"DocNo", 4},
+                                          {"Act1Id", mehta},
+                                          {"Destination", "Nashik"},
+                                          {"DispThrough", "Road"}});
+        f.line(sp, f.product("Sugar"), 50, f.unit("KG"), 42.50, {{"Disc1Val", 25}});
+        return {sp, 10};
     }
     }
     return {};
@@ -164,6 +174,10 @@ void TstTextBill::goldenPrints_data()
         << int(Golden::CashDisc) << "16"
         << "BillDisc8X6.txt"
         << "BillDisc8X6-cash.txt";
+    QTest::newRow("delivery challan without the discount column, to be signed")
+        << int(Golden::ChallanDisc) << "16"
+        << "BillDisc8X6.txt"
+        << "BillDisc8X6-challan.txt";
 }
 
 void TstTextBill::goldenPrints()

@@ -144,6 +144,8 @@ private Q_SLOTS:
     void retailTitleAndCounterCustomer_data();
     void retailTitleAndCounterCustomer();
     void fullWidthWithoutPartyDetails();
+    void fullWidthKinds_data();
+    void fullWidthKinds();
     void fullWidthLongName();
     void fullWidthWordsFooterShowsTheNet_data();
     void fullWidthWordsFooterShowsTheNet();
@@ -402,6 +404,48 @@ void TstTextBillLayouts::fullWidthWithoutPartyDetails()
     QCOMPARE(l.at(12), QString(42, u' ') + "Dispatch Through  : Road" + QString(14, u' '));
     QCOMPARE(l.at(13), QString(42, u' ') + "Destination       : Nashik" + QString(12, u' '));
     QCOMPARE(l.size(), 65);
+}
+
+void TstTextBillLayouts::fullWidthKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("address");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("titlesLine"); // where the column titles print
+    QTest::newRow("invoice") << 7 << true << "SALES INVOICE" << 16;
+    QTest::newRow("invoice without details: as long") << 7 << false << "SALES INVOICE" << 16;
+    QTest::newRow("purchase return") << 12 << true << "PURCHASE RETURN" << 16;
+    QTest::newRow("purchase") << 8 << true << "PURCHASE VOUCHER" << 15;
+    QTest::newRow("purchase without details: two lines shorter") << 8 << false << "PURCHASE VOUCHER" << 13;
+    QTest::newRow("GRN") << 9 << true << "GOODS RECEIVED NOTE" << 15;
+    QTest::newRow("GRN without details") << 9 << false << "GOODS RECEIVED NOTE" << 12;
+    QTest::newRow("challan") << 10 << true << "DELIVERY CHALLAN" << 15;
+    QTest::newRow("challan without details: as long") << 10 << false << "DELIVERY CHALLAN" << 15;
+    QTest::newRow("sales return") << 11 << true << "SALES RETURN" << 15;
+    QTest::newRow("sales return without details") << 11 << false << "SALES RETURN" << 12;
+}
+
+void TstTextBillLayouts::fullWidthKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, address);
+    QFETCH(QString, title);
+    QFETCH(int, titlesLine);
+    TextBillFixture f;
+    const qint64 party = f.account("Mehta Stores", "CUST");
+    if (address)
+        db::exec(g().cnMaster,
+                 "INSERT INTO ActDet (ActId, MAdd1, MCity) VALUES (?, 'Station Road', 'Nashik')", {party});
+    const qint64 sp = f.document(kind, {{"Act1Id", party}});
+    f.line(sp, f.product("Tea"), 1, f.unit("KG"), 300, {{"SrNo", 1}});
+    MsgRecorder msgs;
+    QCOMPARE(mdlBillPrintDb::PrintBill(kind, sp), Outcome::Printed);
+    const QStringList l = printedLines(f, "Pur.txt");
+    QCOMPARE(l.at(1), QString(kind == 9 ? 23 : 25, u' ') + QChar(14) + title);
+    QVERIFY2(l.at(titlesLine).startsWith("  Sr Particulars"), qPrintable(l.at(titlesLine)));
+    QCOMPARE(l.at(titlesLine + 2).left(10), QStringLiteral("  1  Tea  "));
+    // The item area of 25, its closing rule, and the footer with the words or with the amounts.
+    QCOMPARE(l.size(), titlesLine + 2 + 25 + 1 + (kind == 9 || kind == 10 ? 15 : 20));
 }
 
 void TstTextBillLayouts::fullWidthLongName()
