@@ -105,7 +105,7 @@ QStringList bill6x6FooterTop(const Sheet& s)
 QStringList bill6x6BillFooter(const Sheet& s)
 {
     const Doc& d = s.doc;
-    const bool invoice = d.kind() == kInvoice;
+    const bool invoice = s.kind == kInvoice;
     const QString lead = QString(kNormal) + QStringLiteral("  ") + kCondensed;
     QStringList l = bill6x6FooterTop(s) + bill6x6Words(s, lead);
     l << (invoice ? bill6x6Dispatch(d, lead) : QString());
@@ -123,7 +123,7 @@ QStringList bill6x6DocFooter(const Sheet& s)
 {
     const QString lead = QStringLiteral("  ") + kCondensed;
     QStringList l = bill6x6FooterTop(s) + bill6x6Words(s, lead);
-    if (s.doc.kind() == kChallan)
+    if (s.kind == kChallan)
         l << bill6x6Dispatch(s.doc, lead);
     l << kNormal + rule(50) << QString();
     return l;

@@ -134,7 +134,7 @@ QStringList bill8x6BreakEnd(const Sheet& s)
 QStringList bill8x6BreakStart14(const Sheet& s)
 {
     QStringList l{kNormal + centre(78, s.title), companyNameLine(), cityLine()};
-    if (s.doc.kind() == kInvoice)
+    if (s.kind == kInvoice)
         l << bill8x6Numbers14(s);
     else
         l << bill8x6DocParty(s, QStringLiteral("  Doc No.  : "), QStringLiteral("  Customer : "));
@@ -145,7 +145,7 @@ QStringList bill8x6BreakStart14(const Sheet& s)
 QStringList bill8x6BreakStart32(const Sheet& s)
 {
     QStringList l{centre(78, s.title), companyNameLine(), bill8x6Address32(), cityLine()};
-    if (s.doc.kind() == kInvoice)
+    if (s.kind == kInvoice)
         l << QString(kDoubleWidth) + kCondensed + QStringLiteral(" Bill No.: ") +
                  left(15, s.doc.docNumberText()) + blanks(25) + QStringLiteral(" Date: ") +
                  s.doc.date("DocDate")
@@ -209,7 +209,7 @@ QStringList bill8x6Words(const Sheet& s, const QString& lead)
 QStringList bill8x6Footer14(const Sheet& s)
 {
     const Doc& d = s.doc;
-    const bool invoice = d.kind() == kInvoice;
+    const bool invoice = s.kind == kInvoice;
     const QString wordsLead = QString(kNormal) + QStringLiteral("  ") + kCondensed;
     QStringList l{kNormal + rule(), bill8x6TotalLine(s), rule(),
                   QStringLiteral("  Amount In Words : ") + (s.page > 1 ? bill8x6PageNo(57, s) : QString())};
@@ -255,7 +255,7 @@ QStringList bill8x6DocFooter(const Sheet& s)
     const QString lead = QStringLiteral("  ") + kCondensed;
     QStringList l{kNormal + rule(), bill8x6TotalLine(s), rule()};
     l << bill8x6Words(s, lead);
-    if (d.kind() == kChallan)
+    if (s.kind == kChallan)
         l << lead + left(48, QStringLiteral("Destination : ") + d.text("Destination")) +
                  QStringLiteral("  ") +
                  left(48, QStringLiteral("Dispatch Through : ") + d.text("DispThrough"));

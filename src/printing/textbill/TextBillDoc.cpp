@@ -56,11 +56,6 @@ qint64 Doc::id() const
     return header.value(QStringLiteral("SPId")).toLongLong();
 }
 
-int Doc::kind() const
-{
-    return header.value(QStringLiteral("DocId")).toInt();
-}
-
 QString Doc::text(const char* column) const
 {
     return header.value(QLatin1String(column)).toString();

@@ -44,7 +44,6 @@ struct Doc
     double net = 0;
 
     qint64 id() const;
-    int kind() const;                        // SP.DocId
     QString text(const char* column) const;  // Null reads ""
     double number(const char* column) const; // Null reads 0
     QString date(const char* column) const;  // "dd/MM/yyyy"; "" when empty

@@ -114,9 +114,9 @@ void textBillSay(const QString& text, const QString& title = QStringLiteral("Val
 
 } // namespace
 
-QStringList render(const Section& section, const Doc& doc, int variant, const Margins& margins)
+QStringList render(const Section& section, const Doc& doc, int docKind, int variant, const Margins& margins)
 {
-    Sheet sheet(doc);
+    Sheet sheet(doc, docKind);
     sheet.variant = variant;
     sheet.title = section.titleOf ? section.titleOf(doc) : section.title;
     if (sheet.title.isEmpty())
@@ -159,7 +159,7 @@ Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
                       QStringLiteral("Message"));
             return Outcome::Refused;
         }
-        const QByteArray text = bytes(render(*section, *doc, variant, margins));
+        const QByteArray text = bytes(render(*section, *doc, docKind, variant, margins));
         mdlRptFun::PreparePrintFolder(g().intCompId);
         path = QDir(g().strLocFldr).filePath(layout.fileName);
         QFile file(path);

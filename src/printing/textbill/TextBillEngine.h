@@ -21,9 +21,10 @@ namespace TextBill {
 // The running state of one print, as the line tables see it.
 struct Sheet
 {
-    explicit Sheet(const Doc& d) : doc(d) {}
+    Sheet(const Doc& d, int docKind) : doc(d), kind(docKind) {}
 
     const Doc& doc;
+    int kind = 0;        // the document kind being printed (DocId)
     int variant = 0;     // the layout variant the caller chose (14 or 32 for the 8x6 bill)
     int page = 0;        // page being written, from 1
     int linesOnPage = 0; // item-area lines written on this page
@@ -76,8 +77,8 @@ struct Margins
     int bottom = 0; // below every page
 };
 
-// The lines of the print (without their line ends).
-QStringList render(const Section& section, const Doc& doc, int variant, const Margins& margins);
+// The lines of the print of a document as kind docKind (without their line ends).
+QStringList render(const Section& section, const Doc& doc, int docKind, int variant, const Margins& margins);
 
 // The lines as the printer gets them: 8-bit text, every line ended by CR LF.
 QByteArray bytes(const QStringList& lines);

@@ -91,7 +91,7 @@ QStringList fullWidthOpening(const Sheet& s)
     const Doc& d = s.doc;
     const Globals& c = g();
     return {QString(),
-            blanks(d.kind() == kGrn ? 23 : 25) + kDoubleWidth + s.title,
+            blanks(s.kind == kGrn ? 23 : 25) + kDoubleWidth + s.title,
             rule(),
             QString(kDoubleWidth) + kCondensed + QStringLiteral("  ") + c.strCompName,
             kNormal + fullWidthPair(fullWidthLeft(c.strCompAdd1), QStringLiteral("DocNo"),
