@@ -18,23 +18,23 @@ using TextBill::Outcome;
 
 namespace {
 
-const QChar kCond = QChar(15);
-const QChar kNorm = QChar(18);
+const QChar kTextBillCondensed = QChar(15);
+const QChar kTextBillNormal = QChar(18);
 
 // The documents of the golden files, written as the sales window saves them.
-enum class Golden { Credit14, PageBreak14, CashDisc, ChallanDisc };
+enum class TextBillGoldenDoc { Credit14, PageBreak14, CashDisc, ChallanDisc };
 
-struct GoldenDoc
+struct TextBillGolden
 {
     qint64 spId = 0;
     int kind = 7;
 };
 
-GoldenDoc makeGolden(TextBillFixture& f, Golden which)
+TextBillGolden makeTextBillGolden(TextBillFixture& f, TextBillGoldenDoc which)
 {
     const qint64 mehta = f.account("Mehta Stores", "CUST");
     switch (which) {
-    case Golden::Credit14: {
+    case TextBillGoldenDoc::Credit14: {
         f.margin(7, 1, 1);
         const qint64 sp = f.document(7, {{"DocPref", "SB/"},
                                          {"DocNo", 12},
@@ -53,7 +53,7 @@ GoldenDoc makeGolden(TextBillFixture& f, Golden which)
         f.line(sp, f.product("Toor Dal"), 10, f.unit("BAG"), 95, {{"Disc1Rate", 2.6316}, {"Disc1Val", 25}});
         return {sp, 7};
     }
-    case Golden::PageBreak14: {
+    case TextBillGoldenDoc::PageBreak14: {
         f.margin(7, 2, 1);
         const qint64 sp =
             f.document(7, {{"DocPref", "SB/"}, {"DocNo", 13}, {"Act1Id", mehta}, {"CNTId", mehta}});
@@ -62,7 +62,7 @@ GoldenDoc makeGolden(TextBillFixture& f, Golden which)
             f.line(sp, f.product(QStringLiteral("Item %1").arg(i, 2, 10, QChar(u'0'))), 1, nos, 100);
         return {sp, 7};
     }
-    case Golden::CashDisc: {
+    case TextBillGoldenDoc::CashDisc: {
         f.margin(7, 0, 0);
         db::exec(g().cnSet, "INSERT INTO CapSet (NewId, DocId, FldCap2) VALUES (1, 7, 'VAT @ 5%')");
         const qint64 counter = f.account("Counter Sales", " cash ");
@@ -84,7 +84,7 @@ GoldenDoc makeGolden(TextBillFixture& f, Golden which)
         f.line(sp, f.product("Salt"), 3, f.unit("PKT"), 20);
         return {sp, 7};
     }
-    case Golden::ChallanDisc: {
+    case TextBillGoldenDoc::ChallanDisc: {
         f.margin(10, 0, 0);
         const qint64 sp = f.document(10, {{"DocPref", "DC/"},
                                           {"DocNo", 4},
@@ -99,8 +99,8 @@ GoldenDoc makeGolden(TextBillFixture& f, Golden which)
 }
 
 // A plain two-line invoice with margins 0 and 0: an item area of 15 lines.
-qint64 plainInvoice(TextBillFixture& f, const QList<std::pair<QString, double>>& items,
-                    const QVariantMap& header = {})
+qint64 textBillInvoice(TextBillFixture& f, const QList<std::pair<QString, double>>& items,
+                       const QVariantMap& header = {})
 {
     f.margin(7, 0, 0);
     const qint64 party = f.account("Mehta Stores", "CUST");
@@ -113,7 +113,7 @@ qint64 plainInvoice(TextBillFixture& f, const QList<std::pair<QString, double>>&
     return sp;
 }
 
-QStringList print8x6(TextBillFixture& f, qint64 sp, int variant = 14)
+QStringList textBillPrint8x6(TextBillFixture& f, qint64 sp, int variant = 14)
 {
     MsgRecorder msgs;
     const Outcome o = MdlPrint8X6::PrintBill(7, sp, variant);
@@ -164,18 +164,19 @@ void TstTextBill::goldenPrints_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("golden");
-    QTest::newRow("credit invoice, margins 1 and 1") << int(Golden::Credit14) << "14"
+    QTest::newRow("credit invoice, margins 1 and 1") << int(TextBillGoldenDoc::Credit14) << "14"
                                                      << "Bill8X6.txt"
                                                      << "Bill8X6-credit14.txt";
-    QTest::newRow("13 lines in an area of 12 break after the 12th") << int(Golden::PageBreak14) << "14"
-                                                                    << "Bill8X6.txt"
-                                                                    << "Bill8X6-pagebreak14.txt";
+    QTest::newRow("13 lines in an area of 12 break after the 12th")
+        << int(TextBillGoldenDoc::PageBreak14) << "14"
+        << "Bill8X6.txt"
+        << "Bill8X6-pagebreak14.txt";
     QTest::newRow("cash memo with the discount column and a name on two lines")
-        << int(Golden::CashDisc) << "16"
+        << int(TextBillGoldenDoc::CashDisc) << "16"
         << "BillDisc8X6.txt"
         << "BillDisc8X6-cash.txt";
     QTest::newRow("delivery challan without the discount column, to be signed")
-        << int(Golden::ChallanDisc) << "16"
+        << int(TextBillGoldenDoc::ChallanDisc) << "16"
         << "BillDisc8X6.txt"
         << "BillDisc8X6-challan.txt";
 }
@@ -187,7 +188,7 @@ void TstTextBill::goldenPrints()
     QFETCH(QString, file);
     QFETCH(QString, golden);
     TextBillFixture f;
-    const GoldenDoc d = makeGolden(f, Golden(which));
+    const TextBillGolden d = makeTextBillGolden(f, TextBillGoldenDoc(which));
     MsgRecorder msgs;
     QCOMPARE(TextBill::print(d.kind, d.spId, code), Outcome::Printed);
     QCOMPARE(msgs.count(), 0);
@@ -209,13 +210,13 @@ void TstTextBill::goldenPrints()
 void TstTextBill::itemAreaFilledWithoutBreak()
 {
     TextBillFixture f;
-    const GoldenDoc d = makeGolden(f, Golden::PageBreak14);
+    const TextBillGolden d = makeTextBillGolden(f, TextBillGoldenDoc::PageBreak14);
     db::exec(g().cnYear, "DELETE FROM SPDet WHERE SpDetId = (SELECT MAX(SpDetId) FROM SPDet)");
-    const QStringList l = print8x6(f, d.spId);
+    const QStringList l = textBillPrint8x6(f, d.spId);
     // 2 + 8 + 12 items + 11 + 1: one page of 34 lines, no filler, no page number.
     QCOMPARE(l.size(), 34);
     QVERIFY(l.at(21).contains("Item 12"));
-    QCOMPARE(l.at(22), kNorm + QString(80, u'-'));
+    QCOMPARE(l.at(22), kTextBillNormal + QString(80, u'-'));
     QVERIFY(!l.join('\n').contains("Page No"));
 }
 
@@ -238,8 +239,8 @@ void TstTextBill::longNames()
         name += QChar(u'A' + i % 26);
     name.truncate(length);
     TextBillFixture f;
-    const qint64 sp = plainInvoice(f, {{name, 1}, {"Next", 1}});
-    const QStringList l = print8x6(f, sp);
+    const qint64 sp = textBillInvoice(f, {{name, 1}, {"Next", 1}});
+    const QStringList l = textBillPrint8x6(f, sp);
     const int first = 8; // after the heading
     QCOMPARE(l.at(first).mid(5, 35), name.left(35));
     for (int i = 1; i < lines; ++i)
@@ -268,8 +269,8 @@ void TstTextBill::title()
     QFETCH(QString, title);
     TextBillFixture f;
     const qint64 party = f.account("Party", groupType);
-    const qint64 sp = plainInvoice(f, {{"Tea", 1}}, {{"Act1Id", party}});
-    QCOMPARE(print8x6(f, sp).at(0), TextBill::centre(78, title));
+    const qint64 sp = textBillInvoice(f, {{"Tea", 1}}, {{"Act1Id", party}});
+    QCOMPARE(textBillPrint8x6(f, sp).at(0), TextBill::centre(78, title));
 }
 
 void TstTextBill::refusals_data()
@@ -314,7 +315,7 @@ void TstTextBill::refusals()
 void TstTextBill::noPrinterChosenKeepsTheFile()
 {
     TextBillFixture f;
-    const qint64 sp = plainInvoice(f, {{"Tea", 1}});
+    const qint64 sp = textBillInvoice(f, {{"Tea", 1}});
     f.setPrinter("  ");
     MsgRecorder msgs;
     QCOMPARE(MdlPrint8X6::PrintBill(7, sp, 14), Outcome::Written);
@@ -329,7 +330,7 @@ void TstTextBill::figuresKeepEveryDigit()
     const qint64 party = f.account("Mehta Stores", "CUST");
     const qint64 sp = f.document(7, {{"Act1Id", party}, {"CNTId", party}});
     f.line(sp, f.product("Nails"), 1000000, f.unit("NOS"), 12345678.5);
-    const QStringList l = print8x6(f, sp);
+    const QStringList l = textBillPrint8x6(f, sp);
     // The 6-wide quantity and the 10-wide rate are printed whole, the columns after them pushed on.
     QCOMPARE(l.at(8), QStringLiteral("   1 Nails") + QString(31, u' ') +
                           "1000000.00 NOS   12345678.50 12345678500000.00");
@@ -386,19 +387,20 @@ void TstTextBill::variant32Footer()
                                      {"DiscVal", 10},
                                      {"RoundUp", 10}});
     f.line(sp, f.product("Steel Almirah"), 2, f.unit("NOS"), 18000);
-    const QStringList l = print8x6(f, sp, 32);
+    const QStringList l = textBillPrint8x6(f, sp, 32);
     // 9 heading lines, 15 item-area lines, then the footer.
     QCOMPARE(l.size(), 36);
     // The two address lines joined as they stand, centred with halves to even: (80 - 22) / 2.
-    QCOMPARE(l.at(2), kNorm + QString(29, u' ') + "12 Market YardGultekdi");
-    QCOMPARE(l.at(4), QString(QChar(14)) + kCond + " Bill No.: A5" + QString(13, u' ') + QString(25, u' ') +
-                          " Date: 15/04/2026");
+    QCOMPARE(l.at(2), kTextBillNormal + QString(29, u' ') + "12 Market YardGultekdi");
+    QCOMPARE(l.at(4), QString(QChar(14)) + kTextBillCondensed + " Bill No.: A5" + QString(13, u' ') +
+                          QString(25, u' ') + " Date: 15/04/2026");
     QCOMPARE(l.at(25), "Discount: 10.00" + QString(6, u' ') + "Tax : 500.00" + QString(8, u' ') +
                            "Add Other: 100.00" + QString(2, u' ') + "Less Other: 100.00");
-    QCOMPARE(l.at(26), QString(QChar(14)) + kCond + QString(18, u' ') +
+    QCOMPARE(l.at(26), QString(QChar(14)) + kTextBillCondensed + QString(18, u' ') +
                            "Total Qty: 2.00 Net Amount: " + QString(10, u' ') + "36500.00");
     QCOMPARE(l.at(28), "Interest @ 24% p.a. per day interest Rs. 24.00");
-    QCOMPARE(l.at(29), kNorm + "  " + kCond + "Rupees Thirty- Six Thousand  Five Hundred Only");
+    QCOMPARE(l.at(29),
+             kTextBillNormal + "  " + kTextBillCondensed + "Rupees Thirty- Six Thousand  Five Hundred Only");
 }
 
 void TstTextBill::wordsWrapBetweenWords_data()
@@ -445,7 +447,7 @@ void TstTextBill::lastNameRunsOnOrBreaks()
     for (int i = 1; i < 15; ++i)
         items << std::pair<QString, double>(QStringLiteral("Item %1").arg(i), 1);
     items << std::pair<QString, double>(QString(40, u'X'), 1);
-    const qint64 sp = plainInvoice(f, items);
+    const qint64 sp = textBillInvoice(f, items);
     MsgRecorder msgs;
     QCOMPARE(TextBill::print(7, sp, code), Outcome::Printed);
     const QStringList l = TextBillFixture::lines(f.printed(file));
@@ -462,15 +464,19 @@ void TstTextBill::kindsOf8x6_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<int>("pageLength");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("return") << 11 << 14 << 34 << QString(27, u' ') + QChar(14) + "SALES RETURN" + kNorm;
+    QTest::newRow("return") << 11 << 14 << 34
+                            << QString(27, u' ') + QChar(14) + "SALES RETURN" + kTextBillNormal;
     QTest::newRow("return, variant 32 alike")
-        << 11 << 32 << 34 << QString(27, u' ') + QChar(14) + "SALES RETURN" + kNorm;
-    QTest::newRow("quotation") << 77 << 14 << 36 << QString(30, u' ') + QChar(14) + "QUOTATION" + kNorm;
-    QTest::newRow("GRN") << 9 << 14 << 36 << QString(36, u' ') + QChar(14) + "GRN" + kNorm;
+        << 11 << 32 << 34 << QString(27, u' ') + QChar(14) + "SALES RETURN" + kTextBillNormal;
+    QTest::newRow("quotation") << 77 << 14 << 36
+                               << QString(30, u' ') + QChar(14) + "QUOTATION" + kTextBillNormal;
+    QTest::newRow("GRN") << 9 << 14 << 36 << QString(36, u' ') + QChar(14) + "GRN" + kTextBillNormal;
     QTest::newRow("challan") << 10 << 14 << 36
-                             << kNorm + "  Bill No.       : D/3" + QString(37, u' ') + "Date: 15/04/2026";
+                             << kTextBillNormal + "  Bill No.       : D/3" + QString(37, u' ') +
+                                    "Date: 15/04/2026";
     QTest::newRow("challan of the second form")
-        << 171 << 14 << 35 << kNorm + "  Bill No.       : D/3" + QString(37, u' ') + "Date: 15/04/2026";
+        << 171 << 14 << 35
+        << kTextBillNormal + "  Bill No.       : D/3" + QString(37, u' ') + "Date: 15/04/2026";
 }
 
 void TstTextBill::kindsOf8x6()
@@ -521,7 +527,7 @@ void TstTextBill::companyFormatCode()
     QFETCH(QString, message);
     QFETCH(QString, file);
     TextBillFixture f;
-    const qint64 sp = plainInvoice(f, {{"Tea", 1}});
+    const qint64 sp = textBillInvoice(f, {{"Tea", 1}});
     if (code != "-")
         db::exec(g().cnSet, "INSERT INTO PrnFrmt (NewId, DocId, OldId, FrmtName) VALUES (1, 7, 2, ?)",
                  {code});

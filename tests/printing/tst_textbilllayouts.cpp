@@ -21,7 +21,7 @@ namespace {
 
 enum class LayoutDoc { Invoice6X6, Cash5X6, CardRetail, Customer6X6, FullWidth, Receipt };
 
-const char* const kFestive = "Festive offer: 10% off on silk";
+const char* const kLayoutsFestive = "Festive offer: 10% off on silk";
 
 qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
 {
@@ -44,7 +44,7 @@ qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
     }
     case LayoutDoc::Cash5X6: {
         f.margin(7, 1, 0);
-        db::exec(g().cnMaster, "INSERT INTO MsgMst (DocId, NewId, Msg) VALUES (7, 1, ?)", {kFestive});
+        db::exec(g().cnMaster, "INSERT INTO MsgMst (DocId, NewId, Msg) VALUES (7, 1, ?)", {kLayoutsFestive});
         const qint64 sp = f.document(
             7,
             {{"DocPref", "R/"}, {"DocNo", 45}, {"DocDate", "2026-06-09"}, {"Grp1Id", 2}, {"Act1Id", mehta}});
@@ -56,7 +56,7 @@ qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
     }
     case LayoutDoc::CardRetail: {
         f.margin(7, 0, 0);
-        db::exec(g().cnMaster, "INSERT INTO MsgMst (DocId, NewId, Msg) VALUES (7, 1, ?)", {kFestive});
+        db::exec(g().cnMaster, "INSERT INTO MsgMst (DocId, NewId, Msg) VALUES (7, 1, ?)", {kLayoutsFestive});
         const qint64 card = f.account("Card Sales", "BANK");
         const qint64 sp = f.document(7, {{"DocPref", "RT/"},
                                          {"DocNo", 8},
@@ -119,7 +119,7 @@ qint64 makeLayoutDoc(TextBillFixture& f, LayoutDoc which)
     return 0;
 }
 
-QStringList printedLines(TextBillFixture& f, const QString& file)
+QStringList layoutsPrinted(TextBillFixture& f, const QString& file)
 {
     return TextBillFixture::lines(f.printed(file));
 }
@@ -198,7 +198,7 @@ void TstTextBillLayouts::goldenPrints()
     const QByteArray expected = TextBillFixture::golden(golden);
     QVERIFY(!expected.isEmpty());
     const QStringList want = TextBillFixture::lines(expected);
-    const QStringList have = printedLines(f, file);
+    const QStringList have = layoutsPrinted(f, file);
     for (int i = 0; i < qMin(want.size(), have.size()); ++i)
         QCOMPARE(QStringLiteral("%1: ").arg(i + 1) + have.at(i),
                  QStringLiteral("%1: ").arg(i + 1) + want.at(i));
@@ -249,7 +249,7 @@ void TstTextBillLayouts::pagesAcrossABreak()
         f.line(sp, f.product(QStringLiteral("Item %1").arg(i)), 1, nos, 10);
     MsgRecorder msgs;
     QCOMPARE(TextBill::print(kind, sp, code), Outcome::Printed);
-    const QStringList l = printedLines(f, file);
+    const QStringList l = layoutsPrinted(f, file);
     QCOMPARE(l.size(), lines);
     QCOMPARE(l.filter("Page No").size(), pageNumbers);
     QCOMPARE(l.filter(QStringLiteral("Item %1 ").arg(items)).size(), 1);
@@ -289,7 +289,7 @@ void TstTextBillLayouts::serialsKeepEveryDigit()
         f.line(sp, f.product(QStringLiteral("Item %1").arg(i)), 1, nos, 1, {{"SrNo", i}});
     MsgRecorder msgs;
     QCOMPARE(TextBill::print(7, sp, code), Outcome::Printed);
-    const QStringList l = printedLines(f, file);
+    const QStringList l = layoutsPrinted(f, file);
     QVERIFY2(l.filter(hundredth).size() == 1, qPrintable(l.filter("Item 10").join('\n')));
 }
 
@@ -314,7 +314,7 @@ void TstTextBillLayouts::shopBillPaymentKind()
     MsgRecorder msgs;
     // A return prints in this layout as any other kind.
     QCOMPARE(MdlPrint5X6::PrintBill(11, sp), Outcome::Printed);
-    const QStringList l = printedLines(f, "BillNuv.txt");
+    const QStringList l = layoutsPrinted(f, "BillNuv.txt");
     QCOMPARE(l.size(), 36);
     QCOMPARE(l.at(5), u' ' + kind.leftJustified(23, u' ') + "Date:     09-06-2026     ");
 }
@@ -385,7 +385,7 @@ void TstTextBillLayouts::retailTitleAndCounterCustomer()
     f.line(sp, f.product("Tea"), 1, f.unit("KG"), 300);
     MsgRecorder msgs;
     QCOMPARE(MdlRetl5X6::PrintBill(7, sp), Outcome::Printed);
-    const QStringList l = printedLines(f, "Retl5X6.txt");
+    const QStringList l = layoutsPrinted(f, "Retl5X6.txt");
     QCOMPARE(l.at(3), numberLine);
     QCOMPARE(l.at(4), customerLine);
     QCOMPARE(l.size(), 36);
@@ -398,7 +398,7 @@ void TstTextBillLayouts::fullWidthWithoutPartyDetails()
     db::exec(g().cnMaster, "DELETE FROM ActDet");
     MsgRecorder msgs;
     QCOMPARE(mdlBillPrintDb::PrintBill(7, sp), Outcome::Printed);
-    const QStringList l = printedLines(f, "Pur.txt");
+    const QStringList l = layoutsPrinted(f, "Pur.txt");
     // The address lines keep their labels and values; their left halves are blank.
     QCOMPARE(l.at(11), QString(42, u' ') + "Dated" + QString(13, u' ') + ':' + QString(19, u' '));
     QCOMPARE(l.at(12), QString(42, u' ') + "Dispatch Through  : Road" + QString(14, u' '));
@@ -440,7 +440,7 @@ void TstTextBillLayouts::fullWidthKinds()
     f.line(sp, f.product("Tea"), 1, f.unit("KG"), 300, {{"SrNo", 1}});
     MsgRecorder msgs;
     QCOMPARE(mdlBillPrintDb::PrintBill(kind, sp), Outcome::Printed);
-    const QStringList l = printedLines(f, "Pur.txt");
+    const QStringList l = layoutsPrinted(f, "Pur.txt");
     QCOMPARE(l.at(1), QString(kind == 9 ? 23 : 25, u' ') + QChar(14) + title);
     QVERIFY2(l.at(titlesLine).startsWith("  Sr Particulars"), qPrintable(l.at(titlesLine)));
     QCOMPARE(l.at(titlesLine + 2).left(10), QStringLiteral("  1  Tea  "));
@@ -459,7 +459,7 @@ void TstTextBillLayouts::fullWidthLongName()
     f.line(sp, f.product(name), 1, f.unit("KG"), 0, {{"SrNo", 1}});
     MsgRecorder msgs;
     QCOMPARE(mdlBillPrintDb::PrintBill(7, sp), Outcome::Printed);
-    const QStringList l = printedLines(f, "Pur.txt");
+    const QStringList l = layoutsPrinted(f, "Pur.txt");
     const int first = int(l.indexOf(QRegularExpression("  1  abc.*"))); // the whole line matches
     QVERIFY(first > 0);
     QCOMPARE(l.at(first).mid(5, 40), name.left(40));
@@ -488,7 +488,7 @@ void TstTextBillLayouts::fullWidthWordsFooterShowsTheNet()
     f.line(sp, f.product("Tea"), 2, f.unit("KG"), 500, {{"SrNo", 1}});
     MsgRecorder msgs;
     QCOMPARE(mdlBillPrintDb::PrintBill(kind, sp), Outcome::Printed);
-    const QStringList l = printedLines(f, "Pur.txt");
+    const QStringList l = layoutsPrinted(f, "Pur.txt");
     // Gross 1000.00; the net 1050.50 is both the figure and the words.
     QVERIFY(l.contains(QString(37, u' ') + "Total :    2.00Net Amount :" + QString(6, u' ') + "1050.50"));
     QVERIFY(l.contains(
@@ -517,7 +517,7 @@ void TstTextBillLayouts::receiptWithoutItems()
     const qint64 sp = f.document(7, {{"DocNo", 3}});
     MsgRecorder msgs;
     QCOMPARE(ReceiptBill::PrintReceiptBill(7, sp), Outcome::Printed);
-    const QStringList l = printedLines(f, "SalesBill99.txt");
+    const QStringList l = layoutsPrinted(f, "SalesBill99.txt");
     QCOMPARE(l.size(), 20);
     QCOMPARE(l.at(10), QChar(15) + QString(75, u'-'));
     QCOMPARE(l.at(11), QChar(15) + QString(30, u' ') + "ITEMS: 0   Total Qty: 0.00   Total Amt: 0.00");
