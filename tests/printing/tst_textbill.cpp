@@ -328,9 +328,12 @@ void TstTextBill::figuresKeepEveryDigit()
     TextBillFixture f;
     f.margin(7, 0, 0);
     const qint64 party = f.account("Mehta Stores", "CUST");
-    const qint64 sp = f.document(7, {{"Act1Id", party}, {"CNTId", party}});
+    const qint64 sp = f.document(
+        7, {{"Act1Id", party}, {"CNTId", party}, {"DocPref", "NORTH-BRANCH/2026/"}, {"DocNo", 1234}});
     f.line(sp, f.product("Nails"), 1000000, f.unit("NOS"), 12345678.5);
     const QStringList l = textBillPrint8x6(f, sp);
+    // A bill number longer than its 15 columns is printed whole.
+    QVERIFY(l.at(3).startsWith(" Bill No.: NORTH-BRANCH/2026/1234 Date: 15/04/2026"));
     // The 6-wide quantity and the 10-wide rate are printed whole, the columns after them pushed on.
     QCOMPARE(l.at(8), QStringLiteral("   1 Nails") + QString(31, u' ') +
                           "1000000.00 NOS   12345678.50 12345678500000.00");

@@ -63,7 +63,7 @@ QString bill8x6DateIf(const Doc& d, const char* number, const char* date)
 QStringList bill8x6Numbers14(const Sheet& s)
 {
     const Doc& d = s.doc;
-    return {QStringLiteral(" Bill No.: ") + left(15, d.docNumberText()) + QStringLiteral(" Date: ") +
+    return {QStringLiteral(" Bill No.: ") + figureLeft(15, d.docNumberText()) + QStringLiteral(" Date: ") +
                 d.date("DocDate") + QStringLiteral("   ") + kCondensed + QStringLiteral("DC No   : ") +
                 left(15, d.text("DcNo")) + QStringLiteral(" Date: ") + bill8x6DateIf(d, "DcNo", "DcDate"),
             QString(kNormal) + QStringLiteral(" Customer: ") + left(35, s.customer) + kCondensed +
@@ -91,7 +91,7 @@ QStringList bill8x6Heading32(const Sheet& s)
             bill8x6Address32(),
             cityLine(),
             QString(kDoubleWidth) + kCondensed + QStringLiteral(" Bill No.: ") +
-                left(15, s.doc.docNumberText()) + blanks(25) + QStringLiteral(" Date: ") +
+                figureLeft(15, s.doc.docNumberText()) + blanks(25) + QStringLiteral(" Date: ") +
                 s.doc.date("DocDate"),
             kNormal + QStringLiteral(" Customer: ") + left(35, s.customer),
             rule(),
@@ -102,7 +102,7 @@ QStringList bill8x6Heading32(const Sheet& s)
 // The document number and customer of a return, quotation or GRN under a label of that width.
 QStringList bill8x6DocParty(const Sheet& s, const QString& number, const QString& customer)
 {
-    return {number + left(20, s.doc.docNumberText()) + blanks(20) + QStringLiteral("Date: ") +
+    return {number + figureLeft(20, s.doc.docNumberText()) + blanks(20) + QStringLiteral("Date: ") +
                 s.doc.date("DocDate"),
             customer + s.customer};
 }
@@ -147,7 +147,7 @@ QStringList bill8x6BreakStart32(const Sheet& s)
     QStringList l{centre(78, s.title), companyNameLine(), bill8x6Address32(), cityLine()};
     if (s.kind == kInvoice)
         l << QString(kDoubleWidth) + kCondensed + QStringLiteral(" Bill No.: ") +
-                 left(15, s.doc.docNumberText()) + blanks(25) + QStringLiteral(" Date: ") +
+                 figureLeft(15, s.doc.docNumberText()) + blanks(25) + QStringLiteral(" Date: ") +
                  s.doc.date("DocDate")
           << kNormal + QStringLiteral(" Customer: ") + left(35, s.customer);
     else

@@ -72,7 +72,7 @@ QStringList billDiscCompanyAndNumbers(const Sheet& s)
 {
     const Doc& d = s.doc;
     return {companyNameLine(), cityLine(),
-            QStringLiteral(" Bill No.: ") + left(15, d.docNumberText()) + QStringLiteral(" Date: ") +
+            QStringLiteral(" Bill No.: ") + figureLeft(15, d.docNumberText()) + QStringLiteral(" Date: ") +
                 d.date("DocDate") + QStringLiteral("   ") + kCondensed + QStringLiteral("DC No   : ") +
                 left(15, d.text("DcNo")) + QStringLiteral(" Date: ") + billDiscDateIf(d, "DcNo", "DcDate"),
             billDiscCustomerLine(s)};
@@ -156,7 +156,7 @@ QStringList billDiscChallanHeading(const Sheet& s)
     return {centre(78, s.title),
             companyNameLine(),
             cityLine(),
-            QStringLiteral(" DC No.: ") + left(15, d.docNumberText()) + QStringLiteral(" Date: ") +
+            QStringLiteral(" DC No.: ") + figureLeft(15, d.docNumberText()) + QStringLiteral(" Date: ") +
                 d.date("DocDate"),
             billDiscCustomerLine(s),
             rule(),
