@@ -114,6 +114,7 @@ private Q_SLOTS:
     void framesCloseWithTheirForms_data();
     void framesCloseWithTheirForms();
     void windowsOpenInsideTheArea();
+    void keyboardStaysInTheWindowLeftOpen();
     void unbuiltItemsAndTheirMenusDisabled();
     void routedItemsFollowTheirOwnWindow();
     void closeChecksNothing();
@@ -179,6 +180,24 @@ void TstFirstUse::windowsOpenInsideTheArea()
     big->resize(2400, 1600);
     WindowHost::showWindow(big);
     QVERIFY(area.contains(frameOf(big)->geometry()));
+}
+
+// Esc closes the window on top; the keyboard goes on in the window under it, without a click.
+void TstFirstUse::keyboardStaysInTheWindowLeftOpen()
+{
+    openFirstUseCompany();
+    auto w = firstUseWindow();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    MsgRecorder msgs;
+    QWidget* under = chooseItem(*w, "mnuActGrpMst1");
+    QVERIFY(under);
+    QWidget* top = chooseItem(*w, "mnuPrdmst1");
+    QVERIFY(top && top != under);
+    QTRY_VERIFY(top->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(frameCount(*w), 1);
+    QTRY_VERIFY(QApplication::focusWidget() && under->isAncestorOf(QApplication::focusWidget()));
 }
 
 void TstFirstUse::unbuiltItemsAndTheirMenusDisabled()
