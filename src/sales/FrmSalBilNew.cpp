@@ -746,7 +746,7 @@ Documents::Refusal FrmSalBilNew::checkIssue(int row, const Documents::SalesLine&
             if (r == row)
                 continue;
             const Documents::SalesLine other = SalesLineCells::read(*m_rows, r);
-            if (other.prdId == line.prdId)
+            if (line.prdId > 0 && other.prdId == line.prdId)
                 stock.otherRowsQty += other.qty + other.freeQty;
         }
         // A failed look-up has shown its box; its figure counts as 0 and the check goes on.

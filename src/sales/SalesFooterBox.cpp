@@ -370,9 +370,9 @@ void SalesFooterBox::CalcFooterAndNet()
     readInputs(f);
     const QList<Documents::SalesLine> lines = m_lines ? m_lines() : QList<Documents::SalesLine>{};
     if (m_lorry)
-        FooterCalc::calcNetLorry(lines, f);
+        FooterCalc::CalNetLR(lines, f);
     else
-        FooterCalc::calcFooterAndNet(lines, f, m_options, m_roundNet);
+        FooterCalc::CalcFooterAndNet(lines, f, m_options, m_roundNet);
     show(f);
     m_footer = f;
     // What came out of a computation counts as seen, so writing it raises no second one.

@@ -10,6 +10,7 @@
 #include "SalesForms.h"
 #include "SalesGrid.h"
 #include "TestMain.h"
+#include "WindowHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +200,48 @@ private Q_SLOTS:
         QCOMPARE(footer.taxValue, 72.0);
         QCOMPARE(footer.net, 1872.0);
         QCOMPARE(form->lines().size(), 2);
+    }
+
+    // The lorry receipt's charges take the place of the document charges; its net is not rounded
+    // and it keeps no rounding.
+    void lorryReceiptCharges()
+    {
+        salBilCalcSettings(QLatin1Char('0'));
+        MsgRecorder msgs;
+        auto* form = qobject_cast<FrmSalBilNew*>(
+            WindowHost::openForm(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
+                                             .docId = Sales::kLorryReceipt,
+                                             .caption = QStringLiteral("Lorry Receipt"),
+                                             .variant = 8}));
+        QVERIFY(form);
+        QVERIFY(!form->findChild<QWidget*>(QStringLiteral("FrameLR"))->isHidden());
+        QVERIFY(form->findChild<QWidget*>(QStringLiteral("TxtDiscRate"))->isHidden() ||
+                !form->findChild<QWidget*>(QStringLiteral("TxtDiscRate"))->isVisibleTo(form));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        number->setFocus();
+        number->setText(QStringLiteral("5"));
+        Q_EMIT number->editingFinished();
+        QCoreApplication::processEvents();
+        form->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilCalcProduct));
+        form->rows()->setText(0, SalesGrid::kRate, QStringLiteral("1000.00"));
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("1"));
+
+        const auto type = [form](const char* name, const QString& text) {
+            auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(name));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        };
+        type("txtHamaliLR", QStringLiteral("50"));
+        type("txtDoorLR", QStringLiteral("30"));
+        type("txtValSurLR", QStringLiteral("20"));
+        type("txtSTRateLR", QStringLiteral("4.5"));
+        QCOMPARE(salBilCalcText(form, "txtSubTotLR"), QStringLiteral("1100.00"));
+        QCOMPARE(salBilCalcText(form, "txtSTValLR"), QStringLiteral("49.50"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1149.50"));
+        QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
+        QCOMPARE(form->footer().roundOff, 0.0);
+        QCOMPARE(form->footer().lorry.hamali, 50.0);
     }
 };
 
