@@ -38,6 +38,8 @@ void salBilCalcSettings(QChar stockControl)
     res1[4] = QLatin1Char('1');
     res1[7] = stockControl;
     db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    // The company shows the footer tax.
+    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtSTaxRate'"));
     // Ten in stock at the start of the year.
     db::exec(g().cnYear, QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 10)"),
              {kSalBilCalcProduct});
@@ -200,6 +202,7 @@ private Q_SLOTS:
         QCOMPARE(footer.taxValue, 72.0);
         QCOMPARE(footer.net, 1872.0);
         QCOMPARE(form->lines().size(), 2);
+        QVERIFY(taxRate->isVisible());
     }
 
     // The lorry receipt's charges take the place of the document charges; its net is not rounded
