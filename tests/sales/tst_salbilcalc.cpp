@@ -142,6 +142,38 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("800.00"));
     }
 
+    // Enter on an emptied editor: a rate cannot be 0, so the rate stays; a quantity of 0 is taken.
+    void emptiedEditorOnEnter()
+    {
+        salBilCalcSettings(QLatin1Char('1'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("4"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("400.00"));
+
+        const auto emptyAndEnter = [&](int col) {
+            grid->setFocus();
+            grid->setCurrentIndex(form->rows()->index(0, col));
+            QTest::keyClick(grid, Qt::Key_Space); // the editor opens on the cell's text, selected
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+        emptyAndEnter(SalesGrid::kRate);
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kRate), QStringLiteral("100.00"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("400.00"));
+        QVERIFY(grid->currentIndex().column() > SalesGrid::kRate);
+
+        emptyAndEnter(SalesGrid::kQty);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("0"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("0.00"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("0.00"));
+    }
+
     // Stock control 2 asks; No keeps the editor open, Yes takes the quantity.
     void stockControlAsks()
     {
