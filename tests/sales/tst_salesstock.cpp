@@ -21,7 +21,8 @@ void TstSalesStock::savedIssueOfTheDocumentOnly()
     TestDb files;
     QSqlDatabase year = files.make(QStringLiteral("T1_1.sdb"), db::FileKind::Year);
     // Bill 5 issues 8 of product 1 and 2 of product 2 on 10 May; bill 6 issues 3 of product 1.
-    const QString sf1 = QStringLiteral("INSERT INTO SF1 (SF1Id, NewId, OldId, DocId, DocDate) VALUES (?, 1, 1, 7, ?)");
+    const QString sf1 =
+        QStringLiteral("INSERT INTO SF1 (SF1Id, NewId, OldId, DocId, DocDate) VALUES (?, 1, 1, 7, ?)");
     db::exec(year, sf1, {50, QStringLiteral("2024-05-10")});
     db::exec(year, sf1, {60, QStringLiteral("2024-05-10")});
     const QString sf2 = QStringLiteral("INSERT INTO SF2 (SF2Id, SF1Id, PrdId, Qty) VALUES (?, ?, ?, ?)");
@@ -29,8 +30,9 @@ void TstSalesStock::savedIssueOfTheDocumentOnly()
     db::exec(year, sf2, {2, 50, 1, 2.0}); // the free quantity, on a line of its own
     db::exec(year, sf2, {3, 50, 2, 2.0});
     db::exec(year, sf2, {4, 60, 1, 3.0});
-    const QString link = QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) "
-                                        "VALUES (?, 2, ?, ?, ?)");
+    const QString link =
+        QStringLiteral("INSERT INTO MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) "
+                       "VALUES (?, 2, ?, ?, ?)");
     db::exec(year, link, {1, 5, 2, 50});
     db::exec(year, link, {2, 5, 1, 50}); // its accounts voucher, whose key happens to be 50 too
     db::exec(year, link, {3, 6, 2, 60});
