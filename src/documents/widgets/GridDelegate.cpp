@@ -112,6 +112,9 @@ GridDelegate::GridDelegate(QList<GridColumn> columns, QObject* parent)
 
 void GridDelegate::show(const Refusal& refusal)
 {
+    // A quiet refusal keeps the editor open without a box.
+    if (refusal.text.isEmpty())
+        return;
     RefusalBox::show(refusal);
 }
 
@@ -214,11 +217,10 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     const int row = index.row();
     const int col = index.column();
     const bool byEnter = editor->property("entered").toBool();
-    if (!m_writer) {
-        if (column->isNumeric() && column->emptyKeepsCell && typed.trimmed().isEmpty())
-            return;
+    // An emptied number box of such a column keeps the cell; the window still hears of the Enter.
+    const bool keepCell = column->isNumeric() && column->emptyKeepsCell && typed.trimmed().isEmpty();
+    if (!m_writer && !keepCell)
         model->setData(index, CellText::write(*column, typed), Qt::EditRole);
-    }
     // The window hears of it once the view has closed the editor: what it does then (look the
     // text up, ask, rebuild its rows, open a window) cannot pull the editor from under the view.
     later([this, row, col, typed, byEnter] {
@@ -242,6 +244,10 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
+    // A box the check shows (a refusal, a question) takes the focus from the editor; the editor
+    // stays open over its cell meanwhile, instead of being closed and deleted under the check.
+    if (editor && m_checking && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
+        return true;
     if (editor && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->text() == QLatin1String("'"))
@@ -253,16 +259,24 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
             const GridColumn* column = columnOf(index.column());
             const QString typed = gridEditorText(editor);
             if (column) {
+                const QPointer<QWidget> alive(editor);
                 Refusal refusal;
+                m_checking = true;
                 if (const QString problem = CellText::rangeProblem(*column, typed); !problem.isEmpty())
                     refusal = Refusal::info(problem, QStringLiteral("Validation Message"));
                 else if (m_check)
                     refusal = m_check(index.row(), index.column(), typed);
-                if (refusal) {
+                if (refusal)
                     show(refusal);
+                m_checking = false;
+                if (!alive)
+                    return true;
+                if (refusal) {
                     editor->setFocus();
                     return true;
                 }
+                // A question answered Yes has taken the focus too: it goes back before the commit.
+                editor->setFocus();
             }
             editor->setProperty("entered", true);
             Q_EMIT commitData(editor);
