@@ -17,7 +17,8 @@ namespace {
 // "SrNo|Amt|ActId|ActGrpId" per row of a run, in serial order.
 QStringList trialBuildRows(const QSqlDatabase& work, qint64 run)
 {
-    QSqlQuery q = db::exec(work, "SELECT SrNo, Amt, ActId, ActGrpId FROM TBStd WHERE RunId = ? ORDER BY SrNo", {run});
+    QSqlQuery q =
+        db::exec(work, "SELECT SrNo, Amt, ActId, ActGrpId FROM TBStd WHERE RunId = ? ORDER BY SrNo", {run});
     QStringList rows;
     while (q.next())
         rows << QStringLiteral("%1|%2|%3|%4")
@@ -57,18 +58,17 @@ void TstTrialBuild::trialRows_data()
     QTest::addColumn<double>("total");
     // Zeta Stores (SrNo 3) nets to 0 and leaves a gap; the account without a group comes last.
     QTest::newRow("year end") << QDate(2024, 3, 31)
-                              << QStringList{"0|11300.00|1|2",  "1|-300.00|12|4",  "2|8750.00|10|4",
+                              << QStringList{"0|11300.00|1|2",   "1|-300.00|12|4",  "2|8750.00|10|4",
                                              "4|-11500.00|20|6", "5|-1250.00|21|8", "6|-7000.00|13|0"}
                               << 20050.0;
     // The sale of 1 March is not yet in.
     QTest::newRow("end of February") << QDate(2024, 2, 29)
-                                     << QStringList{"0|11300.00|1|2",  "1|-300.00|12|4",  "2|8250.00|10|4",
+                                     << QStringList{"0|11300.00|1|2",   "1|-300.00|12|4",  "2|8250.00|10|4",
                                                     "4|-11000.00|20|6", "5|-1250.00|21|8", "6|-7000.00|13|0"}
                                      << 19550.0;
     // Only the opening balances: Zeta, Anand, Sales and VAT have none.
-    QTest::newRow("before any posting") << QDate(2023, 4, 30)
-                                        << QStringList{"0|2000.00|1|2", "2|5000.00|10|4", "6|-7000.00|13|0"}
-                                        << 7000.0;
+    QTest::newRow("before any posting")
+        << QDate(2023, 4, 30) << QStringList{"0|2000.00|1|2", "2|5000.00|10|4", "6|-7000.00|13|0"} << 7000.0;
 }
 
 void TstTrialBuild::trialRows()
@@ -83,9 +83,11 @@ void TstTrialBuild::trialRows()
     QCOMPARE(s.runId(), run);
     QCOMPARE(trialBuildRows(fx.files.work, run), rows);
     // Debits and credits agree.
-    QCOMPARE(db::scalar(fx.files.work, "SELECT SUM(Amt) FROM TBStd WHERE RunId = ? AND Amt > 0", {run}).toDouble(),
-             total);
-    QCOMPARE(db::scalar(fx.files.work, "SELECT -SUM(Amt) FROM TBStd WHERE RunId = ? AND Amt < 0", {run}).toDouble(),
+    QCOMPARE(
+        db::scalar(fx.files.work, "SELECT SUM(Amt) FROM TBStd WHERE RunId = ? AND Amt > 0", {run}).toDouble(),
+        total);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT -SUM(Amt) FROM TBStd WHERE RunId = ? AND Amt < 0", {run})
+                 .toDouble(),
              total);
 }
 
@@ -147,7 +149,8 @@ void TstTrialBuild::failingBuildLeavesNothing()
     // The write fails on its fourth row, after three were added.
     db::exec(fx.files.work, "CREATE TRIGGER TBStdFails BEFORE INSERT ON TBStd WHEN NEW.ActId = 20 "
                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    QVERIFY_THROWS_EXCEPTION(db::DbError, TrialBuild::buildTrialBalance(s, fx.files, QDate(2024, 3, 31), 1, 2));
+    QVERIFY_THROWS_EXCEPTION(db::DbError,
+                             TrialBuild::buildTrialBalance(s, fx.files, QDate(2024, 3, 31), 1, 2));
     QCOMPARE(trialBuildCount(fx.files.work), 0);
     QCOMPARE(s.runId(), qint64(0));
 }
@@ -164,12 +167,14 @@ void TstTrialBuild::readOrders()
             list << r.grpName + u'/' + r.actName;
         return list;
     };
-    QCOMPARE(names(TrialBuild::Order::GroupThenAccount),
-             (QStringList{"/Opening balance difference", "Cash-in-hand/Cash", "Sundry Debtors/Ramesh Traders",
-                          "Sundry Debtors/Anand Agencies", "Sales Accounts/Sales", "Duties & Taxes/VAT Output"}));
-    QCOMPARE(names(TrialBuild::Order::Serial),
-             (QStringList{"Cash-in-hand/Cash", "Sundry Debtors/Anand Agencies", "Sundry Debtors/Ramesh Traders",
-                          "Sales Accounts/Sales", "Duties & Taxes/VAT Output", "/Opening balance difference"}));
+    QCOMPARE(
+        names(TrialBuild::Order::GroupThenAccount),
+        (QStringList{"/Opening balance difference", "Cash-in-hand/Cash", "Sundry Debtors/Ramesh Traders",
+                     "Sundry Debtors/Anand Agencies", "Sales Accounts/Sales", "Duties & Taxes/VAT Output"}));
+    QCOMPARE(
+        names(TrialBuild::Order::Serial),
+        (QStringList{"Cash-in-hand/Cash", "Sundry Debtors/Anand Agencies", "Sundry Debtors/Ramesh Traders",
+                     "Sales Accounts/Sales", "Duties & Taxes/VAT Output", "/Opening balance difference"}));
 }
 
 void TstTrialBuild::groupLookups()

@@ -46,10 +46,10 @@ QDate drillLastOfMonth(int year, int month)
 
 QList<SummaryRow> groups(const Scope& s, WorkProgress* progress)
 {
-    const QList<DrillNamed> list =
-        drillList(s.masters,
-                  QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
-                  {s.companyId});
+    const QList<DrillNamed> list = drillList(
+        s.masters,
+        QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
+        {s.companyId});
     QList<SummaryRow> rows;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const DrillNamed& grp = list[i];
@@ -60,12 +60,14 @@ QList<SummaryRow> groups(const Scope& s, WorkProgress* progress)
         SummaryRow r;
         r.text = grp.name;
         r.id = grp.id;
-        r.debit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(grp.id, s.yearFrom, s.yearTo, QStringLiteral("DR"),
-                                                              s.year, s.companyId, s.yearId, LibActBal01::DateRange));
-        r.credit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(grp.id, s.yearFrom, s.yearTo, QStringLiteral("CR"),
-                                                               s.year, s.companyId, s.yearId, LibActBal01::DateRange));
-        r.balance = drillPaisa(
-            LibActBal01::GetGroupBalance(grp.id, s.yearTo, QStringLiteral("CL"), s.year, s.companyId, s.yearId));
+        r.debit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(grp.id, s.yearFrom, s.yearTo,
+                                                              QStringLiteral("DR"), s.year, s.companyId,
+                                                              s.yearId, LibActBal01::DateRange));
+        r.credit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(grp.id, s.yearFrom, s.yearTo,
+                                                               QStringLiteral("CR"), s.year, s.companyId,
+                                                               s.yearId, LibActBal01::DateRange));
+        r.balance = drillPaisa(LibActBal01::GetGroupBalance(grp.id, s.yearTo, QStringLiteral("CL"), s.year,
+                                                            s.companyId, s.yearId));
         if (r.debit != 0 || r.credit != 0 || r.balance != 0)
             rows << r;
     }
@@ -76,10 +78,10 @@ QList<SummaryRow> groups(const Scope& s, WorkProgress* progress)
 
 QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progress)
 {
-    const QList<DrillNamed> list =
-        drillList(s.masters,
-                  QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? AND NewId = ? ORDER BY ActName"),
-                  {actGrpId, s.companyId});
+    const QList<DrillNamed> list = drillList(
+        s.masters,
+        QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? AND NewId = ? ORDER BY ActName"),
+        {actGrpId, s.companyId});
     QList<SummaryRow> rows;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const DrillNamed& act = list[i];
@@ -90,12 +92,14 @@ QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progre
         SummaryRow r;
         r.text = act.name;
         r.id = act.id;
-        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(act.id, s.yearFrom, s.yearTo, QStringLiteral("DR"),
-                                                                s.year, s.companyId, s.yearId, LibActBal01::DateRange));
-        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(act.id, s.yearFrom, s.yearTo, QStringLiteral("CR"),
-                                                                 s.year, s.companyId, s.yearId, LibActBal01::DateRange));
-        r.balance = drillPaisa(
-            LibActBal01::GetAccountBalance(act.id, s.yearTo, QStringLiteral("CL"), s.year, s.companyId, s.yearId));
+        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(act.id, s.yearFrom, s.yearTo,
+                                                                QStringLiteral("DR"), s.year, s.companyId,
+                                                                s.yearId, LibActBal01::DateRange));
+        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(act.id, s.yearFrom, s.yearTo,
+                                                                 QStringLiteral("CR"), s.year, s.companyId,
+                                                                 s.yearId, LibActBal01::DateRange));
+        r.balance = drillPaisa(LibActBal01::GetAccountBalance(act.id, s.yearTo, QStringLiteral("CL"), s.year,
+                                                              s.companyId, s.yearId));
         if (r.debit != 0 || r.credit != 0 || r.balance != 0)
             rows << r;
     }
@@ -116,12 +120,12 @@ QList<SummaryRow> months(const Scope& s, qint64 actId)
         r.text = QLocale::c().standaloneMonthName(first.month(), QLocale::LongFormat);
         r.month = first.month();
         r.year = first.year();
-        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(actId, from, from, QStringLiteral("DR"), s.year,
-                                                                s.companyId, s.yearId, LibActBal01::Month));
-        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(actId, from, from, QStringLiteral("CR"), s.year,
-                                                                 s.companyId, s.yearId, LibActBal01::Month));
-        r.balance = drillPaisa(LibActBal01::GetAccountBalance(actId, drillLastOfMonth(r.year, r.month),
-                                                              QStringLiteral("CL"), s.year, s.companyId, s.yearId));
+        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(
+            actId, from, from, QStringLiteral("DR"), s.year, s.companyId, s.yearId, LibActBal01::Month));
+        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(
+            actId, from, from, QStringLiteral("CR"), s.year, s.companyId, s.yearId, LibActBal01::Month));
+        r.balance = drillPaisa(LibActBal01::GetAccountBalance(
+            actId, drillLastOfMonth(r.year, r.month), QStringLiteral("CL"), s.year, s.companyId, s.yearId));
         rows << r;
     }
     return rows;
@@ -136,10 +140,10 @@ QList<SummaryRow> days(const Scope& s, qint64 actId, int month, int year)
     for (int d = 0; d < first.daysInMonth(); ++d) {
         const QDate day = first.addDays(d);
         SummaryRow r;
-        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(actId, day, day, QStringLiteral("DR"), s.year,
-                                                                s.companyId, s.yearId, LibActBal01::DateRange));
-        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(actId, day, day, QStringLiteral("CR"), s.year,
-                                                                 s.companyId, s.yearId, LibActBal01::DateRange));
+        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(
+            actId, day, day, QStringLiteral("DR"), s.year, s.companyId, s.yearId, LibActBal01::DateRange));
+        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(
+            actId, day, day, QStringLiteral("CR"), s.year, s.companyId, s.yearId, LibActBal01::DateRange));
         if (r.debit <= 0 && r.credit <= 0)
             continue;
         r.text = day.toString(QStringLiteral("dd-MMM-yyyy"));
@@ -155,12 +159,14 @@ QList<PostingRow> postings(const Scope& s, qint64 actId, const QDate& day)
 {
     QSqlQuery q = db::exec(
         s.year,
-        QStringLiteral("SELECT File1.File1Id, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
-                       "File1.ActEffect, File2.ActId, File2.ActEffect, File2.Amt, File2.File2Id FROM File1 JOIN "
-                       "File2 ON File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND File1.OldId = ? AND "
-                       "(File1.ActId = ? OR File2.ActId = ?) AND File1.DocDate >= ? AND File1.DocDate < ? "
-                       "ORDER BY File1.DocDate, File1.File1Id, File2.File2Id"),
-        {s.companyId, s.yearId, actId, actId, day.toString(Qt::ISODate), day.addDays(1).toString(Qt::ISODate)});
+        QStringLiteral(
+            "SELECT File1.File1Id, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
+            "File1.ActEffect, File2.ActId, File2.ActEffect, File2.Amt, File2.File2Id FROM File1 JOIN "
+            "File2 ON File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND File1.OldId = ? AND "
+            "(File1.ActId = ? OR File2.ActId = ?) AND File1.DocDate >= ? AND File1.DocDate < ? "
+            "ORDER BY File1.DocDate, File1.File1Id, File2.File2Id"),
+        {s.companyId, s.yearId, actId, actId, day.toString(Qt::ISODate),
+         day.addDays(1).toString(Qt::ISODate)});
     QHash<qint64, QString> names;
     auto nameOf = [&](qint64 id) {
         auto it = names.constFind(id);
@@ -194,12 +200,14 @@ QList<PostingRow> postings(const Scope& s, qint64 actId, const QDate& day)
 
 QString accountName(const QSqlDatabase& masters, qint64 actId)
 {
-    return db::scalar(masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId}).toString();
+    return db::scalar(masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId})
+        .toString();
 }
 
 QString groupName(const QSqlDatabase& masters, qint64 actGrpId)
 {
-    return db::scalar(masters, QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"), {actGrpId})
+    return db::scalar(masters, QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"),
+                      {actGrpId})
         .toString();
 }
 

@@ -67,6 +67,13 @@ RptSchedule::RptSchedule(qint64 lngActGrpId, const QString& caption, QWidget* pa
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &RptSchedule::nameLeft);
 }
 
+RptSchedule::~RptSchedule()
+{
+    // The boxes lose the focus while the window goes; their checks must not run then.
+    txtActCode->disconnect(this);
+    cmbActName->lineEdit()->disconnect(this);
+}
+
 qint64 RptSchedule::chosenGroup() const
 {
     return txtActCode->property("Tag").toLongLong();
@@ -160,7 +167,8 @@ bool RptSchedule::readyToBuild()
 {
     if (chosenGroup() != 0)
         return true;
-    Msg::show(QStringLiteral("Select Account Group."), Msg::Icon::Information, QStringLiteral("Validation Message"));
+    Msg::show(QStringLiteral("Select Account Group."), Msg::Icon::Information,
+              QStringLiteral("Validation Message"));
     if (txtActCode->isVisible())
         txtActCode->setFocus();
     return false;
@@ -173,7 +181,8 @@ QString RptSchedule::scheduleName() const
 
 QString RptSchedule::screenHeading() const
 {
-    return windowTitle() + QStringLiteral(" As on Date : ") + DTPFrDt->date().toString(QStringLiteral("dd-MM-yyyy"));
+    return windowTitle() + QStringLiteral(" As on Date : ") +
+           DTPFrDt->date().toString(QStringLiteral("dd-MM-yyyy"));
 }
 
 bool RptSchedule::withPhones() const

@@ -11,6 +11,7 @@ class RptSchedule : public TrialOptionsWindow
 public:
     // lngActGrpId: the group the caller fixes; 0 lets the user pick.
     explicit RptSchedule(qint64 lngActGrpId = 0, const QString& caption = {}, QWidget* parent = nullptr);
+    ~RptSchedule() override;
 
     // The chosen group (0 none).
     qint64 chosenGroup() const;

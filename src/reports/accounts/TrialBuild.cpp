@@ -63,13 +63,13 @@ QHash<qint64, double> closingBalances(const QSqlDatabase& year, const QDate& asO
                                                "'2' THEN -DocAmt ELSE 0 END) FROM File1 WHERE NewId = ? AND "
                                                "OldId = ? AND DocDate < ? GROUP BY ActId"),
                                 {companyId, yearId, until}));
-    trialAddSums(sums,
-                 db::exec(year,
-                          QStringLiteral("SELECT File2.ActId, SUM(CASE File2.ActEffect WHEN '1' THEN File2.Amt "
-                                         "WHEN '2' THEN -File2.Amt ELSE 0 END) FROM File2 JOIN File1 ON "
-                                         "File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND File1.OldId "
-                                         "= ? AND File1.DocDate < ? GROUP BY File2.ActId"),
-                          {companyId, yearId, until}));
+    trialAddSums(
+        sums, db::exec(year,
+                       QStringLiteral("SELECT File2.ActId, SUM(CASE File2.ActEffect WHEN '1' THEN File2.Amt "
+                                      "WHEN '2' THEN -File2.Amt ELSE 0 END) FROM File2 JOIN File1 ON "
+                                      "File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND File1.OldId "
+                                      "= ? AND File1.DocDate < ? GROUP BY File2.ActId"),
+                       {companyId, yearId, until}));
     for (auto it = sums.begin(); it != sums.end(); ++it)
         *it = Rounding::halfAwayFromZero(*it, 2);
     return sums;
@@ -87,9 +87,9 @@ qint64 trialWriteRun(ReportRuns::Run& run, const QSqlDatabase& work, const QList
     for (const db::Params& r : rowsWithoutRun)
         rows << (db::Params{runId} + r);
     db::Transaction tx(work);
-    db::execBatch(work,
-                  QStringLiteral("INSERT INTO TBStd (RunId, SrNo, Amt, ActId, ActGrpId) VALUES (?, ?, ?, ?, ?)"),
-                  rows);
+    db::execBatch(
+        work, QStringLiteral("INSERT INTO TBStd (RunId, SrNo, Amt, ActId, ActGrpId) VALUES (?, ?, ?, ?, ?)"),
+        rows);
     tx.commit();
     return runId;
 }
@@ -121,8 +121,8 @@ qint64 buildTrialBalance(Session& s, const Files& f, const QDate& asOn, int comp
     return s.m_runId;
 }
 
-qint64 buildSchedule(Session& s, const Files& f, const QDate& asOn, qint64 actGrpId, int companyId, int yearId,
-                     WorkProgress* progress)
+qint64 buildSchedule(Session& s, const Files& f, const QDate& asOn, qint64 actGrpId, int companyId,
+                     int yearId, WorkProgress* progress)
 {
     const QList<TrialAccount> accounts = trialAccounts(f.masters, QStringLiteral("ActGrpId = ?"), {actGrpId});
     if (accounts.isEmpty())
@@ -162,10 +162,10 @@ QList<Row> readRows(const Files& f, qint64 runId, Order order)
         trialNames(f.masters, QStringLiteral("SELECT ActId, ActName FROM ActMst"));
     const QHash<QString, QString> groups =
         trialNames(f.masters, QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst"));
-    QSqlQuery q = db::exec(f.work,
-                           QStringLiteral("SELECT SrNo, Amt, ActId, ActGrpId FROM TBStd WHERE RunId = ? ORDER BY ") +
-                               orderBy,
-                           {runId});
+    QSqlQuery q = db::exec(
+        f.work,
+        QStringLiteral("SELECT SrNo, Amt, ActId, ActGrpId FROM TBStd WHERE RunId = ? ORDER BY ") + orderBy,
+        {runId});
     QList<Row> rows;
     while (q.next()) {
         Row r;
@@ -182,7 +182,8 @@ QList<Row> readRows(const Files& f, qint64 runId, Order order)
 
 qint64 groupOfAccount(const QSqlDatabase& masters, qint64 actId)
 {
-    return db::scalar(masters, QStringLiteral("SELECT ActGrpId FROM ActMst WHERE ActId = ?"), {actId}).toLongLong();
+    return db::scalar(masters, QStringLiteral("SELECT ActGrpId FROM ActMst WHERE ActId = ?"), {actId})
+        .toLongLong();
 }
 
 namespace {
@@ -211,13 +212,15 @@ qint64 groupByName(const QSqlDatabase& masters, int companyId, const QString& na
 
 QString groupName(const QSqlDatabase& masters, qint64 actGrpId)
 {
-    return db::scalar(masters, QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"), {actGrpId})
+    return db::scalar(masters, QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"),
+                      {actGrpId})
         .toString();
 }
 
 QString groupCode(const QSqlDatabase& masters, qint64 actGrpId)
 {
-    return db::scalar(masters, QStringLiteral("SELECT ActGrpCode FROM ActGrpMst WHERE ActGrpId = ?"), {actGrpId})
+    return db::scalar(masters, QStringLiteral("SELECT ActGrpCode FROM ActGrpMst WHERE ActGrpId = ?"),
+                      {actGrpId})
         .toString();
 }
 

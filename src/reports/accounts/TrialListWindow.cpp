@@ -58,7 +58,8 @@ TrialListWindow::TrialListWindow(TrialScreen::Kind kind, const QList<TrialBuild:
     if (!items.isEmpty())
         lvwTotBal->setCurrentItem(items.first());
     // Enter and a double click both choose a line.
-    connect(lvwTotBal, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { lineChosen(item); });
+    connect(lvwTotBal, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { lineChosen(item); });
 
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);

@@ -4,6 +4,7 @@
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
+#include "FrmSchedule.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -14,7 +15,7 @@
 #include "WindowHost.h"
 #include "WorkProgress.h"
 #include "frmTotBal.h"
-#include "FrmSchedule.h"
+#include "mdlDate.h"
 #include "mdlRptFunPrint.h"
 
 #include <QCheckBox>
@@ -51,10 +52,10 @@ void TrialOptionsWindow::setUp(QGridLayout* top)
     DTPFrDt->setObjectName(QStringLiteral("DTPFrDt"));
     DTPFrDt->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     DTPFrDt->setCalendarPopup(true);
-    // Today, kept inside the open year.
+    // Today when it lies in the open year, else the year's last day.
     QDate today = QDate::currentDate();
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid() && (today < g().dtYearFrom || today > g().dtYearTo))
-        today = schedule ? g().dtYearTo : LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, today);
+    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
+        today = mdlDate::DefaultReportDate(today);
     DTPFrDt->setDate(today);
     auto* dateLabel = new QLabel(QStringLiteral("As On Date"), this);
     dateLabel->setBuddy(DTPFrDt);
@@ -188,14 +189,14 @@ void TrialOptionsWindow::accept()
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Building the balances..."), false);
         const TrialBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
-        run = schedule ? TrialBuild::buildSchedule(m_session, files, DTPFrDt->date(), scheduleGroup(), g().intCompId,
-                                                   g().intYearId, &progress)
+        run = schedule ? TrialBuild::buildSchedule(m_session, files, DTPFrDt->date(), scheduleGroup(),
+                                                   g().intCompId, g().intYearId, &progress)
                        : TrialBuild::buildTrialBalance(m_session, files, DTPFrDt->date(), g().intCompId,
                                                        g().intYearId, &progress);
         rows = TrialBuild::readRows(files, run,
-                                    optScreen->isChecked()
-                                        ? (schedule ? TrialBuild::Order::GroupThenSerial : TrialBuild::Order::Serial)
-                                        : TrialBuild::Order::GroupThenAccount);
+                                    optScreen->isChecked() ? (schedule ? TrialBuild::Order::GroupThenSerial
+                                                                       : TrialBuild::Order::Serial)
+                                                           : TrialBuild::Order::GroupThenAccount);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays, and nothing is shown or printed.
         FormErrors::report(e, QStringLiteral("Informative message"),
@@ -221,10 +222,10 @@ void TrialOptionsWindow::accept()
             if (!g().strLocFldr.isEmpty())
                 folder = g().strLocFldr;
         }
-        TrialText::deliver(TrialText::write(rows, textOptions()),
-                           AppPaths::join(folder, schedule ? QStringLiteral("Schedule.txt")
-                                                           : QStringLiteral("TotBal.txt")),
-                           true);
+        TrialText::deliver(
+            TrialText::write(rows, textOptions()),
+            AppPaths::join(folder, schedule ? QStringLiteral("Schedule.txt") : QStringLiteral("TotBal.txt")),
+            true);
     } else if (optFile->isChecked()) {
         TrialText::deliver(TrialText::write(rows, textOptions()),
                            AppPaths::join(AppPaths::programFolder(), txtFileName->text().trimmed()), false);

@@ -56,8 +56,9 @@ public:
     QList<Item> finish()
     {
         Item total;
-        total.texts = {QString(90, u' ') + QStringLiteral("   Total Amount :"), trialScreenAmount(m_debit, "Dr", true),
-                       trialScreenAmount(m_credit, "Cr", true), QString()};
+        total.texts = {QString(90, u' ') + QStringLiteral("   Total Amount :"),
+                       trialScreenAmount(m_debit, "Dr", true), trialScreenAmount(m_credit, "Cr", true),
+                       QString()};
         total.boldText = true;
         total.totalCells = true;
         total.grandTotal = true;

@@ -21,8 +21,8 @@ int widthTwips(int column);
 
 struct Item
 {
-    QStringList texts;     // TrialColumnCount texts; the key "G<group>", "A<account>" or ""
-    bool boldText = false; // the first column in bold
+    QStringList texts;       // TrialColumnCount texts; the key "G<group>", "A<account>" or ""
+    bool boldText = false;   // the first column in bold
     bool totalCells = false; // the debit cell bold blue, the credit cell bold red
     bool grandTotal = false; // the whole line magenta
 };

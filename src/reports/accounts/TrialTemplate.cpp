@@ -21,7 +21,8 @@ Printing::ReportRequest request(qint64 runId, const QDate& asOn, const QString& 
     rq.setFormula(2, QStringLiteral("City"), QString(c.strCompCity + QStringLiteral(" - ") + c.strCompPin));
     rq.setFormula(3, QStringLiteral("OnDate"), asOn.toString(QStringLiteral("dd/MM/yyyy")));
     if (schedule) {
-        rq.setFormula(4, QStringLiteral("RptHdng"), QString(QStringLiteral("Scedule of ") + scheduleOf + u' '));
+        rq.setFormula(4, QStringLiteral("RptHdng"),
+                      QString(QStringLiteral("Scedule of ") + scheduleOf + u' '));
         rq.setFormula(5, QStringLiteral("FrmCall"), QStringLiteral("2"));
     }
     rq.setDataFile(0, c.strWorkDb);

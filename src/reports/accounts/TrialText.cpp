@@ -120,7 +120,8 @@ private:
     QString columnTitles() const
     {
         return QString(3, u' ') + AlignText(45, QStringLiteral("Particulars"), 0) +
-               AlignText(15, QStringLiteral("Debit Balance"), 1) + AlignText(15, QStringLiteral("Credit Balance"), 1);
+               AlignText(15, QStringLiteral("Debit Balance"), 1) +
+               AlignText(15, QStringLiteral("Credit Balance"), 1);
     }
 
     void firstHeading()
@@ -131,16 +132,16 @@ private:
         line(AlignText(80, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
         line(AlignText(80,
                        c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-                           QStringLiteral(", ") + c.strCompPhone2,
+                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
+                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
                        2));
         line(QString());
         if (m_o.scheduleOf.isEmpty())
-            line(QString(kTrialDoubleWidth) + kTrialCondensedOn + QStringLiteral("  Trial Balance As on Date :") +
-                 dateText());
+            line(QString(kTrialDoubleWidth) + kTrialCondensedOn +
+                 QStringLiteral("  Trial Balance As on Date :") + dateText());
         else
-            line(QString(kTrialDoubleWidth) + kTrialCondensedOn + QStringLiteral("  Schedule of ") + m_o.scheduleOf +
-                 QStringLiteral(" As on Date :") + dateText());
+            line(QString(kTrialDoubleWidth) + kTrialCondensedOn + QStringLiteral("  Schedule of ") +
+                 m_o.scheduleOf + QStringLiteral(" As on Date :") + dateText());
         line(kTrialCondensedOff + QString(80, u'-'));
         line(columnTitles());
         line(QString(80, u'-'));
@@ -167,7 +168,8 @@ private:
         if (m_o.scheduleOf.isEmpty())
             line(QStringLiteral("  Trial Balance As On Date :") + dateText());
         else
-            line(QStringLiteral("  Schedule of ") + m_o.scheduleOf + QStringLiteral(" As On Date :") + dateText());
+            line(QStringLiteral("  Schedule of ") + m_o.scheduleOf + QStringLiteral(" As On Date :") +
+                 dateText());
         line(kTrialCondensedOff + QString(80, u'-'));
         line(columnTitles());
         line(QString(80, u'-'));

@@ -28,9 +28,9 @@ QString tallyMoney(qint64 paise)
 
 QStringList headers()
 {
-    return {QStringLiteral("Date"),      QStringLiteral("Doc No"),    QStringLiteral("Type"),
+    return {QStringLiteral("Date"),        QStringLiteral("Doc No"),    QStringLiteral("Type"),
             QStringLiteral("Particulars"), QStringLiteral("File1.Amt"), QStringLiteral("File2.Amt"),
-            QStringLiteral("Remark"),    QStringLiteral("TrnId"),     QStringLiteral("Diff Amt")};
+            QStringLiteral("Remark"),      QStringLiteral("TrnId"),     QStringLiteral("Diff Amt")};
 }
 
 int widthTwips(int column)
@@ -50,12 +50,13 @@ QList<Line> check(const QSqlDatabase& year, const QSqlDatabase& masters, int com
     // The net of every voucher's lines in one pass: a line on the header's own side lowers it.
     QHash<qint64, double> nets;
     {
-        QSqlQuery q = db::exec(year,
-                               QStringLiteral("SELECT File1.File1Id, SUM(CASE WHEN trim(File2.ActEffect) = "
-                                              "trim(File1.ActEffect) THEN -File2.Amt ELSE File2.Amt END) FROM File1 "
-                                              "JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND "
-                                              "File1.OldId = ? GROUP BY File1.File1Id"),
-                               {companyId, yearId});
+        QSqlQuery q =
+            db::exec(year,
+                     QStringLiteral("SELECT File1.File1Id, SUM(CASE WHEN trim(File2.ActEffect) = "
+                                    "trim(File1.ActEffect) THEN -File2.Amt ELSE File2.Amt END) FROM File1 "
+                                    "JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND "
+                                    "File1.OldId = ? GROUP BY File1.File1Id"),
+                     {companyId, yearId});
         while (q.next())
             nets.insert(q.value(0).toLongLong(), q.value(1).toDouble());
     }
@@ -65,13 +66,15 @@ QList<Line> check(const QSqlDatabase& year, const QSqlDatabase& masters, int com
         while (q.next())
             names.insert(q.value(0).toLongLong(), q.value(1).toString());
     }
-    const int count = db::scalar(year, QStringLiteral("SELECT COUNT(File1Id) FROM File1 WHERE NewId = ? AND OldId = ?"),
-                                 {companyId, yearId})
-                          .toInt();
-    QSqlQuery q = db::exec(year,
-                           QStringLiteral("SELECT File1Id, DocDate, DocPref, DocNo, DocId, ActId, DocAmt FROM File1 "
-                                          "WHERE NewId = ? AND OldId = ? ORDER BY DocDate, File1Id"),
-                           {companyId, yearId});
+    const int count =
+        db::scalar(year, QStringLiteral("SELECT COUNT(File1Id) FROM File1 WHERE NewId = ? AND OldId = ?"),
+                   {companyId, yearId})
+            .toInt();
+    QSqlQuery q =
+        db::exec(year,
+                 QStringLiteral("SELECT File1Id, DocDate, DocPref, DocNo, DocId, ActId, DocAmt FROM File1 "
+                                "WHERE NewId = ? AND OldId = ? ORDER BY DocDate, File1Id"),
+                 {companyId, yearId});
     QList<Line> lines;
     qint64 totalDoc = 0, totalNet = 0, totalDiff = 0;
     while (q.next()) {

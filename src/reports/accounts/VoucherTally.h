@@ -14,8 +14,18 @@ class WorkProgress;
 
 namespace VoucherTally {
 
-enum TallyColumn { ColDate, ColDocNo, ColType, ColParticulars, ColFile1, ColFile2, ColRemark, ColTrnId, ColDiff,
-                   TallyColumnCount };
+enum TallyColumn {
+    ColDate,
+    ColDocNo,
+    ColType,
+    ColParticulars,
+    ColFile1,
+    ColFile2,
+    ColRemark,
+    ColTrnId,
+    ColDiff,
+    TallyColumnCount
+};
 
 QStringList headers();
 int widthTwips(int column);
@@ -23,12 +33,12 @@ bool rightAligned(int column);
 
 struct Line
 {
-    QStringList texts;    // TallyColumnCount texts
-    bool marked = false;  // the File2 amount shown in red
-    bool total = false;   // the closing total line, bold
+    QStringList texts;   // TallyColumnCount texts
+    bool marked = false; // the File2 amount shown in red
+    bool total = false;  // the closing total line, bold
     qint64 file1Id = 0;
     double docAmt = 0;
-    double net = 0;       // lines on the header's other side added, on its own side subtracted
+    double net = 0; // lines on the header's other side added, on its own side subtracted
 };
 
 // Vouchers of the company and year by date, then the total line.

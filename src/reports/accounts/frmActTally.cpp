@@ -158,8 +158,8 @@ QTreeWidget* frmActTally::makeList(const QString& name, const QStringList& heade
 
 AccountsDrill::Scope frmActTally::scope() const
 {
-    return AccountsDrill::Scope{g().cnYear, g().cnMaster, g().intCompId, g().intYearId, g().dtYearFrom,
-                                g().dtYearTo};
+    return AccountsDrill::Scope{g().cnYear,    g().cnMaster,   g().intCompId,
+                                g().intYearId, g().dtYearFrom, g().dtYearTo};
 }
 
 QTreeWidget* frmActTally::currentList() const
@@ -179,7 +179,8 @@ namespace {
 
 frmActTally* tallyWindow()
 {
-    return qobject_cast<frmActTally*>(WindowHost::openForm(FormRequest{.formName = QStringLiteral("frmActTally")}));
+    return qobject_cast<frmActTally*>(
+        WindowHost::openForm(FormRequest{.formName = QStringLiteral("frmActTally")}));
 }
 
 } // namespace
@@ -241,9 +242,9 @@ void frmActTally::showGroups()
     for (QLabel* l : {lblGrp, lblAct, lblMonth, lblDay})
         l->clear();
     lwActGrp->setProperty("PrintTitle", QString(QStringLiteral("Accounts groups wise summary report. ") +
-                                            g().dtYearFrom.toString(QStringLiteral("dd-MM-yyyy")) +
-                                            QStringLiteral(" to ") +
-                                            g().dtYearTo.toString(QStringLiteral("dd-MM-yyyy")) + u'~'));
+                                                g().dtYearFrom.toString(QStringLiteral("dd-MM-yyyy")) +
+                                                QStringLiteral(" to ") +
+                                                g().dtYearTo.toString(QStringLiteral("dd-MM-yyyy")) + u'~'));
     lwActGrp->clear();
     QList<AccountsDrill::SummaryRow> rows;
     try {
@@ -298,7 +299,8 @@ void frmActTally::showMonths()
     lblAct->setText(m_accountName);
     lblMonth->clear();
     lblDay->clear();
-    lwYear->setProperty("PrintTitle", QString(QStringLiteral("Monthly accounts summary of ") + m_accountName + u'~'));
+    lwYear->setProperty("PrintTitle",
+                        QString(QStringLiteral("Monthly accounts summary of ") + m_accountName + u'~'));
     lwYear->clear();
     QList<double> values;
     QStringList labels;
@@ -320,7 +322,7 @@ void frmActTally::showDays(QTreeWidgetItem* month)
     lblMonth->setText(month->text(0));
     lblDay->clear();
     lwMonth->setProperty("PrintTitle", QString(QStringLiteral("Daily accounts summary of ") + month->text(0) +
-                                           QStringLiteral(" for ") + m_accountName + u'~'));
+                                               QStringLiteral(" for ") + m_accountName + u'~'));
     lwMonth->clear();
     QList<AccountsDrill::SummaryRow> rows;
     try {
@@ -338,8 +340,8 @@ void frmActTally::showPostings(QTreeWidgetItem* day)
 {
     const QDate date = QDate::fromString(day->text(kTallyIdColumn), Qt::ISODate);
     lblDay->setText(day->text(0));
-    lwDay->setProperty("PrintTitle", QString(QStringLiteral("Transactions of ") + day->text(0) + QStringLiteral(" for ") +
-                                         m_accountName + u'~'));
+    lwDay->setProperty("PrintTitle", QString(QStringLiteral("Transactions of ") + day->text(0) +
+                                             QStringLiteral(" for ") + m_accountName + u'~'));
     lwDay->clear();
     QList<AccountsDrill::PostingRow> rows;
     try {
@@ -349,11 +351,11 @@ void frmActTally::showPostings(QTreeWidgetItem* day)
     }
     for (const AccountsDrill::PostingRow& r : rows) {
         // The side without an amount shows 0.
-        auto* item = new QTreeWidgetItem(QStringList{
-            r.date.toString(QStringLiteral("dd-MMM-yyyy")), r.docNo, r.type, r.account,
-            r.debit != 0 ? AccountsDrill::amountText(r.debit) : QStringLiteral("0"),
-            r.credit != 0 ? AccountsDrill::amountText(r.credit) : QStringLiteral("0"), QString::number(r.file1Id),
-            QString::number(r.file2Id), QString::number(r.docId)});
+        auto* item = new QTreeWidgetItem(
+            QStringList{r.date.toString(QStringLiteral("dd-MMM-yyyy")), r.docNo, r.type, r.account,
+                        r.debit != 0 ? AccountsDrill::amountText(r.debit) : QStringLiteral("0"),
+                        r.credit != 0 ? AccountsDrill::amountText(r.credit) : QStringLiteral("0"),
+                        QString::number(r.file1Id), QString::number(r.file2Id), QString::number(r.docId)});
         for (int c = 1; c <= 5; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         lwDay->addTopLevelItem(item);
