@@ -38,11 +38,13 @@ void BenchTrial::initTestCase()
     for (int i = 1; i <= 100000; ++i) {
         for (int k = 0; k < 4; ++k) {
             const double amt = 10 + (i + k) % 13;
-            lines << db::Params{++id, i, 1000 + (i + 7 * k) % 500, "1", amt} << db::Params{++id, i, 20, "2", amt};
+            lines << db::Params{++id, i, 1000 + (i + 7 * k) % 500, "1", amt}
+                  << db::Params{++id, i, 20, "2", amt};
         }
     }
     db::Transaction tx(m_files.year);
-    db::execBatch(m_files.year, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
+    db::execBatch(m_files.year,
+                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
                   lines);
     tx.commit();
     db::exec(m_files.year, "analyze");
@@ -60,10 +62,11 @@ void BenchTrial::trialBalance()
     for (int round = 0; round < 3; ++round) {
         QElapsedTimer plain;
         plain.start();
-        QSqlQuery q = db::exec(m_files.year,
-                               "SELECT File2.ActId, SUM(CASE File2.ActEffect WHEN '1' THEN File2.Amt ELSE -File2.Amt "
-                               "END) FROM File2 JOIN File1 ON File1.File1Id = File2.File1Id WHERE File1.NewId = 1 AND "
-                               "File1.OldId = 2 AND File1.DocDate < '2024-04-01' GROUP BY File2.ActId");
+        QSqlQuery q =
+            db::exec(m_files.year,
+                     "SELECT File2.ActId, SUM(CASE File2.ActEffect WHEN '1' THEN File2.Amt ELSE -File2.Amt "
+                     "END) FROM File2 JOIN File1 ON File1.File1Id = File2.File1Id WHERE File1.NewId = 1 AND "
+                     "File1.OldId = 2 AND File1.DocDate < '2024-04-01' GROUP BY File2.ActId");
         groups = 0;
         while (q.next())
             ++groups;
@@ -87,8 +90,8 @@ void BenchTrial::trialBalance()
         db::scalar(m_files.work, "SELECT Amt FROM TBStd WHERE RunId = ? AND ActId = 1234", {run}).toDouble();
     QVERIFY(qAbs(party - LibActBal01::GetAccountBalance(1234, asOn, "CL", m_files.year, 1, 2)) < 0.005);
     QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM TBStd WHERE RunId = ?", {run}).toInt(), 502);
-    qInfo("trial balance of 1,000,000 lines: build %lld ms, plain GROUP BY %lld ms, ratio %.2f", buildMs, plainMs,
-          plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0);
+    qInfo("trial balance of 1,000,000 lines: build %lld ms, plain GROUP BY %lld ms, ratio %.2f", buildMs,
+          plainMs, plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchTrial)

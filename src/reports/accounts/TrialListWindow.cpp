@@ -26,6 +26,8 @@ TrialListWindow::TrialListWindow(TrialScreen::Kind kind, const QList<TrialBuild:
     lvwTotBal->setAllColumnsShowFocus(true);
     lvwTotBal->setSelectionMode(QAbstractItemView::SingleSelection);
     lvwTotBal->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The grand total line leads its caption with blanks; a narrow column keeps the caption.
+    lvwTotBal->setTextElideMode(Qt::ElideLeft);
     lvwTotBal->setHeaderLabels(TrialScreen::headers(kind));
     const double pixelsPerTwip = logicalDpiX() / 1440.0;
     for (int c = 0; c < TrialScreen::TrialColumnCount; ++c) {

@@ -97,6 +97,7 @@ frmActTally::frmActTally(QWidget* parent) : QWidget(parent)
         m_lists->addWidget(l);
 
     chrt = new MonthBars(this);
+    chrt->setMaximumWidth(280);
     chrt->hide();
     PicMsg = new QLabel(this);
     PicMsg->setObjectName(QStringLiteral("PicMsg"));
@@ -115,8 +116,8 @@ frmActTally::frmActTally(QWidget* parent) : QWidget(parent)
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     auto* middle = new QHBoxLayout;
-    middle->addWidget(m_lists, 3);
-    middle->addWidget(chrt, 2);
+    middle->addWidget(m_lists, 4);
+    middle->addWidget(chrt, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(frMode);
     bottom->addStretch(1);
