@@ -4,6 +4,8 @@
 #include "rptLedger.h"
 
 #include "FrmTallyActAmt.h"
+#include "RptBS.h"
+#include "RptPNL.h"
 #include "RptSchedule.h"
 #include "frmActTally.h"
 #include "rptTotBal.h"
@@ -30,6 +32,9 @@ void registerForms()
     });
     FormRegistry::add(QStringLiteral("FrmTallyActAmt"),
                       [](const FormRequest&) -> QWidget* { return new FrmTallyActAmt; });
+    // The final statements.
+    FormRegistry::add(QStringLiteral("RptPNL"), [](const FormRequest&) -> QWidget* { return new RptPNL; });
+    FormRegistry::add(QStringLiteral("RptBS"), [](const FormRequest&) -> QWidget* { return new RptBS; });
 }
 
 } // namespace ReportForms

@@ -7,5 +7,6 @@ class FrmPNL : public StatementListWindow
 {
     Q_OBJECT
 public:
-    FrmPNL(const QList<StatementBuild::Row>& rows, const QDate& from, const QDate& to, QWidget* parent = nullptr);
+    FrmPNL(const QList<StatementBuild::Row>& rows, const QDate& from, const QDate& to,
+           QWidget* parent = nullptr);
 };

@@ -33,13 +33,14 @@ struct StatementAccount
 QList<StatementAccount> statementAccounts(const QSqlDatabase& masters, const QString& where)
 {
     // The condition comes from the code; it names types, never typed text.
-    QSqlQuery q = db::exec(masters,
-                           QStringLiteral("SELECT ActMst.ActId, ActMst.ActName, ActMst.ActGrpId, ActGrpMst.ActGrpName "
-                                          "FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ") +
-                               where + QStringLiteral(" ORDER BY ActMst.ActGrpId, ActMst.ActName, ActMst.ActId"));
+    QSqlQuery q = db::exec(
+        masters, QStringLiteral("SELECT ActMst.ActId, ActMst.ActName, ActMst.ActGrpId, ActGrpMst.ActGrpName "
+                                "FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ") +
+                     where + QStringLiteral(" ORDER BY ActMst.ActGrpId, ActMst.ActName, ActMst.ActId"));
     QList<StatementAccount> list;
     while (q.next())
-        list.append({q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString()});
+        list.append(
+            {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toLongLong(), q.value(3).toString()});
     return list;
 }
 
@@ -54,7 +55,8 @@ struct StatementGroup
     double total() const { return double(totalPaise) / 100; }
 };
 
-QList<StatementGroup> statementGroups(const QList<StatementAccount>& accounts, const QHash<qint64, double>& amounts)
+QList<StatementGroup> statementGroups(const QList<StatementAccount>& accounts,
+                                      const QHash<qint64, double>& amounts)
 {
     QList<StatementGroup> groups;
     for (const StatementAccount& a : accounts) {
@@ -81,22 +83,25 @@ QHash<qint64, double> periodAmounts(const QSqlDatabase& year, const Period& p)
     const QString until = LookupSql::dayAfter(p.to);
     QHash<qint64, double> sums;
     if (p.from == p.yearFrom)
-        statementAddSums(sums, db::exec(year,
-                                        QStringLiteral("SELECT ActId, SUM(OpAmt) FROM OpBal WHERE NewId = ? AND "
-                                                       "OldId = ? GROUP BY ActId"),
-                                        {p.companyId, p.yearId}));
-    statementAddSums(sums, db::exec(year,
-                                    QStringLiteral("SELECT ActId, SUM(CASE ActEffect WHEN '1' THEN DocAmt WHEN '2' "
-                                                   "THEN -DocAmt ELSE 0 END) FROM File1 WHERE NewId = ? AND OldId = ? "
-                                                   "AND DocDate >= ? AND DocDate < ? GROUP BY ActId"),
-                                    {p.companyId, p.yearId, from, until}));
-    statementAddSums(sums, db::exec(year,
-                                    QStringLiteral("SELECT File2.ActId, SUM(CASE File2.ActEffect WHEN '1' THEN "
-                                                   "File2.Amt WHEN '2' THEN -File2.Amt ELSE 0 END) FROM File2 JOIN "
-                                                   "File1 ON File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND "
-                                                   "File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate < ? "
-                                                   "GROUP BY File2.ActId"),
-                                    {p.companyId, p.yearId, from, until}));
+        statementAddSums(sums,
+                         db::exec(year,
+                                  QStringLiteral("SELECT ActId, SUM(OpAmt) FROM OpBal WHERE NewId = ? AND "
+                                                 "OldId = ? GROUP BY ActId"),
+                                  {p.companyId, p.yearId}));
+    statementAddSums(
+        sums, db::exec(year,
+                       QStringLiteral("SELECT ActId, SUM(CASE ActEffect WHEN '1' THEN DocAmt WHEN '2' "
+                                      "THEN -DocAmt ELSE 0 END) FROM File1 WHERE NewId = ? AND OldId = ? "
+                                      "AND DocDate >= ? AND DocDate < ? GROUP BY ActId"),
+                       {p.companyId, p.yearId, from, until}));
+    statementAddSums(
+        sums, db::exec(year,
+                       QStringLiteral("SELECT File2.ActId, SUM(CASE File2.ActEffect WHEN '1' THEN "
+                                      "File2.Amt WHEN '2' THEN -File2.Amt ELSE 0 END) FROM File2 JOIN "
+                                      "File1 ON File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND "
+                                      "File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate < ? "
+                                      "GROUP BY File2.ActId"),
+                       {p.companyId, p.yearId, from, until}));
     for (auto it = sums.begin(); it != sums.end(); ++it)
         *it = Rounding::halfAwayFromZero(*it, 2);
     return sums;
@@ -108,8 +113,8 @@ const QString kPurchases = QStringLiteral("ActGrpMst.ActGrpType = 'PURC'");
 const QString kDirectExpenses =
     QStringLiteral("ActGrpMst.ActGrpType = 'EXPN' AND substr(coalesce(ActGrpMst.ActGrpExt, ''), 1, 1) = '1'");
 const QString kSales = QStringLiteral("ActGrpMst.ActGrpType = 'SALE'");
-const QString kIndirectExpenses =
-    QStringLiteral("ActGrpMst.ActGrpType = 'EXPN' AND substr(coalesce(ActGrpMst.ActGrpExt, ''), 1, 1) <> '1'");
+const QString kIndirectExpenses = QStringLiteral(
+    "ActGrpMst.ActGrpType = 'EXPN' AND substr(coalesce(ActGrpMst.ActGrpExt, ''), 1, 1) <> '1'");
 const QString kIncomes = QStringLiteral("ActGrpMst.ActGrpType = 'INCO'");
 
 // The rows of a profit and loss run as they are laid: the left side appends rows; the right side
@@ -274,8 +279,9 @@ QString numberText(double value)
 
 QString noCapitalAccountText()
 {
-    return QStringLiteral("Please create capital account.\nThere is no any capital account. The balance sheet may "
-                          "not tally.");
+    return QStringLiteral(
+        "Please create capital account.\nThere is no any capital account. The balance sheet may "
+        "not tally.");
 }
 
 BalanceSheet balanceSheet(const Files& f, const Period& p, double openingStock, double closingStock,
@@ -287,8 +293,9 @@ BalanceSheet balanceSheet(const Files& f, const Period& p, double openingStock, 
     sheet.result = yearResult(f, year, openingStock, closingStock);
     const double r = sheet.result;
     const QHash<qint64, double> balances = TrialBuild::closingBalances(f.year, p.to, p.companyId, p.yearId);
-    const QString notFixed =
-        QStringLiteral(" AND ActMst.ActId NOT IN (%1, %2)").arg(kOpeningDifferenceAccount).arg(kOpeningStockAccount);
+    const QString notFixed = QStringLiteral(" AND ActMst.ActId NOT IN (%1, %2)")
+                                 .arg(kOpeningDifferenceAccount)
+                                 .arg(kOpeningStockAccount);
     SheetLayout out;
 
     auto detail = [&](const StatementGroup& g, bool left) {
@@ -314,8 +321,9 @@ BalanceSheet balanceSheet(const Files& f, const Period& p, double openingStock, 
 
     statementStep(progress, 1, 2);
     const QList<StatementAccount> capitalAccounts = statementAccounts(
-        f.masters, QStringLiteral("ActGrpMst.ActGrpType = 'LIAB' AND ActGrpMst.ActGrpId = %1").arg(kCapitalGroup) +
-                       notFixed);
+        f.masters,
+        QStringLiteral("ActGrpMst.ActGrpType = 'LIAB' AND ActGrpMst.ActGrpId = %1").arg(kCapitalGroup) +
+            notFixed);
     sheet.capitalAccountMissing = capitalAccounts.isEmpty();
     bool resultPlaced = false;
     for (const StatementGroup& g : statementGroups(capitalAccounts, balances)) {
@@ -330,16 +338,18 @@ BalanceSheet balanceSheet(const Files& f, const Period& p, double openingStock, 
             if (bal == 0)
                 continue;
             const double share =
-                db::scalar(f.masters, QStringLiteral("SELECT CapShare FROM ActExt WHERE ActId = ?"), {a.actId})
+                db::scalar(f.masters, QStringLiteral("SELECT CapShare FROM ActExt WHERE ActId = ?"),
+                           {a.actId})
                     .toDouble();
             const double part = Rounding::halfAwayFromZero(r * share / 100, 2);
             const double capital = Rounding::halfAwayFromZero(-(bal - part), 2);
             out.left(Side{a.actName + QStringLiteral(" 's Capital"), capital, g.grpId, a.actId});
-            out.left(Side{QStringLiteral("Balance = ") + LibFun03::FormatDrCr(bal), std::nullopt, g.grpId, a.actId});
-            out.left(Side{r >= 0 ? QStringLiteral("Add profit ") + numberText(share) + QStringLiteral("% = ") +
-                                       numberText(part)
-                                 : QStringLiteral("Deduct loss ") + numberText(share) + QStringLiteral("% =") +
-                                       numberText(part),
+            out.left(Side{QStringLiteral("Balance = ") + LibFun03::FormatDrCr(bal), std::nullopt, g.grpId,
+                          a.actId});
+            out.left(Side{r >= 0 ? QStringLiteral("Add profit ") + numberText(share) +
+                                       QStringLiteral("% = ") + numberText(part)
+                                 : QStringLiteral("Deduct loss ") + numberText(share) +
+                                       QStringLiteral("% =") + numberText(part),
                           std::nullopt, g.grpId, a.actId});
             sheet.capital.append({a.actId, capital});
         }
@@ -357,11 +367,11 @@ BalanceSheet balanceSheet(const Files& f, const Period& p, double openingStock, 
         byItsSide(g);
     statementStep(progress, 2, 2);
     // Every other group that is not part of the profit and loss account goes by its side.
-    for (const StatementGroup& g :
-         statementGroups(statementAccounts(f.masters, QStringLiteral("coalesce(ActGrpMst.ActGrpType, '') NOT IN "
-                                                                     "('PURC', 'SALE', 'EXPN', 'INCO', 'LIAB')") +
-                                                          notFixed),
-                         balances))
+    for (const StatementGroup& g : statementGroups(
+             statementAccounts(f.masters, QStringLiteral("coalesce(ActGrpMst.ActGrpType, '') NOT IN "
+                                                         "('PURC', 'SALE', 'EXPN', 'INCO', 'LIAB')") +
+                                              notFixed),
+             balances))
         byItsSide(g);
     out.appendRight(Side{QStringLiteral("Closing stock value."), closingStock, 0, 0});
     const double difference = balances.value(kOpeningDifferenceAccount);
@@ -421,11 +431,13 @@ qint64 writeRun(Session& s, const QSqlDatabase& work, const QList<Row>& rows)
     for (const SectionDiff& d : sectionDiffs(rows))
         diffs << db::Params{runId, d.sec, d.preDiff};
     db::Transaction tx(work);
-    db::execBatch(work,
-                  QStringLiteral("INSERT INTO PLStd (RunId, SrNo, Sec, Part1, Val1, GrpId1, ActId1, Part2, Val2, "
-                                 "GrpId2, ActId2, ext) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  out);
-    db::execBatch(work, QStringLiteral("INSERT INTO PLStdDiff (RunId, Sec, PreDiff) VALUES (?, ?, ?)"), diffs);
+    db::execBatch(
+        work,
+        QStringLiteral("INSERT INTO PLStd (RunId, SrNo, Sec, Part1, Val1, GrpId1, ActId1, Part2, Val2, "
+                       "GrpId2, ActId2, ext) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        out);
+    db::execBatch(work, QStringLiteral("INSERT INTO PLStdDiff (RunId, Sec, PreDiff) VALUES (?, ?, ?)"),
+                  diffs);
     tx.commit();
     s.m_runId = runId;
     return runId;
@@ -433,10 +445,11 @@ qint64 writeRun(Session& s, const QSqlDatabase& work, const QList<Row>& rows)
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q = db::exec(work,
-                           QStringLiteral("SELECT SrNo, Sec, Part1, Val1, GrpId1, ActId1, Part2, Val2, GrpId2, ActId2 "
-                                          "FROM PLStd WHERE RunId = ? ORDER BY SrNo, Sec"),
-                           {runId});
+    QSqlQuery q =
+        db::exec(work,
+                 QStringLiteral("SELECT SrNo, Sec, Part1, Val1, GrpId1, ActId1, Part2, Val2, GrpId2, ActId2 "
+                                "FROM PLStd WHERE RunId = ? ORDER BY SrNo, Sec"),
+                 {runId});
     QList<Row> rows;
     while (q.next()) {
         Row r;
@@ -455,10 +468,11 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
 
 StockValues loadStockValues(const QSqlDatabase& settings, int companyId, int yearId)
 {
-    QSqlQuery q = db::exec(settings,
-                           QStringLiteral("SELECT OpStkVal, ClStkVal FROM StkSet WHERE NewId = ? AND OldId = ? "
-                                          "ORDER BY StkSetId LIMIT 1"),
-                           {companyId, yearId});
+    QSqlQuery q =
+        db::exec(settings,
+                 QStringLiteral("SELECT OpStkVal, ClStkVal FROM StkSet WHERE NewId = ? AND OldId = ? "
+                                "ORDER BY StkSetId LIMIT 1"),
+                 {companyId, yearId});
     StockValues v;
     if (q.next()) {
         v.opening = q.value(0).toDouble();
@@ -472,16 +486,20 @@ qint64 saveStockValues(const QSqlDatabase& settings, int companyId, int yearId, 
 {
     db::Transaction tx(settings);
     qint64 id = db::scalar(settings,
-                           QStringLiteral("SELECT StkSetId FROM StkSet WHERE NewId = ? AND OldId = ? ORDER BY StkSetId "
-                                          "LIMIT 1"),
+                           QStringLiteral(
+                               "SELECT StkSetId FROM StkSet WHERE NewId = ? AND OldId = ? ORDER BY StkSetId "
+                               "LIMIT 1"),
                            {companyId, yearId})
                     .toLongLong();
     if (id == 0) {
-        id = db::scalar(settings, QStringLiteral("SELECT coalesce(MAX(StkSetId), 0) + 1 FROM StkSet")).toLongLong();
+        id = db::scalar(settings, QStringLiteral("SELECT coalesce(MAX(StkSetId), 0) + 1 FROM StkSet"))
+                 .toLongLong();
         db::exec(settings, QStringLiteral("INSERT INTO StkSet (StkSetId, NewId, OldId) VALUES (?, ?, ?)"),
                  {id, companyId, yearId});
     }
-    db::exec(settings, QStringLiteral("UPDATE StkSet SET NewId = ?, OldId = ?, OpStkVal = ?, ClStkVal = ? WHERE StkSetId = ?"),
+    db::exec(settings,
+             QStringLiteral(
+                 "UPDATE StkSet SET NewId = ?, OldId = ?, OpStkVal = ?, ClStkVal = ? WHERE StkSetId = ?"),
              {companyId, yearId, values.opening, values.closing, id});
     if (result)
         db::exec(settings, QStringLiteral("UPDATE StkSet SET Prof = ? WHERE StkSetId = ?"),
@@ -490,19 +508,22 @@ qint64 saveStockValues(const QSqlDatabase& settings, int companyId, int yearId, 
     return id;
 }
 
-void saveBalanceSheetValues(const QSqlDatabase& settings, int companyId, int yearId, const StockValues& values,
-                            const BalanceSheet& sheet)
+void saveBalanceSheetValues(const QSqlDatabase& settings, int companyId, int yearId,
+                            const StockValues& values, const BalanceSheet& sheet)
 {
     db::Transaction tx(settings);
     const qint64 stkSetId = saveStockValues(settings, companyId, yearId, values, sheet.result);
     for (const auto& [actId, amt] : sheet.capital) {
-        QSqlQuery u = db::exec(settings, QStringLiteral("UPDATE StkSet1 SET Amt = ? WHERE StkSetId = ? AND ActId = ?"),
-                               {amt, stkSetId, actId});
+        QSqlQuery u =
+            db::exec(settings, QStringLiteral("UPDATE StkSet1 SET Amt = ? WHERE StkSetId = ? AND ActId = ?"),
+                     {amt, stkSetId, actId});
         if (u.numRowsAffected() > 0)
             continue;
         const qint64 id =
-            db::scalar(settings, QStringLiteral("SELECT coalesce(MAX(StkSet1Id), 0) + 1 FROM StkSet1")).toLongLong();
-        db::exec(settings, QStringLiteral("INSERT INTO StkSet1 (StkSet1Id, StkSetId, ActId, Amt) VALUES (?, ?, ?, ?)"),
+            db::scalar(settings, QStringLiteral("SELECT coalesce(MAX(StkSet1Id), 0) + 1 FROM StkSet1"))
+                .toLongLong();
+        db::exec(settings,
+                 QStringLiteral("INSERT INTO StkSet1 (StkSet1Id, StkSetId, ActId, Amt) VALUES (?, ?, ?, ?)"),
                  {id, stkSetId, actId, amt});
     }
     tx.commit();
@@ -510,9 +531,11 @@ void saveBalanceSheetValues(const QSqlDatabase& settings, int companyId, int yea
 
 double openingStockAccount(const QSqlDatabase& year, int companyId, int yearId)
 {
-    return db::scalar(year, QStringLiteral("SELECT coalesce(SUM(OpAmt), 0) FROM OpBal WHERE ActId = ? AND NewId = ? AND "
-                                           "OldId = ?"),
-                      {kOpeningStockAccount, companyId, yearId})
+    return db::scalar(
+               year,
+               QStringLiteral("SELECT coalesce(SUM(OpAmt), 0) FROM OpBal WHERE ActId = ? AND NewId = ? AND "
+                              "OldId = ?"),
+               {kOpeningStockAccount, companyId, yearId})
         .toDouble();
 }
 

@@ -86,8 +86,8 @@ struct Period
 
 // Trading and profit and loss account rows. withDetail lists the accounts under their groups.
 // Stock values count only when above 0.
-QList<Row> profitAndLossRows(const Files& files, const Period& period, double openingStock, double closingStock,
-                             bool withDetail, WorkProgress* progress = nullptr);
+QList<Row> profitAndLossRows(const Files& files, const Period& period, double openingStock,
+                             double closingStock, bool withDetail, WorkProgress* progress = nullptr);
 
 // The year's net result from the year's first day to the date: closing stock less opening stock
 // less the period amount of every purchase, sales, expense and income account. Positive a profit.
@@ -128,8 +128,8 @@ StockValues loadStockValues(const QSqlDatabase& settings, int companyId, int yea
 qint64 saveStockValues(const QSqlDatabase& settings, int companyId, int yearId, const StockValues& values,
                        std::optional<double> result = std::nullopt);
 // Stores the values, the result and every partner's capital in one transaction.
-void saveBalanceSheetValues(const QSqlDatabase& settings, int companyId, int yearId, const StockValues& values,
-                            const BalanceSheet& sheet);
+void saveBalanceSheetValues(const QSqlDatabase& settings, int companyId, int yearId,
+                            const StockValues& values, const BalanceSheet& sheet);
 // The opening balance of the opening stock account (14) of the year: the balance sheet's
 // opening stock.
 double openingStockAccount(const QSqlDatabase& year, int companyId, int yearId);

@@ -28,8 +28,8 @@ public:
     void setDrill(Drill drill) { m_drill = std::move(drill); }
 
 protected:
-    StatementListWindow(StatementScreen::Kind kind, const QList<StatementBuild::Row>& rows, const QString& heading,
-                        QWidget* parent);
+    StatementListWindow(StatementScreen::Kind kind, const QList<StatementBuild::Row>& rows,
+                        const QString& heading, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -66,26 +66,32 @@ QList<Item> items(const QList<StatementBuild::Row>& rows, Kind kind)
         if (pnl && previous != 0 && previous != r.sec) {
             const qint64 d = right - left;
             if (d >= 0) {
-                Item a = statementScreenLine(QStringLiteral("Gross Profit"), statementScreenFigure(d), " ", " ");
+                Item a =
+                    statementScreenLine(QStringLiteral("Gross Profit"), statementScreenFigure(d), " ", " ");
                 a.bold = {ColLeft, ColLeftAmt};
                 a.leftTint = Tint::Blue;
-                Item t = statementScreenLine(" ", statementScreenFigure(right), " ", statementScreenFigure(right));
+                Item t =
+                    statementScreenLine(" ", statementScreenFigure(right), " ", statementScreenFigure(right));
                 t.bold = {ColLeftAmt, ColRightAmt};
                 t.leftTint = t.rightTint = Tint::Magenta;
-                Item b = statementScreenLine(" ", " ", QStringLiteral("Gross Profit"), statementScreenFigure(d));
+                Item b =
+                    statementScreenLine(" ", " ", QStringLiteral("Gross Profit"), statementScreenFigure(d));
                 b.bold = {ColRight, ColRightAmt};
                 b.rightTint = Tint::Blue;
                 out << a << t << statementScreenLine(" ", " ", " ", " ") << b;
                 left = 0;
                 right = d;
             } else {
-                Item a = statementScreenLine(" ", " ", QStringLiteral("Gross Loss"), statementScreenFigure(-d));
+                Item a =
+                    statementScreenLine(" ", " ", QStringLiteral("Gross Loss"), statementScreenFigure(-d));
                 a.bold = {ColRight, ColRightAmt};
                 a.rightTint = Tint::Red;
-                Item t = statementScreenLine(" ", statementScreenFigure(left), " ", statementScreenFigure(left));
+                Item t =
+                    statementScreenLine(" ", statementScreenFigure(left), " ", statementScreenFigure(left));
                 t.bold = {ColLeftAmt, ColRightAmt};
                 t.leftTint = t.rightTint = Tint::Magenta;
-                Item b = statementScreenLine(QStringLiteral("Gross Loss"), statementScreenFigure(-d), " ", " ");
+                Item b =
+                    statementScreenLine(QStringLiteral("Gross Loss"), statementScreenFigure(-d), " ", " ");
                 b.bold = {ColLeft, ColLeftAmt};
                 b.leftTint = Tint::Red;
                 out << a << t << statementScreenLine(" ", " ", " ", " ") << b;
@@ -125,13 +131,15 @@ QList<Item> items(const QList<StatementBuild::Row>& rows, Kind kind)
             n.bold = {ColLeft, ColLeftAmt};
             n.leftTint = Tint::Blue;
             out << n;
-            totalsRow = statementScreenLine(" ", statementScreenFigure(left + d), " ", statementScreenFigure(right));
+            totalsRow =
+                statementScreenLine(" ", statementScreenFigure(left + d), " ", statementScreenFigure(right));
         } else {
             Item n = statementScreenLine(" ", " ", QStringLiteral("Net Loss"), statementScreenFigure(-d));
             n.bold = {ColRight, ColRightAmt};
             n.rightTint = Tint::Red;
             out << n;
-            totalsRow = statementScreenLine(" ", statementScreenFigure(left), " ", statementScreenFigure(right - d));
+            totalsRow =
+                statementScreenLine(" ", statementScreenFigure(left), " ", statementScreenFigure(right - d));
         }
     } else {
         totalsRow = statementScreenLine(" ", statementScreenFigure(left), " ", statementScreenFigure(right));
@@ -146,8 +154,8 @@ QString heading(Kind kind, const QDate& from, const QDate& to)
 {
     const QString format = QStringLiteral("dd/MM/yyyy");
     if (kind == Kind::ProfitAndLoss)
-        return QStringLiteral("  Profit & Loss Amount   From ") + from.toString(format) + QStringLiteral("  To ") +
-               to.toString(format) + QStringLiteral("  ");
+        return QStringLiteral("  Profit & Loss Amount   From ") + from.toString(format) +
+               QStringLiteral("  To ") + to.toString(format) + QStringLiteral("  ");
     return QStringLiteral("  Balance Sheet As On ") + to.toString(format) + QStringLiteral("  ");
 }
 
@@ -158,8 +166,10 @@ QList<Choice> choices(const QStringList& ids, const QSqlDatabase& masters)
         return list;
     auto side = [&](qint64 grp, qint64 act) -> std::optional<Choice> {
         if (act > 0)
-            return Choice{db::scalar(masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {act}).toString(),
-                          act, false};
+            return Choice{
+                db::scalar(masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {act})
+                    .toString(),
+                act, false};
         if (grp > 0)
             return Choice{TrialBuild::groupName(masters, grp), grp, true};
         return std::nullopt;

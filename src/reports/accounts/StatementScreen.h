@@ -11,8 +11,17 @@
 
 namespace StatementScreen {
 
-enum StatementColumn { ColLeft, ColLeftAmt, ColRight, ColRightAmt, ColGrpId1, ColActId1, ColGrpId2, ColActId2,
-                       StatementColumnCount };
+enum StatementColumn {
+    ColLeft,
+    ColLeftAmt,
+    ColRight,
+    ColRightAmt,
+    ColGrpId1,
+    ColActId1,
+    ColGrpId2,
+    ColActId2,
+    StatementColumnCount
+};
 
 using StatementText::Kind;
 

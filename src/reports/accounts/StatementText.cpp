@@ -43,7 +43,9 @@ QString statementSideText(const StatementBuild::Side& s)
 class StatementTextWriter
 {
 public:
-    explicit StatementTextWriter(const Options& o) : m_o(o), m_printing(!(o.selectedPages && o.fromPage > 1)) {}
+    explicit StatementTextWriter(const Options& o) : m_o(o), m_printing(!(o.selectedPages && o.fromPage > 1))
+    {
+    }
 
     QByteArray run(const QList<StatementBuild::Row>& rows)
     {
@@ -109,7 +111,10 @@ public:
     }
 
 private:
-    static QString money(qint64 paise) { return AlignText(15, statementFigure(double(paise) / 100) + "   ", 1); }
+    static QString money(qint64 paise)
+    {
+        return AlignText(15, statementFigure(double(paise) / 100) + "   ", 1);
+    }
 
     void leftResult(const QString& label, qint64 paise)
     {
@@ -127,8 +132,8 @@ private:
     }
     void totals(qint64 a, qint64 b)
     {
-        counted(kStatementCondensed + QStringLiteral("  ") + QString(50, u' ') + money(a) + QString(52, u' ') +
-                money(b));
+        counted(kStatementCondensed + QStringLiteral("  ") + QString(50, u' ') + money(a) +
+                QString(52, u' ') + money(b));
     }
 
     void line(const QString& text)
@@ -156,10 +161,11 @@ private:
     {
         const QString format = QStringLiteral("dd/MM/yyyy");
         if (m_o.kind == Kind::ProfitAndLoss)
-            return QString(kStatementDoubleWidth) + kStatementCondensed + QStringLiteral("  Profit & Loss Amount   From ") +
-                   m_o.from.toString(format) + QStringLiteral("  To ") + m_o.to.toString(format);
-        return QString(kStatementDoubleWidth) + kStatementCondensed + QStringLiteral("  Balance Sheet As on Date :") +
-               m_o.to.toString(format);
+            return QString(kStatementDoubleWidth) + kStatementCondensed +
+                   QStringLiteral("  Profit & Loss Amount   From ") + m_o.from.toString(format) +
+                   QStringLiteral("  To ") + m_o.to.toString(format);
+        return QString(kStatementDoubleWidth) + kStatementCondensed +
+               QStringLiteral("  Balance Sheet As on Date :") + m_o.to.toString(format);
     }
 
     QString columnLine() const
@@ -179,8 +185,8 @@ private:
         line(AlignText(80, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
         line(AlignText(80,
                        c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-                           QStringLiteral(", ") + c.strCompPhone2,
+                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
+                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
                        2));
         line(QString());
         line(titleLine());
