@@ -17,11 +17,12 @@ StatementFixture::StatementFixture(TestDb& t)
              "(6, 'Sales Accounts', 'SALE', '0', 1), (7, 'Purchase Accounts', 'PURC', '0', 1), "
              "(9, 'Direct Expenses', 'EXPN', '1', 1), (10, 'Indirect Expenses', 'EXPN', '0', 1), "
              "(12, 'Indirect Incomes', 'INCO', '0', 1)");
-    db::exec(files.masters,
-             "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
-             "(50, 'Anil', 1, 1), (51, 'Binod', 1, 1), (1, 'Cash', 2, 1), (14, 'Opening Stock Value', 0, 1), "
-             "(13, 'Opening balance difference', 0, 1), (3, 'Purchase Account', 7, 1), (40, 'Freight', 9, 1), "
-             "(2, 'Sales Account', 6, 1), (41, 'Rent', 10, 1), (42, 'Commission received', 12, 1)");
+    db::exec(
+        files.masters,
+        "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
+        "(50, 'Anil', 1, 1), (51, 'Binod', 1, 1), (1, 'Cash', 2, 1), (14, 'Opening Stock Value', 0, 1), "
+        "(13, 'Opening balance difference', 0, 1), (3, 'Purchase Account', 7, 1), (40, 'Freight', 9, 1), "
+        "(2, 'Sales Account', 6, 1), (41, 'Rent', 10, 1), (42, 'Commission received', 12, 1)");
     db::exec(files.masters, "insert into ActExt (ActExtId, ActId, CapShare) values (1, 50, 60), (2, 51, 40)");
     db::exec(files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
                          "(1, 1, 2, 50, 1, -6000), (2, 1, 2, 51, 1, -4000), (3, 1, 2, 1, 2, 9000), "
@@ -36,12 +37,12 @@ StatementFixture::StatementFixture(TestDb& t)
 void StatementFixture::voucher(int id, const QString& date, qint64 actId, const QString& cashSide,
                                double amount) const
 {
-    db::exec(files.year,
-             "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
-             "DocAmt) values (?, 'V/', ?, 1, 2, ?, 64, 2, 1, ?, ?)",
-             {id, id, date, cashSide, amount});
-    db::exec(files.year,
-             "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
+    db::exec(
+        files.year,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
+        "DocAmt) values (?, 'V/', ?, 1, 2, ?, 64, 2, 1, ?, ?)",
+        {id, id, date, cashSide, amount});
+    db::exec(files.year, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
              {id, id, actId, cashSide == "1" ? "2" : "1", amount});
 }
 

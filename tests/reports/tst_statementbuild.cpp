@@ -30,8 +30,10 @@ QStringList statementRowTexts(const QList<Row>& rows)
 {
     QStringList list;
     for (const Row& r : rows)
-        list << QStringLiteral("%1 %2 | %3 | %4").arg(r.srNo).arg(r.sec).arg(statementSideText(r.left),
-                                                                            statementSideText(r.right));
+        list << QStringLiteral("%1 %2 | %3 | %4")
+                    .arg(r.srNo)
+                    .arg(r.sec)
+                    .arg(statementSideText(r.left), statementSideText(r.right));
     return list;
 }
 
@@ -72,7 +74,8 @@ void TstStatementBuild::workedExample()
 {
     TestDb t;
     StatementFixture fx(t);
-    const QList<Row> rows = StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
+    const QList<Row> rows =
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
     QCOMPARE(statementRowTexts(rows),
              (QStringList{"1 1 | Opening stock 1000.00 [0/0] | -",
                           "2 1 | Purchase Accounts 5000.00 [7/0] | Sales Accounts 8000.00 [6/0]",
@@ -89,7 +92,8 @@ void TstStatementBuild::workedExample()
     StatementBuild::Session s;
     const qint64 run = StatementBuild::writeRun(s, fx.files.work, rows);
     QCOMPARE(statementRowTexts(StatementBuild::readRows(fx.files.work, run)), statementRowTexts(rows));
-    QCOMPARE(db::scalar(fx.files.work, "SELECT PreDiff FROM PLStdDiff WHERE RunId = ? AND Sec = 2", {run}).toDouble(),
+    QCOMPARE(db::scalar(fx.files.work, "SELECT PreDiff FROM PLStdDiff WHERE RunId = ? AND Sec = 2", {run})
+                 .toDouble(),
              3800.0);
 }
 
@@ -119,13 +123,15 @@ void TstStatementBuild::expenseGroupsWithoutFlagsAndByGroupId()
     // An expense group without flags is an indirect expense; two groups of one name (an older
     // file may hold them) stay apart.
     db::exec(fx.files.masters, "DROP INDEX ActGrpMstUniqueName");
-    db::exec(fx.files.masters, "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpType, ActGrpExt, NewId) values "
-                               "(31, 'Indirect Expenses', 'EXPN', NULL, 1), (32, 'Office', 'EXPN', '', 1)");
+    db::exec(fx.files.masters,
+             "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpType, ActGrpExt, NewId) values "
+             "(31, 'Indirect Expenses', 'EXPN', NULL, 1), (32, 'Office', 'EXPN', '', 1)");
     db::exec(fx.files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
                                "(60, 'Bank charges', 31, 1), (61, 'Stationery', 32, 1)");
     fx.voucher(6, "2023-09-01", 60, "2", 50);
     fx.voucher(7, "2023-09-02", 61, "2", 70);
-    const QList<Row> rows = StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
+    const QList<Row> rows =
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
     QCOMPARE(statementRowTexts(rows).mid(3),
              (QStringList{"4 2 | Indirect Expenses 1500.00 [10/0] | -",
                           "5 2 | Indirect Expenses 50.00 [31/0] | Indirect Incomes 300.00 [12/0]",
@@ -152,14 +158,12 @@ void TstStatementBuild::balanceSheetWithPartners()
     QCOMPARE(sheet.result, 2600.0);
     QVERIFY(!sheet.capitalAccountMissing);
     QCOMPARE(statementRowTexts(sheet.rows),
-             (QStringList{"1 1 | Capital Account 12600.00 [1/0] | Cash-in-hand 10600.00 [2/0]",
-                          "2 1 | Anil 's Capital 7560.00 [1/50] | -",
-                          "3 1 | Balance = 6000.00 Cr none [1/50] | -",
-                          "4 1 | Add profit 60% = 1560 none [1/50] | -",
-                          "5 1 | Binod 's Capital 5040.00 [1/51] | -",
-                          "6 1 | Balance = 4000.00 Cr none [1/51] | -",
-                          "7 1 | Add profit 40% = 1040 none [1/51] | -",
-                          "8 1 | - | Closing stock value. 2000.00 [0/0]"}));
+             (QStringList{
+                 "1 1 | Capital Account 12600.00 [1/0] | Cash-in-hand 10600.00 [2/0]",
+                 "2 1 | Anil 's Capital 7560.00 [1/50] | -", "3 1 | Balance = 6000.00 Cr none [1/50] | -",
+                 "4 1 | Add profit 60% = 1560 none [1/50] | -", "5 1 | Binod 's Capital 5040.00 [1/51] | -",
+                 "6 1 | Balance = 4000.00 Cr none [1/51] | -", "7 1 | Add profit 40% = 1040 none [1/51] | -",
+                 "8 1 | - | Closing stock value. 2000.00 [0/0]"}));
     // The two sides are equal.
     QCOMPARE(statementTotal(sheet.rows, true), 12600.0);
     QCOMPARE(statementTotal(sheet.rows, false), 12600.0);
@@ -168,7 +172,9 @@ void TstStatementBuild::balanceSheetWithPartners()
     StatementBuild::saveBalanceSheetValues(fx.files.settings, 1, 2, values, sheet);
     StatementBuild::saveBalanceSheetValues(fx.files.settings, 1, 2, values, sheet);
     QCOMPARE(db::scalar(fx.files.settings, "SELECT COUNT(*) FROM StkSet").toInt(), 1);
-    QCOMPARE(db::scalar(fx.files.settings, "SELECT Prof FROM StkSet WHERE NewId = 1 AND OldId = 2").toDouble(), 2600.0);
+    QCOMPARE(
+        db::scalar(fx.files.settings, "SELECT Prof FROM StkSet WHERE NewId = 1 AND OldId = 2").toDouble(),
+        2600.0);
     QCOMPARE(db::scalar(fx.files.settings, "SELECT ClStkVal FROM StkSet").toDouble(), 2000.0);
     QCOMPARE(db::scalar(fx.files.settings, "SELECT COUNT(*) FROM StkSet1").toInt(), 2);
     QCOMPARE(db::scalar(fx.files.settings, "SELECT Amt FROM StkSet1 WHERE ActId = 50").toDouble(), 7560.0);
@@ -176,7 +182,8 @@ void TstStatementBuild::balanceSheetWithPartners()
     // With detail, the cash account follows its group on the right.
     const StatementBuild::BalanceSheet detailed =
         StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, true);
-    QCOMPARE(statementRowTexts(detailed.rows).at(1), QString("2 1 | Anil 's Capital 7560.00 [1/50] | Cash 10600.00 [2/1]"));
+    QCOMPARE(statementRowTexts(detailed.rows).at(1),
+             QString("2 1 | Anil 's Capital 7560.00 [1/50] | Cash 10600.00 [2/1]"));
 }
 
 void TstStatementBuild::singlePartnerLoss()
@@ -219,16 +226,18 @@ void TstStatementBuild::noCapitalAccountStillTallies()
                           "3 1 | - | Opening Balance Difference  -10000.00 [0/0]"}));
     QCOMPARE(statementTotal(sheet.rows, true), 2600.0);
     QCOMPARE(statementTotal(sheet.rows, false), 2600.0);
-    QCOMPARE(StatementBuild::noCapitalAccountText(),
-             QString("Please create capital account.\nThere is no any capital account. The balance sheet may not "
-                     "tally."));
+    QCOMPARE(
+        StatementBuild::noCapitalAccountText(),
+        QString("Please create capital account.\nThere is no any capital account. The balance sheet may not "
+                "tally."));
 }
 
 void TstStatementBuild::failingWriteLeavesNothing()
 {
     TestDb t;
     StatementFixture fx(t);
-    const QList<Row> rows = StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
+    const QList<Row> rows =
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
     StatementBuild::Session s;
     StatementBuild::writeRun(s, fx.files.work, rows);
     db::exec(fx.files.work, "CREATE TRIGGER PLStdDiffFails BEFORE INSERT ON PLStdDiff "

@@ -65,7 +65,8 @@ StatementOptionsWindow::StatementOptionsWindow(Kind kind, QWidget* parent) : QWi
         g().dtYearFrom.isValid() ? mdlDate::DefaultReportDate(QDate::currentDate()) : QDate::currentDate();
     auto* top = new QGridLayout;
     if (pnl) {
-        DTPFrDt = statementDate(this, QStringLiteral("DTPFrDt"), g().dtYearFrom.isValid() ? g().dtYearFrom : today);
+        DTPFrDt =
+            statementDate(this, QStringLiteral("DTPFrDt"), g().dtYearFrom.isValid() ? g().dtYearFrom : today);
         DTPToDt = statementDate(this, QStringLiteral("DTPToDt"), today);
         top->addWidget(new QLabel(QStringLiteral("From Date"), this), 0, 0);
         top->addWidget(DTPFrDt, 0, 1);
@@ -78,9 +79,10 @@ StatementOptionsWindow::StatementOptionsWindow(Kind kind, QWidget* parent) : QWi
     }
     // Digits, the full stop and the slash only, as the stock boxes have always taken.
     auto* stockKeys = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
-    TxtOpStk = FormLayout::addLineEdit(this, top, 1, QStringLiteral("TxtOpStk"), QStringLiteral("Opening Stock Value"));
-    TxtClStk =
-        FormLayout::addLineEdit(this, top, 1, QStringLiteral("TxtClStk"), QStringLiteral("Cosing Stock Value"), 0, 2);
+    TxtOpStk = FormLayout::addLineEdit(this, top, 1, QStringLiteral("TxtOpStk"),
+                                       QStringLiteral("Opening Stock Value"));
+    TxtClStk = FormLayout::addLineEdit(this, top, 1, QStringLiteral("TxtClStk"),
+                                       QStringLiteral("Cosing Stock Value"), 0, 2);
     TxtOpStk->setValidator(stockKeys);
     TxtClStk->setValidator(stockKeys);
     chkDet = new QCheckBox(pnl ? QStringLiteral("With detail") : QStringLiteral("With detal"), this);
@@ -223,11 +225,13 @@ bool StatementOptionsWindow::build(QList<StatementBuild::Row>& rows)
         StatementBuild::writeRun(m_session, g().cnWork, rows);
     } catch (const std::exception& e) {
         // Nothing of the failed run stays; the window can be used again.
-        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("The statement was not built."));
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The statement was not built."));
         return false;
     }
     if (noCapital)
-        Msg::show(StatementBuild::noCapitalAccountText(), Msg::Icon::Information, QStringLiteral("Informative message"));
+        Msg::show(StatementBuild::noCapitalAccountText(), Msg::Icon::Information,
+                  QStringLiteral("Informative message"));
     return true;
 }
 
@@ -277,7 +281,8 @@ void StatementOptionsWindow::accept()
         }
         const QString folder = g().strLocFldr.isEmpty() ? AppPaths::programFolder() : g().strLocFldr;
         TrialText::deliver(StatementText::write(rows, textOptions()),
-                           AppPaths::join(folder, pnl ? QStringLiteral("PNL.txt") : QStringLiteral("BS.txt")), true);
+                           AppPaths::join(folder, pnl ? QStringLiteral("PNL.txt") : QStringLiteral("BS.txt")),
+                           true);
     } else if (optFile->isChecked()) {
         // The named file holds the statement as the text print lays it out.
         TrialText::deliver(StatementText::write(rows, textOptions()),
