@@ -105,9 +105,10 @@ void TstStatementText::nameIndent()
     StatementBuild::Row r;
     r.srNo = 1;
     r.left = StatementBuild::Side{QStringLiteral("Opening stock"), 10.0, 0, 0};
-    const QStringList lines =
-        statementTextLines(StatementText::write({r}, statementTextOptions(StatementText::Kind::ProfitAndLoss)));
-    QCOMPARE(lines.at(1), QChar(18) + QString(indent, u' ') + QChar(14) + QChar(15) + QString(length, u'V') + QChar(18));
+    const QStringList lines = statementTextLines(
+        StatementText::write({r}, statementTextOptions(StatementText::Kind::ProfitAndLoss)));
+    QCOMPARE(lines.at(1),
+             QChar(18) + QString(indent, u' ') + QChar(14) + QChar(15) + QString(length, u'V') + QChar(18));
 }
 
 void TstStatementText::grossLossBlock()
@@ -116,20 +117,22 @@ void TstStatementText::grossLossBlock()
     StatementFixture fx(t);
     // Without stock, purchases of 9000 and freight of 200 against sales of 8000: a gross loss of
     // 1200, first on the right, then carried to the left.
-    db::exec(fx.files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (4, 'Import', 7, 1)");
+    db::exec(fx.files.masters,
+             "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (4, 'Import', 7, 1)");
     fx.voucher(6, "2023-09-01", 4, "2", 4000);
-    const QStringList lines = statementTextLines(
-        StatementText::write(StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, false),
-                             statementTextOptions(StatementText::Kind::ProfitAndLoss)));
+    const QStringList lines = statementTextLines(StatementText::write(
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, false),
+        statementTextOptions(StatementText::Kind::ProfitAndLoss)));
     const QString rule = QChar(15) + QStringLiteral("  ") + QString(50, u' ') + QString(15, u'-') +
                          QString(52, u' ') + QString(15, u'-');
-    QCOMPARE(lines.mid(11, 6),
-             (QStringList{QChar(15) + QStringLiteral("  ") + QString(67, u' ') + "Gross Loss" + QString(40, u' ') +
-                              "     1200.00   ",
-                          rule,
-                          QChar(15) + QStringLiteral("  ") + QString(50, u' ') + "     9200.00   " +
-                              QString(52, u' ') + "     9200.00   ",
-                          rule, "  ", QChar(15) + QStringLiteral("  Gross Loss") + QString(40, u' ') + "     1200.00   "}));
+    QCOMPARE(lines.mid(11, 6), (QStringList{QChar(15) + QStringLiteral("  ") + QString(67, u' ') +
+                                                "Gross Loss" + QString(40, u' ') + "     1200.00   ",
+                                            rule,
+                                            QChar(15) + QStringLiteral("  ") + QString(50, u' ') +
+                                                "     9200.00   " + QString(52, u' ') + "     9200.00   ",
+                                            rule, "  ",
+                                            QChar(15) + QStringLiteral("  Gross Loss") + QString(40, u' ') +
+                                                "     1200.00   "}));
 }
 
 void TstStatementText::emptyRunAndSelectedPages()

@@ -77,12 +77,13 @@ void TstStatementWindows::profitAndLossLines()
     const QList<StatementScreen::Item> items = StatementScreen::items(
         StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false),
         StatementScreen::Kind::ProfitAndLoss);
-    QCOMPARE(statementWindowTexts(items),
-             (QStringList{"Opening stock|1000.00 Dr| | ", "Purchase Accounts|5000.00 Dr|Sales Accounts|8000.00 Cr",
-                          "Direct Expenses|200.00 Dr|Closing stock|2000.00 Cr", "Gross Profit|3800.00| | ",
-                          " |10000.00| |10000.00", " | | | ", " | |Gross Profit|3800.00",
-                          "Indirect Expenses|1500.00 Dr| | ", " | |Indirect Incomes|300.00 Cr",
-                          "Net Profit|2600.00| | ", " |4100.00| |4100.00"}));
+    QCOMPARE(
+        statementWindowTexts(items),
+        (QStringList{"Opening stock|1000.00 Dr| | ", "Purchase Accounts|5000.00 Dr|Sales Accounts|8000.00 Cr",
+                     "Direct Expenses|200.00 Dr|Closing stock|2000.00 Cr", "Gross Profit|3800.00| | ",
+                     " |10000.00| |10000.00", " | | | ", " | |Gross Profit|3800.00",
+                     "Indirect Expenses|1500.00 Dr| | ", " | |Indirect Incomes|300.00 Cr",
+                     "Net Profit|2600.00| | ", " |4100.00| |4100.00"}));
     // Group amounts in blue on the left and red on the right; results and totals in their colours.
     QCOMPARE(items[1].leftTint, StatementScreen::Tint::Blue);
     QCOMPARE(items[1].rightTint, StatementScreen::Tint::Red);
@@ -97,13 +98,14 @@ void TstStatementWindows::grossLossAndEmptyLines()
 {
     TestDb t;
     StatementFixture fx(t);
-    db::exec(fx.files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (4, 'Import', 7, 1)");
+    db::exec(fx.files.masters,
+             "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (4, 'Import', 7, 1)");
     fx.voucher(6, "2023-09-01", 4, "2", 4000);
     const QStringList texts = statementWindowTexts(StatementScreen::items(
         StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, false),
         StatementScreen::Kind::ProfitAndLoss));
-    QCOMPARE(texts.mid(2, 4),
-             (QStringList{" | |Gross Loss|1200.00", " |9200.00| |9200.00", " | | | ", "Gross Loss|1200.00| | "}));
+    QCOMPARE(texts.mid(2, 4), (QStringList{" | |Gross Loss|1200.00", " |9200.00| |9200.00", " | | | ",
+                                           "Gross Loss|1200.00| | "}));
     // Loss 1200 + rent 1500 - commission 300.
     QCOMPARE(texts.mid(8), (QStringList{" | |Net Loss|2400.00", " |2700.00| |2700.00"}));
     QCOMPARE(statementWindowTexts(StatementScreen::items({}, StatementScreen::Kind::ProfitAndLoss)),
@@ -131,9 +133,9 @@ void TstStatementWindows::screenDrill()
     TestDb t;
     StatementFixture fx(t);
     fx.open();
-    QPointer<FrmPNL> screen = new FrmPNL(
-        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false), QDate(2023, 4, 1),
-        QDate(2024, 3, 31));
+    QPointer<FrmPNL> screen =
+        new FrmPNL(StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false),
+                   QDate(2023, 4, 1), QDate(2024, 3, 31));
     QList<StatementScreen::Choice> opened;
     screen->setDrill([&](const StatementScreen::Choice& c) { opened << c; });
     screen->show();
@@ -229,8 +231,9 @@ void TstStatementWindows::profitAndLossWindowStoresAndWrites()
     QFile expected(TestPaths::source("tests/reports/fixtures/PNL.txt"));
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected.readAll());
-    QCOMPARE(db::scalar(fx.files.settings, "SELECT ClStkVal FROM StkSet WHERE NewId = 1 AND OldId = 2").toDouble(),
-             2000.0);
+    QCOMPARE(
+        db::scalar(fx.files.settings, "SELECT ClStkVal FROM StkSet WHERE NewId = 1 AND OldId = 2").toDouble(),
+        2000.0);
     QVERIFY(!ok->isEnabled());
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM PLStd").toInt(), 5);
     form->close();
