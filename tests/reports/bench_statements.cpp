@@ -41,8 +41,7 @@ void BenchStatements::profitAndLossAndBalanceSheet()
     QElapsedTimer pnlTimer;
     pnlTimer.start();
     StatementBuild::Session pnl;
-    const QList<StatementBuild::Row> rows =
-        StatementBuild::profitAndLossRows(m_files, year, 0, 0, true);
+    const QList<StatementBuild::Row> rows = StatementBuild::profitAndLossRows(m_files, year, 0, 0, true);
     StatementBuild::writeRun(pnl, m_files.work, rows);
     const qint64 pnlMs = pnlTimer.elapsed();
 
@@ -54,7 +53,8 @@ void BenchStatements::profitAndLossAndBalanceSheet()
     const qint64 bsMs = bsTimer.elapsed();
 
     // The sales are the whole result: their credit, the opening 5000 included.
-    const double sales = db::scalar(m_files.year, "SELECT SUM(Amt) FROM File2 WHERE ActId = 20").toDouble() + 5000;
+    const double sales =
+        db::scalar(m_files.year, "SELECT SUM(Amt) FROM File2 WHERE ActId = 20").toDouble() + 5000;
     QVERIFY(qAbs(sheet.result - sales) < 0.01);
     QCOMPARE(rows.size(), 2); // the sales group row and its account
     double left = 0, right = 0;

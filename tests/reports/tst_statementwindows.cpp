@@ -5,11 +5,14 @@
 #include "FrmPNL.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
+#include "ReportEngine.h"
 #include "RptBS.h"
 #include "RptPNL.h"
 #include "StatementBuild.h"
 #include "StatementFixture.h"
 #include "StatementScreen.h"
+#include "StatementTemplate.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void profitAndLossWindowStoresAndWrites();
     void balanceSheetWithoutCapital();
     void failingBuildKeepsTheWindow();
+    void templatesShowTheRun();
 };
 
 void TstStatementWindows::profitAndLossLines()
@@ -310,6 +314,46 @@ void TstStatementWindows::failingBuildKeepsTheWindow()
     QCOMPARE(form.lastScreen()->windowTitle(), QString("Profit & Loss Amount"));
     QVERIFY(!ok->isEnabled());
     delete form.lastScreen();
+}
+
+void TstStatementWindows::templatesShowTheRun()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    g().strWorkDb = t.path("DataWork.mdb");
+    statementWindowCompany();
+    StatementBuild::Session pnl;
+    const qint64 pnlRun = StatementBuild::writeRun(
+        pnl, fx.files.work,
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false));
+    const QString pnlPath = t.path("pnl.pdf");
+    QVERIFY(Printing::runReportReported(StatementTemplate::request(
+        StatementText::Kind::ProfitAndLoss, pnlRun, QDate(2023, 4, 1), QDate(2024, 3, 31), 0, 2, pnlPath)));
+    // The PDF text joins "fi" into one ligature, so the expected pieces stop short of it.
+    const QString pnlText = pdfPages(pnlPath).join(u' ').simplified();
+    for (const char* expected :
+         {"Velmora Traders", "Loss Account From 01/04/2023 To 31/03/2024", "Opening stock 1000.00",
+          "Purchase Accounts 5000.00 Sales Accounts 8000.00", "Closing stock 2000.00 Gross Pro",
+          "t c/d 3800.00 10000.00 10000.00 Gross Pro", "t b/d 3800.00", "Indirect Expenses 1500.00",
+          "Indirect Incomes 300.00 Net Pro", "t 2600.00 4100.00 4100.00"})
+        QVERIFY2(pnlText.contains(QLatin1String(expected)), expected);
+    // The labels of the other outcome are not printed.
+    QVERIFY(!pnlText.contains(QStringLiteral("Loss c/d")) && !pnlText.contains(QStringLiteral("Loss b/d")) &&
+            !pnlText.contains(QStringLiteral("Net Loss")));
+    StatementBuild::Session bs;
+    const StatementBuild::BalanceSheet sheet =
+        StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, false);
+    const qint64 bsRun = StatementBuild::writeRun(bs, fx.files.work, sheet.rows);
+    const QString bsPath = t.path("bs.pdf");
+    QVERIFY(Printing::runReportReported(StatementTemplate::request(StatementText::Kind::BalanceSheet, bsRun,
+                                                                   QDate(2024, 3, 31), QDate(2024, 3, 31),
+                                                                   sheet.result, 2, bsPath)));
+    const QString bsText = pdfPages(bsPath).join(u' ').simplified();
+    for (const char* expected :
+         {"Balance Sheet As On Date : 31/03/2024", "Capital Account 12600.00 Cash-in-hand 10600.00",
+          "Anil 's Capital 7560.00", "Cr Add pro", "t 60% = 1560", "Closing stock value. 2000.00",
+          "Total 12600.00 12600.00"})
+        QVERIFY2(bsText.contains(QLatin1String(expected)), expected);
 }
 
 ZENTAVO_TEST_MAIN(TstStatementWindows)

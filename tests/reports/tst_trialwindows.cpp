@@ -5,6 +5,8 @@
 #include "FrmSchedule.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
+#include "ReportEngine.h"
 #include "ReportForms.h"
 #include "RptSchedule.h"
 #include "TestDb.h"
@@ -13,6 +15,7 @@
 #include "TrialBuild.h"
 #include "TrialFixture.h"
 #include "TrialScreen.h"
+#include "TrialTemplate.h"
 #include "db/Query.h"
 #include "frmTotBal.h"
 #include "rptTotBal.h"
@@ -73,6 +76,7 @@ private Q_SLOTS:
     void trialWindowRefusalsAndFailure();
     void scheduleWithPresetGroup();
     void scheduleAsksForAGroup();
+    void templateShowsTheRunOnly();
 };
 
 void TstTrialWindows::trialBalanceLines()
@@ -308,6 +312,31 @@ void TstTrialWindows::scheduleAsksForAGroup()
     QCOMPARE(boxes.count(), 0);
     QVERIFY(form.lastScreen());
     delete form.lastScreen();
+}
+
+void TstTrialWindows::templateShowsTheRunOnly()
+{
+    TestDb t;
+    TrialFixture fx(t);
+    g().strWorkDb = t.path("DataWork.mdb");
+    g().strMasterDb = t.path("M1.sdb");
+    g().strCompName = QStringLiteral("Velmora Traders");
+    TrialBuild::Session other;
+    TrialBuild::buildSchedule(other, fx.files, QDate(2023, 4, 30), 2, 1, 2);
+    TrialBuild::Session s;
+    const qint64 run = TrialBuild::buildTrialBalance(s, fx.files, QDate(2024, 3, 31), 1, 2);
+    const QString path = t.path("trial.pdf");
+    QVERIFY(Printing::runReportReported(
+        TrialTemplate::request(run, QDate(2024, 3, 31), QString(), false, 2, path)));
+    // The PDF text joins "ff" into one ligature, so "difference" is matched from its end.
+    const QString text = pdfPages(path).join(u' ').simplified();
+    for (const char* expected :
+         {"Velmora Traders", "Trial Balance As On Date : 31/03/2024", "Cash-in-hand", "Cash 11300.00",
+          "Sundry Debtors", "Ramesh Traders 8750.00", "Anand Agencies 300.00", "8450.00",
+          "VAT Output 1250.00", "erence 7000.00 7000.00", "Total : 20050.00 20050.00"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    // The schedule run of the other window (Cash at 2000) is not in it.
+    QVERIFY(!text.contains(QStringLiteral("2000.00")));
 }
 
 ZENTAVO_TEST_MAIN(TstTrialWindows)

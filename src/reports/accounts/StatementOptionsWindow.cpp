@@ -10,7 +10,9 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "ReportEngine.h"
 #include "ReportError.h"
+#include "StatementTemplate.h"
 #include "TrialText.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
@@ -127,8 +129,6 @@ StatementOptionsWindow::StatementOptionsWindow(Kind kind, QWidget* parent) : QWi
     optTextMode = statementOption(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("Text Mode"));
     optWinMode = statementOption(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
     optTextMode->setChecked(true);
-    // The template print of the statements is not in this version.
-    optWinMode->setEnabled(false);
     modeGrid->addWidget(optTextMode, 0, 0);
     modeGrid->addWidget(optWinMode, 0, 1);
     Frame2 = new QGroupBox(QStringLiteral("Setting"), frPrMode);
@@ -272,6 +272,9 @@ void StatementOptionsWindow::accept()
                               : static_cast<QWidget*>(new FrmBS(rows, periodEnd()));
         m_screen = screen;
         WindowHost::showWindow(screen);
+    } else if (optPrinter->isChecked() && optWinMode->isChecked()) {
+        Printing::runReportReported(StatementTemplate::request(m_kind, m_session.runId(), DTPFrDt->date(),
+                                                               periodEnd(), txtHidPNL->text().toDouble(), 0));
     } else if (textPrint) {
         try {
             mdlRptFun::PreparePrintFolder(g().intCompId);

@@ -6,7 +6,7 @@
 namespace TrialTemplate {
 
 Printing::ReportRequest request(qint64 runId, const QDate& asOn, const QString& scheduleOf, bool withPhones,
-                                int destination)
+                                int destination, const QString& fileName)
 {
     const Globals& c = g();
     const bool schedule = !scheduleOf.isEmpty();
@@ -32,6 +32,8 @@ Printing::ReportRequest request(qint64 runId, const QDate& asOn, const QString& 
         rq.setDataFile(3, c.strMasterDb);
     rq.setSelectionFormula(QStringLiteral("{TBStd.RunId} = ?"), {runId});
     rq.setDestination(destination);
+    if (destination == 2)
+        rq.setPrintFileName(fileName);
     return rq;
 }
 

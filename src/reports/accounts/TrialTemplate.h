@@ -11,8 +11,8 @@
 namespace TrialTemplate {
 
 // scheduleOf: the group's name for a schedule, empty for the trial balance. destination 0 the
-// preview window, 1 the printer.
+// preview window, 1 the printer, 2 a PDF file named by fileName.
 Printing::ReportRequest request(qint64 runId, const QDate& asOn, const QString& scheduleOf, bool withPhones,
-                                int destination);
+                                int destination, const QString& fileName = {});
 
 } // namespace TrialTemplate
