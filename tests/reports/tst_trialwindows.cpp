@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "FormRegistry.h"
 #include "FrmSchedule.h"
+#include "FrmTallyActAmt.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void scheduleWithPresetGroup();
     void scheduleAsksForAGroup();
     void templateShowsTheRunOnly();
+    void tallyWindowMarksTheVoucher();
 };
 
 void TstTrialWindows::trialBalanceLines()
@@ -337,6 +339,37 @@ void TstTrialWindows::templateShowsTheRunOnly()
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     // The schedule run of the other window (Cash at 2000) is not in it.
     QVERIFY(!text.contains(QStringLiteral("2000.00")));
+}
+
+void TstTrialWindows::tallyWindowMarksTheVoucher()
+{
+    TestDb t;
+    TrialFixture fx(t);
+    fx.open();
+    // The second sale's line is a paisa short of its header.
+    db::exec(fx.files.year, "update File2 set Amt = 999.99 where File2Id = 3");
+    MsgRecorder boxes;
+    FrmTallyActAmt form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QString("Tally Account's Amount"));
+    auto* list = form.findChild<QTreeWidget*>("LVWActT");
+    QCOMPARE(list->topLevelItemCount(), 0);
+    form.findChild<QPushButton*>("cmdShow")->click();
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(list->topLevelItemCount(), 7);
+    const QTreeWidgetItem* marked = list->topLevelItem(1);
+    QCOMPARE(marked->text(6), QString("Amount not matching"));
+    QCOMPARE(marked->text(8), QString("-0.01"));
+    QCOMPARE(marked->foreground(5).color(), QColor(Qt::red));
+    QCOMPARE(list->topLevelItem(0)->text(6), QString(" "));
+    const QTreeWidgetItem* total = list->topLevelItem(6);
+    QCOMPARE(total->text(3), QString("Total "));
+    QCOMPARE(total->text(6), QString("Total Amount not matching"));
+    QVERIFY(total->font(0).bold());
+    // Pressed again, the list is built anew.
+    form.findChild<QPushButton*>("cmdShow")->click();
+    QCOMPARE(list->topLevelItemCount(), 7);
 }
 
 ZENTAVO_TEST_MAIN(TstTrialWindows)
