@@ -1,14 +1,18 @@
 // The accounts drill-down: the rows of each level on the fixture year, exactly, and the window's
 // Enter and Esc from groups down to a posting and back.
 #include "AccountsDrill.h"
+#include "FormRegistry.h"
 #include "FurModTemp.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
+#include "ReportForms.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TrialFixture.h"
 #include "db/Query.h"
 #include "frmActTally.h"
+
+#include <QPushButton>
 
 #include <QLabel>
 #include <QPointer>
@@ -68,6 +72,7 @@ private Q_SLOTS:
     void postingsOfADay();
     void windowFromAnAccount();
     void windowFromTheGroups();
+    void openedByTheMenuAtTheGroups();
 };
 
 void TstAccountsDrill::groupsAndAccounts()
@@ -273,6 +278,28 @@ void TstAccountsDrill::windowFromTheGroups()
     QCOMPARE(w->currentList(), groups);
     w->DecideDisp("XYZ");
     QTRY_VERIFY(!w);
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TstAccountsDrill::openedByTheMenuAtTheGroups()
+{
+    TestDb t;
+    TrialFixture fx(t);
+    fx.open();
+    ReportForms::registerForms();
+    MsgRecorder boxes;
+    // As "Accounts Info" asks for it.
+    std::unique_ptr<QWidget> w(FormRegistry::create(FormRequest{.formName = QStringLiteral("frmActTally"),
+                                                                .focus = QStringLiteral("lwActGrp"),
+                                                                .startLevel = QStringLiteral("GRP")}));
+    auto* tally = qobject_cast<frmActTally*>(w.get());
+    QVERIFY(tally);
+    QCOMPARE(tally->currentList()->objectName(), QString("lwActGrp"));
+    QCOMPARE(tally->currentList()->topLevelItemCount(), 4);
+    // Every group read is counted, the empty one too.
+    QCOMPARE(tally->findChild<QLabel*>("PicMsg")->text(), QString("Completed 5 A/c groups"));
+    // Print with neither printing mode chosen does nothing.
+    tally->findChild<QPushButton*>("cmdPrint")->click();
     QCOMPARE(boxes.count(), 0);
 }
 

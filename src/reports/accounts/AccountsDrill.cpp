@@ -44,12 +44,14 @@ QDate drillLastOfMonth(int year, int month)
 
 } // namespace
 
-QList<SummaryRow> groups(const Scope& s, WorkProgress* progress)
+QList<SummaryRow> groups(const Scope& s, WorkProgress* progress, int* read)
 {
     const QList<DrillNamed> list = drillList(
         s.masters,
         QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
         {s.companyId});
+    if (read)
+        *read = int(list.size());
     QList<SummaryRow> rows;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const DrillNamed& grp = list[i];
@@ -76,12 +78,14 @@ QList<SummaryRow> groups(const Scope& s, WorkProgress* progress)
     return rows;
 }
 
-QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progress)
+QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progress, int* read)
 {
     const QList<DrillNamed> list = drillList(
         s.masters,
         QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? AND NewId = ? ORDER BY ActName"),
         {actGrpId, s.companyId});
+    if (read)
+        *read = int(list.size());
     QList<SummaryRow> rows;
     for (qsizetype i = 0; i < list.size(); ++i) {
         const DrillNamed& act = list[i];

@@ -44,10 +44,12 @@ struct SummaryRow
     QDate day;     // days level
 };
 
-// Groups of the company by name with any movement or balance in the year.
-QList<SummaryRow> groups(const Scope& s, WorkProgress* progress = nullptr);
-// Accounts of a group by name with any movement or balance in the year.
-QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progress = nullptr);
+// Groups of the company by name with any movement or balance in the year; read: how many groups
+// were looked at, listed or not.
+QList<SummaryRow> groups(const Scope& s, WorkProgress* progress = nullptr, int* read = nullptr);
+// Accounts of a group by name with any movement or balance in the year; read as above.
+QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progress = nullptr,
+                           int* read = nullptr);
 // Twelve months from the year's first month, each with its movement (the first also carries the
 // opening balance) and the balance at its last day; months without movement too.
 QList<SummaryRow> months(const Scope& s, qint64 actId);

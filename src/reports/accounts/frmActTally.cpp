@@ -248,15 +248,16 @@ void frmActTally::showGroups()
                                                 g().dtYearTo.toString(QStringLiteral("dd-MM-yyyy")) + u'~'));
     lwActGrp->clear();
     QList<AccountsDrill::SummaryRow> rows;
+    int read = 0;
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the groups..."), false);
-        rows = AccountsDrill::groups(scope(), &progress);
+        rows = AccountsDrill::groups(scope(), &progress, &read);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"));
     }
     for (const AccountsDrill::SummaryRow& r : rows)
         lwActGrp->addTopLevelItem(tallySummaryItem(r, {QString::number(r.id)}));
-    PicMsg->setText(QStringLiteral("Completed %1 A/c groups").arg(rows.size()));
+    PicMsg->setText(QStringLiteral("Completed %1 A/c groups").arg(read));
     showList(lwActGrp);
 }
 
@@ -275,15 +276,16 @@ void frmActTally::showAccounts()
     lwAct->setProperty("PrintTitle", QString(QStringLiteral("Accounts summary for ") + name + u'~'));
     lwAct->clear();
     QList<AccountsDrill::SummaryRow> rows;
+    int read = 0;
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the accounts..."), false);
-        rows = AccountsDrill::accounts(scope(), m_grpId, &progress);
+        rows = AccountsDrill::accounts(scope(), m_grpId, &progress, &read);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"));
     }
     for (const AccountsDrill::SummaryRow& r : rows)
         lwAct->addTopLevelItem(tallySummaryItem(r, {QString::number(r.id), QStringLiteral("0")}));
-    PicMsg->setText(QStringLiteral("Completed %1 A/c").arg(rows.size()));
+    PicMsg->setText(QStringLiteral("Completed %1 A/c").arg(read));
     showList(lwAct);
 }
 
