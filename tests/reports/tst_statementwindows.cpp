@@ -329,7 +329,7 @@ void TstStatementWindows::templatesShowTheRun()
     const QString pnlPath = t.path("pnl.pdf");
     QVERIFY(Printing::runReportReported(StatementTemplate::request(
         StatementText::Kind::ProfitAndLoss, pnlRun, QDate(2023, 4, 1), QDate(2024, 3, 31), 0, 2, pnlPath)));
-    // The PDF text joins "fi" into one ligature, so the expected pieces stop short of it.
+    // The PDF text joins "fi" into one ligature, so the expected fragments stop short of it.
     const QString pnlText = pdfPages(pnlPath).join(u' ').simplified();
     for (const char* expected :
          {"Velmora Traders", "Loss Account From 01/04/2023 To 31/03/2024", "Opening stock 1000.00",
