@@ -5,6 +5,13 @@
 #include "RegisterWindow.h"
 #include "rptLedger.h"
 
+#include "FrmTallyActAmt.h"
+#include "RptBS.h"
+#include "RptPNL.h"
+#include "RptSchedule.h"
+#include "frmActTally.h"
+#include "rptTotBal.h"
+
 namespace ReportForms {
 
 void registerForms()
@@ -27,6 +34,24 @@ void registerForms()
           RegisterRunPrint::Kind::IncomeSummary})
         FormRegistry::add(RegisterRunWindow::formName(kind),
                           [kind](const FormRequest&) -> QWidget* { return new RegisterRunWindow(kind); });
+    // Trial balance, schedules, the accounts drill-down and the voucher totals check.
+    FormRegistry::add(QStringLiteral("rptTotBal"),
+                      [](const FormRequest&) -> QWidget* { return new rptTotBal; });
+    // Each schedule menu fixes its own group, so each opens a window of its own.
+    FormRegistry::add(
+        QStringLiteral("RptSchedule"),
+        [](const FormRequest& r) -> QWidget* { return new RptSchedule(r.recordId, r.caption); }, false);
+    FormRegistry::add(QStringLiteral("frmActTally"), [](const FormRequest& r) -> QWidget* {
+        auto* w = new frmActTally;
+        if (!r.startLevel.isEmpty())
+            w->DecideDisp(r.startLevel, 0, 0);
+        return w;
+    });
+    FormRegistry::add(QStringLiteral("FrmTallyActAmt"),
+                      [](const FormRequest&) -> QWidget* { return new FrmTallyActAmt; });
+    // The final statements.
+    FormRegistry::add(QStringLiteral("RptPNL"), [](const FormRequest&) -> QWidget* { return new RptPNL; });
+    FormRegistry::add(QStringLiteral("RptBS"), [](const FormRequest&) -> QWidget* { return new RptBS; });
 }
 
 } // namespace ReportForms

@@ -1,0 +1,7 @@
+#include "RptBS.h"
+
+RptBS::RptBS(QWidget* parent) : StatementOptionsWindow(Kind::BalanceSheet, parent)
+{
+    setObjectName(QStringLiteral("RptBS"));
+    setWindowTitle(QStringLiteral("Balance Sheet"));
+}

@@ -1,0 +1,295 @@
+#include "StatementOptionsWindow.h"
+
+#include "AppPaths.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "FormLayout.h"
+#include "FrmBS.h"
+#include "FrmPNL.h"
+#include "Globals.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "ReportEngine.h"
+#include "ReportError.h"
+#include "StatementTemplate.h"
+#include "TrialText.h"
+#include "WindowHost.h"
+#include "WorkProgress.h"
+#include "mdlDate.h"
+#include "mdlRptFunPrint.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+QRadioButton* statementOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+QDateEdit* statementDate(QWidget* parent, const QString& name, const QDate& date)
+{
+    auto* d = new QDateEdit(date, parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// A stock box's number: its leading number, 0 when it begins with none ("12.5.3" is 12.5).
+double statementBoxValue(const QLineEdit* box)
+{
+    static const QRegularExpression lead(QStringLiteral("^\\s*-?\\d*\\.?\\d*"));
+    return lead.match(box->text()).captured(0).trimmed().toDouble();
+}
+
+} // namespace
+
+StatementOptionsWindow::StatementOptionsWindow(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool pnl = kind == Kind::ProfitAndLoss;
+    const QDate today =
+        g().dtYearFrom.isValid() ? mdlDate::DefaultReportDate(QDate::currentDate()) : QDate::currentDate();
+    auto* top = new QGridLayout;
+    if (pnl) {
+        DTPFrDt =
+            statementDate(this, QStringLiteral("DTPFrDt"), g().dtYearFrom.isValid() ? g().dtYearFrom : today);
+        DTPToDt = statementDate(this, QStringLiteral("DTPToDt"), today);
+        top->addWidget(new QLabel(QStringLiteral("From Date"), this), 0, 0);
+        top->addWidget(DTPFrDt, 0, 1);
+        top->addWidget(new QLabel(QStringLiteral("To Date"), this), 0, 2);
+        top->addWidget(DTPToDt, 0, 3);
+    } else {
+        DTPFrDt = statementDate(this, QStringLiteral("DTPFrDt"), today);
+        top->addWidget(new QLabel(QStringLiteral("As On Date"), this), 0, 0);
+        top->addWidget(DTPFrDt, 0, 1);
+    }
+    // Digits, the full stop and the slash only, as the stock boxes have always taken.
+    auto* stockKeys = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), this);
+    TxtOpStk = FormLayout::addLineEdit(this, top, 1, QStringLiteral("TxtOpStk"),
+                                       QStringLiteral("Opening Stock Value"));
+    TxtClStk = FormLayout::addLineEdit(this, top, 1, QStringLiteral("TxtClStk"),
+                                       QStringLiteral("Cosing Stock Value"), 0, 2);
+    TxtOpStk->setValidator(stockKeys);
+    TxtClStk->setValidator(stockKeys);
+    chkDet = new QCheckBox(pnl ? QStringLiteral("With detail") : QStringLiteral("With detal"), this);
+    chkDet->setObjectName(QStringLiteral("chkDet"));
+    top->addWidget(chkDet, 2, 0, 1, 2);
+    txtHidPNL = new QLineEdit(this);
+    txtHidPNL->setObjectName(QStringLiteral("txtHidPNL"));
+    txtHidPNL->hide();
+
+    try {
+        const StatementBuild::StockValues v =
+            StatementBuild::loadStockValues(g().cnSet, g().intCompId, g().intYearId);
+        TxtClStk->setText(LibFun01::FormatNumber(v.closing, 2));
+        if (pnl) {
+            TxtOpStk->setText(LibFun01::FormatNumber(v.opening, 2));
+        } else {
+            // The balance sheet's opening stock is the opening balance of the opening stock account.
+            const double op = StatementBuild::openingStockAccount(g().cnYear, g().intCompId, g().intYearId);
+            TxtOpStk->setText(op != 0 ? LibFun01::FormatNumber(op, 2) : QString());
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+
+    auto* frDest = new QGroupBox(QStringLiteral("Destination"), this);
+    frDest->setObjectName(QStringLiteral("frDest"));
+    auto* destGrid = new QGridLayout(frDest);
+    optScreen = statementOption(frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
+    optPrinter = statementOption(frDest, QStringLiteral("optPrinter"),
+                                 pnl ? QStringLiteral("&Printer") : QStringLiteral("&Print / Preview"));
+    optFile = statementOption(frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
+    destGrid->addWidget(optScreen, 0, 0);
+    destGrid->addWidget(optPrinter, 1, 0);
+    destGrid->addWidget(optFile, 2, 0);
+    txtFileName = FormLayout::addLineEdit(frDest, destGrid, 3, QStringLiteral("txtFileName"),
+                                          QStringLiteral("File Name"), 100);
+    optScreen->setChecked(true);
+
+    frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
+    frPrMode->setObjectName(QStringLiteral("frPrMode"));
+    auto* modeGrid = new QGridLayout(frPrMode);
+    optTextMode = statementOption(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("Text Mode"));
+    optWinMode = statementOption(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
+    optTextMode->setChecked(true);
+    modeGrid->addWidget(optTextMode, 0, 0);
+    modeGrid->addWidget(optWinMode, 0, 1);
+    Frame2 = new QGroupBox(QStringLiteral("Setting"), frPrMode);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* setGrid = new QGridLayout(Frame2);
+    OptA4 = statementOption(Frame2, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
+    Opt12 = statementOption(Frame2, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
+    OptA4->setChecked(true);
+    setGrid->addWidget(OptA4, 0, 0);
+    setGrid->addWidget(Opt12, 0, 1);
+    chSelPg = new QCheckBox(QStringLiteral("Selected Pages"), Frame2);
+    chSelPg->setObjectName(QStringLiteral("chSelPg"));
+    setGrid->addWidget(chSelPg, 1, 0, 1, 2);
+    txtPgNo = FormLayout::addNumberEdit(Frame2, setGrid, 2, QStringLiteral("txtPgNo"),
+                                        QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
+    txtPgNo->setEnabled(false);
+    modeGrid->addWidget(Frame2, 1, 0, 1, 2);
+
+    CmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("CmdOk"), this);
+    CmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("CmdClose"), this);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(frDest);
+    boxes->addWidget(frPrMode);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(boxes);
+    layout->addLayout(FormButtons::row({CmdOk, CmdClose}));
+
+    connect(chSelPg, &QCheckBox::toggled, this, [this](bool on) {
+        txtPgNo->setEnabled(on);
+        if (!on)
+            txtPgNo->clear();
+    });
+    for (QRadioButton* o : {optScreen, optPrinter, optFile})
+        connect(o, &QRadioButton::toggled, this, &StatementOptionsWindow::destinationChanged);
+    connect(optTextMode, &QRadioButton::toggled, this, &StatementOptionsWindow::modeChanged);
+    connect(CmdOk, &QPushButton::clicked, this, &StatementOptionsWindow::accept);
+    connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
+    destinationChanged();
+    LibFun01::InstallFormKeys(this);
+    DTPFrDt->setFocus();
+}
+
+void StatementOptionsWindow::destinationChanged()
+{
+    txtFileName->setEnabled(optFile->isChecked());
+    frPrMode->setEnabled(optPrinter->isChecked());
+}
+
+void StatementOptionsWindow::modeChanged()
+{
+    Frame2->setEnabled(optTextMode->isChecked());
+}
+
+QDate StatementOptionsWindow::periodEnd() const
+{
+    return DTPToDt ? DTPToDt->date() : DTPFrDt->date();
+}
+
+StatementText::Options StatementOptionsWindow::textOptions() const
+{
+    StatementText::Options t;
+    t.kind = m_kind;
+    t.from = DTPFrDt->date();
+    t.to = periodEnd();
+    t.pageLength = Opt12->isChecked() ? StatementText::kPageLength12Inch : StatementText::kPageLengthA4;
+    t.selectedPages = chSelPg->isChecked();
+    t.fromPage = qMax(1, txtPgNo->text().toInt());
+    return t;
+}
+
+bool StatementOptionsWindow::build(QList<StatementBuild::Row>& rows)
+{
+    const bool pnl = m_kind == Kind::ProfitAndLoss;
+    const StatementBuild::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet};
+    StatementBuild::Period period{DTPFrDt->date(), periodEnd(), g().dtYearFrom, g().intCompId, g().intYearId};
+    const StatementBuild::StockValues values{statementBoxValue(TxtOpStk), statementBoxValue(TxtClStk)};
+    bool noCapital = false;
+    try {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Building the statement..."), false);
+        // The values the user sees are stored first, and the build uses them.
+        StatementBuild::saveStockValues(g().cnSet, g().intCompId, g().intYearId, values);
+        if (pnl) {
+            rows = StatementBuild::profitAndLossRows(files, period, values.opening, values.closing,
+                                                     chkDet->isChecked(), &progress);
+        } else {
+            const StatementBuild::BalanceSheet sheet = StatementBuild::balanceSheet(
+                files, period, values.opening, values.closing, chkDet->isChecked(), &progress);
+            rows = sheet.rows;
+            noCapital = sheet.capitalAccountMissing;
+            txtHidPNL->setText(LibFun01::FormatNumber(sheet.result, 2));
+            StatementBuild::saveBalanceSheetValues(g().cnSet, g().intCompId, g().intYearId, values, sheet);
+        }
+        StatementBuild::writeRun(m_session, g().cnWork, rows);
+    } catch (const std::exception& e) {
+        // Nothing of the failed run stays; the window can be used again.
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The statement was not built."));
+        return false;
+    }
+    if (noCapital)
+        Msg::show(StatementBuild::noCapitalAccountText(), Msg::Icon::Information,
+                  QStringLiteral("Informative message"));
+    return true;
+}
+
+void StatementOptionsWindow::accept()
+{
+    const bool pnl = m_kind == Kind::ProfitAndLoss;
+    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
+        DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
+        if (DTPToDt)
+            DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
+    }
+    if (pnl && DTPFrDt->date() > DTPToDt->date()) {
+        Msg::show(QStringLiteral("From Date can not be greater than To Date"), Msg::Icon::Information,
+                  QStringLiteral("Message"));
+        DTPFrDt->setFocus();
+        return;
+    }
+    // The choices are checked before the build, so a refused Ok costs nothing.
+    const bool textPrint = optPrinter->isChecked() && optTextMode->isChecked();
+    if (textPrint && chSelPg->isChecked() && txtPgNo->text().trimmed().isEmpty()) {
+        Msg::show(QStringLiteral("Enter Page No."), Msg::Icon::Information, QString());
+        txtPgNo->setFocus();
+        return;
+    }
+    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
+        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
+                  QStringLiteral("Validation message"));
+        txtFileName->setFocus();
+        return;
+    }
+    QList<StatementBuild::Row> rows;
+    if (!build(rows))
+        return;
+    if (optScreen->isChecked()) {
+        if (m_screen)
+            m_screen->close();
+        QWidget* screen = pnl ? static_cast<QWidget*>(new FrmPNL(rows, DTPFrDt->date(), periodEnd()))
+                              : static_cast<QWidget*>(new FrmBS(rows, periodEnd()));
+        m_screen = screen;
+        WindowHost::showWindow(screen);
+    } else if (optPrinter->isChecked() && optWinMode->isChecked()) {
+        Printing::runReportReported(StatementTemplate::request(m_kind, m_session.runId(), DTPFrDt->date(),
+                                                               periodEnd(), txtHidPNL->text().toDouble(), 0));
+    } else if (textPrint) {
+        try {
+            mdlRptFun::PreparePrintFolder(g().intCompId);
+        } catch (const Printing::ReportError& e) {
+            Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
+            return;
+        }
+        const QString folder = g().strLocFldr.isEmpty() ? AppPaths::programFolder() : g().strLocFldr;
+        TrialText::deliver(StatementText::write(rows, textOptions()),
+                           AppPaths::join(folder, pnl ? QStringLiteral("PNL.txt") : QStringLiteral("BS.txt")),
+                           true);
+    } else if (optFile->isChecked()) {
+        // The named file holds the statement as the text print lays it out.
+        TrialText::deliver(StatementText::write(rows, textOptions()),
+                           AppPaths::join(AppPaths::programFolder(), txtFileName->text().trimmed()), false);
+    }
+    CmdOk->setEnabled(false);
+}

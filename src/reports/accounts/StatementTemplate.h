@@ -1,0 +1,18 @@
+// The final statements through their report templates (RptPNL.rpt, RptBS.rpt): the rows of one
+// run of the work file, selected by its run id, with the company lines and the date as named
+// values (and the year's result for the balance sheet).
+#pragma once
+
+#include "ReportRequest.h"
+#include "StatementText.h"
+
+#include <QDate>
+#include <QString>
+
+namespace StatementTemplate {
+
+// destination 0 the preview window, 1 the printer, 2 a PDF file named by fileName.
+Printing::ReportRequest request(StatementText::Kind kind, qint64 runId, const QDate& from, const QDate& to,
+                                double result, int destination, const QString& fileName = {});
+
+} // namespace StatementTemplate

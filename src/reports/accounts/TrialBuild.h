@@ -1,0 +1,85 @@
+// Closing balances of accounts as on a date, built into the work table TBStd of DataWork.mdb: the
+// trial balance (every account) and the schedule (the accounts of one group).
+//
+// A build writes the accounts whose balance, rounded to the paisa, is not 0, under a fresh run
+// id of its window (ReportRuns) in one transaction; the window's previous run is deleted first.
+// A failing build rolls back and throws db::DbError: nothing of it stays, and the caller shows
+// the error and prints nothing. The balances of all accounts come from one pass over the
+// postings, not one query per account.
+#pragma once
+
+#include "LedgerBuild.h"
+#include "ReportRuns.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class WorkProgress;
+
+namespace TrialBuild {
+
+inline constexpr QLatin1StringView kTrialTable = QLatin1StringView("TBStd");
+
+using Files = LedgerBuild::Files;
+
+// The run a trial balance or schedule window owns: replaced by each build, deleted when the
+// window goes.
+class Session
+{
+public:
+    Session() : m_run(QStringList{QString(kTrialTable)}) {}
+    qint64 runId() const { return m_runId; }
+
+private:
+    friend qint64 buildTrialBalance(Session&, const Files&, const QDate&, int, int, WorkProgress*);
+    friend qint64 buildSchedule(Session&, const Files&, const QDate&, qint64, int, int, WorkProgress*);
+    ReportRuns::Run m_run;
+    qint64 m_runId = 0;
+};
+
+// Closing balance (opening + debits - credits up to the end of the date) of every account of the
+// year that has an opening balance or a posting, rounded to the paisa; positive a debit.
+QHash<qint64, double> closingBalances(const QSqlDatabase& year, const QDate& asOn, int companyId, int yearId);
+
+// Every account with a group (by group, then name), then those without one (by name). SrNo
+// counts every account read, so an account with a zero balance leaves a gap. With no account
+// in a group nothing changes and the session's run id (0 before the first run) is returned.
+qint64 buildTrialBalance(Session& session, const Files& files, const QDate& asOn, int companyId, int yearId,
+                         WorkProgress* progress = nullptr);
+
+// The accounts of one group by name; SrNo 1, 2, 3 over the rows written. With no account in the
+// group nothing changes and the session's run id is returned.
+qint64 buildSchedule(Session& session, const Files& files, const QDate& asOn, qint64 actGrpId, int companyId,
+                     int yearId, WorkProgress* progress = nullptr);
+
+// One row of a run with the names the masters file gives now ("" for a missing account/group).
+struct Row
+{
+    int srNo = 0;
+    double amt = 0;
+    qint64 actId = 0;
+    qint64 actGrpId = 0;
+    QString actName;
+    QString grpName;
+};
+
+enum class Order {
+    GroupThenAccount, // ActGrpId, ActId: the text prints
+    GroupThenSerial,  // ActGrpId, SrNo: the schedule screen
+    Serial,           // SrNo: the trial balance screen (grouped first, then group 0)
+};
+
+QList<Row> readRows(const Files& files, qint64 runId, Order order);
+
+// Group of an account (0 when none or unknown).
+qint64 groupOfAccount(const QSqlDatabase& masters, qint64 actId);
+
+// The group picker: the id of a group by code or by name (trimmed, any case; bound), 0 when none.
+qint64 groupByCode(const QSqlDatabase& masters, int companyId, const QString& code);
+qint64 groupByName(const QSqlDatabase& masters, int companyId, const QString& name);
+QString groupName(const QSqlDatabase& masters, qint64 actGrpId);
+QString groupCode(const QSqlDatabase& masters, qint64 actGrpId);
+
+} // namespace TrialBuild

@@ -1,0 +1,251 @@
+// The final statements' rows: the worked example, gross loss, detail, expense groups without
+// flags, group order, the balance sheet with partners' shares, a loss, no capital account, and
+// the stock values and capital stored in the settings file.
+#include "Globals.h"
+#include "StatementBuild.h"
+#include "StatementFixture.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+using StatementBuild::Row;
+
+namespace {
+
+QString statementSideText(const StatementBuild::Side& s)
+{
+    if (!s.taken() && s.text.trimmed().isEmpty())
+        return QStringLiteral("-");
+    return QStringLiteral("%1 %2 [%3/%4]")
+        .arg(s.text, s.amount ? QString::number(*s.amount, 'f', 2) : QStringLiteral("none"))
+        .arg(s.grpId)
+        .arg(s.actId);
+}
+
+// "srNo sec | left | right" per row.
+QStringList statementRowTexts(const QList<Row>& rows)
+{
+    QStringList list;
+    for (const Row& r : rows)
+        list << QStringLiteral("%1 %2 | %3 | %4")
+                    .arg(r.srNo)
+                    .arg(r.sec)
+                    .arg(statementSideText(r.left), statementSideText(r.right));
+    return list;
+}
+
+double statementTotal(const QList<Row>& rows, bool left)
+{
+    double t = 0;
+    for (const Row& r : rows) {
+        const StatementBuild::Side& s = left ? r.left : r.right;
+        if (s.counted())
+            t += s.value();
+    }
+    return t;
+}
+
+} // namespace
+
+class TstStatementBuild : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        resetGlobals();
+        g().dtYearFrom = QDate(2023, 4, 1);
+        g().dtYearTo = QDate(2024, 3, 31);
+    }
+    void workedExample();
+    void grossLossAndDetail();
+    void expenseGroupsWithoutFlagsAndByGroupId();
+    void emptyYear();
+    void balanceSheetWithPartners();
+    void singlePartnerLoss();
+    void noCapitalAccountStillTallies();
+    void failingWriteLeavesNothing();
+};
+
+void TstStatementBuild::workedExample()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    const QList<Row> rows =
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
+    QCOMPARE(statementRowTexts(rows),
+             (QStringList{"1 1 | Opening stock 1000.00 [0/0] | -",
+                          "2 1 | Purchase Accounts 5000.00 [7/0] | Sales Accounts 8000.00 [6/0]",
+                          "3 1 | Direct Expenses 200.00 [9/0] | Closing stock 2000.00 [0/0]",
+                          "4 2 | Indirect Expenses 1500.00 [10/0] | -",
+                          "5 2 | - | Indirect Incomes 300.00 [12/0]"}));
+    const QList<StatementBuild::SectionDiff> diffs = StatementBuild::sectionDiffs(rows);
+    QCOMPARE(diffs.size(), 2);
+    QCOMPARE(diffs[0].preDiff, 0.0);
+    QCOMPARE(diffs[1].sec, 2);
+    QCOMPARE(diffs[1].preDiff, 3800.0);
+    QCOMPARE(StatementBuild::yearResult(fx.files, StatementFixture::year(), 1000, 2000), 2600.0);
+    // Written and read back as one run with its differences.
+    StatementBuild::Session s;
+    const qint64 run = StatementBuild::writeRun(s, fx.files.work, rows);
+    QCOMPARE(statementRowTexts(StatementBuild::readRows(fx.files.work, run)), statementRowTexts(rows));
+    QCOMPARE(db::scalar(fx.files.work, "SELECT PreDiff FROM PLStdDiff WHERE RunId = ? AND Sec = 2", {run})
+                 .toDouble(),
+             3800.0);
+}
+
+void TstStatementBuild::grossLossAndDetail()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    // A second purchase and a sale of 0 net for one account: with detail the accounts follow
+    // their group, an account of 0 is left out.
+    db::exec(fx.files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
+                               "(4, 'Import Purchase', 7, 1), (5, 'Idle Purchase', 7, 1)");
+    fx.voucher(6, "2023-09-01", 4, "2", 4000);
+    const QList<Row> rows = StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, true);
+    QCOMPARE(statementRowTexts(rows).mid(0, 5),
+             (QStringList{"1 1 | Purchase Accounts 9000.00 [7/0] | -",
+                          "2 1 | Import Purchase 4000.00 [7/4] | Sales Accounts 8000.00 [6/0]",
+                          "3 1 | Purchase Account 5000.00 [7/3] | Sales Account 8000.00 [6/2]",
+                          "4 1 | Direct Expenses 200.00 [9/0] | -", "5 1 | Freight 200.00 [9/40] | -"}));
+    // Purchases and freight exceed the sales: a gross loss of 1200 carried to the left.
+    QCOMPARE(StatementBuild::sectionDiffs(rows).at(1).preDiff, -1200.0);
+}
+
+void TstStatementBuild::expenseGroupsWithoutFlagsAndByGroupId()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    // An expense group without flags is an indirect expense; two groups of one name (an older
+    // file may hold them) stay apart.
+    db::exec(fx.files.masters, "DROP INDEX ActGrpMstUniqueName");
+    db::exec(fx.files.masters,
+             "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpType, ActGrpExt, NewId) values "
+             "(31, 'Indirect Expenses', 'EXPN', NULL, 1), (32, 'Office', 'EXPN', '', 1)");
+    db::exec(fx.files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
+                               "(60, 'Bank charges', 31, 1), (61, 'Stationery', 32, 1)");
+    fx.voucher(6, "2023-09-01", 60, "2", 50);
+    fx.voucher(7, "2023-09-02", 61, "2", 70);
+    const QList<Row> rows =
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
+    QCOMPARE(statementRowTexts(rows).mid(3),
+             (QStringList{"4 2 | Indirect Expenses 1500.00 [10/0] | -",
+                          "5 2 | Indirect Expenses 50.00 [31/0] | Indirect Incomes 300.00 [12/0]",
+                          "6 2 | Office 70.00 [32/0] | -"}));
+    QCOMPARE(StatementBuild::yearResult(fx.files, StatementFixture::year(), 1000, 2000), 2480.0);
+}
+
+void TstStatementBuild::emptyYear()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    db::exec(fx.files.year, "delete from File1");
+    db::exec(fx.files.year, "delete from File2");
+    QVERIFY(StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, true).isEmpty());
+    QVERIFY(StatementBuild::sectionDiffs({}).isEmpty());
+}
+
+void TstStatementBuild::balanceSheetWithPartners()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    const StatementBuild::BalanceSheet sheet =
+        StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, false);
+    QCOMPARE(sheet.result, 2600.0);
+    QVERIFY(!sheet.capitalAccountMissing);
+    QCOMPARE(statementRowTexts(sheet.rows),
+             (QStringList{
+                 "1 1 | Capital Account 12600.00 [1/0] | Cash-in-hand 10600.00 [2/0]",
+                 "2 1 | Anil 's Capital 7560.00 [1/50] | -", "3 1 | Balance = 6000.00 Cr none [1/50] | -",
+                 "4 1 | Add profit 60% = 1560 none [1/50] | -", "5 1 | Binod 's Capital 5040.00 [1/51] | -",
+                 "6 1 | Balance = 4000.00 Cr none [1/51] | -", "7 1 | Add profit 40% = 1040 none [1/51] | -",
+                 "8 1 | - | Closing stock value. 2000.00 [0/0]"}));
+    // The two sides are equal.
+    QCOMPARE(statementTotal(sheet.rows, true), 12600.0);
+    QCOMPARE(statementTotal(sheet.rows, false), 12600.0);
+    // The result and each partner's capital go to the settings file; a second run updates them.
+    const StatementBuild::StockValues values{1000, 2000};
+    StatementBuild::saveBalanceSheetValues(fx.files.settings, 1, 2, values, sheet);
+    StatementBuild::saveBalanceSheetValues(fx.files.settings, 1, 2, values, sheet);
+    QCOMPARE(db::scalar(fx.files.settings, "SELECT COUNT(*) FROM StkSet").toInt(), 1);
+    QCOMPARE(
+        db::scalar(fx.files.settings, "SELECT Prof FROM StkSet WHERE NewId = 1 AND OldId = 2").toDouble(),
+        2600.0);
+    QCOMPARE(db::scalar(fx.files.settings, "SELECT ClStkVal FROM StkSet").toDouble(), 2000.0);
+    QCOMPARE(db::scalar(fx.files.settings, "SELECT COUNT(*) FROM StkSet1").toInt(), 2);
+    QCOMPARE(db::scalar(fx.files.settings, "SELECT Amt FROM StkSet1 WHERE ActId = 50").toDouble(), 7560.0);
+    QCOMPARE(db::scalar(fx.files.settings, "SELECT Amt FROM StkSet1 WHERE ActId = 51").toDouble(), 5040.0);
+    // With detail, the cash account follows its group on the right.
+    const StatementBuild::BalanceSheet detailed =
+        StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, true);
+    QCOMPARE(statementRowTexts(detailed.rows).at(1),
+             QString("2 1 | Anil 's Capital 7560.00 [1/50] | Cash 10600.00 [2/1]"));
+}
+
+void TstStatementBuild::singlePartnerLoss()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    // Binod's capital moves to Anil, who takes the whole result; no closing stock makes a loss.
+    db::exec(fx.files.masters, "delete from ActMst where ActId = 51");
+    db::exec(fx.files.masters, "update ActExt set CapShare = 100 where ActId = 50");
+    db::exec(fx.files.year, "update OpBal set OpAmt = -10000 where ActId = 50");
+    db::exec(fx.files.year, "delete from OpBal where ActId = 51");
+    fx.voucher(6, "2023-09-01", 41, "2", 3100);
+    const StatementBuild::BalanceSheet sheet =
+        StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 0, false);
+    // 0 - 1000 - (5000 + 200 - 8000 + 4600 - 300) = -2500
+    QCOMPARE(sheet.result, -2500.0);
+    QCOMPARE(statementRowTexts(sheet.rows).mid(0, 4),
+             (QStringList{"1 1 | Capital Account 7500.00 [1/0] | Cash-in-hand 7500.00 [2/0]",
+                          "2 1 | Anil 's Capital 7500.00 [1/50] | -",
+                          "3 1 | Balance = 10000.00 Cr none [1/50] | -",
+                          "4 1 | Deduct loss 100% =-2500 none [1/50] | -"}));
+    QCOMPARE(statementTotal(sheet.rows, true), statementTotal(sheet.rows, false));
+}
+
+void TstStatementBuild::noCapitalAccountStillTallies()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    // The capital stands in the opening difference account instead.
+    db::exec(fx.files.masters, "delete from ActMst where ActGrpId = 1");
+    db::exec(fx.files.year, "update OpBal set ActId = 13, ActGrpId = 0, OpAmt = -10000 where ActId = 50");
+    db::exec(fx.files.year, "delete from OpBal where ActId = 51");
+    const StatementBuild::BalanceSheet sheet =
+        StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, false);
+    QVERIFY(sheet.capitalAccountMissing);
+    QVERIFY(sheet.capital.isEmpty());
+    QCOMPARE(statementRowTexts(sheet.rows),
+             (QStringList{"1 1 | Net Profit 2600.00 [0/0] | Cash-in-hand 10600.00 [2/0]",
+                          "2 1 | - | Closing stock value. 2000.00 [0/0]",
+                          "3 1 | - | Opening Balance Difference  -10000.00 [0/0]"}));
+    QCOMPARE(statementTotal(sheet.rows, true), 2600.0);
+    QCOMPARE(statementTotal(sheet.rows, false), 2600.0);
+    QCOMPARE(
+        StatementBuild::noCapitalAccountText(),
+        QString("Please create capital account.\nThere is no any capital account. The balance sheet may not "
+                "tally."));
+}
+
+void TstStatementBuild::failingWriteLeavesNothing()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    const QList<Row> rows =
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
+    StatementBuild::Session s;
+    StatementBuild::writeRun(s, fx.files.work, rows);
+    db::exec(fx.files.work, "CREATE TRIGGER PLStdDiffFails BEFORE INSERT ON PLStdDiff "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, StatementBuild::writeRun(s, fx.files.work, rows));
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM PLStd").toInt(), 0);
+    QCOMPARE(s.runId(), qint64(0));
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstStatementBuild)
+#include "tst_statementbuild.moc"
