@@ -8,7 +8,6 @@
 
 #include <QTest>
 
-
 namespace {
 
 // One row as the tests compare it: the bill, its amounts and the adjusting document.
@@ -125,7 +124,8 @@ void TstBillWiseReport::pendingBillsOptions_data()
     QTest::newRow("party, all") << 10 << int(BillWiseReport::Bills::All) << QStringList{"S/1", "R'C/1"};
     QTest::newRow("party, sales only") << 10 << int(BillWiseReport::Bills::Sales) << QStringList{"S/1"};
     QTest::newRow("party, purchase only") << 10 << int(BillWiseReport::Bills::Purchase) << QStringList{};
-    QTest::newRow("supplier, purchase only") << 40 << int(BillWiseReport::Bills::Purchase) << QStringList{"P/1"};
+    QTest::newRow("supplier, purchase only")
+        << 40 << int(BillWiseReport::Bills::Purchase) << QStringList{"P/1"};
     QTest::newRow("no account") << 0 << int(BillWiseReport::Bills::All) << QStringList{};
 }
 
@@ -179,14 +179,18 @@ void TstBillWiseReport::groupBills_data()
     // By group the receipt shows only its own open item.
     const QString receipt = "R'C/1|2023-06-15|Rcpt|2023-06-15|-400.00|-400.00|Ramesh Traders|0|||0.00|0";
     const QString purchase = "P/1|2023-05-01|PURC|2023-05-31|-5000.00|-3000.00|Mohan Supplies|0|||0.00|0";
-    QTest::newRow("debtors, all") << 4 << int(BillWiseReport::Side::Both) << false << QStringList{sale, receipt};
-    QTest::newRow("debtors, receivable") << 4 << int(BillWiseReport::Side::Receivable) << false << QStringList{sale};
-    QTest::newRow("debtors, payable") << 4 << int(BillWiseReport::Side::Payable) << false << QStringList{receipt};
-    QTest::newRow("debtors, payable bills") << 4 << int(BillWiseReport::Side::Payable) << true << QStringList{};
-    QTest::newRow("debtors, all ignores bills") << 4 << int(BillWiseReport::Side::Both) << true
-                                                << QStringList{sale, receipt};
-    QTest::newRow("creditors, payable bills") << 5 << int(BillWiseReport::Side::Payable) << true
-                                              << QStringList{purchase};
+    QTest::newRow("debtors, all") << 4 << int(BillWiseReport::Side::Both) << false
+                                  << QStringList{sale, receipt};
+    QTest::newRow("debtors, receivable")
+        << 4 << int(BillWiseReport::Side::Receivable) << false << QStringList{sale};
+    QTest::newRow("debtors, payable")
+        << 4 << int(BillWiseReport::Side::Payable) << false << QStringList{receipt};
+    QTest::newRow("debtors, payable bills")
+        << 4 << int(BillWiseReport::Side::Payable) << true << QStringList{};
+    QTest::newRow("debtors, all ignores bills")
+        << 4 << int(BillWiseReport::Side::Both) << true << QStringList{sale, receipt};
+    QTest::newRow("creditors, payable bills")
+        << 5 << int(BillWiseReport::Side::Payable) << true << QStringList{purchase};
     QTest::newRow("no group") << 0 << int(BillWiseReport::Side::Both) << false << QStringList{};
 }
 
@@ -265,12 +269,13 @@ void TstBillWiseReport::limitChecks_data()
     QTest::newRow("two only") << QStringList{"30", "60", ""} << "";
     QTest::newRow("all empty") << QStringList{"", "", ""} << "Please enter the ageing days.";
     QTest::newRow("negative") << QStringList{"30", "-60", "90"} << "Ageing days should not be less than zero";
-    QTest::newRow("second not above first") << QStringList{"60", "30", "90"}
-                                            << "Second ageing days sould be more than first.";
-    QTest::newRow("third not above second") << QStringList{"30", "60", "60"}
-                                            << "Third ageing days sould be more than second.";
+    QTest::newRow("second not above first")
+        << QStringList{"60", "30", "90"} << "Second ageing days sould be more than first.";
+    QTest::newRow("third not above second")
+        << QStringList{"30", "60", "60"} << "Third ageing days sould be more than second.";
     // A first limit of 0 switches its check off; the second still checks the third.
-    QTest::newRow("0, 10, 5") << QStringList{"0", "10", "5"} << "Third ageing days sould be more than second.";
+    QTest::newRow("0, 10, 5") << QStringList{"0", "10", "5"}
+                              << "Third ageing days sould be more than second.";
 }
 
 void TstBillWiseReport::limitChecks()
@@ -315,12 +320,24 @@ void TstBillWiseReport::kindLabels_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("party");
     QTest::addColumn<QString>("other");
-    QTest::newRow("receipt") << "RVWP" << "Rcpt" << "Rcpt";
-    QTest::newRow("payment") << "PVWP" << "Paynt" << "PVWP";
-    QTest::newRow("journal") << "JVCH" << "J.V." << "J.V.";
-    QTest::newRow("debit note") << "DNWP" << "Dr.Nt" << "Dr.Nt";
-    QTest::newRow("credit note") << "CRNT" << "Cr.Nt" << "Cr.Nt";
-    QTest::newRow("sale") << "SALE" << "SALE" << "SALE";
+    QTest::newRow("receipt") << "RVWP"
+                             << "Rcpt"
+                             << "Rcpt";
+    QTest::newRow("payment") << "PVWP"
+                             << "Paynt"
+                             << "PVWP";
+    QTest::newRow("journal") << "JVCH"
+                             << "J.V."
+                             << "J.V.";
+    QTest::newRow("debit note") << "DNWP"
+                                << "Dr.Nt"
+                                << "Dr.Nt";
+    QTest::newRow("credit note") << "CRNT"
+                                 << "Cr.Nt"
+                                 << "Cr.Nt";
+    QTest::newRow("sale") << "SALE"
+                          << "SALE"
+                          << "SALE";
 }
 
 void TstBillWiseReport::kindLabels()

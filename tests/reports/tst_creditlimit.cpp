@@ -133,7 +133,8 @@ void TstCreditLimit::textFile()
         "Ramesh Traders                            10000.00      10800.00Dr        800.00\r\n"
         "Suresh Stores                              5000.00       2500.00Cr\r\n"
         "--------------------------------------------------------------------------------\r\n";
-    QCOMPARE(CreditLimit::text(CreditLimit::lines(fx.files.masters, fx.files.work, run.id(fx.files.work), 1), title),
+    QCOMPARE(CreditLimit::text(CreditLimit::lines(fx.files.masters, fx.files.work, run.id(fx.files.work), 1),
+                               title),
              expected);
 }
 

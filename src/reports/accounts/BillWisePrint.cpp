@@ -26,7 +26,8 @@ Printing::ReportRequest bwPrintBase(const QString& templateName, qint64 runId, c
     rq.setReportFileName(templateName);
     rq.setSelectionFormula(QStringLiteral("{TmpBW.RunId} = ?"), {runId});
     Printing::setCompanyFormulas(rq);
-    rq.setFormula(6, QStringLiteral("CompPhone"), QString(gl.strCompPhone + QStringLiteral(" / ") + gl.strCompPhone2));
+    rq.setFormula(6, QStringLiteral("CompPhone"),
+                  QString(gl.strCompPhone + QStringLiteral(" / ") + gl.strCompPhone2));
     rq.setFormula(7, QStringLiteral("AccountName"), accountLine);
     rq.setFormula(8, QStringLiteral("OnDate"), asOn.toString(QStringLiteral("dd-MMM-yyyy")));
     rq.setDataFile(0, gl.strWorkDb);
@@ -46,25 +47,28 @@ QString filePath(const QString& typedName)
     return AppPaths::join(AppPaths::programFolder(), name);
 }
 
-Printing::ReportRequest partyRequest(PartyReport report, qint64 runId, const QString& accountName, qint64 actId,
-                                     const QDate& asOn, const QString& rateText, const QSqlDatabase& masters,
-                                     const Output& output)
+Printing::ReportRequest partyRequest(PartyReport report, qint64 runId, const QString& accountName,
+                                     qint64 actId, const QDate& asOn, const QString& rateText,
+                                     const QSqlDatabase& masters, const Output& output)
 {
     const QString name = report == PartyReport::Pending    ? QStringLiteral("rptBillWisRpt.rpt")
                          : report == PartyReport::Adjusted ? QStringLiteral("rptBillWRAdj13.rpt")
                                                            : QStringLiteral("rptBillWRLet.rpt");
     Printing::ReportRequest rq = bwPrintBase(name, runId, accountName, asOn, output);
     if (report != PartyReport::Letter) {
-        rq.setFormula(9, QStringLiteral("Interest"), QString(QStringLiteral("Int @ ") + rateText.trimmed() + u'%'));
+        rq.setFormula(9, QStringLiteral("Interest"),
+                      QString(QStringLiteral("Int @ ") + rateText.trimmed() + u'%'));
         return rq;
     }
-    QSqlQuery q = db::exec(masters,
-                           QStringLiteral("SELECT coalesce(MAdd1, ''), coalesce(MAdd2, ''), coalesce(MAdd3, ''), "
-                                          "coalesce(MCity, ''), coalesce(MPhoneO, '') FROM ActDet WHERE ActId = ?"),
-                           {actId});
+    QSqlQuery q =
+        db::exec(masters,
+                 QStringLiteral("SELECT coalesce(MAdd1, ''), coalesce(MAdd2, ''), coalesce(MAdd3, ''), "
+                                "coalesce(MCity, ''), coalesce(MPhoneO, '') FROM ActDet WHERE ActId = ?"),
+                 {actId});
     const bool found = q.next();
-    const QStringList names = {QStringLiteral("ActAdd1"), QStringLiteral("ActAdd2"), QStringLiteral("ActAdd3"),
-                               QStringLiteral("ActCity"), QStringLiteral("ActPhone")};
+    const QStringList names = {QStringLiteral("ActAdd1"), QStringLiteral("ActAdd2"),
+                               QStringLiteral("ActAdd3"), QStringLiteral("ActCity"),
+                               QStringLiteral("ActPhone")};
     for (int i = 0; i < names.size(); ++i)
         rq.setFormula(9 + i, names[i], found ? q.value(i).toString() : QString());
     return rq;
@@ -84,10 +88,10 @@ Printing::ReportRequest ageingRequest(bool byGroup, bool summary, qint64 runId, 
                                       const QDate& asOn, const BillWiseReport::AgeingLimits& l,
                                       const Output& output)
 {
-    const QString file = byGroup ? (summary ? QStringLiteral("rptBillWisAgeGrpSumm.rpt")
-                                            : QStringLiteral("rptBillWisAgeGrp.rpt"))
-                                 : (summary ? QStringLiteral("rptBillWisAgeSumm.rpt")
-                                            : QStringLiteral("rptBillWisAge.rpt"));
+    const QString file =
+        byGroup
+            ? (summary ? QStringLiteral("rptBillWisAgeGrpSumm.rpt") : QStringLiteral("rptBillWisAgeGrp.rpt"))
+            : (summary ? QStringLiteral("rptBillWisAgeSumm.rpt") : QStringLiteral("rptBillWisAge.rpt"));
     Printing::ReportRequest rq = bwPrintBase(file, runId, name, asOn, output);
     rq.setFormula(9, QStringLiteral("Days1"), BillWiseReport::limitNumber(l.text1));
     rq.setFormula(10, QStringLiteral("Days2"), BillWiseReport::limitNumber(l.text2));

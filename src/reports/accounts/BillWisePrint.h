@@ -26,9 +26,9 @@ struct Output
 QString filePath(const QString& typedName);
 
 // A party's pending bills, adjusted bills or letter; the letter carries the party's address.
-Printing::ReportRequest partyRequest(PartyReport report, qint64 runId, const QString& accountName, qint64 actId,
-                                     const QDate& asOn, const QString& rateText, const QSqlDatabase& masters,
-                                     const Output& output);
+Printing::ReportRequest partyRequest(PartyReport report, qint64 runId, const QString& accountName,
+                                     qint64 actId, const QDate& asOn, const QString& rateText,
+                                     const QSqlDatabase& masters, const Output& output);
 
 // The bills of a group, in detail or summed per party.
 Printing::ReportRequest groupRequest(bool summary, qint64 runId, const QString& groupName,

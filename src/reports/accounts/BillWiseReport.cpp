@@ -140,38 +140,23 @@ public:
 
     void add(const Row& r)
     {
-        m_rows << db::Params{m_runId,
-                             ++m_srNo,
-                             r.agId,
-                             r.docPref,
-                             r.docNo,
-                             bwIso(r.docDate),
-                             r.docType,
-                             bwIso(r.dueDate),
-                             r.docAmt,
-                             r.balAmt,
-                             QString(),
-                             bwIso(r.curDate),
-                             r.interest,
-                             r.account,
-                             r.docPrefA,
-                             r.docNoA,
-                             bwIso(r.docDateA),
-                             r.docTypeA,
-                             r.adjAmt,
-                             r.ageDays,
+        m_rows << db::Params{m_runId,          ++m_srNo,          r.agId,           r.docPref, r.docNo,
+                             bwIso(r.docDate), r.docType,         bwIso(r.dueDate), r.docAmt,  r.balAmt,
+                             QString(),        bwIso(r.curDate),  r.interest,       r.account, r.docPrefA,
+                             r.docNoA,         bwIso(r.docDateA), r.docTypeA,       r.adjAmt,  r.ageDays,
                              r.ageCol};
     }
 
     int commit()
     {
         db::Transaction tx(m_work);
-        db::execBatch(m_work,
-                      QStringLiteral("INSERT INTO TmpBW (RunId, SrNo, AgId, DocPref, DocNo, DocDate, DocType, "
-                                     "DueDate, DocAmt, BalAmt, ext, CurDate, Interest, Account, DocPrefA, "
-                                     "DocNoA, DocDateA, DocTypeA, AdjAmt, AgeDays, AgeCol) VALUES "
-                                     "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      m_rows);
+        db::execBatch(
+            m_work,
+            QStringLiteral("INSERT INTO TmpBW (RunId, SrNo, AgId, DocPref, DocNo, DocDate, DocType, "
+                           "DueDate, DocAmt, BalAmt, ext, CurDate, Interest, Account, DocPrefA, "
+                           "DocNoA, DocDateA, DocTypeA, AdjAmt, AgeDays, AgeCol) VALUES "
+                           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            m_rows);
         tx.commit();
         return int(m_rows.size());
     }
@@ -311,7 +296,8 @@ int buildPending(ReportRuns::Run& run, const PendingOptions& o, const Files& f, 
     return written;
 }
 
-int buildAdjusted(ReportRuns::Run& run, const Scope& scope, qint64 actId, const Files& f, WorkProgress* progress)
+int buildAdjusted(ReportRuns::Run& run, const Scope& scope, qint64 actId, const Files& f,
+                  WorkProgress* progress)
 {
     const QString asOn = bwIso(scope.asOn);
     QSqlQuery q = db::exec(
@@ -455,15 +441,16 @@ QString limitNumber(const QString& typed)
 int buildAgeing(ReportRuns::Run& run, const AgeingOptions& o, const Files& f, WorkProgress* progress)
 {
     db::Params params = bwScopeParams(o.scope);
-    QString sql =
-        kBwItemColumns + (o.byGroup ? QStringLiteral("AND a.GrpId = ? ") : QStringLiteral("AND a.ActId = ? "));
+    QString sql = kBwItemColumns +
+                  (o.byGroup ? QStringLiteral("AND a.GrpId = ? ") : QStringLiteral("AND a.ActId = ? "));
     params << o.id;
     sql += bwSideCondition(o.side, params) + QStringLiteral("ORDER BY a.DocDate, a.AgA1Id");
     const QList<BwItem> items = bwItems(f.year, sql, params);
     const QHash<int, QString> codes = bwKindCodes(f.catalogue);
     // A party's rows name its group; a group's rows name their party.
-    BwNames names(f.masters, o.byGroup ? QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?")
-                                       : QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"));
+    BwNames names(f.masters, o.byGroup
+                                 ? QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?")
+                                 : QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"));
 
     BwWriter out(run, f.work);
     for (qsizetype n = 0; n < items.size(); ++n) {
@@ -530,10 +517,11 @@ qint64 accountByCode(const QSqlDatabase& masters, int companyId, const QString& 
 
 qint64 accountByName(const QSqlDatabase& masters, int companyId, const QString& name)
 {
-    return bwLookUp(masters,
-                    QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                   "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND UPPER(TRIM(ActMst.ActName)) = ?"),
-                    companyId, name);
+    return bwLookUp(
+        masters,
+        QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                       "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND UPPER(TRIM(ActMst.ActName)) = ?"),
+        companyId, name);
 }
 
 qint64 groupByCode(const QSqlDatabase& masters, int companyId, const QString& code)

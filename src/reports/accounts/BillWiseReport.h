@@ -78,7 +78,8 @@ struct PendingOptions
 };
 // The check before the run: interest ticked without a rate above 0.
 Documents::Refusal checkInterest(bool interestOn, double rate);
-int buildPending(ReportRuns::Run& run, const PendingOptions& o, const Files& f, WorkProgress* progress = nullptr);
+int buildPending(ReportRuns::Run& run, const PendingOptions& o, const Files& f,
+                 WorkProgress* progress = nullptr);
 
 // Adjusted bills of one party: each adjustment made by the as-on date of a bill dated by then.
 int buildAdjusted(ReportRuns::Run& run, const Scope& scope, qint64 actId, const Files& f,
@@ -120,7 +121,8 @@ struct AgeingOptions
     Side side = Side::Both;
     AgeingLimits limits;
 };
-int buildAgeing(ReportRuns::Run& run, const AgeingOptions& o, const Files& f, WorkProgress* progress = nullptr);
+int buildAgeing(ReportRuns::Run& run, const AgeingOptions& o, const Files& f,
+                WorkProgress* progress = nullptr);
 
 // One row of a run, as tests and the screen read it.
 struct Row

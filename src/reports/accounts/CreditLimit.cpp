@@ -17,10 +17,11 @@ namespace CreditLimit {
 
 QList<Group> groups(const QSqlDatabase& masters, int companyId)
 {
-    QSqlQuery q = db::exec(masters,
-                           QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? AND "
-                                          "ActGrpType IN (?, ?, ?) ORDER BY ActGrpName"),
-                           {companyId, QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY")});
+    QSqlQuery q =
+        db::exec(masters,
+                 QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? AND "
+                                "ActGrpType IN (?, ?, ?) ORDER BY ActGrpName"),
+                 {companyId, QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY")});
     QList<Group> out;
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString()});
@@ -40,8 +41,8 @@ int build(ReportRuns::Run& run, qint64 grpId, const QDate& asOn, int companyId, 
 {
     run.end();
     const qint64 runId = run.id(f.work);
-    QSqlQuery q = db::exec(f.masters, QStringLiteral("SELECT ActId FROM ActMst WHERE ActGrpId = ? ORDER BY ActId"),
-                           {grpId});
+    QSqlQuery q = db::exec(
+        f.masters, QStringLiteral("SELECT ActId FROM ActMst WHERE ActGrpId = ? ORDER BY ActId"), {grpId});
     QList<qint64> accounts;
     while (q.next())
         accounts.append(q.value(0).toLongLong());
@@ -49,8 +50,8 @@ int build(ReportRuns::Run& run, qint64 grpId, const QDate& asOn, int companyId, 
     for (qsizetype n = 0; n < accounts.size(); ++n) {
         if (progress)
             progress->step(int(n + 1), int(accounts.size()));
-        const double balance =
-            LibActBal01::GetAccountBalance(accounts[n], asOn, QStringLiteral("CL"), f.year, companyId, yearId);
+        const double balance = LibActBal01::GetAccountBalance(accounts[n], asOn, QStringLiteral("CL"), f.year,
+                                                              companyId, yearId);
         rows.append({runId, accounts[n], Rounding::halfAwayFromZero(balance, 2)});
     }
     db::Transaction tx(f.work);
@@ -68,15 +69,17 @@ double Line::excess() const
 
 QList<Line> lines(const QSqlDatabase& masters, const QSqlDatabase& work, qint64 runId, int companyId)
 {
-    QSqlQuery b = db::exec(work, QStringLiteral("SELECT ActId, ActBal FROM ActBal WHERE RunId = ? ORDER BY ActBalRowId"),
-                           {runId});
+    QSqlQuery b = db::exec(
+        work, QStringLiteral("SELECT ActId, ActBal FROM ActBal WHERE RunId = ? ORDER BY ActBalRowId"),
+        {runId});
     QList<Line> out;
     while (b.next()) {
-        QSqlQuery m = db::exec(masters,
-                               QStringLiteral("SELECT ActMst.ActName, ActLimit.ActLimitDr FROM ActMst JOIN "
-                                              "ActLimit ON ActLimit.ActId = ActMst.ActId WHERE ActMst.ActId = ? "
-                                              "AND ActMst.NewId = ?"),
-                               {b.value(0), companyId});
+        QSqlQuery m =
+            db::exec(masters,
+                     QStringLiteral("SELECT ActMst.ActName, ActLimit.ActLimitDr FROM ActMst JOIN "
+                                    "ActLimit ON ActLimit.ActId = ActMst.ActId WHERE ActMst.ActId = ? "
+                                    "AND ActMst.NewId = ?"),
+                     {b.value(0), companyId});
         if (!m.next())
             continue;
         Line l;
@@ -120,13 +123,15 @@ QByteArray text(const QList<Line>& lines, const QString& title)
     const Globals& gl = g();
     const QString rule(80, u'-');
     QStringList out;
-    for (const QString& heading : QStringList{gl.strCompName.trimmed(), QString(gl.strCompAdd1 + u' ' + gl.strCompAdd2).trimmed(),
-                                   gl.strCompCity.trimmed()}) {
+    for (const QString& heading :
+         QStringList{gl.strCompName.trimmed(), QString(gl.strCompAdd1 + u' ' + gl.strCompAdd2).trimmed(),
+                     gl.strCompCity.trimmed()}) {
         if (!heading.isEmpty())
             out << QString(qMax(0, (80 - int(heading.size())) / 2), u' ') + heading;
     }
     out << QString() << title << rule;
-    out << AlignText(36, QStringLiteral("Account Name"), 0) + AlignText(14, QStringLiteral("Credit Limit"), 1) +
+    out << AlignText(36, QStringLiteral("Account Name"), 0) +
+               AlignText(14, QStringLiteral("Credit Limit"), 1) +
                AlignText(16, QStringLiteral("Balance"), 1) + AlignText(14, QStringLiteral("Over Limit"), 1);
     out << rule;
     for (const Line& l : lines)
@@ -156,7 +161,8 @@ Printing::ReportRequest request(qint64 runId, const QString& title, int destinat
     LibFun01::ShowReportWindowButtons(rq);
     rq.setWindowState(2);
     rq.setReportFileName(QStringLiteral("RptCrLimit.Rpt"));
-    rq.setSelectionFormula(QStringLiteral("{ActMst.NewId} = ? and {ActBal.RunId} = ?"), {g().intCompId, runId});
+    rq.setSelectionFormula(QStringLiteral("{ActMst.NewId} = ? and {ActBal.RunId} = ?"),
+                           {g().intCompId, runId});
     Printing::setCompanyFormulas(rq);
     rq.setFormula(QStringLiteral("AsDate"), title);
     rq.setDataFile(0, g().strWorkDb);

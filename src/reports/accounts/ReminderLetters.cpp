@@ -16,10 +16,11 @@ namespace ReminderLetters {
 QList<Debtor> debtors(const QSqlDatabase& year, const QSqlDatabase& masters, const QDate& date, int companyId,
                       int yearId, WorkProgress* progress)
 {
-    QSqlQuery q = db::exec(masters,
-                           QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? AND NewId = ? "
-                                          "ORDER BY ActId"),
-                           {kDebtorsGroup, companyId});
+    QSqlQuery q =
+        db::exec(masters,
+                 QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? AND NewId = ? "
+                                "ORDER BY ActId"),
+                 {kDebtorsGroup, companyId});
     QList<Debtor> accounts;
     while (q.next())
         accounts.append({q.value(0).toLongLong(), q.value(1).toString(), 0});
@@ -80,7 +81,8 @@ Printing::ReportRequest request(qint64 runId, int paper, const QDate& date, int 
     rq.setSelectionFormula(QStringLiteral("{RemLet.RunId} = ?"), {runId});
     Printing::setCompanyFormulas(rq);
     rq.setFormula(6, QStringLiteral("CompState"), gl.strCompState);
-    rq.setFormula(7, QStringLiteral("CompPhone"), QString(gl.strCompPhone + QStringLiteral(" / ") + gl.strCompPhone2));
+    rq.setFormula(7, QStringLiteral("CompPhone"),
+                  QString(gl.strCompPhone + QStringLiteral(" / ") + gl.strCompPhone2));
     rq.setFormula(8, QStringLiteral("OnDate"), date.toString(QStringLiteral("dd-MM-yyyy")));
     // The letters read the run from the work file and the debtors' names and addresses from the
     // masters file, whichever button asked.
