@@ -64,14 +64,15 @@ void TstBillWisePrint::pendingBills()
     o.rate = 18;
     BillWiseReport::buildPending(run, o, fx.files);
     const Printing::ReportRequest rq =
-        BillWisePrint::partyRequest(BillWisePrint::PartyReport::Pending, run.id(fx.files.work), "Ramesh Traders",
-                                    10, o.scope.asOn, " 18 ", fx.files.masters, {});
+        BillWisePrint::partyRequest(BillWisePrint::PartyReport::Pending, run.id(fx.files.work),
+                                    "Ramesh Traders", 10, o.scope.asOn, " 18 ", fx.files.masters, {});
     QCOMPARE(rq.formula("Interest").toString(), QString("Int @ 18%"));
     QCOMPARE(rq.formula("OnDate").toString(), QString("09-Jul-2023"));
     const QStringList pages = billWisePrintPages(rq);
     QCOMPARE(pages.size(), 1);
     QVERIFY2(pages[0].contains("Pending bills of Ramesh Traders as on 09-Jul-2023"), qPrintable(pages[0]));
-    QVERIFY2(pages[0].contains("10/05/2023|S/1|SALE|09/06/2023|11800.00|11200.00|165.70"), qPrintable(pages[0]));
+    QVERIFY2(pages[0].contains("10/05/2023|S/1|SALE|09/06/2023|11800.00|11200.00|165.70"),
+             qPrintable(pages[0]));
     QVERIFY2(pages[0].contains("15/06/2023|R'C/1|Rcpt|15/06/2023|-1000.00|-400.00"), qPrintable(pages[0]));
     QVERIFY2(pages[0].contains("Total|10800.00|165.70"), qPrintable(pages[0]));
 }
@@ -84,8 +85,8 @@ void TstBillWisePrint::adjustedBills()
     ReportRuns::Run run({"TmpBW"});
     BillWiseReport::buildAdjusted(run, BillWiseFixture::scope(QDate(2023, 7, 9)), 10, fx.files);
     const QStringList pages = billWisePrintPages(
-        BillWisePrint::partyRequest(BillWisePrint::PartyReport::Adjusted, run.id(fx.files.work), "Ramesh Traders",
-                                    10, QDate(2023, 7, 9), "", fx.files.masters, {}));
+        BillWisePrint::partyRequest(BillWisePrint::PartyReport::Adjusted, run.id(fx.files.work),
+                                    "Ramesh Traders", 10, QDate(2023, 7, 9), "", fx.files.masters, {}));
     QVERIFY2(pages[0].contains("10/05/2023|S/1|SALE|11800.00|11200.00|15/06/2023|RVWP R'C/1|600.00"),
              qPrintable(pages[0]));
     QVERIFY2(pages[0].contains("Total adjusted|600.00"), qPrintable(pages[0]));
@@ -102,8 +103,8 @@ void TstBillWisePrint::letterCarriesTheAddress()
     o.actId = 10;
     BillWiseReport::buildPending(run, o, fx.files);
     const Printing::ReportRequest rq =
-        BillWisePrint::partyRequest(BillWisePrint::PartyReport::Letter, run.id(fx.files.work), "Ramesh Traders", 10,
-                                    o.scope.asOn, "", fx.files.masters, {});
+        BillWisePrint::partyRequest(BillWisePrint::PartyReport::Letter, run.id(fx.files.work),
+                                    "Ramesh Traders", 10, o.scope.asOn, "", fx.files.masters, {});
     QVERIFY(!rq.hasFormula("Interest"));
     QCOMPARE(rq.formula("ActAdd1").toString(), QString("12 Market Road"));
     QCOMPARE(rq.formula("ActPhone").toString(), QString("020-5551234"));
@@ -123,18 +124,19 @@ void TstBillWisePrint::groupDetailAndSummary()
     o.grpId = 4;
     o.side = BillWiseReport::Side::Receivable;
     BillWiseReport::buildGroup(run, o, fx.files);
-    const Printing::ReportRequest detail = BillWisePrint::groupRequest(false, run.id(fx.files.work), "Sundry Debtors",
-                                                                       o.side, o.scope.asOn, {});
+    const Printing::ReportRequest detail =
+        BillWisePrint::groupRequest(false, run.id(fx.files.work), "Sundry Debtors", o.side, o.scope.asOn, {});
     QCOMPARE(detail.formula("AccountName").toString(), QString("Bills receivable of Sundry Debtors"));
     QCOMPARE(detail.reportFileName(), QString("rptBillWisGrp.rpt"));
     QStringList pages = billWisePrintPages(detail);
-    QVERIFY2(pages[0].contains("Ramesh Traders|10/05/2023|S/1|SALE|09/06/2023|11800.00|11200.00|Total of Ramesh "
-                               "Traders|11200.00|Grand Total|11200.00"),
-             qPrintable(pages[0]));
+    QVERIFY2(
+        pages[0].contains("Ramesh Traders|10/05/2023|S/1|SALE|09/06/2023|11800.00|11200.00|Total of Ramesh "
+                          "Traders|11200.00|Grand Total|11200.00"),
+        qPrintable(pages[0]));
     o.side = BillWiseReport::Side::Both;
     BillWiseReport::buildGroup(run, o, fx.files);
-    const Printing::ReportRequest summary = BillWisePrint::groupRequest(true, run.id(fx.files.work), "Sundry Debtors",
-                                                                        o.side, o.scope.asOn, {});
+    const Printing::ReportRequest summary =
+        BillWisePrint::groupRequest(true, run.id(fx.files.work), "Sundry Debtors", o.side, o.scope.asOn, {});
     QCOMPARE(summary.formula("AccountName").toString(), QString("Bills of Sundry Debtors"));
     pages = billWisePrintPages(summary);
     QVERIFY2(pages[0].contains("Ramesh Traders|2|10800.00|Grand Total|10800.00"), qPrintable(pages[0]));
@@ -156,8 +158,8 @@ void TstBillWisePrint::ageingColumnsAndFormulas()
     o.id = 4;
     o.limits = {"030", "60", "90"};
     BillWiseReport::buildAgeing(run, o, fx.files);
-    const Printing::ReportRequest rq = BillWisePrint::ageingRequest(true, false, run.id(fx.files.work),
-                                                                    "Sundry Debtors", o.scope.asOn, o.limits, {});
+    const Printing::ReportRequest rq = BillWisePrint::ageingRequest(
+        true, false, run.id(fx.files.work), "Sundry Debtors", o.scope.asOn, o.limits, {});
     QCOMPARE(rq.reportFileName(), QString("rptBillWisAgeGrp.rpt"));
     // The day limits as numbers, the captions as typed.
     QCOMPARE(rq.formula("Days1").toString(), QString("30"));
@@ -172,11 +174,14 @@ void TstBillWisePrint::ageingColumnsAndFormulas()
     QVERIFY2(pages[0].contains("R'C/1|Rcpt|15/06/2023|24|-400.00|-400.00|"), qPrintable(pages[0]));
     QVERIFY2(pages[0].contains("Grand Total|10800.00|-400.00|11200.00"), qPrintable(pages[0]));
     const QStringList others = {"rptBillWisAge.rpt", "rptBillWisAgeSumm.rpt", "rptBillWisAgeGrpSumm.rpt"};
-    QCOMPARE(BillWisePrint::ageingRequest(false, false, 1, "", o.scope.asOn, o.limits, {}).reportFileName(), others[0]);
-    QCOMPARE(BillWisePrint::ageingRequest(false, true, 1, "", o.scope.asOn, o.limits, {}).reportFileName(), others[1]);
-    const QStringList summary = billWisePrintPages(
-        BillWisePrint::ageingRequest(true, true, run.id(fx.files.work), "Sundry Debtors", o.scope.asOn, o.limits, {}));
-    QVERIFY2(summary[0].contains("Ramesh Traders|10800.00|-400.00|11200.00|Grand Total"), qPrintable(summary[0]));
+    QCOMPARE(BillWisePrint::ageingRequest(false, false, 1, "", o.scope.asOn, o.limits, {}).reportFileName(),
+             others[0]);
+    QCOMPARE(BillWisePrint::ageingRequest(false, true, 1, "", o.scope.asOn, o.limits, {}).reportFileName(),
+             others[1]);
+    const QStringList summary = billWisePrintPages(BillWisePrint::ageingRequest(
+        true, true, run.id(fx.files.work), "Sundry Debtors", o.scope.asOn, o.limits, {}));
+    QVERIFY2(summary[0].contains("Ramesh Traders|10800.00|-400.00|11200.00|Grand Total"),
+             qPrintable(summary[0]));
 }
 
 void TstBillWisePrint::creditLimitPrintsOnlyLimits()
@@ -188,8 +193,10 @@ void TstBillWisePrint::creditLimitPrintsOnlyLimits()
     CreditLimit::build(run, 4, QDate(2024, 3, 31), 1, 2, fx.balanceFiles());
     const QString title = CreditLimit::title("Sundry Debtors", QDate(2024, 3, 31));
     const QStringList pages = billWisePrintPages(CreditLimit::request(run.id(fx.files.work), title, 0));
-    QVERIFY2(pages[0].contains("Credit Limit Report for Sundry Debtors as on Date 31-Mar-2024"), qPrintable(pages[0]));
-    QVERIFY2(pages[0].contains("Ramesh Traders|10000.00|10800.00Dr|800.00|Suresh Stores|5000.00|2500.00Cr|Accounts : 2"),
+    QVERIFY2(pages[0].contains("Credit Limit Report for Sundry Debtors as on Date 31-Mar-2024"),
+             qPrintable(pages[0]));
+    QVERIFY2(pages[0].contains(
+                 "Ramesh Traders|10000.00|10800.00Dr|800.00|Suresh Stores|5000.00|2500.00Cr|Accounts : 2"),
              qPrintable(pages[0]));
 }
 
@@ -211,7 +218,8 @@ void TstBillWisePrint::oneReminderPerDebtor()
     billWisePrintGlobals(t);
     ReportRuns::Run run({"RemLet"});
     const qint64 id = ReminderLetters::fill(
-        run, fx.files.work, ReminderLetters::debtors(fx.files.year, fx.files.masters, QDate(2024, 3, 31), 1, 2));
+        run, fx.files.work,
+        ReminderLetters::debtors(fx.files.year, fx.files.masters, QDate(2024, 3, 31), 1, 2));
     const QStringList pages = billWisePrintPages(ReminderLetters::request(id, paper, QDate(2024, 3, 31), 0));
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages[0].startsWith("Velmora Test Co|"), heading);
@@ -227,8 +235,8 @@ void TstBillWisePrint::fileNames()
     QVERIFY(BillWisePrint::filePath("Dues").endsWith("/program/Dues.pdf"));
     QVERIFY(BillWisePrint::filePath("dues.txt").endsWith("/program/dues.txt"));
     BillWisePrint::Output file{2, "Dues"};
-    const Printing::ReportRequest rq = BillWisePrint::groupRequest(false, 1, "G", BillWiseReport::Side::Both,
-                                                                   QDate(2023, 7, 9), file);
+    const Printing::ReportRequest rq =
+        BillWisePrint::groupRequest(false, 1, "G", BillWiseReport::Side::Both, QDate(2023, 7, 9), file);
     QCOMPARE(int(rq.destination()), 2);
     QCOMPARE(rq.printFileName(), BillWisePrint::filePath("Dues"));
 }
