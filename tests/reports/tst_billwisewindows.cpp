@@ -115,7 +115,8 @@ void TstBillWiseWindows::outstandingRefusesAndWritesAFile()
     billWiseWindowsChild<QPushButton>(form, "cmdOk")->click();
     QCOMPARE(boxes.last().text, "Report Transferd in " + path + " File Successfully.");
     QVERIFY(QFile(path).size() > 0);
-    QCOMPARE(db::scalar(fx.files.work, "select count(*) from TmpBW where RunId = ?", {form->runId()}).toInt(), 2);
+    QCOMPARE(db::scalar(fx.files.work, "select count(*) from TmpBW where RunId = ?", {form->runId()}).toInt(),
+             2);
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(billWiseWindowsCount(fx.files.work, "TmpBW"), 0);
@@ -152,10 +153,14 @@ void TstBillWiseWindows::ageingRefusals_data()
     QTest::addColumn<QStringList>("limits");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("order") << QStringList{"60", "30", "90"} << "P10" << "Second ageing days sould be more than first.";
-    QTest::newRow("empty") << QStringList{"", "", ""} << "P10" << "Please enter the ageing days.";
-    QTest::newRow("no account") << QStringList{"30", "60", "90"} << "" << "Please select the Account Name.";
-    QTest::newRow("runs") << QStringList{"30", "60", "90"} << "P10" << "";
+    QTest::newRow("order") << QStringList{"60", "30", "90"} << "P10"
+                           << "Second ageing days sould be more than first.";
+    QTest::newRow("empty") << QStringList{"", "", ""} << "P10"
+                           << "Please enter the ageing days.";
+    QTest::newRow("no account") << QStringList{"30", "60", "90"} << ""
+                                << "Please select the Account Name.";
+    QTest::newRow("runs") << QStringList{"30", "60", "90"} << "P10"
+                          << "";
 }
 
 void TstBillWiseWindows::ageingRefusals()
@@ -174,11 +179,14 @@ void TstBillWiseWindows::ageingRefusals()
         billWiseWindowsCode(form, "txtActCode", code);
     billWiseWindowsChild<QDateEdit>(form, "DTPToDt")->setDate(QDate(2023, 7, 9));
     for (int i = 0; i < 3; ++i)
-        billWiseWindowsChild<QLineEdit>(form, QStringLiteral("txtAge%1").arg(i + 1).toLatin1())->setText(limits[i]);
+        billWiseWindowsChild<QLineEdit>(form, QStringLiteral("txtAge%1").arg(i + 1).toLatin1())
+            ->setText(limits[i]);
     billWiseWindowsChild<QPushButton>(form, "cmdOk")->click();
     if (message.isEmpty()) {
         QCOMPARE(boxes.count(), 0);
-        QCOMPARE(db::scalar(fx.files.work, "select count(*) from TmpBW where RunId = ?", {form->runId()}).toInt(), 2);
+        QCOMPARE(
+            db::scalar(fx.files.work, "select count(*) from TmpBW where RunId = ?", {form->runId()}).toInt(),
+            2);
         QVERIFY(host.last<Printing::ReportPreview>());
     } else {
         QCOMPARE(boxes.last().text, message);
@@ -209,7 +217,8 @@ void TstBillWiseWindows::creditLimitToFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    QVERIFY2(text.contains("\r\nSuresh Stores                              5000.00       2500.00Cr\r\n"), text.constData());
+    QVERIFY2(text.contains("\r\nSuresh Stores                              5000.00       2500.00Cr\r\n"),
+             text.constData());
     QCOMPARE(db::scalar(fx.files.work, "select ActBal from ActBal where ActId = 11").toDouble(), -2500.0);
     form->close();
     QTRY_VERIFY(!form);
@@ -248,9 +257,10 @@ void TstBillWiseWindows::reminderPreviews()
     preview->click();
     preview->click();
     QCOMPARE(billWiseWindowsCount(fx.files.work, "RemLet"), 1);
-    QCOMPARE(db::scalar(fx.files.work, "select DrBal from RemLet where RunId = ? and ActId = 10", {form->runId()})
-                 .toDouble(),
-             10800.0);
+    QCOMPARE(
+        db::scalar(fx.files.work, "select DrBal from RemLet where RunId = ? and ActId = 10", {form->runId()})
+            .toDouble(),
+        10800.0);
     QCOMPARE(boxes.count(), 0);
     form->close();
     QTRY_VERIFY(!form);

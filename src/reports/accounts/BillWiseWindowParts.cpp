@@ -1,8 +1,8 @@
 #include "BillWiseWindowParts.h"
 
 #include "BillWiseReport.h"
-#include "FormErrors.h"
 #include "FormButtons.h"
+#include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
 #include "Msg.h"
@@ -56,11 +56,12 @@ void BillWisePicker::fill(const QStringList& groupTypes)
                 types += types.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
                 params << t;
             }
-            q = db::exec(g().cnMaster,
-                         QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? ") +
-                             (types.isEmpty() ? QString() : QStringLiteral("AND ActGrpType IN (%1) ").arg(types)) +
-                             QStringLiteral("ORDER BY ActGrpName"),
-                         params);
+            q = db::exec(
+                g().cnMaster,
+                QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? ") +
+                    (types.isEmpty() ? QString() : QStringLiteral("AND ActGrpType IN (%1) ").arg(types)) +
+                    QStringLiteral("ORDER BY ActGrpName"),
+                params);
         }
         while (q.next())
             m_list->addItem(q.value(1).toString(), q.value(0));
@@ -126,13 +127,14 @@ void BillWisePicker::codeLeft()
         m_list->setCurrentIndex(index);
     } else {
         // A group of the company that the list leaves out is still accepted.
-        m_list->addItem(db::scalar(g().cnMaster,
-                                   m_kind == Kind::Account
-                                       ? QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?")
-                                       : QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"),
-                                   {found})
-                            .toString(),
-                        found);
+        m_list->addItem(
+            db::scalar(g().cnMaster,
+                       m_kind == Kind::Account
+                           ? QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?")
+                           : QStringLiteral("SELECT ActGrpName FROM ActGrpMst WHERE ActGrpId = ?"),
+                       {found})
+                .toString(),
+            found);
         m_list->setCurrentIndex(m_list->count() - 1);
     }
 }
@@ -146,12 +148,13 @@ void BillWisePicker::chosen(int index)
     const qint64 id = m_list->itemData(index).toLongLong();
     m_code->setProperty("Tag", id);
     try {
-        m_code->setText(db::scalar(g().cnMaster,
-                                   m_kind == Kind::Account
-                                       ? QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?")
-                                       : QStringLiteral("SELECT ActGrpCode FROM ActGrpMst WHERE ActGrpId = ?"),
-                                   {id})
-                            .toString());
+        m_code->setText(
+            db::scalar(g().cnMaster,
+                       m_kind == Kind::Account
+                           ? QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?")
+                           : QStringLiteral("SELECT ActGrpCode FROM ActGrpMst WHERE ActGrpId = ?"),
+                       {id})
+                .toString());
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -169,8 +172,8 @@ BillWiseDestination::BillWiseDestination(QWidget* form) : QObject(form)
     grid->addWidget(m_screen, 0, 0, 1, 2);
     grid->addWidget(m_printer, 1, 0, 1, 2);
     grid->addWidget(m_file, 2, 0, 1, 2);
-    m_fileName =
-        FormLayout::addLineEdit(m_frame, grid, 3, QStringLiteral("txtFileName"), QStringLiteral("File Name"), 100);
+    m_fileName = FormLayout::addLineEdit(m_frame, grid, 3, QStringLiteral("txtFileName"),
+                                         QStringLiteral("File Name"), 100);
     for (QRadioButton* o : {m_screen, m_printer, m_file})
         connect(o, &QRadioButton::toggled, this, &BillWiseDestination::changed);
     changed();

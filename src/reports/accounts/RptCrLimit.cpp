@@ -121,15 +121,16 @@ void RptCrLimit::accept()
     }
     if (optFile->isChecked() && TxtFilename->text().trimmed().isEmpty()) {
         RefusalBox::show(Documents::Refusal::info(QStringLiteral("Please enter correct file name."),
-                                                  QStringLiteral("Validation message"), QStringLiteral("TxtFilename")),
+                                                  QStringLiteral("Validation message"),
+                                                  QStringLiteral("TxtFilename")),
                          this);
         return;
     }
     const QDate asOn = DTPAsDt->date();
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the balances..."), false);
-        CreditLimit::build(m_run, group, asOn, g().intCompId, g().intYearId, {g().cnYear, g().cnMaster, g().cnWork},
-                           &progress);
+        CreditLimit::build(m_run, group, asOn, g().intCompId, g().intYearId,
+                           {g().cnYear, g().cnMaster, g().cnWork}, &progress);
         m_runId = m_run.id(g().cnWork);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Velmora internal error(Printing)"),

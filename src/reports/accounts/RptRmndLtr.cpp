@@ -44,9 +44,10 @@ RptRmndLtr::RptRmndLtr(QWidget* parent) : QWidget(parent)
     LVWAct->setRootIsDecorated(false);
     LVWAct->setAllColumnsShowFocus(true);
     LVWAct->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LVWAct->setHeaderLabels({QStringLiteral("Account Name"), QStringLiteral("Dr Bal"), QStringLiteral("ActId")});
-    LVWAct->setColumnWidth(ColName, 300);
-    LVWAct->setColumnWidth(ColBalance, 100);
+    LVWAct->setHeaderLabels(
+        {QStringLiteral("Account Name"), QStringLiteral("Dr Bal"), QStringLiteral("ActId")});
+    LVWAct->setColumnWidth(ColName, 360);
+    LVWAct->setColumnWidth(ColBalance, 110);
     LVWAct->setColumnHidden(ColActId, true);
     LVWAct->headerItem()->setTextAlignment(ColBalance, Qt::AlignRight | Qt::AlignVCenter);
 
@@ -58,7 +59,8 @@ RptRmndLtr::RptRmndLtr(QWidget* parent) : QWidget(parent)
     CboPpr->setCurrentIndex(0);
     auto* FrPpr = new QGroupBox(QStringLiteral("Paper"), this);
     FrPpr->setObjectName(QStringLiteral("FrPpr"));
-    OptLtrHead1 = BillWiseWindow::option(FrPpr, QStringLiteral("OptLtrHead1"), QStringLiteral("On Letter &Head"));
+    OptLtrHead1 =
+        BillWiseWindow::option(FrPpr, QStringLiteral("OptLtrHead1"), QStringLiteral("On Letter &Head"));
     OptPlain1 = BillWiseWindow::option(FrPpr, QStringLiteral("OptPlain1"), QStringLiteral("On Plai&n Paper"));
     OptLtrHead1->setChecked(true);
     auto* paperBox = new QVBoxLayout(FrPpr);
@@ -81,9 +83,8 @@ RptRmndLtr::RptRmndLtr(QWidget* parent) : QWidget(parent)
     layout->addLayout(FormButtons::row({CmdPreVw, CmdPrint, CmdClose}));
 
     // The paper options follow the paper list: the list alone decides the template.
-    connect(CboPpr, &QComboBox::currentIndexChanged, this, [this](int index) {
-        (index == 0 ? OptLtrHead1 : OptPlain1)->setChecked(true);
-    });
+    connect(CboPpr, &QComboBox::currentIndexChanged, this,
+            [this](int index) { (index == 0 ? OptLtrHead1 : OptPlain1)->setChecked(true); });
     connect(OptLtrHead1, &QRadioButton::clicked, this, [this] { CboPpr->setCurrentIndex(0); });
     connect(OptPlain1, &QRadioButton::clicked, this, [this] {
         if (CboPpr->currentIndex() == 0)
@@ -95,6 +96,7 @@ RptRmndLtr::RptRmndLtr(QWidget* parent) : QWidget(parent)
     connect(CmdPrint, &QPushButton::clicked, this, [this] { print(1); });
     connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
     LibFun01::InstallFormKeys(this);
+    resize(720, 420);
     dtpDate->setFocus();
 }
 
@@ -121,6 +123,11 @@ void RptRmndLtr::listDebtors()
     CmdPreVw->setEnabled(!m_debtors.isEmpty());
     CmdPrint->setEnabled(!m_debtors.isEmpty());
     CmdShow->setEnabled(false);
+    // The operator ticks the debtors next, with Space on each.
+    if (!m_debtors.isEmpty()) {
+        LVWAct->setCurrentItem(LVWAct->topLevelItem(0));
+        LVWAct->setFocus();
+    }
 }
 
 bool RptRmndLtr::fillReminderTable()
@@ -132,7 +139,8 @@ bool RptRmndLtr::fillReminderTable()
     try {
         m_runId = ReminderLetters::fill(m_run, g().cnWork, ticked);
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The letters were not written."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The letters were not written."));
         return false;
     }
     return true;

@@ -52,12 +52,13 @@ rptBWAgin::rptBWAgin(QWidget* parent) : QWidget(parent)
 
     // The limits take digits and a point only; a minus sign cannot be typed.
     auto* ages = new QGroupBox(
-        QStringLiteral("<--------------------------------------Ageing period days-------------------------------->"),
+        QStringLiteral(
+            "<--------------------------------------Ageing period days-------------------------------->"),
         this);
     ages->setObjectName(QStringLiteral("frAges"));
     auto* ageGrid = new QGridLayout(ages);
-    const QStringList heads = {QStringLiteral("1  <="), QStringLiteral("2  > & <="), QStringLiteral("3  > & <="),
-                               QStringLiteral("4  >")};
+    const QStringList heads = {QStringLiteral("1  <="), QStringLiteral("2  > & <="),
+                               QStringLiteral("3  > & <="), QStringLiteral("4  >")};
     for (int i = 0; i < 4; ++i)
         ageGrid->addWidget(new QLabel(heads[i], ages), 0, i);
     QLineEdit** boxes[] = {&txtAge1, &txtAge2, &txtAge3};
@@ -66,7 +67,8 @@ rptBWAgin::rptBWAgin(QWidget* parent) : QWidget(parent)
         auto* box = new QLineEdit(defaults[i], ages);
         box->setObjectName(QStringLiteral("txtAge%1").arg(i + 1));
         box->setMaxLength(6);
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), box));
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), box));
         ageGrid->addWidget(box, 1, i);
         *boxes[i] = box;
     }
@@ -77,9 +79,10 @@ rptBWAgin::rptBWAgin(QWidget* parent) : QWidget(parent)
     optDetail = BillWiseWindow::option(this, QStringLiteral("optDetail"), QStringLiteral("Detail"));
     optSummary = BillWiseWindow::option(this, QStringLiteral("optSummary"), QStringLiteral("Summary"));
     auto* options = new QHBoxLayout;
-    options->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("Frame1"), QString(), {optBoth, optRec, optPay}));
-    options->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frReport"), QStringLiteral("Report Option"),
-                                                   {optDetail, optSummary}));
+    options->addWidget(
+        BillWiseWindow::optionFrame(this, QStringLiteral("Frame1"), QString(), {optBoth, optRec, optPay}));
+    options->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frReport"),
+                                                   QStringLiteral("Report Option"), {optDetail, optSummary}));
     m_destination = new BillWiseDestination(this);
     options->addWidget(m_destination->frame());
 
@@ -111,7 +114,8 @@ void rptBWAgin::selectionChanged()
 
 Documents::Refusal rptBWAgin::validateOptions() const
 {
-    if (Documents::Refusal r = BillWiseReport::checkLimits({txtAge1->text(), txtAge2->text(), txtAge3->text()}))
+    if (Documents::Refusal r =
+            BillWiseReport::checkLimits({txtAge1->text(), txtAge2->text(), txtAge3->text()}))
         return r;
     const QString title = QStringLiteral("Validation message");
     if (optSelAct->isChecked() && m_account->id() == 0)
@@ -140,10 +144,12 @@ void rptBWAgin::accept()
     int rows = 0;
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Listing the bills..."), false);
-        rows = BillWiseReport::buildAgeing(m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork}, &progress);
+        rows = BillWiseReport::buildAgeing(m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork},
+                                           &progress);
         m_runId = m_run.id(g().cnWork);
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The report was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The report was not built."));
         return;
     }
     if (rows == 0) {

@@ -57,21 +57,21 @@ rptBWOST::rptBWOST(QWidget* parent) : QWidget(parent)
     chkInt = new QCheckBox(QStringLiteral("Calculate interest by rate"), this);
     chkInt->setObjectName(QStringLiteral("chkInt"));
     grid->addWidget(chkInt, 2, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(this, grid, 2, QStringLiteral("txtIntRate"), QStringLiteral("% per year"),
-                                           NumberInput::Range{0, 999.99, 2}, 2);
+    txtIntRate = FormLayout::addNumberEdit(this, grid, 2, QStringLiteral("txtIntRate"),
+                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
 
     optPend = BillWiseWindow::option(this, QStringLiteral("optPend"), QStringLiteral("P&ending bills."));
     optAdj = BillWiseWindow::option(this, QStringLiteral("optAdj"), QStringLiteral("&Adjusted bills"));
-    optPendLet =
-        BillWiseWindow::option(this, QStringLiteral("optPendLet"), QStringLiteral("P&ending bills with letter"));
+    optPendLet = BillWiseWindow::option(this, QStringLiteral("optPendLet"),
+                                        QStringLiteral("P&ending bills with letter"));
     optAll = BillWiseWindow::option(this, QStringLiteral("optAll"), QStringLiteral("Show all documents"));
     optPur = BillWiseWindow::option(this, QStringLiteral("optPur"), QStringLiteral("Purchase bills only"));
     optSal = BillWiseWindow::option(this, QStringLiteral("optSal"), QStringLiteral("Sales bills only"));
     auto* options = new QHBoxLayout;
-    options->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frReport"), QStringLiteral("Report options"),
-                                                   {optPend, optAdj, optPendLet}));
-    options->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frBills"), QStringLiteral("Bills options"),
-                                                   {optAll, optPur, optSal}));
+    options->addWidget(BillWiseWindow::optionFrame(
+        this, QStringLiteral("frReport"), QStringLiteral("Report options"), {optPend, optAdj, optPendLet}));
+    options->addWidget(BillWiseWindow::optionFrame(
+        this, QStringLiteral("frBills"), QStringLiteral("Bills options"), {optAll, optPur, optSal}));
     m_destination = new BillWiseDestination(this);
     options->addWidget(m_destination->frame());
 
@@ -123,12 +123,14 @@ void rptBWOST::accept()
         }
         m_runId = m_run.id(g().cnWork);
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("The report was not built."));
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The report was not built."));
         return;
     }
     if (rows == 0) {
-        BillWiseWindow::nothingFound(optAdj->isChecked() ? QStringLiteral("There is no any document.")
-                                                         : QStringLiteral("There is no any document pending."));
+        BillWiseWindow::nothingFound(optAdj->isChecked()
+                                         ? QStringLiteral("There is no any document.")
+                                         : QStringLiteral("There is no any document pending."));
         return;
     }
     const BillWisePrint::PartyReport report = optAdj->isChecked()       ? BillWisePrint::PartyReport::Adjusted
@@ -136,7 +138,8 @@ void rptBWOST::accept()
                                                                         : BillWisePrint::PartyReport::Pending;
     try {
         BillWiseWindow::run(BillWisePrint::partyRequest(report, m_runId, m_account->name(), actId, scope.asOn,
-                                                        txtIntRate->text(), g().cnMaster, m_destination->output()));
+                                                        txtIntRate->text(), g().cnMaster,
+                                                        m_destination->output()));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }

@@ -23,7 +23,8 @@
 
 namespace {
 
-QDateEdit* rptBWOSTGrpDate(QWidget* form, QGridLayout* grid, int row, const QString& name, const QString& caption)
+QDateEdit* rptBWOSTGrpDate(QWidget* form, QGridLayout* grid, int row, const QString& name,
+                           const QString& caption)
 {
     auto* d = new QDateEdit(form);
     d->setObjectName(name);
@@ -56,7 +57,8 @@ rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
     optPay = BillWiseWindow::option(this, QStringLiteral("optPay"), QStringLiteral("Payable"));
     optAllTrn = BillWiseWindow::option(this, QStringLiteral("optAllTrn"), QStringLiteral("All transactions"));
     optAll = BillWiseWindow::option(this, QStringLiteral("optAll"), QStringLiteral("All documents"));
-    optSalPur = BillWiseWindow::option(this, QStringLiteral("optSalPur"), QStringLiteral("Sales / Purchase bills"));
+    optSalPur =
+        BillWiseWindow::option(this, QStringLiteral("optSalPur"), QStringLiteral("Sales / Purchase bills"));
     optDet = BillWiseWindow::option(this, QStringLiteral("optDet"), QStringLiteral("Detail"));
     optSumm = BillWiseWindow::option(this, QStringLiteral("optSumm"), QStringLiteral("Summary"));
     auto* options = new QHBoxLayout;
@@ -64,10 +66,10 @@ rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
                                                    QStringLiteral("Recievables or payables"),
                                                    {optAllTrn, optRec, optPay}));
     auto* right = new QVBoxLayout;
-    right->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frDocs"), QStringLiteral("Document options"),
-                                                 {optAll, optSalPur}));
-    right->addWidget(
-        BillWiseWindow::optionFrame(this, QStringLiteral("frReport"), QStringLiteral("Report"), {optDet, optSumm}));
+    right->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frDocs"),
+                                                 QStringLiteral("Document options"), {optAll, optSalPur}));
+    right->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frReport"), QStringLiteral("Report"),
+                                                 {optDet, optSumm}));
     options->addLayout(right);
     m_destination = new BillWiseDestination(this);
     options->addWidget(m_destination->frame());
@@ -81,7 +83,8 @@ rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
 
     connect(cmdOk, &QPushButton::clicked, this, &rptBWOSTGrp::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    m_group->fill({QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PERS")});
+    m_group->fill(
+        {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PERS")});
     LibFun01::InstallFormKeys(this);
     m_group->code()->setFocus();
 }
@@ -106,10 +109,12 @@ void rptBWOSTGrp::accept()
     int rows = 0;
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Listing the bills..."), false);
-        rows = BillWiseReport::buildGroup(m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork}, &progress);
+        rows = BillWiseReport::buildGroup(m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork},
+                                          &progress);
         m_runId = m_run.id(g().cnWork);
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("The report was not built."));
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The report was not built."));
         return;
     }
     if (rows == 0) {
@@ -117,8 +122,8 @@ void rptBWOSTGrp::accept()
         return;
     }
     try {
-        BillWiseWindow::run(BillWisePrint::groupRequest(optSumm->isChecked(), m_runId, m_group->name(), o.side,
-                                                        o.scope.asOn, m_destination->output()));
+        BillWiseWindow::run(BillWisePrint::groupRequest(optSumm->isChecked(), m_runId, m_group->name(),
+                                                        o.side, o.scope.asOn, m_destination->output()));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
