@@ -78,6 +78,7 @@ private Q_SLOTS:
     void columnTexts();
     void narrationLines();
     void twelveInchPageBreak();
+    void twelveInchFile();
     void selectedPagesByPrintedPage();
     void emptyPrintIsNotSent();
 };
@@ -137,6 +138,16 @@ void TstLedgerText::twelveInchPageBreak()
     QCOMPARE(lines.at(72), QString());
     QCOMPARE(lines.at(72 + 3), QStringLiteral("  Ledger of Ramesh Traders"));
     QVERIFY(lines.at(72 + 8).contains(QStringLiteral("S/56")));
+}
+
+void TstLedgerText::twelveInchFile()
+{
+    // Two printed pages: the first page's foot, the later page's own heading, and the closing lines.
+    const QByteArray bytes =
+        LedgerText::write(ledgerTextPlainRows(57), ledgerTextOptions(LedgerText::kPageLength12Inch));
+    QFile expected(TestPaths::source("tests/reports/fixtures/Ledger12Inch.txt"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes, expected.readAll());
 }
 
 void TstLedgerText::selectedPagesByPrintedPage()
