@@ -1,0 +1,93 @@
+// Writing many rows with one prepared statement: the values stored as db::exec stores them,
+// bound never pasted, and failures raised as the query helpers raise them.
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/RowWriter.h"
+
+#include <QTest>
+
+class TstRowWriter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void storesWhatExecStores();
+    void rowsOfTheWrongLength();
+    void lockedFileIsACollision();
+};
+
+void TstRowWriter::storesWhatExecStores()
+{
+    TestDb t;
+    const QSqlDatabase cn = t.plain("w.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, N INTEGER, A REAL, S TEXT)"});
+    const QString tricky = QStringLiteral("O'Brien\"; DROP TABLE T; -- \u20b9 \u0928\u092e\u0938\u094d\u0924\u0947");
+    {
+        db::RowWriter out(cn, "INSERT INTO T (N, A, S) VALUES (?, ?, ?)");
+        out << qint64(9007199254740993LL) << 65.625 << tricky;
+        out.next();
+        out << 0 << -0.01 << QString();
+        out.next();
+        out << nullptr << nullptr << QStringLiteral("");
+        out.next();
+    }
+    db::exec(cn, "INSERT INTO T (N, A, S) VALUES (?, ?, ?)", {qint64(9007199254740993LL), 65.625, tricky});
+    QSqlQuery q = db::exec(cn, "SELECT N, typeof(N), A, S, typeof(S) FROM T ORDER BY Id");
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toLongLong(), 9007199254740993LL);
+    QCOMPARE(q.value(1).toString(), QString("integer"));
+    QCOMPARE(q.value(2).toDouble(), 65.625);
+    QCOMPARE(q.value(3).toString(), tricky);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(2).toDouble(), -0.01);
+    QCOMPARE(q.value(4).toString(), QString("null")); // a null text, as db::exec stores it
+    QVERIFY(q.next());
+    QCOMPARE(q.value(1).toString(), QString("null"));
+    QCOMPARE(q.value(4).toString(), QString("text"));
+    QVERIFY(q.next()); // the same values through db::exec read back alike
+    QCOMPARE(q.value(0).toLongLong(), 9007199254740993LL);
+    QCOMPARE(q.value(3).toString(), tricky);
+    QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM T").toInt(), 4);
+}
+
+void TstRowWriter::rowsOfTheWrongLength()
+{
+    TestDb t;
+    const QSqlDatabase cn = t.plain("w.db", {"CREATE TABLE T (A, B)"});
+    db::RowWriter out(cn, "INSERT INTO T (A, B) VALUES (?, ?)");
+    out << 1;
+    QVERIFY_THROWS_EXCEPTION(db::DbError, out.next());
+    out << 1 << 2;
+    QVERIFY_THROWS_EXCEPTION(db::DbError, out << 3);
+    out << 1 << 2;
+    out.next();
+    QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM T").toInt(), 1);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowWriter(cn, "INSERT INTO Missing VALUES (?)"));
+}
+
+void TstRowWriter::lockedFileIsACollision()
+{
+    TestDb t;
+    t.plain("w.db", {"CREATE TABLE T (A)"});
+    const QString path = t.path("w.db");
+    // Another connection (another PC) holds the file's write lock.
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "rowwriter-other");
+    other.setDatabaseName(path);
+    QVERIFY(other.open());
+    QSqlQuery lock(other);
+    QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+    {
+        db::RowWriter out(t.plain("w.db"), "INSERT INTO T (A) VALUES (?)");
+        out << 1;
+        QVERIFY_THROWS_EXCEPTION(db::CollisionError, out.next());
+    }
+    QVERIFY(lock.exec("ROLLBACK"));
+    lock = QSqlQuery();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("rowwriter-other");
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstRowWriter)
+#include "tst_rowwriter.moc"
