@@ -1,10 +1,12 @@
-// Writing many rows with one prepared statement: the values stored as db::exec stores them,
-// bound never pasted, and failures raised as the query helpers raise them.
+// Writing and reading many rows with one prepared statement: the values stored and read as
+// db::exec stores and reads them, bound never pasted, and failures raised as the query helpers
+// raise them.
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 #include "db/RowWriter.h"
 
 #include <QTest>
@@ -16,13 +18,16 @@ private Q_SLOTS:
     void storesWhatExecStores();
     void rowsOfTheWrongLength();
     void lockedFileIsACollision();
+    void readerReadsWhatExecReads();
 };
 
 void TstRowWriter::storesWhatExecStores()
 {
     TestDb t;
-    const QSqlDatabase cn = t.plain("w.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, N INTEGER, A REAL, S TEXT)"});
-    const QString tricky = QStringLiteral("O'Brien\"; DROP TABLE T; -- \u20b9 \u0928\u092e\u0938\u094d\u0924\u0947");
+    const QSqlDatabase cn =
+        t.plain("w.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, N INTEGER, A REAL, S TEXT)"});
+    const QString tricky =
+        QStringLiteral("O'Brien\"; DROP TABLE T; -- \u20b9 \u0928\u092e\u0938\u094d\u0924\u0947");
     {
         db::RowWriter out(cn, "INSERT INTO T (N, A, S) VALUES (?, ?, ?)");
         out << qint64(9007199254740993LL) << 65.625 << tricky;
@@ -87,6 +92,32 @@ void TstRowWriter::lockedFileIsACollision()
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase("rowwriter-other");
+}
+
+void TstRowWriter::readerReadsWhatExecReads()
+{
+    TestDb t;
+    const QSqlDatabase cn =
+        t.plain("r.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, N INTEGER, A REAL, S TEXT, D TEXT)"});
+    const QString tricky = QStringLiteral("O'Brien \u20b9");
+    db::exec(cn, "INSERT INTO T (N, A, S, D) VALUES (?, ?, ?, ?), (?, ?, ?, ?)",
+             {qint64(9007199254740993LL), 65.625, tricky, QDate(2023, 5, 10), QVariant(), QVariant(),
+              QVariant(), ""});
+    // The values bound as db::exec binds them: a text with a quote, a date as ISO text.
+    db::RowReader q(cn, "SELECT N, A, S, D FROM T WHERE S = ? OR D = ? OR Id = ? ORDER BY Id",
+                    {tricky, QDate(2023, 5, 10), 2});
+    QVERIFY(q.next());
+    QCOMPARE(q.integer(0), 9007199254740993LL);
+    QCOMPARE(q.real(1), 65.625);
+    QCOMPARE(q.text(2), tricky);
+    QCOMPARE(q.text(3), QString("2023-05-10"));
+    QVERIFY(q.next());
+    QCOMPARE(q.integer(0), 0);
+    QCOMPARE(q.real(1), 0.0);
+    QVERIFY(q.text(2).isEmpty());
+    QVERIFY(!q.next());
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowReader(cn, "SELECT * FROM T WHERE Id = ?"));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowReader(cn, "SELECT * FROM Missing"));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstRowWriter)

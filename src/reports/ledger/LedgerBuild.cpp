@@ -4,6 +4,7 @@
 #include "LibActBal01.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 #include "db/RowWriter.h"
 #include "db/Transaction.h"
 
@@ -74,7 +75,7 @@ QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& 
         "WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? AND ");
     const QString from = o.from.toString(Qt::ISODate);
     const QString to = o.to.toString(Qt::ISODate);
-    QSqlQuery q = db::exec(
+    db::RowReader q(
         year,
         cols + QStringLiteral("FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id ") + where +
             QStringLiteral("File1.ActId = ? UNION ALL ") + cols +
@@ -85,30 +86,33 @@ QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& 
     LedgerDates dates;
     while (q.next()) {
         LedgerJournalLine l;
-        l.f1Id = q.value(0).toLongLong();
-        l.dateText = q.value(1).toString();
+        l.f1Id = q.integer(0);
+        l.dateText = q.text(1);
         l.docDate = dates(l.dateText);
-        l.docPref = q.value(2).toString();
-        l.docNo = q.value(3).toLongLong();
-        l.docId = q.value(4).toInt();
-        l.act1Id = q.value(5).toLongLong();
-        l.effect1 = q.value(6).toString().trimmed();
-        l.docAmt = q.value(7).toDouble();
-        l.rmk1 = q.value(8).toString();
-        l.chqNo1 = q.value(9).toString();
-        l.drawnBank1 = q.value(10).toLongLong();
-        l.act2Id = q.value(11).toLongLong();
-        l.effect2 = q.value(12).toString().trimmed();
-        l.amt = q.value(13).toDouble();
-        l.rmk2 = q.value(14).toString();
-        l.chqNo2 = q.value(15).toString();
-        l.drawnBank2 = q.value(16).toLongLong();
-        l.f2Id = q.value(17).toLongLong();
+        l.docPref = q.text(2);
+        l.docNo = q.integer(3);
+        l.docId = int(q.integer(4));
+        l.act1Id = q.integer(5);
+        l.effect1 = q.text(6).trimmed();
+        l.docAmt = q.real(7);
+        l.rmk1 = q.text(8);
+        l.chqNo1 = q.text(9);
+        l.drawnBank1 = q.integer(10);
+        l.act2Id = q.integer(11);
+        l.effect2 = q.text(12).trimmed();
+        l.amt = q.real(13);
+        l.rmk2 = q.text(14);
+        l.chqNo2 = q.text(15);
+        l.drawnBank2 = q.integer(16);
+        l.f2Id = q.integer(17);
         lines.append(l);
     }
     // Date (as stored, so a time of day orders too), voucher, line: a voucher's lines stay together
     // and in their own order.
     std::sort(lines.begin(), lines.end(), [](const LedgerJournalLine& a, const LedgerJournalLine& b) {
+        // The day first (a number), then the text for a time of day or a date that did not read.
+        if (a.docDate.isValid() && b.docDate.isValid() && a.docDate != b.docDate)
+            return a.docDate < b.docDate;
         if (a.dateText != b.dateText)
             return a.dateText < b.dateText;
         if (a.f1Id != b.f1Id)
