@@ -371,10 +371,8 @@ void TstBillWiseReport::lookUpsTakeQuotes()
     BillWiseFixture fx(t);
     QCOMPARE(BillWiseReport::groupByName(fx.files.masters, 1, " traders' debtors "), 101);
     QCOMPARE(BillWiseReport::groupByCode(fx.files.masters, 1, "td'1"), 101);
-    QCOMPARE(BillWiseReport::accountByCode(fx.files.masters, 1, "p10"), 10);
-    QCOMPARE(BillWiseReport::accountByName(fx.files.masters, 1, "Dinesh & Co"), 12);
-    QCOMPARE(BillWiseReport::accountByName(fx.files.masters, 1, "x' or '1'='1"), 0);
-    QCOMPARE(BillWiseReport::accountByCode(fx.files.masters, 2, "P10"), 0);
+    QCOMPARE(BillWiseReport::groupByName(fx.files.masters, 1, "x' or '1'='1"), 0);
+    QCOMPARE(BillWiseReport::groupByName(fx.files.masters, 2, "Traders' Debtors"), 0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstBillWiseReport)

@@ -1,22 +1,21 @@
 #include "BillWiseReport.h"
 
+#include "Rounding.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
 #include <QHash>
 #include <QSqlQuery>
-#include <cmath>
 
 namespace BillWiseReport {
 
 namespace {
 
-// Amounts are kept to the paisa; an item whose outstanding amount is less than half a paisa is
-// settled.
+// Amounts are kept to the paisa: an item whose outstanding amount shows as 0.00 is settled.
 bool bwZero(double amount)
 {
-    return std::abs(amount) < 0.005;
+    return Rounding::samePaisa(amount, 0);
 }
 
 QString bwIso(const QDate& d)
@@ -504,24 +503,6 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
         rows.append(r);
     }
     return rows;
-}
-
-qint64 accountByCode(const QSqlDatabase& masters, int companyId, const QString& code)
-{
-    return bwLookUp(masters,
-                    QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                   "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND "
-                                   "UPPER(TRIM(ActMst.ActUsrCode1)) = ?"),
-                    companyId, code);
-}
-
-qint64 accountByName(const QSqlDatabase& masters, int companyId, const QString& name)
-{
-    return bwLookUp(
-        masters,
-        QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                       "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND UPPER(TRIM(ActMst.ActName)) = ?"),
-        companyId, name);
 }
 
 qint64 groupByCode(const QSqlDatabase& masters, int companyId, const QString& code)

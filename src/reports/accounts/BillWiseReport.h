@@ -148,9 +148,8 @@ struct Row
 };
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId);
 
-// The account or group picked by its code or name (trimmed, any case) in the company; 0 when none.
-qint64 accountByCode(const QSqlDatabase& masters, int companyId, const QString& code);
-qint64 accountByName(const QSqlDatabase& masters, int companyId, const QString& name);
+// The group picked by its code or name (trimmed, any case) in the company; 0 when none. Accounts
+// are picked as the ledger picks them (LedgerBuild::accountByCode).
 qint64 groupByCode(const QSqlDatabase& masters, int companyId, const QString& code);
 qint64 groupByName(const QSqlDatabase& masters, int companyId, const QString& name);
 

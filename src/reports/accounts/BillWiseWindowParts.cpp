@@ -5,6 +5,7 @@
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
+#include "LedgerBuild.h"
 #include "Msg.h"
 #include "RefusalBox.h"
 #include "ReportEngine.h"
@@ -102,7 +103,7 @@ void BillWisePicker::codeLeft()
         return;
     qint64 found = 0;
     try {
-        found = m_kind == Kind::Account ? BillWiseReport::accountByCode(g().cnMaster, g().intCompId, code)
+        found = m_kind == Kind::Account ? LedgerBuild::accountByCode(g().cnMaster, g().intCompId, code)
                                         : BillWiseReport::groupByCode(g().cnMaster, g().intCompId, code);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
