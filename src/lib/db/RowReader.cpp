@@ -20,7 +20,9 @@ RowReader::RowReader(const QSqlDatabase& cn, const QString& sql, const Params& p
     if (rc != SQLITE_OK)
         fail(rc);
     if (params.size() != sqlite3_bind_parameter_count(m_stmt))
-        throw DbError(QStringLiteral("%1 values for %2 places.").arg(params.size()).arg(sqlite3_bind_parameter_count(m_stmt)),
+        throw DbError(QStringLiteral("%1 values for %2 places.")
+                          .arg(params.size())
+                          .arg(sqlite3_bind_parameter_count(m_stmt)),
                       0, sql);
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
@@ -41,13 +43,15 @@ RowReader::RowReader(const QSqlDatabase& cn, const QString& sql, const Params& p
             break;
         case QMetaType::QString:
         case QMetaType::QDate: {
-            const QString s = v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+            const QString s =
+                v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
             rc = sqlite3_bind_text16(m_stmt, at, s.utf16(), int(s.size()) * 2, SQLITE_TRANSIENT);
             break;
         }
         default:
-            throw DbError(QStringLiteral("A value of kind %1 cannot be bound.").arg(QString::fromLatin1(v.typeName())),
-                          0, sql);
+            throw DbError(
+                QStringLiteral("A value of kind %1 cannot be bound.").arg(QString::fromLatin1(v.typeName())),
+                0, sql);
         }
         if (rc != SQLITE_OK)
             fail(rc);
