@@ -3,6 +3,11 @@
 #include "FormRegistry.h"
 #include "RegisterRunWindow.h"
 #include "RegisterWindow.h"
+#include "RptCrLimit.h"
+#include "RptRmndLtr.h"
+#include "rptBWAgin.h"
+#include "rptBWOST.h"
+#include "rptBWOSTGrp.h"
 #include "rptLedger.h"
 
 #include "FrmTallyActAmt.h"
@@ -52,6 +57,17 @@ void registerForms()
     // The final statements.
     FormRegistry::add(QStringLiteral("RptPNL"), [](const FormRequest&) -> QWidget* { return new RptPNL; });
     FormRegistry::add(QStringLiteral("RptBS"), [](const FormRequest&) -> QWidget* { return new RptBS; });
+    // Bill-wise outstanding, ageing, credit limit and reminder letters.
+    FormRegistry::add(QStringLiteral("rptBWOST"),
+                      [](const FormRequest&) -> QWidget* { return new rptBWOST; });
+    FormRegistry::add(QStringLiteral("rptBWOSTGrp"),
+                      [](const FormRequest&) -> QWidget* { return new rptBWOSTGrp; });
+    FormRegistry::add(QStringLiteral("rptBWAgin"),
+                      [](const FormRequest&) -> QWidget* { return new rptBWAgin; });
+    FormRegistry::add(QStringLiteral("RptCrLimit"),
+                      [](const FormRequest&) -> QWidget* { return new RptCrLimit; });
+    FormRegistry::add(QStringLiteral("RptRmndLtr"),
+                      [](const FormRequest&) -> QWidget* { return new RptRmndLtr; });
 }
 
 } // namespace ReportForms

@@ -1,7 +1,10 @@
 // Benchmark: the ledger of the busiest account of a year of 100,000 documents, against a plain
-// SQLite query that sums that account's postings. It prints both times and their ratio; it
-// asserts only the figures (the ledger's last balance is the account's closing balance), never a
-// time.
+// SQLite query that sums that account's postings. It prints the times and the ratios; it asserts
+// only the figures (the ledger's last balance is the account's closing balance), never a time.
+//
+// Two yardsticks: the sum as first written (SQLite walks every voucher of the period by date and
+// looks for the account's line in each), and the same sum driven by the account's own lines
+// (File2_Act), the fastest a plain query reads them.
 #include "BigYear.h"
 #include "LedgerBuild.h"
 #include "LibActBal01.h"
@@ -50,6 +53,19 @@ void BenchLedger::busiestAccount()
             .toDouble();
     const qint64 plainMs = plain.elapsed();
 
+    QElapsedTimer byLines;
+    byLines.start();
+    const double sumByLines =
+        db::scalar(
+            m_files.year,
+            "SELECT SUM(CASE WHEN File2.ActEffect = '1' THEN File2.Amt ELSE -File2.Amt END) FROM File2 "
+            "CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE File1.NewId = 1 AND File1.OldId = 2 "
+            "AND File2.ActId = 20 AND File1.DocDate >= ? AND File1.DocDate <= ?",
+            {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
+            .toDouble();
+    const qint64 byLinesMs = byLines.elapsed();
+    QVERIFY(qAbs(sumByLines - sum) < 0.005);
+
     LedgerBuild::Session s;
     QElapsedTimer build;
     build.start();
@@ -64,8 +80,11 @@ void BenchLedger::busiestAccount()
     QVERIFY(qAbs(last - closing) < 0.005);
     QVERIFY(qAbs(-5000 + sum - closing) < 0.005);
     QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM ActLedg WHERE RunId = ?", {run}).toInt(), 100001);
-    qInfo("ledger of 100,000 postings: build %lld ms, plain sum %lld ms, ratio %.1f", buildMs, plainMs,
-          plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0);
+    qInfo("ledger of 100,000 postings: build %lld ms, plain sum %lld ms, ratio %.1f; sum by the account's "
+          "lines "
+          "%lld ms, ratio %.1f",
+          buildMs, plainMs, plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0, byLinesMs,
+          byLinesMs > 0 ? double(buildMs) / double(byLinesMs) : 0.0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchLedger)

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void columnTexts();
     void narrationLines();
     void twelveInchPageBreak();
+    void layoutFiles_data();
+    void layoutFiles();
     void selectedPagesByPrintedPage();
     void emptyPrintIsNotSent();
 };
@@ -137,6 +139,28 @@ void TstLedgerText::twelveInchPageBreak()
     QCOMPARE(lines.at(72), QString());
     QCOMPARE(lines.at(72 + 3), QStringLiteral("  Ledger of Ramesh Traders"));
     QVERIFY(lines.at(72 + 8).contains(QStringLiteral("S/56")));
+}
+
+void TstLedgerText::layoutFiles_data()
+{
+    QTest::addColumn<int>("sales");
+    QTest::addColumn<int>("pageLength");
+    QTest::addColumn<QString>("file");
+    // Only the opening row: an empty balance column, period totals of 0.00, the opening in the grand total.
+    QTest::newRow("opening only") << 0 << LedgerText::kPageLengthA4 << "LedgerOpeningOnly.txt";
+    // Two printed pages: the first page's foot, the later page's own heading, and the closing lines.
+    QTest::newRow("12 inch, two pages") << 57 << LedgerText::kPageLength12Inch << "Ledger12Inch.txt";
+}
+
+void TstLedgerText::layoutFiles()
+{
+    QFETCH(int, sales);
+    QFETCH(int, pageLength);
+    QFETCH(QString, file);
+    const QByteArray bytes = LedgerText::write(ledgerTextPlainRows(sales), ledgerTextOptions(pageLength));
+    QFile expected(TestPaths::source("tests/reports/fixtures/" + file));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes, expected.readAll());
 }
 
 void TstLedgerText::selectedPagesByPrintedPage()

@@ -4,11 +4,15 @@
 #include "LibActBal01.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
+#include "db/RowWriter.h"
 #include "db/Transaction.h"
 
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
+#include <optional>
 
 namespace LedgerBuild {
 
@@ -34,47 +38,87 @@ struct LedgerJournalLine
     QString rmk2;
     QString chqNo2;
     qint64 drawnBank2 = 0;
+    qint64 f2Id = 0;
+    QString dateText; // as stored: the order of the rows
+};
+
+// Dates as stored (ISO text), each parsed once per build: a year has a few hundred of them.
+class LedgerDates
+{
+public:
+    QDate operator()(const QString& stored)
+    {
+        const QString text = stored.left(10);
+        auto it = m_dates.constFind(text);
+        if (it != m_dates.constEnd())
+            return *it;
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        m_dates.insert(text, d);
+        return d;
+    }
+
+private:
+    QHash<QString, QDate> m_dates;
 };
 
 QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& o)
 {
     // Two indexed halves rather than one OR across the join: the vouchers whose header posts the
-    // account (with every line), and the lines that post it under another account's header.
+    // account (with every line), and the lines that post it under another account's header. The
+    // second half walks the account's lines (File2_Act) and finds each header by its key; the
+    // rows are put in date order here, which costs less than SQLite's sorter over every column.
     const QString cols = QStringLiteral(
         "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
         "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
-        "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id "
-        "FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id "
+        "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id ");
+    const QString where = QStringLiteral(
         "WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? AND ");
     const QString from = o.from.toString(Qt::ISODate);
     const QString to = o.to.toString(Qt::ISODate);
-    QSqlQuery q = db::exec(
+    db::RowReader q(
         year,
-        cols + QStringLiteral("File1.ActId = ? UNION ALL ") + cols +
-            QStringLiteral("File2.ActId = ? AND File1.ActId <> ? ORDER BY 2, 1, 18"),
+        cols + QStringLiteral("FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id ") + where +
+            QStringLiteral("File1.ActId = ? UNION ALL ") + cols +
+            QStringLiteral("FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id ") + where +
+            QStringLiteral("File2.ActId = ? AND File1.ActId <> ?"),
         {o.companyId, o.yearId, from, to, o.actId, o.companyId, o.yearId, from, to, o.actId, o.actId});
     QList<LedgerJournalLine> lines;
+    LedgerDates dates;
     while (q.next()) {
         LedgerJournalLine l;
-        l.f1Id = q.value(0).toLongLong();
-        l.docDate = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
-        l.docPref = q.value(2).toString();
-        l.docNo = q.value(3).toLongLong();
-        l.docId = q.value(4).toInt();
-        l.act1Id = q.value(5).toLongLong();
-        l.effect1 = q.value(6).toString().trimmed();
-        l.docAmt = q.value(7).toDouble();
-        l.rmk1 = q.value(8).toString();
-        l.chqNo1 = q.value(9).toString();
-        l.drawnBank1 = q.value(10).toLongLong();
-        l.act2Id = q.value(11).toLongLong();
-        l.effect2 = q.value(12).toString().trimmed();
-        l.amt = q.value(13).toDouble();
-        l.rmk2 = q.value(14).toString();
-        l.chqNo2 = q.value(15).toString();
-        l.drawnBank2 = q.value(16).toLongLong();
+        l.f1Id = q.integer(0);
+        l.dateText = q.text(1);
+        l.docDate = dates(l.dateText);
+        l.docPref = q.text(2);
+        l.docNo = q.integer(3);
+        l.docId = int(q.integer(4));
+        l.act1Id = q.integer(5);
+        l.effect1 = q.text(6).trimmed();
+        l.docAmt = q.real(7);
+        l.rmk1 = q.text(8);
+        l.chqNo1 = q.text(9);
+        l.drawnBank1 = q.integer(10);
+        l.act2Id = q.integer(11);
+        l.effect2 = q.text(12).trimmed();
+        l.amt = q.real(13);
+        l.rmk2 = q.text(14);
+        l.chqNo2 = q.text(15);
+        l.drawnBank2 = q.integer(16);
+        l.f2Id = q.integer(17);
         lines.append(l);
     }
+    // Date (as stored, so a time of day orders too), voucher, line: a voucher's lines stay together
+    // and in their own order.
+    std::sort(lines.begin(), lines.end(), [](const LedgerJournalLine& a, const LedgerJournalLine& b) {
+        // The day first (a number), then the text for a time of day or a date that did not read.
+        if (a.docDate.isValid() && b.docDate.isValid() && a.docDate != b.docDate)
+            return a.docDate < b.docDate;
+        if (a.dateText != b.dateText)
+            return a.dateText < b.dateText;
+        if (a.f1Id != b.f1Id)
+            return a.f1Id < b.f1Id;
+        return a.f2Id < b.f2Id;
+    });
     return lines;
 }
 
@@ -103,8 +147,8 @@ private:
 // The row being written, in the table's columns.
 struct LedgerOut
 {
-    QVariant docGroup;
-    QVariant docDate;
+    std::optional<int> docGroup; // none: stored empty
+    QString docDate;             // ISO; a null text is stored empty
     QString docNo;
     QString docType;
     QString docInd = QStringLiteral(" ");
@@ -115,7 +159,7 @@ struct LedgerOut
     double innerCol = 0;
     double drAmt = 0;
     double crAmt = 0;
-    QVariant interest;
+    std::optional<double> interest; // none on detail rows
     double balAmt = 0;
     qint64 trnId = 0;
     int docId = 0;
@@ -127,12 +171,12 @@ class LedgerWriter
 public:
     LedgerWriter(Session& s, const Options& o, const Files& f, qint64 runId)
         : m_session(s), m_o(o), m_work(f.work), m_names(f.masters), m_runId(runId),
-          m_insert(QStringLiteral(
-                       "INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, "
-                       "Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, "
-                       "TrnId, DocId, MdlId) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?)")
-                       .arg(s.table()))
+          m_out(f.work, QStringLiteral(
+                            "INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, "
+                            "Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, "
+                            "TrnId, DocId, MdlId) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                            "?, ?, ?)")
+                            .arg(s.table()))
     {
     }
 
@@ -199,7 +243,8 @@ private:
     LedgerOut fromHeader(const LedgerJournalLine& l)
     {
         LedgerOut r;
-        r.docDate = l.docDate.toString(Qt::ISODate);
+        // The stored date without a time of day: the text as read when it is a plain date.
+        r.docDate = l.dateText.size() == 10 ? l.dateText : l.docDate.toString(Qt::ISODate);
         r.docNo = QString(l.docPref.trimmed() + QString::number(l.docNo)).left(20);
         r.docType = FurModTemp::GetDocTypeCode(l.docId).left(10);
         r.narration = l.rmk1.trimmed().left(255);
@@ -218,7 +263,7 @@ private:
             r.crAmt = amount;
     }
 
-    QVariant rowInterest(double signedAmount, const QDate& date) const
+    double rowInterest(double signedAmount, const QDate& date) const
     {
         // Unticked, no row earns interest, whatever the rate box holds.
         return m_o.interestOn ? interest(signedAmount, m_o.rate, date, m_o.to) : 0.0;
@@ -232,18 +277,24 @@ private:
         write(r);
     }
 
-    // Rows are gathered and written with one prepared statement when the build ends, inside the
-    // build's transaction.
+    // Each row is written as it is made, with one prepared statement, inside the build's
+    // transaction.
     void write(const LedgerOut& r)
     {
-        m_rows << db::Params{m_runId,   ++m_srNo,   r.docGroup,    r.docDate,   r.docNo,
-                             r.docType, r.docInd,   r.particulars, r.narration, r.chNo,
-                             r.chBank,  r.innerCol, r.drAmt,       r.crAmt,     r.interest,
-                             r.balAmt,  r.trnId,    r.docId,       r.mdlId};
+        m_out << m_runId << ++m_srNo;
+        if (r.docGroup)
+            m_out << *r.docGroup;
+        else
+            m_out << nullptr;
+        m_out << r.docDate << r.docNo << r.docType << r.docInd << r.particulars << r.narration << r.chNo
+              << r.chBank << r.innerCol << r.drAmt << r.crAmt;
+        if (r.interest)
+            m_out << *r.interest;
+        else
+            m_out << nullptr;
+        m_out << r.balAmt << r.trnId << r.docId << r.mdlId;
+        m_out.next();
     }
-
-public:
-    void flush() { db::execBatch(m_work, m_insert, m_rows); }
 
 private:
     Session& m_session;
@@ -251,10 +302,9 @@ private:
     QSqlDatabase m_work;
     LedgerNames m_names;
     qint64 m_runId;
-    QString m_insert;
+    db::RowWriter m_out;
     int m_srNo = 0;
     double m_balance = 0;
-    QList<db::Params> m_rows;
 };
 
 bool ledgerFilterMatches(const Options& o, const LedgerJournalLine& l)
@@ -355,7 +405,6 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
             out.single(l);
         }
     }
-    out.flush();
     tx.commit();
     if (progress)
         progress->finish();

@@ -1,0 +1,105 @@
+#include "RowWriter.h"
+
+#include "DbError.h"
+
+#include <QSqlDriver>
+#include <QVariant>
+#include <sqlite3.h>
+
+namespace db {
+
+RowWriter::RowWriter(const QSqlDatabase& cn, const QString& sql) : m_sql(sql)
+{
+    const QVariant handle = cn.isOpen() && cn.driver() ? cn.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("The connection is not an open SQLite file."), 0, sql);
+    m_db = *static_cast<sqlite3* const*>(handle.data());
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    m_count = sqlite3_bind_parameter_count(m_stmt);
+}
+
+RowWriter::~RowWriter()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+int RowWriter::position()
+{
+    if (m_given >= m_count) {
+        dropRow();
+        throw DbError(QStringLiteral("More values than the statement has places for."), 0, m_sql);
+    }
+    return ++m_given;
+}
+
+RowWriter& RowWriter::operator<<(qint64 value)
+{
+    const int rc = sqlite3_bind_int64(m_stmt, position(), value);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    return *this;
+}
+
+RowWriter& RowWriter::operator<<(double value)
+{
+    const int rc = sqlite3_bind_double(m_stmt, position(), value);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    return *this;
+}
+
+RowWriter& RowWriter::operator<<(const QString& value)
+{
+    const int at = position();
+    // As Qt's driver stores a text: UTF-16, copied by SQLite; a null text is NULL.
+    const int rc = value.isNull() ? sqlite3_bind_null(m_stmt, at)
+                                  : sqlite3_bind_text16(m_stmt, at, value.utf16(), int(value.size()) * 2,
+                                                        SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        fail(rc);
+    return *this;
+}
+
+RowWriter& RowWriter::operator<<(std::nullptr_t)
+{
+    const int rc = sqlite3_bind_null(m_stmt, position());
+    if (rc != SQLITE_OK)
+        fail(rc);
+    return *this;
+}
+
+void RowWriter::next()
+{
+    if (m_given != m_count) {
+        const QString text = QStringLiteral("A row gave %1 values for %2 places.").arg(m_given).arg(m_count);
+        dropRow();
+        throw DbError(text, 0, m_sql);
+    }
+    const int rc = sqlite3_step(m_stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        fail(rc);
+    dropRow();
+}
+
+void RowWriter::dropRow()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_given = 0;
+}
+
+void RowWriter::fail(int code)
+{
+    const int extended = m_db ? sqlite3_extended_errcode(m_db) : code;
+    const QString text = QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code));
+    if (m_stmt)
+        dropRow();
+    if (isBusyCode(extended))
+        throw CollisionError(text, extended, m_sql);
+    throw DbError(text, extended, m_sql);
+}
+
+} // namespace db

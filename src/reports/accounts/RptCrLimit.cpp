@@ -1,0 +1,165 @@
+#include "RptCrLimit.h"
+
+#include "BillWiseReport.h"
+#include "BillWiseWindowParts.h"
+#include "CreditLimit.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "JZUtil01.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "RefusalBox.h"
+#include "ReportEngine.h"
+#include "WorkProgress.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+RptCrLimit::RptCrLimit(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RptCrLimit"));
+    setWindowTitle(QStringLiteral("Credit Limit Report "));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* grid = new QGridLayout;
+    CmbGroup = new QComboBox(this);
+    CmbGroup->setObjectName(QStringLiteral("CmbGroup"));
+    CmbGroup->setProperty("Tag", 0);
+    auto* groupLabel = new QLabel(QStringLiteral("Select Group"), this);
+    groupLabel->setBuddy(CmbGroup);
+    grid->addWidget(groupLabel, 0, 0);
+    grid->addWidget(CmbGroup, 0, 1);
+    DTPAsDt = new QDateEdit(QDate::currentDate(), this);
+    DTPAsDt->setObjectName(QStringLiteral("DTPAsDt"));
+    DTPAsDt->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    DTPAsDt->setCalendarPopup(true);
+    auto* dateLabel = new QLabel(QStringLiteral("As on Date"), this);
+    dateLabel->setBuddy(DTPAsDt);
+    grid->addWidget(dateLabel, 1, 0);
+    grid->addWidget(DTPAsDt, 1, 1);
+
+    auto* frOPut = new QGroupBox(QStringLiteral("OutPut"), this);
+    frOPut->setObjectName(QStringLiteral("frOPut"));
+    optScreen = BillWiseWindow::option(frOPut, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
+    optPrinter = BillWiseWindow::option(frOPut, QStringLiteral("optPrinter"), QStringLiteral("&Printer"));
+    optFile = BillWiseWindow::option(frOPut, QStringLiteral("optFile"), QStringLiteral("&File"));
+    optScreen->setChecked(true);
+    auto* outGrid = new QGridLayout(frOPut);
+    outGrid->addWidget(optScreen, 0, 0);
+    outGrid->addWidget(optPrinter, 0, 1);
+    outGrid->addWidget(optFile, 0, 2);
+    lblFilename = new QLabel(QStringLiteral("File Name"), frOPut);
+    lblFilename->setObjectName(QStringLiteral("lblFilename"));
+    TxtFilename = new QLineEdit(frOPut);
+    TxtFilename->setObjectName(QStringLiteral("TxtFilename"));
+    TxtFilename->setMaxLength(100);
+    lblFilename->setBuddy(TxtFilename);
+    outGrid->addWidget(lblFilename, 1, 0);
+    outGrid->addWidget(TxtFilename, 1, 1, 1, 2);
+
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(frOPut);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+
+    try {
+        for (const CreditLimit::Group& grp : CreditLimit::groups(g().cnMaster, g().intCompId))
+            CmbGroup->addItem(grp.name, grp.id);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    CmbGroup->setCurrentIndex(-1);
+    JZUtil01::SetDatePickersToWorkDate(this);
+
+    connect(CmbGroup, &QComboBox::currentIndexChanged, this, &RptCrLimit::groupLeft);
+    for (QRadioButton* o : {optScreen, optPrinter, optFile})
+        connect(o, &QRadioButton::toggled, this, &RptCrLimit::destinationChanged);
+    connect(cmdOk, &QPushButton::clicked, this, &RptCrLimit::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    destinationChanged();
+    LibFun01::InstallFormKeys(this);
+    CmbGroup->setFocus();
+}
+
+void RptCrLimit::groupLeft()
+{
+    qint64 id = 0;
+    if (CmbGroup->currentIndex() >= 0) {
+        try {
+            id = BillWiseReport::groupByName(g().cnMaster, g().intCompId, CmbGroup->currentText());
+        } catch (const std::exception& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"));
+        }
+    }
+    CmbGroup->setProperty("Tag", id);
+}
+
+void RptCrLimit::destinationChanged()
+{
+    lblFilename->setVisible(optFile->isChecked());
+    TxtFilename->setVisible(optFile->isChecked());
+}
+
+void RptCrLimit::accept()
+{
+    const qint64 group = CmbGroup->property("Tag").toLongLong();
+    if (const Documents::Refusal r = CreditLimit::checkGroup(group)) {
+        RefusalBox::show(r, this);
+        return;
+    }
+    if (optFile->isChecked() && TxtFilename->text().trimmed().isEmpty()) {
+        RefusalBox::show(Documents::Refusal::info(QStringLiteral("Please enter correct file name."),
+                                                  QStringLiteral("Validation message"),
+                                                  QStringLiteral("TxtFilename")),
+                         this);
+        return;
+    }
+    const QDate asOn = DTPAsDt->date();
+    try {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the balances..."), false);
+        CreditLimit::build(m_run, group, asOn, g().intCompId, g().intYearId,
+                           {g().cnYear, g().cnMaster, g().cnWork}, &progress);
+        m_runId = m_run.id(g().cnWork);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Velmora internal error(Printing)"),
+                           QStringLiteral("The report was not built."));
+        return;
+    }
+    const QString title = CreditLimit::title(CmbGroup->currentText(), asOn);
+    if (!optFile->isChecked()) {
+        try {
+            BillWiseWindow::run(CreditLimit::request(m_runId, title, optPrinter->isChecked() ? 1 : 0));
+        } catch (const std::exception& e) {
+            FormErrors::report(e, QStringLiteral("Velmora internal error(Printing)"));
+        }
+        return;
+    }
+    const QString path = CreditLimit::filePath(TxtFilename->text());
+    QSaveFile file(path);
+    try {
+        const QByteArray text =
+            CreditLimit::text(CreditLimit::lines(g().cnMaster, g().cnWork, m_runId, g().intCompId), title);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+            Msg::show(QStringLiteral("%1: %2").arg(path, file.errorString()), Msg::Icon::Warning,
+                      QStringLiteral("Informative message"));
+            return;
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Velmora internal error(Printing)"));
+        return;
+    }
+    Msg::show(QStringLiteral("Report Transferd in ") + path + QStringLiteral(" File Successfully."),
+              Msg::Icon::Information, QStringLiteral("Information message"));
+}

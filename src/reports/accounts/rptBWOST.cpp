@@ -1,0 +1,146 @@
+#include "rptBWOST.h"
+
+#include "BillWisePrint.h"
+#include "BillWiseReport.h"
+#include "BillWiseWindowParts.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "FormLayout.h"
+#include "Globals.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "RefusalBox.h"
+#include "WorkProgress.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+BillWiseReport::Files rptBWOSTFiles()
+{
+    return {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork};
+}
+
+} // namespace
+
+rptBWOST::rptBWOST(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("rptBWOST"));
+    setWindowTitle(QStringLiteral("Bill Wise Adjustment Report"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* grid = new QGridLayout;
+    m_account = new BillWisePicker(this, grid, 0, BillWisePicker::Kind::Account, QStringLiteral("txtActCode"),
+                                   QStringLiteral("cmbActName"), QStringLiteral("Account"),
+                                   {QStringLiteral("There is no Account with this code!")});
+    DTPToDt = new QDateEdit(this);
+    DTPToDt->setObjectName(QStringLiteral("DTPToDt"));
+    DTPToDt->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    DTPToDt->setCalendarPopup(true);
+    QDate today = QDate::currentDate();
+    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
+        today = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, today);
+    DTPToDt->setDate(today);
+    auto* dateLabel = new QLabel(QStringLiteral("As on Date"), this);
+    dateLabel->setBuddy(DTPToDt);
+    grid->addWidget(dateLabel, 1, 0);
+    grid->addWidget(DTPToDt, 1, 1);
+    chkInt = new QCheckBox(QStringLiteral("Calculate interest by rate"), this);
+    chkInt->setObjectName(QStringLiteral("chkInt"));
+    grid->addWidget(chkInt, 2, 0, 1, 2);
+    txtIntRate = FormLayout::addNumberEdit(this, grid, 2, QStringLiteral("txtIntRate"),
+                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
+
+    optPend = BillWiseWindow::option(this, QStringLiteral("optPend"), QStringLiteral("P&ending bills."));
+    optAdj = BillWiseWindow::option(this, QStringLiteral("optAdj"), QStringLiteral("&Adjusted bills"));
+    optPendLet = BillWiseWindow::option(this, QStringLiteral("optPendLet"),
+                                        QStringLiteral("P&ending bills with letter"));
+    optAll = BillWiseWindow::option(this, QStringLiteral("optAll"), QStringLiteral("Show all documents"));
+    optPur = BillWiseWindow::option(this, QStringLiteral("optPur"), QStringLiteral("Purchase bills only"));
+    optSal = BillWiseWindow::option(this, QStringLiteral("optSal"), QStringLiteral("Sales bills only"));
+    auto* options = new QHBoxLayout;
+    options->addWidget(BillWiseWindow::optionFrame(
+        this, QStringLiteral("frReport"), QStringLiteral("Report options"), {optPend, optAdj, optPendLet}));
+    options->addWidget(BillWiseWindow::optionFrame(
+        this, QStringLiteral("frBills"), QStringLiteral("Bills options"), {optAll, optPur, optSal}));
+    m_destination = new BillWiseDestination(this);
+    options->addWidget(m_destination->frame());
+
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(options);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+
+    connect(cmdOk, &QPushButton::clicked, this, &rptBWOST::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    m_account->fill();
+    LibFun01::InstallFormKeys(this);
+    m_account->code()->setFocus();
+}
+
+void rptBWOST::accept()
+{
+    const double rate = txtIntRate->text().toDouble();
+    if (const Documents::Refusal r = BillWiseReport::checkInterest(chkInt->isChecked(), rate)) {
+        RefusalBox::show(r, this);
+        return;
+    }
+    if (const Documents::Refusal r = m_destination->checkFile()) {
+        RefusalBox::show(r, this);
+        return;
+    }
+    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
+        DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
+
+    BillWiseReport::Scope scope{g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
+    const qint64 actId = m_account->id();
+    int rows = 0;
+    try {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Listing the bills..."), false);
+        if (optAdj->isChecked()) {
+            rows = BillWiseReport::buildAdjusted(m_run, scope, actId, rptBWOSTFiles(), &progress);
+        } else {
+            BillWiseReport::PendingOptions o;
+            o.scope = scope;
+            o.actId = actId;
+            o.bills = optSal->isChecked()   ? BillWiseReport::Bills::Sales
+                      : optPur->isChecked() ? BillWiseReport::Bills::Purchase
+                                            : BillWiseReport::Bills::All;
+            o.interestOn = chkInt->isChecked();
+            o.rate = rate;
+            rows = BillWiseReport::buildPending(m_run, o, rptBWOSTFiles(), &progress);
+        }
+        m_runId = m_run.id(g().cnWork);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The report was not built."));
+        return;
+    }
+    if (rows == 0) {
+        BillWiseWindow::nothingFound(optAdj->isChecked()
+                                         ? QStringLiteral("There is no any document.")
+                                         : QStringLiteral("There is no any document pending."));
+        return;
+    }
+    const BillWisePrint::PartyReport report = optAdj->isChecked()       ? BillWisePrint::PartyReport::Adjusted
+                                              : optPendLet->isChecked() ? BillWisePrint::PartyReport::Letter
+                                                                        : BillWisePrint::PartyReport::Pending;
+    try {
+        BillWiseWindow::run(BillWisePrint::partyRequest(report, m_runId, m_account->name(), actId, scope.asOn,
+                                                        txtIntRate->text(), g().cnMaster,
+                                                        m_destination->output()));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}

@@ -1,0 +1,130 @@
+#include "rptBWOSTGrp.h"
+
+#include "BillWisePrint.h"
+#include "BillWiseReport.h"
+#include "BillWiseWindowParts.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "JZUtil01.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "RefusalBox.h"
+#include "WorkProgress.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateEdit* rptBWOSTGrpDate(QWidget* form, QGridLayout* grid, int row, const QString& name,
+                           const QString& caption)
+{
+    auto* d = new QDateEdit(form);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    d->setCalendarPopup(true);
+    auto* label = new QLabel(caption, form);
+    label->setBuddy(d);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(d, row, 1);
+    return d;
+}
+
+} // namespace
+
+rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("rptBWOSTGrp"));
+    setWindowTitle(QStringLiteral("Bill Wise Adjustment - Group"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* grid = new QGridLayout;
+    m_group = new BillWisePicker(this, grid, 0, BillWisePicker::Kind::Group, QStringLiteral("txtActCode"),
+                                 QStringLiteral("cmbActName"), QStringLiteral("Account GrP"),
+                                 {QStringLiteral("There is no Account with this code!")});
+    DTPFrDt = rptBWOSTGrpDate(this, grid, 1, QStringLiteral("DTPFrDt"), QStringLiteral("From Date"));
+    DTPToDt = rptBWOSTGrpDate(this, grid, 2, QStringLiteral("DTPToDt"), QStringLiteral("As on Date"));
+    JZUtil01::SetDatePickersToWorkDate(this);
+
+    optRec = BillWiseWindow::option(this, QStringLiteral("optRec"), QStringLiteral("Receivable"));
+    optPay = BillWiseWindow::option(this, QStringLiteral("optPay"), QStringLiteral("Payable"));
+    optAllTrn = BillWiseWindow::option(this, QStringLiteral("optAllTrn"), QStringLiteral("All transactions"));
+    optAll = BillWiseWindow::option(this, QStringLiteral("optAll"), QStringLiteral("All documents"));
+    optSalPur =
+        BillWiseWindow::option(this, QStringLiteral("optSalPur"), QStringLiteral("Sales / Purchase bills"));
+    optDet = BillWiseWindow::option(this, QStringLiteral("optDet"), QStringLiteral("Detail"));
+    optSumm = BillWiseWindow::option(this, QStringLiteral("optSumm"), QStringLiteral("Summary"));
+    auto* options = new QHBoxLayout;
+    options->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frSide"),
+                                                   QStringLiteral("Recievables or payables"),
+                                                   {optAllTrn, optRec, optPay}));
+    auto* right = new QVBoxLayout;
+    right->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frDocs"),
+                                                 QStringLiteral("Document options"), {optAll, optSalPur}));
+    right->addWidget(BillWiseWindow::optionFrame(this, QStringLiteral("frReport"), QStringLiteral("Report"),
+                                                 {optDet, optSumm}));
+    options->addLayout(right);
+    m_destination = new BillWiseDestination(this);
+    options->addWidget(m_destination->frame());
+
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(options);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+
+    connect(cmdOk, &QPushButton::clicked, this, &rptBWOSTGrp::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    m_group->fill(
+        {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PERS")});
+    LibFun01::InstallFormKeys(this);
+    m_group->code()->setFocus();
+}
+
+void rptBWOSTGrp::accept()
+{
+    if (const Documents::Refusal r = m_destination->checkFile()) {
+        RefusalBox::show(r, this);
+        return;
+    }
+    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
+        DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
+        DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
+    }
+    BillWiseReport::GroupOptions o;
+    o.scope = {g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
+    o.grpId = m_group->id();
+    o.side = optRec->isChecked()   ? BillWiseReport::Side::Receivable
+             : optPay->isChecked() ? BillWiseReport::Side::Payable
+                                   : BillWiseReport::Side::Both;
+    o.salesPurchaseOnly = optSalPur->isChecked();
+    int rows = 0;
+    try {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Listing the bills..."), false);
+        rows = BillWiseReport::buildGroup(m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork},
+                                          &progress);
+        m_runId = m_run.id(g().cnWork);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The report was not built."));
+        return;
+    }
+    if (rows == 0) {
+        BillWiseWindow::nothingFound();
+        return;
+    }
+    try {
+        BillWiseWindow::run(BillWisePrint::groupRequest(optSumm->isChecked(), m_runId, m_group->name(),
+                                                        o.side, o.scope.asOn, m_destination->output()));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}

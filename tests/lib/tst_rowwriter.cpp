@@ -1,0 +1,124 @@
+// Writing and reading many rows with one prepared statement: the values stored and read as
+// db::exec stores and reads them, bound never pasted, and failures raised as the query helpers
+// raise them.
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/RowReader.h"
+#include "db/RowWriter.h"
+
+#include <QTest>
+
+class TstRowWriter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void storesWhatExecStores();
+    void rowsOfTheWrongLength();
+    void lockedFileIsACollision();
+    void readerReadsWhatExecReads();
+};
+
+void TstRowWriter::storesWhatExecStores()
+{
+    TestDb t;
+    const QSqlDatabase cn =
+        t.plain("w.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, N INTEGER, A REAL, S TEXT)"});
+    const QString tricky =
+        QStringLiteral("O'Brien\"; DROP TABLE T; -- \u20b9 \u0928\u092e\u0938\u094d\u0924\u0947");
+    {
+        db::RowWriter out(cn, "INSERT INTO T (N, A, S) VALUES (?, ?, ?)");
+        out << qint64(9007199254740993LL) << 65.625 << tricky;
+        out.next();
+        out << 0 << -0.01 << QString();
+        out.next();
+        out << nullptr << nullptr << QStringLiteral("");
+        out.next();
+    }
+    db::exec(cn, "INSERT INTO T (N, A, S) VALUES (?, ?, ?)", {qint64(9007199254740993LL), 65.625, tricky});
+    QSqlQuery q = db::exec(cn, "SELECT N, typeof(N), A, S, typeof(S) FROM T ORDER BY Id");
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toLongLong(), 9007199254740993LL);
+    QCOMPARE(q.value(1).toString(), QString("integer"));
+    QCOMPARE(q.value(2).toDouble(), 65.625);
+    QCOMPARE(q.value(3).toString(), tricky);
+    QVERIFY(q.next());
+    QCOMPARE(q.value(2).toDouble(), -0.01);
+    QCOMPARE(q.value(4).toString(), QString("null")); // a null text, as db::exec stores it
+    QVERIFY(q.next());
+    QCOMPARE(q.value(1).toString(), QString("null"));
+    QCOMPARE(q.value(4).toString(), QString("text"));
+    QVERIFY(q.next()); // the same values through db::exec read back alike
+    QCOMPARE(q.value(0).toLongLong(), 9007199254740993LL);
+    QCOMPARE(q.value(3).toString(), tricky);
+    QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM T").toInt(), 4);
+}
+
+void TstRowWriter::rowsOfTheWrongLength()
+{
+    TestDb t;
+    const QSqlDatabase cn = t.plain("w.db", {"CREATE TABLE T (A, B)"});
+    db::RowWriter out(cn, "INSERT INTO T (A, B) VALUES (?, ?)");
+    out << 1;
+    QVERIFY_THROWS_EXCEPTION(db::DbError, out.next());
+    out << 1 << 2;
+    QVERIFY_THROWS_EXCEPTION(db::DbError, out << 3);
+    out << 1 << 2;
+    out.next();
+    QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM T").toInt(), 1);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowWriter(cn, "INSERT INTO Missing VALUES (?)"));
+}
+
+void TstRowWriter::lockedFileIsACollision()
+{
+    TestDb t;
+    t.plain("w.db", {"CREATE TABLE T (A)"});
+    const QString path = t.path("w.db");
+    // Another connection (another PC) holds the file's write lock.
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "rowwriter-other");
+    other.setDatabaseName(path);
+    QVERIFY(other.open());
+    QSqlQuery lock(other);
+    QVERIFY(lock.exec("BEGIN IMMEDIATE"));
+    {
+        db::RowWriter out(t.plain("w.db"), "INSERT INTO T (A) VALUES (?)");
+        out << 1;
+        QVERIFY_THROWS_EXCEPTION(db::CollisionError, out.next());
+    }
+    QVERIFY(lock.exec("ROLLBACK"));
+    lock = QSqlQuery();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("rowwriter-other");
+}
+
+void TstRowWriter::readerReadsWhatExecReads()
+{
+    TestDb t;
+    const QSqlDatabase cn =
+        t.plain("r.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, N INTEGER, A REAL, S TEXT, D TEXT)"});
+    const QString tricky = QStringLiteral("O'Brien \u20b9");
+    db::exec(cn, "INSERT INTO T (N, A, S, D) VALUES (?, ?, ?, ?), (?, ?, ?, ?)",
+             {qint64(9007199254740993LL), 65.625, tricky, QDate(2023, 5, 10), QVariant(), QVariant(),
+              QVariant(), ""});
+    // The values bound as db::exec binds them: a text with a quote, a date as ISO text.
+    db::RowReader q(cn, "SELECT N, A, S, D FROM T WHERE S = ? OR D = ? OR Id = ? ORDER BY Id",
+                    {tricky, QDate(2023, 5, 10), 2});
+    QVERIFY(q.next());
+    QCOMPARE(q.integer(0), 9007199254740993LL);
+    QCOMPARE(q.real(1), 65.625);
+    QCOMPARE(q.text(2), tricky);
+    QCOMPARE(q.text(3), QString("2023-05-10"));
+    QVERIFY(q.next());
+    QCOMPARE(q.integer(0), 0);
+    QCOMPARE(q.real(1), 0.0);
+    QVERIFY(q.text(2).isEmpty());
+    QVERIFY(!q.next());
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowReader(cn, "SELECT * FROM T WHERE Id = ?"));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowReader(cn, "SELECT * FROM Missing"));
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstRowWriter)
+#include "tst_rowwriter.moc"
