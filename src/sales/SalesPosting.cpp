@@ -25,8 +25,8 @@ bool postingAbove(double amount)
 
 bool Charges::anyCharge() const
 {
-    return postingAbove(discount()) || postingAbove(tax()) || postingAbove(addOther) || postingAbove(lessOther) ||
-           postingAbove(excise) || postingAbove(eduCess) || postingAbove(heCess);
+    return postingAbove(discount()) || postingAbove(tax()) || postingAbove(addOther) ||
+           postingAbove(lessOther) || postingAbove(excise) || postingAbove(eduCess) || postingAbove(heCess);
 }
 
 bool Accounts::any() const
@@ -39,7 +39,8 @@ qint64 accountGroup(const QSqlDatabase& cnMaster, qint64 actId)
 {
     if (actId <= 0)
         return 0;
-    const QVariant v = db::scalar(cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"), {actId});
+    const QVariant v =
+        db::scalar(cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"), {actId});
     return v.isValid() ? v.toLongLong() : 0;
 }
 
@@ -90,8 +91,8 @@ double salesAmount(const Charges& c, const Accounts& a)
     return Rounding::halfAwayFromZero(amount, 2);
 }
 
-QList<VoucherWriter::PostingLine> postingLines(const Account& salesAccount, const Charges& c, const Accounts& a,
-                                               bool returnSides)
+QList<VoucherWriter::PostingLine> postingLines(const Account& salesAccount, const Charges& c,
+                                               const Accounts& a, bool returnSides)
 {
     const QString credit = returnSides ? VoucherWriter::kDebit : VoucherWriter::kCredit;
     const QString debit = returnSides ? VoucherWriter::kCredit : VoucherWriter::kDebit;

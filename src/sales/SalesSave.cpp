@@ -34,14 +34,16 @@ QString narrationOf(const QString& stored)
 {
     // The note as this program writes it, or as older saves wrote it on an edit: "(Qty: 12)"
     // padded to 13 characters.
-    static const QRegularExpression note(QStringLiteral("^(Qty: +-?[0-9.eE+-]+ |\\(Qty: *-?[0-9.eE+-]+\\) *)"));
+    static const QRegularExpression note(
+        QStringLiteral("^(Qty: +-?[0-9.eE+-]+ |\\(Qty: *-?[0-9.eE+-]+\\) *)"));
     const QRegularExpressionMatch m = note.match(stored);
     return m.hasMatch() ? stored.mid(m.capturedLength()) : stored;
 }
 
 QString storedNarration(const Sales::SalesSettings& settings, const Footer& footer, const Header& header)
 {
-    return settings.intQtyInNarr == 1 ? narrationWithQuantity(footer.totalQty, header.narration) : header.narration;
+    return settings.intQtyInNarr == 1 ? narrationWithQuantity(footer.totalQty, header.narration)
+                                      : header.narration;
 }
 
 } // namespace SalesSave

@@ -23,22 +23,24 @@ Documents::Refusal checksRefuse(const QString& text, const QString& title, const
 
 // What the batch holds for this document on the date: opening and receipts up to the date, less
 // issues up to the end of the year, plus what the edited document itself already takes.
-double checksBatchBalance(const QSqlDatabase& cnYear, const SalesSave::Document& doc, const SalesSave::Context& ctx,
-                          qint64 batch)
+double checksBatchBalance(const QSqlDatabase& cnYear, const SalesSave::Document& doc,
+                          const SalesSave::Context& ctx, qint64 batch)
 {
     using namespace MdlExumRateTmp;
     const QString cl = QStringLiteral("Cl");
-    double balance = GetBatchBalance(cnYear, Opening, ctx.companyId, ctx.yearId, batch, doc.header.date, 0,
-                                     ctx.locId, cl) +
-                     GetBatchBalance(cnYear, Receipts, ctx.companyId, ctx.yearId, batch, doc.header.date, 0,
-                                     ctx.locId, cl) -
-                     GetBatchBalance(cnYear, Issues, ctx.companyId, ctx.yearId, batch, ctx.yearTo, 0, ctx.locId, cl);
+    double balance =
+        GetBatchBalance(cnYear, Opening, ctx.companyId, ctx.yearId, batch, doc.header.date, 0, ctx.locId,
+                        cl) +
+        GetBatchBalance(cnYear, Receipts, ctx.companyId, ctx.yearId, batch, doc.header.date, 0, ctx.locId,
+                        cl) -
+        GetBatchBalance(cnYear, Issues, ctx.companyId, ctx.yearId, batch, ctx.yearTo, 0, ctx.locId, cl);
     if (doc.spId > 0) {
-        balance += db::scalar(cnYear,
-                              QStringLiteral("select coalesce(sum(PrdQty), 0) from PrdEntDet where NewId = ? and "
-                                             "OldId = ? and PrdEntId = ? and SpId = ?"),
-                              {ctx.companyId, ctx.yearId, batch, doc.spId})
-                       .toDouble();
+        balance +=
+            db::scalar(cnYear,
+                       QStringLiteral("select coalesce(sum(PrdQty), 0) from PrdEntDet where NewId = ? and "
+                                      "OldId = ? and PrdEntId = ? and SpId = ?"),
+                       {ctx.companyId, ctx.yearId, batch, doc.spId})
+                .toDouble();
     }
     return balance;
 }
@@ -60,18 +62,19 @@ void normaliseDates(SalesSave::Document& doc, const QDate& yearFrom, const QDate
 double balanceWithoutDocument(const QSqlDatabase& cnYear, qint64 partyId, const QDate& date, qint64 spId,
                               const SalesSave::Context& ctx)
 {
-    double balance = LibActBal01::GetAccountBalance(partyId, date, QStringLiteral("CL"), cnYear, ctx.companyId,
-                                                    ctx.yearId);
+    double balance = LibActBal01::GetAccountBalance(partyId, date, QStringLiteral("CL"), cnYear,
+                                                    ctx.companyId, ctx.yearId);
     if (spId <= 0)
         return balance;
     const qint64 link = DocumentWriter::findLink(cnYear, 2, spId, DocumentWriter::AccountsEngine);
     const qint64 file1Id = DocumentWriter::linkedVoucher(cnYear, link);
     if (file1Id <= 0)
         return balance;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select ActId, ActEffect, DocAmt, DocDate from File1 where File1Id = ?"),
-                           {file1Id});
-    if (q.next() && q.value(0).toLongLong() == partyId && q.value(3).toString() <= date.toString(Qt::ISODate)) {
+    QSqlQuery q = db::exec(
+        cnYear, QStringLiteral("select ActId, ActEffect, DocAmt, DocDate from File1 where File1Id = ?"),
+        {file1Id});
+    if (q.next() && q.value(0).toLongLong() == partyId &&
+        q.value(3).toString() <= date.toString(Qt::ISODate)) {
         const double amount = q.value(2).toDouble();
         balance -= q.value(1).toString().trimmed() == QLatin1String("1") ? amount : -amount;
     }
@@ -100,7 +103,8 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
     }
     if (h.challanId > 0) {
         const qint64 challanParty =
-            db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {h.challanId}).toLongLong();
+            db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {h.challanId})
+                .toLongLong();
         if (challanParty != (h.cash ? kCashAccount : h.partyId)) {
             r.refusal = checksRefuse(QStringLiteral("Party Name of DC and Sales Invoice is not matching."),
                                      kValidationTitleCap, QStringLiteral("CmbParty"));
@@ -124,14 +128,13 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
             }
         }
         if (doc.settings.intExumRateOption == 1) {
-            const double wanted =
-                SalesSave::cell(doc.lines[i], SalesGrid::kQty) + SalesSave::cell(doc.lines[i], SalesGrid::kFreeQty);
+            const double wanted = SalesSave::cell(doc.lines[i], SalesGrid::kQty) +
+                                  SalesSave::cell(doc.lines[i], SalesGrid::kFreeQty);
             if (checksBatchBalance(cnYear, doc, ctx, batch) < wanted) {
-                r.refusal = Documents::Refusal{QStringLiteral("Product Quantity is more than balance quantity"),
-                                               QStringLiteral("Message"),
-                                               Documents::Refusal::Icon::Critical,
-                                               QStringLiteral("Fg"),
-                                               i + 1};
+                r.refusal =
+                    Documents::Refusal{QStringLiteral("Product Quantity is more than balance quantity"),
+                                       QStringLiteral("Message"), Documents::Refusal::Icon::Critical,
+                                       QStringLiteral("Fg"), i + 1};
                 return r;
             }
         }
@@ -143,12 +146,14 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
         return r;
     }
     if (billKind && doc.footer.net <= 0) {
-        r.refusal = checksRefuse(QStringLiteral("The net value is zero."), kValidationTitle, QStringLiteral("Fg"));
+        r.refusal =
+            checksRefuse(QStringLiteral("The net value is zero."), kValidationTitle, QStringLiteral("Fg"));
         return r;
     }
     if (h.dueDate < h.date) {
-        r.refusal = checksRefuse(QStringLiteral("The due date should be greather than or equal to document date"),
-                                 kValidationTitle, QStringLiteral("DTPDueDate"));
+        r.refusal =
+            checksRefuse(QStringLiteral("The due date should be greather than or equal to document date"),
+                         kValidationTitle, QStringLiteral("DTPDueDate"));
         return r;
     }
     // A cash bill raises no customer's balance: the cash account takes it.
@@ -162,11 +167,12 @@ Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sal
             .toDouble();
     if (doc.footer.net + balance <= limit + 0.005)
         return r;
-    r.creditText = QStringLiteral("The credit limit of ") + h.partyName + QStringLiteral(" is ") +
-                   LibFun03::FormatDrCr(limit) + QStringLiteral(" and as on ") +
-                   QLocale(QLocale::English).toString(h.date, QStringLiteral("dd-MMM-yyyy")) +
-                   QStringLiteral(" the balance is ") + LibFun03::FormatDrCr(balance) +
-                   QStringLiteral("\r\rWith this bill the balance of this customer will exceed the credit limit.");
+    r.creditText =
+        QStringLiteral("The credit limit of ") + h.partyName + QStringLiteral(" is ") +
+        LibFun03::FormatDrCr(limit) + QStringLiteral(" and as on ") +
+        QLocale(QLocale::English).toString(h.date, QStringLiteral("dd-MMM-yyyy")) +
+        QStringLiteral(" the balance is ") + LibFun03::FormatDrCr(balance) +
+        QStringLiteral("\r\rWith this bill the balance of this customer will exceed the credit limit.");
     if (doc.settings.intCreditLimitRule == 1) {
         r.askCreditLimit = true;
         r.needsPassword = doc.settings.intCreditLimitPwd == 1;

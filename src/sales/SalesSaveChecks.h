@@ -15,7 +15,7 @@ inline constexpr QLatin1StringView kCreditQuestion = QLatin1StringView("Do you w
 
 struct Result
 {
-    Documents::Refusal refusal; // refused: show it and stop
+    Documents::Refusal refusal;  // refused: show it and stop
     bool askCreditLimit = false; // ask kCreditQuestion under kCreditTitle after creditText
     bool needsPassword = false;  // a Yes must pass the edit/delete password too
     QString creditText;          // the credit-limit text (a refusal carries it too)

@@ -22,9 +22,9 @@ QString rowsText(const QStringList& line, int col)
 
 } // namespace
 
-DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h, const SalesSave::Footer& f,
-                              int docId, const SalesSave::Context& ctx, const Party& party, qint64 salesGrp,
-                              bool newDocument)
+DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
+                              const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
+                              const Party& party, qint64 salesGrp, bool newDocument)
 {
     using DocumentWriter::Row;
     const bool lorry = docId == Sales::kLorryReceipt;
@@ -32,16 +32,11 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
     Row row;
     if (newDocument)
         row << Row{{QStringLiteral("DocPref"), h.prefix}, {QStringLiteral("DocNo"), h.docNo}};
-    row << Row{{QStringLiteral("NewId"), ctx.companyId},
-               {QStringLiteral("OldId"), ctx.yearId},
-               {QStringLiteral("DocId"), docId},
-               {QStringLiteral("DocDate"), rowsDate(h.date)},
-               {QStringLiteral("Grp1Id"), party.grpId},
-               {QStringLiteral("Act1Id"), party.actId},
-               {QStringLiteral("Grp2Id"), salesGrp},
-               {QStringLiteral("Act2Id"), h.salesAccountId},
-               {QStringLiteral("CNTId"), h.partyId},
-               {QStringLiteral("DueDays"), h.dueDays}};
+    row << Row{{QStringLiteral("NewId"), ctx.companyId}, {QStringLiteral("OldId"), ctx.yearId},
+               {QStringLiteral("DocId"), docId},         {QStringLiteral("DocDate"), rowsDate(h.date)},
+               {QStringLiteral("Grp1Id"), party.grpId},  {QStringLiteral("Act1Id"), party.actId},
+               {QStringLiteral("Grp2Id"), salesGrp},     {QStringLiteral("Act2Id"), h.salesAccountId},
+               {QStringLiteral("CNTId"), h.partyId},     {QStringLiteral("DueDays"), h.dueDays}};
     if (lorry || doc.settings.intShowTransporter == 1)
         row << qMakePair(QStringLiteral("TPTName"), QVariant(h.tptName.left(50)));
     row << Row{{QStringLiteral("DcNo"), h.dcNo.left(20)},
@@ -95,7 +90,8 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
     return row;
 }
 
-QList<DocumentWriter::Row> lineRows(const SalesSave::Document& doc, const QList<QStringList>& lines, qint64 spId)
+QList<DocumentWriter::Row> lineRows(const SalesSave::Document& doc, const QList<QStringList>& lines,
+                                    qint64 spId)
 {
     using SalesSave::cell;
     using namespace SalesGrid;
@@ -159,15 +155,16 @@ QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool
     using SalesSave::cell;
     QList<VoucherWriter::StockLine> out;
     for (const QStringList& l : lines) {
-        out << VoucherWriter::StockLine{int(cell(l, SalesGrid::kSerial)), qint64(cell(l, SalesGrid::kProductId)),
-                                        cell(l, SalesGrid::kQty) + (withFree ? cell(l, SalesGrid::kFreeQty) : 0.0),
-                                        qint64(cell(l, SalesGrid::kUnitId)), SalesSave::stockRate(l)};
+        out << VoucherWriter::StockLine{
+            int(cell(l, SalesGrid::kSerial)), qint64(cell(l, SalesGrid::kProductId)),
+            cell(l, SalesGrid::kQty) + (withFree ? cell(l, SalesGrid::kFreeQty) : 0.0),
+            qint64(cell(l, SalesGrid::kUnitId)), SalesSave::stockRate(l)};
     }
     return out;
 }
 
-void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, const SalesSave::Header& h, int docId,
-                    const SalesSave::Context& ctx, qint64 spId, const QList<QStringList>& lines,
+void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, const SalesSave::Header& h,
+                    int docId, const SalesSave::Context& ctx, qint64 spId, const QList<QStringList>& lines,
                     const QList<qint64>& lineIds, qint64 sf1Id, const QList<qint64>& sf2Ids)
 {
     using SalesSave::cell;
@@ -210,13 +207,13 @@ void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, cons
                                     {QStringLiteral("Ext"), QStringLiteral(" ")},
                                     {QStringLiteral("ExumRate"), cell(l, SalesGrid::kExumRate)}};
     }
-    DocumentWriter::insertRows(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId"),
-                               DocumentWriter::nextId(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId")),
-                               rows);
+    DocumentWriter::insertRows(
+        cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId"),
+        DocumentWriter::nextId(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId")), rows);
 }
 
-void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines, const QList<qint64>& lineIds,
-                   const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps)
+void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines,
+                   const QList<qint64>& lineIds, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps)
 {
     if (breakUps.isEmpty())
         return;
@@ -237,9 +234,9 @@ void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>
                                         {QStringLiteral("TempId"), 0}};
         }
     }
-    DocumentWriter::insertRows(cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId"),
-                               DocumentWriter::nextId(cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId")),
-                               rows);
+    DocumentWriter::insertRows(
+        cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId"),
+        DocumentWriter::nextId(cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId")), rows);
 }
 
 void removeLines(const QSqlDatabase& cn, qint64 spId)
@@ -249,7 +246,8 @@ void removeLines(const QSqlDatabase& cn, qint64 spId)
     DocumentWriter::deleteWhere(cn, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), spId);
 }
 
-bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& doc, const SalesSave::Context& ctx)
+bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& doc,
+                       const SalesSave::Context& ctx)
 {
     if (doc.docId == Sales::kLorryReceipt)
         return true;
@@ -270,14 +268,16 @@ bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& 
                 const QString type = actId > 0 ? QStringLiteral("2") : QStringLiteral("1");
                 const bool known = db::exists(
                     cnMaster,
-                    QStringLiteral("select 1 from PrtyWRate where NewId = ? and substr(RateDate, 1, 10) <= ? and "
-                                   "PrdId = ? and ActId = ? and RateType = ? and abs(DiscRate - ?) < 0.00005"),
+                    QStringLiteral(
+                        "select 1 from PrtyWRate where NewId = ? and substr(RateDate, 1, 10) <= ? and "
+                        "PrdId = ? and ActId = ? and RateType = ? and abs(DiscRate - ?) < 0.00005"),
                     {ctx.companyId, date, prdId, actId, type, rate});
                 if (known)
                     continue;
                 DocumentWriter::insertRow(
                     cnMaster, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId"),
-                    DocumentWriter::nextId(cnMaster, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId")),
+                    DocumentWriter::nextId(cnMaster, QStringLiteral("PrtyWRate"),
+                                           QStringLiteral("PrtyWRateId")),
                     {{QStringLiteral("NewId"), ctx.companyId},
                      {QStringLiteral("PrdId"), prdId},
                      {QStringLiteral("RateType"), type},
@@ -291,10 +291,10 @@ bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& 
         tx.commit();
         return true;
     } catch (const db::DbError& e) {
-        LibErrorBoxes::show(e, db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Information Message"),
-                                            QStringLiteral("Save Party Wise Rate %1 %2")
-                                                .arg(e.number())
-                                                .arg(e.description())});
+        LibErrorBoxes::show(
+            e,
+            db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Information Message"),
+                         QStringLiteral("Save Party Wise Rate %1 %2").arg(e.number()).arg(e.description())});
         return false;
     }
 }

@@ -54,8 +54,8 @@ StoreStored storeRead(const QSqlDatabase& cn, qint64 spId)
     StoreStored s;
     if (spId <= 0)
         return s;
-    QSqlQuery q = db::exec(cn, QStringLiteral("select DocPref, DocNo, Act1Id, LinkId, DocId from SP where SPId = ?"),
-                           {spId});
+    QSqlQuery q = db::exec(
+        cn, QStringLiteral("select DocPref, DocNo, Act1Id, LinkId, DocId from SP where SPId = ?"), {spId});
     if (q.next()) {
         s.found = true;
         s.prefix = q.value(0).toString();
@@ -93,7 +93,8 @@ SalesPosting::Charges storeCharges(const SalesSave::Footer& f, const QList<QStri
 
 Documents::Refusal storeCollision(qint64 id)
 {
-    return Documents::Refusal::info(QString(db::kCollisionMessage) + QStringLiteral(" Id:\r\n") + QString::number(id),
+    return Documents::Refusal::info(QString(db::kCollisionMessage) + QStringLiteral(" Id:\r\n") +
+                                        QString::number(id),
                                     QString(kCollisionTitle));
 }
 
@@ -108,11 +109,13 @@ Documents::Refusal storeFailure(const QString& description, int number, const QS
 
 // Prepares the posting of one voucher before the transaction: the accounts, the stored vouchers,
 // and the party's settlement chosen by the user. False when the user cancelled the settlement.
-bool storePrepare(const Connections& cn, const SalesSave::Context& ctx, StorePosting& p, qint64 spId, int docId,
-                  const SalesSave::Header& h, bool returnSides, qint64 loadedParty, const Settle& settle)
+bool storePrepare(const Connections& cn, const SalesSave::Context& ctx, StorePosting& p, qint64 spId,
+                  int docId, const SalesSave::Header& h, bool returnSides, qint64 loadedParty,
+                  const Settle& settle)
 {
     if (spId > 0) {
-        p.accountsLink = DocumentWriter::findLink(cn.cnYear, kDocumentModule, spId, DocumentWriter::AccountsEngine);
+        p.accountsLink =
+            DocumentWriter::findLink(cn.cnYear, kDocumentModule, spId, DocumentWriter::AccountsEngine);
         p.file1Id = DocumentWriter::linkedVoucher(cn.cnYear, p.accountsLink);
         p.stockLink = DocumentWriter::findLink(cn.cnYear, kDocumentModule, spId, DocumentWriter::StockEngine);
         p.sf1Id = DocumentWriter::linkedVoucher(cn.cnYear, p.stockLink);
@@ -204,8 +207,9 @@ void storePostAccounts(const Connections& cn, const SalesSave::Context& ctx, Sto
 }
 
 // The stock journal of a document and its stock link (also when the stock is not updated).
-QList<qint64> storePostStock(const Connections& cn, const SalesSave::Context& ctx, StorePosting& p, qint64 spId,
-                             int docId, const SalesSave::Header& h, const QList<QStringList>& lines, bool withFree)
+QList<qint64> storePostStock(const Connections& cn, const SalesSave::Context& ctx, StorePosting& p,
+                             qint64 spId, int docId, const SalesSave::Header& h,
+                             const QList<QStringList>& lines, bool withFree)
 {
     QList<qint64> sf2Ids;
     if (h.noStockUpdate) {
@@ -227,7 +231,8 @@ QList<qint64> storePostStock(const Connections& cn, const SalesSave::Context& ct
         sf2Ids = w.sf2Ids;
     }
     p.stockLink = DocumentWriter::writeLink(
-        cn.cnYear, p.stockLink, {kDocumentModule, h.date, spId, DocumentWriter::StockEngine, ctx.engnDat, p.sf1Id});
+        cn.cnYear, p.stockLink,
+        {kDocumentModule, h.date, spId, DocumentWriter::StockEngine, ctx.engnDat, p.sf1Id});
     return sf2Ids;
 }
 
@@ -237,8 +242,9 @@ void storeCommission(const Connections& cn, const SalesSave::Context& ctx, const
                      qint64 spId, qint64 salesGrp, const QString& narration)
 {
     const SalesSave::Header& h = doc.header;
-    const qint64 link = DocumentWriter::findLink(cn.cnYear, kDocumentModule, spId, DocumentWriter::AccountsEngine,
-                                                 DocumentWriter::kCommissionVoucherKind);
+    const qint64 link =
+        DocumentWriter::findLink(cn.cnYear, kDocumentModule, spId, DocumentWriter::AccountsEngine,
+                                 DocumentWriter::kCommissionVoucherKind);
     const qint64 file1Id = DocumentWriter::linkedVoucher(cn.cnYear, link);
     const double amount = h.salesmanId > 0 ? commissionAmount(doc.lines) : 0.0;
     if (h.salesmanId <= 0 || amount <= 0) {
@@ -248,14 +254,15 @@ void storeCommission(const Connections& cn, const SalesSave::Context& ctx, const
         return;
     }
     VoucherWriter::AccountsVoucher v;
-    QSqlQuery stored = db::exec(cn.cnYear, QStringLiteral("select DocPref, DocNo from File1 where File1Id = ?"),
-                                {file1Id});
+    QSqlQuery stored =
+        db::exec(cn.cnYear, QStringLiteral("select DocPref, DocNo from File1 where File1Id = ?"), {file1Id});
     if (stored.next()) {
         v.docPref = stored.value(0).toString();
         v.docNo = stored.value(1).toLongLong();
     } else {
         const QVariant last = db::scalar(
-            cn.cnYear, QStringLiteral("select max(DocNo) from File1 where DocId = ? and NewId = ? and OldId = ?"),
+            cn.cnYear,
+            QStringLiteral("select max(DocNo) from File1 where DocId = ? and NewId = ? and OldId = ?"),
             {DocumentWriter::kCommissionVoucherKind, ctx.companyId, ctx.yearId});
         v.docNo = last.isNull() ? 1 : last.toLongLong() + 1;
     }
@@ -278,8 +285,8 @@ void storeCommission(const Connections& cn, const SalesSave::Context& ctx, const
                                           amount,
                                           narration};
     const qint64 written = VoucherWriter::writeAccountsVoucher(cn.cnYear, file1Id, v, ctx.today);
-    DocumentWriter::writeLink(cn.cnYear, link,
-                              {kDocumentModule, h.date, spId, DocumentWriter::AccountsEngine, QString(), written});
+    DocumentWriter::writeLink(
+        cn.cnYear, link, {kDocumentModule, h.date, spId, DocumentWriter::AccountsEngine, QString(), written});
 }
 
 // The rates of the lines remembered after the commit: the salesman's sub rate, and the party's
@@ -296,7 +303,8 @@ JZUtil01::RateMemory storeRates(const SalesSave::Document& doc, const SalesSave:
         const JZUtil01::RateLineValues values{cell(l, SalesGrid::kMrp), cell(l, SalesGrid::kTaxRate),
                                               int(cell(l, SalesGrid::kTaxTypeId)), 0};
         if (!lorry && h.salesmanId > 0)
-            memory.add(prdId, h.date, h.salesmanId, JZUtil01::SaleRateKind, cell(l, SalesGrid::kSubRate), values);
+            memory.add(prdId, h.date, h.salesmanId, JZUtil01::SaleRateKind, cell(l, SalesGrid::kSubRate),
+                       values);
         memory.add(prdId, h.date, party, JZUtil01::SaleRateKind, SalesSave::stockRate(l), values);
     }
     return memory;
@@ -345,21 +353,21 @@ bool storePrepareReturn(const Connections& cn, const SalesSave::Context& ctx, Sa
                  (doc.docId == Sales::kDeliveryChallan && doc.settings.intChallanEffect == 1);
     p.charges = storeCharges(ret.footer, ret.lines, false);
     if (p.accounts)
-        p.accts = SalesPosting::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId, Sales::kSalesReturn,
-                                             bill.date, ret.footer.taxKind, p.charges);
+        p.accts = SalesPosting::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
+                                             Sales::kSalesReturn, bill.date, ret.footer.taxKind, p.charges);
     r.salesGrp = SalesPosting::accountGroup(cn.cnMaster, bill.salesAccountId);
     const qint64 loaded = r.edited ? storeRead(cn.cnYear, r.retId).party : 0;
     return storePrepare(cn, ctx, p, r.retId, Sales::kSalesReturn, ret.header, true, loaded, settle);
 }
 
-void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, SalesSave::Document& doc, qint64 billId,
-                      StoreReturn& r)
+void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, SalesSave::Document& doc,
+                      qint64 billId, StoreReturn& r)
 {
     SalesSave::AttachedReturn& ret = *doc.attachedReturn;
     SalesSave::Header& h = ret.header;
     StorePosting& p = r.posting;
-    const DocumentWriter::Row row =
-        SalesSaveRows::headerRow(doc, h, ret.footer, Sales::kSalesReturn, ctx, p.party, r.salesGrp, !r.edited);
+    const DocumentWriter::Row row = SalesSaveRows::headerRow(doc, h, ret.footer, Sales::kSalesReturn, ctx,
+                                                             p.party, r.salesGrp, !r.edited);
     if (r.edited) {
         DocumentWriter::updateRow(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), r.retId, row);
         SalesSaveRows::removeLines(cn.cnYear, r.retId);
@@ -367,10 +375,11 @@ void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, Sale
         r.retId = DocumentWriter::nextId(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"));
         // Only returns share the return's numbers.
         h.docNo = DocumentWriter::freeNumber(
-            cn.cnYear, {QStringLiteral("SP"), ctx.companyId, ctx.yearId, {Sales::kSalesReturn}, h.prefix}, h.docNo);
+            cn.cnYear, {QStringLiteral("SP"), ctx.companyId, ctx.yearId, {Sales::kSalesReturn}, h.prefix},
+            h.docNo);
         DocumentWriter::insertRow(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), r.retId,
-                                  SalesSaveRows::headerRow(doc, h, ret.footer, Sales::kSalesReturn, ctx, p.party,
-                                                           r.salesGrp, true));
+                                  SalesSaveRows::headerRow(doc, h, ret.footer, Sales::kSalesReturn, ctx,
+                                                           p.party, r.salesGrp, true));
     }
     db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {billId, r.retId});
     db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {r.retId, billId});
@@ -423,12 +432,14 @@ double commissionAmount(const QList<QStringList>& lines)
     double sum = 0;
     for (const QStringList& l : lines) {
         sum += (SalesSave::stockRate(l) - cell(l, SalesGrid::kSubRate)) * cell(l, SalesGrid::kQty) -
-               cell(l, SalesGrid::kDiscValue) - cell(l, SalesGrid::kDisc2Value) + cell(l, SalesGrid::kTaxValue);
+               cell(l, SalesGrid::kDiscValue) - cell(l, SalesGrid::kDisc2Value) +
+               cell(l, SalesGrid::kTaxValue);
     }
     return sum;
 }
 
-Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx, const Settle& settle)
+Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
+            const Settle& settle)
 {
     Result result;
     SalesSave::Header& h = doc.header;
@@ -438,8 +449,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         // Before the transaction: what is stored, the accounts and the settlements the user chooses.
         const StoreStored stored = storeRead(cn.cnYear, doc.spId);
         if (!newDoc && !stored.found) {
-            result.refusal = Documents::Refusal::with(Documents::Refusal::Icon::Warning, QString(kDeletedByOther),
-                                                      QStringLiteral("Message"));
+            result.refusal = Documents::Refusal::with(Documents::Refusal::Icon::Warning,
+                                                      QString(kDeletedByOther), QStringLiteral("Message"));
             return result;
         }
         if (!newDoc) {
@@ -454,8 +465,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         bill.accounts = postsAccounts(doc.docId, doc.settings, h.cash);
         bill.charges = storeCharges(doc.footer, doc.lines, true);
         if (bill.accounts)
-            bill.accts = SalesPosting::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId, doc.docId,
-                                                    h.date, doc.footer.taxKind, bill.charges);
+            bill.accts = SalesPosting::findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
+                                                    doc.docId, h.date, doc.footer.taxKind, bill.charges);
         const bool returnSides = doc.docId == Sales::kSalesReturn;
         if (!storePrepare(cn, ctx, bill, doc.spId, doc.docId, h, returnSides, stored.party, settle)) {
             result.outcome = Outcome::Cancelled;
@@ -473,16 +484,18 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             id = DocumentWriter::nextId(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"));
             h.docNo = DocumentWriter::freeNumber(
                 cn.cnYear,
-                {QStringLiteral("SP"), ctx.companyId, ctx.yearId, {doc.docId, kDeletedBillKind}, h.prefix}, h.docNo);
+                {QStringLiteral("SP"), ctx.companyId, ctx.yearId, {doc.docId, kDeletedBillKind}, h.prefix},
+                h.docNo);
             DocumentWriter::insertRow(
                 cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), id,
                 SalesSaveRows::headerRow(doc, h, doc.footer, doc.docId, ctx, bill.party, salesGrp, true));
         } else {
             const DocumentWriter::Row row =
                 SalesSaveRows::headerRow(doc, h, doc.footer, doc.docId, ctx, bill.party, salesGrp, false);
-            if (!DocumentWriter::updateRow(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), id, row)) {
-                result.refusal = Documents::Refusal::with(Documents::Refusal::Icon::Warning,
-                                                          QString(kDeletedByOther), QStringLiteral("Message"));
+            if (!DocumentWriter::updateRow(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), id,
+                                           row)) {
+                result.refusal = Documents::Refusal::with(
+                    Documents::Refusal::Icon::Warning, QString(kDeletedByOther), QStringLiteral("Message"));
                 return result;
             }
             SalesSaveRows::removeLines(cn.cnYear, id);
@@ -501,8 +514,10 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         SalesSaveRows::writeBreakUps(cn.cnYear, id, doc.lines, lineIds, doc.breakUps);
         QList<qint64> sf2Ids;
         if (postsStock(doc.docId))
-            sf2Ids = storePostStock(cn, ctx, bill, id, doc.docId, h, doc.lines, doc.settings.intFreeQtyOption == 1);
-        SalesSaveRows::writeBatchRows(cn.cnYear, doc, h, doc.docId, ctx, id, doc.lines, lineIds, bill.sf1Id, sf2Ids);
+            sf2Ids = storePostStock(cn, ctx, bill, id, doc.docId, h, doc.lines,
+                                    doc.settings.intFreeQtyOption == 1);
+        SalesSaveRows::writeBatchRows(cn.cnYear, doc, h, doc.docId, ctx, id, doc.lines, lineIds, bill.sf1Id,
+                                      sf2Ids);
         storePostAccounts(cn, ctx, bill, id, doc.docId, h, salesGrp, narration, returnSides);
         if (postsCommission(doc.docId, doc.settings))
             storeCommission(cn, ctx, doc, id, salesGrp, narration);

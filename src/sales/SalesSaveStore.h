@@ -21,7 +21,8 @@ namespace SalesSaveStore {
 
 inline constexpr QLatin1StringView kDeletedByOther =
     QLatin1StringView("Can't save. Somebody else has deleted this record.");
-inline constexpr QLatin1StringView kCollisionTitle = QLatin1StringView("Help message - Save bill after some time");
+inline constexpr QLatin1StringView kCollisionTitle =
+    QLatin1StringView("Help message - Save bill after some time");
 
 struct Connections
 {
@@ -62,6 +63,7 @@ double commissionAmount(const QList<QStringList>& lines);
 
 // Saves the document (checks already passed). Throws nothing: every failure comes back as a
 // refusal after the rollback.
-Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx, const Settle& settle);
+Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
+            const Settle& settle);
 
 } // namespace SalesSaveStore

@@ -38,14 +38,15 @@ VoucherWriter::AccountsVoucher saleVoucher(double round)
 QString writerLines(const QSqlDatabase& cn, qint64 file1Id)
 {
     QStringList out;
-    QSqlQuery q = db::exec(cn,
-                           "select coalesce(ChqNo, ''), ActId, ActEffect, printf('%.2f', Amt), ChqDate from File2 "
-                           "where File1Id = ? order by ChqNo",
-                           {file1Id});
+    QSqlQuery q =
+        db::exec(cn,
+                 "select coalesce(ChqNo, ''), ActId, ActEffect, printf('%.2f', Amt), ChqDate from File2 "
+                 "where File1Id = ? order by ChqNo",
+                 {file1Id});
     while (q.next())
         out << QStringLiteral("%1|%2|%3|%4|%5")
-                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                        q.value(4).toString());
+                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                        q.value(3).toString(), q.value(4).toString());
     return out.join(u';');
 }
 
@@ -72,7 +73,8 @@ void TstDocumentWriter::numberOfASeries_data()
 
     // Stored: "a" 1 and 4 of kind 7, "A " 9 a deleted bill (207), "B" 2 of kind 7.
     QTest::newRow("free number kept, gap and all") << "A" << qint64(6) << QList<int>{7, 207} << qint64(6);
-    QTest::newRow("taken in another case and blanks") << " a " << qint64(4) << QList<int>{7, 207} << qint64(10);
+    QTest::newRow("taken in another case and blanks")
+        << " a " << qint64(4) << QList<int>{7, 207} << qint64(10);
     QTest::newRow("taken by a deleted bill") << "A" << qint64(9) << QList<int>{7, 207} << qint64(10);
     QTest::newRow("deleted bill not of the series") << "A" << qint64(9) << QList<int>{7} << qint64(9);
     QTest::newRow("other prefix") << "B" << qint64(2) << QList<int>{7, 207} << qint64(3);
@@ -88,7 +90,8 @@ void TstDocumentWriter::numberOfASeries()
     QFETCH(qint64, expected);
     TestDb t;
     QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
-    db::execBatch(year, "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId) values (?, ?, ?, 1, 2, ?)",
+    db::execBatch(year,
+                  "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId) values (?, ?, ?, 1, 2, ?)",
                   {{1, "a", 1, 7}, {2, "a", 4, 7}, {3, "A ", 9, 207}, {4, "B", 2, 7}});
     const DocumentWriter::NumberSeries series{QStringLiteral("SP"), 1, 2, kinds, prefix};
     QCOMPARE(DocumentWriter::freeNumber(year, series, typed), expected);
@@ -165,9 +168,11 @@ void TstDocumentWriter::stockVoucherRewritten()
     const VoucherWriter::StockWritten again = VoucherWriter::writeStockVoucher(year, first.sf1Id, v);
     QCOMPARE(again.sf1Id, first.sf1Id);
     QCOMPARE(again.sf2Ids, (QList<qint64>{1})); // the old lines went first: largest plus one
-    QCOMPARE(db::scalar(year, "select group_concat(PrdId || ':' || Qty) from SF2").toString(), QString("11:1.5"));
+    QCOMPARE(db::scalar(year, "select group_concat(PrdId || ':' || Qty) from SF2").toString(),
+             QString("11:1.5"));
     VoucherWriter::removeStockVoucher(year, first.sf1Id);
-    QCOMPARE(db::scalar(year, "select count(*) from SF1").toInt() + db::scalar(year, "select count(*) from SF2").toInt(),
+    QCOMPARE(db::scalar(year, "select count(*) from SF1").toInt() +
+                 db::scalar(year, "select count(*) from SF2").toInt(),
              0);
     tx.commit();
 }
@@ -178,16 +183,20 @@ void TstDocumentWriter::linksTellCommissionApart()
     QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
     db::execBatch(year, "insert into File1 (File1Id, DocId) values (?, ?)", {{7, 69}, {8, 7}});
     db::Transaction tx(year);
-    const qint64 commission = DocumentWriter::writeLink(year, 0, {2, kDay, 50, DocumentWriter::AccountsEngine, "", 7});
-    const qint64 own = DocumentWriter::writeLink(year, 0, {2, kDay, 50, DocumentWriter::AccountsEngine, "", 8});
-    const qint64 stock = DocumentWriter::writeLink(year, 0, {2, kDay, 50, DocumentWriter::StockEngine, "", 0});
+    const qint64 commission =
+        DocumentWriter::writeLink(year, 0, {2, kDay, 50, DocumentWriter::AccountsEngine, "", 7});
+    const qint64 own =
+        DocumentWriter::writeLink(year, 0, {2, kDay, 50, DocumentWriter::AccountsEngine, "", 8});
+    const qint64 stock =
+        DocumentWriter::writeLink(year, 0, {2, kDay, 50, DocumentWriter::StockEngine, "", 0});
     QCOMPARE(DocumentWriter::findLink(year, 2, 50, DocumentWriter::AccountsEngine), own);
     QCOMPARE(DocumentWriter::findLink(year, 2, 50, DocumentWriter::AccountsEngine, 69), commission);
     QCOMPARE(DocumentWriter::findLink(year, 2, 50, DocumentWriter::StockEngine), stock);
     QCOMPARE(DocumentWriter::linkedVoucher(year, own), qint64(8));
     QCOMPARE(DocumentWriter::findLink(year, 2, 51, DocumentWriter::StockEngine), qint64(0));
     // Rewriting a link keeps its id.
-    QCOMPARE(DocumentWriter::writeLink(year, stock, {2, kDay, 50, DocumentWriter::StockEngine, "", 3}), stock);
+    QCOMPARE(DocumentWriter::writeLink(year, stock, {2, kDay, 50, DocumentWriter::StockEngine, "", 3}),
+             stock);
     QCOMPARE(DocumentWriter::linkedVoucher(year, stock), qint64(3));
     tx.commit();
 }

@@ -25,13 +25,16 @@ Files make(TestDb& t)
                    {kTaxAccount, "VAT Output", 8}});
     db::execBatch(f.master, "insert into PrdMst (PrdId, NewId, PrdName) values (?, 1, ?)",
                   {{kProduct, "Rice"}, {kOtherProduct, "Wheat"}});
-    db::execBatch(f.settings, "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, 1, 2, ?, ?)",
+    db::execBatch(f.settings,
+                  "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, 1, 2, ?, ?)",
                   {{1, "2024-04-01", 7}, {2, "2024-04-01", 11}});
-    db::execBatch(f.settings, "insert into TaxSet2 (TaxSet2Id, TaxSet1Id, ValType, STaxType, ValActId) values (?, ?, ?, ?, ?)",
-                  {{1, 1, 1, "", kDiscountAccount},
-                   {2, 1, 2, "1", kTaxAccount},
-                   {3, 2, 1, "", kDiscountAccount},
-                   {4, 2, 2, "1", kTaxAccount}});
+    db::execBatch(
+        f.settings,
+        "insert into TaxSet2 (TaxSet2Id, TaxSet1Id, ValType, STaxType, ValActId) values (?, ?, ?, ?, ?)",
+        {{1, 1, 1, "", kDiscountAccount},
+         {2, 1, 2, "1", kTaxAccount},
+         {3, 2, 1, "", kDiscountAccount},
+         {4, 2, 2, "1", kTaxAccount}});
     return f;
 }
 
@@ -101,8 +104,8 @@ SalesSave::Document roundedInvoice()
 
 SalesSaveStore::Result save(const Files& f, SalesSave::Document& doc)
 {
-    const SalesSaveStore::Result r = SalesSaveStore::save(
-        f.connections(), doc, context(), [](BillWise::Proposal& p) {
+    const SalesSaveStore::Result r =
+        SalesSaveStore::save(f.connections(), doc, context(), [](BillWise::Proposal& p) {
             BillWise::acceptOnAccount(p);
             return BillWise::Outcome::OnAccount;
         });
@@ -114,13 +117,15 @@ SalesSaveStore::Result save(const Files& f, SalesSave::Document& doc)
 QString voucherLines(const QSqlDatabase& year, qint64 file1Id)
 {
     QStringList out;
-    QSqlQuery q = db::exec(year,
-                           "select coalesce(ChqNo, ''), ActId, ActEffect, printf('%.2f', Amt) from File2 where "
-                           "File1Id = ? order by ChqNo",
-                           {file1Id});
+    QSqlQuery q =
+        db::exec(year,
+                 "select coalesce(ChqNo, ''), ActId, ActEffect, printf('%.2f', Amt) from File2 where "
+                 "File1Id = ? order by ChqNo",
+                 {file1Id});
     while (q.next())
         out << QStringLiteral("%1|%2|%3|%4")
-                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                        q.value(3).toString());
     return out.join(u';');
 }
 

@@ -36,34 +36,45 @@ void BenchSalesSave::initTestCase()
         // 500 parties, the billed one among them: 200 documents each.
         const qint64 party = i % 500 == 0 ? kParty : 1000 + i % 500;
         sp << db::Params{i, "S", i, 7, date, party, 2, 110.0};
-        spdet << db::Params{2 * i - 1, i, 1, kProduct, 2.0, 25.0} << db::Params{2 * i, i, 2, kOtherProduct, 1.0, 50.0};
+        spdet << db::Params{2 * i - 1, i, 1, kProduct, 2.0, 25.0}
+              << db::Params{2 * i, i, 2, kOtherProduct, 1.0, 50.0};
         sf1 << db::Params{i, "S", i, 7, date, party};
         sf2 << db::Params{2 * i - 1, i, 1, kProduct, 2.0} << db::Params{2 * i, i, 2, kOtherProduct, 1.0};
         file1 << db::Params{i, "S", i, 7, date, party, "1", 110.0};
-        file2 << db::Params{3 * i - 2, i, 2, "2", 100.0, ""} << db::Params{3 * i - 1, i, kTaxAccount, "2", 10.0, "7"}
+        file2 << db::Params{3 * i - 2, i, 2, "2", 100.0, ""}
+              << db::Params{3 * i - 1, i, kTaxAccount, "2", 10.0, "7"}
               << db::Params{3 * i, i, kDiscountAccount, "1", 0.0, "6"};
         links << db::Params{2 * i - 1, i, 1, i} << db::Params{2 * i, i, 2, i};
         aga1 << db::Params{i, 7, "S", i, date, i, party, 110.0};
     }
     const QSqlDatabase& y = m_files.year;
     db::Transaction tx(y);
-    db::execBatch(y, "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Act2Id, RoundUp) "
-                     "values (?, ?, ?, 1, 2, ?, ?, ?, ?, ?)",
-                  sp);
-    db::execBatch(y, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (?, ?, ?, ?, ?, ?)", spdet);
-    db::execBatch(y, "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) "
-                     "values (?, ?, ?, 1, 2, ?, ?, ?)",
+    db::execBatch(
+        y,
+        "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Act2Id, RoundUp) "
+        "values (?, ?, ?, 1, 2, ?, ?, ?, ?, ?)",
+        sp);
+    db::execBatch(y, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (?, ?, ?, ?, ?, ?)",
+                  spdet);
+    db::execBatch(y,
+                  "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) "
+                  "values (?, ?, ?, 1, 2, ?, ?, ?)",
                   sf1);
     db::execBatch(y, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty) values (?, ?, ?, ?, ?)", sf2);
-    db::execBatch(y, "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
-                     "DocAmt) values (?, ?, ?, 1, 2, ?, ?, ?, ?, ?)",
-                  file1);
-    db::execBatch(y, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) values (?, ?, ?, ?, ?, ?)",
-                  file2);
-    db::execBatch(y, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values (?, 2, ?, ?, ?)",
-                  links);
-    db::execBatch(y, "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, File1Id, "
-                     "ActId, ActEffect, DocAmt) values (?, 1, 2, 1, ?, ?, ?, ?, ?, ?, '1', ?)",
+    db::execBatch(
+        y,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
+        "DocAmt) values (?, ?, ?, 1, 2, ?, ?, ?, ?, ?)",
+        file1);
+    db::execBatch(
+        y, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) values (?, ?, ?, ?, ?, ?)",
+        file2);
+    db::execBatch(
+        y, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values (?, 2, ?, ?, ?)",
+        links);
+    db::execBatch(y,
+                  "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, File1Id, "
+                  "ActId, ActEffect, DocAmt) values (?, 1, 2, 1, ?, ?, ?, ?, ?, ?, '1', ?)",
                   aga1);
     tx.commit();
     db::exec(y, "analyze");

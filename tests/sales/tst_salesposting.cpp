@@ -8,7 +8,6 @@
 
 #include <QTest>
 
-
 namespace {
 
 const SalesPosting::Account kPostSales{2, 6};
@@ -54,7 +53,8 @@ void TstSalesPosting::lines_data()
 
     QTest::newRow("rounded bill") << rounded << both << false
                                   << "|2|2|1500.10;17|26|2|0.90;6|40|1|150.00;7|41|2|54.00";
-    QTest::newRow("no definition: the net, no rounding line") << rounded << SalesPosting::Accounts{} << false << "|2|2|1405.00";
+    QTest::newRow("no definition: the net, no rounding line")
+        << rounded << SalesPosting::Accounts{} << false << "|2|2|1405.00";
     QTest::newRow("return takes every side the other way")
         << rounded << both << true << "|2|1|1500.10;17|26|1|0.90;6|40|2|150.00;7|41|1|54.00";
 
@@ -66,8 +66,8 @@ void TstSalesPosting::lines_data()
     SalesPosting::Charges zeroRound = rounded;
     zeroRound.round = 0;
     zeroRound.net = 1404.10;
-    QTest::newRow("rounding 0: no rounding line") << zeroRound << both << false
-                                                  << "|2|2|1500.10;6|40|1|150.00;7|41|2|54.00";
+    QTest::newRow("rounding 0: no rounding line")
+        << zeroRound << both << false << "|2|2|1500.10;6|40|1|150.00;7|41|2|54.00";
 
     SalesPosting::Charges down;
     down.net = 1000.00;
@@ -93,7 +93,8 @@ void TstSalesPosting::lines()
     QFETCH(SalesPosting::Accounts, accounts);
     QFETCH(bool, returnSides);
     QFETCH(QString, expected);
-    QList<VoucherWriter::PostingLine> lines = SalesPosting::postingLines(kPostSales, charges, accounts, returnSides);
+    QList<VoucherWriter::PostingLine> lines =
+        SalesPosting::postingLines(kPostSales, charges, accounts, returnSides);
     std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.kind < b.kind; });
     QCOMPARE(postingText(lines), expected);
 
@@ -121,8 +122,8 @@ void TstSalesPosting::commission_data()
         l[42] = QString::number(factor);
         return l;
     };
-    QTest::newRow("two rows, discount and tax") << QList<QStringList>{row(100, 90, 10, 0, 0), row(50, 45, 4, 2, 1)}
-                                                << 119.0;
+    QTest::newRow("two rows, discount and tax")
+        << QList<QStringList>{row(100, 90, 10, 0, 0), row(50, 45, 4, 2, 1)} << 119.0;
     QTest::newRow("rate factor") << QList<QStringList>{row(120, 8, 5, 0, 0, 12)} << 10.0;
     QTest::newRow("no margin") << QList<QStringList>{row(100, 100, 3, 0, 0)} << 0.0;
     QTest::newRow("no lines") << QList<QStringList>{} << 0.0;

@@ -42,7 +42,8 @@ private:
 
 QString spValue(const QSqlDatabase& year, qint64 spId, const QString& column)
 {
-    return db::scalar(year, QStringLiteral("select %1 from SP where SPId = ?").arg(column), {spId}).toString();
+    return db::scalar(year, QStringLiteral("select %1 from SP where SPId = ?").arg(column), {spId})
+        .toString();
 }
 
 } // namespace
@@ -78,13 +79,14 @@ void TstSalesSave::roundedInvoicePostsToThePaisa()
     const qint64 file1Id = voucherOf(f.year, r.spId);
     QVERIFY(file1Id > 0);
     QCOMPARE(voucherLines(f.year, file1Id), QString("|2|2|1500.10;17|26|2|0.90;6|40|1|150.00;7|41|2|54.00"));
-    QSqlQuery party = db::exec(f.year, "select ActId, ActEffect, DocAmt, DocId from File1 where File1Id = ?",
-                               {file1Id});
+    QSqlQuery party =
+        db::exec(f.year, "select ActId, ActEffect, DocAmt, DocId from File1 where File1Id = ?", {file1Id});
     QVERIFY(party.next());
     QCOMPARE(party.value(0).toLongLong(), kParty);
     QCOMPARE(party.value(1).toString(), QString("1"));
     QCOMPARE(party.value(2).toDouble(), 1405.00);
-    const double dr = db::scalar(f.year, "select sum(Amt) from File2 where ActEffect = '1'").toDouble() + 1405.00;
+    const double dr =
+        db::scalar(f.year, "select sum(Amt) from File2 where ActEffect = '1'").toDouble() + 1405.00;
     const double cr = db::scalar(f.year, "select sum(Amt) from File2 where ActEffect = '2'").toDouble();
     QCOMPARE(QString::number(dr, 'f', 2), QString("1555.00"));
     QCOMPARE(QString::number(cr, 'f', 2), QString("1555.00"));
@@ -96,7 +98,8 @@ void TstSalesSave::roundedInvoicePostsToThePaisa()
     QCOMPARE(spValue(f.year, r.spId, "RoundUp"), QString("0.9"));
     QCOMPARE(spValue(f.year, r.spId, "LinkId"), QString("0"));
     QCOMPARE(spValue(f.year, r.spId, "UpStk"), QString("1"));
-    QCOMPARE(db::scalar(f.year, "select Qty || ' ' || Rate from SPDet where SpId = 1").toString(), QString("10.0 150.01"));
+    QCOMPARE(db::scalar(f.year, "select Qty || ' ' || Rate from SPDet where SpId = 1").toString(),
+             QString("10.0 150.01"));
     QCOMPARE(count(f.year, "MdlsDefM"), 2);
 
     // The books and the stock show the bill.
@@ -152,10 +155,12 @@ void TstSalesSave::kindsWriteTheirParts()
     QCOMPARE(count(f.year, "MdlsDefM"), links);
     QCOMPARE(db::scalar(f.year, "select coalesce(max(ActEffect), '') from File1").toString(), partyEffect);
     if (accountsVouchers > 0) {
-        const double dr = db::scalar(f.year, "select coalesce(sum(Amt), 0) from File2 where ActEffect = '1'").toDouble() +
-                          db::scalar(f.year, "select coalesce(sum(DocAmt), 0) from File1 where ActEffect = '1'").toDouble();
-        const double cr = db::scalar(f.year, "select coalesce(sum(Amt), 0) from File2 where ActEffect = '2'").toDouble() +
-                          db::scalar(f.year, "select coalesce(sum(DocAmt), 0) from File1 where ActEffect = '2'").toDouble();
+        const double dr =
+            db::scalar(f.year, "select coalesce(sum(Amt), 0) from File2 where ActEffect = '1'").toDouble() +
+            db::scalar(f.year, "select coalesce(sum(DocAmt), 0) from File1 where ActEffect = '1'").toDouble();
+        const double cr =
+            db::scalar(f.year, "select coalesce(sum(Amt), 0) from File2 where ActEffect = '2'").toDouble() +
+            db::scalar(f.year, "select coalesce(sum(DocAmt), 0) from File1 where ActEffect = '2'").toDouble();
         QCOMPARE(QString::number(dr, 'f', 2), QString::number(cr, 'f', 2));
     }
 }
@@ -188,9 +193,9 @@ void TstSalesSave::cashBillOpensNoSettlement()
     // Closing the settlement without saving writes nothing.
     SalesSave::Document cancelled = roundedInvoice();
     cancelled.header.docNo = 3;
-    const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), cancelled, context(), [](BillWise::Proposal&) {
-        return BillWise::Outcome::Cancelled;
-    });
+    const SalesSaveStore::Result r =
+        SalesSaveStore::save(f.connections(), cancelled, context(),
+                             [](BillWise::Proposal&) { return BillWise::Outcome::Cancelled; });
     QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Cancelled));
     QCOMPARE(count(f.year, "SP"), 2);
 }
@@ -199,7 +204,8 @@ void TstSalesSave::takenNumberMovesOn()
 {
     TestDb t;
     const Files f = make(t);
-    db::exec(f.year, "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId) values (7, ' a', 4, 1, 2, 207)");
+    db::exec(f.year,
+             "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId) values (7, ' a', 4, 1, 2, 207)");
     SalesSave::Document first = roundedInvoice();
     first.header.docNo = 4;
     QCOMPARE(save(f, first).docNo, qint64(5));
@@ -266,8 +272,9 @@ void TstSalesSave::commissionVoucher()
     doc.footer.net = 1199;
     const qint64 spId = save(f, doc).spId;
 
-    QSqlQuery v = db::exec(f.year, "select File1Id, DocNo, ActId, ActEffect, DocAmt, SManId, DocRmk from File1 where "
-                                   "DocId = 69");
+    QSqlQuery v =
+        db::exec(f.year, "select File1Id, DocNo, ActId, ActEffect, DocAmt, SManId, DocRmk from File1 where "
+                         "DocId = 69");
     QVERIFY(v.next());
     const qint64 voucher = v.value(0).toLongLong();
     QCOMPARE(v.value(1).toLongLong(), qint64(1));
@@ -279,7 +286,9 @@ void TstSalesSave::commissionVoucher()
     QCOMPARE(voucherLines(f.year, voucher), QString("|200|2|119.00"));
     QCOMPARE(DocumentWriter::findLink(f.year, 2, spId, DocumentWriter::AccountsEngine, 69) > 0, true);
     // The bill's own voucher is still found as its own.
-    QCOMPARE(db::scalar(f.year, "select DocId from File1 where File1Id = ?", {voucherOf(f.year, spId)}).toInt(), 7);
+    QCOMPARE(
+        db::scalar(f.year, "select DocId from File1 where File1Id = ?", {voucherOf(f.year, spId)}).toInt(),
+        7);
 
     // A re-save keeps the voucher and its number; without a salesman it goes with its link.
     doc.spId = spId;
@@ -305,9 +314,10 @@ void TstSalesSave::collisionRollsBackEverythingAndRetrySucceeds()
         SalesOtherPc other(t.path("T1_2.sdb"));
         const SalesSaveStore::Result r = save(f, doc);
         QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
-        QCOMPARE(r.refusal.text,
-                 QString("Someone else on network is working on same bill OR same data. Please save this bill "
-                         "after some time. Id:\r\n0"));
+        QCOMPARE(
+            r.refusal.text,
+            QString("Someone else on network is working on same bill OR same data. Please save this bill "
+                    "after some time. Id:\r\n0"));
         QCOMPARE(r.refusal.title, QString("Help message - Save bill after some time"));
     }
     // Nothing of the bill, and neither its rates nor its discounts remembered.
@@ -317,7 +327,9 @@ void TstSalesSave::collisionRollsBackEverythingAndRetrySucceeds()
     const SalesSaveStore::Result again = save(f, doc);
     QCOMPARE(int(again.outcome), int(SalesSaveStore::Outcome::Saved));
     QCOMPARE(count(f.year, "SP"), 1);
-    QCOMPARE(db::scalar(f.master, "select count(*) from PrtyWRate where DiscRate = 5 and ActId = ?", {kParty}).toInt(), 1);
+    QCOMPARE(db::scalar(f.master, "select count(*) from PrtyWRate where DiscRate = 5 and ActId = ?", {kParty})
+                 .toInt(),
+             1);
     QVERIFY(db::scalar(f.master, "select count(*) from PrtyWRate where SalRate > 0").toInt() > 0);
 }
 
@@ -347,8 +359,10 @@ void TstSalesSave::attachedReturnInTheBillsTransaction()
 
     // The return's voucher takes the reversed sides, its rounding line included, and balances.
     const qint64 retVoucher = voucherOf(f.year, r.returnId);
-    QCOMPARE(db::scalar(f.year, "select ActEffect || '/' || DocAmt from File1 where File1Id = ?", {retVoucher}).toString(),
-             QString("2/94.0"));
+    QCOMPARE(
+        db::scalar(f.year, "select ActEffect || '/' || DocAmt from File1 where File1Id = ?", {retVoucher})
+            .toString(),
+        QString("2/94.0"));
     QCOMPARE(voucherLines(f.year, retVoucher), QString("|2|1|100.10;17|26|1|0.30;6|40|2|10.00;7|41|1|3.60"));
     QCOMPARE(LibActBal01::GetAccountBalance(kParty, doc.header.date, "CL", f.year, 1, 2), 1405.00 - 94.00);
     QCOMPARE(LibRG::GetProductStock(context().yearFrom, doc.header.date, kProduct, f.year, "CL", 1, 2), -8.0);

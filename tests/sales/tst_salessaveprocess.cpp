@@ -1,8 +1,8 @@
 // The sales save between processes, as two PCs sharing a data folder: a process killed in the middle
 // of its saves leaves every bill whole or absent, and two processes saving bills of one series at
 // once never give one number twice (a save that meets the other's lock says so and may be repeated).
-#include "SalesSaveFixture.h"
 #include "SalesHeaderStore.h"
+#include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
 #include "TestMain.h"
 #include "db/Connection.h"
@@ -99,8 +99,9 @@ void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
         QCOMPARE(count(year, "SF1"), bills);
         QCOMPARE(count(year, "File1"), bills);
         QCOMPARE(count(year, "MdlsDefM"), 2 * bills);
-        QCOMPARE(db::scalar(year, "select count(*) from (select SpId from SPDet group by SpId having count(*) <> ?)",
-                            {kLinesPerBill})
+        QCOMPARE(db::scalar(
+                     year, "select count(*) from (select SpId from SPDet group by SpId having count(*) <> ?)",
+                     {kLinesPerBill})
                      .toInt(),
                  0);
         db::closeAll();

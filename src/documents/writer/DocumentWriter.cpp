@@ -36,7 +36,8 @@ QString writerSeriesCondition(const NumberSeries& s, db::Params& params)
     params.prepend(s.yearId);
     params.prepend(s.companyId);
     params << s.prefix.trimmed().toUpper();
-    return QStringLiteral("NewId = ? and OldId = ? and DocId in (%1) and upper(trim(coalesce(DocPref, ''))) = ?")
+    return QStringLiteral(
+               "NewId = ? and OldId = ? and DocId in (%1) and upper(trim(coalesce(DocPref, ''))) = ?")
         .arg(kinds.join(QStringLiteral(", ")));
 }
 
@@ -70,9 +71,10 @@ bool updateRow(const QSqlDatabase& cn, const QString& table, const QString& keyC
         params << value;
     }
     params << key;
-    QSqlQuery q = db::exec(
-        cn, QStringLiteral("update %1 set %2 where %3 = ?").arg(table, sets.join(QStringLiteral(", ")), keyColumn),
-        params);
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("update %1 set %2 where %3 = ?")
+                               .arg(table, sets.join(QStringLiteral(", ")), keyColumn),
+                           params);
     return q.numRowsAffected() > 0;
 }
 
@@ -115,8 +117,8 @@ qint64 nextNumber(const QSqlDatabase& cn, const NumberSeries& series)
 {
     db::Params params;
     const QString where = writerSeriesCondition(series, params);
-    const QVariant v = db::scalar(cn, QStringLiteral("select max(DocNo) from %1 where %2").arg(series.table, where),
-                                  params);
+    const QVariant v =
+        db::scalar(cn, QStringLiteral("select max(DocNo) from %1 where %2").arg(series.table, where), params);
     return v.isNull() ? 1 : v.toLongLong() + 1;
 }
 
@@ -129,24 +131,27 @@ qint64 findLink(const QSqlDatabase& cn, int mdlId, qint64 documentId, int engine
 {
     QVariant v;
     if (engine != AccountsEngine) {
-        v = db::scalar(cn,
-                       QStringLiteral("select MdlDefMId from MdlsDefM where MdlFrTrnId = ? and EngnId = ? and "
-                                      "MdlId = ? order by MdlDefMId"),
-                       {documentId, engine, mdlId});
+        v = db::scalar(
+            cn,
+            QStringLiteral("select MdlDefMId from MdlsDefM where MdlFrTrnId = ? and EngnId = ? and "
+                           "MdlId = ? order by MdlDefMId"),
+            {documentId, engine, mdlId});
     } else if (voucherKind == 0) {
         // The document's own voucher: any link whose voucher is not a commission voucher (a link
         // whose voucher row is gone still belongs to the document).
-        v = db::scalar(cn,
-                       QStringLiteral("select m.MdlDefMId from MdlsDefM m left join File1 f on f.File1Id = "
-                                      "m.EngnFrTrnId where m.MdlFrTrnId = ? and m.EngnId = 1 and m.MdlId = ? and "
-                                      "coalesce(f.DocId, 0) <> ? order by m.MdlDefMId"),
-                       {documentId, mdlId, kCommissionVoucherKind});
+        v = db::scalar(
+            cn,
+            QStringLiteral("select m.MdlDefMId from MdlsDefM m left join File1 f on f.File1Id = "
+                           "m.EngnFrTrnId where m.MdlFrTrnId = ? and m.EngnId = 1 and m.MdlId = ? and "
+                           "coalesce(f.DocId, 0) <> ? order by m.MdlDefMId"),
+            {documentId, mdlId, kCommissionVoucherKind});
     } else {
-        v = db::scalar(cn,
-                       QStringLiteral("select m.MdlDefMId from MdlsDefM m cross join File1 f on f.File1Id = "
-                                      "m.EngnFrTrnId where m.MdlFrTrnId = ? and m.EngnId = 1 and m.MdlId = ? and "
-                                      "f.DocId = ? order by m.MdlDefMId"),
-                       {documentId, mdlId, voucherKind});
+        v = db::scalar(
+            cn,
+            QStringLiteral("select m.MdlDefMId from MdlsDefM m cross join File1 f on f.File1Id = "
+                           "m.EngnFrTrnId where m.MdlFrTrnId = ? and m.EngnId = 1 and m.MdlId = ? and "
+                           "f.DocId = ? order by m.MdlDefMId"),
+            {documentId, mdlId, voucherKind});
     }
     return v.isValid() ? v.toLongLong() : 0;
 }

@@ -39,17 +39,19 @@ StockWritten writeStockVoucher(const QSqlDatabase& cn, qint64 sf1Id, const Stock
         written.sf1Id = sf1Id;
         DocumentWriter::deleteWhere(cn, kSF2, QStringLiteral("SF1Id"), sf1Id);
     } else {
-        written.sf1Id = DocumentWriter::insertRow(cn, kSF1, QStringLiteral("SF1Id"),
-                                                  DocumentWriter::nextId(cn, kSF1, QStringLiteral("SF1Id")), header);
+        written.sf1Id =
+            DocumentWriter::insertRow(cn, kSF1, QStringLiteral("SF1Id"),
+                                      DocumentWriter::nextId(cn, kSF1, QStringLiteral("SF1Id")), header);
     }
     QList<DocumentWriter::Row> lines;
     for (const StockLine& l : v.lines) {
-        lines << DocumentWriter::Row{{QStringLiteral("SF1Id"), written.sf1Id}, {QStringLiteral("SrNo"), l.srNo},
-                                     {QStringLiteral("PrdId"), l.prdId},       {QStringLiteral("Qty"), l.qty},
-                                     {QStringLiteral("UnitId"), l.unitId},     {QStringLiteral("Rate"), l.rate}};
+        lines << DocumentWriter::Row{
+            {QStringLiteral("SF1Id"), written.sf1Id}, {QStringLiteral("SrNo"), l.srNo},
+            {QStringLiteral("PrdId"), l.prdId},       {QStringLiteral("Qty"), l.qty},
+            {QStringLiteral("UnitId"), l.unitId},     {QStringLiteral("Rate"), l.rate}};
     }
-    written.sf2Ids = DocumentWriter::insertRows(cn, kSF2, QStringLiteral("SF2Id"),
-                                                DocumentWriter::nextId(cn, kSF2, QStringLiteral("SF2Id")), lines);
+    written.sf2Ids = DocumentWriter::insertRows(
+        cn, kSF2, QStringLiteral("SF2Id"), DocumentWriter::nextId(cn, kSF2, QStringLiteral("SF2Id")), lines);
     return written;
 }
 
@@ -69,7 +71,8 @@ qint64 imbalancePaise(const AccountsVoucher& v)
     return sum;
 }
 
-qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const AccountsVoucher& v, const QDate& today)
+qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const AccountsVoucher& v,
+                            const QDate& today)
 {
     if (imbalancePaise(v) != 0)
         throw std::logic_error("the accounts voucher does not balance");
@@ -93,17 +96,20 @@ qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const Accoun
                                      {QStringLiteral("DrawnBank"), 0},
                                      {QStringLiteral("LnId"), 0},
                                      {QStringLiteral("LinkId"), 0}};
-    bool existed = file1Id > 0 && DocumentWriter::updateRow(cn, kFile1, QStringLiteral("File1Id"), file1Id, header);
+    bool existed =
+        file1Id > 0 && DocumentWriter::updateRow(cn, kFile1, QStringLiteral("File1Id"), file1Id, header);
     if (!existed)
-        file1Id = DocumentWriter::insertRow(cn, kFile1, QStringLiteral("File1Id"),
-                                            DocumentWriter::nextId(cn, kFile1, QStringLiteral("File1Id")), header);
+        file1Id =
+            DocumentWriter::insertRow(cn, kFile1, QStringLiteral("File1Id"),
+                                      DocumentWriter::nextId(cn, kFile1, QStringLiteral("File1Id")), header);
 
     // The stored lines by kind; a second line of one kind (left by an older build) goes too.
     QHash<QString, qint64> stored;
     QList<qint64> extra;
     if (existed) {
-        QSqlQuery q = db::exec(cn, QStringLiteral("select File2Id, trim(coalesce(ChqNo, '')) from File2 where "
-                                                  "File1Id = ? order by File2Id"),
+        QSqlQuery q = db::exec(cn,
+                               QStringLiteral("select File2Id, trim(coalesce(ChqNo, '')) from File2 where "
+                                              "File1Id = ? order by File2Id"),
                                {file1Id});
         while (q.next()) {
             const QString kind = q.value(1).toString().left(2).trimmed();
