@@ -10,9 +10,14 @@
 #include "JZUtil01FieldDefs.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "LineCalc.h"
+#include "MdlMisc.h"
 #include "Msg.h"
 #include "ReportRuns.h"
+#include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesLineCells.h"
+#include "SalesStockStore.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -119,6 +124,7 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
     }
     for (const QString& message : Sales::missingOptionMessages(m_settings))
         Msg::show(message, Msg::Icon::Information, Sales::kMissingOptionTitle);
+    m_calcOptions = SalesLineCells::options(m_settings);
 
     buildControls();
     DesignGrid();
@@ -214,9 +220,17 @@ void FrmSalBilNew::buildControls()
     CmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"), this);
     CmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"), this);
 
+    m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);
+    m_footerBox->setSource([this] { return lines(); },
+                           [](double net) {
+                               // The company's rounding setting, read as the net is rounded.
+                               return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1);
+                           });
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
+    layout->addWidget(m_footerBox);
     layout->addLayout(
         FormButtons::row({CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
 
@@ -233,6 +247,7 @@ void FrmSalBilNew::buildControls()
     setTabOrder(cmbActName, txtSMan);
     setTabOrder(txtSMan, cmbSMan);
     setTabOrder(cmbSMan, Fg);
+    setTabOrder(Fg, m_footerBox);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
     connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::numberLeft);
@@ -264,7 +279,11 @@ void FrmSalBilNew::DesignGrid()
 {
     m_rows = new Documents::GridRows(SalesGrid::columns(m_settings, !BlnSalOrOrd), this);
     Fg->setModel(m_rows);
-    Documents::bindGrid(Fg, m_rows->columns());
+    Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
+    delegate->setCheck(
+        [this](int row, int col, const QString& typed) { return checkGridEntry(row, col, typed); });
+    connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
+    connect(delegate, &Documents::GridDelegate::entered, this, &FrmSalBilNew::gridEntered);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
 }
 
@@ -389,7 +408,9 @@ void FrmSalBilNew::SetDefaults()
     const Globals& s = g();
     lngTrnId = 0;
     m_accountAdded = false;
+    m_pending = {};
     m_rows->clearLines();
+    m_footerBox->reset();
     optCredit->setChecked(true);
     for (QLineEdit* box : {txtDocNo, TxtDueDays, TxtParty, txtSMan})
         box->clear();
@@ -470,6 +491,7 @@ void FrmSalBilNew::numberLeft()
         return;
     }
     m_rows->clearLines();
+    m_footerBox->reset();
     setState(State::NewDocument);
     QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
@@ -697,4 +719,128 @@ void FrmSalBilNew::cancel()
 {
     SetDefaults();
     TxtDocPrefix->setFocus();
+}
+
+QList<Documents::SalesLine> FrmSalBilNew::lines() const
+{
+    QList<Documents::SalesLine> out;
+    for (int r = 0; r < m_rows->lineCount(); ++r)
+        out << SalesLineCells::read(*m_rows, r);
+    return out;
+}
+
+Documents::SalesFooter FrmSalBilNew::footer() const
+{
+    return m_footerBox->footer();
+}
+
+Documents::Refusal FrmSalBilNew::checkIssue(int row, const Documents::SalesLine& line, double qty,
+                                            double freeQty)
+{
+    const Globals& s = g();
+    Documents::LineCalc::StockPosition stock;
+    stock.receipt = lngDocId == Sales::kSalesReturn;
+    if (!stock.receipt) {
+        // The other lines of the same product draw on the same stock.
+        for (int r = 0; r < m_rows->lineCount(); ++r) {
+            if (r == row)
+                continue;
+            const Documents::SalesLine other = SalesLineCells::read(*m_rows, r);
+            if (other.prdId == line.prdId)
+                stock.otherRowsQty += other.qty + other.freeQty;
+        }
+        // A failed look-up has shown its box; its figure counts as 0 and the check goes on.
+        try {
+            stock.closingStock = SalesStockStore::closingStock(s.cnYear, line.prdId, dtpDate->date(),
+                                                               s.intCompId, s.intYearId);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Qty) "));
+        }
+        try {
+            stock.ownSavedQty = SalesStockStore::savedIssue(s.cnYear, lngTrnId, line.prdId, dtpDate->date());
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Qty) "));
+        }
+    }
+    const Documents::LineCalc::IssueCheck check =
+        Documents::LineCalc::checkIssue(line, qty, freeQty, m_calcOptions, stock);
+    switch (check.verdict) {
+    case Documents::LineCalc::IssueCheck::Verdict::Pass:
+        return Documents::Refusal::none();
+    case Documents::LineCalc::IssueCheck::Verdict::Refuse:
+        return check.refusal;
+    case Documents::LineCalc::IssueCheck::Verdict::Ask:
+        break;
+    }
+    const Msg::Answer answer =
+        Msg::show(check.refusal.text, Msg::Icon::Question, check.refusal.title, Msg::Buttons::YesNo);
+    return answer == Msg::Answer::No ? Documents::Refusal::silent() : Documents::Refusal::none();
+}
+
+Documents::Refusal FrmSalBilNew::checkGridEntry(int row, int col, const QString& typed)
+{
+    m_pending = {};
+    const std::optional<Documents::LineCalc::Field> field = SalesLineCells::fieldOf(col);
+    if (!field)
+        return Documents::Refusal::none();
+    Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
+    const double value = Documents::CellText::leadingNumber(typed);
+    using Documents::LineCalc::Field;
+    if (field == Field::Qty) {
+        try {
+            before.litresPerUnit = SalesStockStore::litresPerUnit(g().cnMaster, before.prdId);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Qty) "));
+        }
+    }
+    if ((field == Field::Qty || field == Field::FreeQty) && value >= 0) {
+        const double qty = field == Field::Qty ? value : before.qty;
+        const double freeQty = field == Field::FreeQty ? value : before.freeQty;
+        if (const Documents::Refusal refusal = checkIssue(row, before, qty, freeQty))
+            return refusal;
+    }
+    const Documents::LineCalc::Outcome outcome =
+        Documents::LineCalc::enter(*field, before, value, m_calcOptions);
+    if (!outcome.accepted)
+        return outcome.refusal.refused() ? outcome.refusal : Documents::Refusal::silent();
+    m_pending.valid = true;
+    m_pending.row = row;
+    m_pending.col = col;
+    m_pending.before = before;
+    m_pending.after = outcome.line;
+    m_pending.cellText = outcome.cellText;
+    return Documents::Refusal::none();
+}
+
+void FrmSalBilNew::gridCommitted(int row, int col)
+{
+    if (!m_pending.valid || m_pending.row != row || m_pending.col != col)
+        return;
+    m_pending.valid = false;
+    // The edited cell shows the figure as the line holds it; the others that changed follow.
+    SalesLineCells::write(*m_rows, row, m_pending.after, m_pending.before, m_calcOptions, col);
+    if (!m_pending.cellText.isEmpty())
+        m_rows->setText(row, col, m_pending.cellText);
+}
+
+void FrmSalBilNew::gridEntered(int row, int col)
+{
+    m_footerBox->gridEdited();
+    // On to the next column shown, or the first of the next row after the last.
+    const auto shown = [this](int c) {
+        const Documents::GridColumn& column = m_rows->column(c);
+        return !column.hidden() && column.editable;
+    };
+    int next = col + 1;
+    while (next <= SalesGrid::kLastGridCol && !shown(next))
+        ++next;
+    int nextRow = row;
+    if (next > SalesGrid::kLastGridCol) {
+        nextRow = qMin(row + 1, m_rows->rowCount() - 1);
+        next = SalesGrid::kCode;
+        while (next <= SalesGrid::kLastGridCol && !shown(next))
+            ++next;
+    }
+    Fg->setCurrentIndex(m_rows->index(nextRow, next));
+    Fg->setFocus();
 }

@@ -112,6 +112,9 @@ GridDelegate::GridDelegate(QList<GridColumn> columns, QObject* parent)
 
 void GridDelegate::show(const Refusal& refusal)
 {
+    // A quiet refusal keeps the editor open without a box.
+    if (refusal.text.isEmpty())
+        return;
     RefusalBox::show(refusal);
 }
 
