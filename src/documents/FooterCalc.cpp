@@ -88,9 +88,9 @@ SalesLineTotals totalsOf(const QList<SalesLine>& lines)
         t.ecTotal += l.ecVal;
         t.heCessTotal += l.heCessVal;
     }
-    for (double* v : {&t.gross, &t.amtTotal, &t.qty1Total, &t.qtyTotal, &t.ltrTotal, &t.lineDiscTotal,
-                      &t.freeQtyTotal, &t.lineTaxTotal, &t.subTotTotal, &t.exciseTotal, &t.ecTotal,
-                      &t.heCessTotal})
+    for (double* v :
+         {&t.gross, &t.amtTotal, &t.qty1Total, &t.qtyTotal, &t.ltrTotal, &t.lineDiscTotal, &t.freeQtyTotal,
+          &t.lineTaxTotal, &t.subTotTotal, &t.exciseTotal, &t.ecTotal, &t.heCessTotal})
         *v = footerCalcSum(*v);
     return t;
 }

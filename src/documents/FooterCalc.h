@@ -26,12 +26,12 @@ void calcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& footer, const 
 void calcNetLorry(const QList<SalesLine>& lines, SalesFooter& footer);
 
 // Texts the footer shows.
-QString moneyText(double value);       // two decimals: "1431.00", "-0.10"
-QString plainText(double value);       // the number as it is: "200", "12.5"
+QString moneyText(double value);                          // two decimals: "1431.00", "-0.10"
+QString plainText(double value);                          // the number as it is: "200", "12.5"
 QString quantityTotalText(const SalesLineTotals& totals); // "12/30.00" with a pack total, else "30.00"
 QString taxableTotalText(double taxableTotal);            // "0" when not above 0
 QString taxValueText(double taxValue, const LineCalcOptions& options); // whole rupees when rounded
-QString differenceCaption(double difference); // "Payable" when positive, else ""
+QString differenceCaption(double difference);                          // "Payable" when positive, else ""
 
 } // namespace FooterCalc
 } // namespace Documents

@@ -189,8 +189,8 @@ IssueCheck checkIssue(const SalesLine& l, double qty, double freeQty, const Line
         return check;
     if (o.negStock == 1) {
         check.verdict = IssueCheck::Verdict::Refuse;
-        check.refusal = Refusal::with(Refusal::Icon::Warning, QString(kStockShort),
-                                      QStringLiteral("Validation message"));
+        check.refusal =
+            Refusal::with(Refusal::Icon::Warning, QString(kStockShort), QStringLiteral("Validation message"));
     } else if (o.negStock == 2) {
         check.verdict = IssueCheck::Verdict::Ask;
         check.refusal = Refusal::with(Refusal::Icon::Warning,
@@ -372,8 +372,8 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
         break;
     case Field::TaxRate: {
         if (l.taxTypeId <= 0) {
-            out.refusal =
-                Refusal::info(QStringLiteral("Please select the tax type."), QStringLiteral("Validation message"));
+            out.refusal = Refusal::info(QStringLiteral("Please select the tax type."),
+                                        QStringLiteral("Validation message"));
             return out;
         }
         l.taxRate = money(v);
@@ -386,8 +386,8 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
     }
     case Field::TaxVal: {
         if (l.taxTypeId <= 0) {
-            out.refusal =
-                Refusal::info(QStringLiteral("Please select the tax type."), QStringLiteral("Validation message"));
+            out.refusal = Refusal::info(QStringLiteral("Please select the tax type."),
+                                        QStringLiteral("Validation message"));
             return out;
         }
         addValueStep(l);

@@ -97,7 +97,8 @@ IssueCheck checkIssue(const SalesLine& line, double qty, double freeQty, const L
                       const StockPosition& stock);
 
 inline constexpr QLatin1StringView kBatchShort = QLatin1StringView("This is more than balance quantity!");
-inline constexpr QLatin1StringView kStockShort = QLatin1StringView("You are issuing more than balance quantity.");
+inline constexpr QLatin1StringView kStockShort =
+    QLatin1StringView("You are issuing more than balance quantity.");
 
 // What entering a figure did: accepted with the line as it now stands, or refused (with a message,
 // or silently when `refusal` is empty). `cellText` is set when the edited cell is to show another

@@ -42,35 +42,35 @@ struct SalesLineTotals
 // The consignment charges of a lorry receipt, rupees (the freight is the lines' gross).
 struct LorryCharges
 {
-    double hamali = 0.0;       // "Hamali"
-    double doorDelivery = 0.0; // "Door Del"
+    double hamali = 0.0;         // "Hamali"
+    double doorDelivery = 0.0;   // "Door Del"
     double valueSurcharge = 0.0; // "Value Surchr"
-    double stCharges = 0.0;    // "ST Charges"
-    double aocOther = 0.0;     // "AOC/Oth"
-    double stRate = 0.0;       // "S.T." per cent
-    double subTotal = 0.0;     // output: freight plus the five charges
-    double stValue = 0.0;      // output: service tax on the sub-total
+    double stCharges = 0.0;      // "ST Charges"
+    double aocOther = 0.0;       // "AOC/Oth"
+    double stRate = 0.0;         // "S.T." per cent
+    double subTotal = 0.0;       // output: freight plus the five charges
+    double stValue = 0.0;        // output: service tax on the sub-total
 };
 
 struct SalesFooter
 {
     // Charges: inputs, each pair kept in step by the calculation.
-    double discRate = 0.0;       // "Discount" per cent of the gross
-    double discValue = 0.0;      // "Discount" value
-    int taxType = 1;             // footer tax kind: 1 VAT, 2 CST, 3 LST, 4 RST, 11 URD, 10 S.T.
-    double taxRate = 0.0;        // footer tax per cent of the taxable total
-    double taxValue = 0.0;       // footer tax value
-    double addOtherRate = 0.0;   // "Add Other" per cent of gross less discount
+    double discRate = 0.0;     // "Discount" per cent of the gross
+    double discValue = 0.0;    // "Discount" value
+    int taxType = 1;           // footer tax kind: 1 VAT, 2 CST, 3 LST, 4 RST, 11 URD, 10 S.T.
+    double taxRate = 0.0;      // footer tax per cent of the taxable total
+    double taxValue = 0.0;     // footer tax value
+    double addOtherRate = 0.0; // "Add Other" per cent of gross less discount
     double addOtherValue = 0.0;
-    double lessOtherRate = 0.0;  // "Less Other" per cent
+    double lessOtherRate = 0.0; // "Less Other" per cent
     double lessOtherValue = 0.0;
-    double transportRate = 0.0;  // "Transport ch / Stationary" per cent
+    double transportRate = 0.0; // "Transport ch / Stationary" per cent
     double transportValue = 0.0;
     double advance = 0.0;        // added to the net as typed
     double advanceFreight = 0.0; // "Adv. Fright"
     double mandiTax = 0.0;       // "Mandi Tax"
-    int freightType = 2;         // 1 "To Pay", 2 "Paid" (lorry receipt: 1 consignor, 2 consignee, 3 transporter)
-    double freightValue = 0.0;   // stored with the document, not part of the net
+    int freightType = 2; // 1 "To Pay", 2 "Paid" (lorry receipt: 1 consignor, 2 consignee, 3 transporter)
+    double freightValue = 0.0; // stored with the document, not part of the net
 
     // Outputs.
     SalesLineTotals totals;

@@ -65,7 +65,7 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     auto* left = new QGridLayout;
     outer->addLayout(left, 3);
     const auto total = [this, left](int column, const QString& name, const QString& label,
-                                     const QString& caption) {
+                                    const QString& caption) {
         left->addWidget(addLabel(label, caption), 0, column * 2);
         QLabel* value = addLabel(name, QString());
         value->setMinimumWidth(70);
@@ -73,36 +73,43 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
         left->addWidget(value, 0, column * 2 + 1);
         return value;
     };
-    lblPrdGrossVal = total(0, QStringLiteral("lblPrdGrossVal"), QStringLiteral("lblPrdGross"), QStringLiteral("Gross "));
-    lblPrdQtyVal = total(1, QStringLiteral("lblPrdQtyVal"), QStringLiteral("lblPrdQty"), QStringLiteral("Quantity"));
-    LblPrdFrQtyVal = total(2, QStringLiteral("LblPrdFrQtyVal"), QStringLiteral("LblPrdFrQty"), QStringLiteral("Fr Qty"));
-    lblPrdLtrVal = total(3, QStringLiteral("lblPrdLtrVal"), QStringLiteral("lblPrdLtr"), QStringLiteral("Liters"));
-    lblPrdDiscVal = total(4, QStringLiteral("lblPrdDiscVal"), QStringLiteral("lblPrdDisc"), QStringLiteral("Discount"));
-    lblPrdTaxVal = total(5, QStringLiteral("lblPrdTaxVal"), QStringLiteral("lblPrdTax"), QStringLiteral("Tax "));
+    lblPrdGrossVal =
+        total(0, QStringLiteral("lblPrdGrossVal"), QStringLiteral("lblPrdGross"), QStringLiteral("Gross "));
+    lblPrdQtyVal =
+        total(1, QStringLiteral("lblPrdQtyVal"), QStringLiteral("lblPrdQty"), QStringLiteral("Quantity"));
+    LblPrdFrQtyVal =
+        total(2, QStringLiteral("LblPrdFrQtyVal"), QStringLiteral("LblPrdFrQty"), QStringLiteral("Fr Qty"));
+    lblPrdLtrVal =
+        total(3, QStringLiteral("lblPrdLtrVal"), QStringLiteral("lblPrdLtr"), QStringLiteral("Liters"));
+    lblPrdDiscVal =
+        total(4, QStringLiteral("lblPrdDiscVal"), QStringLiteral("lblPrdDisc"), QStringLiteral("Discount"));
+    lblPrdTaxVal =
+        total(5, QStringLiteral("lblPrdTaxVal"), QStringLiteral("lblPrdTax"), QStringLiteral("Tax "));
 
     m_chargesArea = new QWidget(this);
     auto* charges = new QGridLayout(m_chargesArea);
     charges->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_chargesArea, 1, 0, 1, 12);
-    const auto pair = [this, charges](int row, int column, QWidget* caption, const QString& rate, int rateCode,
-                                      double SalesFooter::*rateMember, const QString& value, int valueCode,
-                                      double SalesFooter::*valueMember, bool signedFigures) {
+    const auto pair = [this, charges](int row, int column, QWidget* caption, const QString& rate,
+                                      int rateCode, double SalesFooter::*rateMember, const QString& value,
+                                      int valueCode, double SalesFooter::*valueMember, bool signedFigures) {
         charges->addWidget(caption, row, column);
         charges->addWidget(addBox(rate, rateCode, rateMember, signedFigures), row, column + 1);
         charges->addWidget(addBox(value, valueCode, valueMember, signedFigures), row, column + 2);
     };
-    pair(0, 0, addLabel(QStringLiteral("LblDisc"), QStringLiteral("Discount")), QStringLiteral("TxtDiscRate"), 0,
-         &SalesFooter::discRate, QStringLiteral("TxtDiscVal"), 1, &SalesFooter::discValue, false);
+    pair(0, 0, addLabel(QStringLiteral("LblDisc"), QStringLiteral("Discount")), QStringLiteral("TxtDiscRate"),
+         0, &SalesFooter::discRate, QStringLiteral("TxtDiscVal"), 1, &SalesFooter::discValue, false);
     CboTax = new QComboBox(m_chargesArea);
     CboTax->setObjectName(QStringLiteral("CboTax"));
-    for (const auto& [text, code] : {std::pair{"VAT", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}, {"URD", 11}, {"S.T.", 10}})
+    for (const auto& [text, code] :
+         {std::pair{"VAT", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}, {"URD", 11}, {"S.T.", 10}})
         CboTax->addItem(QString::fromLatin1(text), code);
-    pair(0, 3, CboTax, QStringLiteral("TxtSTaxRate"), 2, &SalesFooter::taxRate, QStringLiteral("TxtSTaxVal"), 3,
-         &SalesFooter::taxValue, false);
+    pair(0, 3, CboTax, QStringLiteral("TxtSTaxRate"), 2, &SalesFooter::taxRate, QStringLiteral("TxtSTaxVal"),
+         3, &SalesFooter::taxValue, false);
     pair(0, 6, addLabel(QStringLiteral("LblAO"), QStringLiteral("Add Other")), QStringLiteral("TxtAORate"), 4,
          &SalesFooter::addOtherRate, QStringLiteral("TxtAOVal"), 5, &SalesFooter::addOtherValue, false);
-    pair(1, 0, addLabel(QStringLiteral("LblLO"), QStringLiteral("Less Other")), QStringLiteral("TxtLORate"), 6,
-         &SalesFooter::lessOtherRate, QStringLiteral("TxtLOVal"), 7, &SalesFooter::lessOtherValue, false);
+    pair(1, 0, addLabel(QStringLiteral("LblLO"), QStringLiteral("Less Other")), QStringLiteral("TxtLORate"),
+         6, &SalesFooter::lessOtherRate, QStringLiteral("TxtLOVal"), 7, &SalesFooter::lessOtherValue, false);
     pair(1, 3, addLabel(QStringLiteral("Label3"), QStringLiteral("Transport ch / Stationary")),
          QStringLiteral("txtTrptRate"), 8, &SalesFooter::transportRate, QStringLiteral("txtTrptVal"), 9,
          &SalesFooter::transportValue, true);
@@ -128,8 +135,8 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     TxtFrieghtValue->setObjectName(QStringLiteral("TxtFrieghtValue"));
     NumberInput::apply(TxtFrieghtValue, NumberInput::kAmount);
     LibFun01::SelectAllText(TxtFrieghtValue);
-    left->addWidget(addLabel(QStringLiteral("LblFrType"), m_lorry ? QStringLiteral("ST payable by")
-                                                                  : QStringLiteral("Frieght Type")),
+    left->addWidget(addLabel(QStringLiteral("LblFrType"),
+                             m_lorry ? QStringLiteral("ST payable by") : QStringLiteral("Frieght Type")),
                     2, 0);
     left->addWidget(CmbFrieghtType, 2, 1, 1, 2);
     left->addWidget(addLabel(QStringLiteral("LblFrVal"), QStringLiteral("Frieght Value")), 2, 3);
@@ -147,7 +154,8 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
         LibFun01::SelectAllText(box);
         box->setAlignment(Qt::AlignRight);
         connect(box, &QLineEdit::textEdited, this, &SalesFooterBox::CalcFooterAndNet);
-        lr->addWidget(addLabel(QString::fromLatin1(b.label), QString::fromLatin1(b.caption)), at / 3, (at % 3) * 2);
+        lr->addWidget(addLabel(QString::fromLatin1(b.label), QString::fromLatin1(b.caption)), at / 3,
+                      (at % 3) * 2);
         lr->addWidget(box, at / 3, (at % 3) * 2 + 1);
         if (at == 4) {
             lr->addWidget(addLabel(QStringLiteral("lblSubTot"), QStringLiteral("Sub Total")), 1, 4);
@@ -207,7 +215,8 @@ QLabel* SalesFooterBox::addLabel(const QString& name, const QString& caption)
     return label;
 }
 
-QLineEdit* SalesFooterBox::addBox(const QString& name, int code, double SalesFooter::*member, bool signedFigure)
+QLineEdit* SalesFooterBox::addBox(const QString& name, int code, double SalesFooter::*member,
+                                  bool signedFigure)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
@@ -251,9 +260,11 @@ void SalesFooterBox::changed(Charge& c)
     const double value = salesFooterValue(c.box);
     if (c.code < 0)
         return; // advance, advance freight and mandi tax count when left
-    if (c.code == Documents::FooterEdited::TransportRate || c.code == Documents::FooterEdited::TransportValue) {
-        const int other = c.code == Documents::FooterEdited::TransportRate ? Documents::FooterEdited::TransportValue
-                                                                          : Documents::FooterEdited::TransportRate;
+    if (c.code == Documents::FooterEdited::TransportRate ||
+        c.code == Documents::FooterEdited::TransportValue) {
+        const int other = c.code == Documents::FooterEdited::TransportRate
+                              ? Documents::FooterEdited::TransportValue
+                              : Documents::FooterEdited::TransportRate;
         if (m_footer.intFooterEdited != other)
             CalcFooterAndNet();
         return;

@@ -51,13 +51,14 @@ private:
     struct Charge
     {
         QLineEdit* box = nullptr;
-        int code = -1;                        // its mark; -1 a box without one
+        int code = -1; // its mark; -1 a box without one
         double Documents::SalesFooter::*member = nullptr;
         double remembered = -1.0;
         bool onTaxable = false; // its change counts only with a taxable total (the tax pair)
     };
 
-    QLineEdit* addBox(const QString& name, int code, double Documents::SalesFooter::*member, bool signedFigure);
+    QLineEdit* addBox(const QString& name, int code, double Documents::SalesFooter::*member,
+                      bool signedFigure);
     QLabel* addLabel(const QString& name, const QString& caption);
     void changed(Charge& charge);
     void left(Charge& charge);

@@ -132,10 +132,9 @@ void write(Documents::GridRows& rows, int row, const SalesLine& line, const Sale
 {
     // The figures an entry computes are shown even when they stay 0 (a tax in the footer reads
     // "0"); a figure typed elsewhere is written only when it changed.
-    static const QList<int> computed{SalesGrid::kAmount,     SalesGrid::kDiscValue, SalesGrid::kDisc2Value,
-                                     SalesGrid::kSubTotal,   22,                    24,
-                                     SalesGrid::kHECessValue, SalesGrid::kAddValue, SalesGrid::kTaxValue,
-                                     SalesGrid::kTotal};
+    static const QList<int> computed{
+        SalesGrid::kAmount,      SalesGrid::kDiscValue, SalesGrid::kDisc2Value, SalesGrid::kSubTotal, 22, 24,
+        SalesGrid::kHECessValue, SalesGrid::kAddValue,  SalesGrid::kTaxValue,   SalesGrid::kTotal};
     for (const SalesLineColumn& c : kSalesLineColumns) {
         const QString text = cellText(line, c.column, o);
         const bool changed = line.*(c.member) != before.*(c.member);

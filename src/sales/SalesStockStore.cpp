@@ -17,12 +17,13 @@ double savedIssue(const QSqlDatabase& cnYear, qint64 spId, qint64 prdId, const Q
     if (spId <= 0)
         return 0.0;
     // The document's stock entry is found through its posting link (module 2, stock engine 2).
-    return db::scalar(cnYear,
-                      QStringLiteral("select sum(SF2.Qty) from SF2 join SF1 on SF1.SF1Id = SF2.SF1Id "
-                                     "join MdlsDefM on MdlsDefM.EngnFrTrnId = SF1.SF1Id "
-                                     "where MdlsDefM.MdlId = 2 and MdlsDefM.EngnId = 2 and MdlsDefM.MdlFrTrnId = ? "
-                                     "and SF2.PrdId = ? and SF1.DocDate < ?"),
-                      {spId, prdId, LookupSql::dayAfter(date)})
+    return db::scalar(
+               cnYear,
+               QStringLiteral("select sum(SF2.Qty) from SF2 join SF1 on SF1.SF1Id = SF2.SF1Id "
+                              "join MdlsDefM on MdlsDefM.EngnFrTrnId = SF1.SF1Id "
+                              "where MdlsDefM.MdlId = 2 and MdlsDefM.EngnId = 2 and MdlsDefM.MdlFrTrnId = ? "
+                              "and SF2.PrdId = ? and SF1.DocDate < ?"),
+               {spId, prdId, LookupSql::dayAfter(date)})
         .toDouble();
 }
 

@@ -46,8 +46,8 @@ SalesFooter benchRecalculate(QList<SalesLine>& lines, const LineCalcOptions& o)
     f.discRate = 2;
     f.addOtherRate = 1;
     f.transportRate = 0.5;
-    FooterCalc::calcFooterAndNet(lines, f, o,
-                                 [](double net) { return MdlMisc::RoundAmountBy(net, QStringLiteral("6"), 2); });
+    FooterCalc::calcFooterAndNet(
+        lines, f, o, [](double net) { return MdlMisc::RoundAmountBy(net, QStringLiteral("6"), 2); });
     return f;
 }
 

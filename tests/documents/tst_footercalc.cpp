@@ -48,37 +48,37 @@ void TstFooterCalc::charges_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("edited");
-    QTest::addColumn<QList<double>>("typed"); // discount rate, value; tax rate, value; add-other rate,
-                                              // value; less-other rate, value; transport rate, value
+    QTest::addColumn<QList<double>>("typed");    // discount rate, value; tax rate, value; add-other rate,
+                                                 // value; less-other rate, value; transport rate, value
     QTest::addColumn<QList<double>>("expected"); // the same ten, then taxable total and net
 
     const QStringList rows{QStringLiteral("tot=1000 sub=1000"), QStringLiteral("tot=500 sub=500")};
     QTest::newRow("worked example") << rows << int(FooterEdited::None)
                                     << QList<double>{10, 0, 4, 0, 2, 0, 0, 0, 0, 0}
                                     << QList<double>{10, 150, 4, 54, 2, 27, 0, 0, 0, 0, 1350, 1431};
-    QTest::newRow("discount value typed") << rows << int(FooterEdited::DiscValue)
-                                          << QList<double>{0, 150, 4, 0, 2, 0, 0, 0, 0, 0}
-                                          << QList<double>{10, 150, 4, 54, 2, 27, 0, 0, 0, 0, 1350, 1431};
+    QTest::newRow("discount value typed")
+        << rows << int(FooterEdited::DiscValue) << QList<double>{0, 150, 4, 0, 2, 0, 0, 0, 0, 0}
+        << QList<double>{10, 150, 4, 54, 2, 27, 0, 0, 0, 0, 1350, 1431};
     QTest::newRow("tax value typed keeps its rate partner")
         << rows << int(FooterEdited::TaxValue) << QList<double>{10, 150, 4, 67.5, 2, 27, 0, 0, 0, 0}
         << QList<double>{10, 150, 5, 67.5, 2, 27, 0, 0, 0, 0, 1350, 1444.5};
-    QTest::newRow("add-other value typed") << rows << int(FooterEdited::AddOtherValue)
-                                           << QList<double>{10, 150, 4, 54, 0, 40.5, 0, 0, 0, 0}
-                                           << QList<double>{10, 150, 4, 54, 3, 40.5, 0, 0, 0, 0, 1350, 1444.5};
+    QTest::newRow("add-other value typed")
+        << rows << int(FooterEdited::AddOtherValue) << QList<double>{10, 150, 4, 54, 0, 40.5, 0, 0, 0, 0}
+        << QList<double>{10, 150, 4, 54, 3, 40.5, 0, 0, 0, 0, 1350, 1444.5};
     QTest::newRow("transport value typed renews less-other")
         << QStringList{QStringLiteral("tot=1000 sub=1000")} << int(FooterEdited::TransportValue)
         << QList<double>{0, 0, 0, 0, 0, 0, 10, 0, 0, 50}
         << QList<double>{0, 0, 0, 0, 0, 0, 10, 105, 5, 50, 1000, 945};
-    QTest::newRow("less-other value typed") << QStringList{QStringLiteral("tot=1000 sub=1000")}
-                                            << int(FooterEdited::LessOtherValue)
-                                            << QList<double>{0, 0, 0, 0, 0, 0, 0, 25, 0, 0}
-                                            << QList<double>{0, 0, 0, 0, 0, 0, 2.5, 25, 0, 0, 1000, 975};
-    QTest::newRow("discount above the sub-totals") << rows << int(FooterEdited::DiscValue)
-                                                   << QList<double>{0, 1600, 4, 0, 0, 0, 0, 0, 0, 0}
-                                                   << QList<double>{106.67, 1600, 4, 0, 0, 0, 0, 0, 0, 0, 0, -100};
-    QTest::newRow("empty grid, typed discount value") << QStringList{} << int(FooterEdited::DiscValue)
-                                                      << QList<double>{0, 50, 0, 0, 0, 0, 0, 0, 0, 0}
-                                                      << QList<double>{0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, -50};
+    QTest::newRow("less-other value typed")
+        << QStringList{QStringLiteral("tot=1000 sub=1000")} << int(FooterEdited::LessOtherValue)
+        << QList<double>{0, 0, 0, 0, 0, 0, 0, 25, 0, 0}
+        << QList<double>{0, 0, 0, 0, 0, 0, 2.5, 25, 0, 0, 1000, 975};
+    QTest::newRow("discount above the sub-totals")
+        << rows << int(FooterEdited::DiscValue) << QList<double>{0, 1600, 4, 0, 0, 0, 0, 0, 0, 0}
+        << QList<double>{106.67, 1600, 4, 0, 0, 0, 0, 0, 0, 0, 0, -100};
+    QTest::newRow("empty grid, typed discount value")
+        << QStringList{} << int(FooterEdited::DiscValue) << QList<double>{0, 50, 0, 0, 0, 0, 0, 0, 0, 0}
+        << QList<double>{0, 50, 0, 0, 0, 0, 0, 0, 0, 0, 0, -50};
     QTest::newRow("add-other over a base of 0 gives rate 0")
         << QStringList{QStringLiteral("tot=100 sub=100")} << int(FooterEdited::AddOtherValue)
         << QList<double>{0, 100, 0, 0, 7, 5, 0, 0, 0, 0}
@@ -97,12 +97,13 @@ void TstFooterCalc::charges()
 
     SalesFooter f;
     f.intFooterEdited = edited;
-    double* fields[] = {&f.discRate,      &f.discValue,      &f.taxRate,       &f.taxValue,
-                        &f.addOtherRate,  &f.addOtherValue,  &f.lessOtherRate, &f.lessOtherValue,
+    double* fields[] = {&f.discRate,      &f.discValue,     &f.taxRate,       &f.taxValue,
+                        &f.addOtherRate,  &f.addOtherValue, &f.lessOtherRate, &f.lessOtherValue,
                         &f.transportRate, &f.transportValue};
     for (int i = 0; i < 10; ++i)
         *fields[i] = typed.at(i);
-    FooterCalc::calcFooterAndNet(footerCalcLines(lines), f, LineFigures::options(QStringLiteral("place=1")), {});
+    FooterCalc::calcFooterAndNet(footerCalcLines(lines), f, LineFigures::options(QStringLiteral("place=1")),
+                                 {});
     QList<double> got;
     for (double* v : fields)
         got << *v;
@@ -118,18 +119,18 @@ void TstFooterCalc::netRounding_data()
     QTest::addColumn<QString>("netText");
     QTest::addColumn<QString>("roundText");
 
-    QTest::newRow("1430.10 up to the rupee") << QStringLiteral("6") << 1 << 1430.10 << QStringLiteral("1431.00")
-                                             << QStringLiteral("0.90");
-    QTest::newRow("1430.10 to the nearer rupee") << QStringLiteral("6") << 2 << 1430.10
-                                                 << QStringLiteral("1430.00") << QStringLiteral("-0.10");
-    QTest::newRow("1430.50 to the nearer rupee") << QStringLiteral("6") << 2 << 1430.50
-                                                 << QStringLiteral("1431.00") << QStringLiteral("0.50");
-    QTest::newRow("1431.00 already whole") << QStringLiteral("6") << 1 << 1431.0 << QStringLiteral("1431.00")
-                                           << QStringLiteral("0.00");
-    QTest::newRow("1430.12 up to 5 paise") << QStringLiteral("1") << 1 << 1430.12 << QStringLiteral("1430.15")
-                                           << QStringLiteral("0.03");
-    QTest::newRow("no rounding unit") << QStringLiteral("0") << 1 << 1430.10 << QStringLiteral("1430.10")
-                                      << QStringLiteral("0.00");
+    QTest::newRow("1430.10 up to the rupee")
+        << QStringLiteral("6") << 1 << 1430.10 << QStringLiteral("1431.00") << QStringLiteral("0.90");
+    QTest::newRow("1430.10 to the nearer rupee")
+        << QStringLiteral("6") << 2 << 1430.10 << QStringLiteral("1430.00") << QStringLiteral("-0.10");
+    QTest::newRow("1430.50 to the nearer rupee")
+        << QStringLiteral("6") << 2 << 1430.50 << QStringLiteral("1431.00") << QStringLiteral("0.50");
+    QTest::newRow("1431.00 already whole")
+        << QStringLiteral("6") << 1 << 1431.0 << QStringLiteral("1431.00") << QStringLiteral("0.00");
+    QTest::newRow("1430.12 up to 5 paise")
+        << QStringLiteral("1") << 1 << 1430.12 << QStringLiteral("1430.15") << QStringLiteral("0.03");
+    QTest::newRow("no rounding unit")
+        << QStringLiteral("0") << 1 << 1430.10 << QStringLiteral("1430.10") << QStringLiteral("0.00");
 }
 
 void TstFooterCalc::netRounding()
@@ -227,12 +228,12 @@ void TstFooterCalc::lorryReceipt_data()
     QTest::addColumn<QString>("stValue");
     QTest::addColumn<QString>("net");
 
-    QTest::newRow("freight 1000 with charges at 5 %") << QStringList{QStringLiteral("tot=1000")} << 50.0 << 5.0
-                                                      << QStringLiteral("1100.00") << QStringLiteral("55.00")
-                                                      << QStringLiteral("1155.00");
-    QTest::newRow("at 4.5 % the net stays unrounded") << QStringList{QStringLiteral("tot=1000")} << 50.0 << 4.5
-                                                      << QStringLiteral("1100.00") << QStringLiteral("49.50")
-                                                      << QStringLiteral("1149.50");
+    QTest::newRow("freight 1000 with charges at 5 %")
+        << QStringList{QStringLiteral("tot=1000")} << 50.0 << 5.0 << QStringLiteral("1100.00")
+        << QStringLiteral("55.00") << QStringLiteral("1155.00");
+    QTest::newRow("at 4.5 % the net stays unrounded")
+        << QStringList{QStringLiteral("tot=1000")} << 50.0 << 4.5 << QStringLiteral("1100.00")
+        << QStringLiteral("49.50") << QStringLiteral("1149.50");
     QTest::newRow("empty grid, hamali alone") << QStringList{} << 50.0 << 0.0 << QStringLiteral("50.00")
                                               << QStringLiteral("0.00") << QStringLiteral("50.00");
 }

@@ -29,8 +29,10 @@ void salBilCalcSettings(QChar stockControl)
     ext1[3] = QLatin1Char('1');
     ext1[4] = QLatin1Char('1');
     ext1[9] = QLatin1Char('2');
-    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"), {ext1});
-    QString res1 = db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
+             {ext1});
+    QString res1 =
+        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
     res1[3] = QLatin1Char('6');
     res1[4] = QLatin1Char('1');
     res1[7] = stockControl;

@@ -31,27 +31,59 @@ void TstSalesSaveChecks::refusals_data()
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("row");
 
-    QTest::newRow("complete bill passes") << "" << "" << "" << "" << -1;
-    QTest::newRow("no party") << "party" << "Please select the party." << "Validation message" << "TxtParty" << -1;
-    QTest::newRow("no number") << "number" << "Please enter the document number." << "Validation message"
+    QTest::newRow("complete bill passes") << ""
+                                          << ""
+                                          << ""
+                                          << "" << -1;
+    QTest::newRow("no party") << "party"
+                              << "Please select the party."
+                              << "Validation message"
+                              << "TxtParty" << -1;
+    QTest::newRow("no number") << "number"
+                               << "Please enter the document number."
+                               << "Validation message"
                                << "txtDocNo" << -1;
-    QTest::newRow("no sales account") << "account" << "please select Sales Account." << "Message" << "txtActCode"
-                                      << -1;
-    QTest::newRow("challan of another party") << "challan" << "Party Name of DC and Sales Invoice is not matching."
-                                              << "Validation Message" << "CmbParty" << -1;
-    QTest::newRow("only the entry row") << "lines" << "Please select at least one product." << "Validation message"
+    QTest::newRow("no sales account") << "account"
+                                      << "please select Sales Account."
+                                      << "Message"
+                                      << "txtActCode" << -1;
+    QTest::newRow("challan of another party") << "challan"
+                                              << "Party Name of DC and Sales Invoice is not matching."
+                                              << "Validation Message"
+                                              << "CmbParty" << -1;
+    QTest::newRow("only the entry row") << "lines"
+                                        << "Please select at least one product."
+                                        << "Validation message"
                                         << "Fg" << -1;
-    QTest::newRow("one batch on two lines") << "batch" << "Product with same Batch no already selected."
-                                            << "Validation Message" << "Fg" << 1;
-    QTest::newRow("batch above its balance") << "balance" << "Product Quantity is more than balance quantity"
-                                             << "Message" << "Fg" << 1;
-    QTest::newRow("batch's whole balance passes") << "wholeBalance" << "" << "" << "" << -1;
-    QTest::newRow("gross 0") << "gross" << "The gross value of voucher is zero." << "Validation message" << "Fg"
-                             << -1;
-    QTest::newRow("net 0") << "net" << "The net value is zero." << "Validation message" << "Fg" << -1;
-    QTest::newRow("challan with gross 0 passes") << "challanGross" << "" << "" << "" << -1;
-    QTest::newRow("due date before the date") << "due" << "The due date should be greather than or equal to document date"
-                                              << "Validation message" << "DTPDueDate" << -1;
+    QTest::newRow("one batch on two lines") << "batch"
+                                            << "Product with same Batch no already selected."
+                                            << "Validation Message"
+                                            << "Fg" << 1;
+    QTest::newRow("batch above its balance") << "balance"
+                                             << "Product Quantity is more than balance quantity"
+                                             << "Message"
+                                             << "Fg" << 1;
+    QTest::newRow("batch's whole balance passes") << "wholeBalance"
+                                                  << ""
+                                                  << ""
+                                                  << "" << -1;
+    QTest::newRow("gross 0") << "gross"
+                             << "The gross value of voucher is zero."
+                             << "Validation message"
+                             << "Fg" << -1;
+    QTest::newRow("net 0") << "net"
+                           << "The net value is zero."
+                           << "Validation message"
+                           << "Fg" << -1;
+    QTest::newRow("challan with gross 0 passes") << "challanGross"
+                                                 << ""
+                                                 << ""
+                                                 << "" << -1;
+    QTest::newRow("due date before the date")
+        << "due"
+        << "The due date should be greather than or equal to document date"
+        << "Validation message"
+        << "DTPDueDate" << -1;
 }
 
 void TstSalesSaveChecks::refusals()
@@ -64,10 +96,13 @@ void TstSalesSaveChecks::refusals()
     TestDb t;
     const Files f = make(t);
     // A challan of the other party, and a batch (PrdEnt 5) opened with 3 pieces.
-    db::exec(f.year, "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, Act1Id) values (9, 'C', 1, 1, 2, 10, ?)",
-             {kOtherParty});
-    db::exec(f.year, "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, PrdQty, BasQty, LocId) "
-                     "values (1, 5, 1, 2, 85, 3, 3, 1)");
+    db::exec(
+        f.year,
+        "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, Act1Id) values (9, 'C', 1, 1, 2, 10, ?)",
+        {kOtherParty});
+    db::exec(f.year,
+             "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, PrdQty, BasQty, LocId) "
+             "values (1, 5, 1, 2, 85, 3, 3, 1)");
     SalesSave::Document doc = roundedInvoice();
     if (change == "party")
         doc.header.partyId = 0;
@@ -151,16 +186,19 @@ void TstSalesSaveChecks::creditLimit()
     QFETCH(bool, needsPassword);
     TestDb t;
     const Files f = make(t);
-    db::exec(f.master, "insert into ActLimit (ActLimitId, NewId, ActId, ActLimitDr) values (1, 1, ?, 1000)", {kParty});
-    db::exec(f.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, ?, 900)", {kParty});
+    db::exec(f.master, "insert into ActLimit (ActLimitId, NewId, ActId, ActLimitDr) values (1, 1, ?, 1000)",
+             {kParty});
+    db::exec(f.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, ?, 900)",
+             {kParty});
     SalesSave::Document doc = roundedInvoice();
     doc.settings.intCreditLimitRule = rule;
     doc.settings.intCreditLimitPwd = password;
     doc.header.cash = cash;
     doc.footer.net = net;
     const SalesSaveChecks::Result r = SalesSaveChecks::check(f.year, f.master, doc, context());
-    const QString text = "The credit limit of Ravi Traders is 1000.00 Dr and as on 10-May-2024 the balance is 900.00 Dr"
-                         "\r\rWith this bill the balance of this customer will exceed the credit limit.";
+    const QString text =
+        "The credit limit of Ravi Traders is 1000.00 Dr and as on 10-May-2024 the balance is 900.00 Dr"
+        "\r\rWith this bill the balance of this customer will exceed the credit limit.";
     QCOMPARE(r.refusal.refused(), refused);
     if (refused) {
         QCOMPARE(r.refusal.text, text);
@@ -176,8 +214,10 @@ void TstSalesSaveChecks::editedBillNotCountedTwice()
 {
     TestDb t;
     const Files f = make(t);
-    db::exec(f.master, "insert into ActLimit (ActLimitId, NewId, ActId, ActLimitDr) values (1, 1, ?, 1000)", {kParty});
-    db::exec(f.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, ?, 700)", {kParty});
+    db::exec(f.master, "insert into ActLimit (ActLimitId, NewId, ActId, ActLimitDr) values (1, 1, ?, 1000)",
+             {kParty});
+    db::exec(f.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, ?, 700)",
+             {kParty});
     SalesSave::Document doc = invoice();
     doc.settings.intCreditLimitRule = 2;
     doc.lines << line(1, kProduct, 2, 100);
@@ -190,7 +230,8 @@ void TstSalesSaveChecks::editedBillNotCountedTwice()
     doc.footer.net = 250;
     const SalesSaveChecks::Result r = SalesSaveChecks::check(f.year, f.master, doc, context());
     QVERIFY2(r.mayGoOn(), qPrintable(r.refusal.text));
-    QCOMPARE(SalesSaveChecks::balanceWithoutDocument(f.year, kParty, doc.header.date, doc.spId, context()), 700.0);
+    QCOMPARE(SalesSaveChecks::balanceWithoutDocument(f.year, kParty, doc.header.date, doc.spId, context()),
+             700.0);
     // A second bill of 350 sees the first one: 700 + 200 + 350 is over the limit.
     SalesSave::Document other = doc;
     other.spId = 0;
