@@ -868,7 +868,11 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.salesAccountId = txtActCode->property("Tag").toLongLong();
     h.salesAccountShown = !txtActCode->isHidden();
     h.salesmanId = txtSMan->property("Tag").toLongLong();
-    doc.lines = m_rows->lines();
+    // Only a row with a product is a line of the document.
+    for (const QStringList& line : m_rows->lines()) {
+        if (SalesSave::cell(line, SalesGrid::kProductId) > 0)
+            doc.lines << line;
+    }
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
     return doc;
 }

@@ -84,9 +84,9 @@ SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc)
             return result;
         }
         if (checked.askCreditLimit) {
-            const Msg::Answer answer =
-                Msg::show(checked.creditText + QStringLiteral("\r\r") + QString(SalesSaveChecks::kCreditQuestion),
-                          Msg::Icon::Question, QString(SalesSaveChecks::kCreditTitle), Msg::Buttons::YesNo);
+            const Msg::Answer answer = Msg::show(
+                checked.creditText + QStringLiteral("\r\r") + QString(SalesSaveChecks::kCreditQuestion),
+                Msg::Icon::Question, QString(SalesSaveChecks::kCreditTitle), Msg::Buttons::YesNo);
             if (answer != Msg::Answer::Yes)
                 return result;
             if (checked.needsPassword && !VMChkRgt::CheckEditDeletePassword(ctx.userId, QDate()))
@@ -98,9 +98,8 @@ SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc)
                   Msg::Icon::Warning, QStringLiteral("Informative message"));
         return result;
     }
-    result = SalesSaveStore::save(cn, doc, ctx, [window](BillWise::Proposal& p) {
-        return FrmBilAdjDoc::run(p, window);
-    });
+    result = SalesSaveStore::save(cn, doc, ctx,
+                                  [window](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, window); });
     if (result.outcome == SalesSaveStore::Outcome::Refused)
         RefusalBox::show(result.refusal);
     return result;

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace Documents;
 
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void rangeRefusedOnEnterKeepsTheEditor();
     void windowHearsAfterTheEditorClosed();
     void blankAndEraseLeftEditTheCellsText();
+    void editorClosedWhileTheCheckAsks();
 };
 
 void TstGridDelegate::editorsFollowTheirColumns()
@@ -199,6 +201,33 @@ void TstGridDelegate::blankAndEraseLeftEditTheCellsText()
     QTest::keyClick(&grid.view, '\'');
     QCOMPARE(QApplication::focusWidget(), &grid.view);
     QCOMPARE(grid.rows.lineCount(), 1);
+}
+
+// A check that asks in a real box: the box takes the focus, so the view closes the editor and
+// deletes it before the check returns. Enter must then leave the gone editor alone.
+void TstGridDelegate::editorClosedWhileTheCheckAsks()
+{
+    DelegateGrid grid;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
+    int asked = 0;
+    grid.delegate->setCheck([&](int, int, const QString&) {
+        ++asked;
+        // What a modal box does to the focus, with its own event loop.
+        QEventLoop loop;
+        QTimer::singleShot(0, &grid.view, [&] {
+            grid.view.setFocus();
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        return Refusal::none();
+    });
+    QPointer<QWidget> box = grid.open(0, kDlgName, 'Z');
+    QVERIFY(qobject_cast<QLineEdit*>(box.data()));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(asked, 1);
+    QVERIFY(!box);
+    // What was typed was kept when the editor lost the focus.
+    QCOMPARE(grid.rows.text(0, kDlgName), QString("Z"));
 }
 
 ZENTAVO_TEST_MAIN(TstGridDelegate)

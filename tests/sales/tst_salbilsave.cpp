@@ -78,10 +78,12 @@ private Q_SLOTS:
                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
                                 "VALUES (?, 'Kumar Agencies', 4, 1, 1, 'KUM')"),
                  {kSalBilSaveParty});
-        db::exec(g().cnYear, QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
+        db::exec(g().cnYear,
+                 QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
                  {kSalBilSaveProduct});
         // The company asks when a bill takes a party beyond its credit limit.
-        db::exec(g().cnMaster, QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
                  {kSalBilSaveParty});
         SalesForms::registerForms();
         AccountForms::registerForms();
@@ -116,8 +118,10 @@ private Q_SLOTS:
         QVERIFY(sp.next());
         QCOMPARE(sp.value(1).toLongLong(), qint64(31));
         QCOMPARE(sp.value(2).toLongLong(), kSalBilSaveParty);
-        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet where SpId = ?", {sp.value(0)}).toInt(), 1);
-        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1 where ActId = ?", {kSalBilSaveParty})
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet where SpId = ?", {sp.value(0)}).toInt(),
+                 1);
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1 where ActId = ?",
+                            {kSalBilSaveParty})
                      .toString(),
                  QStringLiteral("500.00"));
         // The window is back in its opened state, ready for the next bill.
@@ -147,7 +151,8 @@ private Q_SLOTS:
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
         {
-            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("salbil-other"));
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("salbil-other"));
             other.setDatabaseName(g().cnYear.databaseName());
             QVERIFY(other.open());
             QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -156,7 +161,8 @@ private Q_SLOTS:
             other.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("salbil-other"));
-        QVERIFY(msgs.last().text.startsWith(QStringLiteral("Someone else on network is working on same bill")));
+        QVERIFY(
+            msgs.last().text.startsWith(QStringLiteral("Someone else on network is working on same bill")));
         QCOMPARE(msgs.last().title, QStringLiteral("Help message - Save bill after some time"));
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("31"));
         QCOMPARE(form->rows()->lineCount(), 1);
@@ -177,7 +183,8 @@ private Q_SLOTS:
         msgs.queueAnswer(Msg::Answer::No);
         press(form, "CmdSave");
         QCOMPARE(msgs.last().title, QStringLiteral("Credit limit control"));
-        QVERIFY(msgs.last().text.startsWith(QStringLiteral("The credit limit of Kumar Agencies is 100.00 Dr")));
+        QVERIFY(
+            msgs.last().text.startsWith(QStringLiteral("The credit limit of Kumar Agencies is 100.00 Dr")));
         QVERIFY(msgs.last().text.endsWith(QStringLiteral("Do you want to make this bill?")));
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7").toInt(), 0);
         QCOMPARE(form->rows()->lineCount(), 1);

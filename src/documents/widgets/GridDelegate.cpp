@@ -257,10 +257,15 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
             const QString typed = gridEditorText(editor);
             if (column) {
                 Refusal refusal;
+                // The window's check may ask in a box of its own; the box takes the focus, and the
+                // view closes and deletes the editor meanwhile.
+                const QPointer<QWidget> alive(editor);
                 if (const QString problem = CellText::rangeProblem(*column, typed); !problem.isEmpty())
                     refusal = Refusal::info(problem, QStringLiteral("Validation Message"));
                 else if (m_check)
                     refusal = m_check(index.row(), index.column(), typed);
+                if (!alive)
+                    return true;
                 if (refusal) {
                     show(refusal);
                     editor->setFocus();
