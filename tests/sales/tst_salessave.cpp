@@ -65,6 +65,8 @@ private Q_SLOTS:
     void narrationKeptApartFromQuantityNote();
     void challanPostingRemovedInsideTheSave();
     void documentDeletedByAnotherPc();
+    void challansLinkedAndReleased();
+    void stockNotUpdatedKeepsTheLink();
 };
 
 void TstSalesSave::roundedInvoicePostsToThePaisa()
@@ -456,6 +458,53 @@ void TstSalesSave::documentDeletedByAnotherPc()
     QCOMPARE(r.refusal.text, QString("Can't save. Somebody else has deleted this record."));
     QCOMPARE(int(r.refusal.icon), int(Documents::Refusal::Icon::Warning));
     QCOMPARE(count(f.year, "SP"), 0);
+}
+
+void TstSalesSave::challansLinkedAndReleased()
+{
+    TestDb t;
+    const Files f = make(t);
+    db::execBatch(
+        f.year,
+        "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, Act1Id) values (?, 'C', ?, 1, 2, 10, ?)",
+        {{50, 1, kParty}, {51, 2, kParty}});
+    SalesSave::Document doc = roundedInvoice();
+    doc.lines[0][SalesGrid::kChallanId] = "50";
+    doc.lines[0][SalesGrid::kChallanNo] = "C1";
+    doc.lines << line(2, kOtherProduct, 1, 0);
+    doc.lines[1][SalesGrid::kChallanId] = "51";
+    const qint64 spId = save(f, doc).spId;
+    QCOMPARE(spValue(f.year, 50, "LinkId").toLongLong(), spId);
+    QCOMPARE(spValue(f.year, 51, "LinkId").toLongLong(), spId);
+    QCOMPARE(db::scalar(f.year, "select LnkDocNo || '|' || LnkTrnId from SPDet where SrNo = 1").toString(),
+             QString("C1 |50"));
+    // The edit drops the second challan's line: that challan is pending again.
+    doc.spId = spId;
+    doc.lines.removeLast();
+    save(f, doc);
+    QCOMPARE(spValue(f.year, 50, "LinkId").toLongLong(), spId);
+    QCOMPARE(spValue(f.year, 51, "LinkId").toLongLong(), qint64(0));
+}
+
+void TstSalesSave::stockNotUpdatedKeepsTheLink()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = roundedInvoice();
+    doc.settings.intFreeQtyOption = 1;
+    set(doc.lines[0], SalesGrid::kFreeQty, 2);
+    const qint64 spId = save(f, doc).spId;
+    QCOMPARE(db::scalar(f.year, "select Qty from SF2").toDouble(), 12.0); // free quantity moves too
+    doc.spId = spId;
+    doc.header.noStockUpdate = true;
+    save(f, doc);
+    QCOMPARE(count(f.year, "SF1"), 0);
+    QCOMPARE(count(f.year, "SF2"), 0);
+    QCOMPARE(spValue(f.year, spId, "UpStk"), QString("2"));
+    const qint64 link = DocumentWriter::findLink(f.year, 2, spId, DocumentWriter::StockEngine);
+    QVERIFY(link > 0);
+    QCOMPARE(DocumentWriter::linkedVoucher(f.year, link), qint64(0));
+    QCOMPARE(LibRG::GetProductStock(context().yearFrom, doc.header.date, kProduct, f.year, "CL", 1, 2), 0.0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSave)
