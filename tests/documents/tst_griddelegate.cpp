@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
@@ -77,7 +79,7 @@ private Q_SLOTS:
     void rangeRefusedOnEnterKeepsTheEditor();
     void windowHearsAfterTheEditorClosed();
     void blankAndEraseLeftEditTheCellsText();
-    void editorClosedWhileTheCheckAsks();
+    void boxOfTheCheckKeepsTheEditor();
 };
 
 void TstGridDelegate::editorsFollowTheirColumns()
@@ -203,31 +205,38 @@ void TstGridDelegate::blankAndEraseLeftEditTheCellsText()
     QCOMPARE(grid.rows.lineCount(), 1);
 }
 
-// A check that asks in a real box: the box takes the focus, so the view closes the editor and
-// deletes it before the check returns. Enter must then leave the gone editor alone.
-void TstGridDelegate::editorClosedWhileTheCheckAsks()
+// A check that shows a box (a question, a refusal) takes the focus from the editor while the box is
+// open; the editor stays alive over its cell and Enter then takes the entry.
+void TstGridDelegate::boxOfTheCheckKeepsTheEditor()
 {
     DelegateGrid grid;
     QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
+    QPointer<QWidget> editor;
     int asked = 0;
     grid.delegate->setCheck([&](int, int, const QString&) {
+        // What a box of the check does: another window takes the focus, and a loop of its own runs
+        // (deleting whatever was put off for deletion) until it is answered.
         ++asked;
-        // What a modal box does to the focus, with its own event loop.
+        QWidget box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        box.activateWindow();
         QEventLoop loop;
-        QTimer::singleShot(0, &grid.view, [&] {
-            grid.view.setFocus();
-            QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        });
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec();
-        return Refusal::none();
+        box.close();
+        return asked == 1 ? Refusal::silent() : Refusal::none();
     });
-    QPointer<QWidget> box = grid.open(0, kDlgName, 'Z');
-    QVERIFY(qobject_cast<QLineEdit*>(box.data()));
-    QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(asked, 1);
-    QVERIFY(!box);
-    // What was typed was kept when the editor lost the focus.
-    QCOMPARE(grid.rows.text(0, kDlgName), QString("Z"));
+    editor = grid.open(0, kDlgShare, '4');
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // Refused without a word: the editor is still open with what was typed.
+    QVERIFY(editor);
+    QCOMPARE(qobject_cast<QLineEdit*>(editor.data())->text(), QStringLiteral("4"));
+    QCOMPARE(grid.rows.lineCount(), 0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(asked, 2);
+    QCOMPARE(grid.rows.text(0, kDlgShare), QStringLiteral("4.00"));
 }
 
 ZENTAVO_TEST_MAIN(TstGridDelegate)
