@@ -66,6 +66,7 @@ private Q_SLOTS:
     void challanPostingRemovedInsideTheSave();
     void documentDeletedByAnotherPc();
     void challansLinkedAndReleased();
+    void partyChangedMovesTheBillWiseItem();
     void stockNotUpdatedKeepsTheLink();
 };
 
@@ -505,6 +506,27 @@ void TstSalesSave::stockNotUpdatedKeepsTheLink()
     QVERIFY(link > 0);
     QCOMPARE(DocumentWriter::linkedVoucher(f.year, link), qint64(0));
     QCOMPARE(LibRG::GetProductStock(context().yearFrom, doc.header.date, kProduct, f.year, "CL", 1, 2), 0.0);
+}
+
+void TstSalesSave::partyChangedMovesTheBillWiseItem()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = roundedInvoice();
+    const qint64 spId = save(f, doc).spId;
+    doc.spId = spId;
+    doc.header.partyId = kOtherParty;
+    save(f, doc);
+    QCOMPARE(db::scalar(f.year, "select group_concat(ActId || ':' || DocAmt) from AgA1").toString(),
+             QString("%1:1405.0").arg(kOtherParty));
+    QCOMPARE(LibActBal01::GetAccountBalance(kParty, doc.header.date, "CL", f.year, 1, 2), 0.0);
+    QCOMPARE(LibActBal01::GetAccountBalance(kOtherParty, doc.header.date, "CL", f.year, 1, 2), 1405.0);
+    // A cash bill keeps the party's name on the document but posts to the cash account.
+    doc.header.cash = true;
+    save(f, doc);
+    QCOMPARE(count(f.year, "AgA1"), 0);
+    QCOMPARE(spValue(f.year, spId, "Act1Id") + "/" + spValue(f.year, spId, "CNTId"),
+             QString("1/%1").arg(kOtherParty));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSave)
