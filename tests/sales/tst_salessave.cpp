@@ -67,6 +67,7 @@ private Q_SLOTS:
     void documentDeletedByAnotherPc();
     void challansLinkedAndReleased();
     void partyChangedMovesTheBillWiseItem();
+    void billBelowItsReceiptsReleasesTheExcess();
     void stockNotUpdatedKeepsTheLink();
 };
 
@@ -527,6 +528,40 @@ void TstSalesSave::partyChangedMovesTheBillWiseItem()
     QCOMPARE(count(f.year, "AgA1"), 0);
     QCOMPARE(spValue(f.year, spId, "Act1Id") + "/" + spValue(f.year, spId, "CNTId"),
              QString("1/%1").arg(kOtherParty));
+}
+
+// A receipt R1 settled 1000.00 of the bill; the bill edited down to 600.00 keeps 600.00 of it and
+// hands 400.00 back to the receipt on account, without asking.
+void TstSalesSave::billBelowItsReceiptsReleasesTheExcess()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = roundedInvoice();
+    const qint64 spId = save(f, doc).spId;
+    const qint64 item = db::scalar(f.year, "select AgA1Id from AgA1 where ActId = ?", {kParty}).toLongLong();
+    db::exec(f.year,
+             "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, ActId, "
+             "ActEffect, AdjAmt) values (1, ?, 1, 2, 1, 12, 'R', 1, '2024-05-11', ?, '2', 1000)",
+             {item, kParty});
+    int asked = 0;
+    doc.spId = spId;
+    doc.lines = {line(1, kProduct, 6, 100)};
+    doc.footer = SalesSave::Footer{};
+    doc.footer.gross = 600;
+    doc.footer.net = 600;
+    const SalesSaveStore::Result r =
+        SalesSaveStore::save(f.connections(), doc, context(), [&asked](BillWise::Proposal&) {
+            ++asked;
+            return BillWise::Outcome::Saved;
+        });
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Saved));
+    QCOMPARE(asked, 0);
+    QCOMPARE(db::scalar(f.year, "select AdjAmt from AgA2 where AgA2Id = 1").toDouble(), 600.0);
+    QCOMPARE(db::scalar(f.year, "select DocAmt from AgA1 where AgA1Id = ?", {item}).toDouble(), 600.0);
+    QCOMPARE(
+        db::scalar(f.year, "select DocAmt from AgA1 where DocId = 12 and ActId = ?", {kParty}).toDouble(),
+        400.0);
+    QCOMPARE(voucherLines(f.year, voucherOf(f.year, spId)), QString("|2|2|600.00"));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSave)
