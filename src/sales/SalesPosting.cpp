@@ -71,24 +71,27 @@ Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, i
 
 double salesAmount(const Charges& c, const Accounts& a)
 {
+    // Every figure to the paisa first, as its own line and the party's amount carry it, so that
+    // the voucher balances to the paisa whatever the footer held beyond it.
+    auto p = [](double v) { return Rounding::halfAwayFromZero(v, 2); };
     if (!a.any())
-        return c.net;
-    double amount = c.net - c.round;
+        return p(c.net);
+    double amount = p(c.net) - p(c.round);
     if (a.discount.id > 0)
-        amount += c.discount();
+        amount += p(c.discount());
     if (a.lessOther.id > 0)
-        amount += c.lessOther;
+        amount += p(c.lessOther);
     if (a.tax.id > 0)
-        amount -= c.tax();
+        amount -= p(c.tax());
     if (a.addOther.id > 0)
-        amount -= c.addOther;
+        amount -= p(c.addOther);
     if (a.excise.id > 0)
-        amount -= c.excise;
+        amount -= p(c.excise);
     if (a.eduCess.id > 0)
-        amount -= c.eduCess;
+        amount -= p(c.eduCess);
     if (a.heCess.id > 0)
-        amount -= c.heCess;
-    return Rounding::halfAwayFromZero(amount, 2);
+        amount -= p(c.heCess);
+    return p(amount);
 }
 
 QList<VoucherWriter::PostingLine> postingLines(const Account& salesAccount, const Charges& c,

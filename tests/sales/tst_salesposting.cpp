@@ -85,6 +85,15 @@ void TstSalesPosting::lines_data()
     SalesPosting::Accounts ao;
     ao.addOther = kPostAddOther;
     QTest::newRow("add-other") << other << ao << false << "|2|2|1000.00;8|42|2|100.00";
+
+    // Figures beyond the paisa still give a voucher that balances to the paisa.
+    SalesPosting::Charges fine;
+    fine.net = 1000.004;
+    fine.round = 0.004;
+    fine.footerTax = 54.005;
+    fine.lineDiscount = 10.0049;
+    QTest::newRow("figures beyond the paisa")
+        << fine << both << false << "|2|2|955.99;6|40|1|10.00;7|41|2|54.01";
 }
 
 void TstSalesPosting::lines()
