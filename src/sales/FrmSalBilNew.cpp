@@ -17,6 +17,8 @@
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
+#include "SalesSaveRows.h"
+#include "SalesSaveRun.h"
 #include "SalesStockStore.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -214,6 +216,8 @@ void FrmSalBilNew::buildControls()
 
     CmdNew = FormButtons::make(QStringLiteral("&New"), QStringLiteral("CmdNew"), this);
     CmdEdit = FormButtons::make(QStringLiteral("&Edit"), QStringLiteral("CmdEdit"), this);
+    CmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("CmdSave"), this);
+    CmdsavePrint = FormButtons::make(QStringLiteral("S&ave&&Print"), QStringLiteral("CmdsavePrint"), this);
     CmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("CmdDelete"), this);
     CmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("CmdSearch"), this);
     CmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), this);
@@ -231,8 +235,8 @@ void FrmSalBilNew::buildControls()
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
     layout->addWidget(m_footerBox);
-    layout->addLayout(
-        FormButtons::row({CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
+    layout->addLayout(FormButtons::row(
+        {CmdNew, CmdEdit, CmdSave, CmdsavePrint, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
 
     setTabOrder(TxtDocPrefix, txtDocNo);
     setTabOrder(txtDocNo, dtpDate);
@@ -272,7 +276,9 @@ void FrmSalBilNew::buildControls()
         numberLeft();
     });
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalBilNew::cancel);
-    connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdSave, &QPushButton::clicked, this, [this] { saveDocument(false); });
+    connect(CmdsavePrint, &QPushButton::clicked, this, [this] { saveDocument(true); });
+    connect(CmdClose, &QPushButton::clicked, this, &FrmSalBilNew::closeAsked);
 }
 
 void FrmSalBilNew::DesignGrid()
@@ -427,6 +433,9 @@ void FrmSalBilNew::SetDefaults()
     cmbSMan->setCurrentIndex(-1);
     cmbSMan->setEditText(QString());
     try {
+        // The quantity break-up of the document that was on screen goes with it.
+        if (m_tempLanId > 0)
+            SalesSaveRows::clearWorkBreakUps(g().cnWork, m_tempLanId);
         // The default sales account.
         const SalesHeaderStore::Account sales = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, 2, {});
         txtActCode->setText(sales.code);
@@ -853,4 +862,59 @@ void FrmSalBilNew::gridEntered(int row, int col)
     }
     Fg->setCurrentIndex(m_rows->index(nextRow, next));
     Fg->setFocus();
+}
+
+SalesSave::Document FrmSalBilNew::documentValue() const
+{
+    SalesSave::Document doc;
+    doc.docId = lngDocId;
+    doc.settings = m_settings;
+    doc.spId = lngTrnId;
+    SalesSave::Header& h = doc.header;
+    h.prefix = TxtDocPrefix->text();
+    h.docNo = txtDocNo->text().trimmed().toLongLong();
+    h.date = dtpDate->date();
+    h.dueDate = DTPDueDate->date();
+    h.dueDays = TxtDueDays->text();
+    h.cash = cashSale();
+    h.partyId = TxtParty->property("Tag").toLongLong();
+    h.partyName = CmbParty->currentText();
+    h.salesAccountId = txtActCode->property("Tag").toLongLong();
+    h.salesAccountShown = !txtActCode->isHidden();
+    h.salesmanId = txtSMan->property("Tag").toLongLong();
+    // Only a row with a product is a line of the document; its serial is the one the grid shows.
+    const QList<QStringList> rows = m_rows->lines();
+    for (int r = 0; r < rows.size(); ++r) {
+        if (SalesSave::cell(rows[r], SalesGrid::kProductId) <= 0)
+            continue;
+        QStringList line = rows[r];
+        line[SalesGrid::kSerial] = m_rows->text(r, SalesGrid::kSerial);
+        doc.lines << line;
+    }
+    doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
+    return doc;
+}
+
+void FrmSalBilNew::saveDocument(bool andPrint)
+{
+    if (m_state != State::NewDocument)
+        return;
+    // A figure typed into the grid's editor counts.
+    Fg->setFocus();
+    SalesSave::Document doc = documentValue();
+    const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_tempLanId);
+    if (r.outcome != SalesSaveStore::Outcome::Saved)
+        return; // what was typed stays for another try
+    g().varLastDocDate = doc.header.date;
+    // Printing the saved document is handed to the print dialog once document printing exists;
+    // until then Save & Print saves only.
+    Q_UNUSED(andPrint);
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmSalBilNew::closeAsked()
+{
+    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
+        close();
 }

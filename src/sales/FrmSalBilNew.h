@@ -10,6 +10,7 @@
 #include "SalesFooter.h"
 #include "SalesHeaderStore.h"
 #include "SalesLine.h"
+#include "SalesSave.h"
 #include "SalesSettings.h"
 
 #include <QWidget>
@@ -78,6 +79,11 @@ private:
     void salesmanCodeLeft();
     void salesmanNameLeft();
     void cancel();
+    // Save and Save & Print: the document as typed goes to the save; a saved one resets the window.
+    void saveDocument(bool andPrint);
+    SalesSave::Document documentValue() const;
+    // Close asks first; the window's close box does not.
+    void closeAsked();
 
     // Enter in the grid's editor: the column's check and calculation, then the cell and the footer.
     Documents::Refusal checkGridEntry(int row, int col, const QString& typed);
@@ -130,6 +136,8 @@ private:
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;
     QPushButton* CmdNew = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdsavePrint = nullptr;
     QPushButton* CmdEdit = nullptr;
     QPushButton* CmdDelete = nullptr;
     QPushButton* CmdSearch = nullptr;
