@@ -1,7 +1,11 @@
 #include "ReportForms.h"
 
 #include "FormRegistry.h"
+#include "frmDayBookRpt.h"
+#include "rptDayBook.h"
 #include "rptLedger.h"
+#include "rptLedgerBank.h"
+#include "rptLedgerCash.h"
 
 namespace ReportForms {
 
@@ -9,6 +13,16 @@ void registerForms()
 {
     FormRegistry::add(QStringLiteral("rptLedger"),
                       [](const FormRequest&) -> QWidget* { return new rptLedger; });
+
+    // Cash, bank and day books.
+    FormRegistry::add(QStringLiteral("rptLedgerCash"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedgerCash; });
+    FormRegistry::add(QStringLiteral("rptLedgerBank"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedgerBank; });
+    FormRegistry::add(QStringLiteral("frmDayBookRpt"),
+                      [](const FormRequest&) -> QWidget* { return new frmDayBookRpt; });
+    FormRegistry::add(QStringLiteral("rptDayBook"),
+                      [](const FormRequest&) -> QWidget* { return new rptDayBook; });
 }
 
 } // namespace ReportForms

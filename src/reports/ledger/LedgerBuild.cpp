@@ -5,6 +5,7 @@
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+#include "mdlTextPrint.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -34,6 +35,8 @@ struct LedgerJournalLine
     QString rmk2;
     QString chqNo2;
     qint64 drawnBank2 = 0;
+    qint64 grp1Id = 0;
+    qint64 grp2Id = 0;
 };
 
 QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& o)
@@ -43,8 +46,8 @@ QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& 
     const QString cols = QStringLiteral(
         "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
         "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
-        "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id "
-        "FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id "
+        "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, File1.GrpId, "
+        "File2.GrpId FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id "
         "WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? AND ");
     const QString from = o.from.toString(Qt::ISODate);
     const QString to = o.to.toString(Qt::ISODate);
@@ -73,6 +76,8 @@ QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& 
         l.rmk2 = q.value(14).toString();
         l.chqNo2 = q.value(15).toString();
         l.drawnBank2 = q.value(16).toLongLong();
+        l.grp1Id = q.value(18).toLongLong();
+        l.grp2Id = q.value(19).toLongLong();
         lines.append(l);
     }
     return lines;
@@ -120,6 +125,9 @@ struct LedgerOut
     qint64 trnId = 0;
     int docId = 0;
     int mdlId = kAccountsModule;
+    // The other side of the posting, on the group-wise ledger's rows; 0 on its head rows.
+    qint64 actId = 0;
+    qint64 grpId = 0;
 };
 
 class LedgerWriter
@@ -130,9 +138,11 @@ public:
           m_insert(QStringLiteral(
                        "INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, "
                        "Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, "
-                       "TrnId, DocId, MdlId) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?)")
-                       .arg(s.table()))
+                       "TrnId, DocId, MdlId%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?%3)")
+                       .arg(s.table(), o.groupWise ? QStringLiteral(", ActId, GrpId") : QString(),
+                            o.groupWise ? QStringLiteral(", ?, ?") : QString())),
+          m_pageLines(kFirstPageFixedLines + o.topMargin + o.bottomMargin)
     {
     }
 
@@ -150,6 +160,7 @@ public:
         r.interest = rowInterest(r.drAmt - r.crAmt, m_o.from);
         r.mdlId = 0;
         write(r);
+        countLines(r);
     }
 
     void single(const LedgerJournalLine& l)
@@ -158,11 +169,16 @@ public:
         if (l.act1Id == m_o.actId) {
             side(r, l.effect1, l.docAmt);
             r.particulars = m_names.name(l.act2Id).left(100);
+            r.actId = l.act2Id;
+            r.grpId = l.grp2Id;
         } else {
             side(r, l.effect2, l.amt);
             r.particulars = m_names.name(l.act1Id).left(100);
+            r.actId = l.act1Id;
+            r.grpId = l.grp1Id;
         }
         post(r, l.docDate);
+        countLines(r);
     }
 
     // Head row and one detail row per line of the voucher; or one summary row.
@@ -174,7 +190,18 @@ public:
         head.docGroup = groupNo;
         side(head, h.effect1, h.docAmt);
         head.particulars = m_o.noDetails ? head.docType : QStringLiteral("(As per following detail)");
-        post(head, h.docDate);
+        if (m_o.groupWise) {
+            // The head row moves the balance by the voucher; its amounts stand on the detail rows.
+            m_balance += head.drAmt - head.crAmt;
+            head.drAmt = 0;
+            head.crAmt = 0;
+            head.interest = 0.0;
+            head.balAmt = m_balance;
+            write(head);
+        } else {
+            post(head, h.docDate);
+        }
+        countLines(head);
         if (m_o.noDetails)
             return;
         for (qsizetype i = first; i <= last; ++i) {
@@ -184,14 +211,24 @@ public:
             d.docInd = i == first ? QStringLiteral(" ") : QStringLiteral("1");
             d.particulars = m_names.name(l.act2Id).left(100);
             if (i == first) {
-                d.narration = l.rmk2.trimmed().left(255);
+                d.narration = l.rmk2.trimmed().left(m_o.narrationWidth);
                 d.chNo = l.chqNo2.left(20);
                 d.chBank = m_names.name(l.drawnBank2).left(50);
             }
             d.innerCol = l.effect2 == QLatin1String("2") ? l.amt : -l.amt;
+            if (m_o.groupWise) {
+                // A credit line of the other accounts is a debit of the ledger account.
+                d.actId = l.act2Id;
+                d.grpId = l.grp2Id;
+                if (l.effect2 == QLatin1String("2"))
+                    d.drAmt = l.amt;
+                else if (l.effect2 == QLatin1String("1"))
+                    d.crAmt = l.amt;
+            }
             d.trnId = l.f1Id;
             d.docId = l.docId;
             write(d);
+            countLines(d);
         }
     }
 
@@ -200,9 +237,10 @@ private:
     {
         LedgerOut r;
         r.docDate = l.docDate.toString(Qt::ISODate);
-        r.docNo = QString(l.docPref.trimmed() + QString::number(l.docNo)).left(20);
+        r.docNo =
+            QString((m_o.trimPrefix ? l.docPref.trimmed() : l.docPref) + QString::number(l.docNo)).left(20);
         r.docType = FurModTemp::GetDocTypeCode(l.docId).left(10);
-        r.narration = l.rmk1.trimmed().left(255);
+        r.narration = l.rmk1.trimmed().left(m_o.narrationWidth);
         r.chNo = l.chqNo1.left(20);
         r.chBank = m_names.name(l.drawnBank1).left(50);
         r.trnId = l.f1Id;
@@ -233,17 +271,48 @@ private:
     }
 
     // Rows are gathered and written with one prepared statement when the build ends, inside the
-    // build's transaction.
+    // build's transaction. A row takes the page its first line falls on.
     void write(const LedgerOut& r)
     {
-        m_rows << db::Params{m_runId,   ++m_srNo,   r.docGroup,    r.docDate,   r.docNo,
-                             r.docType, r.docInd,   r.particulars, r.narration, r.chNo,
-                             r.chBank,  r.innerCol, r.drAmt,       r.crAmt,     r.interest,
-                             r.balAmt,  r.trnId,    r.docId,       r.mdlId};
+        db::Params p{m_runId,  ++m_srNo,      m_page,      r.docGroup, r.docDate, r.docNo,    r.docType,
+                     r.docInd, r.particulars, r.narration, r.chNo,     r.chBank,  r.innerCol, r.drAmt,
+                     r.crAmt,  r.interest,    r.balAmt,    r.trnId,    r.docId,   r.mdlId};
+        if (m_o.groupWise)
+            p << r.actId << r.grpId;
+        m_rows << p;
+    }
+
+    // The lines the text pages print for a row: its own, one per started 42 characters of its
+    // narration, one for its cheque. A row's later lines may run onto the next page.
+    void countLines(const LedgerOut& r)
+    {
+        if (m_o.linesPerPage <= 0)
+            return;
+        advanceLine();
+        if (!r.narration.isEmpty()) {
+            const qsizetype length = mdlTextPrint::JoinLines(r.narration).size();
+            for (qsizetype at = 0; at < length; at += 42)
+                advanceLine();
+        }
+        if (!r.chNo.isEmpty())
+            advanceLine();
+        // Margins that fill the page leave room for the rows all the same.
+        if (m_pageLines >= m_o.linesPerPage)
+            m_pageLines = 8;
+    }
+
+    void advanceLine()
+    {
+        if (++m_pageLines >= m_o.linesPerPage) {
+            ++m_page;
+            m_pageLines = kLaterPageFixedLines + m_o.topMargin + m_o.bottomMargin;
+        }
     }
 
 public:
     void flush() { db::execBatch(m_work, m_insert, m_rows); }
+    int page() const { return m_page; }
+    int pageLines() const { return m_pageLines; }
 
 private:
     Session& m_session;
@@ -255,6 +324,8 @@ private:
     int m_srNo = 0;
     double m_balance = 0;
     QList<db::Params> m_rows;
+    int m_pageLines;
+    int m_page = 1;
 };
 
 bool ledgerFilterMatches(const Options& o, const LedgerJournalLine& l)
@@ -357,6 +428,8 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     }
     out.flush();
     tx.commit();
+    session.pageNo = out.page();
+    session.pageLines = out.pageLines();
     if (progress)
         progress->finish();
     session.m_runId = runId;
