@@ -9,35 +9,38 @@ BooksFixture::BooksFixture(TestDb& t)
     files.year = t.make("T1_2.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
     db::exec(files.masters, "delete from ActMst");
-    db::exec(files.masters,
-             "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values "
-             "(1, 'Cash', 2, 1, 'C1'), (2, 'Sales Account', 6, 1, 'SA'), (3, 'Purchase Account', 7, 1, 'PA'), "
-             "(10, 'Ramesh Traders', 4, 1, 'P10'), (21, 'VAT Output', 8, 1, 'V21'), (22, 'Rent', 10, 1, 'R22'), "
-             "(24, 'Discount', 10, 1, 'D24'), (30, 'State Bank', 3, 1, 'B30')");
+    db::exec(
+        files.masters,
+        "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values "
+        "(1, 'Cash', 2, 1, 'C1'), (2, 'Sales Account', 6, 1, 'SA'), (3, 'Purchase Account', 7, 1, 'PA'), "
+        "(10, 'Ramesh Traders', 4, 1, 'P10'), (21, 'VAT Output', 8, 1, 'V21'), (22, 'Rent', 10, 1, 'R22'), "
+        "(24, 'Discount', 10, 1, 'D24'), (30, 'State Bank', 3, 1, 'B30')");
     db::exec(files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
                          "(1, 1, 2, 1, 2, 2000), (2, 1, 2, 30, 3, 10000)");
-    db::exec(files.year,
-             "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
-             "DocAmt, DocRmk, ChqNo, DrawnBank) values "
-             "(1, 'S/', 1, 1, 2, '2023-04-05', 7, 2, 1, '1', 1130, 'Counter sale', '', 0), "
-             "(2, 'P/', 1, 1, 2, '2023-04-05', 16, 2, 1, '2', 500, '', '', 0), "
-             "(3, 'R/', 1, 1, 2, '2023-04-12', 67, 4, 10, '2', 3000, "
-             "'Received against bills 14, 15 and 16 in full', '', 0), "
-             "(4, 'C/ ', 1, 1, 2, '2023-05-03', 16, 3, 30, '1', 2000, 'Deposit', '', 0), "
-             "(5, 'P/', 2, 1, 2, '2023-05-20', 16, 2, 1, '2', 700, '', '', 0), "
-             "(6, 'B/', 1, 1, 2, '2023-05-25', 16, 3, 30, '2', 900, '', '778899', 30), "
-             "(7, ' j/ ', 1, 1, 2, '2023-05-30', 64, 10, 22, '1', 100, NULL, '', 0), "
-             "(8, 'S/', 2, 1, 2, '2023-06-01', 7, 4, 10, '1', 2360, '', '', 0), "
-             "(9, 'S/', 9, 1, 3, '2023-04-05', 7, 2, 1, '1', 7777, '', '', 0)");
-    db::exec(files.year,
-             "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, DocRmk, ChqNo, DrawnBank) values "
-             "(1, 1, 6, 2, '2', 1000, 'Goods', '', 0), (2, 1, 8, 21, '2', 180, '', '', 0), "
-             "(3, 1, 10, 24, '1', 50, '', '', 0), (4, 2, 10, 22, '1', 500, '', '', 0), "
-             "(5, 3, 2, 1, '1', 3000, '', '', 0), (6, 4, 2, 1, '2', 2000, '', '', 0), "
-             "(7, 5, 10, 22, '1', 700, '', '', 0), (8, 6, 10, 22, '1', 300, '', '', 0), "
-             "(9, 6, 4, 10, '1', 400, '', '', 0), (10, 6, 8, 21, '1', 200, '', '', 0), "
-             "(11, 8, 6, 2, '2', 2000, '', '', 0), (12, 8, 8, 21, '2', 360, '', '', 0), "
-             "(13, 9, 6, 2, '2', 7777, '', '', 0)");
+    db::exec(
+        files.year,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
+        "DocAmt, DocRmk, ChqNo, DrawnBank) values "
+        "(1, 'S/', 1, 1, 2, '2023-04-05', 7, 2, 1, '1', 1130, 'Counter sale', '', 0), "
+        "(2, 'P/', 1, 1, 2, '2023-04-05', 16, 2, 1, '2', 500, '', '', 0), "
+        "(3, 'R/', 1, 1, 2, '2023-04-12', 67, 4, 10, '2', 3000, "
+        "'Received against bills 14, 15 and 16 in full', '', 0), "
+        "(4, 'C/ ', 1, 1, 2, '2023-05-03', 16, 3, 30, '1', 2000, 'Deposit', '', 0), "
+        "(5, 'P/', 2, 1, 2, '2023-05-20', 16, 2, 1, '2', 700, '', '', 0), "
+        "(6, 'B/', 1, 1, 2, '2023-05-25', 16, 3, 30, '2', 900, '', '778899', 30), "
+        "(7, ' j/ ', 1, 1, 2, '2023-05-30', 64, 10, 22, '1', 100, NULL, '', 0), "
+        "(8, 'S/', 2, 1, 2, '2023-06-01', 7, 4, 10, '1', 2360, '', '', 0), "
+        "(9, 'S/', 9, 1, 3, '2023-04-05', 7, 2, 1, '1', 7777, '', '', 0)");
+    db::exec(
+        files.year,
+        "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, DocRmk, ChqNo, DrawnBank) values "
+        "(1, 1, 6, 2, '2', 1000, 'Goods', '', 0), (2, 1, 8, 21, '2', 180, '', '', 0), "
+        "(3, 1, 10, 24, '1', 50, '', '', 0), (4, 2, 10, 22, '1', 500, '', '', 0), "
+        "(5, 3, 2, 1, '1', 3000, '', '', 0), (6, 4, 2, 1, '2', 2000, '', '', 0), "
+        "(7, 5, 10, 22, '1', 700, '', '', 0), (8, 6, 10, 22, '1', 300, '', '', 0), "
+        "(9, 6, 4, 10, '1', 400, '', '', 0), (10, 6, 8, 21, '1', 200, '', '', 0), "
+        "(11, 8, 6, 2, '2', 2000, '', '', 0), (12, 8, 8, 21, '2', 360, '', '', 0), "
+        "(13, 9, 6, 2, '2', 7777, '', '', 0)");
 }
 
 void BooksFixture::setCompany()

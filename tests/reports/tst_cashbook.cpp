@@ -43,9 +43,17 @@ QList<LedgerBuild::Row> cashBookRows(const BooksFixture& fx, LedgerBuild::Sessio
 // One row as "date|DocNo|DocType|DocIND|Particulars|Narration|InnerCol|DrAmt|CrAmt|BalAmt|TrnId".
 QString cashBookRowText(const LedgerBuild::Row& r)
 {
-    return QStringList{r.docDate.toString("dd/MM/yyyy"), r.docNo, r.docType, r.docInd, r.particulars,
-                       r.narration, QString::number(r.innerCol), QString::number(r.drAmt),
-                       QString::number(r.crAmt), QString::number(r.balAmt), QString::number(r.trnId)}
+    return QStringList{r.docDate.toString("dd/MM/yyyy"),
+                       r.docNo,
+                       r.docType,
+                       r.docInd,
+                       r.particulars,
+                       r.narration,
+                       QString::number(r.innerCol),
+                       QString::number(r.drAmt),
+                       QString::number(r.crAmt),
+                       QString::number(r.balAmt),
+                       QString::number(r.trnId)}
         .join(u'|');
 }
 
@@ -107,7 +115,8 @@ void TstCashBook::cashBookRowsOfTwoMonths()
         "|||1|VAT Output||180|0|0|0|1",
         "|||1|Discount||-50|0|0|0|1",
         "05/04/2023|P/1|" + rows[5].docType + "| |Rent||0|0|500|2630|2",
-        "12/04/2023|R/1|" + rows[6].docType + "| |Ramesh Traders|Received against bills 14, 15 and 16 in full|0|3000|0|5630|3",
+        "12/04/2023|R/1|" + rows[6].docType +
+            "| |Ramesh Traders|Received against bills 14, 15 and 16 in full|0|3000|0|5630|3",
         "03/05/2023|C/ 1|" + rows[7].docType + "| |State Bank|Deposit|0|0|2000|3630|4",
         "20/05/2023|P/2|" + rows[8].docType + "| |Rent||0|0|700|2930|5"};
     QCOMPARE(got.size(), expected.size());
@@ -189,7 +198,8 @@ void TstCashBook::cashLedgerTextByteForByte()
     QCOMPARE(got.size(), want.size());
     // The 43-character narration of R/1 takes two lines: 42 characters, then one.
     const QByteArray indent = QByteArray(1, '\x0f') + QByteArray(23, ' ');
-    QVERIFY(text.contains(QByteArray(indent + "Received against bills 14, 15 and 16 in fu\r\n" + indent + "ll\r\n")));
+    QVERIFY(text.contains(
+        QByteArray(indent + "Received against bills 14, 15 and 16 in fu\r\n" + indent + "ll\r\n")));
 }
 
 void TstCashBook::selectedPagesPastTheOnePagePrintNothing()
@@ -225,17 +235,18 @@ void TstCashBook::screenItems()
     // 9 rows, the narrations of S/1, its first detail, R/1 and C/1, the May block, the last
     // closing line and the period total.
     QCOMPARE(particulars.size(), 9 + 4 + 3 + 1 + 1);
-    QCOMPARE(items[0].texts, (QStringList{"01/04/2023", " ", " ", "Opening Balance", " ", "2000", " ", "0", "0", "0"}));
+    QCOMPARE(items[0].texts,
+             (QStringList{"01/04/2023", " ", " ", "Opening Balance", " ", "2000", " ", "0", "0", "0"}));
     QCOMPARE(items[0].bold.size(), 4);
     QCOMPARE(items[2].texts[CashBookScreen::CashColParticulars], QString("Counter sale"));
-    QCOMPARE(items[3].texts.mid(0, 7),
-             (QStringList{" ", " ", " ", "Sales Account", "1000.00Dr", " ", " "}));
+    QCOMPARE(items[3].texts.mid(0, 7), (QStringList{" ", " ", " ", "Sales Account", "1000.00Dr", " ", " "}));
     QCOMPARE(items[6].texts[CashBookScreen::CashColInner], QString("50.00Cr"));
     QCOMPARE(items[10].texts.mid(3, 4), (QStringList{"Closing Balance C/F", " ", " ", "5630 Cr"}));
     QCOMPARE(items[10].red, QList<int>{CashBookScreen::CashColCredit});
     QCOMPARE(items[11].texts.join(QString()).trimmed(), QString());
     QCOMPARE(items[12].texts.mid(3, 4), (QStringList{"Opening Balance B/F", " ", "5630 Dr", " "}));
-    QCOMPARE(items[13].texts.mid(0, 7), (QStringList{"03/05/2023", "C/ 1", items[13].texts[2], "State Bank", " ", " ", "2000"}));
+    QCOMPARE(items[13].texts.mid(0, 7),
+             (QStringList{"03/05/2023", "C/ 1", items[13].texts[2], "State Bank", " ", " ", "2000"}));
     QCOMPARE(items[13].trnId, qint64(4));
     QCOMPARE(items[16].texts.mid(3, 4), (QStringList{"Closing Balance C/F", " ", " ", "2930 Cr"}));
     QCOMPARE(items[17].texts.mid(4, 3), (QStringList{"Period Total", "4130", "3200"}));

@@ -4,6 +4,7 @@
 #include "DayBookBuild.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TraditionalDayBook.h"
@@ -36,10 +37,11 @@ DayBookBuild::Options dayBookPeriod()
 // The run's rows as "SrNo|File1Id|DocDate|DocNo|Particuler|DocRmk|DrAmt|CrAmt".
 QStringList dayBookRows(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q = db::exec(work,
-                           "SELECT SrNo, File1Id, DocDate, DocNo, Particuler, DocRmk, DrAmt, CrAmt, DocId, OpAmt "
-                           "FROM JVTempReg WHERE RunId = ? ORDER BY JVTempRegId",
-                           {runId});
+    QSqlQuery q =
+        db::exec(work,
+                 "SELECT SrNo, File1Id, DocDate, DocNo, Particuler, DocRmk, DrAmt, CrAmt, DocId, OpAmt "
+                 "FROM JVTempReg WHERE RunId = ? ORDER BY JVTempRegId",
+                 {runId});
     QStringList out;
     while (q.next())
         out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -53,8 +55,13 @@ QStringList tradDayBookRows(const QList<TraditionalDayBook::Row>& rows)
 {
     QStringList out;
     for (const TraditionalDayBook::Row& r : rows)
-        out << QStringList{QString::number(r.stage), r.docNo, r.docType, QString::number(r.actId),
-                           QString::number(r.dbtAmt), QString::number(r.cdtAmt), QString::number(r.opBal),
+        out << QStringList{QString::number(r.stage),
+                           r.docNo,
+                           r.docType,
+                           QString::number(r.actId),
+                           QString::number(r.dbtAmt),
+                           QString::number(r.cdtAmt),
+                           QString::number(r.opBal),
                            QString::number(r.clBal)}
                    .join(u'|');
     return out;
@@ -77,6 +84,7 @@ private Q_SLOTS:
     void windowSaysNoRecordAndPrintsOnce();
     void traditionalDayBook_data();
     void traditionalDayBook();
+    void traditionalWindowPrintsTheDay();
 };
 
 void TstDayBook::dayBookRowsOfAPeriod()
@@ -139,10 +147,11 @@ void TstDayBook::prefixFilter()
     const DayBookBuild::Result r = DayBookBuild::build(run, o, fx.files);
     QCOMPARE(r.vouchers, int(numbers.size()));
     QStringList heads;
-    QSqlQuery q = db::exec(fx.files.work,
-                           "SELECT DocNo FROM JVTempReg WHERE RunId = ? AND JVTempRegId IN (SELECT MIN(JVTempRegId) "
-                           "FROM JVTempReg WHERE RunId = ? GROUP BY SrNo) ORDER BY SrNo",
-                           {r.runId, r.runId});
+    QSqlQuery q =
+        db::exec(fx.files.work,
+                 "SELECT DocNo FROM JVTempReg WHERE RunId = ? AND JVTempRegId IN (SELECT MIN(JVTempRegId) "
+                 "FROM JVTempReg WHERE RunId = ? GROUP BY SrNo) ORDER BY SrNo",
+                 {r.runId, r.runId});
     while (q.next())
         heads << q.value(0).toString();
     QCOMPARE(heads, numbers);
@@ -183,8 +192,13 @@ void TstDayBook::windowSaysNoRecordAndPrintsOnce()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QString("Missing records in File2 of 7"));
     QVERIFY(!ok->isEnabled());
-    QVERIFY(QFile::exists(pdf));
-    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg WHERE RunId = ?", {form->runId()}).toInt(), 17);
+    const QString text = pdfPages(pdf).join(u' ').simplified();
+    for (const char* expected : {"Day Book From 01/04/2023 to 31/05/2023", "05/04/2023 S/1 Counter sale",
+                                 "Discount 50.00", "Total 8380.00 8280.00"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    QCOMPARE(
+        db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg WHERE RunId = ?", {form->runId()}).toInt(),
+        17);
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), 0);
@@ -196,13 +210,11 @@ void TstDayBook::traditionalDayBook_data()
     QTest::addColumn<QStringList>("rows");
     // Stage|DocNo|DocType|ActId|Debit|Credit|OpBal|ClBal. The sales account only as the day's
     // total; the cash account's balance before and after the day on every row.
-    QTest::newRow("cash sale and payment") << QDate(2023, 4, 5)
-                                           << QStringList{"1|||2|0|1000|2000|2630",
-                                                          "2|S/ 1|SALE|1|1130|0|2000|2630",
-                                                          "2|P/ 1|PMNT|1|0|500|2000|2630",
-                                                          "3|S/ 1|SALE|21|0|180|2000|2630",
-                                                          "3|S/ 1|SALE|24|50|0|2000|2630",
-                                                          "3|P/ 1|PMNT|22|500|0|2000|2630"};
+    QTest::newRow("cash sale and payment")
+        << QDate(2023, 4, 5)
+        << QStringList{"1|||2|0|1000|2000|2630",        "2|S/ 1|SALE|1|1130|0|2000|2630",
+                       "2|P/ 1|PMNT|1|0|500|2000|2630", "3|S/ 1|SALE|21|0|180|2000|2630",
+                       "3|S/ 1|SALE|24|50|0|2000|2630", "3|P/ 1|PMNT|22|500|0|2000|2630"};
     QTest::newRow("credit sale") << QDate(2023, 6, 1)
                                  << QStringList{"1|||2|0|2000|2930|2930", "2|S/ 2|SALE|10|2360|0|2930|2930",
                                                 "3|S/ 2|SALE|21|0|360|2930|2930"};
@@ -222,6 +234,41 @@ void TstDayBook::traditionalDayBook()
     o.yearId = 2;
     const qint64 id = TraditionalDayBook::build(run, o, fx.files);
     QCOMPARE(tradDayBookRows(TraditionalDayBook::readRows(fx.files.work, id)), rows);
+}
+
+void TstDayBook::traditionalWindowPrintsTheDay()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    g().strWorkDb = t.path("DataWork.mdb");
+    g().strMasterDb = t.path("M1.sdb");
+    MsgRecorder boxes;
+    QPointer<rptDayBook> form = new rptDayBook;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->findChild<QDateEdit*>("dtpDate")->setDate(QDate(2023, 4, 5));
+    form->findChild<QRadioButton*>("optFile")->setChecked(true);
+    const QString pdf = t.path("day.pdf");
+    form->findChild<QLineEdit*>("txtFileName")->setText(pdf);
+    auto* ok = form->findChild<QPushButton*>("cmdOk");
+    boxes.clear();
+    ok->click();
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!ok->isEnabled());
+    const QString text = pdfPages(pdf).join(u' ').simplified();
+    for (const char* expected :
+         {"Day Book of 05-04-2023", "Opening Cash Balance 2000.00 Dr", "Sales Account (day's total) 1000.00",
+          "S/ 1 SALE Cash 1130.00", "P/ 1 PMNT Rent 500.00", "Total 1680.00 1680.00",
+          "Closing Cash Balance 2630.00 Dr"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    const qint64 run = form->runId();
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM DayBook WHERE RunId = ?", {run}).toInt(), 6);
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM DayBook").toInt(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstDayBook)

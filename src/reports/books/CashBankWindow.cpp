@@ -63,8 +63,7 @@ void cashBankRefocus(QWidget* box)
 
 } // namespace
 
-CashBankWindow::CashBankWindow(CashBook::Book book, QWidget* parent)
-    : QWidget(parent), m_book(book)
+CashBankWindow::CashBankWindow(CashBook::Book book, QWidget* parent) : QWidget(parent), m_book(book)
 {
     const bool cash = book == CashBook::Book::Cash;
     setObjectName(cash ? QStringLiteral("rptLedgerCash") : QStringLiteral("rptLedgerBank"));
@@ -110,8 +109,9 @@ CashBankWindow::CashBankWindow(CashBook::Book book, QWidget* parent)
         chkInt->setObjectName(QStringLiteral("chkInt"));
         auto* rateGrid = new QGridLayout;
         rateGrid->addWidget(chkInt, 0, 0, 1, 2);
-        txtIntRate = FormLayout::addNumberEdit(this, rateGrid, 1, QStringLiteral("txtIntRate"),
-                                               QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
+        txtIntRate =
+            FormLayout::addNumberEdit(this, rateGrid, 1, QStringLiteral("txtIntRate"),
+                                      QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
         extra->addLayout(rateGrid);
     }
 
@@ -303,7 +303,8 @@ void CashBankWindow::accept()
         rows = LedgerBuild::readRows(g().cnWork, m_session.table(), run);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays and nothing is shown or printed; Ok may try again.
-        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("The book was not built."));
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The book was not built."));
         cmdOk->setEnabled(true);
         return;
     }
@@ -323,7 +324,8 @@ void CashBankWindow::output(const QList<LedgerBuild::Row>& rows, const LedgerBui
             screen = new frmLedgerCash(CashBookScreen::items(rows, period()),
                                        CashBookScreen::heading(name, o.from, o.to));
         else
-            screen = new frmLedger(rows, LedgerScreen::heading(name, o.from, o.to), o.to, chkInt->isChecked());
+            screen =
+                new frmLedger(rows, LedgerScreen::heading(name, o.from, o.to), o.to, chkInt->isChecked());
         m_screen = screen;
         WindowHost::showWindow(screen);
         return;
@@ -344,7 +346,8 @@ void CashBankWindow::output(const QList<LedgerBuild::Row>& rows, const LedgerBui
     if (optWinMode->isChecked()) {
         QPrinter printer(QPrinter::HighResolution);
         if (!printer.isValid() || !CashBookGraphics::print(rows, t, printer))
-            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical, QStringLiteral("Message"));
+            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical,
+                      QStringLiteral("Message"));
         return;
     }
     LedgerText::deliver(CashBookText::write(rows, t), LedgerText::Delivery::Printer, QString(),

@@ -28,7 +28,8 @@ class CashGraphicsWriter
 {
 public:
     CashGraphicsWriter(QPainter& p, QPagedPaintDevice& d, const CashBookText::Options& o)
-        : m_p(p), m_device(d), m_o(o), m_cash(o.book == CashBook::Book::Cash), m_twip(d.logicalDpiX() / 1440.0)
+        : m_p(p), m_device(d), m_o(o), m_cash(o.book == CashBook::Book::Cash),
+          m_twip(d.logicalDpiX() / 1440.0)
     {
         setFont(10, false);
     }
@@ -113,20 +114,25 @@ private:
     {
         if (innerCol == 0)
             return {};
-        return CashBookScreen::plain(std::fabs(innerCol)) + (innerCol < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
+        return CashBookScreen::plain(std::fabs(innerCol)) +
+               (innerCol < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
     }
 
     static QString balanceText(double balAmt)
     {
         if (balAmt == 0)
             return {};
-        return CashBookScreen::plain(std::fabs(balAmt)) + (balAmt < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
+        return CashBookScreen::plain(std::fabs(balAmt)) +
+               (balAmt < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
     }
 
     void balanceLine(const CashBook::Line& l, int debitAt)
     {
         const bool closing = l.kind == CashBook::Line::Closing;
-        at(3500, AlignText(40, closing ? QStringLiteral("Closing Balance C/F") : QStringLiteral("Opening Balance B/F"), 0));
+        at(3500,
+           AlignText(40,
+                     closing ? QStringLiteral("Closing Balance C/F") : QStringLiteral("Opening Balance B/F"),
+                     0));
         if (l.debitSide() != 0)
             at(debitAt, AlignText(15, CashBookScreen::plain(l.debitSide()) + QStringLiteral(" Dr"), 1));
         if (l.creditSide() != 0)
@@ -138,7 +144,9 @@ private:
     {
         const int debitAt = m_cash ? 8000 : 6800;
         const int creditAt = m_cash ? 9400 : 8100;
-        const auto total = [](qint64 v) { return AlignText(15, CashBookScreen::plain(double(v) / 10000), 1); };
+        const auto total = [](qint64 v) {
+            return AlignText(15, CashBookScreen::plain(double(v) / 10000), 1);
+        };
         line(QString(150, u'-'));
         at(2800, QStringLiteral("Page Total without opening balance :"));
         at(debitAt, total(m_drWithout));
@@ -211,13 +219,14 @@ private:
         line(AlignText(140, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
         line(AlignText(140,
                        c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-                           QStringLiteral(", ") + c.strCompPhone2,
+                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
+                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
                        2));
         line(QString());
         line(title() + m_o.accountName);
-        line(QStringLiteral("       From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  To:") +
-             m_o.to.toString(QStringLiteral("dd/MM/yyyy")) + QString(80, u' ') + QStringLiteral("Page 1 Of 1"));
+        line(QStringLiteral("       From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) +
+             QStringLiteral("  To:") + m_o.to.toString(QStringLiteral("dd/MM/yyyy")) + QString(80, u' ') +
+             QStringLiteral("Page 1 Of 1"));
     }
 
     void bodyHeading()
@@ -225,13 +234,15 @@ private:
         line(QString(150, u'-'));
         setFont(10, true);
         if (m_cash)
-            line(QString(7, u' ') + AlignText(10, QStringLiteral("Date"), 0) + AlignText(12, QStringLiteral(" DocNo "), 0) +
-                 AlignText(11, QStringLiteral("DocType "), 1) + AlignText(50, QStringLiteral("Particulars"), 0) +
+            line(QString(7, u' ') + AlignText(10, QStringLiteral("Date"), 0) +
+                 AlignText(12, QStringLiteral(" DocNo "), 0) + AlignText(11, QStringLiteral("DocType "), 1) +
+                 AlignText(50, QStringLiteral("Particulars"), 0) +
                  AlignText(15, QStringLiteral("InnerCol"), 1) + AlignText(15, QStringLiteral("Dr Amt"), 1) +
                  AlignText(15, QStringLiteral("Cr Amt"), 1));
         else
-            line(QString(7, u' ') + AlignText(10, QStringLiteral("Date"), 0) + AlignText(6, QStringLiteral("DocNo "), 0) +
-                 AlignText(9, QStringLiteral("DocType "), 0) + AlignText(40, QStringLiteral("Particulars"), 0) +
+            line(QString(7, u' ') + AlignText(10, QStringLiteral("Date"), 0) +
+                 AlignText(6, QStringLiteral("DocNo "), 0) + AlignText(9, QStringLiteral("DocType "), 0) +
+                 AlignText(40, QStringLiteral("Particulars"), 0) +
                  AlignText(15, QStringLiteral("InnerCol"), 1) + AlignText(15, QStringLiteral("Dr Amt"), 1) +
                  AlignText(15, QStringLiteral("Cr Amt"), 1) + AlignText(15, QStringLiteral("Bal Amt"), 1));
         setFont(10, false);
@@ -242,10 +253,11 @@ private:
     {
         line(QString(150, u'-'));
         setFont(10, true);
-        line(QStringLiteral("    ") + AlignText(6, QStringLiteral("Date"), 0) + AlignText(6, QStringLiteral("DocNo "), 0) +
-             AlignText(8, QStringLiteral("DocType "), 0) + AlignText(35, QStringLiteral("Particulars"), 0) +
-             AlignText(18, QStringLiteral("InnerCol"), 1) + AlignText(18, QStringLiteral("Dr Amt"), 1) +
-             AlignText(18, QStringLiteral("Cr Amt"), 1) + AlignText(18, QStringLiteral("Bal Amt"), 1));
+        line(QStringLiteral("    ") + AlignText(6, QStringLiteral("Date"), 0) +
+             AlignText(6, QStringLiteral("DocNo "), 0) + AlignText(8, QStringLiteral("DocType "), 0) +
+             AlignText(35, QStringLiteral("Particulars"), 0) + AlignText(18, QStringLiteral("InnerCol"), 1) +
+             AlignText(18, QStringLiteral("Dr Amt"), 1) + AlignText(18, QStringLiteral("Cr Amt"), 1) +
+             AlignText(18, QStringLiteral("Bal Amt"), 1));
         setFont(10, false);
         line(QString(150, u'-'));
     }
@@ -261,7 +273,8 @@ private:
 
 } // namespace
 
-bool print(const QList<LedgerBuild::Row>& rows, const CashBookText::Options& options, QPagedPaintDevice& device)
+bool print(const QList<LedgerBuild::Row>& rows, const CashBookText::Options& options,
+           QPagedPaintDevice& device)
 {
     QPainter p;
     if (!p.begin(&device))

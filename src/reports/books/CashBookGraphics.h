@@ -12,6 +12,7 @@ namespace CashBookGraphics {
 
 // Draws the rows on the device. A first page to print past the book's one page ends an empty
 // job. Returns false when the device cannot be drawn on.
-bool print(const QList<LedgerBuild::Row>& rows, const CashBookText::Options& options, QPagedPaintDevice& device);
+bool print(const QList<LedgerBuild::Row>& rows, const CashBookText::Options& options,
+           QPagedPaintDevice& device);
 
 } // namespace CashBookGraphics

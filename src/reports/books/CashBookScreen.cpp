@@ -24,7 +24,8 @@ Item cashScreenBalance(const CashBook::Line& l)
 {
     Item it = cashScreenBlank();
     const bool closing = l.kind == CashBook::Line::Closing;
-    it.texts[CashColParticulars] = closing ? QStringLiteral("Closing Balance C/F") : QStringLiteral("Opening Balance B/F");
+    it.texts[CashColParticulars] =
+        closing ? QStringLiteral("Closing Balance C/F") : QStringLiteral("Opening Balance B/F");
     if (l.debitSide() != 0)
         it.texts[CashColDebit] = plain(l.debitSide()) + QStringLiteral(" Dr");
     if (l.creditSide() != 0)
@@ -38,9 +39,9 @@ Item cashScreenBalance(const CashBook::Line& l)
 
 QStringList headers()
 {
-    return {QStringLiteral("Date"),       QStringLiteral("DocNo"),     QStringLiteral("Type"),
+    return {QStringLiteral("Date"),        QStringLiteral("DocNo"),    QStringLiteral("Type"),
             QStringLiteral("Particulars"), QStringLiteral("InnerCol"), QStringLiteral("DebitAmt"),
-            QStringLiteral("Credit Amt"), QStringLiteral("TrnId"),     QStringLiteral("DocId"),
+            QStringLiteral("Credit Amt"),  QStringLiteral("TrnId"),    QStringLiteral("DocId"),
             QStringLiteral("MdlId")};
 }
 
@@ -80,7 +81,8 @@ QList<Item> items(const QList<LedgerBuild::Row>& rows, CashBook::Period period)
         }
         const LedgerBuild::Row& r = rows[l.row];
         Item it;
-        it.texts = {r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yyyy")) : QStringLiteral(" "),
+        it.texts = {r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : QStringLiteral(" "),
                     r.docNo.isEmpty() ? QStringLiteral(" ") : r.docNo,
                     r.docType.isEmpty() ? QStringLiteral(" ") : r.docType,
                     r.particulars.isEmpty() ? QStringLiteral(" ") : r.particulars,

@@ -34,10 +34,10 @@ bool rightAligned(int column);
 
 struct Item
 {
-    QStringList texts;   // CashColumnCount texts; a blank cell holds one blank
-    QList<int> bold;     // columns shown in bold
-    QList<int> red;      // columns shown in red
-    qint64 trnId = 0;    // 0 and 0 on items that carry no posting
+    QStringList texts; // CashColumnCount texts; a blank cell holds one blank
+    QList<int> bold;   // columns shown in bold
+    QList<int> red;    // columns shown in red
+    qint64 trnId = 0;  // 0 and 0 on items that carry no posting
     int docId = 0;
 };
 

@@ -46,8 +46,7 @@ public:
             return {};
         heading();
         const bool cash = m_o.book == CashBook::Book::Cash;
-        const QList<CashBook::Line> lines =
-            cash ? CashBook::lines(m_rows, m_o.period) : bankLines();
+        const QList<CashBook::Line> lines = cash ? CashBook::lines(m_rows, m_o.period) : bankLines();
         for (const CashBook::Line& l : lines) {
             if (l.kind == CashBook::Line::RowLine)
                 rowLines(m_rows[l.row]);
@@ -94,8 +93,9 @@ private:
                        2));
         line(QString());
         line(title() + m_o.accountName);
-        line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  To:") +
-             m_o.to.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   Page 1 Of 1"));
+        line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) +
+             QStringLiteral("  To:") + m_o.to.toString(QStringLiteral("dd/MM/yyyy")) +
+             QStringLiteral("   Page 1 Of 1"));
         line(rule());
         QString head = kCondensedOn + QStringLiteral(" ") + cashTextL(8, QStringLiteral("Date")) +
                        cashTextL(6, QStringLiteral("DocNo ")) + cashTextL(8, QStringLiteral("DocType ")) +
@@ -115,13 +115,15 @@ private:
     {
         const bool closing = l.kind == CashBook::Line::Closing;
         const QString sep = closing ? QStringLiteral(" ") : QString();
-        const QString debit =
-            l.debitSide() == 0 ? QString() : LibFun01::FormatNumber(l.debitSide(), 2) + sep + QStringLiteral("Dr");
+        const QString debit = l.debitSide() == 0
+                                  ? QString()
+                                  : LibFun01::FormatNumber(l.debitSide(), 2) + sep + QStringLiteral("Dr");
         const QString credit = l.creditSide() == 0
                                    ? QString()
                                    : LibFun01::FormatNumber(l.creditSide(), 2) + sep + QStringLiteral("Cr");
         line(kCondensedOn + QString(23, u' ') + kCondensedOff +
-             cashTextL(25, closing ? QStringLiteral("Closing Balance C/F") : QStringLiteral("Opening Balance B/F")) +
+             cashTextL(25, closing ? QStringLiteral("Closing Balance C/F")
+                                   : QStringLiteral("Opening Balance B/F")) +
              QString(11, u' ') + cashTextR(14, debit) + u' ' + cashTextR(14, credit));
     }
 
@@ -130,7 +132,8 @@ private:
         QString text =
             kCondensedOn + QStringLiteral(" ") +
             cashTextL(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString()) +
-            cashTextL(9, u' ' + r.docNo) + cashTextL(5, r.docType) + kCondensedOff + cashTextL(25, r.particulars);
+            cashTextL(9, u' ' + r.docNo) + cashTextL(5, r.docType) + kCondensedOff +
+            cashTextL(25, r.particulars);
         if (m_o.book == CashBook::Book::Cash)
             text += cashTextR(15, LedgerText::innerText(r.innerCol) + u' ') +
                     cashTextR(12, LedgerText::amountText(r.drAmt)) + u' ' +
@@ -162,13 +165,15 @@ private:
              cashTextR(13, CashTextTotals::text(m_t.drWithout)) + u' ' +
              cashTextR(13, CashTextTotals::text(m_t.crWithout)));
         line(cashTextR(labelWidth, QStringLiteral("Page Total with opening balance :")) +
-             cashTextR(13, CashTextTotals::text(m_t.drWith)) + u' ' + cashTextR(13, CashTextTotals::text(m_t.crWith)));
+             cashTextR(13, CashTextTotals::text(m_t.drWith)) + u' ' +
+             cashTextR(13, CashTextTotals::text(m_t.crWith)));
         line(rule());
         line(QString(kCondensedOn) + kDoubleWidth + cashTextR(lastWidth, QStringLiteral("Period Total:")) +
              cashTextR(13, CashTextTotals::text(m_t.drWithout)) + u' ' +
              cashTextR(13, CashTextTotals::text(m_t.crWithout)));
         line(QString(kCondensedOn) + kDoubleWidth + cashTextR(lastWidth, QStringLiteral("Grand Total:")) +
-             cashTextR(13, CashTextTotals::text(m_t.drWith)) + u' ' + cashTextR(13, CashTextTotals::text(m_t.crWith)));
+             cashTextR(13, CashTextTotals::text(m_t.drWith)) + u' ' +
+             cashTextR(13, CashTextTotals::text(m_t.crWith)));
     }
 
     void cashFooter()

@@ -31,8 +31,9 @@ QString withoutLinesMessage(qint64 file1Id)
 Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f)
 {
     Result result;
-    QString sql = QStringLiteral("SELECT File1Id, DocDate, DocPref, DocNo, DocId, ActId, ActEffect, DocAmt, DocRmk "
-                                 "FROM File1 WHERE NewId = ? AND OldId = ? AND DocDate >= ? AND DocDate <= ?");
+    QString sql =
+        QStringLiteral("SELECT File1Id, DocDate, DocPref, DocNo, DocId, ActId, ActEffect, DocAmt, DocRmk "
+                       "FROM File1 WHERE NewId = ? AND OldId = ? AND DocDate >= ? AND DocDate <= ?");
     db::Params params{o.companyId, o.yearId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)};
     if (o.prefixOn) {
         sql += QStringLiteral(" AND upper(trim(DocPref)) = ?");
@@ -42,9 +43,10 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
     QSqlQuery vouchers = db::exec(f.year, sql, params);
 
     const qint64 runId = run.id(f.work);
-    const QString insert = QStringLiteral("INSERT INTO %1 (RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, "
-                                          "DocRmk, DrAmt, CrAmt, OpAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
-                               .arg(kRegisterTable);
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, "
+                       "DocRmk, DrAmt, CrAmt, OpAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
+            .arg(kRegisterTable);
     QHash<qint64, QString> names;
     QList<db::Params> rows;
     int serial = 0;
@@ -69,7 +71,8 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
                            debit ? docAmt : 0.0,
                            debit ? 0.0 : docAmt};
         QSqlQuery lines = db::exec(
-            f.year, QStringLiteral("SELECT ActId, ActEffect, Amt FROM File2 WHERE File1Id = ? ORDER BY File2Id"),
+            f.year,
+            QStringLiteral("SELECT ActId, ActEffect, Amt FROM File2 WHERE File1Id = ? ORDER BY File2Id"),
             {file1Id});
         bool any = false;
         while (lines.next()) {

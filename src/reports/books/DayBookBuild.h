@@ -33,8 +33,8 @@ struct Options
 struct Result
 {
     qint64 runId = 0;
-    int vouchers = 0;             // 0: nothing found, nothing written
-    QList<qint64> withoutLines;   // vouchers that have a head row and no posting lines
+    int vouchers = 0;           // 0: nothing found, nothing written
+    QList<qint64> withoutLines; // vouchers that have a head row and no posting lines
 };
 
 // Deletes the run's earlier rows and writes the period's. Throws db::DbError.

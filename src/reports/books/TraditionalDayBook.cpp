@@ -14,10 +14,10 @@ namespace TraditionalDayBook {
 qint64 build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f, WorkProgress* progress)
 {
     const QString day = o.date.toString(Qt::ISODate);
-    const double opBal =
-        LibActBal01::GetAccountBalance(kCashAccount, o.date, QStringLiteral("OP"), f.year, o.companyId, o.yearId);
-    const double clBal =
-        LibActBal01::GetAccountBalance(kCashAccount, o.date, QStringLiteral("CL"), f.year, o.companyId, o.yearId);
+    const double opBal = LibActBal01::GetAccountBalance(kCashAccount, o.date, QStringLiteral("OP"), f.year,
+                                                        o.companyId, o.yearId);
+    const double clBal = LibActBal01::GetAccountBalance(kCashAccount, o.date, QStringLiteral("CL"), f.year,
+                                                        o.companyId, o.yearId);
     const qint64 runId = run.id(f.work);
     QList<db::Params> rows;
     const auto add = [&](int stage, const QString& docNo, const QString& docType, qint64 actId, double dbt,
@@ -28,11 +28,12 @@ qint64 build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
     // Stage 1: each sales and purchase account's totals of the day, from heads and lines alike.
     if (progress)
         progress->setLabel(QStringLiteral(" Stage 1 of 3 ..."));
-    QSqlQuery accounts = db::exec(f.masters,
-                                  QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                                 "ActGrpMst.ActGrpId WHERE ActGrpMst.ActGrpType IN (?, ?) "
-                                                 "ORDER BY ActMst.ActId"),
-                                  {QStringLiteral("SALE"), QStringLiteral("PURC")});
+    QSqlQuery accounts =
+        db::exec(f.masters,
+                 QStringLiteral("SELECT ActMst.ActId FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                                "ActGrpMst.ActGrpId WHERE ActGrpMst.ActGrpType IN (?, ?) "
+                                "ORDER BY ActMst.ActId"),
+                 {QStringLiteral("SALE"), QStringLiteral("PURC")});
     QSet<qint64> excluded;
     const QString headSum = QStringLiteral("SELECT SUM(DocAmt) FROM File1 WHERE NewId = ? AND OldId = ? AND "
                                            "DocDate = ? AND ActEffect = ? AND ActId = ?");
@@ -55,10 +56,11 @@ qint64 build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
     // Stage 2: the head posting of every other voucher of the day.
     if (progress)
         progress->setLabel(QStringLiteral(" Stage 2 of 3 ..."));
-    QSqlQuery heads = db::exec(f.year,
-                               QStringLiteral("SELECT DocPref, DocNo, DocId, ActId, ActEffect, DocAmt FROM File1 "
-                                              "WHERE NewId = ? AND OldId = ? AND DocDate = ? ORDER BY File1Id"),
-                               {o.companyId, o.yearId, day});
+    QSqlQuery heads =
+        db::exec(f.year,
+                 QStringLiteral("SELECT DocPref, DocNo, DocId, ActId, ActEffect, DocAmt FROM File1 "
+                                "WHERE NewId = ? AND OldId = ? AND DocDate = ? ORDER BY File1Id"),
+                 {o.companyId, o.yearId, day});
     while (heads.next()) {
         const qint64 actId = heads.value(3).toLongLong();
         if (excluded.contains(actId))
@@ -66,7 +68,8 @@ qint64 build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
         const bool debit = heads.value(4).toString().trimmed() == QLatin1String("1");
         const double amount = heads.value(5).toDouble();
         add(2, heads.value(0).toString() + u' ' + heads.value(1).toString(),
-            FurModTemp::GetDocTypeCode(heads.value(2).toInt()), actId, debit ? amount : 0.0, debit ? 0.0 : amount);
+            FurModTemp::GetDocTypeCode(heads.value(2).toInt()), actId, debit ? amount : 0.0,
+            debit ? 0.0 : amount);
     }
 
     // Stage 3: every line of the day on an account that is neither a sales nor a purchase account.
@@ -74,9 +77,10 @@ qint64 build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
         progress->setLabel(QStringLiteral(" Stage 3 of 3 ..."));
     QSqlQuery lines = db::exec(
         f.year,
-        QStringLiteral("SELECT File1.DocPref, File1.DocNo, File1.DocId, File2.ActId, File2.ActEffect, File2.Amt "
-                       "FROM File2 JOIN File1 ON File2.File1Id = File1.File1Id WHERE File1.NewId = ? AND "
-                       "File1.OldId = ? AND File1.DocDate = ? ORDER BY File1.File1Id, File2.File2Id"),
+        QStringLiteral(
+            "SELECT File1.DocPref, File1.DocNo, File1.DocId, File2.ActId, File2.ActEffect, File2.Amt "
+            "FROM File2 JOIN File1 ON File2.File1Id = File1.File1Id WHERE File1.NewId = ? AND "
+            "File1.OldId = ? AND File1.DocDate = ? ORDER BY File1.File1Id, File2.File2Id"),
         {o.companyId, o.yearId, day});
     while (lines.next()) {
         const qint64 actId = lines.value(3).toLongLong();
@@ -85,17 +89,19 @@ qint64 build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
         const bool debit = lines.value(4).toString().trimmed() == QLatin1String("1");
         const double amount = lines.value(5).toDouble();
         add(3, lines.value(0).toString() + u' ' + lines.value(1).toString(),
-            FurModTemp::GetDocTypeCode(lines.value(2).toInt()), actId, debit ? amount : 0.0, debit ? 0.0 : amount);
+            FurModTemp::GetDocTypeCode(lines.value(2).toInt()), actId, debit ? amount : 0.0,
+            debit ? 0.0 : amount);
     }
 
     db::Transaction tx(f.work);
     ReportRuns::deleteRows(f.work, kDayBookTable, runId);
     if (!rows.isEmpty())
-        db::execBatch(f.work,
-                      QStringLiteral("INSERT INTO %1 (RunId, SrNo, Stage, DocNo, DocType, ActId, DbtAmt, CdtAmt, "
-                                     "OpBal, ClBal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                          .arg(kDayBookTable),
-                      rows);
+        db::execBatch(
+            f.work,
+            QStringLiteral("INSERT INTO %1 (RunId, SrNo, Stage, DocNo, DocType, ActId, DbtAmt, CdtAmt, "
+                           "OpBal, ClBal) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                .arg(kDayBookTable),
+            rows);
     tx.commit();
     if (progress)
         progress->finish();
@@ -104,11 +110,12 @@ qint64 build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q = db::exec(work,
-                           QStringLiteral("SELECT Stage, DocNo, DocType, ActId, DbtAmt, CdtAmt, OpBal, ClBal FROM %1 "
-                                          "WHERE RunId = ? ORDER BY SrNo")
-                               .arg(kDayBookTable),
-                           {runId});
+    QSqlQuery q =
+        db::exec(work,
+                 QStringLiteral("SELECT Stage, DocNo, DocType, ActId, DbtAmt, CdtAmt, OpBal, ClBal FROM %1 "
+                                "WHERE RunId = ? ORDER BY SrNo")
+                     .arg(kDayBookTable),
+                 {runId});
     QList<Row> out;
     while (q.next()) {
         Row r;

@@ -134,12 +134,14 @@ void frmDayBookRpt::accept()
         result = DayBookBuild::build(m_run, o, files);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays and nothing is printed.
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The day book was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The day book was not built."));
         return;
     }
     // Told after the rows are written, so no box waits inside the build.
     for (qint64 id : result.withoutLines)
-        Msg::show(DayBookBuild::withoutLinesMessage(id), Msg::Icon::Information, QStringLiteral("Information"));
+        Msg::show(DayBookBuild::withoutLinesMessage(id), Msg::Icon::Information,
+                  QStringLiteral("Information"));
     if (result.vouchers == 0) {
         Msg::show(QStringLiteral("No record found"), Msg::Icon::Information, QStringLiteral("Information"));
         return;

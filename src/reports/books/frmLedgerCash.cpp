@@ -16,7 +16,8 @@ constexpr int kCashTrnRole = Qt::UserRole + 1;
 constexpr int kCashDocRole = Qt::UserRole + 2;
 } // namespace
 
-frmLedgerCash::frmLedgerCash(const QList<CashBookScreen::Item>& items, const QString& heading, QWidget* parent)
+frmLedgerCash::frmLedgerCash(const QList<CashBookScreen::Item>& items, const QString& heading,
+                             QWidget* parent)
     : QWidget(parent)
 {
     using namespace CashBookScreen;
@@ -43,7 +44,10 @@ frmLedgerCash::frmLedgerCash(const QList<CashBookScreen::Item>& items, const QSt
     lvwLedger->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwLedger->setHeaderLabels(headers());
     const double pixelsPerTwip = logicalDpiX() / 1440.0;
-    const int sample = fontMetrics().horizontalAdvance(QStringLiteral("Period Total  "));
+    // No column narrower than the bold "Period Total" it may have to hold.
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const int sample = QFontMetrics(boldFont).horizontalAdvance(QStringLiteral("Period Total    "));
     for (int c = 0; c < CashColumnCount; ++c) {
         const int w = widthTwips(c);
         lvwLedger->setColumnHidden(c, w == 0);

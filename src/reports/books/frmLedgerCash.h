@@ -18,7 +18,8 @@ class frmLedgerCash : public QWidget
     Q_OBJECT
 public:
     // The screen keeps what it was given: the run's rows may be deleted while it is open.
-    frmLedgerCash(const QList<CashBookScreen::Item>& items, const QString& heading, QWidget* parent = nullptr);
+    frmLedgerCash(const QList<CashBookScreen::Item>& items, const QString& heading,
+                  QWidget* parent = nullptr);
 
     // Opens what stands behind a posting (TrnId, DocId); the drill-down of the accounts journal
     // unless a test puts another in its place.

@@ -32,8 +32,9 @@ QRadioButton* tradDayBookOption(QWidget* parent, const QString& name, const QStr
 QDate tradDayBookClamp(const QDate& date)
 {
     const Globals& c = g();
-    return c.dtYearFrom.isValid() && c.dtYearTo.isValid() ? LibFun01::ClampDateToYear(c.dtYearFrom, c.dtYearTo, date)
-                                                          : date;
+    return c.dtYearFrom.isValid() && c.dtYearTo.isValid()
+               ? LibFun01::ClampDateToYear(c.dtYearFrom, c.dtYearTo, date)
+               : date;
 }
 
 } // namespace
@@ -107,10 +108,12 @@ void rptDayBook::accept()
         m_runId = TraditionalDayBook::build(m_run, o, files, &progress);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays and nothing is printed.
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The day book was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The day book was not built."));
         return;
     }
     cmdOk->setEnabled(false);
     const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
-    Printing::runReportReported(DayBookTemplates::traditional(m_runId, o.date, destination, txtFileName->text().trimmed()));
+    Printing::runReportReported(
+        DayBookTemplates::traditional(m_runId, o.date, destination, txtFileName->text().trimmed()));
 }
