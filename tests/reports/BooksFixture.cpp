@@ -43,6 +43,30 @@ BooksFixture::BooksFixture(TestDb& t)
         "(13, 9, 6, 2, '2', 7777, '', '', 0)");
 }
 
+void BooksFixture::addDebtorsNorth()
+{
+    db::exec(files.masters,
+             "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpCode, ActGrpType, NewId) values "
+             "(201, 'Debtors North', 'DN', 'ASST', 1)");
+    db::exec(files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values "
+                            "(44, 'Eshwar Traders', 201, 1, 'E44'), (43, 'Deepak Mills', 201, 1, 'D43'), "
+                            "(42, 'Chetan & Co', 201, 1, 'C42'), (41, 'Bharat Agencies', 201, 1, 'B41'), "
+                            "(40, 'Anand Stores', 201, 1, 'A40')");
+    db::exec(files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
+                         "(3, 1, 2, 40, 201, 900), (4, 1, 2, 42, 201, -100), (5, 1, 2, 44, 201, 250)");
+    db::exec(
+        files.year,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
+        "DocAmt, DocRmk, ChqNo, DrawnBank) values "
+        "(20, 'S/', 3, 1, 2, '2023-07-10', 7, 201, 42, '1', 5900, 'Credit sale', '', 0), "
+        "(21, 'R/', 2, 1, 2, '2023-07-12', 67, 201, 42, '2', 2500, '', '', 0)");
+    db::exec(
+        files.year,
+        "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, DocRmk, ChqNo, DrawnBank) values "
+        "(20, 20, 6, 2, '2', 5000, '', '', 0), (21, 20, 8, 21, '2', 900, '', '', 0), "
+        "(22, 21, 2, 1, '1', 2500, '', '', 0)");
+}
+
 void BooksFixture::setCompany()
 {
     Globals& c = g();

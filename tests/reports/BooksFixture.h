@@ -30,4 +30,12 @@ struct BooksFixture
     static void setCompany();
     static constexpr int kCash = 1;
     static constexpr int kBank = 30;
+
+    // The group "Debtors North" (201, code DN) of five accounts, for the multiple ledger: 40 Anand
+    // Stores (opening 900 Dr, no entries), 41 Bharat Agencies (nothing), 42 Chetan & Co (opening
+    // 100 Cr; a sale on 10 Jul 2023 "S/" 3 (DocId 7): header debits Chetan 5900, lines credit
+    // Sales 5000 and VAT 900, and a receipt on 12 Jul 2023 "R/" 2 (DocId 67): header credits
+    // Chetan 2500, line debits Cash 2500), 43 Deepak Mills (nothing), 44 Eshwar Traders (opening
+    // 250 Dr, no entries).
+    void addDebtorsNorth();
 };
