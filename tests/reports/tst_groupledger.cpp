@@ -50,10 +50,11 @@ void TstGroupLedger::rowsNameTheContraGroup()
     BooksFixture fx(t);
     LedgerBuild::Session s{QString(GroupLedger::kGroupTable)};
     const qint64 run = LedgerBuild::build(s, groupLedgerCashYear(), fx.files);
-    QSqlQuery q = db::exec(fx.files.work,
-                           "SELECT SrNo, DocNo, Particulars, ActId, GrpId, InnerCol, DrAmt, CrAmt, BalAmt, DocGroup "
-                           "FROM ActLedgGrp WHERE RunId = ? ORDER BY SrNo",
-                           {run});
+    QSqlQuery q =
+        db::exec(fx.files.work,
+                 "SELECT SrNo, DocNo, Particulars, ActId, GrpId, InnerCol, DrAmt, CrAmt, BalAmt, DocGroup "
+                 "FROM ActLedgGrp WHERE RunId = ? ORDER BY SrNo",
+                 {run});
     QStringList got;
     while (q.next()) {
         QStringList cells;
@@ -98,9 +99,9 @@ void TstGroupLedger::previewTotalsPerGroup()
     QVERIFY(rq.selectionFormula().contains("and {ActLedgGrp.GrpId} <> 0"));
     QVERIFY(Printing::runReportReported(rq));
     const QString text = pdfPages(pdf).join(u' ').simplified();
-    for (const char* expected :
-         {"Group wise ledger of Cash from 01-Apr-2023 to 31-Mar-2024", "Opening Balance 2000 Dr",
-          "Indirect Expenses", "P/1 PMNT Rent 500.00", "Group Total 0.00 1250.00", "Closing Balance 2930.5 Dr"})
+    for (const char* expected : {"Group wise ledger of Cash from 01-Apr-2023 to 31-Mar-2024",
+                                 "Opening Balance 2000 Dr", "Indirect Expenses", "P/1 PMNT Rent 500.00",
+                                 "Group Total 0.00 1250.00", "Closing Balance 2930.5 Dr"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
     // The head row of the sale names no group and stays out.
     QVERIFY(!text.contains("(As per following detail)"));
@@ -132,12 +133,14 @@ void TstGroupLedger::pageNumbers()
                             i == 10 ? QString(narration, u'n') : QString()};
         lines << db::Params{i, i};
     }
+    db::execBatch(
+        fx.files.year,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, ActId, ActEffect, "
+        "DocAmt, DocRmk) values (?, 'R/', ?, 1, 2, ?, 67, 1, '1', 10, ?)",
+        heads);
     db::execBatch(fx.files.year,
-                  "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, ActId, ActEffect, "
-                  "DocAmt, DocRmk) values (?, 'R/', ?, 1, 2, ?, 67, 1, '1', 10, ?)",
-                  heads);
-    db::execBatch(fx.files.year,
-                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, 10, '2', 10)", lines);
+                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, 10, '2', 10)",
+                  lines);
     LedgerBuild::Options o = groupLedgerCashYear();
     o.groupWise = false;
     o.linesPerPage = 70;

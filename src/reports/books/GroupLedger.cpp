@@ -29,7 +29,8 @@ QString balanceText(double balance)
 }
 
 Printing::ReportRequest preview(qint64 runId, const QString& accountName, const QDate& from, const QDate& to,
-                                const Balances& balances, bool threeInch, int destination, const QString& fileName)
+                                const Balances& balances, bool threeInch, int destination,
+                                const QString& fileName)
 {
     const Globals& c = g();
     Printing::ReportRequest rq;
