@@ -3,6 +3,8 @@
 #include "FormRegistry.h"
 #include "frmDayBookRpt.h"
 #include "rptDayBook.h"
+#include "rptLedgGrp.h"
+#include "rptLedgMulti.h"
 #include "rptLedger.h"
 #include "rptLedgerBank.h"
 #include "rptLedgerCash.h"

@@ -4,12 +4,19 @@
 #include "Globals.h"
 #include "GroupLedger.h"
 #include "LedgerBuild.h"
+#include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportEngine.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
+#include "rptLedgGrp.h"
 
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -42,6 +49,7 @@ private Q_SLOTS:
     void previewTotalsPerGroup();
     void pageNumbers_data();
     void pageNumbers();
+    void windowReplacesItsRun();
 };
 
 void TstGroupLedger::rowsNameTheContraGroup()
@@ -159,6 +167,41 @@ void TstGroupLedger::pageNumbers()
     // What the last page has counted: its fixed lines and the rows on it.
     QCOMPARE(s.pageNo, 3);
     QCOMPARE(s.pageLines, 22 + 101 - lastRowOfPage[1]);
+}
+
+void TstGroupLedger::windowReplacesItsRun()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    MsgRecorder boxes;
+    QPointer<rptLedgGrp> form = new rptLedgGrp;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* code = form->findChild<QLineEdit*>("txtActCode");
+    code->setFocus();
+    QTest::keyClicks(code, "c1");
+    QTest::keyClick(code, Qt::Key_Return);
+    form->findChild<QDateEdit*>("DTPToDt")->setDate(QDate(2024, 3, 31));
+    form->findChild<QRadioButton*>("optScreen")->setChecked(true);
+    auto* ok = form->findChild<QPushButton*>("cmdOk");
+    ok->click();
+    const qint64 first = form->lngActLedgId();
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedgGrp WHERE RunId = ?", {first}).toInt(),
+             9);
+    QPointer<QWidget> screen = form->lastScreen();
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), QString("frmLedger"));
+    // Ok stays usable; a second run replaces the first.
+    ok->click();
+    QVERIFY(form->lngActLedgId() != first);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedgGrp").toInt(), 9);
+    delete form->lastScreen();
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedgGrp").toInt(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstGroupLedger)

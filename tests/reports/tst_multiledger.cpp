@@ -1,7 +1,9 @@
 // The multiple ledger: the accounts of a group in name order, their text pages byte for byte,
 // the page totals, the drawn pages and the margins' checks.
+#include "AppPaths.h"
 #include "BooksFixture.h"
 #include "Globals.h"
+#include "MsgRecorder.h"
 #include "MultiLedger.h"
 #include "MultiLedgerGraphics.h"
 #include "MultiLedgerText.h"
@@ -9,9 +11,16 @@
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
+#include "db/Query.h"
+#include "rptLedgMulti.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPdfWriter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -60,6 +69,8 @@ private Q_SLOTS:
     void drawnPagesOneAccountEach();
     void margins_data();
     void margins();
+    void windowWritesEveryAccountToOneFile();
+    void windowRefusesMarginsBeyondThePage();
 };
 
 void TstMultiLedger::accountsInNameOrder_data()
@@ -67,8 +78,7 @@ void TstMultiLedger::accountsInNameOrder_data()
     QTest::addColumn<qint64>("firstActId");
     QTest::addColumn<QStringList>("names");
     // Bharat Agencies and Deepak Mills have neither an opening balance nor a posting.
-    QTest::newRow("whole group") << qint64(0)
-                                 << QStringList{"Anand Stores", "Chetan & Co", "Eshwar Traders"};
+    QTest::newRow("whole group") << qint64(0) << QStringList{"Anand Stores", "Chetan & Co", "Eshwar Traders"};
     QTest::newRow("from Chetan") << qint64(42) << QStringList{"Chetan & Co", "Eshwar Traders"};
     QTest::newRow("from an account of another group") << qint64(10) << QStringList{};
 }
@@ -175,13 +185,19 @@ void TstMultiLedger::margins_data()
     QTest::addColumn<QString>("bottom");
     QTest::addColumn<bool>("windowMode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("window mode beyond the page") << "1.5" << "1.25" << true
-                                                 << "Please Enter Proper Margin Values. Values Entered are beyond "
-                                                    "Page Size.";
-    QTest::newRow("window mode at the limit") << "1.25" << "1.25" << true << "";
-    QTest::newRow("text mode takes any lines") << "1.5" << "1.25" << false << "";
-    QTest::newRow("not a number") << "1" << "two" << false << "Please Enter Proper Value";
-    QTest::newRow("empty boxes") << "" << "" << true << "";
+    QTest::newRow("window mode beyond the page")
+        << "1.5"
+        << "1.25" << true
+        << "Please Enter Proper Margin Values. Values Entered are beyond "
+           "Page Size.";
+    QTest::newRow("window mode at the limit") << "1.25"
+                                              << "1.25" << true << "";
+    QTest::newRow("text mode takes any lines") << "1.5"
+                                               << "1.25" << false << "";
+    QTest::newRow("not a number") << "1"
+                                  << "two" << false << "Please Enter Proper Value";
+    QTest::newRow("empty boxes") << ""
+                                 << "" << true << "";
 }
 
 void TstMultiLedger::margins()
@@ -191,6 +207,80 @@ void TstMultiLedger::margins()
     QFETCH(bool, windowMode);
     QFETCH(QString, message);
     QCOMPARE(MultiLedger::checkMargins(top, bottom, windowMode).text, message);
+}
+
+void TstMultiLedger::windowWritesEveryAccountToOneFile()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.addDebtorsNorth();
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    MsgRecorder boxes;
+    QPointer<rptLedgMulti> form = new rptLedgMulti;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* ok = form->findChild<QPushButton*>("cmdOk");
+    // No group chosen: nothing is printed and nothing is said.
+    boxes.clear();
+    ok->click();
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(form->printedAccounts().isEmpty());
+    auto* code = form->findChild<QLineEdit*>("txtActCode");
+    code->setFocus();
+    QTest::keyClicks(code, "zz");
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(boxes.last().text, QString("There is no Group Account with this code!"));
+    QTRY_COMPARE(QApplication::focusWidget(), code);
+    code->setText(" dn ");
+    QTest::keyClick(code, Qt::Key_Return);
+    form->findChild<QRadioButton*>("optFile")->setChecked(true);
+    const QString name = QStringLiteral("books-multi-%1.txt").arg(QCoreApplication::applicationPid());
+    form->findChild<QLineEdit*>("txtFileName")->setText(name);
+    boxes.clear();
+    ok->click();
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(form->printedAccounts(), (QStringList{"Anand Stores", "Chetan & Co", "Eshwar Traders"}));
+    QFile written(AppPaths::join(AppPaths::programFolder(), name));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QFile expected(TestPaths::source("tests/reports/fixtures/MultiLedger.txt"));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected.readAll());
+    written.remove();
+    // Closing the window deletes the rows of its last account.
+    QVERIFY(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt() > 0);
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
+}
+
+void TstMultiLedger::windowRefusesMarginsBeyondThePage()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    MsgRecorder boxes;
+    rptLedgMulti form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QRadioButton*>("optWinMode")->setChecked(true);
+    auto* top = form.findChild<QLineEdit*>("txttop");
+    auto* bottom = form.findChild<QLineEdit*>("txtbottom");
+    QCOMPARE(top->text(), QString("0.25"));
+    top->setText("1.5");
+    bottom->setFocus();
+    bottom->setText("1.25");
+    boxes.clear();
+    QTest::keyClick(bottom, Qt::Key_Return);
+    QCOMPARE(boxes.last().text,
+             QString("Please Enter Proper Margin Values. Values Entered are beyond Page Size."));
+    QTRY_COMPARE(QApplication::focusWidget(), bottom);
+    // Text Mode counts lines: any numbers do.
+    form.findChild<QRadioButton*>("optTextMode")->setChecked(true);
+    QCOMPARE(bottom->text(), QString());
 }
 
 ZENTAVO_TEST_MAIN(TstMultiLedger)

@@ -12,7 +12,8 @@ namespace {
 qint64 multiLedgerGroupWhere(const QSqlDatabase& masters, const QString& column, const QString& text)
 {
     // The column comes from the code; the typed text is bound.
-    return db::scalar(masters, QStringLiteral("SELECT ActGrpId FROM ActGrpMst WHERE upper(trim(%1)) = ?").arg(column),
+    return db::scalar(masters,
+                      QStringLiteral("SELECT ActGrpId FROM ActGrpMst WHERE upper(trim(%1)) = ?").arg(column),
                       {text.trimmed().toUpper()})
         .toLongLong();
 }
@@ -52,9 +53,9 @@ Documents::Refusal unknownGroupName()
 
 QList<QPair<qint64, QString>> groupAccounts(const QSqlDatabase& masters, qint64 groupId)
 {
-    QSqlQuery q = db::exec(masters,
-                           QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? ORDER BY ActName"),
-                           {groupId});
+    QSqlQuery q = db::exec(
+        masters, QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? ORDER BY ActName"),
+        {groupId});
     QList<QPair<qint64, QString>> out;
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString()});
@@ -75,7 +76,8 @@ Documents::Refusal checkMargins(const QString& top, const QString& bottom, bool 
     if (const Documents::Refusal r = checkMargin(bottom, QStringLiteral("txtbottom")))
         return r;
     double t = 0, b = 0;
-    if (windowMode && multiLedgerIsNumber(top, &t) && multiLedgerIsNumber(bottom, &b) && t + b > kMaxWindowMargins)
+    if (windowMode && multiLedgerIsNumber(top, &t) && multiLedgerIsNumber(bottom, &b) &&
+        t + b > kMaxWindowMargins)
         return Documents::Refusal::info(
             QStringLiteral("Please Enter Proper Margin Values. Values Entered are beyond Page Size."),
             QStringLiteral("Information Message"), QStringLiteral("txtbottom"));

@@ -42,8 +42,8 @@ struct Ledger
     qint64 actId = 0;
     QString name;
     QList<LedgerBuild::Row> rows;
-    int lastPage = 1;  // the page of the last line
-    int pageLines = 0; // the lines counted on it
+    int lastPage = 1;   // the page of the last line
+    int pageLines = 0;  // the lines counted on it
     double closing = 0; // the balance after the last row; the opening balance without entries
 };
 
@@ -51,7 +51,7 @@ struct Options
 {
     LedgerBuild::Options build; // period, company, year, interest; the account is set per account
     int linesPerPage = kLinesA4;
-    int topLines = 0;    // the margins of the text pages, in lines
+    int topLines = 0; // the margins of the text pages, in lines
     int bottomLines = 0;
     // Restart: begin at this account (0: at the first). An account that is not in the group
     // prints nothing.
@@ -61,7 +61,7 @@ struct Options
 // Builds the ledgers of the group's accounts one after another under the session's run (each
 // build replaces the previous account's rows); calls `each` with every built ledger while its
 // rows are in the work table. Throws db::DbError.
-void run(LedgerBuild::Session& session, qint64 groupId, const Options& options, const LedgerBuild::Files& files,
-         const std::function<void(const Ledger&)>& each);
+void run(LedgerBuild::Session& session, qint64 groupId, const Options& options,
+         const LedgerBuild::Files& files, const std::function<void(const Ledger&)>& each);
 
 } // namespace MultiLedger

@@ -50,7 +50,8 @@ private:
     void row(const LedgerBuild::Row& r)
     {
         setFont(8, false);
-        at(100, AlignText(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString(), 0));
+        at(100,
+           AlignText(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString(), 0));
         at(800, AlignText(10, u' ' + r.docNo, 0));
         at(1700, AlignText(6, u' ' + r.docType, 0));
         setFont(10, false);
@@ -109,7 +110,9 @@ private:
 
     void foot(bool end)
     {
-        const auto total = [](qint64 v) { return AlignText(15, LedgerText::totalText(double(v) / 10000), 1); };
+        const auto total = [](qint64 v) {
+            return AlignText(15, LedgerText::totalText(double(v) / 10000), 1);
+        };
         line(QString(150, u'-'));
         newLine();
         if (!end)
@@ -126,10 +129,11 @@ private:
             at(6000, total(m_periodDr));
             at(7500, total(m_periodCr));
             newLine();
-            at(2800, AlignText(40,
-                               QStringLiteral("Balance as on ") + m_o.to.toString(QStringLiteral("dd-MM-yyyy")) +
-                                   QStringLiteral(" is ") + closingText(m_l->closing),
-                               1));
+            at(2800,
+               AlignText(40,
+                         QStringLiteral("Balance as on ") + m_o.to.toString(QStringLiteral("dd-MM-yyyy")) +
+                             QStringLiteral(" is ") + closingText(m_l->closing),
+                         1));
             newLine();
         }
         setFont(10, false);
@@ -137,7 +141,8 @@ private:
 
     static QString closingText(double balance)
     {
-        return LedgerText::totalText(std::fabs(balance)) + (balance < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
+        return LedgerText::totalText(std::fabs(balance)) +
+               (balance < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr"));
     }
 
     void firstHead()
@@ -153,8 +158,8 @@ private:
         line(AlignText(140, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
         line(AlignText(140,
                        c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-                           QStringLiteral(", ") + c.strCompPhone2,
+                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
+                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
                        2));
         line(QString());
         headLines();
@@ -163,19 +168,20 @@ private:
     void headLines()
     {
         line(QStringLiteral("       Ledger of ") + m_l->name);
-        line(QStringLiteral("       From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  To:") +
-             m_o.to.toString(QStringLiteral("dd/MM/yyyy")) + QString(80, u' ') + QStringLiteral("Page ") +
-             QString::number(m_page));
+        line(QStringLiteral("       From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) +
+             QStringLiteral("  To:") + m_o.to.toString(QStringLiteral("dd/MM/yyyy")) + QString(80, u' ') +
+             QStringLiteral("Page ") + QString::number(m_page));
     }
 
     void columnTitles()
     {
         line(QString(150, u'-'));
         setFont(10, true);
-        line(QStringLiteral("    ") + AlignText(6, QStringLiteral("Date"), 0) + AlignText(6, QStringLiteral("DocNo "), 0) +
-             AlignText(8, QStringLiteral("DocType "), 0) + AlignText(35, QStringLiteral("Particulars"), 0) +
-             AlignText(18, QStringLiteral("InnerCol"), 1) + AlignText(18, QStringLiteral("Dr Amt"), 1) +
-             AlignText(18, QStringLiteral("Cr Amt"), 1) + AlignText(18, QStringLiteral("Bal Amt"), 1));
+        line(QStringLiteral("    ") + AlignText(6, QStringLiteral("Date"), 0) +
+             AlignText(6, QStringLiteral("DocNo "), 0) + AlignText(8, QStringLiteral("DocType "), 0) +
+             AlignText(35, QStringLiteral("Particulars"), 0) + AlignText(18, QStringLiteral("InnerCol"), 1) +
+             AlignText(18, QStringLiteral("Dr Amt"), 1) + AlignText(18, QStringLiteral("Cr Amt"), 1) +
+             AlignText(18, QStringLiteral("Bal Amt"), 1));
         setFont(10, false);
         line(QString(150, u'-'));
     }

@@ -72,7 +72,8 @@ public:
             line(kCondensedOff + rule());
             // Both page totals in 13 characters: a debit of 123456.78 prints in full.
             line(multiTextR(45, QStringLiteral("Page Total without opening balance :")) +
-                 multiTextR(13, multiTextTotal(drWithout)) + u' ' + multiTextR(13, multiTextTotal(crWithout)));
+                 multiTextR(13, multiTextTotal(drWithout)) + u' ' +
+                 multiTextR(13, multiTextTotal(crWithout)));
             line(multiTextR(45, QStringLiteral("Page Total with opening balance :")) +
                  multiTextR(13, multiTextTotal(drWith)) + u' ' + multiTextR(13, multiTextTotal(crWith)));
             m_periodDr += drWithout;
@@ -82,9 +83,11 @@ public:
             line(rule());
             if (lastPage) {
                 line(QString(kCondensedOn) + kDoubleWidth + multiTextR(36, QStringLiteral("Period Total:")) +
-                     multiTextR(15, multiTextTotal(m_periodDr)) + u' ' + multiTextR(13, multiTextTotal(m_periodCr)));
+                     multiTextR(15, multiTextTotal(m_periodDr)) + u' ' +
+                     multiTextR(13, multiTextTotal(m_periodCr)));
                 line(QString(kCondensedOn) + kDoubleWidth + multiTextR(36, QStringLiteral("Grand Total:")) +
-                     multiTextR(15, multiTextTotal(m_grandDr)) + u' ' + multiTextR(13, multiTextTotal(m_grandCr)));
+                     multiTextR(15, multiTextTotal(m_grandDr)) + u' ' +
+                     multiTextR(13, multiTextTotal(m_grandCr)));
                 // The two total lines are not among the counted ones: the filler leaves room for
                 // them, so that the next account starts at the top of a sheet.
                 for (int i = 0; i < linesPerPage - m_l.pageLines - 2; ++i)
@@ -103,10 +106,10 @@ private:
     QString columnTitles() const
     {
         return kCondensedOn + QStringLiteral(" ") + multiTextL(8, QStringLiteral("Date")) +
-               multiTextL(6, QStringLiteral("DocNo ")) + multiTextL(8, QStringLiteral("DocType ")) + kCondensedOff +
-               multiTextL(25, QStringLiteral("Particulars")) + multiTextR(7, QStringLiteral("InnerCol")) +
-               multiTextR(13, QStringLiteral("Dr Amt ")) + multiTextR(12, QStringLiteral("Cr Amt")) +
-               multiTextR(8, QStringLiteral("Bal Amt"));
+               multiTextL(6, QStringLiteral("DocNo ")) + multiTextL(8, QStringLiteral("DocType ")) +
+               kCondensedOff + multiTextL(25, QStringLiteral("Particulars")) +
+               multiTextR(7, QStringLiteral("InnerCol")) + multiTextR(13, QStringLiteral("Dr Amt ")) +
+               multiTextR(12, QStringLiteral("Cr Amt")) + multiTextR(8, QStringLiteral("Bal Amt"));
     }
 
     void topMargin()
@@ -124,13 +127,14 @@ private:
         line(AlignText(80, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
         line(AlignText(80,
                        c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-                           QStringLiteral(", ") + c.strCompPhone2,
+                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
+                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
                        2));
         line(QString());
         line(QStringLiteral("  Ledger of ") + m_l.name);
-        line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("  To:") +
-             m_o.to.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("   Page 1 Of ") + QString::number(last));
+        line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd-MM-yyyy")) +
+             QStringLiteral("  To:") + m_o.to.toString(QStringLiteral("dd-MM-yyyy")) +
+             QStringLiteral("   Page 1 Of ") + QString::number(last));
         line(rule());
         line(columnTitles());
         line(rule());
@@ -143,9 +147,10 @@ private:
         line(LibFun01::Blanks((80 - 2 * int(g().strCompName.size())) / 2) + kDoubleWidth + g().strCompName);
         line(QString());
         line(QStringLiteral("  Ledger of ") + m_l.name);
-        line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  To:") +
-             m_o.to.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("   Page ") + QString::number(page) +
-             QStringLiteral(" Of ") + QString::number(last));
+        line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) +
+             QStringLiteral("  To:") + m_o.to.toString(QStringLiteral("dd/MM/yyyy")) +
+             QStringLiteral("   Page ") + QString::number(page) + QStringLiteral(" Of ") +
+             QString::number(last));
         line(rule());
         line(columnTitles());
         line(rule());
@@ -156,8 +161,9 @@ private:
         line(kCondensedOn + QStringLiteral(" ") +
              multiTextL(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd-MM-yy")) : QString()) +
              multiTextL(9, u' ' + r.docNo) + multiTextL(5, r.docType) + kCondensedOff +
-             multiTextL(25, r.particulars) + kCondensedOn + multiTextR(13, LedgerText::innerText(r.innerCol) + u' ') +
-             kCondensedOff + multiTextR(12, LedgerText::amountText(r.drAmt)) + u' ' +
+             multiTextL(25, r.particulars) + kCondensedOn +
+             multiTextR(13, LedgerText::innerText(r.innerCol) + u' ') + kCondensedOff +
+             multiTextR(12, LedgerText::amountText(r.drAmt)) + u' ' +
              multiTextR(12, LedgerText::amountText(r.crAmt)) + kCondensedOn +
              multiTextR(15, u' ' + LedgerText::balanceText(r.balAmt)));
         if (!r.narration.isEmpty()) {
