@@ -66,6 +66,7 @@ private Q_SLOTS:
     void accountsInNameOrder();
     void textFileByteForByte();
     void pageTotalPrintsInFull();
+    void everyTextPageFillsItsSheet();
     void drawnPagesOneAccountEach();
     void margins_data();
     void margins();
@@ -147,6 +148,43 @@ void TstMultiLedger::pageTotalPrintsInFull()
     const QByteArray text = MultiLedgerText::write(l, multiLedgerTextYear());
     QVERIFY(text.contains("         Page Total without opening balance :    123456.78          0.00\r\n"));
     QVERIFY(text.contains("            Page Total with opening balance :    123456.78          0.00\r\n"));
+}
+
+void TstMultiLedger::everyTextPageFillsItsSheet()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.addDebtorsNorth();
+    QList<db::Params> heads, lines;
+    for (int i = 1; i <= 100; ++i) {
+        heads << db::Params{100 + i, i, QDate(2023, 8, 1).addDays(i).toString(Qt::ISODate)};
+        lines << db::Params{100 + i, 100 + i};
+    }
+    db::execBatch(
+        fx.files.year,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, ActId, ActEffect, "
+        "DocAmt, DocRmk) values (?, 'R/', ?, 1, 2, ?, 67, 40, '2', 10, '')",
+        heads);
+    db::execBatch(fx.files.year,
+                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, 1, '1', 10)",
+                  lines);
+    MultiLedger::Options o = multiLedgerYear();
+    o.topLines = 5;
+    o.bottomLines = 5;
+    const QList<MultiLedger::Ledger> ledgers = multiLedgerRun(fx, o);
+    QCOMPARE(ledgers[0].name, QString("Anand Stores"));
+    QCOMPARE(ledgers[0].lastPage, 3);
+    MultiLedgerText::Options to = multiLedgerTextYear();
+    to.topLines = 5;
+    to.bottomLines = 5;
+    const QByteArray text = MultiLedgerText::write(ledgers[0], to);
+    // Three sheets of 70 lines: 46 rows, 48 rows and the last 7 with the totals and the filler.
+    QCOMPARE(text.count("\r\n"), 3 * 70);
+    QVERIFY(text.contains("  From:01/04/2023  To:31/03/2024   Page 2 Of 3\r\n"));
+    QVERIFY(text.contains("  From:01/04/2023  To:31/03/2024   Page 3 Of 3\r\n"));
+    // Page 3's period totals are the sums of the three pages.
+    QVERIFY(text.contains("Period Total:           0.00       1000.00\r\n"));
+    QVERIFY(text.contains("Grand Total:         900.00       1000.00\r\n"));
 }
 
 void TstMultiLedger::drawnPagesOneAccountEach()

@@ -47,7 +47,6 @@ public:
         int last = 0;
         for (const LedgerBuild::Row& r : m_l.rows)
             last = qMax(last, r.pageNo);
-        int linesPerPage = m_o.linesPerPage;
         for (int page = qMax(1, m_o.startPage); page <= last; ++page) {
             QList<const LedgerBuild::Row*> rows;
             for (const LedgerBuild::Row& r : m_l.rows)
@@ -67,8 +66,6 @@ public:
                 }
             }
             const bool lastPage = page >= last;
-            if (lastPage)
-                linesPerPage -= m_o.bottomLines;
             line(kCondensedOff + rule());
             // Both page totals in 13 characters: a debit of 123456.78 prints in full.
             line(multiTextR(45, QStringLiteral("Page Total without opening balance :")) +
@@ -88,9 +85,10 @@ public:
                 line(QString(kCondensedOn) + kDoubleWidth + multiTextR(36, QStringLiteral("Grand Total:")) +
                      multiTextR(15, multiTextTotal(m_grandDr)) + u' ' +
                      multiTextR(13, multiTextTotal(m_grandCr)));
-                // The two total lines are not among the counted ones: the filler leaves room for
-                // them, so that the next account starts at the top of a sheet.
-                for (int i = 0; i < linesPerPage - m_l.pageLines - 2; ++i)
+                // The counted lines already hold both margins; the two total lines are not among
+                // them. The filler takes both into account, so the next account starts at the top
+                // of a sheet.
+                for (int i = 0; i < m_o.linesPerPage - m_l.pageLines - 2; ++i)
                     line(QString());
             }
             for (int i = 0; i < m_o.bottomLines; ++i)

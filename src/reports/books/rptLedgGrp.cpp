@@ -88,8 +88,8 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     grid->addWidget(cmbActName, 2, 1, 1, 3);
     chkInt = groupLedgerCheck(this, QStringLiteral("chkInt"), QStringLiteral("Calculate interest by rate"));
     grid->addWidget(chkInt, 3, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"), QStringLiteral("% per year"),
-                                           NumberInput::Range{0, 999.99, 2}, 2);
+    txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"),
+                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
     chkActFilt = groupLedgerCheck(this, QStringLiteral("chkActFilt"), QStringLiteral("Filter on account"));
     cmbActFilt = new QComboBox(this);
     cmbActFilt->setObjectName(QStringLiteral("cmbActFilt"));
@@ -155,11 +155,12 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     try {
         // Filling the lists chooses no account.
         const QSignalBlocker quiet(cmbActName);
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
-                                              "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? "
-                                              "ORDER BY ActMst.ActName"),
-                               {g().intCompId});
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
+                                    "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
         while (q.next()) {
             cmbActName->addItem(q.value(1).toString(), q.value(0));
             cmbActFilt->addItem(q.value(1).toString(), q.value(0));
@@ -266,7 +267,8 @@ void rptLedgGrp::accept()
         rows = LedgerBuild::readRows(g().cnWork, m_session.table(), run);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays, and nothing is shown or printed.
-        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("The ledger was not built."));
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The ledger was not built."));
         return;
     }
     const QString name = cmbActName->currentText();
@@ -294,7 +296,8 @@ void rptLedgGrp::accept()
     t.selectedPages = m_startPage > 1;
     t.fromPage = m_startPage;
     if (optFile->isChecked()) {
-        LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::File, txtFileName->text().trimmed());
+        LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::File,
+                            txtFileName->text().trimmed());
         return;
     }
     if (optWinMode->isChecked()) {
@@ -305,7 +308,8 @@ void rptLedgGrp::accept()
         }
         QPrinter printer(QPrinter::HighResolution);
         if (!printer.isValid() || !LedgerGraphics::print(rows, t, printer))
-            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical, QStringLiteral("Message"));
+            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical,
+                      QStringLiteral("Message"));
         return;
     }
     LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::Printer);

@@ -93,7 +93,8 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     grid->addWidget(DTPFrDt, 0, 1);
     grid->addWidget(toLabel, 0, 2);
     grid->addWidget(DTPToDt, 0, 3);
-    txtActCode = FormLayout::addLineEdit(this, grid, 1, QStringLiteral("txtActCode"), QStringLiteral("Code"), 20);
+    txtActCode =
+        FormLayout::addLineEdit(this, grid, 1, QStringLiteral("txtActCode"), QStringLiteral("Code"), 20);
     cmbActName = new QComboBox(this);
     cmbActName->setObjectName(QStringLiteral("cmbActName"));
     cmbActName->setEditable(true);
@@ -105,8 +106,8 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     chkInt = new QCheckBox(QStringLiteral("Calculate interest by rate"), this);
     chkInt->setObjectName(QStringLiteral("chkInt"));
     grid->addWidget(chkInt, 3, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"), QStringLiteral("% per year"),
-                                           NumberInput::Range{0, 999.99, 2}, 2);
+    txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"),
+                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
 
     auto* frDest = new QGroupBox(QStringLiteral("Destination"), this);
     frDest->setObjectName(QStringLiteral("frDest"));
@@ -157,9 +158,10 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     auto* Frame3 = new QGroupBox(QStringLiteral("Page Margin"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     auto* marginGrid = new QGridLayout(Frame3);
-    txttop = FormLayout::addLineEdit(Frame3, marginGrid, 0, QStringLiteral("txttop"), QStringLiteral("Top Lines"), 6);
-    txtbottom =
-        FormLayout::addLineEdit(Frame3, marginGrid, 1, QStringLiteral("txtbottom"), QStringLiteral("Bottom Lines"), 6);
+    txttop = FormLayout::addLineEdit(Frame3, marginGrid, 0, QStringLiteral("txttop"),
+                                     QStringLiteral("Top Lines"), 6);
+    txtbottom = FormLayout::addLineEdit(Frame3, marginGrid, 1, QStringLiteral("txtbottom"),
+                                        QStringLiteral("Bottom Lines"), 6);
     labTop = qobject_cast<QLabel*>(marginGrid->itemAtPosition(0, 0)->widget());
     labBotm = qobject_cast<QLabel*>(marginGrid->itemAtPosition(1, 0)->widget());
 
@@ -198,7 +200,8 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     try {
-        QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst ORDER BY ActGrpName"));
+        QSqlQuery q = db::exec(
+            g().cnMaster, QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst ORDER BY ActGrpName"));
         while (q.next())
             cmbActName->addItem(q.value(1).toString(), q.value(0));
     } catch (const std::exception& e) {
@@ -229,9 +232,10 @@ void rptLedgMulti::groupChosen(qint64 groupId)
     cmbActName->setProperty("Tag", groupId);
     try {
         const QSignalBlocker quietCode(txtActCode);
-        txtActCode->setText(
-            db::scalar(g().cnMaster, QStringLiteral("SELECT ActGrpCode FROM ActGrpMst WHERE ActGrpId = ?"), {groupId})
-                .toString());
+        txtActCode->setText(db::scalar(g().cnMaster,
+                                       QStringLiteral("SELECT ActGrpCode FROM ActGrpMst WHERE ActGrpId = ?"),
+                                       {groupId})
+                                .toString());
         const QSignalBlocker quietName(cmbActName);
         cmbActName->setCurrentIndex(cmbActName->findData(groupId));
         // The restart list holds the chosen group's accounts only.
@@ -300,7 +304,8 @@ void rptLedgMulti::accountLeft()
     }
     const int index = cmbAct->findText(name, Qt::MatchFixedString);
     if (index < 0) {
-        Msg::show(QStringLiteral("Account does Not Exist"), Msg::Icon::Information, QStringLiteral("Information Message"));
+        Msg::show(QStringLiteral("Account does Not Exist"), Msg::Icon::Information,
+                  QStringLiteral("Information Message"));
         multiLedgerRefocus(cmbAct);
         return;
     }
@@ -330,12 +335,13 @@ void rptLedgMulti::modeChanged()
     txtbottom->setText(text ? QString() : QStringLiteral("0.25"));
     Frame2->setVisible(text);
     txtPgNo->setEnabled(text && chSelPg->isChecked());
-    lblHlp->setText(text ? QStringLiteral("This printing mode is suitable dot matrix printer. You can use either 8.5 X "
-                                          "12 Inch paper or A4 paper.")
-                         : QStringLiteral("This printing mode is suitable for lasor printer or, inkjet printer etc. "
-                                          "The printer name and paper size is taken from your default printer and "
-                                          "default page size. To change it, goto control panel and change default "
-                                          "printer and paper size."));
+    lblHlp->setText(
+        text ? QStringLiteral("This printing mode is suitable dot matrix printer. You can use either 8.5 X "
+                              "12 Inch paper or A4 paper.")
+             : QStringLiteral("This printing mode is suitable for lasor printer or, inkjet printer etc. "
+                              "The printer name and paper size is taken from your default printer and "
+                              "default page size. To change it, goto control panel and change default "
+                              "printer and paper size."));
 }
 
 void rptLedgMulti::marginLeft(QLineEdit* box)
@@ -343,8 +349,9 @@ void rptLedgMulti::marginLeft(QLineEdit* box)
     if (FormButtons::focusGoesToLeaving())
         return;
     const Documents::Refusal r =
-        box == txtbottom ? MultiLedger::checkMargins(txttop->text(), txtbottom->text(), optWinMode->isChecked())
-                         : MultiLedger::checkMargin(txttop->text(), QStringLiteral("txttop"));
+        box == txtbottom
+            ? MultiLedger::checkMargins(txttop->text(), txtbottom->text(), optWinMode->isChecked())
+            : MultiLedger::checkMargin(txttop->text(), QStringLiteral("txttop"));
     if (r) {
         RefusalBox::show(r, this);
         multiLedgerRefocus(box);
@@ -408,7 +415,8 @@ void rptLedgMulti::accept()
     t.linesPerPage = o.linesPerPage;
     t.topLines = o.topLines;
     t.bottomLines = o.bottomLines;
-    t.startPage = selected && textMode && !txtPgNo->text().trimmed().isEmpty() ? qMax(1, txtPgNo->text().toInt()) : 1;
+    t.startPage =
+        selected && textMode && !txtPgNo->text().trimmed().isEmpty() ? qMax(1, txtPgNo->text().toInt()) : 1;
     if (optFile->isChecked())
         t.startPage = 1;
 
@@ -433,7 +441,8 @@ void rptLedgMulti::accept()
         });
     } catch (const std::exception& e) {
         // The account being built is rolled back; those before it are already out.
-        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("The ledgers were not all built."));
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("The ledgers were not all built."));
         return;
     }
     if (optFile->isChecked()) {
@@ -447,6 +456,7 @@ void rptLedgMulti::accept()
         w.bottomInch = multiLedgerInches(txtbottom);
         QPrinter device(QPrinter::HighResolution);
         if (!device.isValid() || !MultiLedgerGraphics::print(drawn, w, device))
-            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical, QStringLiteral("Message"));
+            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical,
+                      QStringLiteral("Message"));
     }
 }
