@@ -168,6 +168,8 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     lblHlp = new QLabel(this);
     lblHlp->setObjectName(QStringLiteral("lblHlp"));
     lblHlp->setWordWrap(true);
+    // Room for the longer help text, which wraps to four lines.
+    lblHlp->setMinimumHeight(lblHlp->fontMetrics().lineSpacing() * 4);
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
