@@ -31,16 +31,37 @@ QString withoutLinesMessage(qint64 file1Id)
 Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f)
 {
     Result result;
-    QString sql =
-        QStringLiteral("SELECT File1Id, DocDate, DocPref, DocNo, DocId, ActId, ActEffect, DocAmt, DocRmk "
-                       "FROM File1 WHERE NewId = ? AND OldId = ? AND DocDate >= ? AND DocDate <= ?");
+    QString where = QStringLiteral(" WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND "
+                                   "File1.DocDate <= ?");
     db::Params params{o.companyId, o.yearId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)};
     if (o.prefixOn) {
-        sql += QStringLiteral(" AND upper(trim(DocPref)) = ?");
+        where += QStringLiteral(" AND upper(trim(File1.DocPref)) = ?");
         params << o.prefix.trimmed().toUpper();
     }
-    sql += QStringLiteral(" ORDER BY DocDate, DocPref, DocNo");
-    QSqlQuery vouchers = db::exec(f.year, sql, params);
+    // The period's posting lines in one read, by voucher, in their order.
+    struct DayBookLine
+    {
+        qint64 actId;
+        bool debit;
+        double amt;
+    };
+    QHash<qint64, QList<DayBookLine>> linesOf;
+    QSqlQuery lines =
+        db::exec(f.year,
+                 QStringLiteral("SELECT File2.File1Id, File2.ActId, File2.ActEffect, File2.Amt FROM "
+                                "File2 JOIN File1 ON File2.File1Id = File1.File1Id") +
+                     where + QStringLiteral(" ORDER BY File2.File1Id, File2.File2Id"),
+                 params);
+    while (lines.next())
+        linesOf[lines.value(0).toLongLong()].append(
+            {lines.value(1).toLongLong(), lines.value(2).toString().trimmed() == QLatin1String("1"),
+             lines.value(3).toDouble()});
+    QSqlQuery vouchers = db::exec(
+        f.year,
+        QStringLiteral("SELECT File1Id, DocDate, DocPref, DocNo, DocId, ActId, ActEffect, DocAmt, DocRmk "
+                       "FROM File1") +
+            where + QStringLiteral(" ORDER BY DocDate, DocPref, DocNo"),
+        params);
 
     const qint64 runId = run.id(f.work);
     const QString insert =
@@ -70,29 +91,24 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
                            remark,
                            debit ? docAmt : 0.0,
                            debit ? 0.0 : docAmt};
-        QSqlQuery lines = db::exec(
-            f.year,
-            QStringLiteral("SELECT ActId, ActEffect, Amt FROM File2 WHERE File1Id = ? ORDER BY File2Id"),
-            {file1Id});
-        bool any = false;
-        while (lines.next()) {
-            any = true;
+        const auto found = linesOf.constFind(file1Id);
+        if (found == linesOf.constEnd()) {
+            result.withoutLines << file1Id;
+            continue;
+        }
+        for (const DayBookLine& l : *found) {
             // A line stands on its own side, whichever side the head took.
-            const bool lineDebit = lines.value(1).toString().trimmed() == QLatin1String("1");
-            const double amt = lines.value(2).toDouble();
             rows << db::Params{runId,
                                serial,
                                file1Id,
                                date,
                                QString(pref + number),
                                docId,
-                               dayBookName(names, f.masters, lines.value(0).toLongLong()),
+                               dayBookName(names, f.masters, l.actId),
                                remark,
-                               lineDebit ? amt : 0.0,
-                               lineDebit ? 0.0 : amt};
+                               l.debit ? l.amt : 0.0,
+                               l.debit ? 0.0 : l.amt};
         }
-        if (!any)
-            result.withoutLines << file1Id;
     }
 
     db::Transaction tx(f.work);
