@@ -38,17 +38,19 @@ void BenchBooks::dayBookOfTheYear()
 
     QElapsedTimer plain;
     plain.start();
-    const double heads = db::scalar(m_files.year,
-                                    "SELECT SUM(DocAmt) FROM File1 WHERE NewId = 1 AND OldId = 2 AND DocDate >= ? "
-                                    "AND DocDate <= ?",
-                                    {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
-                             .toDouble();
-    const double lines = db::scalar(m_files.year,
-                                    "SELECT SUM(File2.Amt) FROM File2 JOIN File1 ON File2.File1Id = File1.File1Id "
-                                    "WHERE File1.NewId = 1 AND File1.OldId = 2 AND File1.DocDate >= ? AND "
-                                    "File1.DocDate <= ?",
-                                    {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
-                             .toDouble();
+    const double heads =
+        db::scalar(m_files.year,
+                   "SELECT SUM(DocAmt) FROM File1 WHERE NewId = 1 AND OldId = 2 AND DocDate >= ? "
+                   "AND DocDate <= ?",
+                   {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
+            .toDouble();
+    const double lines =
+        db::scalar(m_files.year,
+                   "SELECT SUM(File2.Amt) FROM File2 JOIN File1 ON File2.File1Id = File1.File1Id "
+                   "WHERE File1.NewId = 1 AND File1.OldId = 2 AND File1.DocDate >= ? AND "
+                   "File1.DocDate <= ?",
+                   {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
+            .toDouble();
     const qint64 plainMs = plain.elapsed();
 
     ReportRuns::Run run({"JVTempReg"});
@@ -59,7 +61,8 @@ void BenchBooks::dayBookOfTheYear()
 
     QCOMPARE(r.vouchers, 100000);
     QVERIFY(r.withoutLines.isEmpty());
-    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM JVTempReg WHERE RunId = ?", {r.runId}).toInt(), 300000);
+    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM JVTempReg WHERE RunId = ?", {r.runId}).toInt(),
+             300000);
     // Every sale debits its party and credits its lines: the day book's sides are the journal's.
     const double dr =
         db::scalar(m_files.work, "SELECT SUM(DrAmt) FROM JVTempReg WHERE RunId = ?", {r.runId}).toDouble();

@@ -2,11 +2,13 @@
 // prints byte for byte, the cash book screen and both report windows.
 #include "BooksFixture.h"
 #include "CashBook.h"
+#include "CashBookGraphics.h"
 #include "CashBookScreen.h"
 #include "CashBookText.h"
 #include "Globals.h"
 #include "LedgerText.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -21,6 +23,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,6 +95,9 @@ private Q_SLOTS:
     void cashLedgerTextByteForByte();
     void selectedPagesPastTheOnePagePrintNothing();
     void screenItems();
+    void screenDrillsIntoTheVoucher();
+    void drawnPages_data();
+    void drawnPages();
     void bankBookNumbersEveryRow();
     void bankLedgerText();
     void cashWindowRefusesPartyAndRunsOnce();
@@ -251,6 +257,74 @@ void TstCashBook::screenItems()
     QCOMPARE(items[16].texts.mid(3, 4), (QStringList{"Closing Balance C/F", " ", " ", "2930 Cr"}));
     QCOMPARE(items[17].texts.mid(4, 3), (QStringList{"Period Total", "4130", "3200"}));
     QCOMPARE(items[17].trnId, qint64(0));
+}
+
+void TstCashBook::screenDrillsIntoTheVoucher()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    LedgerBuild::Session s;
+    frmLedgerCash screen(
+        CashBookScreen::items(cashBookRows(fx, s, CashBook::Book::Cash, 1), CashBook::Period::Monthly),
+        "  Ledger of Cash");
+    QList<QPair<qint64, int>> opened;
+    screen.setDrillDown([&](qint64 trnId, int docId) { opened.append({trnId, docId}); });
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto* list = screen.findChild<QTreeWidget*>("lvwLedger");
+    list->setFocus();
+    // A detail row of the sale opens the sale, as its head row does; the narration, balance and
+    // opening lines open nothing.
+    for (int row : {3, 1, 2, 10, 0}) {
+        list->setCurrentItem(list->topLevelItem(row));
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    QCOMPARE(opened, (QList<QPair<qint64, int>>{{1, 7}, {1, 7}}));
+    QCOMPARE(list->topLevelItem(10)->foreground(CashBookScreen::CashColCredit).color(), QColor(Qt::red));
+}
+
+void TstCashBook::drawnPages_data()
+{
+    QTest::addColumn<int>("book");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("cash book") << int(CashBook::Book::Cash)
+                               << QStringList{"Monthly Cash Ledger of Cash", "Closing Balance C/F 5630 Cr",
+                                              "Opening Balance B/F 5630 Dr", "Closing Balance C/F 2930 Cr",
+                                              "Periodic Total : 4130 3200",  "Grand Total : 6130 3200"};
+    QTest::newRow("bank book") << int(CashBook::Book::Bank) << QStringList{"Bank Ledger of State Bank",
+                                                                           "12000 Dr",
+                                                                           "11100 Dr",
+                                                                           "Rent -300",
+                                                                           "State Bank Ch.No. 778899",
+                                                                           "Periodic Total : 2000 900"};
+}
+
+void TstCashBook::drawnPages()
+{
+    QFETCH(int, book);
+    QFETCH(QStringList, expected);
+    TestDb t;
+    BooksFixture fx(t);
+    LedgerBuild::Session s;
+    const CashBook::Book b = CashBook::Book(book);
+    CashBookText::Options o;
+    o.book = b;
+    o.period = CashBook::Period::Monthly;
+    o.accountName = b == CashBook::Book::Cash ? "Cash" : "State Bank";
+    o.from = QDate(2023, 4, 1);
+    o.to = QDate(2023, 5, 31);
+    const QString pdf = t.path("book.pdf");
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(1200);
+        QVERIFY(CashBookGraphics::print(
+            cashBookRows(fx, s, b, b == CashBook::Book::Cash ? BooksFixture::kCash : BooksFixture::kBank), o,
+            writer));
+    }
+    const QString text = pdfPages(pdf).join(u' ').simplified();
+    for (const QString& e : expected)
+        QVERIFY2(text.contains(e), qPrintable(e));
 }
 
 void TstCashBook::bankBookNumbersEveryRow()
