@@ -25,6 +25,10 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new frmDayBookRpt; });
     FormRegistry::add(QStringLiteral("rptDayBook"),
                       [](const FormRequest&) -> QWidget* { return new rptDayBook; });
+    FormRegistry::add(QStringLiteral("rptLedgGrp"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedgGrp; });
+    FormRegistry::add(QStringLiteral("rptLedgMulti"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedgMulti; });
 }
 
 } // namespace ReportForms

@@ -2,9 +2,11 @@
 // of one day (its three stages and the cash balances on every row).
 #include "BooksFixture.h"
 #include "DayBookBuild.h"
+#include "FormRegistry.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
+#include "ReportForms.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TraditionalDayBook.h"
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void traditionalDayBook_data();
     void traditionalDayBook();
     void traditionalWindowPrintsTheDay();
+    void booksOpenByTheirFormNames();
 };
 
 void TstDayBook::dayBookRowsOfAPeriod()
@@ -269,6 +272,15 @@ void TstDayBook::traditionalWindowPrintsTheDay()
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM DayBook").toInt(), 0);
+}
+
+void TstDayBook::booksOpenByTheirFormNames()
+{
+    // The menu items open the books by these names.
+    ReportForms::registerForms();
+    for (const char* name :
+         {"rptLedgerCash", "rptLedgerBank", "frmDayBookRpt", "rptDayBook", "rptLedgGrp", "rptLedgMulti"})
+        QVERIFY2(FormRegistry::has(QLatin1String(name)), name);
 }
 
 ZENTAVO_TEST_MAIN(TstDayBook)
