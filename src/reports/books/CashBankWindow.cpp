@@ -262,6 +262,9 @@ void CashBankWindow::destinationChanged()
 {
     txtFileName->setEnabled(optFile->isChecked());
     frPrMode->setEnabled(optPrinter->isChecked());
+    // The file name is what is typed next.
+    if (optFile->isChecked() && isVisible())
+        txtFileName->setFocus();
 }
 
 CashBook::Period CashBankWindow::period() const

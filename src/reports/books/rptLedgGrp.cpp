@@ -225,6 +225,9 @@ void rptLedgGrp::destinationChanged()
 {
     txtFileName->setEnabled(optFile->isChecked());
     frPrMode->setEnabled(optPrinter->isChecked() || optPreview->isChecked());
+    // The file name is what is typed next.
+    if (optFile->isChecked() && isVisible())
+        txtFileName->setFocus();
 }
 
 void rptLedgGrp::accept()

@@ -326,6 +326,9 @@ void rptLedgMulti::destinationChanged()
         lblHlp->clear();
     else if (printer)
         modeChanged();
+    // The file name is what is typed next.
+    if (optFile->isChecked() && isVisible())
+        txtFileName->setFocus();
 }
 
 void rptLedgMulti::modeChanged()
