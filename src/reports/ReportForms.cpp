@@ -5,10 +5,16 @@
 #include "RegisterWindow.h"
 #include "RptCrLimit.h"
 #include "RptRmndLtr.h"
+#include "frmDayBookRpt.h"
 #include "rptBWAgin.h"
 #include "rptBWOST.h"
 #include "rptBWOSTGrp.h"
+#include "rptDayBook.h"
+#include "rptLedgGrp.h"
+#include "rptLedgMulti.h"
 #include "rptLedger.h"
+#include "rptLedgerBank.h"
+#include "rptLedgerCash.h"
 
 #include "FrmTallyActAmt.h"
 #include "RptBS.h"
@@ -68,6 +74,19 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new RptCrLimit; });
     FormRegistry::add(QStringLiteral("RptRmndLtr"),
                       [](const FormRequest&) -> QWidget* { return new RptRmndLtr; });
+    // Cash, bank and day books.
+    FormRegistry::add(QStringLiteral("rptLedgerCash"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedgerCash; });
+    FormRegistry::add(QStringLiteral("rptLedgerBank"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedgerBank; });
+    FormRegistry::add(QStringLiteral("frmDayBookRpt"),
+                      [](const FormRequest&) -> QWidget* { return new frmDayBookRpt; });
+    FormRegistry::add(QStringLiteral("rptDayBook"),
+                      [](const FormRequest&) -> QWidget* { return new rptDayBook; });
+    FormRegistry::add(QStringLiteral("rptLedgGrp"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedgGrp; });
+    FormRegistry::add(QStringLiteral("rptLedgMulti"),
+                      [](const FormRequest&) -> QWidget* { return new rptLedgMulti; });
 }
 
 } // namespace ReportForms

@@ -7,6 +7,7 @@
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
 #include "db/Transaction.h"
+#include "mdlTextPrint.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -40,6 +41,8 @@ struct LedgerJournalLine
     qint64 drawnBank2 = 0;
     qint64 f2Id = 0;
     QString dateText; // as stored: the order of the rows
+    qint64 grp1Id = 0;
+    qint64 grp2Id = 0;
 };
 
 // Dates as stored (ISO text), each parsed once per build: a year has a few hundred of them.
@@ -70,7 +73,8 @@ QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& 
     const QString cols = QStringLiteral(
         "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
         "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
-        "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id ");
+        "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, File1.GrpId, "
+        "File2.GrpId ");
     const QString where = QStringLiteral(
         "WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? AND ");
     const QString from = o.from.toString(Qt::ISODate);
@@ -105,6 +109,8 @@ QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& 
         l.chqNo2 = q.text(15);
         l.drawnBank2 = q.integer(16);
         l.f2Id = q.integer(17);
+        l.grp1Id = q.integer(18);
+        l.grp2Id = q.integer(19);
         lines.append(l);
     }
     // Date (as stored, so a time of day orders too), voucher, line: a voucher's lines stay together
@@ -164,6 +170,9 @@ struct LedgerOut
     qint64 trnId = 0;
     int docId = 0;
     int mdlId = kAccountsModule;
+    // The other side of the posting, on the group-wise ledger's rows; 0 on its head rows.
+    qint64 actId = 0;
+    qint64 grpId = 0;
 };
 
 class LedgerWriter
@@ -171,12 +180,15 @@ class LedgerWriter
 public:
     LedgerWriter(Session& s, const Options& o, const Files& f, qint64 runId)
         : m_session(s), m_o(o), m_work(f.work), m_names(f.masters), m_runId(runId),
-          m_out(f.work, QStringLiteral(
-                            "INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, "
-                            "Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, "
-                            "TrnId, DocId, MdlId) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                            "?, ?, ?)")
-                            .arg(s.table()))
+          m_out(f.work,
+                QStringLiteral(
+                    "INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, "
+                    "Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, "
+                    "TrnId, DocId, MdlId%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                    "?, ?, ?%3)")
+                    .arg(s.table(), o.groupWise ? QStringLiteral(", ActId, GrpId") : QString(),
+                         o.groupWise ? QStringLiteral(", ?, ?") : QString())),
+          m_pageLines(kFirstPageFixedLines + o.topMargin + o.bottomMargin)
     {
     }
 
@@ -194,6 +206,7 @@ public:
         r.interest = rowInterest(r.drAmt - r.crAmt, m_o.from);
         r.mdlId = 0;
         write(r);
+        countLines(r);
     }
 
     void single(const LedgerJournalLine& l)
@@ -202,11 +215,16 @@ public:
         if (l.act1Id == m_o.actId) {
             side(r, l.effect1, l.docAmt);
             r.particulars = m_names.name(l.act2Id).left(100);
+            r.actId = l.act2Id;
+            r.grpId = l.grp2Id;
         } else {
             side(r, l.effect2, l.amt);
             r.particulars = m_names.name(l.act1Id).left(100);
+            r.actId = l.act1Id;
+            r.grpId = l.grp1Id;
         }
         post(r, l.docDate);
+        countLines(r);
     }
 
     // Head row and one detail row per line of the voucher; or one summary row.
@@ -218,7 +236,18 @@ public:
         head.docGroup = groupNo;
         side(head, h.effect1, h.docAmt);
         head.particulars = m_o.noDetails ? head.docType : QStringLiteral("(As per following detail)");
-        post(head, h.docDate);
+        if (m_o.groupWise) {
+            // The head row moves the balance by the voucher; its amounts stand on the detail rows.
+            m_balance += head.drAmt - head.crAmt;
+            head.drAmt = 0;
+            head.crAmt = 0;
+            head.interest = 0.0;
+            head.balAmt = m_balance;
+            write(head);
+        } else {
+            post(head, h.docDate);
+        }
+        countLines(head);
         if (m_o.noDetails)
             return;
         for (qsizetype i = first; i <= last; ++i) {
@@ -228,14 +257,24 @@ public:
             d.docInd = i == first ? QStringLiteral(" ") : QStringLiteral("1");
             d.particulars = m_names.name(l.act2Id).left(100);
             if (i == first) {
-                d.narration = l.rmk2.trimmed().left(255);
+                d.narration = l.rmk2.trimmed().left(m_o.narrationWidth);
                 d.chNo = l.chqNo2.left(20);
                 d.chBank = m_names.name(l.drawnBank2).left(50);
             }
             d.innerCol = l.effect2 == QLatin1String("2") ? l.amt : -l.amt;
+            if (m_o.groupWise) {
+                // A credit line of the other accounts is a debit of the ledger account.
+                d.actId = l.act2Id;
+                d.grpId = l.grp2Id;
+                if (l.effect2 == QLatin1String("2"))
+                    d.drAmt = l.amt;
+                else if (l.effect2 == QLatin1String("1"))
+                    d.crAmt = l.amt;
+            }
             d.trnId = l.f1Id;
             d.docId = l.docId;
             write(d);
+            countLines(d);
         }
     }
 
@@ -245,9 +284,10 @@ private:
         LedgerOut r;
         // The stored date without a time of day: the text as read when it is a plain date.
         r.docDate = l.dateText.size() == 10 ? l.dateText : l.docDate.toString(Qt::ISODate);
-        r.docNo = QString(l.docPref.trimmed() + QString::number(l.docNo)).left(20);
+        r.docNo =
+            QString((m_o.trimPrefix ? l.docPref.trimmed() : l.docPref) + QString::number(l.docNo)).left(20);
         r.docType = FurModTemp::GetDocTypeCode(l.docId).left(10);
-        r.narration = l.rmk1.trimmed().left(255);
+        r.narration = l.rmk1.trimmed().left(m_o.narrationWidth);
         r.chNo = l.chqNo1.left(20);
         r.chBank = m_names.name(l.drawnBank1).left(50);
         r.trnId = l.f1Id;
@@ -278,10 +318,10 @@ private:
     }
 
     // Each row is written as it is made, with one prepared statement, inside the build's
-    // transaction.
+    // transaction. A row takes the page its first line falls on.
     void write(const LedgerOut& r)
     {
-        m_out << m_runId << ++m_srNo;
+        m_out << m_runId << ++m_srNo << m_page;
         if (r.docGroup)
             m_out << *r.docGroup;
         else
@@ -293,8 +333,41 @@ private:
         else
             m_out << nullptr;
         m_out << r.balAmt << r.trnId << r.docId << r.mdlId;
+        if (m_o.groupWise)
+            m_out << r.actId << r.grpId;
         m_out.next();
     }
+
+    // The lines the text pages print for a row: its own, one per started 42 characters of its
+    // narration, one for its cheque. A row's later lines may run onto the next page.
+    void countLines(const LedgerOut& r)
+    {
+        if (m_o.linesPerPage <= 0)
+            return;
+        advanceLine();
+        if (!r.narration.isEmpty()) {
+            const qsizetype length = mdlTextPrint::JoinLines(r.narration).size();
+            for (qsizetype at = 0; at < length; at += 42)
+                advanceLine();
+        }
+        if (!r.chNo.isEmpty())
+            advanceLine();
+        // Margins that fill the page leave room for the rows all the same.
+        if (m_pageLines >= m_o.linesPerPage)
+            m_pageLines = 8;
+    }
+
+    void advanceLine()
+    {
+        if (++m_pageLines >= m_o.linesPerPage) {
+            ++m_page;
+            m_pageLines = kLaterPageFixedLines + m_o.topMargin + m_o.bottomMargin;
+        }
+    }
+
+public:
+    int page() const { return m_page; }
+    int pageLines() const { return m_pageLines; }
 
 private:
     Session& m_session;
@@ -305,6 +378,8 @@ private:
     db::RowWriter m_out;
     int m_srNo = 0;
     double m_balance = 0;
+    int m_pageLines;
+    int m_page = 1;
 };
 
 bool ledgerFilterMatches(const Options& o, const LedgerJournalLine& l)
@@ -406,6 +481,8 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
         }
     }
     tx.commit();
+    session.pageNo = out.page();
+    session.pageLines = out.pageLines();
     if (progress)
         progress->finish();
     session.m_runId = runId;

@@ -39,7 +39,25 @@ struct Options
     bool noDetails = false;
     bool interestOn = false;
     double rate = 0;
+    // The cash and bank books keep the voucher prefix as stored (the ledger trims it) and the
+    // bank book cuts narrations to 254 characters.
+    bool trimPrefix = true;
+    int narrationWidth = 255;
+    // The group-wise ledger: every row names the other side's account and group (ActId, GrpId);
+    // a grouped voucher's head row moves the balance only, and its detail rows carry the lines'
+    // amounts on the ledger account's side. The session's table must have those columns.
+    bool groupWise = false;
+    // Text page numbers (PageNo), counted as the rows are written, for the multiple ledger's
+    // pages: lines per page (0: every row on page 1) and the margins in lines.
+    int linesPerPage = 0;
+    int topMargin = 0;
+    int bottomMargin = 0;
 };
+
+// Lines a page's fixed parts take: the first page's heading, foot and margins, and a later
+// page's.
+inline constexpr int kFirstPageFixedLines = 14;
+inline constexpr int kLaterPageFixedLines = 12;
 
 // The files a build reads and writes.
 struct Files
@@ -59,6 +77,9 @@ public:
     ReportRuns::Run& run() { return m_run; }
     qint64 runId() const { return m_runId; }
     int lastGroup = 0;
+    // After a build with page numbers: the page of the last line and the lines counted on it.
+    int pageNo = 1;
+    int pageLines = 0;
 
 private:
     friend qint64 build(Session&, const Options&, const Files&, WorkProgress*);

@@ -225,7 +225,7 @@ QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options)
     return LedgerTextWriter(options).run(rows);
 }
 
-bool deliver(const QByteArray& text, Delivery delivery, const QString& fileName)
+bool deliver(const QByteArray& text, Delivery delivery, const QString& fileName, const QString& printFile)
 {
     if (text.isEmpty()) {
         Msg::show(QStringLiteral("There is nothing to print on the chosen pages."), Msg::Icon::Information,
@@ -243,7 +243,7 @@ bool deliver(const QByteArray& text, Delivery delivery, const QString& fileName)
             return false;
         }
         const QString folder = g().strLocFldr.isEmpty() ? AppPaths::programFolder() : g().strLocFldr;
-        path = AppPaths::join(folder, QStringLiteral("Ledger.txt"));
+        path = AppPaths::join(folder, printFile);
     }
     QFile file(path);
     if (file.exists())

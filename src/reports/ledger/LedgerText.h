@@ -46,9 +46,11 @@ QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options);
 // Where a text print goes.
 enum class Delivery { Printer, File };
 
-// Writes the file (Ledger.txt in the print folder, or the named file in the program folder) and,
-// for the printer, sends it to the company's text printer ("LPT1" when none is set). An empty
-// print is neither written nor sent: answers false and tells the user.
-bool deliver(const QByteArray& text, Delivery delivery, const QString& fileName = {});
+// Writes the file (printFile, Ledger.txt unless a book names its own, in the print folder; or the
+// named file in the program folder) and, for the printer, sends it to the company's text printer
+// ("LPT1" when none is set). An empty print is neither written nor sent: answers false and tells
+// the user.
+bool deliver(const QByteArray& text, Delivery delivery, const QString& fileName = {},
+             const QString& printFile = QStringLiteral("Ledger.txt"));
 
 } // namespace LedgerText

@@ -1,0 +1,66 @@
+// The report window of the cash book and of the bank book: a cash or bank account, the period,
+// the cash book's Daily or Monthly balances (the bank book's interest box instead) and the
+// destination. Ok builds the run once per opening of the window (it stays disabled after a run)
+// and shows, prints or files it; closing the window deletes the run's rows.
+#pragma once
+
+#include "CashBook.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class CashBankWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ~CashBankWindow() override;
+    qint64 lngActLedgId() const { return m_session.runId(); }
+    CashBook::Book book() const { return m_book; }
+    // The screen the Ok opened, if it is still open.
+    QWidget* lastScreen() const { return m_screen; }
+
+protected:
+    CashBankWindow(CashBook::Book book, QWidget* parent);
+
+private:
+    void fillAccounts();
+    void codeLeft();
+    void nameLeft();
+    void nameChosen(int index);
+    void destinationChanged();
+    void accept();
+    CashBook::Period period() const;
+    void output(const QList<LedgerBuild::Row>& rows, const LedgerBuild::Options& o);
+
+    CashBook::Book m_book;
+    QDateEdit* DTPFrDt = nullptr;
+    QDateEdit* DTPToDt = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QRadioButton* optDaily = nullptr;
+    QRadioButton* optMonthly = nullptr;
+    QCheckBox* chkInt = nullptr;
+    QLineEdit* txtIntRate = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optFile = nullptr;
+    QGroupBox* frPrMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QRadioButton* optTextMode = nullptr;
+    QCheckBox* chSelPg = nullptr;
+    QLineEdit* txtPgNo = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    LedgerBuild::Session m_session;
+    QPointer<QWidget> m_screen;
+};

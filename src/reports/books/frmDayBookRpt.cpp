@@ -1,0 +1,154 @@
+#include "frmDayBookRpt.h"
+
+#include "DayBookTemplates.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "FormLayout.h"
+#include "Globals.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "ReportEngine.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDateEdit* dayBookDatePicker(QWidget* parent, const QString& name, const QDate& date)
+{
+    auto* d = new QDateEdit(date, parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QRadioButton* dayBookOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+} // namespace
+
+frmDayBookRpt::frmDayBookRpt(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmDayBookRpt"));
+    setWindowTitle(QStringLiteral("Day Book"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    QDate to = QDate::currentDate();
+    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
+        to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, to);
+    dtpfrom = dayBookDatePicker(this, QStringLiteral("dtpfrom"), g().dtYearFrom);
+    DTPTo = dayBookDatePicker(this, QStringLiteral("DTPTo"), to);
+    auto* grid = new QGridLayout;
+    auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
+    fromLabel->setBuddy(dtpfrom);
+    auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
+    toLabel->setBuddy(DTPTo);
+    grid->addWidget(fromLabel, 0, 0);
+    grid->addWidget(dtpfrom, 0, 1);
+    grid->addWidget(toLabel, 0, 2);
+    grid->addWidget(DTPTo, 0, 3);
+    ChkPref = new QCheckBox(QStringLiteral("Filter on Prefix"), this);
+    ChkPref->setObjectName(QStringLiteral("ChkPref"));
+    TxtPref = new QLineEdit(this);
+    TxtPref->setObjectName(QStringLiteral("TxtPref"));
+    TxtPref->setMaxLength(20);
+    TxtPref->setEnabled(false);
+    grid->addWidget(ChkPref, 1, 0, 1, 2);
+    grid->addWidget(TxtPref, 1, 2, 1, 2);
+
+    auto* frDest = new QGroupBox(QStringLiteral("Destination"), this);
+    optScreen = dayBookOption(frDest, QStringLiteral("optScreen"), QStringLiteral("Screen"));
+    optPrinter = dayBookOption(frDest, QStringLiteral("optPrinter"), QStringLiteral("Printer"));
+    optFile = dayBookOption(frDest, QStringLiteral("optFile"), QStringLiteral("File"));
+    optScreen->setChecked(true);
+    auto* destGrid = new QGridLayout(frDest);
+    destGrid->addWidget(optScreen, 0, 0);
+    destGrid->addWidget(optPrinter, 0, 1);
+    destGrid->addWidget(optFile, 0, 2);
+    txtFileName = FormLayout::addLineEdit(frDest, destGrid, 1, QStringLiteral("txtFileName"),
+                                          QStringLiteral("File Name"), 100);
+
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(frDest);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+
+    connect(ChkPref, &QCheckBox::toggled, this, [this](bool on) {
+        TxtPref->setEnabled(on);
+        if (!on)
+            TxtPref->clear();
+    });
+    for (QRadioButton* o : {optScreen, optPrinter, optFile})
+        connect(o, &QRadioButton::toggled, this, &frmDayBookRpt::destinationChanged);
+    connect(cmdOk, &QPushButton::clicked, this, &frmDayBookRpt::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    destinationChanged();
+    LibFun01::InstallFormKeys(this);
+    dtpfrom->setFocus();
+}
+
+void frmDayBookRpt::destinationChanged()
+{
+    const bool file = optFile->isChecked();
+    if (file != txtFileName->isEnabled()) {
+        txtFileName->clear();
+        txtFileName->setEnabled(file);
+        if (file)
+            txtFileName->setFocus();
+    }
+}
+
+void frmDayBookRpt::accept()
+{
+    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
+        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
+                  QStringLiteral("Validation message"));
+        txtFileName->setFocus();
+        return;
+    }
+    DayBookBuild::Options o;
+    o.from = dtpfrom->date();
+    o.to = DTPTo->date();
+    o.companyId = g().intCompId;
+    o.yearId = g().intYearId;
+    o.prefixOn = ChkPref->isChecked();
+    o.prefix = TxtPref->text();
+    DayBookBuild::Result result;
+    try {
+        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+        result = DayBookBuild::build(m_run, o, files);
+    } catch (const std::exception& e) {
+        // Nothing of a failed build stays and nothing is printed.
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The day book was not built."));
+        return;
+    }
+    // Told after the rows are written, so no box waits inside the build.
+    for (qint64 id : result.withoutLines)
+        Msg::show(DayBookBuild::withoutLinesMessage(id), Msg::Icon::Information,
+                  QStringLiteral("Information"));
+    if (result.vouchers == 0) {
+        Msg::show(QStringLiteral("No record found"), Msg::Icon::Information, QStringLiteral("Information"));
+        return;
+    }
+    m_runId = result.runId;
+    cmdOk->setEnabled(false);
+    const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
+    Printing::runReportReported(
+        DayBookTemplates::dayBook(m_runId, o.from, o.to, destination, txtFileName->text().trimmed()));
+}

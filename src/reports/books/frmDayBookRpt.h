@@ -1,0 +1,42 @@
+// The day book window ("Day Book"): a period, an optional voucher prefix and a destination. Ok
+// builds the period's rows and prints them through the day book template; a period without
+// vouchers says so and leaves Ok for another try, a printed run disables Ok until the window is
+// opened again. Closing the window deletes its rows.
+#pragma once
+
+#include "DayBookBuild.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class frmDayBookRpt : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmDayBookRpt(QWidget* parent = nullptr);
+
+    qint64 runId() const { return m_runId; }
+
+private:
+    void destinationChanged();
+    void accept();
+
+    QDateEdit* dtpfrom = nullptr;
+    QDateEdit* DTPTo = nullptr;
+    QCheckBox* ChkPref = nullptr;
+    QLineEdit* TxtPref = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optFile = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    ReportRuns::Run m_run{QStringList{QString(DayBookBuild::kRegisterTable)}};
+    qint64 m_runId = 0;
+};

@@ -1,0 +1,119 @@
+#include "rptDayBook.h"
+
+#include "DayBookTemplates.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "FormLayout.h"
+#include "Globals.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "ReportEngine.h"
+#include "WorkProgress.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QRadioButton* tradDayBookOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+QDate tradDayBookClamp(const QDate& date)
+{
+    const Globals& c = g();
+    return c.dtYearFrom.isValid() && c.dtYearTo.isValid()
+               ? LibFun01::ClampDateToYear(c.dtYearFrom, c.dtYearTo, date)
+               : date;
+}
+
+} // namespace
+
+rptDayBook::rptDayBook(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("rptDayBook"));
+    setWindowTitle(QStringLiteral("Day Book"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    dtpDate = new QDateEdit(tradDayBookClamp(QDate::currentDate()), this);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtpDate->setCalendarPopup(true);
+    auto* dateLabel = new QLabel(QStringLiteral("Date :"), this);
+    dateLabel->setBuddy(dtpDate);
+    auto* dateRow = new QGridLayout;
+    dateRow->addWidget(dateLabel, 0, 0);
+    dateRow->addWidget(dtpDate, 0, 1);
+
+    auto* frOut = new QGroupBox(QStringLiteral("Out Put"), this);
+    optScreen = tradDayBookOption(frOut, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
+    optPrinter = tradDayBookOption(frOut, QStringLiteral("optPrinter"), QStringLiteral("&Printer"));
+    optFile = tradDayBookOption(frOut, QStringLiteral("optFile"), QStringLiteral("&File"));
+    // The screen is chosen when the window opens.
+    optScreen->setChecked(true);
+    auto* outGrid = new QGridLayout(frOut);
+    outGrid->addWidget(optScreen, 0, 0);
+    outGrid->addWidget(optPrinter, 0, 1);
+    outGrid->addWidget(optFile, 0, 2);
+    txtFileName = FormLayout::addLineEdit(frOut, outGrid, 1, QStringLiteral("txtFileName"),
+                                          QStringLiteral("File Name"), 100);
+
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(dateRow);
+    layout->addWidget(frOut);
+    layout->addLayout(FormButtons::row({cmdOk, cmdCancel}));
+
+    connect(dtpDate, &QDateEdit::editingFinished, this, &rptDayBook::dateLeft);
+    connect(cmdOk, &QPushButton::clicked, this, &rptDayBook::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    LibFun01::InstallFormKeys(this);
+    dtpDate->setFocus();
+}
+
+void rptDayBook::dateLeft()
+{
+    const QDate clamped = tradDayBookClamp(dtpDate->date());
+    if (clamped != dtpDate->date())
+        dtpDate->setDate(clamped);
+}
+
+void rptDayBook::accept()
+{
+    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
+        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
+                  QStringLiteral("Validation message"));
+        txtFileName->setFocus();
+        return;
+    }
+    dateLeft();
+    TraditionalDayBook::Options o;
+    o.date = dtpDate->date();
+    o.companyId = g().intCompId;
+    o.yearId = g().intYearId;
+    try {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral(" Stage 1 of 3 ..."), false);
+        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+        m_runId = TraditionalDayBook::build(m_run, o, files, &progress);
+    } catch (const std::exception& e) {
+        // Nothing of a failed build stays and nothing is printed.
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The day book was not built."));
+        return;
+    }
+    cmdOk->setEnabled(false);
+    const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
+    Printing::runReportReported(
+        DayBookTemplates::traditional(m_runId, o.date, destination, txtFileName->text().trimmed()));
+}

@@ -1,0 +1,61 @@
+// The group-wise ledger window ("Ledger Group Wise"): the account, the period, interest and an
+// account filter; Ok builds the rows into ActLedgGrp (replacing the window's previous run) and
+// shows them on the ledger screen, prints them as text or drawn pages, writes a text file, or
+// previews them totalled per contra group. Closing the window deletes its run.
+#pragma once
+
+#include "LedgerBuild.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class rptLedgGrp : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit rptLedgGrp(QWidget* parent = nullptr);
+    ~rptLedgGrp() override;
+
+    qint64 lngActLedgId() const { return m_session.runId(); }
+    QWidget* lastScreen() const { return m_screen; }
+
+private:
+    void codeLeft();
+    void nameChosen(int index);
+    void destinationChanged();
+    void accept();
+
+    QDateEdit* DTPFrDt = nullptr;
+    QDateEdit* DTPToDt = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QCheckBox* chkInt = nullptr;
+    QLineEdit* txtIntRate = nullptr;
+    QCheckBox* chkActFilt = nullptr;
+    QComboBox* cmbActFilt = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optFile = nullptr;
+    QRadioButton* optPreview = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QGroupBox* frPrMode = nullptr;
+    QRadioButton* optTextMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QCheckBox* chSelPg = nullptr;
+    QLineEdit* txtPgNo = nullptr;
+    QCheckBox* chk3Inch = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    LedgerBuild::Session m_session;
+    QPointer<QWidget> m_screen;
+    int m_startPage = 1;
+};

@@ -1,0 +1,71 @@
+// The multiple ledger window ("Multiple ledger printing"): an account group, the period, interest
+// and an output. Ok builds and prints the ledger of each account of the group in turn (text pages
+// or drawn pages on the printer, one text file with every account, or a report window per
+// account), optionally from a chosen account and page on. Closing the window deletes its run.
+#pragma once
+
+#include "MultiLedger.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class rptLedgMulti : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit rptLedgMulti(QWidget* parent = nullptr);
+    ~rptLedgMulti() override;
+
+    qint64 lngActLedgId() const { return m_session.runId(); }
+    // The names of the accounts the last run printed, in order.
+    const QStringList& printedAccounts() const { return m_printed; }
+
+private:
+    void groupChosen(qint64 groupId);
+    void codeLeft();
+    void nameLeft();
+    void accountLeft();
+    void destinationChanged();
+    void modeChanged();
+    void marginLeft(QLineEdit* box);
+    void accept();
+
+    QDateEdit* DTPFrDt = nullptr;
+    QDateEdit* DTPToDt = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QCheckBox* chkInt = nullptr;
+    QLineEdit* txtIntRate = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optFile = nullptr;
+    QRadioButton* optPreview = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QGroupBox* frPrMode = nullptr;
+    QRadioButton* optTextMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QCheckBox* chSelPg = nullptr;
+    QComboBox* cmbAct = nullptr;
+    QLineEdit* txtPgNo = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* optA4 = nullptr;
+    QRadioButton* opt12 = nullptr;
+    QLineEdit* txttop = nullptr;
+    QLineEdit* txtbottom = nullptr;
+    QLabel* labTop = nullptr;
+    QLabel* labBotm = nullptr;
+    QLabel* lblHlp = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+
+    LedgerBuild::Session m_session;
+    QStringList m_printed;
+};

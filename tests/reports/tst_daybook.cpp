@@ -1,0 +1,287 @@
+// The day book (its rows in JVTempReg, the prefix filter, its window) and the traditional day book
+// of one day (its three stages and the cash balances on every row).
+#include "BooksFixture.h"
+#include "DayBookBuild.h"
+#include "FormRegistry.h"
+#include "Globals.h"
+#include "MsgRecorder.h"
+#include "PdfText.h"
+#include "ReportForms.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TraditionalDayBook.h"
+#include "db/Query.h"
+#include "frmDayBookRpt.h"
+#include "rptDayBook.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+DayBookBuild::Options dayBookPeriod()
+{
+    DayBookBuild::Options o;
+    o.from = QDate(2023, 4, 1);
+    o.to = QDate(2023, 5, 31);
+    o.companyId = 1;
+    o.yearId = 2;
+    return o;
+}
+
+// The run's rows as "SrNo|File1Id|DocDate|DocNo|Particuler|DocRmk|DrAmt|CrAmt".
+QStringList dayBookRows(const QSqlDatabase& work, qint64 runId)
+{
+    QSqlQuery q =
+        db::exec(work,
+                 "SELECT SrNo, File1Id, DocDate, DocNo, Particuler, DocRmk, DrAmt, CrAmt, DocId, OpAmt "
+                 "FROM JVTempReg WHERE RunId = ? ORDER BY JVTempRegId",
+                 {runId});
+    QStringList out;
+    while (q.next())
+        out << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                           q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                           q.value(6).toString(), q.value(7).toString()}
+                   .join(u'|');
+    return out;
+}
+
+QStringList tradDayBookRows(const QList<TraditionalDayBook::Row>& rows)
+{
+    QStringList out;
+    for (const TraditionalDayBook::Row& r : rows)
+        out << QStringList{QString::number(r.stage),
+                           r.docNo,
+                           r.docType,
+                           QString::number(r.actId),
+                           QString::number(r.dbtAmt),
+                           QString::number(r.cdtAmt),
+                           QString::number(r.opBal),
+                           QString::number(r.clBal)}
+                   .join(u'|');
+    return out;
+}
+
+} // namespace
+
+class TstDayBook : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        resetGlobals();
+        BooksFixture::setCompany();
+    }
+    void dayBookRowsOfAPeriod();
+    void prefixFilter_data();
+    void prefixFilter();
+    void windowSaysNoRecordAndPrintsOnce();
+    void traditionalDayBook_data();
+    void traditionalDayBook();
+    void traditionalWindowPrintsTheDay();
+    void booksOpenByTheirFormNames();
+};
+
+void TstDayBook::dayBookRowsOfAPeriod()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    ReportRuns::Run run({"JVTempReg"});
+    const DayBookBuild::Result r = DayBookBuild::build(run, dayBookPeriod(), fx.files);
+    QCOMPARE(r.vouchers, 7);
+    QCOMPARE(r.withoutLines, QList<qint64>{7});
+    QCOMPARE(DayBookBuild::withoutLinesMessage(7), QString("Missing records in File2 of 7"));
+    // Date, prefix and number order; every line on its own side (the sale's discount line is a
+    // debit under a debit head).
+    const QStringList expected{
+        "1|2|2023-04-05|P/1|Cash||0|500",
+        "1|2|2023-04-05|P/1|Rent||500|0",
+        "2|1|2023-04-05|S/1|Cash|Counter sale|1130|0",
+        "2|1|2023-04-05|S/1|Sales Account|Counter sale|0|1000",
+        "2|1|2023-04-05|S/1|VAT Output|Counter sale|0|180",
+        "2|1|2023-04-05|S/1|Discount|Counter sale|50|0",
+        "3|3|2023-04-12|R/1|Ramesh Traders|Received against bills 14, 15 and 16 in full|0|3000",
+        "3|3|2023-04-12|R/1|Cash|Received against bills 14, 15 and 16 in full|3000|0",
+        "4|4|2023-05-03|C/1|State Bank|Deposit|2000|0",
+        "4|4|2023-05-03|C/ 1|Cash|Deposit|0|2000",
+        "5|5|2023-05-20|P/2|Cash||0|700",
+        "5|5|2023-05-20|P/2|Rent||700|0",
+        "6|6|2023-05-25|B/1|State Bank||0|900",
+        "6|6|2023-05-25|B/1|Rent||300|0",
+        "6|6|2023-05-25|B/1|Ramesh Traders||400|0",
+        "6|6|2023-05-25|B/1|VAT Output||200|0",
+        "7|7|2023-05-30|j/1|Rent||100|0"};
+    QCOMPARE(dayBookRows(fx.files.work, r.runId), expected);
+    // A second build of the same window replaces its rows.
+    DayBookBuild::build(run, dayBookPeriod(), fx.files);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), expected.size());
+}
+
+void TstDayBook::prefixFilter_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("numbers");
+    // Case and surrounding blanks are ignored on both sides; the prefix is a bound value.
+    QTest::newRow("lower case") << "p/" << QStringList{"P/1", "P/2"};
+    QTest::newRow("blanks around") << "  P/ " << QStringList{"P/1", "P/2"};
+    QTest::newRow("stored with blanks") << "J/" << QStringList{"j/1"};
+    QTest::newRow("empty prefix") << "" << QStringList{};
+    QTest::newRow("quote") << "P/' OR '1'='1" << QStringList{};
+}
+
+void TstDayBook::prefixFilter()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, numbers);
+    TestDb t;
+    BooksFixture fx(t);
+    ReportRuns::Run run({"JVTempReg"});
+    DayBookBuild::Options o = dayBookPeriod();
+    o.prefixOn = true;
+    o.prefix = prefix;
+    const DayBookBuild::Result r = DayBookBuild::build(run, o, fx.files);
+    QCOMPARE(r.vouchers, int(numbers.size()));
+    QStringList heads;
+    QSqlQuery q =
+        db::exec(fx.files.work,
+                 "SELECT DocNo FROM JVTempReg WHERE RunId = ? AND JVTempRegId IN (SELECT MIN(JVTempRegId) "
+                 "FROM JVTempReg WHERE RunId = ? GROUP BY SrNo) ORDER BY SrNo",
+                 {r.runId, r.runId});
+    while (q.next())
+        heads << q.value(0).toString();
+    QCOMPARE(heads, numbers);
+}
+
+void TstDayBook::windowSaysNoRecordAndPrintsOnce()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    g().strWorkDb = t.path("DataWork.mdb");
+    MsgRecorder boxes;
+    QPointer<frmDayBookRpt> form = new frmDayBookRpt;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->findChild<QDateEdit*>("dtpfrom")->setDate(QDate(2023, 7, 1));
+    form->findChild<QDateEdit*>("DTPTo")->setDate(QDate(2023, 7, 31));
+    form->findChild<QRadioButton*>("optFile")->setChecked(true);
+    auto* ok = form->findChild<QPushButton*>("cmdOk");
+    ok->click();
+    QCOMPARE(boxes.last().text, QString("Please enter correct file name."));
+    const QString pdf = t.path("daybook.pdf");
+    form->findChild<QLineEdit*>("txtFileName")->setText(pdf);
+    boxes.clear();
+    ok->click();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("No record found"));
+    QCOMPARE(boxes.last().title, QString("Information"));
+    QVERIFY(ok->isEnabled());
+    QVERIFY(!QFile::exists(pdf));
+
+    form->findChild<QDateEdit*>("dtpfrom")->setDate(QDate(2023, 4, 1));
+    form->findChild<QDateEdit*>("DTPTo")->setDate(QDate(2023, 5, 31));
+    boxes.clear();
+    ok->click();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("Missing records in File2 of 7"));
+    QVERIFY(!ok->isEnabled());
+    const QString text = pdfPages(pdf).join(u' ').simplified();
+    for (const char* expected : {"Day Book From 01/04/2023 to 31/05/2023", "05/04/2023 S/1 Counter sale",
+                                 "Discount 50.00", "Total 8380.00 8280.00"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    QCOMPARE(
+        db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg WHERE RunId = ?", {form->runId()}).toInt(),
+        17);
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM JVTempReg").toInt(), 0);
+}
+
+void TstDayBook::traditionalDayBook_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("rows");
+    // Stage|DocNo|DocType|ActId|Debit|Credit|OpBal|ClBal. The sales account only as the day's
+    // total; the cash account's balance before and after the day on every row.
+    QTest::newRow("cash sale and payment")
+        << QDate(2023, 4, 5)
+        << QStringList{"1|||2|0|1000|2000|2630",        "2|S/ 1|SALE|1|1130|0|2000|2630",
+                       "2|P/ 1|PMNT|1|0|500|2000|2630", "3|S/ 1|SALE|21|0|180|2000|2630",
+                       "3|S/ 1|SALE|24|50|0|2000|2630", "3|P/ 1|PMNT|22|500|0|2000|2630"};
+    QTest::newRow("credit sale") << QDate(2023, 6, 1)
+                                 << QStringList{"1|||2|0|2000|2930|2930", "2|S/ 2|SALE|10|2360|0|2930|2930",
+                                                "3|S/ 2|SALE|21|0|360|2930|2930"};
+    QTest::newRow("a day without entries") << QDate(2023, 7, 1) << QStringList{};
+}
+
+void TstDayBook::traditionalDayBook()
+{
+    QFETCH(QDate, date);
+    QFETCH(QStringList, rows);
+    TestDb t;
+    BooksFixture fx(t);
+    ReportRuns::Run run({"DayBook"});
+    TraditionalDayBook::Options o;
+    o.date = date;
+    o.companyId = 1;
+    o.yearId = 2;
+    const qint64 id = TraditionalDayBook::build(run, o, fx.files);
+    QCOMPARE(tradDayBookRows(TraditionalDayBook::readRows(fx.files.work, id)), rows);
+}
+
+void TstDayBook::traditionalWindowPrintsTheDay()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    g().cnYear = fx.files.year;
+    g().cnMaster = fx.files.masters;
+    g().cnWork = fx.files.work;
+    g().strWorkDb = t.path("DataWork.mdb");
+    g().strMasterDb = t.path("M1.sdb");
+    MsgRecorder boxes;
+    QPointer<rptDayBook> form = new rptDayBook;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->findChild<QDateEdit*>("dtpDate")->setDate(QDate(2023, 4, 5));
+    form->findChild<QRadioButton*>("optFile")->setChecked(true);
+    const QString pdf = t.path("day.pdf");
+    form->findChild<QLineEdit*>("txtFileName")->setText(pdf);
+    auto* ok = form->findChild<QPushButton*>("cmdOk");
+    boxes.clear();
+    ok->click();
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!ok->isEnabled());
+    const QString text = pdfPages(pdf).join(u' ').simplified();
+    for (const char* expected :
+         {"Day Book of 05-04-2023", "Opening Cash Balance 2000.00 Dr", "Sales Account (day's total) 1000.00",
+          "S/ 1 SALE Cash 1130.00", "P/ 1 PMNT Rent 500.00", "Total 1680.00 1680.00",
+          "Closing Cash Balance 2630.00 Dr"})
+        QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    const qint64 run = form->runId();
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM DayBook WHERE RunId = ?", {run}).toInt(), 6);
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM DayBook").toInt(), 0);
+}
+
+void TstDayBook::booksOpenByTheirFormNames()
+{
+    // The menu items open the books by these names.
+    ReportForms::registerForms();
+    for (const char* name :
+         {"rptLedgerCash", "rptLedgerBank", "frmDayBookRpt", "rptDayBook", "rptLedgGrp", "rptLedgMulti"})
+        QVERIFY2(FormRegistry::has(QLatin1String(name)), name);
+}
+
+ZENTAVO_TEST_MAIN(TstDayBook)
+#include "tst_daybook.moc"
