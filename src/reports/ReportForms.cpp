@@ -3,12 +3,23 @@
 #include "FormRegistry.h"
 #include "rptLedger.h"
 
+#include "RptStkLdgParty.h"
+#include "StockLedgerWindow.h"
+
 namespace ReportForms {
 
 void registerForms()
 {
     FormRegistry::add(QStringLiteral("rptLedger"),
                       [](const FormRequest&) -> QWidget* { return new rptLedger; });
+
+    // Stock ledgers: of one product, rate-wise and party-wise.
+    FormRegistry::add(QStringLiteral("RptStockLedger"),
+                      [](const FormRequest&) -> QWidget* { return new RptStockLedger; });
+    FormRegistry::add(QStringLiteral("RptStkLdgRate"),
+                      [](const FormRequest&) -> QWidget* { return new RptStkLdgRate; });
+    FormRegistry::add(QStringLiteral("RptStkLdgParty"),
+                      [](const FormRequest&) -> QWidget* { return new RptStkLdgParty; });
 }
 
 } // namespace ReportForms

@@ -1,0 +1,47 @@
+-- Rows of the stock ledgers (of one product, party-wise, rate-wise first in first out, and of
+-- the products chosen in a tree), under the run id of the window that built them (WorkRun).
+-- TempId is the row key: within a run the lines ascend in the order written. A line of a kind
+-- that neither receives nor issues stock keeps RctQty, IsuQty and ClStk empty.
+CREATE TABLE StkLdgr (
+    TempId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    PrdId INTEGER DEFAULT 0,
+    PrdCode TEXT COLLATE NOCASE,
+    PrdName TEXT COLLATE NOCASE,
+    PrdMnGrp TEXT COLLATE NOCASE,
+    PrdSubGrp TEXT COLLATE NOCASE,
+    -- the product's extra field 1
+    Location TEXT COLLATE NOCASE,
+    DocDate TEXT,
+    DocNo TEXT COLLATE NOCASE,
+    -- class code of the voucher's kind; "OPST" on the opening line
+    DocType TEXT COLLATE NOCASE,
+    PartyName TEXT COLLATE NOCASE,
+    -- quantities in the product's unit: the period's opening (on every line), received, issued,
+    -- and the running balance after the line
+    OpQty REAL,
+    RctQty REAL,
+    IsuQty REAL,
+    ClStk REAL,
+    Rate REAL,
+    DcNo TEXT COLLATE NOCASE,
+    -- SF1Id of the voucher, -1 on the opening line; its DocId; 0
+    TrnId INTEGER DEFAULT 0,
+    DocId INTEGER DEFAULT 0,
+    MdlId INTEGER DEFAULT 0,
+    DocUnitId INTEGER DEFAULT 0,
+    Unit TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS StkLdgrRun ON StkLdgr (RunId, TempId);
+
+-- The stock after each line of a rate-wise ledger, in rate layers taken first in, first out:
+-- one row per layer; a line's layers are read in key order (the order they were written).
+-- BalQty is negative for a shortfall and 0 for a layer the line used up exactly.
+CREATE TABLE TempStkRate (
+    TempStkRateId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    TempId INTEGER DEFAULT 0,
+    BalQty REAL DEFAULT 0,
+    Rate REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TempStkRateRun ON TempStkRate (RunId, TempId);

@@ -1,0 +1,104 @@
+#include "LVWStockList.h"
+
+#include "FormButtons.h"
+#include "LibFun01Keys.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kStockListTrnRole = Qt::UserRole + 1;
+constexpr int kStockListDocRole = Qt::UserRole + 2;
+} // namespace
+
+LVWStockList::LVWStockList(const QString& formName, const QString& caption, const QString& heading,
+                           const QList<StockScreen::Column>& columns, const QList<StockScreen::Item>& items,
+                           QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    lblHdng = new QLabel(heading, this);
+    lblHdng->setObjectName(QStringLiteral("lblHdng"));
+    QFont bold = lblHdng->font();
+    bold.setBold(true);
+    lblHdng->setFont(bold);
+
+    lvwList = new QTreeWidget(this);
+    lvwList->setObjectName(QStringLiteral("lvwList"));
+    lvwList->setProperty("Tag", QStringLiteral("NOENTER"));
+    lvwList->setRootIsDecorated(false);
+    lvwList->setUniformRowHeights(true);
+    lvwList->setAllColumnsShowFocus(true);
+    lvwList->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList headers;
+    for (const StockScreen::Column& c : columns)
+        headers << c.header;
+    lvwList->setHeaderLabels(headers);
+    const double pixelsPerTwip = logicalDpiX() / 1440.0;
+    int totalTwips = 0;
+    for (int c = 0; c < columns.size(); ++c) {
+        const int w = columns[c].twips;
+        totalTwips += w;
+        lvwList->setColumnHidden(c, w == 0);
+        lvwList->setColumnWidth(c, int(w * pixelsPerTwip));
+        if (columns[c].right)
+            lvwList->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(items.size());
+    for (const StockScreen::Item& it : items) {
+        auto* row = new QTreeWidgetItem(it.texts);
+        row->setData(0, kStockListTrnRole, it.trnId);
+        row->setData(0, kStockListDocRole, it.docId);
+        const QColor colour = it.tone == StockScreen::Tone::Blue      ? QColor(Qt::blue)
+                              : it.tone == StockScreen::Tone::Magenta ? QColor(Qt::magenta)
+                                                                      : QColor();
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns[c].right)
+                row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            if (colour.isValid())
+                row->setForeground(c, colour);
+            if (it.bold) {
+                QFont f = row->font(c);
+                f.setBold(true);
+                row->setFont(c, f);
+            }
+        }
+        rows << row;
+    }
+    lvwList->addTopLevelItems(rows);
+    if (!rows.isEmpty())
+        lvwList->setCurrentItem(rows.first());
+    connect(lvwList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { drillInto(item); });
+
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHdng);
+    layout->addWidget(lvwList, 1);
+    layout->addLayout(FormButtons::row({cmdClose}));
+    m_size = QSize(qMax(int((totalTwips + 600) * pixelsPerTwip), 600), int(7200 * pixelsPerTwip));
+    resize(m_size);
+    LibFun01::InstallFormKeys(this);
+    lvwList->setFocus();
+}
+
+void LVWStockList::drillInto(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const qint64 trnId = item->data(0, kStockListTrnRole).toLongLong();
+    const int docId = item->data(0, kStockListDocRole).toInt();
+    // Header, total and opening rows carry no voucher: nothing opens.
+    if (trnId <= 0 || !m_drill)
+        return;
+    m_drill(trnId, docId);
+}

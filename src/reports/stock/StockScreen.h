@@ -1,0 +1,42 @@
+// What the stock reports' list screens show, as plain values: the columns (header, width in
+// twips, 0 hidden, alignment) and the items with their colour and weight. The items of each
+// screen are made by widget-free functions, so their texts and figures are tested without a
+// window; LVWStockList shows them.
+#pragma once
+
+#include "StockLedgerBuild.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace StockScreen {
+
+struct Column
+{
+    QString header;
+    int twips = 0;
+    bool right = false;
+};
+
+// Grouping rows: main groups bold blue, sub groups bold magenta, grand totals bold.
+enum class Tone { Plain, Blue, Magenta };
+
+struct Item
+{
+    QStringList texts;
+    Tone tone = Tone::Plain;
+    bool bold = false;
+    qint64 trnId = 0; // the voucher behind a detail row, 0 on other rows
+    int docId = 0;
+};
+
+// A figure as every list shows it: two decimals, no thousands separator, leading minus.
+QString figure(double value);
+
+// The party-wise ledger screen (LVWStkLdgPrty): a header per product (name, unit), the lines, a
+// "Product Total" per product and the "Grand Total" of received and issued quantities.
+QList<Column> partyColumns();
+QList<Item> partyItems(const QList<StockLedger::Line>& lines);
+
+} // namespace StockScreen
