@@ -45,3 +45,27 @@ CREATE TABLE TempStkRate (
     Rate REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS TempStkRateRun ON TempStkRate (RunId, TempId);
+
+-- Rows of the stock position: one per listed product of a run (WorkRun), its closing stock on
+-- the as-on date against its minimum and maximum levels. At most one of Dificit (below the
+-- minimum) and OverStk (above the maximum) is not 0.
+CREATE TABLE StkPos (
+    StkPosRowId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    PrdId INTEGER DEFAULT 0,
+    PrdCode TEXT COLLATE NOCASE,
+    PrdName TEXT COLLATE NOCASE,
+    PrdSubGrp TEXT COLLATE NOCASE,
+    PrdMnGrp TEXT COLLATE NOCASE,
+    -- quantities in the product's first unit
+    BalStk REAL DEFAULT 0,
+    MinLevel REAL DEFAULT 0,
+    MaxLevel REAL DEFAULT 0,
+    Dificit REAL DEFAULT 0,
+    OverStk REAL DEFAULT 0,
+    DocId INTEGER DEFAULT 0,
+    MdlId INTEGER DEFAULT 0,
+    Unit TEXT COLLATE NOCASE,
+    Location TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS StkPosRun ON StkPos (RunId);

@@ -4,6 +4,8 @@
 #include "rptLedger.h"
 
 #include "RptStkLdgParty.h"
+#include "RptStkLdgTreeSel.h"
+#include "RptStkPosTree.h"
 #include "StockLedgerWindow.h"
 
 namespace ReportForms {
@@ -20,6 +22,10 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new RptStkLdgRate; });
     FormRegistry::add(QStringLiteral("RptStkLdgParty"),
                       [](const FormRequest&) -> QWidget* { return new RptStkLdgParty; });
+    FormRegistry::add(QStringLiteral("RptStkLdgTreeSel"),
+                      [](const FormRequest&) -> QWidget* { return new RptStkLdgTreeSel; });
+    FormRegistry::add(QStringLiteral("RptStkPosTree"),
+                      [](const FormRequest&) -> QWidget* { return new RptStkPosTree; });
 }
 
 } // namespace ReportForms

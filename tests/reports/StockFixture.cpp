@@ -28,11 +28,23 @@ StockFixture::StockFixture(TestDb& t)
                             "(503, 'Freight', 203, 1, 'FR1')");
     db::exec(files.masters, "insert into UnitMst (UnitId, UnitName, UnitSName) values (1, 'Kilogram', 'Kg'), "
                             "(2, 'Metre', 'Mtr')");
-    db::exec(files.masters, "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdUnit1Id) values "
-                            "(1, 1, 'SR1', 'Steel Rod', 1), (2, 1, 'CW2', 'Copper Wire', 2)");
+    db::exec(files.masters,
+             "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (11, 1, 'Metals'), "
+             "(12, 1, 'Hardware')");
+    db::exec(files.masters, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values "
+                            "(21, 1, 11, 'Ferrous'), (22, 1, 11, 'Non Ferrous'), (23, 1, 12, 'Fasteners'), "
+                            "(24, 1, 99, 'Orphans')");
+    db::exec(files.masters,
+             "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdUnit1Id, PrdGrpId) values "
+             "(1, 1, 'SR1', 'Steel Rod', 1, 21), (2, 1, 'CW2', 'Copper Wire', 2, 22), (3, 1, 'IS3', 'Iron "
+             "Sheet', 1, "
+             "21), (4, 1, 'BT4', 'Bolt', 1, 23), (5, 1, 'LI5', 'Lost Item', 1, 24)");
+    db::exec(files.masters, "update PrdMst set PrdMinLevel = 30, PrdMaxLevel = 100 where PrdId = 1");
+    db::exec(files.masters, "update PrdMst set PrdMinLevel = 10, PrdMaxLevel = 200 where PrdId = 4");
+    db::exec(files.masters, "insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, 1, 501)");
     db::exec(files.masters, "insert into PrdDetFld (PrdId, PrdFldId, PrdFldVal) values (1, 1, 'Rack A')");
-    db::exec(files.year, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate) values "
-                         "(1, 1, 2, 85, 1, 50, 40)");
+    db::exec(files.year, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate, UnitId) values "
+                         "(1, 1, 2, 85, 1, 50, 40, 1), (2, 1, 2, 85, 4, 500, 2, 1)");
     db::exec(files.year,
              "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) values "
              "(1, 'P/', 11, 1, 2, 8, '2023-05-03', 501), (2, 'S/', 5, 1, 2, 7, '2023-05-10', 502), "

@@ -1,8 +1,13 @@
 // A small stock year of company 1, year 2 (1 Apr 2023 to 31 Mar 2024) for the stock ledger tests.
 //
-// Products: 1 Steel Rod (code SR1, unit Kg, location "Rack A", opening 50 at 40), 2 Copper Wire
-// (CW2, unit Mtr, no opening). Parties: 501 Mehta Steel (supplier, MS1), 502 Kumar Stores
-// (customer, KS1); 503 Freight is no party. Stock vouchers (SF1Id, date, kind, number, party):
+// Main groups 11 Metals (sub groups 21 Ferrous, 22 Non Ferrous) and 12 Hardware (23 Fasteners);
+// sub group 24 Orphans has no main group. Products: 1 Steel Rod (code SR1, Ferrous, unit Kg,
+// location "Rack A", opening 50 at 40), 2 Copper Wire (CW2, Non Ferrous, unit Mtr, no opening),
+// 3 Iron Sheet (IS3, Ferrous, never moved), 4 Bolt (BT4, Fasteners, opening 500 at 2), 5 Lost
+// Item (LI5, Orphans). Levels: Steel Rod minimum 30, maximum 100; Bolt 10 and 200. Mehta Steel
+// is the recorded supplier of Steel Rod. Parties: 501
+// Mehta Steel (supplier, MS1), 502 Kumar Stores (customer, KS1); 503 Freight is no party. Stock vouchers
+// (SF1Id, date, kind, number, party):
 //   1  03 May 2023  purchase  (8)   P/ 11  Mehta  Steel Rod 20 at 42
 //   2  10 May 2023  sale      (7)   S/ 5   Kumar  Steel Rod 30 at 55, Copper Wire 4 at 100;
 //                                                 challan "DC-77" on the linked document

@@ -140,7 +140,8 @@ void TstStockLedger::lineFields()
     TestDb t;
     StockFixture fx(t);
     StockLedger::Session s;
-    const QList<Line> lines = StockLedger::readLines(fx.files.work, StockLedger::build(s, StockFixture::may(), fx.files));
+    const QList<Line> lines =
+        StockLedger::readLines(fx.files.work, StockLedger::build(s, StockFixture::may(), fx.files));
     QCOMPARE(lines.size(), 6);
     for (const Line& l : lines) {
         QCOMPARE(l.prdId, qint64(1));
@@ -166,15 +167,17 @@ void TstStockLedger::checks_data()
     QTest::newRow("no product") << qint64(0) << a << b << 0 << "Please select a product for Ledger"
                                 << "Billing.."
                                 << "cboProduct";
-    QTest::newRow("start after end") << qint64(1) << b << a << 0 << "Start Date should not be greater than end date"
+    QTest::newRow("start after end") << qint64(1) << b << a << 0
+                                     << "Start Date should not be greater than end date"
                                      << "Billing.."
                                      << "dtpStartDate";
     QTest::newRow("equal dates") << qint64(1) << a << a << 0 << ""
                                  << ""
                                  << "";
-    QTest::newRow("end after the year") << qint64(1) << a << QDate(2024, 4, 1) << 0 << "Out of financial year."
-                                        << "Validation Message"
-                                        << "dtpEndDate";
+    QTest::newRow("end after the year")
+        << qint64(1) << a << QDate(2024, 4, 1) << 0 << "Out of financial year."
+        << "Validation Message"
+        << "dtpEndDate";
     QTest::newRow("start before the year")
         << qint64(1) << QDate(2023, 3, 31) << b << 0 << "Out of financial year."
         << "Validation Message"
@@ -198,9 +201,9 @@ void TstStockLedger::checks()
     o.prdId = prdId;
     o.from = from;
     o.to = to;
-    const Documents::Refusal r =
-        StockLedger::checkOptions(o, QDate(2023, 4, 1), QDate(2024, 3, 31),
-                                  yearCheck ? StockLedger::YearCheck::CommonText : StockLedger::YearCheck::OwnText);
+    const Documents::Refusal r = StockLedger::checkOptions(o, QDate(2023, 4, 1), QDate(2024, 3, 31),
+                                                           yearCheck ? StockLedger::YearCheck::CommonText
+                                                                     : StockLedger::YearCheck::OwnText);
     QCOMPARE(r.text, text);
     QCOMPARE(r.title, title);
     QCOMPARE(r.focus, focus);
@@ -231,8 +234,10 @@ void TstStockLedger::layers_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("after");
     QTest::newRow("first receipt") << QList<Layer>{} << 1 << 10.0 << 5.0 << "10@5";
-    QTest::newRow("issue 15 of 10@5 and 10@6") << QList<Layer>{{10, 5}, {10, 6}} << -1 << 15.0 << 6.0 << "5@6";
-    QTest::newRow("receipt joins its rate") << QList<Layer>{{10, 5}, {10, 6}} << 1 << 4.0 << 5.0 << "14@5 10@6";
+    QTest::newRow("issue 15 of 10@5 and 10@6")
+        << QList<Layer>{{10, 5}, {10, 6}} << -1 << 15.0 << 6.0 << "5@6";
+    QTest::newRow("receipt joins its rate")
+        << QList<Layer>{{10, 5}, {10, 6}} << 1 << 4.0 << 5.0 << "14@5 10@6";
     QTest::newRow("rate within half a paisa") << QList<Layer>{{10, 5}} << 1 << 4.0 << 5.004 << "14@5";
     QTest::newRow("rate a paisa away") << QList<Layer>{{10, 5}} << 1 << 4.0 << 5.01 << "10@5 4@5.01";
     QTest::newRow("issue uses a layer up exactly") << QList<Layer>{{8, 5}} << -1 << 8.0 << 9.0 << "0@5";
@@ -240,9 +245,9 @@ void TstStockLedger::layers_data()
     QTest::newRow("issue 12 of 10@5 at 7") << QList<Layer>{{10, 5}} << -1 << 12.0 << 7.0 << "-2@7";
     QTest::newRow("then a receipt 10@6") << QList<Layer>{{-2, 7}} << 1 << 10.0 << 6.0 << "-2@7 10@6";
     QTest::newRow("then an issue of 3") << QList<Layer>{{-2, 7}, {10, 6}} << -1 << 3.0 << 8.0 << "5@6";
-    QTest::newRow("a receipt at the shortfall's rate")
-        << QList<Layer>{{-2, 7}} << 1 << 5.0 << 7.0 << "3@7";
-    QTest::newRow("no direction keeps the picture") << QList<Layer>{{0, 4}, {10, 5}} << 0 << 3.0 << 1.0 << "10@5";
+    QTest::newRow("a receipt at the shortfall's rate") << QList<Layer>{{-2, 7}} << 1 << 5.0 << 7.0 << "3@7";
+    QTest::newRow("no direction keeps the picture")
+        << QList<Layer>{{0, 4}, {10, 5}} << 0 << 3.0 << 1.0 << "10@5";
 }
 
 void TstStockLedger::layers()
@@ -294,8 +299,9 @@ void TstStockLedger::partyLedger_data()
         << QStringList{"2023-05-01||OPST|Kumar Stores|-10|0|0|-10|40||-1|85",
                        "2023-05-10|S/ 5|SALE|Kumar Stores|-10|0|30|-40|55||2|7",
                        "2023-05-10|S/ 5|SALE|Kumar Stores|0|0|4|-4|100||2|7"};
-    QTest::newRow("customer, one product") << qint64(502) << false << qint64(2)
-                                           << QStringList{"2023-05-10|S/ 5|SALE|Kumar Stores|0|0|4|-4|100||2|7"};
+    QTest::newRow("customer, one product")
+        << qint64(502) << false << qint64(2)
+        << QStringList{"2023-05-10|S/ 5|SALE|Kumar Stores|0|0|4|-4|100||2|7"};
     QTest::newRow("a party without vouchers") << qint64(503) << true << qint64(0) << QStringList{};
 }
 
@@ -313,7 +319,8 @@ void TstStockLedger::partyLedger()
     o.period.prdId = product;
     o.allProducts = all;
     o.partyId = party;
-    o.partyName = db::scalar(fx.files.masters, "select ActName from ActMst where ActId = ?", {party}).toString();
+    o.partyName =
+        db::scalar(fx.files.masters, "select ActName from ActMst where ActId = ?", {party}).toString();
     QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::buildParty(s, o, fx.files)), expected);
     if (party == 502)
         QCOMPARE(StockLedger::partyStock(fx.files, o, 1, "CL"), -40.0);
@@ -334,7 +341,8 @@ void TstStockLedger::partyScreen()
         for (const StockScreen::Item& it : items)
             shown << it.texts.mid(0, 7).join(u'|');
     };
-    show(StockScreen::partyItems(StockLedger::readLines(fx.files.work, StockLedger::buildParty(s, o, fx.files))));
+    show(StockScreen::partyItems(
+        StockLedger::readLines(fx.files.work, StockLedger::buildParty(s, o, fx.files))));
     // The negative opening leaves its cell blank but counts in the received sums.
     QCOMPARE(shown, (QStringList{
                         " Steel Rod| | | |Kg| | ",

@@ -14,8 +14,8 @@
 #include "StockProductBox.h"
 #include "StockScreen.h"
 #include "StockWindowParts.h"
+#include "StockWorkBar.h"
 #include "WindowHost.h"
-#include "WorkProgress.h"
 #include "db/Query.h"
 
 #include <QComboBox>
@@ -33,27 +33,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-class StockPartyBar : public WorkProgress
-{
-public:
-    explicit StockPartyBar(QProgressBar* bar) : m_bar(bar) { m_bar->show(); }
-    bool step(int done, int total) override
-    {
-        m_bar->setMaximum(qMax(total, 1));
-        m_bar->setValue(done);
-        return true;
-    }
-    void finish() override { m_bar->hide(); }
-    ~StockPartyBar() override { m_bar->hide(); }
-
-private:
-    QProgressBar* m_bar;
-};
-
-} // namespace
-
 RptStkLdgParty::RptStkLdgParty(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RptStkLdgParty"));
@@ -69,7 +48,8 @@ RptStkLdgParty::RptStkLdgParty(QWidget* parent) : QWidget(parent)
     partyLabel->setBuddy(CmbParty);
     grid->addWidget(partyLabel, 0, 0);
     grid->addWidget(CmbParty, 0, 1, 1, 3);
-    TxtParty = FormLayout::addLineEdit(this, grid, 1, QStringLiteral("TxtParty"), QStringLiteral("Party Code"), 20);
+    TxtParty =
+        FormLayout::addLineEdit(this, grid, 1, QStringLiteral("TxtParty"), QStringLiteral("Party Code"), 20);
 
     auto* frPrd = new QGroupBox(QStringLiteral("Product"), this);
     optAll = new QRadioButton(QStringLiteral("All"), frPrd);
@@ -83,8 +63,10 @@ RptStkLdgParty::RptStkLdgParty(QWidget* parent) : QWidget(parent)
     grid->addWidget(frPrd, 2, 0, 1, 4);
     m_product = new StockProductBox(this, grid, 3, QStringLiteral("&Advance Search ..."));
 
-    dtpStartDate = StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate = StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
     auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
     startLabel->setBuddy(dtpStartDate);
     auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
@@ -124,12 +106,13 @@ void RptStkLdgParty::fillParties()
 {
     CmbParty->clear();
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
-                                              "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND "
-                                              "upper(trim(ActGrpMst.ActGrpType)) IN ('ASST', 'LIAB', 'EMPY', "
-                                              "'PRTY', 'CASH') ORDER BY ActMst.ActName"),
-                               {g().intCompId});
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
+                                    "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND "
+                                    "upper(trim(ActGrpMst.ActGrpType)) IN ('ASST', 'LIAB', 'EMPY', "
+                                    "'PRTY', 'CASH') ORDER BY ActMst.ActName"),
+                     {g().intCompId});
         while (q.next())
             CmbParty->addItem(q.value(1).toString(), q.value(0));
     } catch (const std::exception& e) {
@@ -153,9 +136,10 @@ void RptStkLdgParty::partyNameLeft()
     try {
         id = StockLedger::partyByName(g().cnMaster, g().intCompId, typed);
         if (id > 0)
-            TxtParty->setText(
-                db::scalar(g().cnMaster, QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?"), {id})
-                    .toString());
+            TxtParty->setText(db::scalar(g().cnMaster,
+                                         QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?"),
+                                         {id})
+                                  .toString());
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
         return;
@@ -186,7 +170,8 @@ void RptStkLdgParty::partyCodeLeft()
         TxtParty->setProperty("Tag", QVariant());
         CmbParty->setCurrentIndex(-1);
         CmbParty->setEditText(QString());
-        Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None, QCoreApplication::applicationName());
+        Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None,
+                  QCoreApplication::applicationName());
         QTimer::singleShot(0, TxtParty, [box = TxtParty] { box->setFocus(); });
         return;
     }
@@ -220,11 +205,12 @@ void RptStkLdgParty::accept()
         destination = 0; // "Print Preview"
     QList<StockLedger::Line> lines;
     try {
-        StockPartyBar bar(PrgBar1);
+        StockWorkBar bar(PrgBar1);
         const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
         lines = StockLedger::readLines(g().cnWork, StockLedger::buildParty(m_session, o, files, &bar));
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The ledger was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The ledger was not built."));
         return;
     }
     cmdOk->setEnabled(false);
@@ -237,6 +223,7 @@ void RptStkLdgParty::accept()
         WindowHost::showWindow(s);
         return;
     }
-    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party, m_session.runId(),
-                                                             o.period.from, o.period.to, destination, filePath));
+    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party,
+                                                             m_session.runId(), o.period.from, o.period.to,
+                                                             destination, filePath));
 }

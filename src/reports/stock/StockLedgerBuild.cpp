@@ -107,7 +107,8 @@ qint64 Session::restart(const QSqlDatabase& work)
     return m_run.id(work);
 }
 
-Documents::Refusal checkOptions(const Options& o, const QDate& yearFrom, const QDate& yearTo, YearCheck yearCheck)
+Documents::Refusal checkOptions(const Options& o, const QDate& yearFrom, const QDate& yearTo,
+                                YearCheck yearCheck)
 {
     const QString billing = QStringLiteral("Billing..");
     if (o.prdId <= 0)
@@ -117,18 +118,16 @@ Documents::Refusal checkOptions(const Options& o, const QDate& yearFrom, const Q
     if (yearCheck == YearCheck::OwnText) {
         if (!inYear(o.from) || !inYear(o.to)) {
             const bool endPicker = inYear(o.from) && o.to > yearTo;
-            return Documents::Refusal::info(QStringLiteral("Out of financial year."),
-                                            QStringLiteral("Validation Message"),
-                                            endPicker ? QStringLiteral("dtpEndDate")
-                                                      : QStringLiteral("dtpStartDate"));
+            return Documents::Refusal::info(
+                QStringLiteral("Out of financial year."), QStringLiteral("Validation Message"),
+                endPicker ? QStringLiteral("dtpEndDate") : QStringLiteral("dtpStartDate"));
         }
     } else {
         for (const QDate& d : {o.from, o.to}) {
             if (!inYear(d))
-                return Documents::Refusal::info(QStringLiteral("Date is out of financial year"),
-                                                QStringLiteral("Validation Message"),
-                                                d == o.from ? QStringLiteral("dtpStartDate")
-                                                            : QStringLiteral("dtpEndDate"));
+                return Documents::Refusal::info(
+                    QStringLiteral("Date is out of financial year"), QStringLiteral("Validation Message"),
+                    d == o.from ? QStringLiteral("dtpStartDate") : QStringLiteral("dtpEndDate"));
         }
     }
     if (o.from > o.to)
@@ -149,12 +148,14 @@ qint64 productByName(const QSqlDatabase& masters, int companyId, const QString& 
 
 QString productName(const QSqlDatabase& masters, qint64 prdId)
 {
-    return db::scalar(masters, QStringLiteral("SELECT PrdName FROM PrdMst WHERE PrdId = ?"), {prdId}).toString();
+    return db::scalar(masters, QStringLiteral("SELECT PrdName FROM PrdMst WHERE PrdId = ?"), {prdId})
+        .toString();
 }
 
 QString productCode(const QSqlDatabase& masters, qint64 prdId)
 {
-    return db::scalar(masters, QStringLiteral("SELECT PrdCode FROM PrdMst WHERE PrdId = ?"), {prdId}).toString();
+    return db::scalar(masters, QStringLiteral("SELECT PrdCode FROM PrdMst WHERE PrdId = ?"), {prdId})
+        .toString();
 }
 
 Documents::Refusal unknownCode()
@@ -165,8 +166,8 @@ Documents::Refusal unknownCode()
 
 Documents::Refusal unknownName()
 {
-    return Documents::Refusal::info(QStringLiteral("Product not found."), QStringLiteral("Validation Message"),
-                                    QStringLiteral("cboProduct"));
+    return Documents::Refusal::info(QStringLiteral("Product not found."),
+                                    QStringLiteral("Validation Message"), QStringLiteral("cboProduct"));
 }
 
 QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
@@ -199,8 +200,8 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
         "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, SF1.DocId, "
         "SF2.Rate, SF2.UnitId FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND "
         "SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? AND SF1.DocId <> ?");
-    db::Params params{prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)),
-                      kSkippedKind};
+    db::Params params{
+        prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)), kSkippedKind};
     if (partyId > 0) {
         sql += QStringLiteral(" AND SF1.PartyId = ?");
         params << partyId;
@@ -295,15 +296,18 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
 {
     const qint64 runId = session.restart(f.work);
     const QString location =
-        db::scalar(f.masters, QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
+        db::scalar(f.masters,
+                   QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
                    {o.prdId})
             .toString();
-    const bool found = db::exists(f.masters, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId = ?"), {o.prdId});
+    const bool found =
+        db::exists(f.masters, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId = ?"), {o.prdId});
     const qint64 prdId = found ? o.prdId : 0;
     const QString name = found ? productName(f.masters, prdId).left(100) : QString();
     double opening = 0;
     if (found && !o.noOpeningStock)
-        opening = LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
+        opening =
+            LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
     const QList<VoucherLine> lines = voucherLines(f.year, prdId, o);
     const QHash<int, int> directions = stockDirections(f.catalogue);
     StockLedgerParties parties(f.masters);
@@ -327,11 +331,12 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
         l.rctQty = 0.0;
         l.isuQty = 0.0;
         l.clStk = opening;
-        l.rate = db::scalar(f.year,
-                            QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
-                                           "ORDER BY OpStkId LIMIT 1"),
-                            {o.companyId, o.yearId, prdId})
-                     .toDouble();
+        l.rate =
+            db::scalar(f.year,
+                       QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
+                                      "ORDER BY OpStkId LIMIT 1"),
+                       {o.companyId, o.yearId, prdId})
+                .toDouble();
         out.add(l);
     }
     double balance = opening;
@@ -360,12 +365,13 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
 
 QList<Line> readLines(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q = db::exec(work,
-                           QStringLiteral("SELECT TempId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, Location, "
-                                          "DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, "
-                                          "Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit FROM StkLdgr "
-                                          "WHERE RunId = ? ORDER BY TempId"),
-                           {runId});
+    QSqlQuery q =
+        db::exec(work,
+                 QStringLiteral("SELECT TempId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, Location, "
+                                "DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, "
+                                "Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit FROM StkLdgr "
+                                "WHERE RunId = ? ORDER BY TempId"),
+                 {runId});
     QList<Line> out;
     while (q.next()) {
         Line l;

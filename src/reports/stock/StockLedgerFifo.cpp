@@ -53,12 +53,13 @@ QList<Layer> nextLayers(const QList<Layer>& previous, int direction, double qty,
 qint64 buildFifo(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
-    const bool found = db::exists(f.masters, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId = ?"), {o.prdId});
+    const bool found =
+        db::exists(f.masters, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId = ?"), {o.prdId});
     const qint64 prdId = found ? o.prdId : 0;
     const QString name = found ? productName(f.masters, prdId) : QString();
-    const double opening =
-        found ? LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId)
-              : 0.0;
+    const double opening = found ? LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"),
+                                                          o.companyId, o.yearId)
+                                 : 0.0;
     const QList<VoucherLine> lines = voucherLines(f.year, prdId, o);
     const QHash<int, int> directions = stockDirections(f.catalogue);
 
@@ -85,11 +86,12 @@ qint64 buildFifo(Session& session, const Options& o, const Files& f, WorkProgres
         l.rctQty = 0.0;
         l.isuQty = 0.0;
         l.clStk = opening;
-        l.rate = db::scalar(f.year,
-                            QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
-                                           "ORDER BY OpStkId LIMIT 1"),
-                            {o.companyId, o.yearId, prdId})
-                     .toDouble();
+        l.rate =
+            db::scalar(f.year,
+                       QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
+                                      "ORDER BY OpStkId LIMIT 1"),
+                       {o.companyId, o.yearId, prdId})
+                .toDouble();
         picture = {Layer{opening, l.rate}};
         keepLayers(out.add(l), picture);
     }
@@ -114,10 +116,11 @@ qint64 buildFifo(Session& session, const Options& o, const Files& f, WorkProgres
         } else {
             auto it = accounts.constFind(v.partyId);
             if (it == accounts.constEnd())
-                it = accounts.insert(
-                    v.partyId,
-                    db::scalar(f.masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {v.partyId})
-                        .toString());
+                it = accounts.insert(v.partyId,
+                                     db::scalar(f.masters,
+                                                QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"),
+                                                {v.partyId})
+                                         .toString());
             l.partyName = *it;
         }
         const int direction = directions.value(v.docId);
@@ -126,7 +129,8 @@ qint64 buildFifo(Session& session, const Options& o, const Files& f, WorkProgres
         keepLayers(out.add(l), picture);
     }
     out.flush();
-    db::execBatch(f.work, QStringLiteral("INSERT INTO TempStkRate (RunId, TempId, BalQty, Rate) VALUES (?, ?, ?, ?)"),
+    db::execBatch(f.work,
+                  QStringLiteral("INSERT INTO TempStkRate (RunId, TempId, BalQty, Rate) VALUES (?, ?, ?, ?)"),
                   layerRows);
     tx.commit();
     if (progress)
@@ -137,10 +141,11 @@ qint64 buildFifo(Session& session, const Options& o, const Files& f, WorkProgres
 
 QList<Layer> readLayers(const QSqlDatabase& work, qint64 runId, qint64 tempId)
 {
-    QSqlQuery q = db::exec(work,
-                           QStringLiteral("SELECT BalQty, Rate FROM TempStkRate WHERE RunId = ? AND TempId = ? "
-                                          "ORDER BY TempStkRateId"),
-                           {runId, tempId});
+    QSqlQuery q =
+        db::exec(work,
+                 QStringLiteral("SELECT BalQty, Rate FROM TempStkRate WHERE RunId = ? AND TempId = ? "
+                                "ORDER BY TempStkRateId"),
+                 {runId, tempId});
     QList<Layer> out;
     while (q.next())
         out.append(Layer{q.value(0).toDouble(), q.value(1).toDouble()});

@@ -27,7 +27,8 @@ QList<Layer> nextLayers(const QList<Layer>& previous, int direction, double qty,
 
 // Builds the rate-wise ledger (lines as the single ledger, each line's voucher rate, the layers
 // of every line); returns the run id. Throws db::DbError.
-qint64 buildFifo(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
+qint64 buildFifo(Session& session, const Options& options, const Files& files,
+                 WorkProgress* progress = nullptr);
 
 // The layers of a line as written, in their order.
 QList<Layer> readLayers(const QSqlDatabase& work, qint64 runId, qint64 tempId);

@@ -35,11 +35,11 @@ double stockPartySum(const Files& f, const PartyOptions& o, qint64 prdId, const 
     if (kinds.isEmpty())
         return 0;
     db::Params params{o.period.companyId, o.period.yearId, o.partyId, prdId, date};
-    const QString sql = QStringLiteral("SELECT SUM(SF2.Qty) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
-                                       "SF1.NewId = ? AND SF1.OldId = ? AND SF1.PartyId = ? AND SF2.PrdId = ? "
-                                       "AND SF1.DocDate ") +
-                        dateCondition + QStringLiteral(" ? AND SF1.DocId IN ") +
-                        LookupSql::inList(kinds, params);
+    const QString sql =
+        QStringLiteral("SELECT SUM(SF2.Qty) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
+                       "SF1.NewId = ? AND SF1.OldId = ? AND SF1.PartyId = ? AND SF2.PrdId = ? "
+                       "AND SF1.DocDate ") +
+        dateCondition + QStringLiteral(" ? AND SF1.DocId IN ") + LookupSql::inList(kinds, params);
     return db::scalar(f.year, sql, params).toDouble();
 }
 
@@ -57,8 +57,8 @@ QString stockPartyUnit(const QSqlDatabase& masters, qint64 prdId)
 Documents::Refusal checkPartyOptions(const PartyOptions& o, const QDate& yearFrom, const QDate& yearTo)
 {
     if (o.partyId <= 0)
-        return Documents::Refusal::info(QStringLiteral("Select the party."), QStringLiteral("Validation Message"),
-                                        QStringLiteral("CmbParty"));
+        return Documents::Refusal::info(QStringLiteral("Select the party."),
+                                        QStringLiteral("Validation Message"), QStringLiteral("CmbParty"));
     if (!o.allProducts && o.period.prdId <= 0)
         return Documents::Refusal::info(QStringLiteral("Please select a product for Ledger"),
                                         QStringLiteral("Billing.."), QStringLiteral("cboProduct"));
@@ -81,19 +81,20 @@ qint64 partyByCode(const QSqlDatabase& masters, int companyId, const QString& co
 
 bool isParty(const QSqlDatabase& masters, qint64 actId)
 {
-    return db::exists(masters,
-                      QStringLiteral("SELECT 1 FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = ActGrpMst.ActGrpId "
-                                     "WHERE ActMst.ActId = ? AND upper(trim(ActGrpMst.ActGrpType)) IN ") +
-                          stockPartyGroupKinds(),
-                      {actId});
+    return db::exists(
+        masters,
+        QStringLiteral("SELECT 1 FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = ActGrpMst.ActGrpId "
+                       "WHERE ActMst.ActId = ? AND upper(trim(ActGrpMst.ActGrpType)) IN ") +
+            stockPartyGroupKinds(),
+        {actId});
 }
 
 double partyStock(const Files& f, const PartyOptions& o, qint64 prdId, const QString& kind)
 {
     QList<int> in, outKinds;
-    QSqlQuery q = db::exec(f.catalogue,
-                           QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef WHERE "
-                                          "upper(trim(DocStkType)) IN ('IN', 'OUT') ORDER BY DocId"));
+    QSqlQuery q =
+        db::exec(f.catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef WHERE "
+                                             "upper(trim(DocStkType)) IN ('IN', 'OUT') ORDER BY DocId"));
     while (q.next())
         (q.value(1).toString() == QLatin1String("IN") ? in : outKinds).append(q.value(0).toInt());
     // Dates are ISO texts, so the comparison means the same on every computer.
@@ -109,11 +110,12 @@ qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkP
     const Options& p = o.period;
     QList<qint64> products;
     if (o.allProducts) {
-        QSqlQuery q = db::exec(f.year,
-                               QStringLiteral("SELECT DISTINCT SF2.PrdId FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id "
-                                              "WHERE SF1.NewId = ? AND SF1.OldId = ? AND SF1.PartyId = ? "
-                                              "ORDER BY SF2.PrdId"),
-                               {p.companyId, p.yearId, o.partyId});
+        QSqlQuery q =
+            db::exec(f.year,
+                     QStringLiteral("SELECT DISTINCT SF2.PrdId FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id "
+                                    "WHERE SF1.NewId = ? AND SF1.OldId = ? AND SF1.PartyId = ? "
+                                    "ORDER BY SF2.PrdId"),
+                     {p.companyId, p.yearId, o.partyId});
         while (q.next())
             products << q.value(0).toLongLong();
     } else if (db::exists(f.masters, QStringLiteral("SELECT 1 FROM PrdMst WHERE NewId = ? AND PrdId = ?"),
@@ -148,10 +150,11 @@ qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkP
             l.rctQty = 0.0;
             l.isuQty = 0.0;
             l.clStk = opening;
-            l.rate = db::scalar(f.year,
-                                QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
-                                               "ORDER BY OpStkId LIMIT 1"),
-                                {p.companyId, p.yearId, id})
+            l.rate = db::scalar(
+                         f.year,
+                         QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
+                                        "ORDER BY OpStkId LIMIT 1"),
+                         {p.companyId, p.yearId, id})
                          .toDouble();
             l.trnId = -1;
             l.docId = db::scalar(f.year,

@@ -9,7 +9,7 @@ namespace StockLedger {
 
 struct PartyOptions
 {
-    Options period;       // from, to, company and year; prdId the chosen product
+    Options period; // from, to, company and year; prdId the chosen product
     bool allProducts = true;
     qint64 partyId = 0;
     QString partyName;

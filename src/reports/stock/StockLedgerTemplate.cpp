@@ -30,6 +30,9 @@ Printing::ReportRequest request(Kind kind, qint64 runId, const QDate& from, cons
     case Kind::Rate:
         rq.setReportFileName(QStringLiteral("RptStkLdgrRate.rpt"));
         break;
+    case Kind::Tree:
+        rq.setReportFileName(QStringLiteral("RptStkLdgrTree.rpt"));
+        break;
     }
     rq.setWindowState(2);
     rq.setFormula(0, QStringLiteral("DateValues"), period(from, to));

@@ -9,12 +9,13 @@
 
 namespace StockLedgerTemplate {
 
-// The three ledgers' templates: "RptStkLdgr.rpt", "RptStkLdgrPrty.rpt", "RptStkLdgrRate.rpt".
-enum class Kind { Plain, Party, Rate };
+// The ledgers' templates: "RptStkLdgr.rpt", "RptStkLdgrPrty.rpt", "RptStkLdgrRate.rpt" and, for
+// the products of a tree, "RptStkLdgrTree.rpt".
+enum class Kind { Plain, Party, Rate, Tree };
 
 // destination 0 the preview window, 1 the printer, 2 the PDF file at filePath.
-Printing::ReportRequest request(Kind kind, qint64 runId, const QDate& from, const QDate& to, int destination = 0,
-                                const QString& filePath = {});
+Printing::ReportRequest request(Kind kind, qint64 runId, const QDate& from, const QDate& to,
+                                int destination = 0, const QString& filePath = {});
 
 // "From date : dd/MM/yyyy    To Date : dd/MM/yyyy"
 QString period(const QDate& from, const QDate& to);

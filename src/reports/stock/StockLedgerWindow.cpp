@@ -11,9 +11,10 @@
 #include "StockLedgerTemplate.h"
 #include "StockProductBox.h"
 #include "StockWindowParts.h"
-#include "WorkProgress.h"
+#include "StockWorkBar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,39 +22,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The window's progress bar as the build's progress display.
-class StockLedgerBar : public WorkProgress
-{
-public:
-    explicit StockLedgerBar(QProgressBar* bar) : m_bar(bar) { m_bar->show(); }
-    bool step(int done, int total) override
-    {
-        m_bar->setMaximum(qMax(total, 1));
-        m_bar->setValue(done);
-        return true;
-    }
-    void finish() override { m_bar->hide(); }
-    ~StockLedgerBar() override { m_bar->hide(); }
-
-private:
-    QProgressBar* m_bar;
-};
-
-} // namespace
-
 StockLedgerWindow::StockLedgerWindow(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
     const bool plain = kind == Kind::Plain;
     setObjectName(plain ? QStringLiteral("RptStockLedger") : QStringLiteral("RptStkLdgRate"));
-    setWindowTitle(plain ? QStringLiteral("Stock Ledger Report") : QStringLiteral("Stock Ledger Ratewise FIFO"));
+    setWindowTitle(plain ? QStringLiteral("Stock Ledger Report")
+                         : QStringLiteral("Stock Ledger Ratewise FIFO"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* grid = new QGridLayout;
     m_product = new StockProductBox(this, grid, 0, QStringLiteral("&Advance Search"));
-    dtpStartDate = StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate = StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
     auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
     startLabel->setBuddy(dtpStartDate);
     auto* endLabel = new QLabel(plain ? QStringLiteral("End Date :") : QStringLiteral("As On Date :"), this);
@@ -101,9 +83,9 @@ void StockLedgerWindow::accept()
     o.noOpeningStock = chkNoOpStk && chkNoOpStk->isChecked();
     o.companyId = g().intCompId;
     o.yearId = g().intYearId;
-    const Documents::Refusal refused =
-        StockLedger::checkOptions(o, g().dtYearFrom, g().dtYearTo,
-                                  plain ? StockLedger::YearCheck::OwnText : StockLedger::YearCheck::CommonText);
+    const Documents::Refusal refused = StockLedger::checkOptions(o, g().dtYearFrom, g().dtYearTo,
+                                                                 plain ? StockLedger::YearCheck::OwnText
+                                                                       : StockLedger::YearCheck::CommonText);
     if (refused) {
         RefusalBox::show(refused, this);
         return;
@@ -113,7 +95,7 @@ void StockLedgerWindow::accept()
     if (!StockWindowParts::destination(m_output, destination, filePath))
         return;
     try {
-        StockLedgerBar bar(PrgBar1);
+        StockWorkBar bar(PrgBar1);
         const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
         if (plain)
             StockLedger::build(m_session, o, files, &bar);
@@ -121,12 +103,13 @@ void StockLedgerWindow::accept()
             StockLedger::buildFifo(m_session, o, files, &bar);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays, and nothing is shown or printed; Ok stays for a retry.
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The ledger was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The ledger was not built."));
         return;
     }
-    Printing::runReportReported(StockLedgerTemplate::request(plain ? StockLedgerTemplate::Kind::Plain
-                                                                   : StockLedgerTemplate::Kind::Rate,
-                                                             m_session.runId(), o.from, o.to, destination, filePath));
+    Printing::runReportReported(StockLedgerTemplate::request(
+        plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate, m_session.runId(), o.from,
+        o.to, destination, filePath));
     // One run per opening of the window.
     cmdOk->setEnabled(false);
 }

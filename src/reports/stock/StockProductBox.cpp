@@ -31,7 +31,8 @@ StockProductBox::StockProductBox(QWidget* form, QGridLayout* grid, int row, cons
     nameLabel->setBuddy(cboProduct);
     grid->addWidget(nameLabel, row, 0);
     grid->addWidget(cboProduct, row, 1, 1, 3);
-    txtPrdId = FormLayout::addLineEdit(form, grid, row + 1, QStringLiteral("txtPrdId"), QStringLiteral("Code"), 20);
+    txtPrdId =
+        FormLayout::addLineEdit(form, grid, row + 1, QStringLiteral("txtPrdId"), QStringLiteral("Code"), 20);
     cmdAdvSrchPrd = FormButtons::make(searchCaption, QStringLiteral("cmdAdvSrchPrd"), form);
     grid->addWidget(cmdAdvSrchPrd, row + 1, 2, 1, 2);
     connect(txtPrdId, &QLineEdit::editingFinished, this, &StockProductBox::codeLeft);
@@ -54,9 +55,10 @@ void StockProductBox::fill()
 {
     cboProduct->clear();
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT PrdId, PrdName FROM PrdMst WHERE NewId = ? ORDER BY PrdName"),
-                               {g().intCompId});
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT PrdId, PrdName FROM PrdMst WHERE NewId = ? ORDER BY PrdName"),
+                     {g().intCompId});
         while (q.next())
             cboProduct->addItem(q.value(1).toString(), q.value(0));
     } catch (const std::exception& e) {

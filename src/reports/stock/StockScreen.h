@@ -5,6 +5,7 @@
 #pragma once
 
 #include "StockLedgerBuild.h"
+#include "StockPosition.h"
 
 #include <QList>
 #include <QString>
@@ -38,5 +39,22 @@ QString figure(double value);
 // "Product Total" per product and the "Grand Total" of received and issued quantities.
 QList<Column> partyColumns();
 QList<Item> partyItems(const QList<StockLedger::Line>& lines);
+
+// The tree-selected ledger screen (LVWStkLdg): per main group, sub group and product a heading
+// row, the lines, and "Product Total", "Sub Group Total" and "Main Group Total" rows of receipts
+// and issues; no grand total. The lines come in the screen's order (readLinesByGroup).
+QList<Column> ledgerColumns();
+QList<Item> ledgerItems(const QList<StockLedger::Line>& lines);
+
+// " Stock Ledger  From : dd/MM/yyyy To : dd/MM/yyyy  "
+QString ledgerHeading(const QDate& from, const QDate& to);
+
+// The stock position screen (LVWStkPos): main-group and sub-group headings, one row per
+// product, "  Sub group Total", "Main group Total" and the closing "Grand Total" of the balance,
+// the shortfall and the excess.
+QList<Column> positionColumns();
+QList<Item> positionItems(const QList<StockPosition::Row>& rows);
+// " Stock position  As On Date : dd/MM/yyyy"
+QString positionHeading(const QDate& asOn);
 
 } // namespace StockScreen
