@@ -31,8 +31,10 @@ RptStkLdgTreeSel::RptStkLdgTreeSel(QWidget* parent) : QWidget(parent)
 
     m_tree = new StockProductTree(this, true, true);
     auto* grid = new QGridLayout;
-    dtpStartDate = StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate = StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
     auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
     startLabel->setBuddy(dtpStartDate);
     auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
@@ -86,23 +88,26 @@ void RptStkLdgTreeSel::accept()
     try {
         const StockTree::Selection& sel = m_tree->selection();
         o.products = StockTree::existingProducts(g().cnMaster, g().intCompId,
-                                                 sel.advancedInForce() ? sel.advancedProducts() : sel.tickedProducts());
+                                                 sel.advancedInForce() ? sel.advancedProducts()
+                                                                       : sel.tickedProducts());
         StockWorkBar bar(PrgBar1);
         const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
         lines = StockLedger::readLinesByGroup(g().cnWork, StockLedger::buildTree(m_session, o, files, &bar));
     } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The ledger was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The ledger was not built."));
         return;
     }
     cmdOk->setEnabled(false);
     if (screen) {
         auto* s = new LVWStockList(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"),
-                                   StockScreen::ledgerHeading(o.period.from, o.period.to), StockScreen::ledgerColumns(),
-                                   StockScreen::ledgerItems(lines));
+                                   StockScreen::ledgerHeading(o.period.from, o.period.to),
+                                   StockScreen::ledgerColumns(), StockScreen::ledgerItems(lines));
         m_screen = s;
         WindowHost::showWindow(s);
         return;
     }
-    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree, m_session.runId(),
-                                                             o.period.from, o.period.to, destination, filePath));
+    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree,
+                                                             m_session.runId(), o.period.from, o.period.to,
+                                                             destination, filePath));
 }

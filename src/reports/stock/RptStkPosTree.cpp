@@ -40,12 +40,10 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
 
     auto* frStk = new QGroupBox(QStringLiteral("Stock"), this);
     auto* stkGrid = new QGridLayout(frStk);
-    const QStringList captions{QStringLiteral("Show Products with &Zero Stock"),
-                               QStringLiteral("Show &Non - Zero Stock Products"),
-                               QStringLiteral("Show &All Selected Produtcs"),
-                               QStringLiteral("Filter Quantity"),
-                               QStringLiteral("Show Minimum Stock Only"),
-                               QStringLiteral("Show Excess Stock Only")};
+    const QStringList captions{
+        QStringLiteral("Show Products with &Zero Stock"), QStringLiteral("Show &Non - Zero Stock Products"),
+        QStringLiteral("Show &All Selected Produtcs"),    QStringLiteral("Filter Quantity"),
+        QStringLiteral("Show Minimum Stock Only"),        QStringLiteral("Show Excess Stock Only")};
     for (int i = 0; i < captions.size(); ++i) {
         auto* o = new QRadioButton(captions[i], frStk);
         o->setObjectName(QStringLiteral("optStk%1").arg(i));
@@ -64,7 +62,8 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
     TxtQty = new QLineEdit(QStringLiteral("0"), frStk);
     TxtQty->setObjectName(QStringLiteral("TxtQty"));
     // Whole quantities only, as the box accepts digits alone.
-    TxtQty->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtQty));
+    TxtQty->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtQty));
     stkGrid->addWidget(CboComp, 3, 1);
     stkGrid->addWidget(TxtQty, 3, 2);
 
@@ -137,11 +136,12 @@ void RptStkPosTree::fillSources()
 {
     cmbSource->clear();
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
-                                              "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
-                                              "ORDER BY ActMst.ActName"),
-                               {g().intCompId});
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
+                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
         while (q.next())
             cmbSource->addItem(q.value(1).toString(), q.value(0));
     } catch (const std::exception& e) {
@@ -215,7 +215,8 @@ void RptStkPosTree::accept()
         rows = StockPosition::readRows(g().cnWork, StockPosition::build(m_session, o, files, &bar));
     } catch (const std::exception& e) {
         Picture1->clear();
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The report was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The report was not built."));
         return;
     }
     Picture1->clear();
@@ -229,6 +230,6 @@ void RptStkPosTree::accept()
         return;
     }
     Printing::runReportReported(StockPositionTemplate::request(
-        m_session.runId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(), destination,
-        filePath));
+        m_session.runId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
+        destination, filePath));
 }

@@ -184,21 +184,13 @@ QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
     return out;
 }
 
-QString challanNo(const QSqlDatabase& year, qint64 sf1Id)
-{
-    return db::scalar(year,
-                      QStringLiteral("SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId "
-                                     "WHERE MdlsDefM.EngnFrTrnId = ? AND MdlsDefM.EngnId = 2 AND "
-                                     "MdlsDefM.MdlId = 19 ORDER BY MdlsDefM.MdlDefMId LIMIT 1"),
-                      {sf1Id})
-        .toString();
-}
-
 QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
 {
     QString sql = QStringLiteral(
         "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, SF1.DocId, "
-        "SF2.Rate, SF2.UnitId FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND "
+        "SF2.Rate, SF2.UnitId, (SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
+        "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 ORDER BY "
+        "MdlsDefM.MdlDefMId LIMIT 1) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND "
         "SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? AND SF1.DocId <> ?");
     db::Params params{
         prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)), kSkippedKind};
@@ -221,6 +213,7 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
         l.docId = q.value(6).toInt();
         l.rate = q.value(7).toDouble();
         l.unitId = q.value(8).toLongLong();
+        l.dcNo = q.value(9).toString();
         out.append(l);
     }
     return out;
@@ -352,7 +345,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
         l.docType = code;
         l.partyName = stockLedgerPartyName(code, v.docId, parties, v.partyId);
         applyDirection(l, directions.value(v.docId), v.qty, balance);
-        l.dcNo = challanNo(f.year, v.sf1Id);
+        l.dcNo = v.dcNo;
         out.add(l);
     }
     out.flush();

@@ -86,9 +86,6 @@ Documents::Refusal unknownName();
 // A kind with neither is absent.
 QHash<int, int> stockDirections(const QSqlDatabase& catalogue);
 
-// The delivery challan number of the document whose stock posting the voucher is; "" when none.
-QString challanNo(const QSqlDatabase& year, qint64 sf1Id);
-
 // One line as written and as read back. Quantities are empty on a line of a kind that neither
 // receives nor issues.
 struct Line
@@ -131,6 +128,9 @@ struct VoucherLine
     int docId = 0;
     double rate = 0;
     qint64 unitId = 0;
+    // The delivery challan number of the document whose stock posting the voucher is (module
+    // 19); "" when none.
+    QString dcNo;
 };
 
 // The product's voucher lines of the company and year dated within the period, by date and then

@@ -24,13 +24,14 @@ struct StockTreeProduct
 
 StockTreeProduct stockTreeProduct(const QSqlDatabase& masters, qint64 prdId)
 {
-    QSqlQuery q = db::exec(masters,
-                           QStringLiteral("SELECT PrdMst.PrdName, PrdGrpMst.PrdGrpName, PrdGrpMn.PrdGrpMnName, "
-                                          "UnitMst.UnitSName FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId "
-                                          "= PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
-                                          "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = "
-                                          "PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
-                           {prdId});
+    QSqlQuery q =
+        db::exec(masters,
+                 QStringLiteral("SELECT PrdMst.PrdName, PrdGrpMst.PrdGrpName, PrdGrpMn.PrdGrpMnName, "
+                                "UnitMst.UnitSName FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId "
+                                "= PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
+                                "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = "
+                                "PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
+                 {prdId});
     StockTreeProduct p;
     if (q.next()) {
         p.name = q.value(0).toString().trimmed().toUpper();
@@ -75,16 +76,18 @@ qint64 buildTree(Session& session, const TreeOptions& o, const Files& f, WorkPro
             l.rctQty = 0.0;
             l.isuQty = 0.0;
             l.clStk = opening;
-            l.rate = db::scalar(f.year,
-                                QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
-                                               "ORDER BY OpStkId LIMIT 1"),
-                                {p.companyId, p.yearId, prdId})
+            l.rate = db::scalar(
+                         f.year,
+                         QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
+                                        "ORDER BY OpStkId LIMIT 1"),
+                         {p.companyId, p.yearId, prdId})
                          .toDouble();
             l.trnId = -1;
-            QSqlQuery first = db::exec(f.year,
-                                       QStringLiteral("SELECT DocId, UnitId FROM OpStk WHERE NewId = ? AND PrdId = ? "
-                                                      "ORDER BY OpStkId LIMIT 1"),
-                                       {p.companyId, prdId});
+            QSqlQuery first =
+                db::exec(f.year,
+                         QStringLiteral("SELECT DocId, UnitId FROM OpStk WHERE NewId = ? AND PrdId = ? "
+                                        "ORDER BY OpStkId LIMIT 1"),
+                         {p.companyId, prdId});
             if (first.next()) {
                 l.docId = first.value(0).toInt();
                 l.docUnitId = first.value(1).toLongLong();
@@ -108,10 +111,11 @@ qint64 buildTree(Session& session, const TreeOptions& o, const Files& f, WorkPro
             } else {
                 auto it = accounts.constFind(v.partyId);
                 if (it == accounts.constEnd())
-                    it = accounts.insert(v.partyId, db::scalar(f.masters,
-                                                               QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"),
-                                                               {v.partyId})
-                                                        .toString());
+                    it = accounts.insert(
+                        v.partyId,
+                        db::scalar(f.masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"),
+                                   {v.partyId})
+                            .toString());
                 l.partyName = *it;
             }
             applyDirection(l, directions.value(v.docId), v.qty, balance);

@@ -40,8 +40,8 @@ bool passes(const Options& o, double balance, double minLevel, double maxLevel)
 Documents::Refusal checkDate(const QDate& asOn, const QDate& yearFrom, const QDate& yearTo)
 {
     if (asOn < yearFrom || asOn > yearTo)
-        return Documents::Refusal::info(QStringLiteral("Out of financial year."), QStringLiteral("Validation Message"),
-                                        QStringLiteral("dtpDate"));
+        return Documents::Refusal::info(QStringLiteral("Out of financial year."),
+                                        QStringLiteral("Validation Message"), QStringLiteral("dtpDate"));
     return Documents::Refusal::none();
 }
 
@@ -50,24 +50,26 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     session.m_run.end();
     session.m_runId = 0;
     const qint64 runId = session.m_run.id(f.work);
-    const QList<qint64> products = StockTree::productsOfGroups(f.masters, o.companyId, o.groups, o.supplierId);
+    const QList<qint64> products =
+        StockTree::productsOfGroups(f.masters, o.companyId, o.groups, o.supplierId);
     QList<QVariantList> rows;
     int done = 0;
     for (qint64 prdId : products) {
         if (progress)
             progress->step(++done, int(products.size()));
-        const double balance =
-            LibRG::GetProductStock(o.asOn, o.asOn, prdId, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
-        QSqlQuery q = db::exec(f.masters,
-                               QStringLiteral("SELECT PrdMst.PrdCode, PrdMst.PrdName, PrdGrpMst.PrdGrpName, "
-                                              "PrdGrpMn.PrdGrpMnName, PrdMst.PrdMinLevel, PrdMst.PrdMaxLevel, "
-                                              "UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld WHERE "
-                                              "PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER BY PrdDetFldId "
-                                              "LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = "
-                                              "PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
-                                              "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = "
-                                              "PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
-                               {prdId});
+        const double balance = LibRG::GetProductStock(o.asOn, o.asOn, prdId, f.year, QStringLiteral("Cl"),
+                                                      o.companyId, o.yearId);
+        QSqlQuery q =
+            db::exec(f.masters,
+                     QStringLiteral("SELECT PrdMst.PrdCode, PrdMst.PrdName, PrdGrpMst.PrdGrpName, "
+                                    "PrdGrpMn.PrdGrpMnName, PrdMst.PrdMinLevel, PrdMst.PrdMaxLevel, "
+                                    "UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld WHERE "
+                                    "PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER BY PrdDetFldId "
+                                    "LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = "
+                                    "PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
+                                    "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = "
+                                    "PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
+                     {prdId});
         if (!q.next())
             continue;
         const double minLevel = q.value(4).toDouble();
@@ -91,11 +93,12 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                              q.value(7).toString()};
     }
     db::Transaction tx(f.work);
-    db::execBatch(f.work,
-                  QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, "
-                                 "MinLevel, MaxLevel, Dificit, OverStk, DocId, MdlId, Unit, Location) VALUES (?, ?, ?, "
-                                 "?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"),
-                  rows);
+    db::execBatch(
+        f.work,
+        QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, "
+                       "MinLevel, MaxLevel, Dificit, OverStk, DocId, MdlId, Unit, Location) VALUES (?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"),
+        rows);
     tx.commit();
     if (progress)
         progress->finish();
@@ -105,11 +108,12 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q = db::exec(work,
-                           QStringLiteral("SELECT PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, MinLevel, "
-                                          "MaxLevel, Dificit, OverStk, Unit, Location FROM StkPos WHERE RunId = ? "
-                                          "ORDER BY PrdMnGrp, PrdSubGrp, PrdName, StkPosRowId"),
-                           {runId});
+    QSqlQuery q =
+        db::exec(work,
+                 QStringLiteral("SELECT PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, MinLevel, "
+                                "MaxLevel, Dificit, OverStk, Unit, Location FROM StkPos WHERE RunId = ? "
+                                "ORDER BY PrdMnGrp, PrdSubGrp, PrdName, StkPosRowId"),
+                 {runId});
     QList<Row> out;
     while (q.next()) {
         Row r;
@@ -132,12 +136,13 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
 
 qint64 supplierByName(const QSqlDatabase& masters, int companyId, const QString& name)
 {
-    return db::scalar(masters,
-                      QStringLiteral("SELECT ActMst.ActId FROM ActMst WHERE ActMst.NewId = ? AND "
-                                     "upper(trim(ActMst.ActName)) = ? AND EXISTS (SELECT 1 FROM PrdSource WHERE "
-                                     "PrdSource.ActId = ActMst.ActId AND PrdSource.PrdId > 0) ORDER BY ActMst.ActId "
-                                     "LIMIT 1"),
-                      {companyId, name.trimmed().toUpper()})
+    return db::scalar(
+               masters,
+               QStringLiteral("SELECT ActMst.ActId FROM ActMst WHERE ActMst.NewId = ? AND "
+                              "upper(trim(ActMst.ActName)) = ? AND EXISTS (SELECT 1 FROM PrdSource WHERE "
+                              "PrdSource.ActId = ActMst.ActId AND PrdSource.PrdId > 0) ORDER BY ActMst.ActId "
+                              "LIMIT 1"),
+               {companyId, name.trimmed().toUpper()})
         .toLongLong();
 }
 

@@ -17,7 +17,8 @@ Printing::ReportRequest request(qint64 runId, const QDate& asOn, const QString& 
     rq.setWindowState(2);
     rq.setReportFileName(QStringLiteral("RptStkPos112.rpt"));
     Printing::setCompanyFormulas(rq);
-    rq.setFormula(6, QStringLiteral("RptHdng"), QString(QStringLiteral("As On Date ") + asOn.toString(QStringLiteral("dd/MM/yyyy"))));
+    rq.setFormula(6, QStringLiteral("RptHdng"),
+                  QString(QStringLiteral("As On Date ") + asOn.toString(QStringLiteral("dd/MM/yyyy"))));
     rq.setFormula(7, QStringLiteral("PrdSource"),
                   QString(QStringLiteral("Source of the Product/Supplier : ") +
                           (source.isEmpty() ? QStringLiteral("All") : source)));

@@ -115,8 +115,9 @@ QList<qint64> productsOfGroups(const QSqlDatabase& masters, int companyId, const
     if (groupIds.isEmpty())
         return {};
     db::Params params{companyId};
-    QString sql = QStringLiteral("SELECT PrdMst.PrdId FROM PrdMst WHERE PrdMst.NewId = ? AND PrdMst.PrdGrpId IN ") +
-                  LookupSql::inList(groupIds, params);
+    QString sql =
+        QStringLiteral("SELECT PrdMst.PrdId FROM PrdMst WHERE PrdMst.NewId = ? AND PrdMst.PrdGrpId IN ") +
+        LookupSql::inList(groupIds, params);
     if (supplierId > 0) {
         sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM PrdSource WHERE PrdSource.PrdId = PrdMst.PrdId AND "
                               "PrdSource.ActId = ?)");
