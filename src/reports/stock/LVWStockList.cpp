@@ -74,6 +74,21 @@ LVWStockList::LVWStockList(const QString& formName, const QString& caption, cons
         rows << row;
     }
     lvwList->addTopLevelItems(rows);
+    // The widths of the original's screen, widened where this font needs more for a date or a
+    // figure; the first rows are measured, not every row of a long list.
+    QFont boldFont = lvwList->font();
+    boldFont.setBold(true);
+    const QFontMetrics plainMetrics(lvwList->font()), boldMetrics(boldFont);
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].twips == 0)
+            continue;
+        int widest = lvwList->header()->sectionSizeHint(c);
+        for (qsizetype i = 0; i < qMin<qsizetype>(items.size(), 500); ++i) {
+            const QFontMetrics& m = items[i].bold ? boldMetrics : plainMetrics;
+            widest = qMax(widest, m.horizontalAdvance(items[i].texts.value(c)) + 12);
+        }
+        lvwList->setColumnWidth(c, qMax(lvwList->columnWidth(c), widest));
+    }
     if (!rows.isEmpty())
         lvwList->setCurrentItem(rows.first());
     connect(lvwList, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { drillInto(item); });

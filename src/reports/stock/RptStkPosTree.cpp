@@ -47,7 +47,8 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < captions.size(); ++i) {
         auto* o = new QRadioButton(captions[i], frStk);
         o->setObjectName(QStringLiteral("optStk%1").arg(i));
-        stkGrid->addWidget(o, i, 0, 1, 3);
+        // "Filter Quantity" keeps its comparison and quantity beside it.
+        stkGrid->addWidget(o, i, 0, 1, i == 3 ? 1 : 3);
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 conditionChosen();
