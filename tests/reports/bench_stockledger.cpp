@@ -29,7 +29,8 @@ private:
 void BenchStockLedger::initTestCase()
 {
     const LedgerBuild::Files big = BigYear::make(m_t);
-    m_files = StockLedger::Files{big.year, big.masters, big.work, m_t.make("VMDATSet1.mdb", db::FileKind::Catalogue)};
+    m_files = StockLedger::Files{big.year, big.masters, big.work,
+                                 m_t.make("VMDATSet1.mdb", db::FileKind::Catalogue)};
     resetGlobals();
     g().intCompId = 1;
     g().intYearId = 2;
@@ -50,8 +51,8 @@ void BenchStockLedger::initTestCase()
     }
     {
         db::Transaction tx(m_files.masters);
-        db::execBatch(m_files.masters, "insert into PrdMst (PrdId, NewId, PrdCode, PrdName) values (?, 1, ?, ?)",
-                      products);
+        db::execBatch(m_files.masters,
+                      "insert into PrdMst (PrdId, NewId, PrdCode, PrdName) values (?, 1, ?, ?)", products);
         tx.commit();
     }
     db::Transaction tx(m_files.year);
@@ -61,7 +62,8 @@ void BenchStockLedger::initTestCase()
                   "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) values "
                   "(?, ?, ?, 1, 2, ?, ?, ?)",
                   sf1);
-    db::execBatch(m_files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, Rate) values (?, ?, ?, ?, ?)", sf2);
+    db::execBatch(m_files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, Rate) values (?, ?, ?, ?, ?)",
+                  sf2);
     tx.commit();
     db::exec(m_files.year, "analyze");
 }
@@ -94,7 +96,8 @@ void BenchStockLedger::busiestProduct()
     const qint64 buildMs = build.elapsed();
 
     const double last =
-        db::scalar(m_files.work, "SELECT ClStk FROM StkLdgr WHERE RunId = ? ORDER BY TempId DESC LIMIT 1", {run})
+        db::scalar(m_files.work, "SELECT ClStk FROM StkLdgr WHERE RunId = ? ORDER BY TempId DESC LIMIT 1",
+                   {run})
             .toDouble();
     const double closing = LibRG::GetProductStock(o.from, o.to, 1, m_files.year, "CL", 1, 2);
     QCOMPARE(last, closing);

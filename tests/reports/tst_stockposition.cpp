@@ -36,7 +36,8 @@ QStringList stockPositionRows(const StockFixture& fx, const StockPosition::Optio
 {
     StockPosition::Session s;
     QStringList out;
-    for (const StockPosition::Row& r : StockPosition::readRows(fx.files.work, StockPosition::build(s, o, fx.files)))
+    for (const StockPosition::Row& r :
+         StockPosition::readRows(fx.files.work, StockPosition::build(s, o, fx.files)))
         out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                    .arg(r.prdMnGrp, r.prdSubGrp, r.prdName)
                    .arg(r.balStk)
@@ -67,10 +68,11 @@ void TstStockPosition::allSelected()
 {
     TestDb t;
     StockFixture fx(t);
-    QCOMPARE(stockPositionRows(fx, stockPositionMay()),
-             (QStringList{"HARDWARE|FASTENERS|BOLT|500|10|200|0|300|Kg", "METALS|FERROUS|IRON SHEET|0|0|0|0|0|Kg",
-                          "METALS|FERROUS|STEEL ROD|27|30|100|3|0|Kg",
-                          "METALS|NON FERROUS|COPPER WIRE|-4|0|0|4|0|Mtr"}));
+    QCOMPARE(
+        stockPositionRows(fx, stockPositionMay()),
+        (QStringList{"HARDWARE|FASTENERS|BOLT|500|10|200|0|300|Kg", "METALS|FERROUS|IRON SHEET|0|0|0|0|0|Kg",
+                     "METALS|FERROUS|STEEL ROD|27|30|100|3|0|Kg",
+                     "METALS|NON FERROUS|COPPER WIRE|-4|0|0|4|0|Mtr"}));
     StockPosition::Options o = stockPositionMay();
     o.supplierId = 501;
     QCOMPARE(stockPositionRows(fx, o), (QStringList{"METALS|FERROUS|STEEL ROD|27|30|100|3|0|Kg"}));
@@ -87,7 +89,8 @@ void TstStockPosition::conditions_data()
     using C = StockPosition::Condition;
     QTest::newRow("zero stock") << int(C::ZeroStock) << 0 << 0.0 << QStringList{"IRON SHEET", "COPPER WIRE"};
     QTest::newRow("non-zero stock") << int(C::NonZeroStock) << 0 << 0.0 << QStringList{"BOLT", "STEEL ROD"};
-    QTest::newRow("less than an empty box") << int(C::FilterQuantity) << 1 << 0.0 << QStringList{"COPPER WIRE"};
+    QTest::newRow("less than an empty box")
+        << int(C::FilterQuantity) << 1 << 0.0 << QStringList{"COPPER WIRE"};
     QTest::newRow("equal to 27") << int(C::FilterQuantity) << 0 << 27.0 << QStringList{"STEEL ROD"};
     QTest::newRow("greater than 100") << int(C::FilterQuantity) << 2 << 100.0 << QStringList{"BOLT"};
     QTest::newRow("minimum stock only") << int(C::MinimumOnly) << 0 << 0.0 << QStringList{"STEEL ROD"};
@@ -143,8 +146,8 @@ void TstStockPosition::screen()
     TestDb t;
     StockFixture fx(t);
     StockPosition::Session s;
-    const QList<StockScreen::Item> items =
-        StockScreen::positionItems(StockPosition::readRows(fx.files.work, StockPosition::build(s, stockPositionMay(), fx.files)));
+    const QList<StockScreen::Item> items = StockScreen::positionItems(
+        StockPosition::readRows(fx.files.work, StockPosition::build(s, stockPositionMay(), fx.files)));
     QStringList shown;
     for (const StockScreen::Item& it : items)
         shown << it.texts.join(u'|');

@@ -147,7 +147,8 @@ void TstStockTree::treeLedger()
     StockLedger::TreeOptions o;
     o.period = StockFixture::may();
     o.products = {3, 1};
-    const QList<StockLedger::Line> lines = StockLedger::readLines(fx.files.work, StockLedger::buildTree(s, o, fx.files));
+    const QList<StockLedger::Line> lines =
+        StockLedger::readLines(fx.files.work, StockLedger::buildTree(s, o, fx.files));
     // Iron Sheet has no opening and no line: no row.
     QCOMPARE(lines.size(), 6);
     for (const StockLedger::Line& l : lines) {
@@ -165,7 +166,8 @@ void TstStockTree::treeLedger()
     QCOMPARE(lines[2].rate, 55.0);
     QCOMPARE(lines[5].partyName, QString("Opening Stock"));
     o.openingStockParty = false;
-    QCOMPARE(StockLedger::readLines(fx.files.work, StockLedger::buildTree(s, o, fx.files))[5].partyName, QString());
+    QCOMPARE(StockLedger::readLines(fx.files.work, StockLedger::buildTree(s, o, fx.files))[5].partyName,
+             QString());
 }
 
 void TstStockTree::ledgerScreen()
@@ -176,29 +178,28 @@ void TstStockTree::ledgerScreen()
     StockLedger::TreeOptions o;
     o.period = StockFixture::may();
     o.products = {2, 1};
-    const QList<StockScreen::Item> items =
-        StockScreen::ledgerItems(StockLedger::readLinesByGroup(fx.files.work, StockLedger::buildTree(s, o, fx.files)));
-    QCOMPARE(stockTreeItems(items),
-             (QStringList{
-                 " | | |METALS| | | | | ",
-                 " | | |FERROUS| | | | | ",
-                 " | | |STEEL ROD| | | | | ",
-                 "01/05/2023||OPST|Opening Stock|40.00|40.00| | |40.00",
-                 "03/05/2023|P/ 11|PURC|Mehta Steel|20.00|42.00| | |60.00",
-                 "10/05/2023|S/ 5|SALE|Kumar Stores| | |30.00|55.00|30.00",
-                 "10/05/2023|EX/ 1|EXSTK|Excess of Stock|2.00| | | |32.00",
-                 "20/05/2023|SH/ 1|SHSTK|Shortage of Stock| | |5.00| |27.00",
-                 "25/05/2023|OS/ 1|OPSTK|Opening Stock| | | | | ",
-                 " | | |Product Total|22.00| |35.00| | ",
-                 " | | |Sub Group Total|22.00| |35.00| | ",
-                 " | | | | | | | | ",
-                 " | | |NON FERROUS| | | | | ",
-                 " | | |COPPER WIRE| | | | | ",
-                 "10/05/2023|S/ 5|SALE|Kumar Stores| | |4.00|100.00|-4.00",
-                 " | | |Product Total|0.00| |4.00| | ",
-                 " | | |Sub Group Total|0.00| |4.00| | ",
-                 " | | |Main Group Total|22.00| |39.00| | ",
-             }));
+    const QList<StockScreen::Item> items = StockScreen::ledgerItems(
+        StockLedger::readLinesByGroup(fx.files.work, StockLedger::buildTree(s, o, fx.files)));
+    QCOMPARE(stockTreeItems(items), (QStringList{
+                                        " | | |METALS| | | | | ",
+                                        " | | |FERROUS| | | | | ",
+                                        " | | |STEEL ROD| | | | | ",
+                                        "01/05/2023||OPST|Opening Stock|40.00|40.00| | |40.00",
+                                        "03/05/2023|P/ 11|PURC|Mehta Steel|20.00|42.00| | |60.00",
+                                        "10/05/2023|S/ 5|SALE|Kumar Stores| | |30.00|55.00|30.00",
+                                        "10/05/2023|EX/ 1|EXSTK|Excess of Stock|2.00| | | |32.00",
+                                        "20/05/2023|SH/ 1|SHSTK|Shortage of Stock| | |5.00| |27.00",
+                                        "25/05/2023|OS/ 1|OPSTK|Opening Stock| | | | | ",
+                                        " | | |Product Total|22.00| |35.00| | ",
+                                        " | | |Sub Group Total|22.00| |35.00| | ",
+                                        " | | | | | | | | ",
+                                        " | | |NON FERROUS| | | | | ",
+                                        " | | |COPPER WIRE| | | | | ",
+                                        "10/05/2023|S/ 5|SALE|Kumar Stores| | |4.00|100.00|-4.00",
+                                        " | | |Product Total|0.00| |4.00| | ",
+                                        " | | |Sub Group Total|0.00| |4.00| | ",
+                                        " | | |Main Group Total|22.00| |39.00| | ",
+                                    }));
     QCOMPARE(items[0].tone, StockScreen::Tone::Plain);
     QVERIFY(items[0].bold);
     QCOMPARE(items[1].tone, StockScreen::Tone::Magenta);

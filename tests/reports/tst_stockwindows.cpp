@@ -39,7 +39,8 @@ struct StockWindowsFixture
         settings = t.make("X1.sdb", db::FileKind::Settings);
         g().cnSet = settings;
         printFolder = t.path("print");
-        db::exec(settings, "insert into PrintSet (PrintSetId, NewId, LocFldr) values (1, 1, ?)", {printFolder});
+        db::exec(settings, "insert into PrintSet (PrintSetId, NewId, LocFldr) values (1, 1, ?)",
+                 {printFolder});
         g().strWorkDb = t.path("DataWork.mdb");
     }
     StockFixture fx;
@@ -66,10 +67,7 @@ class TstStockWindows : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
-    }
+    void initTestCase() { Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))}); }
     void ledgerWindowChecks();
     void dateOutsideTheYearIsReplaced();
     void fileGoesToThePrintFolder();
@@ -134,7 +132,9 @@ void TstStockWindows::dateOutsideTheYearIsReplaced()
              QString("Date is ealier than the selected financial year. 01-04-2023 will be assigned."));
     QCOMPARE(form.findChild<QDateEdit*>("dtpStartDate")->date(), QDate(2023, 4, 1));
     // The run went on over the corrected period: the opening stock and every line of April and May.
-    QCOMPARE(db::scalar(w.fx.files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {form.runId()}).toInt(), 7);
+    QCOMPARE(
+        db::scalar(w.fx.files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {form.runId()}).toInt(),
+        7);
 }
 
 void TstStockWindows::fileGoesToThePrintFolder()
@@ -192,12 +192,13 @@ void TstStockWindows::templatesPrintTheRun_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("plain") << int(StockLedgerTemplate::Kind::Plain) << 6
-                           << QStringList{"From date : 01/05/2023    To Date : 31/05/2023", "Excess of Stock", "DC-77",
-                                          "27.00"};
+                           << QStringList{"From date : 01/05/2023    To Date : 31/05/2023", "Excess of Stock",
+                                          "DC-77", "27.00"};
     QTest::newRow("party") << int(StockLedgerTemplate::Kind::Party) << 3
                            << QStringList{"Product Total", "Copper Wire", "Grand Total", "34.00"};
     // Six lines with 14 layers: each line prints once, with its layers under it.
-    QTest::newRow("rate") << int(StockLedgerTemplate::Kind::Rate) << 14 << QStringList{"5.00 @ 40.00", "20.00 @ 42.00"};
+    QTest::newRow("rate") << int(StockLedgerTemplate::Kind::Rate) << 14
+                          << QStringList{"5.00 @ 40.00", "20.00 @ 42.00"};
 }
 
 void TstStockWindows::templatesPrintTheRun()
@@ -225,7 +226,8 @@ void TstStockWindows::templatesPrintTheRun()
     StockLedger::build(other, StockFixture::may(), w.fx.files);
     Printing::ReportDocument doc;
     try {
-        doc = Printing::buildReport(StockLedgerTemplate::request(k, run, StockFixture::may().from, StockFixture::may().to));
+        doc = Printing::buildReport(
+            StockLedgerTemplate::request(k, run, StockFixture::may().from, StockFixture::may().to));
     } catch (const Printing::ReportError& e) {
         QFAIL(qPrintable(e.description()));
     }
