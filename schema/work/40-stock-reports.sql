@@ -69,3 +69,33 @@ CREATE TABLE StkPos (
     Location TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS StkPosRun ON StkPos (RunId);
+
+-- Rows of the stock movement (and of the bank stock statement): one per product of a run
+-- (WorkRun): stock before the period, receipts and issues of the chosen kinds, stock at its end,
+-- the rate of the chosen basis (the value is ClStk × Rate), sales, excess and shortage.
+CREATE TABLE StkMnt (
+    StkMntRowId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    PrdId INTEGER DEFAULT 0,
+    PrdName TEXT COLLATE NOCASE,
+    PrdCode TEXT COLLATE NOCASE,
+    PrdSubGrp TEXT COLLATE NOCASE,
+    PrdMnGrp TEXT COLLATE NOCASE,
+    Location TEXT COLLATE NOCASE,
+    -- quantities in the product's first unit
+    OpQty REAL DEFAULT 0,
+    PrdnQty REAL DEFAULT 0,
+    ClStk REAL DEFAULT 0,
+    RctQty REAL DEFAULT 0,
+    IsuQty REAL DEFAULT 0,
+    Rate REAL DEFAULT 0,
+    DocId INTEGER DEFAULT 0,
+    MdlId INTEGER DEFAULT 0,
+    Unit TEXT COLLATE NOCASE,
+    SalQty REAL DEFAULT 0,
+    SalRate REAL DEFAULT 0,
+    ExcQty REAL DEFAULT 0,
+    ShrtQty REAL DEFAULT 0,
+    PhyStk REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS StkMntRun ON StkMnt (RunId);

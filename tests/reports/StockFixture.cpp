@@ -55,8 +55,15 @@ StockFixture::StockFixture(TestDb& t)
                          "(1, 1, 1, 1, 20, 42, 1), (2, 2, 1, 1, 30, 55, 1), (3, 2, 2, 2, 4, 100, 2), "
                          "(4, 3, 1, 1, 2, 0, 1), (5, 4, 1, 1, 5, 0, 1), (6, 5, 1, 1, 7, 0, 1), "
                          "(7, 6, 1, 1, 10, 50, 1), (8, 7, 1, 1, 99, 0, 1), (9, 8, 1, 1, 1000, 30, 1)");
-    db::exec(files.year, "insert into SP (SPId, NewId, OldId, DocId, DocDate, DCNo) values "
-                         "(1, 1, 2, 7, '2023-05-10', 'DC-77')");
+    db::exec(files.year,
+             "insert into SP (SPId, NewId, OldId, DocId, DocDate, DCNo, DiscRate, STaxRate) values "
+             "(1, 1, 2, 7, '2023-05-10', 'DC-77', 0, 0), (2, 1, 2, 8, '2023-05-03', '', 10, 5)");
+    db::exec(files.year,
+             "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (1, 1, 1, 1, 30, 55), "
+             "(2, 1, 2, 2, 4, 100), (3, 2, 1, 1, 10, 100)");
+    db::exec(files.masters,
+             "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, RateDate, PurRate, "
+             "SalRate) values (1, 1, 2, '1', '1', '2023-04-01', 80, 120)");
     db::exec(files.year, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values "
                          "(1, 19, 1, 2, 2), (2, 20, 1, 2, 1)");
 }

@@ -5,7 +5,9 @@
 // location "Rack A", opening 50 at 40), 2 Copper Wire (CW2, Non Ferrous, unit Mtr, no opening),
 // 3 Iron Sheet (IS3, Ferrous, never moved), 4 Bolt (BT4, Fasteners, opening 500 at 2), 5 Lost
 // Item (LI5, Orphans). Levels: Steel Rod minimum 30, maximum 100; Bolt 10 and 200. Mehta Steel
-// is the recorded supplier of Steel Rod. Parties: 501
+// is the recorded supplier of Steel Rod. Documents: sale 1 (10 May, Steel Rod 30 at 55, Copper
+// Wire 4 at 100), purchase 2 (3 May, Steel Rod 10 at 100, bill discount 10 %, tax 5 %). Copper
+// Wire's master rates from 1 Apr 2023: purchase 80, sales 120. Parties: 501
 // Mehta Steel (supplier, MS1), 502 Kumar Stores (customer, KS1); 503 Freight is no party. Stock vouchers
 // (SF1Id, date, kind, number, party):
 //   1  03 May 2023  purchase  (8)   P/ 11  Mehta  Steel Rod 20 at 42

@@ -1,0 +1,287 @@
+#include "StockMovement.h"
+
+#include "LibRG.h"
+#include "LookupSql.h"
+#include "MdlMisc.h"
+#include "MdlMiscValuation.h"
+#include "StockTree.h"
+#include "WorkProgress.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+#include "mdlRptFun.h"
+
+#include <QSqlQuery>
+
+namespace StockMovement {
+
+namespace {
+
+const QString& stockMovementPurchases()
+{
+    static const QString list = QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170");
+    return list;
+}
+
+const QString& stockMovementReceivedNotes()
+{
+    static const QString list = QStringLiteral("3,9,78,88,94,125,126,127,132,166,167,168,169,172,177,199");
+    return list;
+}
+
+const QString& stockMovementSales()
+{
+    static const QString list =
+        QStringLiteral("2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,161,165");
+    return list;
+}
+
+void stockMovementAppend(QString& list, bool ticked, const char* code)
+{
+    if (!ticked)
+        return;
+    if (!list.isEmpty())
+        list += u',';
+    list += u'\'' + QLatin1String(code) + u'\'';
+}
+
+QList<qint64> stockMovementProducts(const StockLedger::Files& f, const Options& o)
+{
+    if (o.groups.isEmpty())
+        return {};
+    if (!o.locationWise)
+        return StockTree::productsOfGroups(f.masters, o.companyId, o.groups, o.supplierId);
+    if (o.location == Location::All)
+        return StockTree::productsOfGroups(f.masters, o.companyId, o.groups);
+    // Both sides trimmed and in capitals, so a stored value with blanks still matches its pick.
+    db::Params params{o.locationText.trimmed().toUpper(), o.companyId};
+    QSqlQuery q = db::exec(f.masters,
+                           QStringLiteral("SELECT DISTINCT PrdMst.PrdId FROM PrdMst JOIN PrdDetFld ON PrdDetFld.PrdId "
+                                          "= PrdMst.PrdId WHERE PrdDetFld.PrdFldId = 1 AND "
+                                          "upper(trim(PrdDetFld.PrdFldVal)) = ? AND PrdMst.NewId = ? AND "
+                                          "PrdMst.PrdGrpId IN ") +
+                               LookupSql::inList(o.groups, params) + QStringLiteral(" ORDER BY PrdMst.PrdId"),
+                           params);
+    QList<qint64> out;
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+} // namespace
+
+CodeLists& codeLists()
+{
+    static CodeLists lists;
+    return lists;
+}
+
+void ensureDefaults(CodeLists& lists)
+{
+    if (lists.receipts.isEmpty() && lists.issues.isEmpty()) {
+        lists.receipts = LibRG::kDefaultRecTrnCodes;
+        lists.issues = LibRG::kDefaultIssTrnCodes;
+    }
+}
+
+CodeLists listsOf(const TransactionChoice& c)
+{
+    CodeLists l;
+    stockMovementAppend(l.issues, c.deliveryChallan, "DLCH");
+    stockMovementAppend(l.issues, c.salesInvoice, "SALE");
+    stockMovementAppend(l.issues, c.purchaseReturn, "PRRT");
+    stockMovementAppend(l.issues, c.shortage, "SHST");
+    stockMovementAppend(l.receipts, c.grn, "MRNS");
+    stockMovementAppend(l.receipts, c.purchase, "PURC");
+    stockMovementAppend(l.receipts, c.salesReturn, "SLRT");
+    stockMovementAppend(l.receipts, c.excess, "EXST");
+    return l;
+}
+
+bool passesClosing(const Options& o, double closing)
+{
+    switch (o.closing) {
+    case Closing::ZeroStock:
+        return closing <= 0;
+    case Closing::NonZeroStock:
+        return closing > 0;
+    case Closing::All:
+        return true;
+    case Closing::FilterQuantity: {
+        StockPosition::Options p;
+        p.condition = StockPosition::Condition::FilterQuantity;
+        p.compare = o.compare;
+        p.quantity = o.quantity;
+        return StockPosition::passes(p, closing, 0, 0);
+    }
+    }
+    return false;
+}
+
+bool passesMovement(const Options& o, double moved)
+{
+    switch (o.movement) {
+    case Movement::MovedOnly:
+        return moved > 0;
+    case Movement::NonMovingOnly:
+        return moved <= 0;
+    case Movement::All:
+        break;
+    }
+    return true;
+}
+
+double rateOf(const StockLedger::Files& f, RateBasis basis, const QDate& date, qint64 prdId)
+{
+    double rate = 0;
+    switch (basis) {
+    case RateBasis::LastPurchase:
+        rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementPurchases(), QStringLiteral("Tns"),
+                                           QStringLiteral("Pur"));
+        if (rate == 0)
+            rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementReceivedNotes(), QStringLiteral("Tns"),
+                                               QStringLiteral("Pur"));
+        break;
+    case RateBasis::LastSales:
+        return mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementSales(), QStringLiteral("Tns"),
+                                           QStringLiteral("Sal"));
+    case RateBasis::MasterPurchase:
+        rate = mdlRptFun::GetValuationRate(f.masters, date, prdId, QString(), QStringLiteral("Mst"),
+                                           QStringLiteral("Pur"));
+        break;
+    case RateBasis::MasterSales:
+        return mdlRptFun::GetValuationRate(f.masters, date, prdId, QString(), QStringLiteral("Mst"),
+                                           QStringLiteral("Sal"));
+    case RateBasis::RevisedPurchase:
+        rate = MdlMisc::GetRevisedRate(f.year, date, prdId, stockMovementPurchases(), 0);
+        break;
+    }
+    return rate != 0 ? rate : MdlMisc::GetOpeningStockRate(f.year, prdId);
+}
+
+QString templateName(const Options& o)
+{
+    if (o.locationWise)
+        return QStringLiteral("rptstkloc.rpt");
+    if (o.simple)
+        return o.withValue ? QStringLiteral("rptStkMntSmplVal.rpt") : QStringLiteral("rptStkMntSmpl.rpt");
+    if (o.excessShortage)
+        return QStringLiteral("rptStkMntWide.rpt");
+    if (o.salesQuantity)
+        return QStringLiteral("rptStkMntSalQty.rpt");
+    return o.withValue ? QStringLiteral("rptStkMntValue.rpt") : QStringLiteral("rptStkMnt.rpt");
+}
+
+qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
+{
+    session.m_run.end();
+    session.m_runId = 0;
+    const qint64 runId = session.m_run.id(f.work);
+    const QList<qint64> products = stockMovementProducts(f, o);
+    QList<QVariantList> rows;
+    int done = 0;
+    for (qint64 prdId : products) {
+        if (progress)
+            progress->step(++done, int(products.size()));
+        const double closing =
+            LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
+        if (!passesClosing(o, closing))
+            continue;
+        const auto byCodes = [&](const char* cls, const QString& codes) {
+            return codes.isEmpty() ? 0.0
+                                   : LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QLatin1String(cls),
+                                                                   o.companyId, o.yearId, codes);
+        };
+        const double issues = byCodes("Iss", o.codes.issues);
+        const double receipts = byCodes("Rec", o.codes.receipts);
+        if (!passesMovement(o, receipts + issues))
+            continue;
+        QSqlQuery q = db::exec(f.masters,
+                               QStringLiteral("SELECT PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
+                                              "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM "
+                                              "PrdDetFld WHERE PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER "
+                                              "BY PrdDetFldId LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON "
+                                              "PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON "
+                                              "PrdGrpMn.PrdGrpMnId = PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON "
+                                              "UnitMst.UnitId = PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
+                               {prdId});
+        if (!q.next())
+            continue;
+        const QString location = o.simple || o.locationWise ? q.value(5).toString() : QString();
+        const double opening =
+            LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("OP"), o.companyId, o.yearId);
+        const double rate = o.withValue ? rateOf(f, o.basis, o.to, prdId) : 0.0;
+        double salQty = 0, salRate = 0, excQty = 0, shrtQty = 0;
+        if (o.salesQuantity) {
+            salQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("ISS"), o.companyId,
+                                                   o.yearId, QStringLiteral("'SALE'"));
+            salRate = rateOf(f, RateBasis::LastSales, o.to, prdId);
+        }
+        if (o.excessShortage) {
+            excQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("EXC"), o.companyId,
+                                                   o.yearId, QString());
+            shrtQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("SHT"), o.companyId,
+                                                    o.yearId, QString());
+        }
+        rows << QVariantList{runId,
+                             prdId,
+                             q.value(0).toString().trimmed().toUpper(),
+                             q.value(1).toString().trimmed(),
+                             q.value(2).toString().trimmed().toUpper(),
+                             q.value(3).toString().trimmed().toUpper(),
+                             location,
+                             opening,
+                             closing,
+                             receipts,
+                             issues,
+                             rate,
+                             q.value(4).toString(),
+                             salQty,
+                             salRate,
+                             excQty,
+                             shrtQty};
+    }
+    db::Transaction tx(f.work);
+    db::execBatch(f.work,
+                  QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
+                                 "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
+                                 "ExcQty, ShrtQty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
+                  rows);
+    tx.commit();
+    if (progress)
+        progress->finish();
+    session.m_runId = runId;
+    return runId;
+}
+
+QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
+{
+    QSqlQuery q = db::exec(work,
+                           QStringLiteral("SELECT PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, ClStk, "
+                                          "RctQty, IsuQty, Rate, Unit, SalQty, SalRate, ExcQty, ShrtQty FROM StkMnt "
+                                          "WHERE RunId = ? ORDER BY PrdMnGrp, PrdSubGrp, PrdName, StkMntRowId"),
+                           {runId});
+    QList<Row> out;
+    while (q.next()) {
+        Row r;
+        r.prdId = q.value(0).toLongLong();
+        r.prdName = q.value(1).toString();
+        r.prdCode = q.value(2).toString();
+        r.prdSubGrp = q.value(3).toString();
+        r.prdMnGrp = q.value(4).toString();
+        r.location = q.value(5).toString();
+        r.opQty = q.value(6).toDouble();
+        r.clStk = q.value(7).toDouble();
+        r.rctQty = q.value(8).toDouble();
+        r.isuQty = q.value(9).toDouble();
+        r.rate = q.value(10).toDouble();
+        r.unit = q.value(11).toString();
+        r.salQty = q.value(12).toDouble();
+        r.salRate = q.value(13).toDouble();
+        r.excQty = q.value(14).toDouble();
+        r.shrtQty = q.value(15).toDouble();
+        out << r;
+    }
+    return out;
+}
+
+} // namespace StockMovement
