@@ -7,6 +7,7 @@
 #include "RptStkLdgTreeSel.h"
 #include "RptStkPosTree.h"
 #include "StockLedgerWindow.h"
+#include "rptStkMntTree.h"
 
 namespace ReportForms {
 
@@ -26,6 +27,8 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new RptStkLdgTreeSel; });
     FormRegistry::add(QStringLiteral("RptStkPosTree"),
                       [](const FormRequest&) -> QWidget* { return new RptStkPosTree; });
+    FormRegistry::add(QStringLiteral("rptStkMntTree"),
+                      [](const FormRequest&) -> QWidget* { return new rptStkMntTree; });
 }
 
 } // namespace ReportForms

@@ -147,13 +147,14 @@ void TstStockMovement::filters_data()
     QTest::newRow("non-moving only") << int(C::All) << 0 << 0.0 << int(M::NonMovingOnly)
                                      << QStringList{"BOLT", "IRON SHEET"};
     // A negative closing stock counts as zero.
-    QTest::newRow("zero closing stock") << int(C::ZeroStock) << 0 << 0.0 << int(M::All)
-                                        << QStringList{"IRON SHEET", "COPPER WIRE"};
+    QTest::newRow("zero closing stock")
+        << int(C::ZeroStock) << 0 << 0.0 << int(M::All) << QStringList{"IRON SHEET", "COPPER WIRE"};
     QTest::newRow("non-zero closing stock")
         << int(C::NonZeroStock) << 0 << 0.0 << int(M::All) << QStringList{"BOLT", "STEEL ROD"};
-    QTest::newRow("less than an empty box") << int(C::FilterQuantity) << 1 << 0.0 << int(M::All)
-                                            << QStringList{"COPPER WIRE"};
-    QTest::newRow("greater than 27") << int(C::FilterQuantity) << 2 << 27.0 << int(M::All) << QStringList{"BOLT"};
+    QTest::newRow("less than an empty box")
+        << int(C::FilterQuantity) << 1 << 0.0 << int(M::All) << QStringList{"COPPER WIRE"};
+    QTest::newRow("greater than 27") << int(C::FilterQuantity) << 2 << 27.0 << int(M::All)
+                                     << QStringList{"BOLT"};
 }
 
 void TstStockMovement::filters()

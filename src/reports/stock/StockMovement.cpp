@@ -18,7 +18,8 @@ namespace {
 
 const QString& stockMovementPurchases()
 {
-    static const QString list = QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170");
+    static const QString list =
+        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170");
     return list;
 }
 
@@ -54,13 +55,14 @@ QList<qint64> stockMovementProducts(const StockLedger::Files& f, const Options& 
         return StockTree::productsOfGroups(f.masters, o.companyId, o.groups);
     // Both sides trimmed and in capitals, so a stored value with blanks still matches its pick.
     db::Params params{o.locationText.trimmed().toUpper(), o.companyId};
-    QSqlQuery q = db::exec(f.masters,
-                           QStringLiteral("SELECT DISTINCT PrdMst.PrdId FROM PrdMst JOIN PrdDetFld ON PrdDetFld.PrdId "
-                                          "= PrdMst.PrdId WHERE PrdDetFld.PrdFldId = 1 AND "
-                                          "upper(trim(PrdDetFld.PrdFldVal)) = ? AND PrdMst.NewId = ? AND "
-                                          "PrdMst.PrdGrpId IN ") +
-                               LookupSql::inList(o.groups, params) + QStringLiteral(" ORDER BY PrdMst.PrdId"),
-                           params);
+    QSqlQuery q =
+        db::exec(f.masters,
+                 QStringLiteral("SELECT DISTINCT PrdMst.PrdId FROM PrdMst JOIN PrdDetFld ON PrdDetFld.PrdId "
+                                "= PrdMst.PrdId WHERE PrdDetFld.PrdFldId = 1 AND "
+                                "upper(trim(PrdDetFld.PrdFldVal)) = ? AND PrdMst.NewId = ? AND "
+                                "PrdMst.PrdGrpId IN ") +
+                     LookupSql::inList(o.groups, params) + QStringLiteral(" ORDER BY PrdMst.PrdId"),
+                 params);
     QList<qint64> out;
     while (q.next())
         out << q.value(0).toLongLong();
@@ -135,11 +137,11 @@ double rateOf(const StockLedger::Files& f, RateBasis basis, const QDate& date, q
     double rate = 0;
     switch (basis) {
     case RateBasis::LastPurchase:
-        rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementPurchases(), QStringLiteral("Tns"),
-                                           QStringLiteral("Pur"));
+        rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementPurchases(),
+                                           QStringLiteral("Tns"), QStringLiteral("Pur"));
         if (rate == 0)
-            rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementReceivedNotes(), QStringLiteral("Tns"),
-                                               QStringLiteral("Pur"));
+            rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementReceivedNotes(),
+                                               QStringLiteral("Tns"), QStringLiteral("Pur"));
         break;
     case RateBasis::LastSales:
         return mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementSales(), QStringLiteral("Tns"),
@@ -187,23 +189,25 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         if (!passesClosing(o, closing))
             continue;
         const auto byCodes = [&](const char* cls, const QString& codes) {
-            return codes.isEmpty() ? 0.0
-                                   : LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QLatin1String(cls),
-                                                                   o.companyId, o.yearId, codes);
+            return codes.isEmpty()
+                       ? 0.0
+                       : LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QLatin1String(cls),
+                                                       o.companyId, o.yearId, codes);
         };
         const double issues = byCodes("Iss", o.codes.issues);
         const double receipts = byCodes("Rec", o.codes.receipts);
         if (!passesMovement(o, receipts + issues))
             continue;
-        QSqlQuery q = db::exec(f.masters,
-                               QStringLiteral("SELECT PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
-                                              "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM "
-                                              "PrdDetFld WHERE PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER "
-                                              "BY PrdDetFldId LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON "
-                                              "PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON "
-                                              "PrdGrpMn.PrdGrpMnId = PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON "
-                                              "UnitMst.UnitId = PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
-                               {prdId});
+        QSqlQuery q =
+            db::exec(f.masters,
+                     QStringLiteral("SELECT PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
+                                    "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM "
+                                    "PrdDetFld WHERE PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER "
+                                    "BY PrdDetFldId LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON "
+                                    "PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON "
+                                    "PrdGrpMn.PrdGrpMnId = PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON "
+                                    "UnitMst.UnitId = PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
+                     {prdId});
         if (!q.next())
             continue;
         const QString location = o.simple || o.locationWise ? q.value(5).toString() : QString();
@@ -212,15 +216,15 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         const double rate = o.withValue ? rateOf(f, o.basis, o.to, prdId) : 0.0;
         double salQty = 0, salRate = 0, excQty = 0, shrtQty = 0;
         if (o.salesQuantity) {
-            salQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("ISS"), o.companyId,
-                                                   o.yearId, QStringLiteral("'SALE'"));
+            salQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("ISS"),
+                                                   o.companyId, o.yearId, QStringLiteral("'SALE'"));
             salRate = rateOf(f, RateBasis::LastSales, o.to, prdId);
         }
         if (o.excessShortage) {
-            excQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("EXC"), o.companyId,
-                                                   o.yearId, QString());
-            shrtQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("SHT"), o.companyId,
-                                                    o.yearId, QString());
+            excQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("EXC"),
+                                                   o.companyId, o.yearId, QString());
+            shrtQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("SHT"),
+                                                    o.companyId, o.yearId, QString());
         }
         rows << QVariantList{runId,
                              prdId,
@@ -242,9 +246,10 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     }
     db::Transaction tx(f.work);
     db::execBatch(f.work,
-                  QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
-                                 "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
-                                 "ExcQty, ShrtQty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
+                  QStringLiteral(
+                      "INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
+                      "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
+                      "ExcQty, ShrtQty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
                   rows);
     tx.commit();
     if (progress)
@@ -255,11 +260,12 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q = db::exec(work,
-                           QStringLiteral("SELECT PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, ClStk, "
-                                          "RctQty, IsuQty, Rate, Unit, SalQty, SalRate, ExcQty, ShrtQty FROM StkMnt "
-                                          "WHERE RunId = ? ORDER BY PrdMnGrp, PrdSubGrp, PrdName, StkMntRowId"),
-                           {runId});
+    QSqlQuery q = db::exec(
+        work,
+        QStringLiteral("SELECT PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, ClStk, "
+                       "RctQty, IsuQty, Rate, Unit, SalQty, SalRate, ExcQty, ShrtQty FROM StkMnt "
+                       "WHERE RunId = ? ORDER BY PrdMnGrp, PrdSubGrp, PrdName, StkMntRowId"),
+        {runId});
     QList<Row> out;
     while (q.next()) {
         Row r;
