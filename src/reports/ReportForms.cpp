@@ -29,6 +29,8 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new RptStkPosTree; });
     FormRegistry::add(QStringLiteral("rptStkMntTree"),
                       [](const FormRequest&) -> QWidget* { return new rptStkMntTree; });
+    FormRegistry::add(QStringLiteral("rptStkMntTreeSel"),
+                      [](const FormRequest&) -> QWidget* { return new rptStkMntTreeSel; });
 }
 
 } // namespace ReportForms

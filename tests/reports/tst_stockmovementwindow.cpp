@@ -53,10 +53,7 @@ class TstStockMovementWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
-    }
+    void initTestCase() { Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))}); }
     void cleanup()
     {
         StockMovement::codeLists() = {};
@@ -79,8 +76,8 @@ void TstStockMovementWindow::detailScreen()
     o.withValue = true;
     o.salesQuantity = true;
     o.excessShortage = true;
-    const QList<StockScreen::Item> items =
-        StockScreen::movementItems(StockMovement::readRows(fx.files.work, StockMovement::build(s, o, fx.files)));
+    const QList<StockScreen::Item> items = StockScreen::movementItems(
+        StockMovement::readRows(fx.files.work, StockMovement::build(s, o, fx.files)));
     QCOMPARE(stockMntWindowTexts(items, 14),
              (QStringList{
                  "HARDWARE| | | | | | | | | | | | | ",
@@ -109,7 +106,8 @@ void TstStockMovementWindow::detailScreen()
     QCOMPARE(StockScreen::movementColumns({true, true, true})[12].twips, 1300);
     const QList<StockScreen::Item> empty = StockScreen::movementItems({});
     QCOMPARE(empty.size(), 1);
-    QCOMPARE(empty[0].texts.mid(0, 11).join(u'|'), QString("Grand Total| | |0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"));
+    QCOMPARE(empty[0].texts.mid(0, 11).join(u'|'),
+             QString("Grand Total| | |0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"));
 }
 
 void TstStockMovementWindow::simpleAndLocationScreens()
@@ -123,34 +121,44 @@ void TstStockMovementWindow::simpleAndLocationScreens()
     const QList<StockMovement::Row> rows =
         StockMovement::readRows(fx.files.work, StockMovement::build(s, o, fx.files));
     QCOMPARE(stockMntWindowTexts(StockScreen::simpleItems(rows), 7),
-             (QStringList{"HARDWARE| | | | | | ", "  FASTENERS| | | | | | ", "    BOLT|BT4 |Kg | |500.00|1000.00|4",
-                          "  Sub group Total| | | |500.00|1000.00| ", "Main group Total| | | |500.00|1000.00| ",
-                          " | | | | | | ", "METALS| | | | | | ", "  FERROUS| | | | | | ",
-                          "    IRON SHEET|IS3 |Kg | |0.00|0.00|3", "    STEEL ROD|SR1 |Kg |Rack A |27.00|2700.00|1",
-                          "  Sub group Total| | | |27.00|2700.00| ", " | | | | | | ", "  NON FERROUS| | | | | | ",
-                          "    COPPER WIRE|CW2 |Mtr | |-4.00|0.00|2", "  Sub group Total| | | |-4.00|0.00| ",
-                          "Main group Total| | | |23.00|2700.00| ", "Grand Total| | | |523.00|3700.00| "}));
+             (QStringList{
+                 "HARDWARE| | | | | | ", "  FASTENERS| | | | | | ", "    BOLT|BT4 |Kg | |500.00|1000.00|4",
+                 "  Sub group Total| | | |500.00|1000.00| ", "Main group Total| | | |500.00|1000.00| ",
+                 " | | | | | | ", "METALS| | | | | | ", "  FERROUS| | | | | | ",
+                 "    IRON SHEET|IS3 |Kg | |0.00|0.00|3", "    STEEL ROD|SR1 |Kg |Rack A |27.00|2700.00|1",
+                 "  Sub group Total| | | |27.00|2700.00| ", " | | | | | | ", "  NON FERROUS| | | | | | ",
+                 "    COPPER WIRE|CW2 |Mtr | |-4.00|0.00|2", "  Sub group Total| | | |-4.00|0.00| ",
+                 "Main group Total| | | |23.00|2700.00| ", "Grand Total| | | |523.00|3700.00| "}));
     // Products without a location come first, under their own heading.
     QCOMPARE(stockMntWindowTexts(StockScreen::locationItems(rows), 7),
-             (QStringList{" | | | | | | ", "No Location Specified| | | | | | ", "    BOLT|BT4 |Kg | |500.00|1000.00|4",
-                          "    COPPER WIRE|CW2 |Mtr | |-4.00|0.00|2", "    IRON SHEET|IS3 |Kg | |0.00|0.00|3",
-                          " | | | | | | ", "Rack A| | | | | | ", "    STEEL ROD|SR1 |Kg |Rack A |27.00|2700.00|1",
+             (QStringList{" | | | | | | ", "No Location Specified| | | | | | ",
+                          "    BOLT|BT4 |Kg | |500.00|1000.00|4", "    COPPER WIRE|CW2 |Mtr | |-4.00|0.00|2",
+                          "    IRON SHEET|IS3 |Kg | |0.00|0.00|3", " | | | | | | ", "Rack A| | | | | | ",
+                          "    STEEL ROD|SR1 |Kg |Rack A |27.00|2700.00|1",
                           "Grand Total| | | |523.00|3700.00| "}));
     QCOMPARE(StockScreen::simpleColumns(true, true)[3].twips, 0);
-    QCOMPARE(StockScreen::movementHeading(o.from, o.to, true), QString(" Stock Movement  From : 01-May-2023 To : 31-May-2023  "));
+    QCOMPARE(StockScreen::movementHeading(o.from, o.to, true),
+             QString(" Stock Movement  From : 01-May-2023 To : 31-May-2023  "));
 }
 
 void TstStockMovementWindow::templatesPrintTheRun_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("figure");
-    QTest::newRow("rptStkMnt.rpt") << "rptStkMnt.rpt" << "540.00";
-    QTest::newRow("rptStkMntValue.rpt") << "rptStkMntValue.rpt" << "3700.00";
-    QTest::newRow("rptStkMntSalQty.rpt") << "rptStkMntSalQty.rpt" << "2050.00";
-    QTest::newRow("rptStkMntWide.rpt") << "rptStkMntWide.rpt" << "2050.00";
-    QTest::newRow("rptStkMntSmpl.rpt") << "rptStkMntSmpl.rpt" << "523.00";
-    QTest::newRow("rptStkMntSmplVal.rpt") << "rptStkMntSmplVal.rpt" << "3700.00";
-    QTest::newRow("rptstkloc.rpt") << "rptstkloc.rpt" << "No Location Specified";
+    QTest::newRow("rptStkMnt.rpt") << "rptStkMnt.rpt"
+                                   << "540.00";
+    QTest::newRow("rptStkMntValue.rpt") << "rptStkMntValue.rpt"
+                                        << "3700.00";
+    QTest::newRow("rptStkMntSalQty.rpt") << "rptStkMntSalQty.rpt"
+                                         << "2050.00";
+    QTest::newRow("rptStkMntWide.rpt") << "rptStkMntWide.rpt"
+                                       << "2050.00";
+    QTest::newRow("rptStkMntSmpl.rpt") << "rptStkMntSmpl.rpt"
+                                       << "523.00";
+    QTest::newRow("rptStkMntSmplVal.rpt") << "rptStkMntSmplVal.rpt"
+                                          << "3700.00";
+    QTest::newRow("rptstkloc.rpt") << "rptstkloc.rpt"
+                                   << "No Location Specified";
 }
 
 void TstStockMovementWindow::templatesPrintTheRun()
@@ -209,7 +217,8 @@ void TstStockMovementWindow::transactionOptionsDialog()
     QCOMPARE(StockMovement::codeLists().issues, QString("'SALE'"));
     QCOMPARE(form.options().codes.receipts, QString());
     // Nothing ticked: the next run counts the default kinds.
-    Dialogs::answer(QStringLiteral("FrmTransOpt"), [](QDialog& d) { d.findChild<QPushButton*>("CmdOk")->click(); });
+    Dialogs::answer(QStringLiteral("FrmTransOpt"),
+                    [](QDialog& d) { d.findChild<QPushButton*>("CmdOk")->click(); });
     form.findChild<QPushButton*>("CmdTransOpt")->click();
     QVERIFY(StockMovement::codeLists().issues.isEmpty());
     form.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));

@@ -23,6 +23,14 @@ const QString& stockMovementPurchases()
     return list;
 }
 
+// The selection window buys with kind 147 too.
+const QString& stockMovementSelectionPurchases()
+{
+    static const QString list =
+        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170");
+    return list;
+}
+
 const QString& stockMovementReceivedNotes()
 {
     static const QString list = QStringLiteral("3,9,78,88,94,125,126,127,132,166,167,168,169,172,177,199");
@@ -47,6 +55,24 @@ void stockMovementAppend(QString& list, bool ticked, const char* code)
 
 QList<qint64> stockMovementProducts(const StockLedger::Files& f, const Options& o)
 {
+    if (o.pickedInForce) {
+        // Each picked id once, at its first place; ids of no product of the company (or of the
+        // chosen supplier) are passed over.
+        QList<qint64> once;
+        for (qint64 id : o.picked)
+            if (!once.contains(id))
+                once << id;
+        QList<qint64> out;
+        for (qint64 id : StockTree::existingProducts(f.masters, o.companyId, once)) {
+            if (o.supplierId > 0 &&
+                !db::exists(f.masters,
+                            QStringLiteral("SELECT 1 FROM PrdSource WHERE PrdId = ? AND ActId = ?"),
+                            {id, o.supplierId}))
+                continue;
+            out << id;
+        }
+        return out;
+    }
     if (o.groups.isEmpty())
         return {};
     if (!o.locationWise)
@@ -160,8 +186,34 @@ double rateOf(const StockLedger::Files& f, RateBasis basis, const QDate& date, q
     return rate != 0 ? rate : MdlMisc::GetOpeningStockRate(f.year, prdId);
 }
 
+double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 prdId, int companyId,
+                           int yearId)
+{
+    db::Params params{prdId, companyId, yearId, date.toString(Qt::ISODate)};
+    QList<int> kinds;
+    for (const QString& k : stockMovementSelectionPurchases().split(u','))
+        kinds << k.toInt();
+    // A line of quantity 0 has no unit rate: the last line that has one decides.
+    QSqlQuery q =
+        db::exec(year,
+                 QStringLiteral("SELECT SPDet.Qty, SPDet.Rate, SPDet.Disc1Val, SPDet.Disc2Val, SP.DiscRate, "
+                                "SP.STaxRate, SP.AddOthRate, SP.LessOthRate FROM SP JOIN SPDet ON SPDet.SpId "
+                                "= SP.SPId WHERE SPDet.PrdId = ? AND SP.NewId = ? AND SP.OldId = ? AND "
+                                "substr(SP.DocDate, 1, 10) <= ? AND SPDet.Qty <> 0 AND SP.DocId IN ") +
+                     LookupSql::inList(kinds, params) +
+                     QStringLiteral(" ORDER BY SP.DocDate DESC, SP.SPId DESC, SPDet.SpDetId DESC LIMIT 1"),
+                 params);
+    if (!q.next())
+        return 0;
+    const auto v = [&q](int i) { return q.value(i).toDouble(); };
+    const double a = v(0) * v(1) - v(2) - v(3);
+    return (a - a * v(4) / 100 + a * v(5) / 100 + a * v(6) / 100 - a * v(7) / 100) / v(0);
+}
+
 QString templateName(const Options& o)
 {
+    if (o.selectionWindow && o.physicalStock)
+        return QStringLiteral("rptPhysStkNew.rpt");
     if (o.locationWise)
         return QStringLiteral("rptstkloc.rpt");
     if (o.simple)
@@ -194,10 +246,18 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                        : LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QLatin1String(cls),
                                                        o.companyId, o.yearId, codes);
         };
-        const double issues = byCodes("Iss", o.codes.issues);
-        const double receipts = byCodes("Rec", o.codes.receipts);
-        if (!passesMovement(o, receipts + issues))
-            continue;
+        double issues = 0, receipts = 0;
+        if (o.selectionWindow) {
+            receipts = LibRG::GetProductMovementQty(o.from, o.to, prdId, f.year, QStringLiteral("Rec"),
+                                                    o.companyId, o.yearId);
+            issues = LibRG::GetProductMovementQty(o.from, o.to, prdId, f.year, QStringLiteral("Iss"),
+                                                  o.companyId, o.yearId);
+        } else {
+            issues = byCodes("Iss", o.codes.issues);
+            receipts = byCodes("Rec", o.codes.receipts);
+            if (!passesMovement(o, receipts + issues))
+                continue;
+        }
         QSqlQuery q =
             db::exec(f.masters,
                      QStringLiteral("SELECT PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
@@ -211,16 +271,36 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         if (!q.next())
             continue;
         const QString location = o.simple || o.locationWise ? q.value(5).toString() : QString();
-        const double opening =
-            LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("OP"), o.companyId, o.yearId);
-        const double rate = o.withValue ? rateOf(f, o.basis, o.to, prdId) : 0.0;
+        const double opening = o.selectionWindow
+                                   ? closing - receipts + issues
+                                   : LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("OP"),
+                                                            o.companyId, o.yearId);
+        // Counted stock on the end date, for the tree's products of the selection window.
+        const double counted = o.selectionWindow && !o.pickedInForce
+                                   ? LibRG::GetPhysicalStockQty(o.from, o.to, prdId, f.year,
+                                                                QStringLiteral("PH"), o.companyId, o.yearId)
+                                   : 0.0;
+        double rate = 0;
+        if (o.withValue && o.selectionWindow) {
+            if (o.basis == RateBasis::LastPurchase)
+                rate = mdlRptFun::GetValuationRate(f.year, o.to, prdId, stockMovementSelectionPurchases(),
+                                                   QStringLiteral("Tns"), QStringLiteral("Pur"));
+            else if (o.basis == RateBasis::RevisedPurchase)
+                rate = revisedPurchaseRate(f.year, o.to, prdId, o.companyId, o.yearId);
+            else
+                rate = rateOf(f, o.basis, o.to, prdId);
+            if (rate == 0 && o.basis != RateBasis::LastSales && o.basis != RateBasis::MasterSales)
+                rate = MdlMisc::GetOpeningStockRate(f.year, prdId);
+        } else if (o.withValue) {
+            rate = rateOf(f, o.basis, o.to, prdId);
+        }
         double salQty = 0, salRate = 0, excQty = 0, shrtQty = 0;
-        if (o.salesQuantity) {
+        if (o.salesQuantity && !o.selectionWindow) {
             salQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("ISS"),
                                                    o.companyId, o.yearId, QStringLiteral("'SALE'"));
             salRate = rateOf(f, RateBasis::LastSales, o.to, prdId);
         }
-        if (o.excessShortage) {
+        if (o.excessShortage && !o.selectionWindow) {
             excQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("EXC"),
                                                    o.companyId, o.yearId, QString());
             shrtQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("SHT"),
@@ -242,15 +322,17 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                              salQty,
                              salRate,
                              excQty,
-                             shrtQty};
+                             shrtQty,
+                             counted};
     }
     db::Transaction tx(f.work);
-    db::execBatch(f.work,
-                  QStringLiteral(
-                      "INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
-                      "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
-                      "ExcQty, ShrtQty) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?)"),
-                  rows);
+    db::execBatch(
+        f.work,
+        QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
+                       "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
+                       "ExcQty, ShrtQty, PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, "
+                       "?, ?, ?, ?)"),
+        rows);
     tx.commit();
     if (progress)
         progress->finish();
@@ -263,7 +345,7 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
     QSqlQuery q = db::exec(
         work,
         QStringLiteral("SELECT PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, ClStk, "
-                       "RctQty, IsuQty, Rate, Unit, SalQty, SalRate, ExcQty, ShrtQty FROM StkMnt "
+                       "RctQty, IsuQty, Rate, Unit, SalQty, SalRate, ExcQty, ShrtQty, PhyStk FROM StkMnt "
                        "WHERE RunId = ? ORDER BY PrdMnGrp, PrdSubGrp, PrdName, StkMntRowId"),
         {runId});
     QList<Row> out;
@@ -285,6 +367,7 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
         r.salRate = q.value(13).toDouble();
         r.excQty = q.value(14).toDouble();
         r.shrtQty = q.value(15).toDouble();
+        r.phyStk = q.value(16).toDouble();
         out << r;
     }
     return out;

@@ -71,6 +71,17 @@ struct Options
     bool salesQuantity = false;
     bool excessShortage = false;
     CodeLists codes;
+
+    // The selection window's build: receipts and issues by the fixed receipt and issue classes,
+    // no movement filter, OpQty worked back from the closing stock, its own purchase kinds and
+    // rates, and (from the tree) the physically counted stock.
+    bool selectionWindow = false;
+    // The products picked with "Advance ...", in their order (each once); used instead of the
+    // groups when pickedInForce.
+    bool pickedInForce = false;
+    QList<qint64> picked;
+    // The selection window prints the counted stock beside the book stock.
+    bool physicalStock = false;
 };
 
 bool passesClosing(const Options& options, double closing);
@@ -79,6 +90,12 @@ bool passesMovement(const Options& options, double moved);
 // The rate a product's closing stock is valued at, as on the date, by the basis; each fallback
 // tried only while the rate is 0.
 double rateOf(const StockLedger::Files& files, RateBasis basis, const QDate& date, qint64 prdId);
+
+// The selection window's revised purchase rate: the last purchase line of a quantity other than
+// 0, its amount less its discounts, with the bill discount, tax and additions each taken on that
+// amount (not compounded), per unit; 0 when there is no such line.
+double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 prdId, int companyId,
+                           int yearId);
 
 // The template of the run's print: by report type, value, sales quantity, excess and shortage,
 // or the location-wise listing.
@@ -119,6 +136,7 @@ struct Row
     double salRate = 0;
     double excQty = 0;
     double shrtQty = 0;
+    double phyStk = 0;
 };
 
 // The run's rows by main group, sub group and product name.

@@ -15,7 +15,8 @@ double stockMovementValue(const StockMovement::Row& r)
 
 // Main-group and sub-group headers and totals around the product rows, as every grouped stock
 // screen lists them; sums holds one running sum per figure column.
-QList<Item> stockMovementGrouped(const QList<StockMovement::Row>& rows, int columnCount, const QList<int>& figureCells,
+QList<Item> stockMovementGrouped(const QList<StockMovement::Row>& rows, int columnCount,
+                                 const QList<int>& figureCells,
                                  const std::function<Item(const StockMovement::Row&)>& productRow,
                                  const std::function<QList<double>(const StockMovement::Row&)>& figures)
 {
@@ -140,16 +141,21 @@ QList<Item> movementItems(const QList<StockMovement::Row>& rows)
             return d;
         },
         [](const StockMovement::Row& r) {
-            return QList<double>{r.opQty, 0.0, r.rctQty, r.isuQty, r.clStk, stockMovementValue(r), r.salQty,
-                                 r.salQty * r.salRate};
+            return QList<double>{r.opQty,  0.0,
+                                 r.rctQty, r.isuQty,
+                                 r.clStk,  stockMovementValue(r),
+                                 r.salQty, r.salQty * r.salRate};
         });
 }
 
 QList<Column> simpleColumns(bool value, bool locationWise)
 {
-    return {{QStringLiteral("Products"), 5000, false},        {QStringLiteral("Prod Code"), 1200, false},
-            {QStringLiteral("Unit"), 700, false},             {QStringLiteral("Location"), locationWise ? 0 : 1500, true},
-            {QStringLiteral("Closng Stk"), 1100, true},       {QStringLiteral("Value"), value ? 1200 : 0, true},
+    return {{QStringLiteral("Products"), 5000, false},
+            {QStringLiteral("Prod Code"), 1200, false},
+            {QStringLiteral("Unit"), 700, false},
+            {QStringLiteral("Location"), locationWise ? 0 : 1500, true},
+            {QStringLiteral("Closng Stk"), 1100, true},
+            {QStringLiteral("Value"), value ? 1200 : 0, true},
             {QStringLiteral("PrdId"), 0, false}};
 }
 

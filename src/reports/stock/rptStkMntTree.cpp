@@ -54,14 +54,16 @@ QCheckBox* stockMntCheck(QWidget* parent, const QString& name, const QString& ca
 
 } // namespace
 
-rptStkMntTree::rptStkMntTree(QWidget* parent) : QWidget(parent)
+rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent), m_selection(selection)
 {
-    setObjectName(QStringLiteral("rptStkMntTree"));
+    setObjectName(selection ? QStringLiteral("rptStkMntTreeSel") : QStringLiteral("rptStkMntTree"));
     setWindowTitle(QStringLiteral("Stock Movement Report"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    dtpStartDate = StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate = StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
     auto* dates = new QGridLayout;
     auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
     startLabel->setBuddy(dtpStartDate);
@@ -84,7 +86,8 @@ rptStkMntTree::rptStkMntTree(QWidget* parent) : QWidget(parent)
     auto* stkGrid = new QGridLayout(frStk);
     const QStringList stkCaptions{QStringLiteral("Show Products with &Zero Closing Stock"),
                                   QStringLiteral("Show &Non - Zero Closing Stock Products"),
-                                  QStringLiteral("Show &All Selected Produtcs"), QStringLiteral("Filter Quantity")};
+                                  QStringLiteral("Show &All Selected Produtcs"),
+                                  QStringLiteral("Filter Quantity")};
     for (int i = 0; i < stkCaptions.size(); ++i) {
         QRadioButton* o = stockMntOption(frStk, QStringLiteral("optStk%1").arg(i), stkCaptions[i]);
         stkGrid->addWidget(o, i, 0, 1, i == 3 ? 1 : 3);
@@ -95,14 +98,16 @@ rptStkMntTree::rptStkMntTree(QWidget* parent) : QWidget(parent)
     TxtQty = new QLineEdit(QStringLiteral("0"), frStk);
     TxtQty->setObjectName(QStringLiteral("TxtQty"));
     // Whole quantities only: no decimal point, no minus sign.
-    TxtQty->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtQty));
+    TxtQty->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtQty));
     stkGrid->addWidget(CboComp, 3, 1);
     stkGrid->addWidget(TxtQty, 3, 2);
 
     auto* frMov = new QGroupBox(QStringLiteral("Movement Options"), this);
     OptAll = stockMntOption(frMov, QStringLiteral("OptAll"), QStringLiteral("Show All Products"));
     OptMov = stockMntOption(frMov, QStringLiteral("OptMov"), QStringLiteral("Show Only Moved Products"));
-    OptNonMov = stockMntOption(frMov, QStringLiteral("OptNonMov"), QStringLiteral("Show Only Non-Moving Products"));
+    OptNonMov =
+        stockMntOption(frMov, QStringLiteral("OptNonMov"), QStringLiteral("Show Only Non-Moving Products"));
     auto* movBox = new QVBoxLayout(frMov);
     for (QRadioButton* o : {OptAll, OptMov, OptNonMov})
         movBox->addWidget(o);
@@ -141,7 +146,8 @@ rptStkMntTree::rptStkMntTree(QWidget* parent) : QWidget(parent)
     locBox->addWidget(OptLocAll);
     locBox->addWidget(OptLocSel);
     locBox->addWidget(cmbLoc, 1);
-    CmdTransOpt = FormButtons::make(QStringLiteral("Transaction Options"), QStringLiteral("CmdTransOpt"), this);
+    CmdTransOpt =
+        FormButtons::make(QStringLiteral("Transaction Options"), QStringLiteral("CmdTransOpt"), this);
 
     Printing::OutputBoxOptions out;
     out.title = QStringLiteral("Destination");
@@ -149,7 +155,8 @@ rptStkMntTree::rptStkMntTree(QWidget* parent) : QWidget(parent)
     out.fileOnlyWhenChosen = true;
     m_output = new Printing::ReportOutputBox(this, out);
     m_output->optPrinter->setText(QStringLiteral("&Print Preview"));
-    m_tree = new StockProductTree(this, false, false);
+    m_tree = new StockProductTree(this, false, selection);
+    chkPhyStk = stockMntCheck(this, QStringLiteral("chkPhyStk"), QStringLiteral("Physical stock"));
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     PrgBar = new QProgressBar(this);
@@ -171,6 +178,7 @@ rptStkMntTree::rptStkMntTree(QWidget* parent) : QWidget(parent)
     locColumn->addWidget(chkChap);
     locColumn->addWidget(Frame3);
     locColumn->addWidget(CmdTransOpt);
+    locColumn->addWidget(chkPhyStk);
     locColumn->addStretch(1);
     lower->addLayout(locColumn);
     left->addLayout(lower);
@@ -206,6 +214,25 @@ rptStkMntTree::rptStkMntTree(QWidget* parent) : QWidget(parent)
     connect(cmdOk, &QPushButton::clicked, this, &rptStkMntTree::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
+    if (selection) {
+        // The selection window counts the fixed classes and has no location-wise listing.
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{frMov, ChkSalQty, chkExSh, chkChap, Frame3, CmdTransOpt})
+            w->hide();
+        connect(chkPhyStk, &QCheckBox::toggled, this, [this](bool on) {
+            // Greyed, not cleared: the build still reads them.
+            for (QWidget* w : std::as_const(optStk))
+                w->setEnabled(!on);
+            cmbSource->setEnabled(!on);
+            chRate->setEnabled(!on);
+            FrVal->setEnabled(!on && chRate->isChecked());
+            const bool filter = optStk[3]->isChecked();
+            CboComp->setEnabled(!on && filter);
+            TxtQty->setEnabled(!on && filter);
+        });
+    } else {
+        chkPhyStk->setEnabled(false);
+    }
     optStk[2]->setChecked(true);
     OptVal[0]->setChecked(true);
     optDetail->setChecked(true);
@@ -226,14 +253,16 @@ void rptStkMntTree::fillCombos()
     CboComp->setEnabled(false);
     TxtQty->setEnabled(false);
     try {
-        QSqlQuery s = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
-                                              "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
-                                              "ORDER BY ActMst.ActName"),
-                               {g().intCompId});
+        QSqlQuery s =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
+                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
         while (s.next())
             cmbSource->addItem(s.value(1).toString(), s.value(0));
-        QSqlQuery l = db::exec(g().cnMaster, QStringLiteral("SELECT DISTINCT PrdFldVal FROM PrdDetFld WHERE PrdFldId = 1"));
+        QSqlQuery l = db::exec(g().cnMaster,
+                               QStringLiteral("SELECT DISTINCT PrdFldVal FROM PrdDetFld WHERE PrdFldId = 1"));
         while (l.next())
             cmbLoc->addItem(l.value(0).toString());
     } catch (const std::exception& e) {
@@ -302,13 +331,25 @@ StockMovement::Options rptStkMntTree::options() const
     o.salesQuantity = ChkSalQty->isChecked();
     o.excessShortage = chkExSh->isChecked();
     o.codes = StockMovement::codeLists();
+    if (m_selection) {
+        o.selectionWindow = true;
+        o.locationWise = false;
+        o.salesQuantity = false;
+        o.excessShortage = false;
+        o.movement = StockMovement::Movement::All;
+        o.physicalStock = chkPhyStk->isChecked();
+        o.pickedInForce = m_tree->selection().advancedInForce();
+        o.picked = m_tree->selection().advancedList();
+    }
     return o;
 }
 
 void rptStkMntTree::accept()
 {
-    StockWindowParts::clampToYear(dtpEndDate, dtpStartDate);
-    StockMovement::ensureDefaults(StockMovement::codeLists());
+    if (!m_selection) {
+        StockWindowParts::clampToYear(dtpEndDate, dtpStartDate);
+        StockMovement::ensureDefaults(StockMovement::codeLists());
+    }
     const StockMovement::Options o = options();
     StockLedger::Options dates;
     dates.prdId = 1; // the products come from the tree
@@ -317,8 +358,9 @@ void rptStkMntTree::accept()
     Documents::Refusal refused =
         StockLedger::checkOptions(dates, g().dtYearFrom, g().dtYearTo, StockLedger::YearCheck::CommonText);
     if (refused && refused.text.startsWith(QLatin1String("Start Date")))
-        refused = Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
-                                           QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
+        refused =
+            Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
+                                     QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
     if (refused) {
         RefusalBox::show(refused, this);
         return;
@@ -338,7 +380,8 @@ void rptStkMntTree::accept()
         rows = StockMovement::readRows(g().cnWork, StockMovement::build(m_session, o, files, &bar));
     } catch (const std::exception& e) {
         Picture1->clear();
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The report was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The report was not built."));
         return;
     }
     if (screen) {
@@ -348,21 +391,26 @@ void rptStkMntTree::accept()
         const QString heading = StockScreen::movementHeading(o.from, o.to, o.locationWise);
         if (o.locationWise)
             s = new LVWStockList(QStringLiteral("LVWStkMntSmpl"), QStringLiteral("Stock Movement"), heading,
-                                 StockScreen::simpleColumns(o.withValue, true), StockScreen::locationItems(rows));
+                                 StockScreen::simpleColumns(o.withValue, true),
+                                 StockScreen::locationItems(rows));
         else if (o.simple)
             s = new LVWStockList(QStringLiteral("LVWStkMntSmpl"), QStringLiteral("Stock Movement"), heading,
-                                 StockScreen::simpleColumns(o.withValue, false), StockScreen::simpleItems(rows));
+                                 StockScreen::simpleColumns(o.withValue, false),
+                                 StockScreen::simpleItems(rows));
         else
-            s = new LVWStockList(QStringLiteral("LVWStkMnt"), QStringLiteral("Stock Movement"), heading,
-                                 StockScreen::movementColumns({o.withValue, o.salesQuantity, o.excessShortage}),
-                                 StockScreen::movementItems(rows));
+            s = new LVWStockList(
+                QStringLiteral("LVWStkMnt"), QStringLiteral("Stock Movement"), heading,
+                StockScreen::movementColumns({o.withValue, o.salesQuantity, o.excessShortage}),
+                StockScreen::movementItems(rows));
         m_screen = s;
         WindowHost::showWindow(s);
         return;
     }
     Printing::ReportRequest rq;
-    rq.reset();
-    LibFun01::ShowReportWindowButtons(rq);
+    if (!m_selection) {
+        rq.reset();
+        LibFun01::ShowReportWindowButtons(rq);
+    }
     // The build took only the chosen supplier's products: the run's rows are the selection.
     rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
     rq.setReportFileName(StockMovement::templateName(o));

@@ -28,13 +28,18 @@ class rptStkMntTree : public QWidget
 {
     Q_OBJECT
 public:
-    explicit rptStkMntTree(QWidget* parent = nullptr);
+    explicit rptStkMntTree(QWidget* parent = nullptr) : rptStkMntTree(false, parent) {}
 
     qint64 lngStkMntId() const { return m_session.runId(); }
     QWidget* lastScreen() const { return m_screen; }
     StockProductTree* productTree() const { return m_tree; }
     // The options as the controls hold them (the kinds counted are the session's lists).
     StockMovement::Options options() const;
+
+protected:
+    // selection: the selection window's variant (products also picked with "Advance ...", fixed
+    // receipt and issue classes, physical stock; no location, movement, sales or excess options).
+    rptStkMntTree(bool selection, QWidget* parent);
 
 private:
     void fillCombos();
@@ -64,6 +69,8 @@ private:
     QRadioButton* OptLocSel = nullptr;
     QComboBox* cmbLoc = nullptr;
     QPushButton* CmdTransOpt = nullptr;
+    QCheckBox* chkPhyStk = nullptr;
+    bool m_selection = false;
     Printing::ReportOutputBox* m_output = nullptr;
     QLabel* Picture1 = nullptr;
     QProgressBar* PrgBar = nullptr;
@@ -71,4 +78,13 @@ private:
     QPushButton* cmdClose = nullptr;
     StockMovement::Session m_session;
     QPointer<QWidget> m_screen;
+};
+
+// The stock movement of products chosen in the tree or picked with "Advance ...", with the
+// physical stock report.
+class rptStkMntTreeSel : public rptStkMntTree
+{
+    Q_OBJECT
+public:
+    explicit rptStkMntTreeSel(QWidget* parent = nullptr) : rptStkMntTree(true, parent) {}
 };
