@@ -7,6 +7,7 @@
 #include "RptStkLdgTreeSel.h"
 #include "RptStkPosTree.h"
 #include "StockLedgerWindow.h"
+#include "rptBnkStkSt.h"
 #include "rptStkMntTree.h"
 
 namespace ReportForms {
@@ -31,6 +32,8 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new rptStkMntTree; });
     FormRegistry::add(QStringLiteral("rptStkMntTreeSel"),
                       [](const FormRequest&) -> QWidget* { return new rptStkMntTreeSel; });
+    FormRegistry::add(QStringLiteral("rptBnkStkSt"),
+                      [](const FormRequest&) -> QWidget* { return new rptBnkStkSt; });
 }
 
 } // namespace ReportForms

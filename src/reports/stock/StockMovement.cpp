@@ -1,5 +1,6 @@
 #include "StockMovement.h"
 
+#include "LibFun01.h"
 #include "LibRG.h"
 #include "LookupSql.h"
 #include "MdlMisc.h"
@@ -186,12 +187,18 @@ double rateOf(const StockLedger::Files& f, RateBasis basis, const QDate& date, q
     return rate != 0 ? rate : MdlMisc::GetOpeningStockRate(f.year, prdId);
 }
 
+double percentOf(const QString& typed)
+{
+    return LibFun01::Val(typed);
+}
+
 double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 prdId, int companyId,
-                           int yearId)
+                           int yearId, bool bankStatement)
 {
     db::Params params{prdId, companyId, yearId, date.toString(Qt::ISODate)};
     QList<int> kinds;
-    for (const QString& k : stockMovementSelectionPurchases().split(u','))
+    const QString& list = bankStatement ? stockMovementPurchases() : stockMovementSelectionPurchases();
+    for (const QString& k : list.split(u','))
         kinds << k.toInt();
     // A line of quantity 0 has no unit rate: the last line that has one decides.
     QSqlQuery q =
@@ -212,6 +219,8 @@ double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 p
 
 QString templateName(const Options& o)
 {
+    if (o.bankStatement)
+        return o.withValue ? QStringLiteral("rptBnkStVal.rpt") : QStringLiteral("rptBnkStkSt.rpt");
     if (o.selectionWindow && o.physicalStock)
         return QStringLiteral("rptPhysStkNew.rpt");
     if (o.locationWise)
@@ -276,17 +285,19 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                                    : LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("OP"),
                                                             o.companyId, o.yearId);
         // Counted stock on the end date, for the tree's products of the selection window.
-        const double counted = o.selectionWindow && !o.pickedInForce
+        const double counted = o.selectionWindow && !o.pickedInForce && !o.bankStatement
                                    ? LibRG::GetPhysicalStockQty(o.from, o.to, prdId, f.year,
                                                                 QStringLiteral("PH"), o.companyId, o.yearId)
                                    : 0.0;
         double rate = 0;
         if (o.withValue && o.selectionWindow) {
             if (o.basis == RateBasis::LastPurchase)
-                rate = mdlRptFun::GetValuationRate(f.year, o.to, prdId, stockMovementSelectionPurchases(),
+                rate = mdlRptFun::GetValuationRate(f.year, o.to, prdId,
+                                                   o.bankStatement ? stockMovementPurchases()
+                                                                   : stockMovementSelectionPurchases(),
                                                    QStringLiteral("Tns"), QStringLiteral("Pur"));
             else if (o.basis == RateBasis::RevisedPurchase)
-                rate = revisedPurchaseRate(f.year, o.to, prdId, o.companyId, o.yearId);
+                rate = revisedPurchaseRate(f.year, o.to, prdId, o.companyId, o.yearId, o.bankStatement);
             else
                 rate = rateOf(f, o.basis, o.to, prdId);
             if (rate == 0 && o.basis != RateBasis::LastSales && o.basis != RateBasis::MasterSales)
@@ -294,6 +305,8 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         } else if (o.withValue) {
             rate = rateOf(f, o.basis, o.to, prdId);
         }
+        if (o.bankStatement && o.ratePercent != 0)
+            rate += rate * o.ratePercent / 100;
         double salQty = 0, salRate = 0, excQty = 0, shrtQty = 0;
         if (o.salesQuantity && !o.selectionWindow) {
             salQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("ISS"),

@@ -82,7 +82,14 @@ struct Options
     QList<qint64> picked;
     // The selection window prints the counted stock beside the book stock.
     bool physicalStock = false;
+    // The bank stock statement: the selection window's quantities without counted stock, the
+    // movement window's purchase kinds, and the rate raised or lowered by a percentage.
+    bool bankStatement = false;
+    double ratePercent = 0;
 };
+
+// The percentage typed for the bank statement: its leading number ("12,5" is 12).
+double percentOf(const QString& typed);
 
 bool passesClosing(const Options& options, double closing);
 bool passesMovement(const Options& options, double moved);
@@ -93,9 +100,13 @@ double rateOf(const StockLedger::Files& files, RateBasis basis, const QDate& dat
 
 // The selection window's revised purchase rate: the last purchase line of a quantity other than
 // 0, its amount less its discounts, with the bill discount, tax and additions each taken on that
-// amount (not compounded), per unit; 0 when there is no such line.
+// amount (not compounded), per unit; 0 when there is no such line. bankStatement: the bank
+// statement's purchase kinds (without kind 147).
 double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 prdId, int companyId,
-                           int yearId);
+                           int yearId, bool bankStatement = false);
+
+// The percentage typed for the bank statement: its leading number ("12,5" is 12).
+double percentOf(const QString& typed);
 
 // The template of the run's print: by report type, value, sales quantity, excess and shortage,
 // or the location-wise listing.
