@@ -105,9 +105,6 @@ double rateOf(const StockLedger::Files& files, RateBasis basis, const QDate& dat
 double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 prdId, int companyId,
                            int yearId, bool bankStatement = false);
 
-// The percentage typed for the bank statement: its leading number ("12,5" is 12).
-double percentOf(const QString& typed);
-
 // The template of the run's print: by report type, value, sales quantity, excess and shortage,
 // or the location-wise listing.
 QString templateName(const Options& options);
