@@ -63,8 +63,10 @@ void TstStockBank::ratePercent()
     TestDb t;
     StockFixture fx(t);
     // Bolt's last purchase: 5 at 50.
-    db::exec(fx.files.year, "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (4, 1, 2, 8, '2023-05-15')");
-    db::exec(fx.files.year, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (5, 4, 1, 4, 5, 50)");
+    db::exec(fx.files.year,
+             "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (4, 1, 2, 8, '2023-05-15')");
+    db::exec(fx.files.year,
+             "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (5, 4, 1, 4, 5, 50)");
     StockMovement::Options o = stockBankMay();
     o.withValue = true;
     o.ratePercent = StockMovement::percentOf(typed);

@@ -1,5 +1,6 @@
 #include "StockMovement.h"
 
+#include "Globals.h"
 #include "LibFun01.h"
 #include "LibRG.h"
 #include "LookupSql.h"
@@ -11,6 +12,7 @@
 #include "db/Transaction.h"
 #include "mdlRptFun.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace StockMovement {
@@ -52,6 +54,92 @@ void stockMovementAppend(QString& list, bool ticked, const char* code)
     if (!list.isEmpty())
         list += u',';
     list += u'\'' + QLatin1String(code) + u'\'';
+}
+
+// What the stock journal gives a product for a run, read for every product in one pass over the
+// year's lines instead of several queries per product; the same figures as LibRG's routines.
+struct StockMovementSums
+{
+    double opening = 0;  // stock before the from date
+    double closing = 0;  // stock at the end of the to date
+    double receipts = 0; // the period's receipts of the counted kinds
+    double issues = 0;   // the period's issues of the counted kinds
+};
+
+QList<int> stockMovementKindsOf(const QString& codes)
+{
+    QList<int> kinds;
+    const QStringList list = LookupSql::parseCodeList(codes);
+    if (list.isEmpty())
+        return kinds;
+    db::Params params;
+    QSqlQuery q = db::exec(g().cnSet1,
+                           QStringLiteral("SELECT DocId FROM DocIdDef WHERE upper(trim(DocType)) IN ") +
+                               LookupSql::inList(list, params) + QStringLiteral(" ORDER BY DocId"),
+                           params);
+    while (q.next())
+        kinds << q.value(0).toInt();
+    return kinds;
+}
+
+QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, const Options& o)
+{
+    QList<int> rctKinds, isuKinds;
+    if (o.selectionWindow) {
+        rctKinds = LibRG::MovementClassDocIds(QStringLiteral("REC"));
+        isuKinds = LibRG::MovementClassDocIds(QStringLiteral("ISS"));
+    } else {
+        rctKinds = stockMovementKindsOf(o.codes.receipts);
+        isuKinds = stockMovementKindsOf(o.codes.issues);
+    }
+    const QString from = LookupSql::iso(o.from);
+    db::Params params;
+    const auto sumOf = [&](const QList<int>& kinds, const QString& dateCondition) -> QString {
+        if (kinds.isEmpty())
+            return QStringLiteral("0");
+        QString sql = QStringLiteral("SUM(CASE WHEN SF1.DocId IN ") + LookupSql::inList(kinds, params);
+        if (!dateCondition.isEmpty()) {
+            sql += QStringLiteral(" AND SF1.DocDate ") + dateCondition + QStringLiteral(" ?");
+            params << from;
+        }
+        return sql + QStringLiteral(" THEN SF2.Qty ELSE 0 END)");
+    };
+    // The columns are made one after the other: each appends its values to params in its order.
+    QString sql = QStringLiteral("SELECT SF2.PrdId");
+    const QList<QPair<const QList<int>*, QString>> columns{{&LibRG::StockReceiptKinds(), QStringLiteral("<")},
+                                                           {&LibRG::StockIssueKinds(), QStringLiteral("<")},
+                                                           {&LibRG::StockReceiptKinds(), QString()},
+                                                           {&LibRG::StockIssueKinds(), QString()},
+                                                           {&rctKinds, QStringLiteral(">=")},
+                                                           {&isuKinds, QStringLiteral(">=")}};
+    for (const auto& [kinds, condition] : columns) {
+        sql += QStringLiteral(", ");
+        sql += sumOf(*kinds, condition);
+    }
+    sql += QStringLiteral(
+        " FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND SF1.OldId = ? AND "
+        "SF1.DocDate >= ? AND SF1.DocDate < ? GROUP BY SF2.PrdId");
+    params << o.companyId << o.yearId << LookupSql::iso(g().dtYearFrom) << LookupSql::dayAfter(o.to);
+    QHash<qint64, StockMovementSums> out;
+    QSqlQuery q = db::exec(f.year, sql, params);
+    while (q.next()) {
+        StockMovementSums& m = out[q.value(0).toLongLong()];
+        m.opening = q.value(1).toDouble() - q.value(2).toDouble();
+        m.closing = q.value(3).toDouble() - q.value(4).toDouble();
+        m.receipts = q.value(5).toDouble();
+        m.issues = q.value(6).toDouble();
+    }
+    // The year's opening stock counts in both.
+    QSqlQuery op = db::exec(
+        f.year,
+        QStringLiteral("SELECT PrdId, SUM(Qty) FROM OpStk WHERE NewId = ? AND OldId = ? GROUP BY PrdId"),
+        {o.companyId, o.yearId});
+    while (op.next()) {
+        StockMovementSums& m = out[op.value(0).toLongLong()];
+        m.opening += op.value(1).toDouble();
+        m.closing += op.value(1).toDouble();
+    }
+    return out;
 }
 
 QList<qint64> stockMovementProducts(const StockLedger::Files& f, const Options& o)
@@ -240,50 +328,45 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     session.m_runId = 0;
     const qint64 runId = session.m_run.id(f.work);
     const QList<qint64> products = stockMovementProducts(f, o);
+    const QHash<qint64, StockMovementSums> sums =
+        products.isEmpty() ? QHash<qint64, StockMovementSums>{} : stockMovementSums(f, o);
+    // Name, code, group names, unit and location of the company's products, read once.
+    QHash<qint64, QStringList> details;
+    if (!products.isEmpty()) {
+        QSqlQuery q = db::exec(
+            f.masters,
+            QStringLiteral("SELECT PrdMst.PrdId, PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
+                           "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld "
+                           "WHERE PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER BY PrdDetFldId "
+                           "LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = "
+                           "PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
+                           "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = PrdMst.PrdUnit1Id "
+                           "WHERE PrdMst.NewId = ?"),
+            {o.companyId});
+        while (q.next())
+            details.insert(q.value(0).toLongLong(),
+                           {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                            q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
+    }
     QList<QVariantList> rows;
     int done = 0;
     for (qint64 prdId : products) {
         if (progress)
             progress->step(++done, int(products.size()));
-        const double closing =
-            LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
+        const StockMovementSums m = sums.value(prdId);
+        const double closing = m.closing;
         if (!passesClosing(o, closing))
             continue;
-        const auto byCodes = [&](const char* cls, const QString& codes) {
-            return codes.isEmpty()
-                       ? 0.0
-                       : LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QLatin1String(cls),
-                                                       o.companyId, o.yearId, codes);
-        };
-        double issues = 0, receipts = 0;
-        if (o.selectionWindow) {
-            receipts = LibRG::GetProductMovementQty(o.from, o.to, prdId, f.year, QStringLiteral("Rec"),
-                                                    o.companyId, o.yearId);
-            issues = LibRG::GetProductMovementQty(o.from, o.to, prdId, f.year, QStringLiteral("Iss"),
-                                                  o.companyId, o.yearId);
-        } else {
-            issues = byCodes("Iss", o.codes.issues);
-            receipts = byCodes("Rec", o.codes.receipts);
-            if (!passesMovement(o, receipts + issues))
-                continue;
-        }
-        QSqlQuery q =
-            db::exec(f.masters,
-                     QStringLiteral("SELECT PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
-                                    "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM "
-                                    "PrdDetFld WHERE PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER "
-                                    "BY PrdDetFldId LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON "
-                                    "PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON "
-                                    "PrdGrpMn.PrdGrpMnId = PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON "
-                                    "UnitMst.UnitId = PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
-                     {prdId});
-        if (!q.next())
+        const double receipts = m.receipts;
+        const double issues = m.issues;
+        if (!o.selectionWindow && !passesMovement(o, receipts + issues))
             continue;
-        const QString location = o.simple || o.locationWise ? q.value(5).toString() : QString();
-        const double opening = o.selectionWindow
-                                   ? closing - receipts + issues
-                                   : LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("OP"),
-                                                            o.companyId, o.yearId);
+        const auto info = details.constFind(prdId);
+        if (info == details.constEnd())
+            continue;
+        const QStringList& d = *info;
+        const QString location = o.simple || o.locationWise ? d[5] : QString();
+        const double opening = o.selectionWindow ? closing - receipts + issues : m.opening;
         // Counted stock on the end date, for the tree's products of the selection window.
         const double counted = o.selectionWindow && !o.pickedInForce && !o.bankStatement
                                    ? LibRG::GetPhysicalStockQty(o.from, o.to, prdId, f.year,
@@ -321,17 +404,17 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         }
         rows << QVariantList{runId,
                              prdId,
-                             q.value(0).toString().trimmed().toUpper(),
-                             q.value(1).toString().trimmed(),
-                             q.value(2).toString().trimmed().toUpper(),
-                             q.value(3).toString().trimmed().toUpper(),
+                             d[0].trimmed().toUpper(),
+                             d[1].trimmed(),
+                             d[2].trimmed().toUpper(),
+                             d[3].trimmed().toUpper(),
                              location,
                              opening,
                              closing,
                              receipts,
                              issues,
                              rate,
-                             q.value(4).toString(),
+                             d[4],
                              salQty,
                              salRate,
                              excQty,

@@ -37,8 +37,10 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Bank Stock Statement"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    dtpStartDate = StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate = StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
     cmbSource = new QComboBox(this);
     cmbSource->setObjectName(QStringLiteral("cmbSource"));
     cmbSource->setEditable(true);
@@ -83,7 +85,8 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     txtRate->setObjectName(QStringLiteral("txtRate"));
     txtRate->setToolTip(QStringLiteral("Percentage added to the rate"));
     // The characters "+", ",", "-", ".", "/" and digits, as the box has always accepted.
-    txtRate->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+,\\-./0-9]*")), txtRate));
+    txtRate->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+,\\-./0-9]*")), txtRate));
     auto* rateRow = new QHBoxLayout;
     rateRow->addWidget(chRate);
     rateRow->addWidget(txtRate);
@@ -132,11 +135,12 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     FrVal->setEnabled(false);
     txtRate->setEnabled(false);
     try {
-        QSqlQuery s = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
-                                              "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
-                                              "ORDER BY ActMst.ActName"),
-                               {g().intCompId});
+        QSqlQuery s =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
+                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
         while (s.next())
             cmbSource->addItem(s.value(1).toString(), s.value(0));
     } catch (const std::exception& e) {
@@ -208,8 +212,9 @@ void rptBnkStkSt::accept()
     dates.to = o.to;
     Documents::Refusal refused = StockLedger::checkOptions(dates, g().dtYearFrom, g().dtYearTo);
     if (refused && refused.text.startsWith(QLatin1String("Start Date")))
-        refused = Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
-                                           QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
+        refused =
+            Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
+                                     QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
     if (refused) {
         RefusalBox::show(refused, this);
         return;
@@ -225,7 +230,8 @@ void rptBnkStkSt::accept()
         StockMovement::build(m_session, o, files, &bar);
     } catch (const std::exception& e) {
         Picture1->clear();
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The statement was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The statement was not built."));
         return;
     }
     cmdOk->setEnabled(false);
