@@ -99,3 +99,17 @@ CREATE TABLE StkMnt (
     PhyStk REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS StkMntRun ON StkMnt (RunId);
+
+-- Rows of the stock valuation and of the fast, slow and non-moving items: one per product of a
+-- run (WorkRun), written in the order the report prints them. BalQty is the closing stock (the
+-- stock before the period for non-moving items), TotQty the period's receipts plus issues.
+CREATE TABLE TempTbl1 (
+    TempTbl1RowId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    PrdGrpId INTEGER DEFAULT 0,
+    PrdId INTEGER DEFAULT 0,
+    BalQty REAL DEFAULT 0,
+    Rate REAL DEFAULT 0,
+    TotQty REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TempTbl1Run ON TempTbl1 (RunId);

@@ -6,6 +6,7 @@
 #include "RptStkLdgParty.h"
 #include "RptStkLdgTreeSel.h"
 #include "RptStkPosTree.h"
+#include "RptStkVal.h"
 #include "StockLedgerWindow.h"
 #include "rptBnkStkSt.h"
 #include "rptStkMntTree.h"
@@ -34,6 +35,14 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new rptStkMntTreeSel; });
     FormRegistry::add(QStringLiteral("rptBnkStkSt"),
                       [](const FormRequest&) -> QWidget* { return new rptBnkStkSt; });
+    FormRegistry::add(QStringLiteral("RptStkVal"),
+                      [](const FormRequest&) -> QWidget* { return new RptStkVal; });
+    FormRegistry::add(QStringLiteral("RptFstMovItm"),
+                      [](const FormRequest&) -> QWidget* { return new RptFstMovItm; });
+    FormRegistry::add(QStringLiteral("RptSlwMovItm"),
+                      [](const FormRequest&) -> QWidget* { return new RptSlwMovItm; });
+    FormRegistry::add(QStringLiteral("RptNonMovItm"),
+                      [](const FormRequest&) -> QWidget* { return new RptNonMovItm; });
 }
 
 } // namespace ReportForms

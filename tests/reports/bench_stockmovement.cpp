@@ -29,7 +29,8 @@ private:
 void BenchStockMovement::initTestCase()
 {
     const LedgerBuild::Files big = BigYear::make(m_t);
-    m_files = StockLedger::Files{big.year, big.masters, big.work, m_t.make("VMDATSet1.mdb", db::FileKind::Catalogue)};
+    m_files = StockLedger::Files{big.year, big.masters, big.work,
+                                 m_t.make("VMDATSet1.mdb", db::FileKind::Catalogue)};
     resetGlobals();
     g().intCompId = 1;
     g().intYearId = 2;
@@ -44,7 +45,8 @@ void BenchStockMovement::initTestCase()
     for (int s = 1; s <= 50; ++s)
         subs << db::Params{s, 1 + (s - 1) / 10, QStringLiteral("Sub %1").arg(s)};
     for (int p = 1; p <= 5000; ++p)
-        products << db::Params{p, QStringLiteral("P%1").arg(p), QStringLiteral("Product %1").arg(p), 1 + (p - 1) / 100};
+        products << db::Params{p, QStringLiteral("P%1").arg(p), QStringLiteral("Product %1").arg(p),
+                               1 + (p - 1) / 100};
     const QDate from(2023, 4, 1);
     for (int i = 1; i <= 100000; ++i) {
         const int kind = i % 3 == 0 ? 8 : 7;
@@ -53,11 +55,14 @@ void BenchStockMovement::initTestCase()
     }
     {
         db::Transaction tx(m_files.masters);
-        db::execBatch(m_files.masters, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (?, 1, ?)", mains);
         db::execBatch(m_files.masters,
-                      "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values (?, 1, ?, ?)", subs);
+                      "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (?, 1, ?)", mains);
         db::execBatch(m_files.masters,
-                      "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdGrpId) values (?, 1, ?, ?, ?)", products);
+                      "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values (?, 1, ?, ?)",
+                      subs);
+        db::execBatch(m_files.masters,
+                      "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdGrpId) values (?, 1, ?, ?, ?)",
+                      products);
         tx.commit();
     }
     db::Transaction tx(m_files.year);
@@ -65,7 +70,8 @@ void BenchStockMovement::initTestCase()
                   "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) values "
                   "(?, ?, ?, 1, 2, ?, ?, ?)",
                   sf1);
-    db::execBatch(m_files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, Rate) values (?, ?, ?, ?, ?)", sf2);
+    db::execBatch(m_files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, Rate) values (?, ?, ?, ?, ?)",
+                  sf2);
     tx.commit();
     db::exec(m_files.year, "analyze");
 }
@@ -83,11 +89,12 @@ void BenchStockMovement::fiveThousandProducts()
 
     QElapsedTimer plain;
     plain.start();
-    QSqlQuery q = db::exec(m_files.year,
-                           "SELECT SF2.PrdId, SUM(CASE WHEN SF1.DocId = 8 THEN SF2.Qty ELSE 0 END), SUM(CASE WHEN "
-                           "SF1.DocId = 7 THEN SF2.Qty ELSE 0 END) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
-                           "SF1.NewId = 1 AND SF1.OldId = 2 AND SF1.DocDate >= ? AND SF1.DocDate <= ? GROUP BY SF2.PrdId",
-                           {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)});
+    QSqlQuery q = db::exec(
+        m_files.year,
+        "SELECT SF2.PrdId, SUM(CASE WHEN SF1.DocId = 8 THEN SF2.Qty ELSE 0 END), SUM(CASE WHEN "
+        "SF1.DocId = 7 THEN SF2.Qty ELSE 0 END) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
+        "SF1.NewId = 1 AND SF1.OldId = 2 AND SF1.DocDate >= ? AND SF1.DocDate <= ? GROUP BY SF2.PrdId",
+        {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)});
     QHash<qint64, QPair<double, double>> sums;
     while (q.next())
         sums.insert(q.value(0).toLongLong(), {q.value(1).toDouble(), q.value(2).toDouble()});
@@ -106,8 +113,8 @@ void BenchStockMovement::fiveThousandProducts()
         QCOMPARE(r.rctQty, sums.value(r.prdId).first);
         QCOMPARE(r.isuQty, sums.value(r.prdId).second);
     }
-    qInfo("stock movement of 5,000 products: build %lld ms, plain GROUP BY %lld ms, ratio %.1f", buildMs, plainMs,
-          plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0);
+    qInfo("stock movement of 5,000 products: build %lld ms, plain GROUP BY %lld ms, ratio %.1f", buildMs,
+          plainMs, plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchStockMovement)
