@@ -61,7 +61,8 @@ void TstStockValuation::valuation_data()
     QTest::newRow("as per master purchase rate")
         << int(B::MasterPurchase) << QStringList{"4|500|2|0", "2|-4|80|0", "3|0|0|0", "5|0|0|0", "1|27|40|0"};
     QTest::newRow("last sales rate") << int(B::LastSales)
-                                     << QStringList{"4|500|0|0", "2|-4|100|0", "3|0|0|0", "5|0|0|0", "1|27|55|0"};
+                                     << QStringList{"4|500|0|0", "2|-4|100|0", "3|0|0|0", "5|0|0|0",
+                                                    "1|27|55|0"};
 }
 
 void TstStockValuation::valuation()
@@ -105,18 +106,22 @@ void TstStockValuation::checks()
 {
     StockValuation::Options o = stockValuationMay(Kind::Valuation);
     const QDate today(2023, 5, 30);
-    QCOMPARE(StockValuation::checkOptions(o, today).text, QString("As on Date is greater than currrent date"));
+    QCOMPARE(StockValuation::checkOptions(o, today).text,
+             QString("As on Date is greater than currrent date"));
     o.to = today;
     QVERIFY(StockValuation::checkOptions(o, today).ok());
     StockValuation::Options fast = stockValuationMay(Kind::Fast);
     fast.selected = true;
-    QCOMPARE(StockValuation::checkOptions(fast, today).text, QString("Please select the product group name."));
+    QCOMPARE(StockValuation::checkOptions(fast, today).text,
+             QString("Please select the product group name."));
     StockValuation::Options slow = stockValuationMay(Kind::Slow);
     slow.selected = true;
     QVERIFY(StockValuation::checkOptions(slow, today).ok());
     slow.from = QDate(2023, 6, 1);
-    QCOMPARE(StockValuation::checkOptions(slow, today).text, QString("From Date Should not be Greater than To Date"));
-    QCOMPARE(StockValuation::heading(fast), QString("Fast Moving Items Report From 01/05/2023 To 31/05/2023"));
+    QCOMPARE(StockValuation::checkOptions(slow, today).text,
+             QString("From Date Should not be Greater than To Date"));
+    QCOMPARE(StockValuation::heading(fast),
+             QString("Fast Moving Items Report From 01/05/2023 To 31/05/2023"));
 }
 
 void TstStockValuation::templatePrintsTheRun()

@@ -31,11 +31,11 @@ RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(paren
 {
     using K = StockValuation::Kind;
     const bool valuation = kind == K::Valuation;
-    setObjectName(valuation        ? QStringLiteral("RptStkVal")
+    setObjectName(valuation         ? QStringLiteral("RptStkVal")
                   : kind == K::Fast ? QStringLiteral("RptFstMovItm")
                   : kind == K::Slow ? QStringLiteral("RptSlwMovItm")
                                     : QStringLiteral("RptNonMovItm"));
-    setWindowTitle(valuation        ? QStringLiteral("Stock Valuation Report")
+    setWindowTitle(valuation         ? QStringLiteral("Stock Valuation Report")
                    : kind == K::Fast ? QStringLiteral("Fast Moving Items Report")
                    : kind == K::Slow ? QStringLiteral("Slow Moving Items Report")
                                      : QStringLiteral("Non Moving Items Report"));
@@ -43,16 +43,18 @@ RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(paren
 
     auto* dates = new QGridLayout;
     if (!valuation) {
-        dtpFrDt = StockWindowParts::datePicker(this, QStringLiteral("dtpFrDt"), StockWindowParts::yearStart());
+        dtpFrDt =
+            StockWindowParts::datePicker(this, QStringLiteral("dtpFrDt"), StockWindowParts::yearStart());
         auto* fromLabel = new QLabel(QStringLiteral("From Date :"), this);
         fromLabel->setBuddy(dtpFrDt);
         dates->addWidget(fromLabel, 0, 0);
         dates->addWidget(dtpFrDt, 0, 1);
     }
-    dtpDate = StockWindowParts::datePicker(this, valuation ? QStringLiteral("dtpDate") : QStringLiteral("dtpToDt"),
-                                           StockWindowParts::defaultEnd());
-    auto* dateLabel =
-        new QLabel(valuation ? QStringLiteral("Stock Value As On Date :") : QStringLiteral("To Date :"), this);
+    dtpDate =
+        StockWindowParts::datePicker(this, valuation ? QStringLiteral("dtpDate") : QStringLiteral("dtpToDt"),
+                                     StockWindowParts::defaultEnd());
+    auto* dateLabel = new QLabel(
+        valuation ? QStringLiteral("Stock Value As On Date :") : QStringLiteral("To Date :"), this);
     dateLabel->setBuddy(dtpDate);
     dates->addWidget(dateLabel, 1, 0);
     dates->addWidget(dtpDate, 1, 1);
@@ -74,7 +76,8 @@ RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(paren
     auto* frVal = new QGroupBox(QStringLiteral("Calculate Value By"), this);
     auto* valBox = new QVBoxLayout(frVal);
     QStringList captions{QStringLiteral("Last Purchase Rate"), QStringLiteral("Last Sales Rate"),
-                         QStringLiteral("As Per Master Purchase Rate"), QStringLiteral("As Per Master Sales Rate")};
+                         QStringLiteral("As Per Master Purchase Rate"),
+                         QStringLiteral("As Per Master Sales Rate")};
     if (valuation)
         captions << QStringLiteral("Last Revised Purchase Rate");
     for (int i = 0; i < captions.size(); ++i) {
@@ -113,10 +116,11 @@ RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(paren
     cmbPrdGrp->setEnabled(false);
     OptVal[0]->setChecked(true);
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT PrdGrpId, PrdGrpName FROM PrdGrpMst WHERE NewId = ? ORDER BY "
-                                              "PrdGrpName"),
-                               {g().intCompId});
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT PrdGrpId, PrdGrpName FROM PrdGrpMst WHERE NewId = ? ORDER BY "
+                                    "PrdGrpName"),
+                     {g().intCompId});
         while (q.next())
             cmbPrdGrp->addItem(q.value(1).toString(), q.value(0));
     } catch (const std::exception& e) {
@@ -192,7 +196,8 @@ void RptStkVal::accept()
         StockValuation::build(m_session, o, files, &bar);
     } catch (const std::exception& e) {
         cmdOk->setEnabled(true);
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("The report was not built."));
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The report was not built."));
         return;
     }
     Printing::ReportRequest rq;

@@ -40,28 +40,29 @@ Documents::Refusal checkOptions(const Options& o, const QDate& today)
     if (o.kind == Kind::Valuation) {
         if (o.to > today)
             return Documents::Refusal::with(Documents::Refusal::Icon::None,
-                                            QStringLiteral("As on Date is greater than currrent date"), QString(),
-                                            QStringLiteral("dtpDate"));
+                                            QStringLiteral("As on Date is greater than currrent date"),
+                                            QString(), QStringLiteral("dtpDate"));
         return Documents::Refusal::none();
     }
     if (o.from > o.to)
         return Documents::Refusal::with(Documents::Refusal::Icon::None,
-                                        QStringLiteral("From Date Should not be Greater than To Date"), QString(),
-                                        QStringLiteral("dtpFrDt"));
+                                        QStringLiteral("From Date Should not be Greater than To Date"),
+                                        QString(), QStringLiteral("dtpFrDt"));
     if (o.kind == Kind::Fast && o.selected && o.groupId <= 0)
         return Documents::Refusal::info(QStringLiteral("Please select the product group name."),
                                         QStringLiteral("Validation Message"), QStringLiteral("cmbPrdGrp"));
     return Documents::Refusal::none();
 }
 
-double rateOf(const StockLedger::Files& f, Kind kind, StockMovement::RateBasis basis, const QDate& date, qint64 prdId)
+double rateOf(const StockLedger::Files& f, Kind kind, StockMovement::RateBasis basis, const QDate& date,
+              qint64 prdId)
 {
     using B = StockMovement::RateBasis;
     double rate = 0;
     switch (basis) {
     case B::LastPurchase:
-        rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockValuationPurchases(kind), QStringLiteral("Tns"),
-                                           QStringLiteral("Pur"));
+        rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockValuationPurchases(kind),
+                                           QStringLiteral("Tns"), QStringLiteral("Pur"));
         break;
     case B::LastSales:
         return mdlRptFun::GetValuationRate(f.year, date, prdId, stockValuationSales(), QStringLiteral("Tns"),
@@ -88,8 +89,9 @@ double rateOf(const StockLedger::Files& f, Kind kind, StockMovement::RateBasis b
 qint64 groupByName(const QSqlDatabase& masters, int companyId, const QString& name)
 {
     return db::scalar(masters,
-                      QStringLiteral("SELECT PrdGrpId FROM PrdGrpMst WHERE NewId = ? AND upper(trim(PrdGrpName)) = ? "
-                                     "ORDER BY PrdGrpId LIMIT 1"),
+                      QStringLiteral(
+                          "SELECT PrdGrpId FROM PrdGrpMst WHERE NewId = ? AND upper(trim(PrdGrpName)) = ? "
+                          "ORDER BY PrdGrpId LIMIT 1"),
                       {companyId, name.trimmed().toUpper()})
         .toLongLong();
 }
@@ -119,21 +121,22 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         r.prdId = prdId;
         r.prdGrpId = grpId;
         if (o.kind == Kind::Valuation) {
-            r.balQty = LibRG::GetProductStock(o.to, o.to, prdId, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
+            r.balQty = LibRG::GetProductStock(o.to, o.to, prdId, f.year, QStringLiteral("Cl"), o.companyId,
+                                              o.yearId);
         } else {
-            const double receipts =
-                LibRG::GetProductMovementQty(o.from, o.to, prdId, f.year, QStringLiteral("Rec"), o.companyId, o.yearId);
-            const double issues =
-                LibRG::GetProductMovementQty(o.from, o.to, prdId, f.year, QStringLiteral("Iss"), o.companyId, o.yearId);
+            const double receipts = LibRG::GetProductMovementQty(
+                o.from, o.to, prdId, f.year, QStringLiteral("Rec"), o.companyId, o.yearId);
+            const double issues = LibRG::GetProductMovementQty(o.from, o.to, prdId, f.year,
+                                                               QStringLiteral("Iss"), o.companyId, o.yearId);
             if (o.kind == Kind::NonMoving) {
                 if (receipts != 0 || issues != 0)
                     continue;
-                r.balQty =
-                    LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
+                r.balQty = LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"),
+                                                  o.companyId, o.yearId);
             } else {
                 r.totQty = receipts + issues;
-                r.balQty =
-                    LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
+                r.balQty = LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Cl"),
+                                                  o.companyId, o.yearId);
             }
         }
         r.rate = rateOf(f, o.kind, o.basis, o.to, prdId);
@@ -142,17 +145,20 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     // The report prints the rows in the order written: fast by total movement, highest first;
     // slow lowest first; products of equal movement by name.
     if (o.kind == Kind::Fast)
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.totQty > b.totQty; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& a, const Row& b) { return a.totQty > b.totQty; });
     else if (o.kind == Kind::Slow)
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.totQty < b.totQty; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& a, const Row& b) { return a.totQty < b.totQty; });
     QList<QVariantList> batch;
     for (const Row& r : std::as_const(rows))
         batch << QVariantList{runId, r.prdGrpId, r.prdId, r.balQty, r.rate, r.totQty};
     db::Transaction tx(f.work);
-    db::execBatch(f.work,
-                  QStringLiteral("INSERT INTO TempTbl1 (RunId, PrdGrpId, PrdId, BalQty, Rate, TotQty) VALUES (?, ?, "
-                                 "?, ?, ?, ?)"),
-                  batch);
+    db::execBatch(
+        f.work,
+        QStringLiteral("INSERT INTO TempTbl1 (RunId, PrdGrpId, PrdId, BalQty, Rate, TotQty) VALUES (?, ?, "
+                       "?, ?, ?, ?)"),
+        batch);
     tx.commit();
     if (progress)
         progress->finish();
@@ -162,14 +168,15 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q = db::exec(work,
-                           QStringLiteral("SELECT PrdGrpId, PrdId, BalQty, Rate, TotQty FROM TempTbl1 WHERE RunId = ? "
-                                          "ORDER BY TempTbl1RowId"),
-                           {runId});
+    QSqlQuery q =
+        db::exec(work,
+                 QStringLiteral("SELECT PrdGrpId, PrdId, BalQty, Rate, TotQty FROM TempTbl1 WHERE RunId = ? "
+                                "ORDER BY TempTbl1RowId"),
+                 {runId});
     QList<Row> out;
     while (q.next())
-        out << Row{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toDouble(), q.value(3).toDouble(),
-                   q.value(4).toDouble()};
+        out << Row{q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toDouble(),
+                   q.value(3).toDouble(), q.value(4).toDouble()};
     return out;
 }
 
@@ -180,9 +187,11 @@ QString heading(const Options& o)
     case Kind::Valuation:
         return QStringLiteral("Stock Valuation Report As On Date ") + d(o.to);
     case Kind::Fast:
-        return QStringLiteral("Fast Moving Items Report From ") + d(o.from) + QStringLiteral(" To ") + d(o.to);
+        return QStringLiteral("Fast Moving Items Report From ") + d(o.from) + QStringLiteral(" To ") +
+               d(o.to);
     case Kind::Slow:
-        return QStringLiteral("Slow Moving Items Report From ") + d(o.from) + QStringLiteral(" To ") + d(o.to);
+        return QStringLiteral("Slow Moving Items Report From ") + d(o.from) + QStringLiteral(" To ") +
+               d(o.to);
     case Kind::NonMoving:
         break;
     }
