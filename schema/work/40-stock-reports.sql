@@ -113,3 +113,18 @@ CREATE TABLE TempTbl1 (
     TotQty REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS TempTbl1Run ON TempTbl1 (RunId);
+
+-- Rows of the date-wise stock: per product and day with movement, the stock before the day,
+-- the day's receipts and issues and the stock after it, under the window's run (WorkRun).
+CREATE TABLE StkMntDtPrd (
+    StkMntDtPrdId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    PrdId INTEGER DEFAULT 0,
+    PrdName TEXT COLLATE NOCASE,
+    DocDate TEXT,
+    OpQty REAL DEFAULT 0,
+    RctQty REAL DEFAULT 0,
+    IsuQty REAL DEFAULT 0,
+    ClStk REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS StkMntDtPrdRun ON StkMntDtPrd (RunId);

@@ -9,6 +9,7 @@
 #include "RptStkVal.h"
 #include "StockLedgerWindow.h"
 #include "rptBnkStkSt.h"
+#include "rptStkMntDtPrd.h"
 #include "rptStkMntTree.h"
 
 namespace ReportForms {
@@ -43,6 +44,8 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new RptSlwMovItm; });
     FormRegistry::add(QStringLiteral("RptNonMovItm"),
                       [](const FormRequest&) -> QWidget* { return new RptNonMovItm; });
+    FormRegistry::add(QStringLiteral("rptStkMntDtPrd"),
+                      [](const FormRequest&) -> QWidget* { return new rptStkMntDtPrd; });
 }
 
 } // namespace ReportForms
