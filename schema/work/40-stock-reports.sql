@@ -128,3 +128,31 @@ CREATE TABLE StkMntDtPrd (
     ClStk REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS StkMntDtPrdRun ON StkMntDtPrd (RunId);
+
+-- Rows of the product-wise profit (WorkRun): "All Transactions" is a ledger of opening stock,
+-- purchases and sales whose Profit is the signed value of the row; "Profit as per Sales" one row
+-- per sale line with its effective sale Rate and, in Profit, the unit cost.
+CREATE TABLE PrdPrft (
+    TempId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    PrdId INTEGER DEFAULT 0,
+    PrdName TEXT COLLATE NOCASE,
+    PrdSubGrp TEXT COLLATE NOCASE,
+    PrdMnGrp TEXT COLLATE NOCASE,
+    DocDate TEXT,
+    DocNo TEXT COLLATE NOCASE,
+    DocType TEXT COLLATE NOCASE,
+    PartyName TEXT COLLATE NOCASE,
+    OpQty REAL,
+    ClStk REAL,
+    RctQty REAL,
+    IsuQty REAL,
+    Rate REAL,
+    Profit REAL,
+    TrnId INTEGER DEFAULT 0,
+    DocId INTEGER DEFAULT 0,
+    MdlId INTEGER DEFAULT 0,
+    DocUnitId INTEGER DEFAULT 0,
+    Unit TEXT COLLATE NOCASE
+);
+CREATE INDEX IF NOT EXISTS PrdPrftRun ON PrdPrft (RunId, TempId);
