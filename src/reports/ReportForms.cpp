@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "rptLedger.h"
 
+#include "RptPrdWsePrft.h"
 #include "RptStkLdgParty.h"
 #include "RptStkLdgTreeSel.h"
 #include "RptStkPosTree.h"
@@ -46,6 +47,8 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new RptNonMovItm; });
     FormRegistry::add(QStringLiteral("rptStkMntDtPrd"),
                       [](const FormRequest&) -> QWidget* { return new rptStkMntDtPrd; });
+    FormRegistry::add(QStringLiteral("RptPrdWsePrft"),
+                      [](const FormRequest&) -> QWidget* { return new RptPrdWsePrft; });
 }
 
 } // namespace ReportForms

@@ -57,9 +57,22 @@ LVWStockList::LVWStockList(const QString& formName, const QString& caption, cons
         auto* row = new QTreeWidgetItem(it.texts);
         row->setData(0, kStockListTrnRole, it.trnId);
         row->setData(0, kStockListDocRole, it.docId);
-        const QColor colour = it.tone == StockScreen::Tone::Blue      ? QColor(Qt::blue)
-                              : it.tone == StockScreen::Tone::Magenta ? QColor(Qt::magenta)
-                                                                      : QColor();
+        const auto colourOf = [](StockScreen::Tone tone) {
+            switch (tone) {
+            case StockScreen::Tone::Blue:
+                return QColor(Qt::blue);
+            case StockScreen::Tone::Magenta:
+                return QColor(Qt::magenta);
+            case StockScreen::Tone::Red:
+                return QColor(Qt::red);
+            case StockScreen::Tone::DarkGreen:
+                return QColor(0, 128, 0);
+            case StockScreen::Tone::Plain:
+                break;
+            }
+            return QColor();
+        };
+        const QColor colour = colourOf(it.tone);
         for (int c = 0; c < columns.size(); ++c) {
             if (columns[c].right)
                 row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -71,6 +84,8 @@ LVWStockList::LVWStockList(const QString& formName, const QString& caption, cons
                 row->setFont(c, f);
             }
         }
+        if (it.toneColumn >= 0)
+            row->setForeground(it.toneColumn, colourOf(it.cellTone));
         rows << row;
     }
     lvwList->addTopLevelItems(rows);

@@ -221,12 +221,13 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q =
-        db::exec(work,
-                 QStringLiteral("SELECT PrdId, PrdName, DocDate, DocNo, DocType, PartyName, OpQty, ClStk, "
-                                "RctQty, IsuQty, Rate, Profit, TrnId, DocId FROM PrdPrft WHERE RunId = ? "
-                                "ORDER BY PrdMnGrp, PrdSubGrp, PrdName, TempId"),
-                 {runId});
+    QSqlQuery q = db::exec(
+        work,
+        QStringLiteral(
+            "SELECT PrdId, PrdName, DocDate, DocNo, DocType, PartyName, OpQty, ClStk, "
+            "RctQty, IsuQty, Rate, Profit, TrnId, DocId, PrdSubGrp, PrdMnGrp FROM PrdPrft WHERE RunId = ? "
+            "ORDER BY PrdMnGrp, PrdSubGrp, PrdName, TempId"),
+        {runId});
     QList<Row> out;
     while (q.next()) {
         Row r;
@@ -244,6 +245,9 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
         r.profit = q.value(11).toDouble();
         r.trnId = q.value(12).toLongLong();
         r.docId = q.value(13).toInt();
+        r.prdSubGrp = q.value(14).toString();
+        r.prdMnGrp = q.value(15).toString();
+        r.hasBalance = !q.value(7).isNull();
         out << r;
     }
     return out;

@@ -51,6 +51,8 @@ struct Row
 {
     qint64 prdId = 0;
     QString prdName;
+    QString prdSubGrp;
+    QString prdMnGrp;
     QDate docDate;
     QString docNo;
     QString docType;
@@ -63,6 +65,7 @@ struct Row
     double profit = 0; // the signed value ("All Transactions") or the unit cost ("as per Sales")
     qint64 trnId = 0;
     int docId = 0;
+    bool hasBalance = false; // false on a row of a kind that neither receives nor issues
 };
 
 QList<Row> readRows(const QSqlDatabase& work, qint64 runId);

@@ -21,7 +21,7 @@ struct Column
 };
 
 // Grouping rows: main groups bold blue, sub groups bold magenta, grand totals bold.
-enum class Tone { Plain, Blue, Magenta };
+enum class Tone { Plain, Blue, Magenta, Red, DarkGreen };
 
 struct Item
 {
@@ -30,6 +30,8 @@ struct Item
     bool bold = false;
     qint64 trnId = 0; // the voucher behind a detail row, 0 on other rows
     int docId = 0;
+    int toneColumn = -1; // one cell of another colour (a profit in red or green), -1 none
+    Tone cellTone = Tone::Plain;
 };
 
 // A figure as every list shows it: two decimals, no thousands separator, leading minus.
