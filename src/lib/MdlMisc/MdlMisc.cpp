@@ -46,6 +46,29 @@ QSqlQuery lastLine(const QSqlDatabase& cn, const QDate& date, qint64 productId, 
     return db::exec(cn, sql, params);
 }
 
+// The columns the effective unit cost of a document line is worked out from (mdlMiscLineCost).
+const QString kLineCostColumns =
+    QStringLiteral("SPDet.Rate, SPDet.Disc1Rate, SPDet.ExRate, SPDet.Disc2Rate, "
+                   "SP.DiscRate, SP.AddOthRate, SP.STaxRate, SP.LessOthRate, SP.TOTRate");
+
+// The line rate after its first discount, excise and second line percentage, then the
+// document's discount, tax, additions, deductions and turnover tax.
+double mdlMiscLineCost(const QSqlQuery& q)
+{
+    const auto pct = [&q](int i) { return q.value(i).toDouble() / 100.0; };
+    const double r = q.value(0).toDouble();
+    const double b1 = r - r * pct(1);
+    const double e = b1 * pct(2);
+    const double d2 = (b1 + e) * pct(3);
+    const double b2 = b1 + e + d2;
+    const double b3 = b2 - b2 * pct(4);
+    const double a = b3 * pct(5);
+    const double t = b3 * pct(6);
+    const double l = (b3 + t + a) * pct(7);
+    const double b4 = b3 + t + a - l;
+    return b4 + b4 * pct(8);
+}
+
 void reportRateError(const QString& tag, db::DbError& e)
 {
     e.attachBox(db::ErrorBox{db::ErrorBox::Icon::Warning, QStringLiteral("Informative message"),
@@ -151,24 +174,27 @@ double GetProductCostValue(const QSqlDatabase& yearCn, const QDate& date, qint64
                            const QString& docIdList, qint64 documentId)
 {
     try {
-        QSqlQuery q =
-            lastLine(yearCn, date, productId, docIdList, documentId,
-                     QStringLiteral("SPDet.Rate, SPDet.Disc1Rate, SPDet.ExRate, SPDet.Disc2Rate, "
-                                    "SP.DiscRate, SP.AddOthRate, SP.STaxRate, SP.LessOthRate, SP.TOTRate"));
+        QSqlQuery q = lastLine(yearCn, date, productId, docIdList, documentId, kLineCostColumns);
         if (!q.next())
             return 0.0;
-        const auto pct = [&q](int i) { return q.value(i).toDouble() / 100.0; };
-        const double r = q.value(0).toDouble();
-        const double b1 = r - r * pct(1);
-        const double e = b1 * pct(2);
-        const double d2 = (b1 + e) * pct(3);
-        const double b2 = b1 + e + d2;
-        const double b3 = b2 - b2 * pct(4);
-        const double a = b3 * pct(5);
-        const double t = b3 * pct(6);
-        const double l = (b3 + t + a) * pct(7);
-        const double b4 = b3 + t + a - l;
-        return b4 + b4 * pct(8);
+        return mdlMiscLineCost(q);
+    } catch (db::DbError& e) {
+        reportRateError(QStringLiteral("Get revised rate "), e);
+        throw;
+    }
+}
+
+double GetLineCostValue(const QSqlDatabase& yearCn, qint64 spDetId)
+{
+    try {
+        QSqlQuery q = db::exec(
+            yearCn,
+            QStringLiteral("select ") + kLineCostColumns +
+                QStringLiteral(" from SP join SPDet on SPDet.SpId = SP.SPId where SPDet.SpDetId = ?"),
+            {spDetId});
+        if (!q.next())
+            return 0.0;
+        return mdlMiscLineCost(q);
     } catch (db::DbError& e) {
         reportRateError(QStringLiteral("Get revised rate "), e);
         throw;

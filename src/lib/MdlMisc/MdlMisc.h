@@ -46,6 +46,9 @@ QString GetFormSetValue(int companyId, const QString& erpDocType, int docId, con
 double GetProductCostValue(const QSqlDatabase& yearCn, const QDate& date, qint64 productId,
                            const QString& docIdList, qint64 documentId);
 
+// The same net rate for one document line (SPDet.SpDetId); 0 when there is no such line.
+double GetLineCostValue(const QSqlDatabase& yearCn, qint64 spDetId);
+
 // Net unit rate of the product's last line from its stored values (additions after tax).
 // A line of quantity 0 has no unit rate: it is reported and gives 0.
 double GetRevisedRate(const QSqlDatabase& yearCn, const QDate& date, qint64 productId,

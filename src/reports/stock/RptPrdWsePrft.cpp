@@ -1,0 +1,173 @@
+#include "RptPrdWsePrft.h"
+
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LVWStockList.h"
+#include "LibFun01Keys.h"
+#include "RefusalBox.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+#include "StockLedgerTemplate.h"
+#include "StockProductTree.h"
+#include "StockProfitScreen.h"
+#include "StockWindowParts.h"
+#include "StockWorkBar.h"
+#include "WindowHost.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QRadioButton* prdPrftOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+} // namespace
+
+RptPrdWsePrft::RptPrdWsePrft(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RptPrdWsePrft"));
+    setWindowTitle(QStringLiteral("Product Wise Profit"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    auto* dates = new QGridLayout;
+    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
+    startLabel->setBuddy(dtpStartDate);
+    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
+    endLabel->setBuddy(dtpEndDate);
+    dates->addWidget(startLabel, 0, 0);
+    dates->addWidget(dtpStartDate, 0, 1);
+    dates->addWidget(endLabel, 1, 0);
+    dates->addWidget(dtpEndDate, 1, 1);
+
+    auto* frMode = new QGroupBox(QStringLiteral("Transaction Option"), this);
+    optAll = prdPrftOption(frMode, QStringLiteral("optAll"), QStringLiteral("All Transactions"));
+    OptSale = prdPrftOption(frMode, QStringLiteral("OptSale"), QStringLiteral("Profit as per Sales"));
+    auto* modeBox = new QVBoxLayout(frMode);
+    modeBox->addWidget(optAll);
+    modeBox->addWidget(OptSale);
+    FrRate = new QGroupBox(QStringLiteral("Rate"), this);
+    FrRate->setObjectName(QStringLiteral("FrRate"));
+    OptRvsRate = prdPrftOption(FrRate, QStringLiteral("OptRvsRate"), QStringLiteral("Revised Purchase Rate"));
+    OptMstRate = prdPrftOption(FrRate, QStringLiteral("OptMstRate"), QStringLiteral("Master Purchase Rate"));
+    OptPurRate = prdPrftOption(FrRate, QStringLiteral("OptPurRate"), QStringLiteral("Last Purchase Rate"));
+    auto* rateBox = new QVBoxLayout(FrRate);
+    for (QRadioButton* o : {OptRvsRate, OptMstRate, OptPurRate})
+        rateBox->addWidget(o);
+
+    m_output = StockWindowParts::outputBox(this);
+    m_output->optPrinter->setText(QStringLiteral("Print Preview"));
+    m_tree = new StockProductTree(this, false, false);
+    PrgBar1 = new QProgressBar(this);
+    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
+    PrgBar1->hide();
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(dates);
+    left->addWidget(frMode);
+    left->addWidget(FrRate);
+    left->addWidget(m_output);
+    left->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(m_tree, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(PrgBar1);
+    layout->addLayout(FormButtons::row({cmdOk, cmdCancel}));
+
+    connect(OptSale, &QRadioButton::toggled, FrRate, &QWidget::setEnabled);
+    connect(cmdOk, &QPushButton::clicked, this, &RptPrdWsePrft::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    OptSale->setChecked(true);
+    OptRvsRate->setChecked(true);
+    LibFun01::InstallFormKeys(this);
+    dtpStartDate->setFocus();
+}
+
+StockProfit::Options RptPrdWsePrft::options() const
+{
+    StockProfit::Options o;
+    o.mode = optAll->isChecked() ? StockProfit::Mode::AllTransactions : StockProfit::Mode::AsPerSales;
+    o.cost = OptPurRate->isChecked()   ? StockProfit::Cost::LastPurchase
+             : OptMstRate->isChecked() ? StockProfit::Cost::MasterPurchase
+                                       : StockProfit::Cost::RevisedPurchase;
+    o.from = dtpStartDate->date();
+    o.to = dtpEndDate->date();
+    o.companyId = g().intCompId;
+    o.yearId = g().intYearId;
+    o.groups = m_tree->selection().tickedSubGroups();
+    return o;
+}
+
+void RptPrdWsePrft::accept()
+{
+    const StockProfit::Options o = options();
+    StockLedger::Options dates;
+    dates.prdId = 1; // the products come from the tree
+    dates.from = o.from;
+    dates.to = o.to;
+    Documents::Refusal refused =
+        StockLedger::checkOptions(dates, g().dtYearFrom, g().dtYearTo, StockLedger::YearCheck::CommonText);
+    if (refused && refused.text.startsWith(QLatin1String("Start Date")))
+        refused.focus = QStringLiteral("dtpEndDate");
+    if (refused) {
+        RefusalBox::show(refused, this);
+        return;
+    }
+    int destination = 0;
+    QString filePath;
+    const bool screen = m_output->optScreen->isChecked();
+    if (!screen && !StockWindowParts::destination(m_output, destination, filePath))
+        return;
+    if (m_output->optPrinter->isChecked())
+        destination = 0; // "Print Preview"
+    QList<StockProfit::Row> rows;
+    try {
+        StockWorkBar bar(PrgBar1);
+        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        rows = StockProfit::readRows(g().cnWork, StockProfit::build(m_session, o, files, &bar));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The report was not built."));
+        return;
+    }
+    cmdOk->setEnabled(false);
+    if (screen) {
+        auto* s = new LVWStockList(
+            QStringLiteral("LVWPrdPrft"), QStringLiteral("Ledger"), StockScreen::profitHeading(o.from, o.to),
+            StockScreen::profitColumns(o.mode), StockScreen::profitItems(rows, o.mode));
+        m_screen = s;
+        WindowHost::showWindow(s);
+        return;
+    }
+    Printing::ReportRequest rq;
+    rq.setSelectionFormula(QStringLiteral("{PrdPrft.RunId} = ?"), {m_session.runId()});
+    rq.setReportFileName(o.mode == StockProfit::Mode::AllTransactions ? QStringLiteral("RptPrdPrftAll.rpt")
+                                                                      : QStringLiteral("RptPrdPrftSale.rpt"));
+    rq.setWindowState(2);
+    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+    rq.setDataFile(0, g().strWorkDb);
+    rq.setDestination(destination);
+    if (destination == 2)
+        rq.setPrintFileName(filePath);
+    Printing::runReportReported(rq);
+}

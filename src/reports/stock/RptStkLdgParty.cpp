@@ -1,0 +1,229 @@
+#include "RptStkLdgParty.h"
+
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "FormLayout.h"
+#include "Globals.h"
+#include "LVWStockList.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "RefusalBox.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+#include "StockLedgerTemplate.h"
+#include "StockProductBox.h"
+#include "StockScreen.h"
+#include "StockWindowParts.h"
+#include "StockWorkBar.h"
+#include "WindowHost.h"
+#include "db/Query.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+RptStkLdgParty::RptStkLdgParty(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RptStkLdgParty"));
+    setWindowTitle(QStringLiteral("Party Wise Stock Ledger Report"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* grid = new QGridLayout;
+    CmbParty = new QComboBox(this);
+    CmbParty->setObjectName(QStringLiteral("CmbParty"));
+    CmbParty->setEditable(true);
+    CmbParty->setInsertPolicy(QComboBox::NoInsert);
+    auto* partyLabel = new QLabel(QStringLiteral("Party"), this);
+    partyLabel->setBuddy(CmbParty);
+    grid->addWidget(partyLabel, 0, 0);
+    grid->addWidget(CmbParty, 0, 1, 1, 3);
+    TxtParty =
+        FormLayout::addLineEdit(this, grid, 1, QStringLiteral("TxtParty"), QStringLiteral("Party Code"), 20);
+
+    auto* frPrd = new QGroupBox(QStringLiteral("Product"), this);
+    optAll = new QRadioButton(QStringLiteral("All"), frPrd);
+    optAll->setObjectName(QStringLiteral("OptPrd0"));
+    optSelected = new QRadioButton(QStringLiteral("Selected"), frPrd);
+    optSelected->setObjectName(QStringLiteral("OptPrd1"));
+    optAll->setChecked(true);
+    auto* prdRow = new QHBoxLayout(frPrd);
+    prdRow->addWidget(optAll);
+    prdRow->addWidget(optSelected);
+    grid->addWidget(frPrd, 2, 0, 1, 4);
+    m_product = new StockProductBox(this, grid, 3, QStringLiteral("&Advance Search ..."));
+
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
+    startLabel->setBuddy(dtpStartDate);
+    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
+    endLabel->setBuddy(dtpEndDate);
+    grid->addWidget(startLabel, 5, 0);
+    grid->addWidget(dtpStartDate, 5, 1);
+    grid->addWidget(endLabel, 5, 2);
+    grid->addWidget(dtpEndDate, 5, 3);
+
+    m_output = StockWindowParts::outputBox(this);
+    m_output->optPrinter->setText(QStringLiteral("Print Preview"));
+    PrgBar1 = new QProgressBar(this);
+    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
+    PrgBar1->hide();
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(m_output);
+    layout->addWidget(PrgBar1);
+    layout->addLayout(FormButtons::row({cmdOk, cmdCancel}));
+
+    connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &RptStkLdgParty::partyNameLeft);
+    connect(CmbParty, &QComboBox::activated, this, &RptStkLdgParty::partyNameLeft);
+    connect(TxtParty, &QLineEdit::editingFinished, this, &RptStkLdgParty::partyCodeLeft);
+    connect(cmdOk, &QPushButton::clicked, this, &RptStkLdgParty::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+
+    m_product->fill();
+    fillParties();
+    LibFun01::InstallFormKeys(this);
+    CmbParty->setFocus();
+}
+
+void RptStkLdgParty::fillParties()
+{
+    CmbParty->clear();
+    try {
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
+                                    "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND "
+                                    "upper(trim(ActGrpMst.ActGrpType)) IN ('ASST', 'LIAB', 'EMPY', "
+                                    "'PRTY', 'CASH') ORDER BY ActMst.ActName"),
+                     {g().intCompId});
+        while (q.next())
+            CmbParty->addItem(q.value(1).toString(), q.value(0));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    CmbParty->setCurrentIndex(-1);
+    CmbParty->setEditText(QString());
+}
+
+void RptStkLdgParty::partyNameLeft()
+{
+    if (FormButtons::focusGoesToLeaving())
+        return;
+    const QString typed = CmbParty->currentText().trimmed();
+    if (typed.isEmpty()) {
+        TxtParty->clear();
+        TxtParty->setProperty("Tag", QVariant());
+        return;
+    }
+    qint64 id = 0;
+    try {
+        id = StockLedger::partyByName(g().cnMaster, g().intCompId, typed);
+        if (id > 0)
+            TxtParty->setText(db::scalar(g().cnMaster,
+                                         QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?"),
+                                         {id})
+                                  .toString());
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    if (id <= 0) {
+        TxtParty->setProperty("Tag", QVariant());
+        Msg::show(QStringLiteral("There is no party with this name."), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+        QTimer::singleShot(0, CmbParty, [box = CmbParty] { box->setFocus(); });
+        return;
+    }
+    TxtParty->setProperty("Tag", id);
+}
+
+void RptStkLdgParty::partyCodeLeft()
+{
+    const QString typed = TxtParty->text().trimmed();
+    if (typed.isEmpty() || FormButtons::focusGoesToLeaving())
+        return;
+    qint64 id = 0;
+    try {
+        id = StockLedger::partyByCode(g().cnMaster, g().intCompId, typed);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    if (id <= 0) {
+        TxtParty->setProperty("Tag", QVariant());
+        CmbParty->setCurrentIndex(-1);
+        CmbParty->setEditText(QString());
+        Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None,
+                  QCoreApplication::applicationName());
+        QTimer::singleShot(0, TxtParty, [box = TxtParty] { box->setFocus(); });
+        return;
+    }
+    TxtParty->setProperty("Tag", id);
+    CmbParty->setCurrentIndex(CmbParty->findData(id));
+}
+
+void RptStkLdgParty::accept()
+{
+    StockWindowParts::clampToYear(dtpEndDate, dtpStartDate);
+    StockLedger::PartyOptions o;
+    o.period.from = dtpStartDate->date();
+    o.period.to = dtpEndDate->date();
+    o.period.prdId = m_product->productId();
+    o.period.companyId = g().intCompId;
+    o.period.yearId = g().intYearId;
+    o.allProducts = optAll->isChecked();
+    o.partyId = TxtParty->property("Tag").toLongLong();
+    o.partyName = CmbParty->currentText().trimmed();
+    const Documents::Refusal refused = StockLedger::checkPartyOptions(o, g().dtYearFrom, g().dtYearTo);
+    if (refused) {
+        RefusalBox::show(refused, this);
+        return;
+    }
+    int destination = 0;
+    QString filePath;
+    const bool screen = m_output->optScreen->isChecked();
+    if (!screen && !StockWindowParts::destination(m_output, destination, filePath))
+        return;
+    if (m_output->optPrinter->isChecked())
+        destination = 0; // "Print Preview"
+    QList<StockLedger::Line> lines;
+    try {
+        StockWorkBar bar(PrgBar1);
+        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        lines = StockLedger::readLines(g().cnWork, StockLedger::buildParty(m_session, o, files, &bar));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The ledger was not built."));
+        return;
+    }
+    cmdOk->setEnabled(false);
+    if (screen) {
+        auto* s = new LVWStockList(QStringLiteral("LVWStkLdgPrty"), QStringLiteral("Party wise stock ledger"),
+                                   o.partyName + QStringLiteral("   ") +
+                                       StockLedgerTemplate::period(o.period.from, o.period.to),
+                                   StockScreen::partyColumns(), StockScreen::partyItems(lines));
+        m_screen = s;
+        WindowHost::showWindow(s);
+        return;
+    }
+    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party,
+                                                             m_session.runId(), o.period.from, o.period.to,
+                                                             destination, filePath));
+}

@@ -1,0 +1,113 @@
+#include "RptStkLdgTreeSel.h"
+
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LVWStockList.h"
+#include "LibFun01Keys.h"
+#include "RefusalBox.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+#include "StockLedgerTemplate.h"
+#include "StockProductTree.h"
+#include "StockScreen.h"
+#include "StockWindowParts.h"
+#include "StockWorkBar.h"
+#include "WindowHost.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+RptStkLdgTreeSel::RptStkLdgTreeSel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RptStkLdgTreeSel"));
+    setWindowTitle(QStringLiteral("Stock Ledger Report"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_tree = new StockProductTree(this, true, true);
+    auto* grid = new QGridLayout;
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
+    startLabel->setBuddy(dtpStartDate);
+    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
+    endLabel->setBuddy(dtpEndDate);
+    grid->addWidget(startLabel, 0, 0);
+    grid->addWidget(dtpStartDate, 0, 1);
+    grid->addWidget(endLabel, 0, 2);
+    grid->addWidget(dtpEndDate, 0, 3);
+    m_output = StockWindowParts::outputBox(this);
+    m_output->optPrinter->setText(QStringLiteral("Print Preview"));
+    PrgBar1 = new QProgressBar(this);
+    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
+    PrgBar1->hide();
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tree, 1);
+    layout->addLayout(grid);
+    layout->addWidget(m_output);
+    layout->addWidget(PrgBar1);
+    layout->addLayout(FormButtons::row({cmdOk, cmdCancel}));
+    connect(cmdOk, &QPushButton::clicked, this, &RptStkLdgTreeSel::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    LibFun01::InstallFormKeys(this);
+    m_tree->tree()->setFocus();
+}
+
+void RptStkLdgTreeSel::accept()
+{
+    StockWindowParts::clampToYear(dtpEndDate, dtpStartDate);
+    StockLedger::TreeOptions o;
+    o.period.from = dtpStartDate->date();
+    o.period.to = dtpEndDate->date();
+    o.period.prdId = 1; // the products come from the tree
+    o.period.companyId = g().intCompId;
+    o.period.yearId = g().intYearId;
+    const Documents::Refusal refused = StockLedger::checkOptions(o.period, g().dtYearFrom, g().dtYearTo);
+    if (refused) {
+        RefusalBox::show(refused, this);
+        return;
+    }
+    int destination = 0;
+    QString filePath;
+    const bool screen = m_output->optScreen->isChecked();
+    if (!screen && !StockWindowParts::destination(m_output, destination, filePath))
+        return;
+    if (m_output->optPrinter->isChecked())
+        destination = 0; // "Print Preview"
+    QList<StockLedger::Line> lines;
+    try {
+        const StockTree::Selection& sel = m_tree->selection();
+        o.products = StockTree::existingProducts(g().cnMaster, g().intCompId,
+                                                 sel.advancedInForce() ? sel.advancedProducts()
+                                                                       : sel.tickedProducts());
+        StockWorkBar bar(PrgBar1);
+        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        lines = StockLedger::readLinesByGroup(g().cnWork, StockLedger::buildTree(m_session, o, files, &bar));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The ledger was not built."));
+        return;
+    }
+    cmdOk->setEnabled(false);
+    if (screen) {
+        auto* s = new LVWStockList(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"),
+                                   StockScreen::ledgerHeading(o.period.from, o.period.to),
+                                   StockScreen::ledgerColumns(), StockScreen::ledgerItems(lines));
+        m_screen = s;
+        WindowHost::showWindow(s);
+        return;
+    }
+    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree,
+                                                             m_session.runId(), o.period.from, o.period.to,
+                                                             destination, filePath));
+}

@@ -1,0 +1,236 @@
+#include "RptStkPosTree.h"
+
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LVWStockList.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "RefusalBox.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+#include "StockPositionTemplate.h"
+#include "StockProductTree.h"
+#include "StockScreen.h"
+#include "StockWindowParts.h"
+#include "StockWorkBar.h"
+#include "WindowHost.h"
+#include "db/Query.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RptStkPosTree"));
+    setWindowTitle(QStringLiteral("Stock Position Report"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* frStk = new QGroupBox(QStringLiteral("Stock"), this);
+    auto* stkGrid = new QGridLayout(frStk);
+    const QStringList captions{
+        QStringLiteral("Show Products with &Zero Stock"), QStringLiteral("Show &Non - Zero Stock Products"),
+        QStringLiteral("Show &All Selected Produtcs"),    QStringLiteral("Filter Quantity"),
+        QStringLiteral("Show Minimum Stock Only"),        QStringLiteral("Show Excess Stock Only")};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* o = new QRadioButton(captions[i], frStk);
+        o->setObjectName(QStringLiteral("optStk%1").arg(i));
+        // "Filter Quantity" keeps its comparison and quantity beside it.
+        stkGrid->addWidget(o, i, 0, 1, i == 3 ? 1 : 3);
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                conditionChosen();
+        });
+        optStk << o;
+    }
+    CboComp = new QComboBox(frStk);
+    CboComp->setObjectName(QStringLiteral("CboComp"));
+    CboComp->addItem(QStringLiteral("Equal To"), 0);
+    CboComp->addItem(QStringLiteral("Less Than"), 1);
+    CboComp->addItem(QStringLiteral("Greater Than"), 2);
+    TxtQty = new QLineEdit(QStringLiteral("0"), frStk);
+    TxtQty->setObjectName(QStringLiteral("TxtQty"));
+    // Whole quantities only, as the box accepts digits alone.
+    TxtQty->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtQty));
+    stkGrid->addWidget(CboComp, 3, 1);
+    stkGrid->addWidget(TxtQty, 3, 2);
+
+    cmbSource = new QComboBox(this);
+    cmbSource->setObjectName(QStringLiteral("cmbSource"));
+    cmbSource->setEditable(true);
+    cmbSource->setInsertPolicy(QComboBox::NoInsert);
+    auto* sourceLabel = new QLabel(QStringLiteral("Product Source "), this);
+    sourceLabel->setBuddy(cmbSource);
+    m_tree = new StockProductTree(this, false, false);
+    dtpDate = StockWindowParts::datePicker(this, QStringLiteral("dtpDate"), StockWindowParts::defaultEnd());
+    auto* dateLabel = new QLabel(QStringLiteral("Stock Position As On Date :"), this);
+    dateLabel->setBuddy(dtpDate);
+    auto* grid = new QGridLayout;
+    grid->addWidget(sourceLabel, 0, 0);
+    grid->addWidget(cmbSource, 0, 1);
+    grid->addWidget(dateLabel, 1, 0);
+    grid->addWidget(dtpDate, 1, 1);
+
+    Printing::OutputBoxOptions out;
+    out.title = QStringLiteral("Destination");
+    out.fileLabel = QStringLiteral("File Name :");
+    out.fileOnlyWhenChosen = true;
+    m_output = new Printing::ReportOutputBox(this, out);
+    m_output->optPrinter->setText(QStringLiteral("&Print Preview"));
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    PrgBar = new QProgressBar(this);
+    PrgBar->setObjectName(QStringLiteral("PrgBar"));
+    PrgBar->hide();
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(frStk);
+    left->addLayout(grid);
+    left->addWidget(m_output);
+    left->addWidget(Picture1);
+    left->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(m_tree, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(PrgBar);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+
+    connect(cmbSource->lineEdit(), &QLineEdit::editingFinished, this, &RptStkPosTree::sourceLeft);
+    connect(cmbSource, &QComboBox::activated, this, &RptStkPosTree::sourceLeft);
+    connect(cmdOk, &QPushButton::clicked, this, &RptStkPosTree::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    optStk[2]->setChecked(true);
+    conditionChosen();
+    fillSources();
+    LibFun01::InstallFormKeys(this);
+    optStk[2]->setFocus();
+}
+
+void RptStkPosTree::conditionChosen()
+{
+    const bool filter = optStk[3]->isChecked();
+    CboComp->setEnabled(filter);
+    TxtQty->setEnabled(filter);
+    if (!filter)
+        TxtQty->setText(QStringLiteral("0"));
+}
+
+void RptStkPosTree::fillSources()
+{
+    cmbSource->clear();
+    try {
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
+                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
+        while (q.next())
+            cmbSource->addItem(q.value(1).toString(), q.value(0));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    cmbSource->setCurrentIndex(-1);
+    cmbSource->setEditText(QString());
+}
+
+void RptStkPosTree::sourceLeft()
+{
+    if (FormButtons::focusGoesToLeaving())
+        return;
+    const QString typed = cmbSource->currentText().trimmed();
+    if (typed.isEmpty()) {
+        cmbSource->setProperty("Tag", QVariant());
+        return;
+    }
+    qint64 id = 0;
+    try {
+        id = StockPosition::supplierByName(g().cnMaster, g().intCompId, typed);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    if (id <= 0) {
+        cmbSource->setProperty("Tag", QVariant());
+        Msg::show(QStringLiteral("Product Source not found."), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+        QTimer::singleShot(0, cmbSource, [box = cmbSource] { box->setFocus(); });
+        return;
+    }
+    cmbSource->setProperty("Tag", id);
+    const int index = cmbSource->findData(id);
+    if (index >= 0)
+        cmbSource->setCurrentIndex(index);
+}
+
+void RptStkPosTree::accept()
+{
+    Picture1->setText(QStringLiteral("Generating Report, please Wait."));
+    StockPosition::Options o;
+    o.asOn = dtpDate->date();
+    o.companyId = g().intCompId;
+    o.yearId = g().intYearId;
+    if (const Documents::Refusal r = StockPosition::checkDate(o.asOn, g().dtYearFrom, g().dtYearTo)) {
+        Picture1->clear();
+        RefusalBox::show(r, this);
+        return;
+    }
+    int destination = 0;
+    QString filePath;
+    const bool screen = m_output->optScreen->isChecked();
+    if (!screen && !StockWindowParts::destination(m_output, destination, filePath)) {
+        Picture1->clear();
+        return;
+    }
+    if (m_output->optPrinter->isChecked())
+        destination = 0; // "&Print Preview"
+    for (int i = 0; i < optStk.size(); ++i)
+        if (optStk[i]->isChecked())
+            o.condition = StockPosition::Condition(i);
+    o.compare = StockPosition::Compare(CboComp->currentData().toInt());
+    o.quantity = TxtQty->text().toDouble();
+    o.supplierId = cmbSource->property("Tag").toLongLong();
+    o.groups = m_tree->selection().tickedSubGroups();
+    QList<StockPosition::Row> rows;
+    try {
+        StockWorkBar bar(PrgBar);
+        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        rows = StockPosition::readRows(g().cnWork, StockPosition::build(m_session, o, files, &bar));
+    } catch (const std::exception& e) {
+        Picture1->clear();
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The report was not built."));
+        return;
+    }
+    Picture1->clear();
+    cmdOk->setEnabled(false);
+    if (screen) {
+        auto* s = new LVWStockList(QStringLiteral("LVWStkPos"), QStringLiteral("Stock Position"),
+                                   StockScreen::positionHeading(o.asOn), StockScreen::positionColumns(),
+                                   StockScreen::positionItems(rows));
+        m_screen = s;
+        WindowHost::showWindow(s);
+        return;
+    }
+    Printing::runReportReported(StockPositionTemplate::request(
+        m_session.runId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
+        destination, filePath));
+}

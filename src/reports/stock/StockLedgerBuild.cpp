@@ -1,0 +1,398 @@
+#include "StockLedgerBuild.h"
+
+#include "FurModTemp.h"
+#include "LibRG.h"
+#include "WorkProgress.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QSqlQuery>
+
+namespace StockLedger {
+
+namespace {
+
+// Kinds whose party is a department, and the kinds of issue to and receipt from production.
+constexpr int kDepartmentKind = 209;
+
+QString stockLedgerIso(const QDate& d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+QVariant stockLedgerOptional(const std::optional<double>& v)
+{
+    return v ? QVariant(*v) : QVariant(QMetaType::fromType<double>());
+}
+
+std::optional<double> stockLedgerReadOptional(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+qint64 stockLedgerProductWhere(const QSqlDatabase& masters, int companyId, const QString& column,
+                               const QString& text)
+{
+    // The column comes from the code; the typed text is bound.
+    return db::scalar(masters,
+                      QStringLiteral("SELECT PrdId FROM PrdMst WHERE NewId = ? AND upper(trim(%1)) = ? "
+                                     "ORDER BY PrdId LIMIT 1")
+                          .arg(column),
+                      {companyId, text.trimmed().toUpper()})
+        .toLongLong();
+}
+
+// Names of accounts and departments, each read once per build; "" when not found.
+class StockLedgerParties
+{
+public:
+    explicit StockLedgerParties(const QSqlDatabase& masters) : m_masters(masters)
+    {
+        // The department master comes with the masters template of some installations only.
+        m_hasDepartments = db::exists(
+            masters, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'DeptMst'"));
+    }
+    QString name(int docId, qint64 partyId)
+    {
+        const bool dept = docId == kDepartmentKind;
+        QHash<qint64, QString>& cache = dept ? m_depts : m_accounts;
+        auto it = cache.constFind(partyId);
+        if (it != cache.constEnd())
+            return *it;
+        QString n;
+        if (!dept)
+            n = db::scalar(m_masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {partyId})
+                    .toString();
+        else if (m_hasDepartments)
+            n = db::scalar(m_masters, QStringLiteral("SELECT DeptName FROM DeptMst WHERE DeptId = ?"),
+                           {partyId})
+                    .toString();
+        cache.insert(partyId, n);
+        return n;
+    }
+
+private:
+    QSqlDatabase m_masters;
+    bool m_hasDepartments = false;
+    QHash<qint64, QString> m_accounts;
+    QHash<qint64, QString> m_depts;
+};
+
+// Who the goods came from or went to, by the kind's class code and id.
+QString stockLedgerPartyName(const QString& classCode, int docId, StockLedgerParties& parties, qint64 partyId)
+{
+    const QString c = classCode.trimmed().toUpper();
+    if (c == QLatin1String("EXSTK"))
+        return QStringLiteral("Excess of Stock");
+    if (c == QLatin1String("SHSTK"))
+        return QStringLiteral("Shortage of Stock");
+    if (docId == 179 || docId == 181)
+        return QStringLiteral("Issue to production");
+    if (docId == 180 || docId == 182)
+        return QStringLiteral("Receive from production");
+    if (c == QLatin1String("OPSTK"))
+        return QStringLiteral("Opening Stock");
+    return parties.name(docId, partyId);
+}
+
+} // namespace
+
+qint64 Session::restart(const QSqlDatabase& work)
+{
+    // The previous run goes first, so the window never shows two.
+    m_run.end();
+    m_runId = 0;
+    return m_run.id(work);
+}
+
+Documents::Refusal checkOptions(const Options& o, const QDate& yearFrom, const QDate& yearTo,
+                                YearCheck yearCheck)
+{
+    const QString billing = QStringLiteral("Billing..");
+    if (o.prdId <= 0)
+        return Documents::Refusal::info(QStringLiteral("Please select a product for Ledger"), billing,
+                                        QStringLiteral("cboProduct"));
+    const auto inYear = [&](const QDate& d) { return d >= yearFrom && d <= yearTo; };
+    if (yearCheck == YearCheck::OwnText) {
+        if (!inYear(o.from) || !inYear(o.to)) {
+            const bool endPicker = inYear(o.from) && o.to > yearTo;
+            return Documents::Refusal::info(
+                QStringLiteral("Out of financial year."), QStringLiteral("Validation Message"),
+                endPicker ? QStringLiteral("dtpEndDate") : QStringLiteral("dtpStartDate"));
+        }
+    } else {
+        for (const QDate& d : {o.from, o.to}) {
+            if (!inYear(d))
+                return Documents::Refusal::info(
+                    QStringLiteral("Date is out of financial year"), QStringLiteral("Validation Message"),
+                    d == o.from ? QStringLiteral("dtpStartDate") : QStringLiteral("dtpEndDate"));
+        }
+    }
+    if (o.from > o.to)
+        return Documents::Refusal::info(QStringLiteral("Start Date should not be greater than end date"),
+                                        billing, QStringLiteral("dtpStartDate"));
+    return Documents::Refusal::none();
+}
+
+qint64 productByCode(const QSqlDatabase& masters, int companyId, const QString& code)
+{
+    return stockLedgerProductWhere(masters, companyId, QStringLiteral("PrdCode"), code);
+}
+
+qint64 productByName(const QSqlDatabase& masters, int companyId, const QString& name)
+{
+    return stockLedgerProductWhere(masters, companyId, QStringLiteral("PrdName"), name);
+}
+
+QString productName(const QSqlDatabase& masters, qint64 prdId)
+{
+    return db::scalar(masters, QStringLiteral("SELECT PrdName FROM PrdMst WHERE PrdId = ?"), {prdId})
+        .toString();
+}
+
+QString productCode(const QSqlDatabase& masters, qint64 prdId)
+{
+    return db::scalar(masters, QStringLiteral("SELECT PrdCode FROM PrdMst WHERE PrdId = ?"), {prdId})
+        .toString();
+}
+
+Documents::Refusal unknownCode()
+{
+    return Documents::Refusal::info(QStringLiteral("Product Not found"), QStringLiteral("Validation Message"),
+                                    QStringLiteral("txtPrdId"));
+}
+
+Documents::Refusal unknownName()
+{
+    return Documents::Refusal::info(QStringLiteral("Product not found."),
+                                    QStringLiteral("Validation Message"), QStringLiteral("cboProduct"));
+}
+
+QHash<int, int> stockDirections(const QSqlDatabase& catalogue)
+{
+    QHash<int, int> out;
+    QSqlQuery q = db::exec(catalogue, QStringLiteral("SELECT DocId, upper(trim(DocStkType)) FROM DocIdDef"));
+    while (q.next()) {
+        const QString t = q.value(1).toString();
+        if (t == QLatin1String("IN"))
+            out.insert(q.value(0).toInt(), 1);
+        else if (t == QLatin1String("OUT"))
+            out.insert(q.value(0).toInt(), -1);
+    }
+    return out;
+}
+
+QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& o, qint64 partyId)
+{
+    QString sql = QStringLiteral(
+        "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, SF1.DocId, "
+        "SF2.Rate, SF2.UnitId, (SELECT SP.DCNo FROM MdlsDefM JOIN SP ON SP.SPId = MdlsDefM.MdlFrTrnId WHERE "
+        "MdlsDefM.EngnId = 2 AND MdlsDefM.EngnFrTrnId = SF1.SF1Id AND MdlsDefM.MdlId = 19 ORDER BY "
+        "MdlsDefM.MdlDefMId LIMIT 1) FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND "
+        "SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? AND SF1.DocId <> ?");
+    db::Params params{
+        prdId, o.companyId, o.yearId, stockLedgerIso(o.from), stockLedgerIso(o.to.addDays(1)), kSkippedKind};
+    if (partyId > 0) {
+        sql += QStringLiteral(" AND SF1.PartyId = ?");
+        params << partyId;
+    }
+    // Two lines of one voucher keep the order they were saved in.
+    sql += QStringLiteral(" ORDER BY SF1.DocDate, SF1.SF1Id, SF2.SrNo, SF2.SF2Id");
+    QSqlQuery q = db::exec(year, sql, params);
+    QList<VoucherLine> out;
+    while (q.next()) {
+        VoucherLine l;
+        l.sf1Id = q.value(0).toLongLong();
+        l.docDate = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
+        l.docPrefix = q.value(2).toString();
+        l.docNo = q.value(3).toLongLong();
+        l.partyId = q.value(4).toLongLong();
+        l.qty = q.value(5).toDouble();
+        l.docId = q.value(6).toInt();
+        l.rate = q.value(7).toDouble();
+        l.unitId = q.value(8).toLongLong();
+        l.dcNo = q.value(9).toString();
+        out.append(l);
+    }
+    return out;
+}
+
+QString voucherNo(const VoucherLine& l)
+{
+    return l.docPrefix + u' ' + QString::number(l.docNo);
+}
+
+void applyDirection(Line& line, int direction, double qty, double& balance)
+{
+    if (direction > 0) {
+        balance += qty;
+        line.rctQty = qty;
+        line.isuQty = 0.0;
+        line.clStk = balance;
+    } else if (direction < 0) {
+        balance -= qty;
+        line.rctQty = 0.0;
+        line.isuQty = qty;
+        line.clStk = balance;
+    }
+}
+
+Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_work(work), m_runId(runId)
+{
+    // Read inside the build's transaction, which holds the work file's write lock.
+    m_nextKey = db::scalar(work, QStringLiteral("SELECT COALESCE(MAX(TempId), 0) FROM StkLdgr")).toLongLong();
+}
+
+qint64 Writer::add(Line& l)
+{
+    l.tempId = ++m_nextKey;
+    m_rows << QVariantList{l.tempId,
+                           m_runId,
+                           l.prdId,
+                           l.prdCode,
+                           l.prdName,
+                           l.prdMnGrp,
+                           l.prdSubGrp,
+                           l.location,
+                           stockLedgerIso(l.docDate),
+                           l.docNo,
+                           l.docType,
+                           l.partyName,
+                           l.opQty,
+                           stockLedgerOptional(l.rctQty),
+                           stockLedgerOptional(l.isuQty),
+                           stockLedgerOptional(l.clStk),
+                           l.rate,
+                           l.dcNo,
+                           l.trnId,
+                           l.docId,
+                           l.mdlId,
+                           l.docUnitId,
+                           l.unit};
+    return l.tempId;
+}
+
+void Writer::flush()
+{
+    db::execBatch(m_work,
+                  QStringLiteral("INSERT INTO StkLdgr (TempId, RunId, PrdId, PrdCode, PrdName, PrdMnGrp, "
+                                 "PrdSubGrp, Location, DocDate, DocNo, DocType, PartyName, OpQty, RctQty, "
+                                 "IsuQty, ClStk, Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit) VALUES "
+                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  m_rows);
+    m_rows.clear();
+}
+
+qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+{
+    const qint64 runId = session.restart(f.work);
+    const QString location =
+        db::scalar(f.masters,
+                   QStringLiteral("SELECT PrdFldVal FROM PrdDetFld WHERE PrdId = ? AND PrdFldId = 1"),
+                   {o.prdId})
+            .toString();
+    const bool found =
+        db::exists(f.masters, QStringLiteral("SELECT 1 FROM PrdMst WHERE PrdId = ?"), {o.prdId});
+    const qint64 prdId = found ? o.prdId : 0;
+    const QString name = found ? productName(f.masters, prdId).left(100) : QString();
+    double opening = 0;
+    if (found && !o.noOpeningStock)
+        opening =
+            LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"), o.companyId, o.yearId);
+    const QList<VoucherLine> lines = voucherLines(f.year, prdId, o);
+    const QHash<int, int> directions = stockDirections(f.catalogue);
+    StockLedgerParties parties(f.masters);
+
+    db::Transaction tx(f.work);
+    Writer out(f.work, runId);
+    const auto base = [&] {
+        Line l;
+        l.prdId = prdId;
+        l.prdCode = o.prdCode;
+        l.prdName = name;
+        l.location = location;
+        l.opQty = opening;
+        return l;
+    };
+    if (opening != 0) {
+        Line l = base();
+        l.docDate = o.from;
+        l.docType = QStringLiteral("OPST");
+        l.partyName = QStringLiteral("Opening Stock");
+        l.rctQty = 0.0;
+        l.isuQty = 0.0;
+        l.clStk = opening;
+        l.rate =
+            db::scalar(f.year,
+                       QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ? "
+                                      "ORDER BY OpStkId LIMIT 1"),
+                       {o.companyId, o.yearId, prdId})
+                .toDouble();
+        out.add(l);
+    }
+    double balance = opening;
+    const int total = int(qMax<qsizetype>(lines.size(), 1));
+    int done = 0;
+    for (const VoucherLine& v : lines) {
+        if (progress)
+            progress->step(++done, total);
+        Line l = base();
+        const QString code = FurModTemp::GetDocTypeCode(v.docId);
+        l.docDate = v.docDate;
+        l.docNo = voucherNo(v);
+        l.docType = code;
+        l.partyName = stockLedgerPartyName(code, v.docId, parties, v.partyId);
+        applyDirection(l, directions.value(v.docId), v.qty, balance);
+        l.dcNo = v.dcNo;
+        out.add(l);
+    }
+    out.flush();
+    tx.commit();
+    if (progress)
+        progress->finish();
+    session.setRunId(runId);
+    return runId;
+}
+
+QList<Line> readLines(const QSqlDatabase& work, qint64 runId)
+{
+    QSqlQuery q =
+        db::exec(work,
+                 QStringLiteral("SELECT TempId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, Location, "
+                                "DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, "
+                                "Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit FROM StkLdgr "
+                                "WHERE RunId = ? ORDER BY TempId"),
+                 {runId});
+    QList<Line> out;
+    while (q.next()) {
+        Line l;
+        l.tempId = q.value(0).toLongLong();
+        l.prdId = q.value(1).toLongLong();
+        l.prdCode = q.value(2).toString();
+        l.prdName = q.value(3).toString();
+        l.prdMnGrp = q.value(4).toString();
+        l.prdSubGrp = q.value(5).toString();
+        l.location = q.value(6).toString();
+        l.docDate = QDate::fromString(q.value(7).toString().left(10), Qt::ISODate);
+        l.docNo = q.value(8).toString();
+        l.docType = q.value(9).toString();
+        l.partyName = q.value(10).toString();
+        l.opQty = q.value(11).toDouble();
+        l.rctQty = stockLedgerReadOptional(q.value(12));
+        l.isuQty = stockLedgerReadOptional(q.value(13));
+        l.clStk = stockLedgerReadOptional(q.value(14));
+        l.rate = q.value(15).toDouble();
+        l.dcNo = q.value(16).toString();
+        l.trnId = q.value(17).toLongLong();
+        l.docId = q.value(18).toInt();
+        l.mdlId = q.value(19).toInt();
+        l.docUnitId = q.value(20).toLongLong();
+        l.unit = q.value(21).toString();
+        out.append(l);
+    }
+    return out;
+}
+
+} // namespace StockLedger

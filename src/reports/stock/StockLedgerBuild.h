@@ -1,0 +1,168 @@
+// The stock ledger of one product over a period, built into rows of the work table StkLdgr:
+// the opening line and one line per stock voucher line, with the quantity received or issued and
+// the running balance. The party-wise and rate-wise ledgers (StockLedgerParty, StockLedgerFifo)
+// write the same table through the same writer.
+//
+// A build writes its rows under a run id of its window's session (ReportRuns) in one transaction
+// on the work file; the window's previous run goes first. A failing build rolls back and throws
+// db::DbError: nothing of it stays, and the window shows the error and prints nothing.
+#pragma once
+
+#include "Refusal.h"
+#include "ReportRuns.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class WorkProgress;
+
+namespace StockLedger {
+
+inline constexpr QLatin1StringView kTable = QLatin1StringView("StkLdgr");
+inline constexpr QLatin1StringView kRateTable = QLatin1StringView("TempStkRate");
+// Vouchers of this kind never show in a stock ledger.
+inline constexpr int kSkippedKind = 147;
+
+// The files a build reads and writes: the catalogue gives each kind's stock direction.
+struct Files
+{
+    QSqlDatabase year;
+    QSqlDatabase masters;
+    QSqlDatabase work;
+    QSqlDatabase catalogue;
+};
+
+// What the user asked for. Dates both inclusive.
+struct Options
+{
+    QDate from;
+    QDate to;
+    qint64 prdId = 0;
+    QString prdCode; // as shown in the code box at the run
+    bool noOpeningStock = false;
+    int companyId = 0;
+    int yearId = 0;
+};
+
+// What one window keeps between its builds: its run, whose rows go at the next build and when
+// the window closes.
+class Session
+{
+public:
+    Session() : m_run(QStringList{kTable, kRateTable}) {}
+    ReportRuns::Run& run() { return m_run; }
+    qint64 runId() const { return m_runId; }
+    void setRunId(qint64 id) { m_runId = id; }
+    // Deletes the previous run and takes a new id for the next one.
+    qint64 restart(const QSqlDatabase& work);
+
+private:
+    ReportRuns::Run m_run;
+    qint64 m_runId = 0;
+};
+
+// The window's checks, in its order. The out-of-year text differs by window: "Out of financial
+// year." (caption "Validation Message") where the window tests the dates itself, "Date is out of
+// financial year" where it uses the common date check.
+enum class YearCheck { OwnText, CommonText };
+Documents::Refusal checkOptions(const Options& options, const QDate& yearFrom, const QDate& yearTo,
+                                YearCheck yearCheck = YearCheck::OwnText);
+
+// A product of the company by the code or the name typed (trimmed, any case); 0 when none.
+qint64 productByCode(const QSqlDatabase& masters, int companyId, const QString& code);
+qint64 productByName(const QSqlDatabase& masters, int companyId, const QString& name);
+QString productName(const QSqlDatabase& masters, qint64 prdId);
+QString productCode(const QSqlDatabase& masters, qint64 prdId);
+Documents::Refusal unknownCode();
+Documents::Refusal unknownName();
+
+// The stock direction of every kind of the catalogue: +1 receipt ("IN"), -1 issue ("OUT").
+// A kind with neither is absent.
+QHash<int, int> stockDirections(const QSqlDatabase& catalogue);
+
+// One line as written and as read back. Quantities are empty on a line of a kind that neither
+// receives nor issues.
+struct Line
+{
+    qint64 tempId = 0;
+    qint64 prdId = 0;
+    QString prdCode;
+    QString prdName;
+    QString prdMnGrp;
+    QString prdSubGrp;
+    QString location;
+    QDate docDate;
+    QString docNo;
+    QString docType;
+    QString partyName;
+    double opQty = 0;
+    std::optional<double> rctQty;
+    std::optional<double> isuQty;
+    std::optional<double> clStk;
+    double rate = 0;
+    QString dcNo;
+    qint64 trnId = 0;
+    int docId = 0;
+    int mdlId = 0;
+    qint64 docUnitId = 0;
+    QString unit;
+
+    bool isOpening() const { return docType == QLatin1String("OPST"); }
+};
+
+// A stock voucher line of a product, as the ledgers read it.
+struct VoucherLine
+{
+    qint64 sf1Id = 0;
+    QDate docDate;
+    QString docPrefix;
+    qint64 docNo = 0;
+    qint64 partyId = 0;
+    double qty = 0;
+    int docId = 0;
+    double rate = 0;
+    qint64 unitId = 0;
+    // The delivery challan number of the document whose stock posting the voucher is (module
+    // 19); "" when none.
+    QString dcNo;
+};
+
+// The product's voucher lines of the company and year dated within the period, by date and then
+// voucher; partyId > 0 keeps only that party's.
+QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Options& options,
+                                qint64 partyId = 0);
+
+// "prefix number" as the ledgers show a voucher.
+QString voucherNo(const VoucherLine& line);
+
+// Applies a line's direction: sets its quantities and moves the balance; other kinds leave both.
+void applyDirection(Line& line, int direction, double qty, double& balance);
+
+// Gathers the lines of a build and writes them, with keys taken inside the build's transaction.
+class Writer
+{
+public:
+    Writer(const QSqlDatabase& work, qint64 runId);
+    // Gives the line its key and keeps it; returns the key.
+    qint64 add(Line& line);
+    void flush();
+
+private:
+    QSqlDatabase m_work;
+    qint64 m_runId;
+    qint64 m_nextKey = 0;
+    QList<QVariantList> m_rows;
+};
+
+// Builds the single-product ledger; returns the run id. Throws db::DbError.
+qint64 build(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
+
+QList<Line> readLines(const QSqlDatabase& work, qint64 runId);
+
+} // namespace StockLedger

@@ -1,0 +1,472 @@
+#include "StockMovement.h"
+
+#include "Globals.h"
+#include "LibFun01.h"
+#include "LibRG.h"
+#include "LookupSql.h"
+#include "MdlMisc.h"
+#include "MdlMiscValuation.h"
+#include "StockTree.h"
+#include "WorkProgress.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+#include "mdlRptFun.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace StockMovement {
+
+namespace {
+
+const QString& stockMovementPurchases()
+{
+    static const QString list =
+        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,150,151,170");
+    return list;
+}
+
+// The selection window buys with kind 147 too.
+const QString& stockMovementSelectionPurchases()
+{
+    static const QString list =
+        QStringLiteral("1,6,8,13,86,92,107,109,111,113,115,117,119,121,123,134,147,150,151,170");
+    return list;
+}
+
+const QString& stockMovementReceivedNotes()
+{
+    static const QString list = QStringLiteral("3,9,78,88,94,125,126,127,132,166,167,168,169,172,177,199");
+    return list;
+}
+
+const QString& stockMovementSales()
+{
+    static const QString list =
+        QStringLiteral("2,5,7,14,87,93,108,110,112,114,116,118,120,122,124,135,141,146,148,161,165");
+    return list;
+}
+
+void stockMovementAppend(QString& list, bool ticked, const char* code)
+{
+    if (!ticked)
+        return;
+    if (!list.isEmpty())
+        list += u',';
+    list += u'\'' + QLatin1String(code) + u'\'';
+}
+
+// What the stock journal gives a product for a run, read for every product in one pass over the
+// year's lines instead of several queries per product; the same figures as LibRG's routines.
+struct StockMovementSums
+{
+    double opening = 0;  // stock before the from date
+    double closing = 0;  // stock at the end of the to date
+    double receipts = 0; // the period's receipts of the counted kinds
+    double issues = 0;   // the period's issues of the counted kinds
+};
+
+QList<int> stockMovementKindsOf(const QString& codes)
+{
+    QList<int> kinds;
+    const QStringList list = LookupSql::parseCodeList(codes);
+    if (list.isEmpty())
+        return kinds;
+    db::Params params;
+    QSqlQuery q = db::exec(g().cnSet1,
+                           QStringLiteral("SELECT DocId FROM DocIdDef WHERE upper(trim(DocType)) IN ") +
+                               LookupSql::inList(list, params) + QStringLiteral(" ORDER BY DocId"),
+                           params);
+    while (q.next())
+        kinds << q.value(0).toInt();
+    return kinds;
+}
+
+QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, const Options& o)
+{
+    QList<int> rctKinds, isuKinds;
+    if (o.selectionWindow) {
+        rctKinds = LibRG::MovementClassDocIds(QStringLiteral("REC"));
+        isuKinds = LibRG::MovementClassDocIds(QStringLiteral("ISS"));
+    } else {
+        rctKinds = stockMovementKindsOf(o.codes.receipts);
+        isuKinds = stockMovementKindsOf(o.codes.issues);
+    }
+    const QString from = LookupSql::iso(o.from);
+    db::Params params;
+    const auto sumOf = [&](const QList<int>& kinds, const QString& dateCondition) -> QString {
+        if (kinds.isEmpty())
+            return QStringLiteral("0");
+        QString sql = QStringLiteral("SUM(CASE WHEN SF1.DocId IN ") + LookupSql::inList(kinds, params);
+        if (!dateCondition.isEmpty()) {
+            sql += QStringLiteral(" AND SF1.DocDate ") + dateCondition + QStringLiteral(" ?");
+            params << from;
+        }
+        return sql + QStringLiteral(" THEN SF2.Qty ELSE 0 END)");
+    };
+    // The columns are made one after the other: each appends its values to params in its order.
+    QString sql = QStringLiteral("SELECT SF2.PrdId");
+    const QList<QPair<const QList<int>*, QString>> columns{{&LibRG::StockReceiptKinds(), QStringLiteral("<")},
+                                                           {&LibRG::StockIssueKinds(), QStringLiteral("<")},
+                                                           {&LibRG::StockReceiptKinds(), QString()},
+                                                           {&LibRG::StockIssueKinds(), QString()},
+                                                           {&rctKinds, QStringLiteral(">=")},
+                                                           {&isuKinds, QStringLiteral(">=")}};
+    for (const auto& [kinds, condition] : columns) {
+        sql += QStringLiteral(", ");
+        sql += sumOf(*kinds, condition);
+    }
+    sql += QStringLiteral(
+        " FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND SF1.OldId = ? AND "
+        "SF1.DocDate >= ? AND SF1.DocDate < ? GROUP BY SF2.PrdId");
+    params << o.companyId << o.yearId << LookupSql::iso(g().dtYearFrom) << LookupSql::dayAfter(o.to);
+    QHash<qint64, StockMovementSums> out;
+    QSqlQuery q = db::exec(f.year, sql, params);
+    while (q.next()) {
+        StockMovementSums& m = out[q.value(0).toLongLong()];
+        m.opening = q.value(1).toDouble() - q.value(2).toDouble();
+        m.closing = q.value(3).toDouble() - q.value(4).toDouble();
+        m.receipts = q.value(5).toDouble();
+        m.issues = q.value(6).toDouble();
+    }
+    // The year's opening stock counts in both.
+    QSqlQuery op = db::exec(
+        f.year,
+        QStringLiteral("SELECT PrdId, SUM(Qty) FROM OpStk WHERE NewId = ? AND OldId = ? GROUP BY PrdId"),
+        {o.companyId, o.yearId});
+    while (op.next()) {
+        StockMovementSums& m = out[op.value(0).toLongLong()];
+        m.opening += op.value(1).toDouble();
+        m.closing += op.value(1).toDouble();
+    }
+    return out;
+}
+
+QList<qint64> stockMovementProducts(const StockLedger::Files& f, const Options& o)
+{
+    if (o.pickedInForce) {
+        // Each picked id once, at its first place; ids of no product of the company (or of the
+        // chosen supplier) are passed over.
+        QList<qint64> once;
+        for (qint64 id : o.picked)
+            if (!once.contains(id))
+                once << id;
+        QList<qint64> out;
+        for (qint64 id : StockTree::existingProducts(f.masters, o.companyId, once)) {
+            if (o.supplierId > 0 &&
+                !db::exists(f.masters,
+                            QStringLiteral("SELECT 1 FROM PrdSource WHERE PrdId = ? AND ActId = ?"),
+                            {id, o.supplierId}))
+                continue;
+            out << id;
+        }
+        return out;
+    }
+    if (o.groups.isEmpty())
+        return {};
+    if (!o.locationWise)
+        return StockTree::productsOfGroups(f.masters, o.companyId, o.groups, o.supplierId);
+    if (o.location == Location::All)
+        return StockTree::productsOfGroups(f.masters, o.companyId, o.groups);
+    // Both sides trimmed and in capitals, so a stored value with blanks still matches its pick.
+    db::Params params{o.locationText.trimmed().toUpper(), o.companyId};
+    QSqlQuery q =
+        db::exec(f.masters,
+                 QStringLiteral("SELECT DISTINCT PrdMst.PrdId FROM PrdMst JOIN PrdDetFld ON PrdDetFld.PrdId "
+                                "= PrdMst.PrdId WHERE PrdDetFld.PrdFldId = 1 AND "
+                                "upper(trim(PrdDetFld.PrdFldVal)) = ? AND PrdMst.NewId = ? AND "
+                                "PrdMst.PrdGrpId IN ") +
+                     LookupSql::inList(o.groups, params) + QStringLiteral(" ORDER BY PrdMst.PrdId"),
+                 params);
+    QList<qint64> out;
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+} // namespace
+
+CodeLists& codeLists()
+{
+    static CodeLists lists;
+    return lists;
+}
+
+void ensureDefaults(CodeLists& lists)
+{
+    if (lists.receipts.isEmpty() && lists.issues.isEmpty()) {
+        lists.receipts = LibRG::kDefaultRecTrnCodes;
+        lists.issues = LibRG::kDefaultIssTrnCodes;
+    }
+}
+
+CodeLists listsOf(const TransactionChoice& c)
+{
+    CodeLists l;
+    stockMovementAppend(l.issues, c.deliveryChallan, "DLCH");
+    stockMovementAppend(l.issues, c.salesInvoice, "SALE");
+    stockMovementAppend(l.issues, c.purchaseReturn, "PRRT");
+    stockMovementAppend(l.issues, c.shortage, "SHST");
+    stockMovementAppend(l.receipts, c.grn, "MRNS");
+    stockMovementAppend(l.receipts, c.purchase, "PURC");
+    stockMovementAppend(l.receipts, c.salesReturn, "SLRT");
+    stockMovementAppend(l.receipts, c.excess, "EXST");
+    return l;
+}
+
+bool passesClosing(const Options& o, double closing)
+{
+    switch (o.closing) {
+    case Closing::ZeroStock:
+        return closing <= 0;
+    case Closing::NonZeroStock:
+        return closing > 0;
+    case Closing::All:
+        return true;
+    case Closing::FilterQuantity: {
+        StockPosition::Options p;
+        p.condition = StockPosition::Condition::FilterQuantity;
+        p.compare = o.compare;
+        p.quantity = o.quantity;
+        return StockPosition::passes(p, closing, 0, 0);
+    }
+    }
+    return false;
+}
+
+bool passesMovement(const Options& o, double moved)
+{
+    switch (o.movement) {
+    case Movement::MovedOnly:
+        return moved > 0;
+    case Movement::NonMovingOnly:
+        return moved <= 0;
+    case Movement::All:
+        break;
+    }
+    return true;
+}
+
+double rateOf(const StockLedger::Files& f, RateBasis basis, const QDate& date, qint64 prdId)
+{
+    double rate = 0;
+    switch (basis) {
+    case RateBasis::LastPurchase:
+        rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementPurchases(),
+                                           QStringLiteral("Tns"), QStringLiteral("Pur"));
+        if (rate == 0)
+            rate = mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementReceivedNotes(),
+                                               QStringLiteral("Tns"), QStringLiteral("Pur"));
+        break;
+    case RateBasis::LastSales:
+        return mdlRptFun::GetValuationRate(f.year, date, prdId, stockMovementSales(), QStringLiteral("Tns"),
+                                           QStringLiteral("Sal"));
+    case RateBasis::MasterPurchase:
+        rate = mdlRptFun::GetValuationRate(f.masters, date, prdId, QString(), QStringLiteral("Mst"),
+                                           QStringLiteral("Pur"));
+        break;
+    case RateBasis::MasterSales:
+        return mdlRptFun::GetValuationRate(f.masters, date, prdId, QString(), QStringLiteral("Mst"),
+                                           QStringLiteral("Sal"));
+    case RateBasis::RevisedPurchase:
+        rate = MdlMisc::GetRevisedRate(f.year, date, prdId, stockMovementPurchases(), 0);
+        break;
+    }
+    return rate != 0 ? rate : MdlMisc::GetOpeningStockRate(f.year, prdId);
+}
+
+double percentOf(const QString& typed)
+{
+    return LibFun01::Val(typed);
+}
+
+double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 prdId, int companyId,
+                           int yearId, bool bankStatement)
+{
+    db::Params params{prdId, companyId, yearId, date.toString(Qt::ISODate)};
+    QList<int> kinds;
+    const QString& list = bankStatement ? stockMovementPurchases() : stockMovementSelectionPurchases();
+    for (const QString& k : list.split(u','))
+        kinds << k.toInt();
+    // A line of quantity 0 has no unit rate: the last line that has one decides.
+    QSqlQuery q =
+        db::exec(year,
+                 QStringLiteral("SELECT SPDet.Qty, SPDet.Rate, SPDet.Disc1Val, SPDet.Disc2Val, SP.DiscRate, "
+                                "SP.STaxRate, SP.AddOthRate, SP.LessOthRate FROM SP JOIN SPDet ON SPDet.SpId "
+                                "= SP.SPId WHERE SPDet.PrdId = ? AND SP.NewId = ? AND SP.OldId = ? AND "
+                                "substr(SP.DocDate, 1, 10) <= ? AND SPDet.Qty <> 0 AND SP.DocId IN ") +
+                     LookupSql::inList(kinds, params) +
+                     QStringLiteral(" ORDER BY SP.DocDate DESC, SP.SPId DESC, SPDet.SpDetId DESC LIMIT 1"),
+                 params);
+    if (!q.next())
+        return 0;
+    const auto v = [&q](int i) { return q.value(i).toDouble(); };
+    const double a = v(0) * v(1) - v(2) - v(3);
+    return (a - a * v(4) / 100 + a * v(5) / 100 + a * v(6) / 100 - a * v(7) / 100) / v(0);
+}
+
+QString templateName(const Options& o)
+{
+    if (o.bankStatement)
+        return o.withValue ? QStringLiteral("rptBnkStVal.rpt") : QStringLiteral("rptBnkStkSt.rpt");
+    if (o.selectionWindow && o.physicalStock)
+        return QStringLiteral("rptPhysStkNew.rpt");
+    if (o.locationWise)
+        return QStringLiteral("rptstkloc.rpt");
+    if (o.simple)
+        return o.withValue ? QStringLiteral("rptStkMntSmplVal.rpt") : QStringLiteral("rptStkMntSmpl.rpt");
+    if (o.excessShortage)
+        return QStringLiteral("rptStkMntWide.rpt");
+    if (o.salesQuantity)
+        return QStringLiteral("rptStkMntSalQty.rpt");
+    return o.withValue ? QStringLiteral("rptStkMntValue.rpt") : QStringLiteral("rptStkMnt.rpt");
+}
+
+qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
+{
+    session.m_run.end();
+    session.m_runId = 0;
+    const qint64 runId = session.m_run.id(f.work);
+    const QList<qint64> products = stockMovementProducts(f, o);
+    const QHash<qint64, StockMovementSums> sums =
+        products.isEmpty() ? QHash<qint64, StockMovementSums>{} : stockMovementSums(f, o);
+    // Name, code, group names, unit and location of the company's products, read once.
+    QHash<qint64, QStringList> details;
+    if (!products.isEmpty()) {
+        QSqlQuery q = db::exec(
+            f.masters,
+            QStringLiteral("SELECT PrdMst.PrdId, PrdMst.PrdName, PrdMst.PrdCode, PrdGrpMst.PrdGrpName, "
+                           "PrdGrpMn.PrdGrpMnName, UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld "
+                           "WHERE PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER BY PrdDetFldId "
+                           "LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = "
+                           "PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
+                           "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = PrdMst.PrdUnit1Id "
+                           "WHERE PrdMst.NewId = ?"),
+            {o.companyId});
+        while (q.next())
+            details.insert(q.value(0).toLongLong(),
+                           {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                            q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
+    }
+    QList<QVariantList> rows;
+    int done = 0;
+    for (qint64 prdId : products) {
+        if (progress)
+            progress->step(++done, int(products.size()));
+        const StockMovementSums m = sums.value(prdId);
+        const double closing = m.closing;
+        if (!passesClosing(o, closing))
+            continue;
+        const double receipts = m.receipts;
+        const double issues = m.issues;
+        if (!o.selectionWindow && !passesMovement(o, receipts + issues))
+            continue;
+        const auto info = details.constFind(prdId);
+        if (info == details.constEnd())
+            continue;
+        const QStringList& d = *info;
+        const QString location = o.simple || o.locationWise ? d[5] : QString();
+        const double opening = o.selectionWindow ? closing - receipts + issues : m.opening;
+        // Counted stock on the end date, for the tree's products of the selection window.
+        const double counted = o.selectionWindow && !o.pickedInForce && !o.bankStatement
+                                   ? LibRG::GetPhysicalStockQty(o.from, o.to, prdId, f.year,
+                                                                QStringLiteral("PH"), o.companyId, o.yearId)
+                                   : 0.0;
+        double rate = 0;
+        if (o.withValue && o.selectionWindow) {
+            if (o.basis == RateBasis::LastPurchase)
+                rate = mdlRptFun::GetValuationRate(f.year, o.to, prdId,
+                                                   o.bankStatement ? stockMovementPurchases()
+                                                                   : stockMovementSelectionPurchases(),
+                                                   QStringLiteral("Tns"), QStringLiteral("Pur"));
+            else if (o.basis == RateBasis::RevisedPurchase)
+                rate = revisedPurchaseRate(f.year, o.to, prdId, o.companyId, o.yearId, o.bankStatement);
+            else
+                rate = rateOf(f, o.basis, o.to, prdId);
+            if (rate == 0 && o.basis != RateBasis::LastSales && o.basis != RateBasis::MasterSales)
+                rate = MdlMisc::GetOpeningStockRate(f.year, prdId);
+        } else if (o.withValue) {
+            rate = rateOf(f, o.basis, o.to, prdId);
+        }
+        if (o.bankStatement && o.ratePercent != 0)
+            rate += rate * o.ratePercent / 100;
+        double salQty = 0, salRate = 0, excQty = 0, shrtQty = 0;
+        if (o.salesQuantity && !o.selectionWindow) {
+            salQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("ISS"),
+                                                   o.companyId, o.yearId, QStringLiteral("'SALE'"));
+            salRate = rateOf(f, RateBasis::LastSales, o.to, prdId);
+        }
+        if (o.excessShortage && !o.selectionWindow) {
+            excQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("EXC"),
+                                                   o.companyId, o.yearId, QString());
+            shrtQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("SHT"),
+                                                    o.companyId, o.yearId, QString());
+        }
+        rows << QVariantList{runId,
+                             prdId,
+                             d[0].trimmed().toUpper(),
+                             d[1].trimmed(),
+                             d[2].trimmed().toUpper(),
+                             d[3].trimmed().toUpper(),
+                             location,
+                             opening,
+                             closing,
+                             receipts,
+                             issues,
+                             rate,
+                             d[4],
+                             salQty,
+                             salRate,
+                             excQty,
+                             shrtQty,
+                             counted};
+    }
+    db::Transaction tx(f.work);
+    db::execBatch(
+        f.work,
+        QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
+                       "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
+                       "ExcQty, ShrtQty, PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, "
+                       "?, ?, ?, ?)"),
+        rows);
+    tx.commit();
+    if (progress)
+        progress->finish();
+    session.m_runId = runId;
+    return runId;
+}
+
+QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
+{
+    QSqlQuery q = db::exec(
+        work,
+        QStringLiteral("SELECT PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, OpQty, ClStk, "
+                       "RctQty, IsuQty, Rate, Unit, SalQty, SalRate, ExcQty, ShrtQty, PhyStk FROM StkMnt "
+                       "WHERE RunId = ? ORDER BY PrdMnGrp, PrdSubGrp, PrdName, StkMntRowId"),
+        {runId});
+    QList<Row> out;
+    while (q.next()) {
+        Row r;
+        r.prdId = q.value(0).toLongLong();
+        r.prdName = q.value(1).toString();
+        r.prdCode = q.value(2).toString();
+        r.prdSubGrp = q.value(3).toString();
+        r.prdMnGrp = q.value(4).toString();
+        r.location = q.value(5).toString();
+        r.opQty = q.value(6).toDouble();
+        r.clStk = q.value(7).toDouble();
+        r.rctQty = q.value(8).toDouble();
+        r.isuQty = q.value(9).toDouble();
+        r.rate = q.value(10).toDouble();
+        r.unit = q.value(11).toString();
+        r.salQty = q.value(12).toDouble();
+        r.salRate = q.value(13).toDouble();
+        r.excQty = q.value(14).toDouble();
+        r.shrtQty = q.value(15).toDouble();
+        r.phyStk = q.value(16).toDouble();
+        out << r;
+    }
+    return out;
+}
+
+} // namespace StockMovement

@@ -1,0 +1,35 @@
+// Pieces every stock report window is made of: its date pickers (kept inside the open year when
+// they are left), the output box and the hand-over of a finished run to its template.
+#pragma once
+
+#include "ReportRequest.h"
+
+#include <QDate>
+#include <QString>
+
+class QDateEdit;
+class QWidget;
+namespace Printing {
+class ReportOutputBox;
+}
+
+namespace StockWindowParts {
+
+// A picker "dd-MMM-yyyy" whose date is kept within the open year when it is left.
+QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& date);
+
+// The year's first day, and today within the open year (else the year's last day).
+QDate yearStart();
+QDate defaultEnd();
+
+// Both pickers' dates kept within the open year (a message for each one moved).
+void clampToYear(QDateEdit* start, QDateEdit* end);
+
+// "Destination": Screen (the preview window), Printer, File with its name box.
+Printing::ReportOutputBox* outputBox(QWidget* parent);
+
+// The destination code of the box and the checked file path; false (after a message, or when
+// the user would not replace the file) when the run must not go on.
+bool destination(const Printing::ReportOutputBox* box, int& code, QString& filePath);
+
+} // namespace StockWindowParts

@@ -1,0 +1,253 @@
+#include "rptBnkStkSt.h"
+
+#include "CompanyFormulas.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "RefusalBox.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+#include "StockLedgerTemplate.h"
+#include "StockProductTree.h"
+#include "StockWindowParts.h"
+#include "StockWorkBar.h"
+#include "db/Query.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("rptBnkStkSt"));
+    setWindowTitle(QStringLiteral("Bank Stock Statement"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    cmbSource = new QComboBox(this);
+    cmbSource->setObjectName(QStringLiteral("cmbSource"));
+    cmbSource->setEditable(true);
+    cmbSource->setInsertPolicy(QComboBox::NoInsert);
+    auto* grid = new QGridLayout;
+    const QList<QPair<QString, QWidget*>> rows{{QStringLiteral("Start Date :"), dtpStartDate},
+                                               {QStringLiteral("End Date :"), dtpEndDate},
+                                               {QStringLiteral("Product Source "), cmbSource}};
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* label = new QLabel(rows[i].first, this);
+        label->setBuddy(rows[i].second);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(rows[i].second, i, 1);
+    }
+    auto* frStk = new QGroupBox(QStringLiteral("Closing Stock"), this);
+    auto* stkBox = new QVBoxLayout(frStk);
+    const QStringList stkCaptions{QStringLiteral("Show Products with &Zero Closing Stock"),
+                                  QStringLiteral("Show &Non - Zero Closing Stock Products"),
+                                  QStringLiteral("Show &All Selected Produtcs")};
+    for (int i = 0; i < stkCaptions.size(); ++i) {
+        auto* o = new QRadioButton(stkCaptions[i], frStk);
+        o->setObjectName(QStringLiteral("optStk%1").arg(i));
+        stkBox->addWidget(o);
+        optStk << o;
+    }
+    chRate = new QCheckBox(QStringLiteral("Print with &Rate"), this);
+    chRate->setObjectName(QStringLiteral("chRate"));
+    FrVal = new QGroupBox(QStringLiteral("Calculate Value By"), this);
+    FrVal->setObjectName(QStringLiteral("FrVal"));
+    auto* valBox = new QVBoxLayout(FrVal);
+    const QStringList valCaptions{QStringLiteral("Last Purchase Rate"), QStringLiteral("Last Sales Rate"),
+                                  QStringLiteral("As Per Master Purchase Rate"),
+                                  QStringLiteral("As Per Master Sales Rate"),
+                                  QStringLiteral("Last Revised Purchase Rate")};
+    for (int i = 0; i < valCaptions.size(); ++i) {
+        auto* o = new QRadioButton(valCaptions[i], FrVal);
+        o->setObjectName(QStringLiteral("OptVal%1").arg(i));
+        valBox->addWidget(o);
+        OptVal << o;
+    }
+    txtRate = new QLineEdit(this);
+    txtRate->setObjectName(QStringLiteral("txtRate"));
+    txtRate->setToolTip(QStringLiteral("Percentage added to the rate"));
+    // The characters "+", ",", "-", ".", "/" and digits, as the box has always accepted.
+    txtRate->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+,\\-./0-9]*")), txtRate));
+    auto* rateRow = new QHBoxLayout;
+    rateRow->addWidget(chRate);
+    rateRow->addWidget(txtRate);
+    rateRow->addWidget(new QLabel(QStringLiteral("%"), this));
+
+    Printing::OutputBoxOptions out;
+    out.title = QStringLiteral("Destination");
+    out.fileLabel = QStringLiteral("File Name :");
+    out.fileOnlyWhenChosen = true;
+    m_output = new Printing::ReportOutputBox(this, out);
+    m_tree = new StockProductTree(this, false, false);
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    PrgBar = new QProgressBar(this);
+    PrgBar->setObjectName(QStringLiteral("PrgBar"));
+    PrgBar->hide();
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(grid);
+    left->addWidget(frStk);
+    left->addLayout(rateRow);
+    left->addWidget(FrVal);
+    left->addWidget(m_output);
+    left->addWidget(Picture1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(m_tree, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(PrgBar);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+
+    connect(chRate, &QCheckBox::toggled, this, [this](bool on) {
+        FrVal->setEnabled(on);
+        txtRate->setEnabled(on);
+    });
+    connect(cmbSource->lineEdit(), &QLineEdit::editingFinished, this, &rptBnkStkSt::sourceLeft);
+    connect(cmbSource, &QComboBox::activated, this, &rptBnkStkSt::sourceLeft);
+    connect(cmdOk, &QPushButton::clicked, this, &rptBnkStkSt::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    optStk[2]->setChecked(true);
+    OptVal[0]->setChecked(true);
+    FrVal->setEnabled(false);
+    txtRate->setEnabled(false);
+    try {
+        QSqlQuery s =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
+                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
+        while (s.next())
+            cmbSource->addItem(s.value(1).toString(), s.value(0));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    cmbSource->setCurrentIndex(-1);
+    cmbSource->setEditText(QString());
+    LibFun01::InstallFormKeys(this);
+    dtpStartDate->setFocus();
+}
+
+void rptBnkStkSt::sourceLeft()
+{
+    if (FormButtons::focusGoesToLeaving())
+        return;
+    const QString typed = cmbSource->currentText().trimmed();
+    if (typed.isEmpty()) {
+        cmbSource->setProperty("Tag", QVariant());
+        return;
+    }
+    qint64 id = 0;
+    try {
+        id = StockPosition::supplierByName(g().cnMaster, g().intCompId, typed);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    if (id <= 0) {
+        cmbSource->setProperty("Tag", QVariant());
+        Msg::show(QStringLiteral("Product Source not found."), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+        QTimer::singleShot(0, cmbSource, [box = cmbSource] { box->setFocus(); });
+        return;
+    }
+    cmbSource->setProperty("Tag", id);
+    const int index = cmbSource->findData(id);
+    if (index >= 0)
+        cmbSource->setCurrentIndex(index);
+}
+
+StockMovement::Options rptBnkStkSt::options() const
+{
+    StockMovement::Options o;
+    o.from = dtpStartDate->date();
+    o.to = dtpEndDate->date();
+    o.companyId = g().intCompId;
+    o.yearId = g().intYearId;
+    o.groups = m_tree->selection().tickedSubGroups();
+    o.supplierId = cmbSource->property("Tag").toLongLong();
+    for (int i = 0; i < optStk.size(); ++i)
+        if (optStk[i]->isChecked())
+            o.closing = StockMovement::Closing(i);
+    o.withValue = chRate->isChecked();
+    for (int i = 0; i < OptVal.size(); ++i)
+        if (OptVal[i]->isChecked())
+            o.basis = StockMovement::RateBasis(i);
+    o.selectionWindow = true;
+    o.bankStatement = true;
+    o.ratePercent = StockMovement::percentOf(txtRate->text());
+    return o;
+}
+
+void rptBnkStkSt::accept()
+{
+    const StockMovement::Options o = options();
+    StockLedger::Options dates;
+    dates.prdId = 1; // the products come from the tree
+    dates.from = o.from;
+    dates.to = o.to;
+    Documents::Refusal refused = StockLedger::checkOptions(dates, g().dtYearFrom, g().dtYearTo);
+    if (refused && refused.text.startsWith(QLatin1String("Start Date")))
+        refused =
+            Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
+                                     QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
+    if (refused) {
+        RefusalBox::show(refused, this);
+        return;
+    }
+    int destination = 0;
+    QString filePath;
+    if (!StockWindowParts::destination(m_output, destination, filePath))
+        return;
+    Picture1->setText(QStringLiteral("Generating Report. Please Wait ..."));
+    try {
+        StockWorkBar bar(PrgBar);
+        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        StockMovement::build(m_session, o, files, &bar);
+    } catch (const std::exception& e) {
+        Picture1->clear();
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The statement was not built."));
+        return;
+    }
+    cmdOk->setEnabled(false);
+    Printing::ReportRequest rq;
+    // The build took only the chosen supplier's products: the run's rows are the selection.
+    rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
+    rq.setReportFileName(StockMovement::templateName(o));
+    rq.setWindowState(2);
+    rq.setDestination(destination);
+    if (destination == 2)
+        rq.setPrintFileName(filePath);
+    rq.setDataFile(0, g().strWorkDb);
+    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+    Printing::setCompanyFormulas(rq);
+    rq.setFormula(6, QStringLiteral("PrdSource"),
+                  QString(QStringLiteral("Source of the Product/Supplier : ") +
+                          (o.supplierId > 0 ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
+    Printing::runReportReported(rq);
+}

@@ -1,0 +1,430 @@
+#include "rptStkMntTree.h"
+
+#include "CompanyFormulas.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "FrmTransOpt.h"
+#include "Globals.h"
+#include "LVWStockList.h"
+#include "LibFun01Keys.h"
+#include "LibFun01Report.h"
+#include "Msg.h"
+#include "RefusalBox.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+#include "StockLedgerTemplate.h"
+#include "StockMovementScreen.h"
+#include "StockProductTree.h"
+#include "StockWindowParts.h"
+#include "StockWorkBar.h"
+#include "WindowHost.h"
+#include "db/Query.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QRadioButton* stockMntOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+QCheckBox* stockMntCheck(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    return c;
+}
+
+} // namespace
+
+rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent), m_selection(selection)
+{
+    setObjectName(selection ? QStringLiteral("rptStkMntTreeSel") : QStringLiteral("rptStkMntTree"));
+    setWindowTitle(QStringLiteral("Stock Movement Report"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    dtpStartDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
+    dtpEndDate =
+        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    auto* dates = new QGridLayout;
+    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
+    startLabel->setBuddy(dtpStartDate);
+    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
+    endLabel->setBuddy(dtpEndDate);
+    dates->addWidget(startLabel, 0, 0);
+    dates->addWidget(dtpStartDate, 0, 1);
+    dates->addWidget(endLabel, 0, 2);
+    dates->addWidget(dtpEndDate, 0, 3);
+    cmbSource = new QComboBox(this);
+    cmbSource->setObjectName(QStringLiteral("cmbSource"));
+    cmbSource->setEditable(true);
+    cmbSource->setInsertPolicy(QComboBox::NoInsert);
+    auto* sourceLabel = new QLabel(QStringLiteral("Product Source "), this);
+    sourceLabel->setBuddy(cmbSource);
+    dates->addWidget(sourceLabel, 1, 0);
+    dates->addWidget(cmbSource, 1, 1, 1, 3);
+
+    auto* frStk = new QGroupBox(QStringLiteral("Closing Stock"), this);
+    auto* stkGrid = new QGridLayout(frStk);
+    const QStringList stkCaptions{QStringLiteral("Show Products with &Zero Closing Stock"),
+                                  QStringLiteral("Show &Non - Zero Closing Stock Products"),
+                                  QStringLiteral("Show &All Selected Produtcs"),
+                                  QStringLiteral("Filter Quantity")};
+    for (int i = 0; i < stkCaptions.size(); ++i) {
+        QRadioButton* o = stockMntOption(frStk, QStringLiteral("optStk%1").arg(i), stkCaptions[i]);
+        stkGrid->addWidget(o, i, 0, 1, i == 3 ? 1 : 3);
+        optStk << o;
+    }
+    CboComp = new QComboBox(frStk);
+    CboComp->setObjectName(QStringLiteral("CboComp"));
+    TxtQty = new QLineEdit(QStringLiteral("0"), frStk);
+    TxtQty->setObjectName(QStringLiteral("TxtQty"));
+    // Whole quantities only: no decimal point, no minus sign.
+    TxtQty->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), TxtQty));
+    stkGrid->addWidget(CboComp, 3, 1);
+    stkGrid->addWidget(TxtQty, 3, 2);
+
+    auto* frMov = new QGroupBox(QStringLiteral("Movement Options"), this);
+    OptAll = stockMntOption(frMov, QStringLiteral("OptAll"), QStringLiteral("Show All Products"));
+    OptMov = stockMntOption(frMov, QStringLiteral("OptMov"), QStringLiteral("Show Only Moved Products"));
+    OptNonMov =
+        stockMntOption(frMov, QStringLiteral("OptNonMov"), QStringLiteral("Show Only Non-Moving Products"));
+    auto* movBox = new QVBoxLayout(frMov);
+    for (QRadioButton* o : {OptAll, OptMov, OptNonMov})
+        movBox->addWidget(o);
+
+    auto* frType = new QGroupBox(QStringLiteral("Report"), this);
+    optDetail = stockMntOption(frType, QStringLiteral("optDetail"), QStringLiteral("&Detail Report"));
+    OptSimple = stockMntOption(frType, QStringLiteral("OptSimple"), QStringLiteral("&Simple Report"));
+    chRate = stockMntCheck(frType, QStringLiteral("chRate"), QStringLiteral("Print with &Value"));
+    ChkSalQty = stockMntCheck(frType, QStringLiteral("ChkSalQty"), QStringLiteral("Sales &Quantity"));
+    chkExSh = stockMntCheck(frType, QStringLiteral("chkExSh"), QStringLiteral("Show Excess / Shortage Col"));
+    auto* typeBox = new QVBoxLayout(frType);
+    for (QWidget* w : std::initializer_list<QWidget*>{optDetail, OptSimple, chRate, ChkSalQty, chkExSh})
+        typeBox->addWidget(w);
+
+    FrVal = new QGroupBox(QStringLiteral("Calculate Value By"), this);
+    FrVal->setObjectName(QStringLiteral("FrVal"));
+    auto* valBox = new QVBoxLayout(FrVal);
+    const QStringList valCaptions{QStringLiteral("Last Purchase Rate"), QStringLiteral("Last Sales Rate"),
+                                  QStringLiteral("As Per Master Purchase Rate"),
+                                  QStringLiteral("As Per Master Sales Rate"),
+                                  QStringLiteral("Last Revised Purchase Rate")};
+    for (int i = 0; i < valCaptions.size(); ++i) {
+        QRadioButton* o = stockMntOption(FrVal, QStringLiteral("OptVal%1").arg(i), valCaptions[i]);
+        valBox->addWidget(o);
+        OptVal << o;
+    }
+
+    chkChap = stockMntCheck(this, QStringLiteral("chkChap"), QStringLiteral("Show Location Wise"));
+    Frame3 = new QGroupBox(QStringLiteral("Location Wise"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    OptLocAll = stockMntOption(Frame3, QStringLiteral("OptLocAll"), QStringLiteral("All"));
+    OptLocSel = stockMntOption(Frame3, QStringLiteral("OptLocSel"), QStringLiteral("Selected"));
+    cmbLoc = new QComboBox(Frame3);
+    cmbLoc->setObjectName(QStringLiteral("cmbLoc"));
+    auto* locBox = new QHBoxLayout(Frame3);
+    locBox->addWidget(OptLocAll);
+    locBox->addWidget(OptLocSel);
+    locBox->addWidget(cmbLoc, 1);
+    CmdTransOpt =
+        FormButtons::make(QStringLiteral("Transaction Options"), QStringLiteral("CmdTransOpt"), this);
+
+    Printing::OutputBoxOptions out;
+    out.title = QStringLiteral("Destination");
+    out.fileLabel = QStringLiteral("File Name :");
+    out.fileOnlyWhenChosen = true;
+    m_output = new Printing::ReportOutputBox(this, out);
+    m_output->optPrinter->setText(QStringLiteral("&Print Preview"));
+    m_tree = new StockProductTree(this, false, selection);
+    chkPhyStk = stockMntCheck(this, QStringLiteral("chkPhyStk"), QStringLiteral("Physical stock"));
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    PrgBar = new QProgressBar(this);
+    PrgBar->setObjectName(QStringLiteral("PrgBar"));
+    PrgBar->hide();
+    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(dates);
+    left->addWidget(frStk);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(frMov);
+    middle->addWidget(frType);
+    left->addLayout(middle);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(FrVal);
+    auto* locColumn = new QVBoxLayout;
+    locColumn->addWidget(chkChap);
+    locColumn->addWidget(Frame3);
+    locColumn->addWidget(CmdTransOpt);
+    locColumn->addWidget(chkPhyStk);
+    locColumn->addStretch(1);
+    lower->addLayout(locColumn);
+    left->addLayout(lower);
+    left->addWidget(m_output);
+    left->addWidget(Picture1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(m_tree, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(PrgBar);
+    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+
+    for (QRadioButton* o : std::as_const(optStk))
+        connect(o, &QRadioButton::toggled, this, [this] {
+            const bool filter = optStk[3]->isChecked();
+            CboComp->setEnabled(filter);
+            TxtQty->setEnabled(filter);
+            if (!filter)
+                TxtQty->setText(QStringLiteral("0"));
+        });
+    connect(chRate, &QCheckBox::toggled, FrVal, &QWidget::setEnabled);
+    connect(chkChap, &QCheckBox::toggled, this, [this](bool on) {
+        Frame3->setEnabled(on);
+        optDetail->setEnabled(!on);
+        OptSimple->setEnabled(!on);
+        chkExSh->setEnabled(!on);
+    });
+    connect(OptLocSel, &QRadioButton::toggled, cmbLoc, &QWidget::setEnabled);
+    connect(CmdTransOpt, &QPushButton::clicked, this, [this] { FrmTransOpt::choose(this); });
+    connect(cmbSource->lineEdit(), &QLineEdit::editingFinished, this, &rptStkMntTree::sourceLeft);
+    connect(cmbSource, &QComboBox::activated, this, &rptStkMntTree::sourceLeft);
+    connect(cmdOk, &QPushButton::clicked, this, &rptStkMntTree::accept);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    if (selection) {
+        // The selection window counts the fixed classes and has no location-wise listing.
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{frMov, ChkSalQty, chkExSh, chkChap, Frame3, CmdTransOpt})
+            w->hide();
+        connect(chkPhyStk, &QCheckBox::toggled, this, [this](bool on) {
+            // Greyed, not cleared: the build still reads them.
+            for (QWidget* w : std::as_const(optStk))
+                w->setEnabled(!on);
+            cmbSource->setEnabled(!on);
+            chRate->setEnabled(!on);
+            FrVal->setEnabled(!on && chRate->isChecked());
+            const bool filter = optStk[3]->isChecked();
+            CboComp->setEnabled(!on && filter);
+            TxtQty->setEnabled(!on && filter);
+        });
+    } else {
+        chkPhyStk->setEnabled(false);
+    }
+    optStk[2]->setChecked(true);
+    OptVal[0]->setChecked(true);
+    optDetail->setChecked(true);
+    OptAll->setChecked(true);
+    FrVal->setEnabled(false);
+    Frame3->setEnabled(false);
+    cmbLoc->setEnabled(false);
+    fillCombos();
+    LibFun01::InstallFormKeys(this);
+    dtpStartDate->setFocus();
+}
+
+void rptStkMntTree::fillCombos()
+{
+    CboComp->addItem(QStringLiteral("Equal To"), 0);
+    CboComp->addItem(QStringLiteral("Less Than"), 1);
+    CboComp->addItem(QStringLiteral("Greater Than"), 2);
+    CboComp->setEnabled(false);
+    TxtQty->setEnabled(false);
+    try {
+        QSqlQuery s =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
+                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
+        while (s.next())
+            cmbSource->addItem(s.value(1).toString(), s.value(0));
+        QSqlQuery l = db::exec(g().cnMaster,
+                               QStringLiteral("SELECT DISTINCT PrdFldVal FROM PrdDetFld WHERE PrdFldId = 1"));
+        while (l.next())
+            cmbLoc->addItem(l.value(0).toString());
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    cmbSource->setCurrentIndex(-1);
+    cmbSource->setEditText(QString());
+}
+
+void rptStkMntTree::sourceLeft()
+{
+    if (FormButtons::focusGoesToLeaving())
+        return;
+    const QString typed = cmbSource->currentText().trimmed();
+    if (typed.isEmpty()) {
+        cmbSource->setProperty("Tag", QVariant());
+        return;
+    }
+    qint64 id = 0;
+    try {
+        id = StockPosition::supplierByName(g().cnMaster, g().intCompId, typed);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    if (id <= 0) {
+        cmbSource->setProperty("Tag", QVariant());
+        Msg::show(QStringLiteral("Product Source not found."), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+        QTimer::singleShot(0, cmbSource, [box = cmbSource] { box->setFocus(); });
+        return;
+    }
+    cmbSource->setProperty("Tag", id);
+    const int index = cmbSource->findData(id);
+    if (index >= 0)
+        cmbSource->setCurrentIndex(index);
+}
+
+StockMovement::Options rptStkMntTree::options() const
+{
+    StockMovement::Options o;
+    o.from = dtpStartDate->date();
+    o.to = dtpEndDate->date();
+    o.companyId = g().intCompId;
+    o.yearId = g().intYearId;
+    o.groups = m_tree->selection().tickedSubGroups();
+    o.supplierId = cmbSource->property("Tag").toLongLong();
+    o.locationWise = chkChap->isChecked();
+    o.location = OptLocAll->isChecked()   ? StockMovement::Location::All
+                 : OptLocSel->isChecked() ? StockMovement::Location::Selected
+                                          : StockMovement::Location::Neither;
+    o.locationText = cmbLoc->currentText();
+    for (int i = 0; i < optStk.size(); ++i)
+        if (optStk[i]->isChecked())
+            o.closing = StockMovement::Closing(i);
+    o.compare = StockPosition::Compare(CboComp->currentData().toInt());
+    o.quantity = TxtQty->text().toDouble();
+    o.movement = OptMov->isChecked()      ? StockMovement::Movement::MovedOnly
+                 : OptNonMov->isChecked() ? StockMovement::Movement::NonMovingOnly
+                                          : StockMovement::Movement::All;
+    o.simple = OptSimple->isChecked();
+    o.withValue = chRate->isChecked();
+    for (int i = 0; i < OptVal.size(); ++i)
+        if (OptVal[i]->isChecked())
+            o.basis = StockMovement::RateBasis(i);
+    o.salesQuantity = ChkSalQty->isChecked();
+    o.excessShortage = chkExSh->isChecked();
+    o.codes = StockMovement::codeLists();
+    if (m_selection) {
+        o.selectionWindow = true;
+        o.locationWise = false;
+        o.salesQuantity = false;
+        o.excessShortage = false;
+        o.movement = StockMovement::Movement::All;
+        o.physicalStock = chkPhyStk->isChecked();
+        o.pickedInForce = m_tree->selection().advancedInForce();
+        o.picked = m_tree->selection().advancedList();
+    }
+    return o;
+}
+
+void rptStkMntTree::accept()
+{
+    if (!m_selection) {
+        StockWindowParts::clampToYear(dtpEndDate, dtpStartDate);
+        StockMovement::ensureDefaults(StockMovement::codeLists());
+    }
+    const StockMovement::Options o = options();
+    StockLedger::Options dates;
+    dates.prdId = 1; // the products come from the tree
+    dates.from = o.from;
+    dates.to = o.to;
+    Documents::Refusal refused =
+        StockLedger::checkOptions(dates, g().dtYearFrom, g().dtYearTo, StockLedger::YearCheck::CommonText);
+    if (refused && refused.text.startsWith(QLatin1String("Start Date")))
+        refused =
+            Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
+                                     QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
+    if (refused) {
+        RefusalBox::show(refused, this);
+        return;
+    }
+    int destination = 0;
+    QString filePath;
+    const bool screen = m_output->optScreen->isChecked();
+    if (!screen && !StockWindowParts::destination(m_output, destination, filePath))
+        return;
+    if (m_output->optPrinter->isChecked())
+        destination = 0; // "&Print Preview"
+    Picture1->setText(QStringLiteral("Generating Report please Wait."));
+    QList<StockMovement::Row> rows;
+    try {
+        StockWorkBar bar(PrgBar);
+        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        rows = StockMovement::readRows(g().cnWork, StockMovement::build(m_session, o, files, &bar));
+    } catch (const std::exception& e) {
+        Picture1->clear();
+        FormErrors::report(e, QStringLiteral("Information message"),
+                           QStringLiteral("The report was not built."));
+        return;
+    }
+    if (screen) {
+        if (m_screen)
+            m_screen->close();
+        LVWStockList* s = nullptr;
+        const QString heading = StockScreen::movementHeading(o.from, o.to, o.locationWise);
+        if (o.locationWise)
+            s = new LVWStockList(QStringLiteral("LVWStkMntSmpl"), QStringLiteral("Stock Movement"), heading,
+                                 StockScreen::simpleColumns(o.withValue, true),
+                                 StockScreen::locationItems(rows));
+        else if (o.simple)
+            s = new LVWStockList(QStringLiteral("LVWStkMntSmpl"), QStringLiteral("Stock Movement"), heading,
+                                 StockScreen::simpleColumns(o.withValue, false),
+                                 StockScreen::simpleItems(rows));
+        else
+            s = new LVWStockList(
+                QStringLiteral("LVWStkMnt"), QStringLiteral("Stock Movement"), heading,
+                StockScreen::movementColumns({o.withValue, o.salesQuantity, o.excessShortage}),
+                StockScreen::movementItems(rows));
+        m_screen = s;
+        WindowHost::showWindow(s);
+        return;
+    }
+    Printing::ReportRequest rq;
+    if (!m_selection) {
+        rq.reset();
+        LibFun01::ShowReportWindowButtons(rq);
+    }
+    // The build took only the chosen supplier's products: the run's rows are the selection.
+    rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
+    rq.setReportFileName(StockMovement::templateName(o));
+    rq.setWindowState(2);
+    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+    Printing::setCompanyFormulas(rq);
+    const bool named = o.supplierId > 0 && !o.locationWise;
+    rq.setFormula(6, QStringLiteral("PrdSource"),
+                  QString(QStringLiteral("Source of the Product/Supplier : ") +
+                          (named ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
+    rq.setDataFile(0, g().strWorkDb);
+    rq.setDestination(destination);
+    if (destination == 2)
+        rq.setPrintFileName(filePath);
+    Printing::runReportReported(rq);
+    PrgBar->hide();
+}

@@ -1,0 +1,403 @@
+// The stock ledgers' builds: the single ledger, the rate layers, the party-wise ledger, the
+// checks, and runs kept apart.
+#include "StockFixture.h"
+#include "StockLedgerFifo.h"
+#include "StockLedgerParty.h"
+#include "StockScreen.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+using StockLedger::Layer;
+using StockLedger::Line;
+
+namespace {
+
+QString stockLedgerQty(const std::optional<double>& v)
+{
+    return v ? QString::number(*v) : QString();
+}
+
+// One line as the tests compare it.
+QString stockLedgerText(const Line& l)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12")
+        .arg(l.docDate.toString(Qt::ISODate), l.docNo, l.docType, l.partyName)
+        .arg(l.opQty)
+        .arg(stockLedgerQty(l.rctQty), stockLedgerQty(l.isuQty), stockLedgerQty(l.clStk))
+        .arg(l.rate)
+        .arg(l.dcNo)
+        .arg(l.trnId)
+        .arg(l.docId);
+}
+
+QStringList stockLedgerTexts(const QSqlDatabase& work, qint64 run)
+{
+    QStringList out;
+    for (const Line& l : StockLedger::readLines(work, run))
+        out << stockLedgerText(l);
+    return out;
+}
+
+QString stockLayersText(const QList<Layer>& layers)
+{
+    QStringList parts;
+    for (const Layer& l : layers)
+        parts << QStringLiteral("%1@%2").arg(l.qty).arg(l.rate);
+    return parts.join(u' ');
+}
+
+int stockLedgerCount(const QSqlDatabase& work, const char* table)
+{
+    return db::scalar(work, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Layer>)
+
+class TstStockLedger : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void ledgerOfTheMonth_data();
+    void ledgerOfTheMonth();
+    void lineFields();
+    void checks_data();
+    void checks();
+    void productLookups();
+    void layers_data();
+    void layers();
+    void fifoBuild();
+    void partyLedger_data();
+    void partyLedger();
+    void partyScreen();
+    void failingBuildLeavesNothing();
+    void closingDeletesOwnRowsOnly();
+};
+
+void TstStockLedger::ledgerOfTheMonth_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<bool>("noOpening");
+    QTest::addColumn<QStringList>("expected");
+    // The sale's challan comes from its linked document; the kind-84 voucher moves nothing.
+    QTest::newRow("whole month") << QDate(2023, 5, 1) << false
+                                 << QStringList{
+                                        "2023-05-01||OPST|Opening Stock|40|0|0|40|40||0|0",
+                                        "2023-05-03|P/ 11|PURC|Mehta Steel|40|20|0|60|0||0|0",
+                                        "2023-05-10|S/ 5|SALE|Kumar Stores|40|0|30|30|0|DC-77|0|0",
+                                        "2023-05-10|EX/ 1|EXSTK|Excess of Stock|40|2|0|32|0||0|0",
+                                        "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|40|0|5|27|0||0|0",
+                                        "2023-05-25|OS/ 1|OPSTK|Opening Stock|40||||0||0|0",
+                                    };
+    QTest::newRow("from the middle") << QDate(2023, 5, 11) << false
+                                     << QStringList{
+                                            "2023-05-11||OPST|Opening Stock|32|0|0|32|40||0|0",
+                                            "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|32|0|5|27|0||0|0",
+                                            "2023-05-25|OS/ 1|OPSTK|Opening Stock|32||||0||0|0",
+                                        };
+    QTest::newRow("without opening stock") << QDate(2023, 5, 1) << true
+                                           << QStringList{
+                                                  "2023-05-03|P/ 11|PURC|Mehta Steel|0|20|0|20|0||0|0",
+                                                  "2023-05-10|S/ 5|SALE|Kumar Stores|0|0|30|-10|0|DC-77|0|0",
+                                                  "2023-05-10|EX/ 1|EXSTK|Excess of Stock|0|2|0|-8|0||0|0",
+                                                  "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|0|0|5|-13|0||0|0",
+                                                  "2023-05-25|OS/ 1|OPSTK|Opening Stock|0||||0||0|0",
+                                              };
+    QTest::newRow("from the year's first day: the opening stock alone")
+        << QDate(2023, 4, 1) << false
+        << QStringList{
+               "2023-04-01||OPST|Opening Stock|50|0|0|50|40||0|0",
+               "2023-04-15|S/ 2|SALE|Kumar Stores|50|0|10|40|0||0|0",
+               "2023-05-03|P/ 11|PURC|Mehta Steel|50|20|0|60|0||0|0",
+               "2023-05-10|S/ 5|SALE|Kumar Stores|50|0|30|30|0|DC-77|0|0",
+               "2023-05-10|EX/ 1|EXSTK|Excess of Stock|50|2|0|32|0||0|0",
+               "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|50|0|5|27|0||0|0",
+               "2023-05-25|OS/ 1|OPSTK|Opening Stock|50||||0||0|0",
+           };
+}
+
+void TstStockLedger::ledgerOfTheMonth()
+{
+    QFETCH(QDate, from);
+    QFETCH(bool, noOpening);
+    QFETCH(QStringList, expected);
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    StockLedger::Options o = StockFixture::may();
+    o.from = from;
+    o.noOpeningStock = noOpening;
+    QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::build(s, o, fx.files)), expected);
+}
+
+void TstStockLedger::lineFields()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    const QList<Line> lines =
+        StockLedger::readLines(fx.files.work, StockLedger::build(s, StockFixture::may(), fx.files));
+    QCOMPARE(lines.size(), 6);
+    for (const Line& l : lines) {
+        QCOMPARE(l.prdId, qint64(1));
+        QCOMPARE(l.prdCode, QString("SR1"));
+        QCOMPARE(l.prdName, QString("Steel Rod"));
+        QCOMPARE(l.location, QString("Rack A"));
+    }
+    // Keys ascend in the order written.
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        QVERIFY(lines[i].tempId > lines[i - 1].tempId);
+}
+
+void TstStockLedger::checks_data()
+{
+    QTest::addColumn<qint64>("prdId");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<int>("yearCheck");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("focus");
+    const QDate a(2023, 5, 1), b(2023, 5, 31);
+    QTest::newRow("no product") << qint64(0) << a << b << 0 << "Please select a product for Ledger"
+                                << "Billing.."
+                                << "cboProduct";
+    QTest::newRow("start after end") << qint64(1) << b << a << 0
+                                     << "Start Date should not be greater than end date"
+                                     << "Billing.."
+                                     << "dtpStartDate";
+    QTest::newRow("equal dates") << qint64(1) << a << a << 0 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("end after the year")
+        << qint64(1) << a << QDate(2024, 4, 1) << 0 << "Out of financial year."
+        << "Validation Message"
+        << "dtpEndDate";
+    QTest::newRow("start before the year")
+        << qint64(1) << QDate(2023, 3, 31) << b << 0 << "Out of financial year."
+        << "Validation Message"
+        << "dtpStartDate";
+    QTest::newRow("common check, end outside")
+        << qint64(1) << a << QDate(2024, 4, 1) << 1 << "Date is out of financial year"
+        << "Validation Message"
+        << "dtpEndDate";
+}
+
+void TstStockLedger::checks()
+{
+    QFETCH(qint64, prdId);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(int, yearCheck);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QString, focus);
+    StockLedger::Options o = StockFixture::may();
+    o.prdId = prdId;
+    o.from = from;
+    o.to = to;
+    const Documents::Refusal r = StockLedger::checkOptions(o, QDate(2023, 4, 1), QDate(2024, 3, 31),
+                                                           yearCheck ? StockLedger::YearCheck::CommonText
+                                                                     : StockLedger::YearCheck::OwnText);
+    QCOMPARE(r.text, text);
+    QCOMPARE(r.title, title);
+    QCOMPARE(r.focus, focus);
+}
+
+void TstStockLedger::productLookups()
+{
+    TestDb t;
+    StockFixture fx(t);
+    QCOMPARE(StockLedger::productByCode(fx.files.masters, 1, " sr1 "), qint64(1));
+    QCOMPARE(StockLedger::productByName(fx.files.masters, 1, "copper wire"), qint64(2));
+    // A quote is data, not SQL.
+    QCOMPARE(StockLedger::productByCode(fx.files.masters, 1, "SR1' OR '1'='1"), qint64(0));
+    QCOMPARE(StockLedger::productByName(fx.files.masters, 2, "Steel Rod"), qint64(0));
+    QCOMPARE(StockLedger::unknownCode().text, QString("Product Not found"));
+    QCOMPARE(StockLedger::unknownName().text, QString("Product not found."));
+    QCOMPARE(StockLedger::partyByName(fx.files.masters, 1, " kumar stores"), qint64(502));
+    QCOMPARE(StockLedger::partyByCode(fx.files.masters, 1, "ms1"), qint64(501));
+    // An account of an expense group is no party.
+    QCOMPARE(StockLedger::partyByName(fx.files.masters, 1, "Freight"), qint64(0));
+}
+
+void TstStockLedger::layers_data()
+{
+    QTest::addColumn<QList<Layer>>("before");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("first receipt") << QList<Layer>{} << 1 << 10.0 << 5.0 << "10@5";
+    QTest::newRow("issue 15 of 10@5 and 10@6")
+        << QList<Layer>{{10, 5}, {10, 6}} << -1 << 15.0 << 6.0 << "5@6";
+    QTest::newRow("receipt joins its rate")
+        << QList<Layer>{{10, 5}, {10, 6}} << 1 << 4.0 << 5.0 << "14@5 10@6";
+    QTest::newRow("rate within half a paisa") << QList<Layer>{{10, 5}} << 1 << 4.0 << 5.004 << "14@5";
+    QTest::newRow("rate a paisa away") << QList<Layer>{{10, 5}} << 1 << 4.0 << 5.01 << "10@5 4@5.01";
+    QTest::newRow("issue uses a layer up exactly") << QList<Layer>{{8, 5}} << -1 << 8.0 << 9.0 << "0@5";
+    QTest::newRow("the next line drops it") << QList<Layer>{{0, 5}} << 1 << 3.0 << 6.0 << "3@6";
+    QTest::newRow("issue 12 of 10@5 at 7") << QList<Layer>{{10, 5}} << -1 << 12.0 << 7.0 << "-2@7";
+    QTest::newRow("then a receipt 10@6") << QList<Layer>{{-2, 7}} << 1 << 10.0 << 6.0 << "-2@7 10@6";
+    QTest::newRow("then an issue of 3") << QList<Layer>{{-2, 7}, {10, 6}} << -1 << 3.0 << 8.0 << "5@6";
+    QTest::newRow("a receipt at the shortfall's rate") << QList<Layer>{{-2, 7}} << 1 << 5.0 << 7.0 << "3@7";
+    QTest::newRow("no direction keeps the picture")
+        << QList<Layer>{{0, 4}, {10, 5}} << 0 << 3.0 << 1.0 << "10@5";
+}
+
+void TstStockLedger::layers()
+{
+    QFETCH(QList<Layer>, before);
+    QFETCH(int, direction);
+    QFETCH(double, qty);
+    QFETCH(double, rate);
+    QFETCH(QString, after);
+    QCOMPARE(stockLayersText(StockLedger::nextLayers(before, direction, qty, rate)), after);
+}
+
+void TstStockLedger::fifoBuild()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    const qint64 run = StockLedger::buildFifo(s, StockFixture::may(), fx.files);
+    const QList<Line> lines = StockLedger::readLines(fx.files.work, run);
+    QStringList texts, pictures;
+    for (const Line& l : lines) {
+        texts << stockLedgerText(l);
+        pictures << stockLayersText(StockLedger::readLayers(fx.files.work, run, l.tempId));
+    }
+    QCOMPARE(texts, (QStringList{
+                        "2023-05-01||OPST|Opening Stock|40|0|0|40|40||0|0",
+                        "2023-05-03|P/ 11|PURC|Mehta Steel|40|20|0|60|42||0|0",
+                        "2023-05-10|S/ 5|SALE|Kumar Stores|40|0|30|30|55||0|0",
+                        "2023-05-10|EX/ 1|EXSTK|Excess of Stock|40|2|0|32|0||0|0",
+                        "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|40|0|5|27|0||0|0",
+                        "2023-05-25|OS/ 1|OPSTK||40||||0||0|0",
+                    }));
+    QCOMPARE(pictures, (QStringList{"40@40", "40@40 20@42", "10@40 20@42", "10@40 20@42 2@0",
+                                    "5@40 20@42 2@0", "5@40 20@42 2@0"}));
+}
+
+void TstStockLedger::partyLedger_data()
+{
+    QTest::addColumn<qint64>("party");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<qint64>("product");
+    QTest::addColumn<QStringList>("expected");
+    // The supplier's receipt: no earlier dealings, so no opening line.
+    QTest::newRow("supplier") << qint64(501) << true << qint64(0)
+                              << QStringList{"2023-05-03|P/ 11|PURC|Mehta Steel|0|20|0|20|42||1|8"};
+    // The customer took 10 in April: that stands as a negative opening.
+    QTest::newRow("customer, all products")
+        << qint64(502) << true << qint64(0)
+        << QStringList{"2023-05-01||OPST|Kumar Stores|-10|0|0|-10|40||-1|85",
+                       "2023-05-10|S/ 5|SALE|Kumar Stores|-10|0|30|-40|55||2|7",
+                       "2023-05-10|S/ 5|SALE|Kumar Stores|0|0|4|-4|100||2|7"};
+    QTest::newRow("customer, one product")
+        << qint64(502) << false << qint64(2)
+        << QStringList{"2023-05-10|S/ 5|SALE|Kumar Stores|0|0|4|-4|100||2|7"};
+    QTest::newRow("a party without vouchers") << qint64(503) << true << qint64(0) << QStringList{};
+}
+
+void TstStockLedger::partyLedger()
+{
+    QFETCH(qint64, party);
+    QFETCH(bool, all);
+    QFETCH(qint64, product);
+    QFETCH(QStringList, expected);
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    StockLedger::PartyOptions o;
+    o.period = StockFixture::may();
+    o.period.prdId = product;
+    o.allProducts = all;
+    o.partyId = party;
+    o.partyName =
+        db::scalar(fx.files.masters, "select ActName from ActMst where ActId = ?", {party}).toString();
+    QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::buildParty(s, o, fx.files)), expected);
+    if (party == 502)
+        QCOMPARE(StockLedger::partyStock(fx.files, o, 1, "CL"), -40.0);
+}
+
+void TstStockLedger::partyScreen()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    StockLedger::PartyOptions o;
+    o.period = StockFixture::may();
+    o.partyId = 502;
+    o.partyName = "Kumar Stores";
+    QStringList shown;
+    const auto show = [&](const QList<StockScreen::Item>& items) {
+        shown.clear();
+        for (const StockScreen::Item& it : items)
+            shown << it.texts.mid(0, 7).join(u'|');
+    };
+    show(StockScreen::partyItems(
+        StockLedger::readLines(fx.files.work, StockLedger::buildParty(s, o, fx.files))));
+    // The negative opening leaves its cell blank but counts in the received sums.
+    QCOMPARE(shown, (QStringList{
+                        " Steel Rod| | | |Kg| | ",
+                        " |01-May-2023||OPST| | |-10.00",
+                        " |10-May-2023|S/ 5|SALE| |30.00|-40.00",
+                        "Product Total| | | |-10.00|30.00| ",
+                        " | | | | | | ",
+                        " Copper Wire| | | |Mtr| | ",
+                        " |10-May-2023|S/ 5|SALE| |4.00|-4.00",
+                        "Product Total| | | |0.00|4.00| ",
+                        "Grand Total| | | |-10.00|34.00| ",
+                    }));
+    const QList<StockScreen::Item> empty = StockScreen::partyItems({});
+    QCOMPARE(empty.size(), 1);
+    QCOMPARE(empty[0].texts.mid(0, 6).join(u'|'), QString("Grand Total| | | |0.00|0.00"));
+    QVERIFY(empty[0].bold);
+    const Documents::Refusal none = StockLedger::checkPartyOptions({}, QDate(2023, 4, 1), QDate(2024, 3, 31));
+    QCOMPARE(none.text, QString("Select the party."));
+    QCOMPARE(none.focus, QString("CmbParty"));
+}
+
+void TstStockLedger::failingBuildLeavesNothing()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    QVERIFY(StockLedger::build(s, StockFixture::may(), fx.files) > 0);
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), 6);
+    // The names cannot be read: the build fails after its opening line was gathered.
+    db::exec(fx.files.masters, "ALTER TABLE ActMst RENAME TO ActMstGone");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, StockLedger::build(s, StockFixture::may(), fx.files));
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), 0);
+    QCOMPARE(s.runId(), qint64(0));
+}
+
+void TstStockLedger::closingDeletesOwnRowsOnly()
+{
+    TestDb t;
+    StockFixture fx(t);
+    auto plain = std::make_unique<StockLedger::Session>();
+    auto fifo = std::make_unique<StockLedger::Session>();
+    StockLedger::Session other;
+    const qint64 a = StockLedger::build(*plain, StockFixture::may(), fx.files);
+    const qint64 b = StockLedger::buildFifo(*fifo, StockFixture::may(), fx.files);
+    const qint64 c = StockLedger::build(other, StockFixture::may(), fx.files);
+    QVERIFY(a != b && b != c && a != c);
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), 18);
+    QCOMPARE(stockLedgerCount(fx.files.work, "TempStkRate"), 14);
+    fifo.reset();
+    QCOMPARE(stockLedgerCount(fx.files.work, "StkLdgr"), 12);
+    QCOMPARE(stockLedgerCount(fx.files.work, "TempStkRate"), 0);
+    plain.reset();
+    QCOMPARE(StockLedger::readLines(fx.files.work, a).size(), 0);
+    QCOMPARE(StockLedger::readLines(fx.files.work, c).size(), 6);
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstStockLedger)
+#include "tst_stockledger.moc"

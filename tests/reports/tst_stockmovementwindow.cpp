@@ -1,0 +1,271 @@
+// The stock movement screens' rows and totals, its templates, and the report window: the kinds
+// chosen in "Transaction option", the checks and the screen of a run.
+#include "Dialogs.h"
+#include "Globals.h"
+#include "MsgRecorder.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "StockFixture.h"
+#include "StockMovement.h"
+#include "StockMovementScreen.h"
+#include "StockProductTree.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+#include "TestSeams.h"
+#include "db/Query.h"
+#include "rptStkMntTree.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+StockMovement::Options stockMntWindowMay()
+{
+    StockMovement::Options o;
+    o.from = QDate(2023, 5, 1);
+    o.to = QDate(2023, 5, 31);
+    o.companyId = 1;
+    o.yearId = 2;
+    o.groups = {21, 22, 23};
+    StockMovement::ensureDefaults(o.codes);
+    return o;
+}
+
+QStringList stockMntWindowTexts(const QList<StockScreen::Item>& items, int columns)
+{
+    QStringList out;
+    for (const StockScreen::Item& it : items)
+        out << it.texts.mid(0, columns).join(u'|');
+    return out;
+}
+
+} // namespace
+
+class TstStockMovementWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))}); }
+    void cleanup()
+    {
+        StockMovement::codeLists() = {};
+        TestSeams::reset();
+    }
+    void detailScreen();
+    void simpleAndLocationScreens();
+    void templatesPrintTheRun_data();
+    void templatesPrintTheRun();
+    void transactionOptionsDialog();
+    void windowChecksAndRun();
+};
+
+void TstStockMovementWindow::detailScreen()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockMovement::Session s;
+    StockMovement::Options o = stockMntWindowMay();
+    o.withValue = true;
+    o.salesQuantity = true;
+    o.excessShortage = true;
+    const QList<StockScreen::Item> items = StockScreen::movementItems(
+        StockMovement::readRows(fx.files.work, StockMovement::build(s, o, fx.files)));
+    QCOMPARE(stockMntWindowTexts(items, 14),
+             (QStringList{
+                 "HARDWARE| | | | | | | | | | | | | ",
+                 "  FASTENERS| | | | | | | | | | | | | ",
+                 "    BOLT|BT4|Kg|500.00|0.00| | |500.00|1000.00|0.00|0.00|4|0|0",
+                 "  Sub group Total| | |500.00|0.00|0.00|0.00|500.00|1000.00|0.00|0.00| | | ",
+                 "Main group Total| | |500.00|0.00|0.00|0.00|500.00|1000.00|0.00|0.00| | | ",
+                 " | | | | | | | | | | | | | ",
+                 "METALS| | | | | | | | | | | | | ",
+                 "  FERROUS| | | | | | | | | | | | | ",
+                 "    IRON SHEET|IS3|Kg|0.00|0.00| | |0.00|0.00|0.00|0.00|3|0|0",
+                 "    STEEL ROD|SR1|Kg|40.00|0.00|22.00|35.00|27.00|2700.00|30.00|1650.00|1|2|5",
+                 "  Sub group Total| | |40.00|0.00|22.00|35.00|27.00|2700.00|30.00|1650.00| | | ",
+                 " | | | | | | | | | | | | | ",
+                 "  NON FERROUS| | | | | | | | | | | | | ",
+                 // A closing stock below 0 has no value.
+                 "    COPPER WIRE|CW2|Mtr|0.00|0.00| |4.00|-4.00|0.00|4.00|400.00|2|0|0",
+                 "  Sub group Total| | |0.00|0.00|0.00|4.00|-4.00|0.00|4.00|400.00| | | ",
+                 "Main group Total| | |40.00|0.00|22.00|39.00|23.00|2700.00|34.00|2050.00| | | ",
+                 "Grand Total| | |540.00|0.00|22.00|39.00|523.00|3700.00|34.00|2050.00| | | ",
+             }));
+    const QList<StockScreen::Column> hidden = StockScreen::movementColumns({});
+    QCOMPARE(hidden[8].twips, 0);
+    QCOMPARE(hidden[9].twips, 0);
+    QCOMPARE(hidden[12].twips, 0);
+    QCOMPARE(StockScreen::movementColumns({true, true, true})[12].twips, 1300);
+    const QList<StockScreen::Item> empty = StockScreen::movementItems({});
+    QCOMPARE(empty.size(), 1);
+    QCOMPARE(empty[0].texts.mid(0, 11).join(u'|'),
+             QString("Grand Total| | |0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00"));
+}
+
+void TstStockMovementWindow::simpleAndLocationScreens()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockMovement::Session s;
+    StockMovement::Options o = stockMntWindowMay();
+    o.simple = true;
+    o.withValue = true;
+    const QList<StockMovement::Row> rows =
+        StockMovement::readRows(fx.files.work, StockMovement::build(s, o, fx.files));
+    QCOMPARE(stockMntWindowTexts(StockScreen::simpleItems(rows), 7),
+             (QStringList{
+                 "HARDWARE| | | | | | ", "  FASTENERS| | | | | | ", "    BOLT|BT4 |Kg | |500.00|1000.00|4",
+                 "  Sub group Total| | | |500.00|1000.00| ", "Main group Total| | | |500.00|1000.00| ",
+                 " | | | | | | ", "METALS| | | | | | ", "  FERROUS| | | | | | ",
+                 "    IRON SHEET|IS3 |Kg | |0.00|0.00|3", "    STEEL ROD|SR1 |Kg |Rack A |27.00|2700.00|1",
+                 "  Sub group Total| | | |27.00|2700.00| ", " | | | | | | ", "  NON FERROUS| | | | | | ",
+                 "    COPPER WIRE|CW2 |Mtr | |-4.00|0.00|2", "  Sub group Total| | | |-4.00|0.00| ",
+                 "Main group Total| | | |23.00|2700.00| ", "Grand Total| | | |523.00|3700.00| "}));
+    // Products without a location come first, under their own heading.
+    QCOMPARE(stockMntWindowTexts(StockScreen::locationItems(rows), 7),
+             (QStringList{" | | | | | | ", "No Location Specified| | | | | | ",
+                          "    BOLT|BT4 |Kg | |500.00|1000.00|4", "    COPPER WIRE|CW2 |Mtr | |-4.00|0.00|2",
+                          "    IRON SHEET|IS3 |Kg | |0.00|0.00|3", " | | | | | | ", "Rack A| | | | | | ",
+                          "    STEEL ROD|SR1 |Kg |Rack A |27.00|2700.00|1",
+                          "Grand Total| | | |523.00|3700.00| "}));
+    QCOMPARE(StockScreen::simpleColumns(true, true)[3].twips, 0);
+    QCOMPARE(StockScreen::movementHeading(o.from, o.to, true),
+             QString(" Stock Movement  From : 01-May-2023 To : 31-May-2023  "));
+}
+
+void TstStockMovementWindow::templatesPrintTheRun_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("rptStkMnt.rpt") << "rptStkMnt.rpt"
+                                   << "540.00";
+    QTest::newRow("rptStkMntValue.rpt") << "rptStkMntValue.rpt"
+                                        << "3700.00";
+    QTest::newRow("rptStkMntSalQty.rpt") << "rptStkMntSalQty.rpt"
+                                         << "2050.00";
+    QTest::newRow("rptStkMntWide.rpt") << "rptStkMntWide.rpt"
+                                       << "2050.00";
+    QTest::newRow("rptStkMntSmpl.rpt") << "rptStkMntSmpl.rpt"
+                                       << "523.00";
+    QTest::newRow("rptStkMntSmplVal.rpt") << "rptStkMntSmplVal.rpt"
+                                          << "3700.00";
+    QTest::newRow("rptstkloc.rpt") << "rptstkloc.rpt"
+                                   << "No Location Specified";
+}
+
+void TstStockMovementWindow::templatesPrintTheRun()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, figure);
+    TestDb t;
+    StockFixture fx(t);
+    g().strWorkDb = t.path("DataWork.mdb");
+    StockMovement::Session s, other;
+    StockMovement::Options o = stockMntWindowMay();
+    o.withValue = true;
+    o.salesQuantity = true;
+    const qint64 run = StockMovement::build(s, o, fx.files);
+    StockMovement::build(other, o, fx.files);
+    Printing::ReportRequest rq;
+    rq.setReportFileName(name);
+    rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {run});
+    rq.setFormula(6, QStringLiteral("PrdSource"), QStringLiteral("Source of the Product/Supplier : All"));
+    rq.setDataFile(0, g().strWorkDb);
+    Printing::ReportDocument doc;
+    try {
+        doc = Printing::buildReport(rq);
+    } catch (const Printing::ReportError& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+    // The run's four products only, not the other window's.
+    QCOMPARE(doc.rowCount, 4);
+    QStringList all;
+    for (const Printing::ReportPage& p : doc.pages)
+        all << p.texts();
+    QVERIFY2(all.contains(figure), qPrintable(all.join(u'|')));
+    QVERIFY(all.contains("Source of the Product/Supplier : All"));
+}
+
+void TstStockMovementWindow::transactionOptionsDialog()
+{
+    TestDb t;
+    StockFixture fx(t);
+    MsgRecorder boxes;
+    rptStkMntTree form;
+    Dialogs::answer(QStringLiteral("FrmTransOpt"), [](QDialog& d) {
+        d.findChild<QCheckBox*>("ChSale")->setChecked(true);
+        QVERIFY(!d.findChild<QCheckBox*>("ChOpStk")->isEnabled());
+        d.findChild<QPushButton*>("CmdOk")->click();
+    });
+    form.findChild<QPushButton*>("CmdTransOpt")->click();
+    QCOMPARE(StockMovement::codeLists().issues, QString("'SALE'"));
+    QCOMPARE(StockMovement::codeLists().receipts, QString());
+    // Cancel keeps the lists, whatever was ticked.
+    Dialogs::answer(QStringLiteral("FrmTransOpt"), [](QDialog& d) {
+        d.findChild<QCheckBox*>("ChPur")->setChecked(true);
+        d.findChild<QPushButton*>("CmdCancel")->click();
+    });
+    form.findChild<QPushButton*>("CmdTransOpt")->click();
+    QCOMPARE(StockMovement::codeLists().issues, QString("'SALE'"));
+    QCOMPARE(form.options().codes.receipts, QString());
+    // Nothing ticked: the next run counts the default kinds.
+    Dialogs::answer(QStringLiteral("FrmTransOpt"),
+                    [](QDialog& d) { d.findChild<QPushButton*>("CmdOk")->click(); });
+    form.findChild<QPushButton*>("CmdTransOpt")->click();
+    QVERIFY(StockMovement::codeLists().issues.isEmpty());
+    form.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+    form.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    form.findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(StockMovement::codeLists().receipts, QString("'MRNS','PURC','SLRT','EXST','RPRD'"));
+    delete form.lastScreen();
+}
+
+void TstStockMovementWindow::windowChecksAndRun()
+{
+    TestDb t;
+    StockFixture fx(t);
+    MsgRecorder boxes;
+    QPointer<rptStkMntTree> form = new rptStkMntTree;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 6, 1));
+    form->findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    form->findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(boxes.last().text, QString("Start Date can not be greater than End Date"));
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), 0);
+
+    form->findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+    auto* tree = form->findChild<QTreeWidget*>("TvwPrd");
+    tree->topLevelItem(1)->setCheckState(0, Qt::Checked); // Metals
+    form->findChild<QRadioButton*>("OptMov")->setChecked(true);
+    boxes.clear();
+    form->findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(boxes.count(), 0);
+    QPointer<QWidget> screen = form->lastScreen();
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), QString("LVWStkMnt"));
+    auto* list = screen->findChild<QTreeWidget*>("lvwList");
+    QCOMPARE(list->topLevelItem(2)->text(0), QString("    STEEL ROD"));
+    QCOMPARE(list->topLevelItem(2)->text(7), QString("27.00"));
+    // The window stays ready: a second run replaces the first.
+    const qint64 first = form->lngStkMntId();
+    QVERIFY(form->findChild<QPushButton*>("cmdOk")->isEnabled());
+    form->findChild<QPushButton*>("cmdOk")->click();
+    QVERIFY(form->lngStkMntId() != first);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), 2);
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), 0);
+    delete screen.data();
+}
+
+ZENTAVO_TEST_MAIN(TstStockMovementWindow)
+#include "tst_stockmovementwindow.moc"

@@ -1,0 +1,219 @@
+// The stock position: balances against the levels, the stock conditions, the supplier's
+// products, the screen's rows and totals, and the window's run.
+#include "Globals.h"
+#include "LVWStockList.h"
+#include "MsgRecorder.h"
+#include "RptStkPosTree.h"
+#include "StockFixture.h"
+#include "StockPosition.h"
+#include "StockProductTree.h"
+#include "StockScreen.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+StockPosition::Options stockPositionMay()
+{
+    StockPosition::Options o;
+    o.asOn = QDate(2023, 5, 31);
+    o.companyId = 1;
+    o.yearId = 2;
+    o.groups = {21, 22, 23};
+    return o;
+}
+
+QStringList stockPositionRows(const StockFixture& fx, const StockPosition::Options& o)
+{
+    StockPosition::Session s;
+    QStringList out;
+    for (const StockPosition::Row& r :
+         StockPosition::readRows(fx.files.work, StockPosition::build(s, o, fx.files)))
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                   .arg(r.prdMnGrp, r.prdSubGrp, r.prdName)
+                   .arg(r.balStk)
+                   .arg(r.minLevel)
+                   .arg(r.maxLevel)
+                   .arg(r.dificit)
+                   .arg(r.overStk)
+                   .arg(r.unit);
+    return out;
+}
+
+} // namespace
+
+class TstStockPosition : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void allSelected();
+    void conditions_data();
+    void conditions();
+    void levelEdges_data();
+    void levelEdges();
+    void screen();
+    void windowRun();
+};
+
+void TstStockPosition::allSelected()
+{
+    TestDb t;
+    StockFixture fx(t);
+    QCOMPARE(
+        stockPositionRows(fx, stockPositionMay()),
+        (QStringList{"HARDWARE|FASTENERS|BOLT|500|10|200|0|300|Kg", "METALS|FERROUS|IRON SHEET|0|0|0|0|0|Kg",
+                     "METALS|FERROUS|STEEL ROD|27|30|100|3|0|Kg",
+                     "METALS|NON FERROUS|COPPER WIRE|-4|0|0|4|0|Mtr"}));
+    StockPosition::Options o = stockPositionMay();
+    o.supplierId = 501;
+    QCOMPARE(stockPositionRows(fx, o), (QStringList{"METALS|FERROUS|STEEL ROD|27|30|100|3|0|Kg"}));
+    o.groups.clear();
+    QCOMPARE(stockPositionRows(fx, o), QStringList{});
+}
+
+void TstStockPosition::conditions_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<int>("compare");
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<QStringList>("products");
+    using C = StockPosition::Condition;
+    QTest::newRow("zero stock") << int(C::ZeroStock) << 0 << 0.0 << QStringList{"IRON SHEET", "COPPER WIRE"};
+    QTest::newRow("non-zero stock") << int(C::NonZeroStock) << 0 << 0.0 << QStringList{"BOLT", "STEEL ROD"};
+    QTest::newRow("less than an empty box")
+        << int(C::FilterQuantity) << 1 << 0.0 << QStringList{"COPPER WIRE"};
+    QTest::newRow("equal to 27") << int(C::FilterQuantity) << 0 << 27.0 << QStringList{"STEEL ROD"};
+    QTest::newRow("greater than 100") << int(C::FilterQuantity) << 2 << 100.0 << QStringList{"BOLT"};
+    QTest::newRow("minimum stock only") << int(C::MinimumOnly) << 0 << 0.0 << QStringList{"STEEL ROD"};
+    QTest::newRow("excess stock only") << int(C::ExcessOnly) << 0 << 0.0 << QStringList{"BOLT", "IRON SHEET"};
+}
+
+void TstStockPosition::conditions()
+{
+    QFETCH(int, condition);
+    QFETCH(int, compare);
+    QFETCH(double, qty);
+    QFETCH(QStringList, products);
+    TestDb t;
+    StockFixture fx(t);
+    StockPosition::Options o = stockPositionMay();
+    o.condition = StockPosition::Condition(condition);
+    o.compare = StockPosition::Compare(compare);
+    o.quantity = qty;
+    QStringList names;
+    for (const QString& row : stockPositionRows(fx, o))
+        names << row.section(u'|', 2, 2);
+    QCOMPARE(names, products);
+}
+
+void TstStockPosition::levelEdges_data()
+{
+    QTest::addColumn<int>("condition");
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("minLevel");
+    QTest::addColumn<double>("maxLevel");
+    QTest::addColumn<bool>("listed");
+    using C = StockPosition::Condition;
+    QTest::newRow("exactly at the minimum") << int(C::MinimumOnly) << 30.0 << 30.0 << 100.0 << true;
+    QTest::newRow("no minimum level") << int(C::MinimumOnly) << -5.0 << 0.0 << 100.0 << false;
+    QTest::newRow("no maximum, balance 0") << int(C::ExcessOnly) << 0.0 << 0.0 << 0.0 << true;
+    QTest::newRow("below the maximum") << int(C::ExcessOnly) << 99.0 << 0.0 << 100.0 << false;
+}
+
+void TstStockPosition::levelEdges()
+{
+    QFETCH(int, condition);
+    QFETCH(double, balance);
+    QFETCH(double, minLevel);
+    QFETCH(double, maxLevel);
+    QFETCH(bool, listed);
+    StockPosition::Options o;
+    o.condition = StockPosition::Condition(condition);
+    QCOMPARE(StockPosition::passes(o, balance, minLevel, maxLevel), listed);
+}
+
+void TstStockPosition::screen()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockPosition::Session s;
+    const QList<StockScreen::Item> items = StockScreen::positionItems(
+        StockPosition::readRows(fx.files.work, StockPosition::build(s, stockPositionMay(), fx.files)));
+    QStringList shown;
+    for (const StockScreen::Item& it : items)
+        shown << it.texts.join(u'|');
+    QCOMPARE(shown, (QStringList{
+                        "HARDWARE| | | | | | | | | ",
+                        "  FASTENERS| | | | | | | | | ",
+                        "    BOLT|BT4||Kg|500.00|10.00| |200.00|300.00|4",
+                        "  Sub group Total| | | |500.00| |0.00| |300.00| ",
+                        "Main group Total| | | |500.00| |0.00| |300.00| ",
+                        " | | | | | | | | | ",
+                        "METALS| | | | | | | | | ",
+                        "  FERROUS| | | | | | | | | ",
+                        "    IRON SHEET|IS3||Kg| | | | | |3",
+                        "    STEEL ROD|SR1|Rack A|Kg|27.00|30.00|3.00|100.00| |1",
+                        "  Sub group Total| | | |27.00| |3.00| |0.00| ",
+                        " | | | | | | | | | ",
+                        "  NON FERROUS| | | | | | | | | ",
+                        "    COPPER WIRE|CW2||Mtr|-4.00| |4.00| | |2",
+                        "  Sub group Total| | | |-4.00| |4.00| |0.00| ",
+                        "Main group Total| | | |23.00| |7.00| |0.00| ",
+                        "Grand Total| | | |523.00| |7.00| |300.00| ",
+                    }));
+    QCOMPARE(items[0].tone, StockScreen::Tone::Blue);
+    QCOMPARE(items[1].tone, StockScreen::Tone::Magenta);
+    QVERIFY(items.last().bold);
+    QCOMPARE(items.last().tone, StockScreen::Tone::Plain);
+    const QList<StockScreen::Item> none = StockScreen::positionItems({});
+    QCOMPARE(none.size(), 1);
+    QCOMPARE(none[0].texts.join(u'|'), QString("Grand Total| | | |0.00| |0.00| |0.00| "));
+}
+
+void TstStockPosition::windowRun()
+{
+    TestDb t;
+    StockFixture fx(t);
+    MsgRecorder boxes;
+    QPointer<RptStkPosTree> form = new RptStkPosTree;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // The two-level tree: ticking a main group ticks its sub groups, not the other way round.
+    auto* tree = form->findChild<QTreeWidget*>("TvwPrd");
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* metals = tree->topLevelItem(1);
+    QCOMPARE(metals->text(0), QString("Metals"));
+    metals->setCheckState(0, Qt::Checked);
+    QCOMPARE(metals->child(0)->checkState(0), Qt::Checked);
+    QCOMPARE(metals->child(1)->checkState(0), Qt::Checked);
+    metals->child(1)->setCheckState(0, Qt::Unchecked);
+    QCOMPARE(metals->checkState(0), Qt::Checked);
+    QCOMPARE(form->productTree()->selection().tickedSubGroups(), (QList<qint64>{21}));
+    form->findChild<QDateEdit*>("dtpDate")->setDate(QDate(2023, 5, 31));
+    form->findChild<QRadioButton*>("optStk4")->setChecked(true);
+    form->findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(boxes.count(), 0);
+    QPointer<QWidget> screen = form->lastScreen();
+    QVERIFY(screen);
+    auto* list = screen->findChild<QTreeWidget*>("lvwList");
+    QCOMPARE(list->topLevelItemCount(), 6);
+    QCOMPARE(list->topLevelItem(2)->text(0), QString("    STEEL ROD"));
+    QCOMPARE(list->topLevelItem(2)->text(6), QString("3.00"));
+    QVERIFY(!form->findChild<QPushButton*>("cmdOk")->isEnabled());
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkPos").toInt(), 0);
+    delete screen;
+}
+
+ZENTAVO_TEST_MAIN(TstStockPosition)
+#include "tst_stockposition.moc"

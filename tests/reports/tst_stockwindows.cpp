@@ -1,0 +1,286 @@
+// The stock ledger windows: their checks and date correction, the party screen, the templates
+// each run prints through, the file destination in the print folder, and closing a window.
+#include "Globals.h"
+#include "MsgRecorder.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "RptStkLdgParty.h"
+#include "StockFixture.h"
+#include "StockLedgerFifo.h"
+#include "StockLedgerParty.h"
+#include "StockLedgerTemplate.h"
+#include "StockLedgerWindow.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+#include "db/Query.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The fixture with a settings file whose print folder lies in the test's folder.
+struct StockWindowsFixture
+{
+    explicit StockWindowsFixture(TestDb& t) : fx(t)
+    {
+        settings = t.make("X1.sdb", db::FileKind::Settings);
+        g().cnSet = settings;
+        printFolder = t.path("print");
+        db::exec(settings, "insert into PrintSet (PrintSetId, NewId, LocFldr) values (1, 1, ?)",
+                 {printFolder});
+        g().strWorkDb = t.path("DataWork.mdb");
+    }
+    StockFixture fx;
+    QSqlDatabase settings;
+    QString printFolder;
+};
+
+void stockWindowsPick(QWidget* form, const QString& code)
+{
+    auto* box = form->findChild<QLineEdit*>("txtPrdId");
+    box->setFocus();
+    box->setText(code);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+int stockWindowsRows(const QSqlDatabase& work)
+{
+    return db::scalar(work, "SELECT COUNT(*) FROM StkLdgr").toInt();
+}
+
+} // namespace
+
+class TstStockWindows : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))}); }
+    void ledgerWindowChecks();
+    void dateOutsideTheYearIsReplaced();
+    void fileGoesToThePrintFolder();
+    void templatesPrintTheRun_data();
+    void templatesPrintTheRun();
+    void partyWindowShowsItsScreen();
+};
+
+void TstStockWindows::ledgerWindowChecks()
+{
+    TestDb t;
+    StockWindowsFixture w(t);
+    MsgRecorder boxes;
+    RptStockLedger form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* ok = form.findChild<QPushButton*>("cmdOk");
+    ok->click();
+    QCOMPARE(boxes.last().text, QString("Please select a product for Ledger"));
+    QCOMPARE(boxes.last().title, QString("Billing.."));
+
+    stockWindowsPick(&form, "zz9");
+    QCOMPARE(boxes.last().text, QString("Product Not found"));
+    QCOMPARE(form.findChild<QComboBox*>("cboProduct")->currentText(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), form.findChild<QLineEdit*>("txtPrdId"));
+
+    auto* name = form.findChild<QComboBox*>("cboProduct");
+    name->setFocus();
+    name->setEditText("Brass Sheet");
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(boxes.last().text, QString("Product not found."));
+    QCOMPARE(form.findChild<QLineEdit*>("txtPrdId")->text(), QString());
+
+    // A code in small letters with blanks finds its product.
+    stockWindowsPick(&form, " sr1 ");
+    QCOMPARE(name->currentText(), QString("Steel Rod"));
+    form.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 6, 1));
+    form.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    boxes.clear();
+    ok->click();
+    QCOMPARE(boxes.last().text, QString("Start Date should not be greater than end date"));
+    QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
+    QVERIFY(ok->isEnabled());
+}
+
+void TstStockWindows::dateOutsideTheYearIsReplaced()
+{
+    TestDb t;
+    StockWindowsFixture w(t);
+    MsgRecorder boxes;
+    RptStockLedger form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    stockWindowsPick(&form, "SR1");
+    form.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 3, 31));
+    form.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    form.findChild<QRadioButton*>("optFile")->setChecked(true);
+    form.findChild<QLineEdit*>("txtFileName")->setText("ledger");
+    boxes.clear();
+    form.findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(boxes.shown().first().text,
+             QString("Date is ealier than the selected financial year. 01-04-2023 will be assigned."));
+    QCOMPARE(form.findChild<QDateEdit*>("dtpStartDate")->date(), QDate(2023, 4, 1));
+    // The run went on over the corrected period: the opening stock and every line of April and May.
+    QCOMPARE(
+        db::scalar(w.fx.files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {form.runId()}).toInt(),
+        7);
+}
+
+void TstStockWindows::fileGoesToThePrintFolder()
+{
+    TestDb t;
+    StockWindowsFixture w(t);
+    MsgRecorder boxes;
+    const QString target = QDir(w.printFolder).filePath("may.pdf");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto* form = new RptStockLedger;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        stockWindowsPick(form, "SR1");
+        form->findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+        form->findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+        form->findChild<QRadioButton*>("optFile")->setChecked(true);
+        auto* ok = form->findChild<QPushButton*>("cmdOk");
+        if (attempt == 0) {
+            // No name: refused before anything is built.
+            ok->click();
+            QCOMPARE(boxes.last().text, QString("Please enter correct file name."));
+            QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
+        }
+        // A folder in the typed name is not followed: the file goes to the print folder.
+        form->findChild<QLineEdit*>("txtFileName")->setText("../elsewhere/may");
+        boxes.clear();
+        if (attempt == 2)
+            boxes.queueAnswer(Msg::Answer::No);
+        ok->click();
+        if (attempt == 0) {
+            QCOMPARE(boxes.last().text, QString());
+            QVERIFY(QFile::exists(target));
+            QVERIFY(!ok->isEnabled());
+            QFile::resize(target, 3);
+        } else {
+            QCOMPARE(boxes.count(), 1);
+            QCOMPARE(boxes.last().text,
+                     QString("The file %1 already exists. Do you want to replace it?").arg(target));
+            QCOMPARE(boxes.last().buttons, Msg::Buttons::YesNo);
+            // Yes writes the report again; No keeps the file and builds nothing.
+            QCOMPARE(QFileInfo(target).size() > 3, attempt == 1);
+            QCOMPARE(ok->isEnabled(), attempt == 2);
+            if (attempt == 1)
+                QFile::resize(target, 3);
+        }
+        delete form;
+    }
+    QVERIFY(!QFile::exists(QDir(t.path("elsewhere")).filePath("may.pdf")));
+    QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
+}
+
+void TstStockWindows::templatesPrintTheRun_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("plain") << int(StockLedgerTemplate::Kind::Plain) << 6
+                           << QStringList{"From date : 01/05/2023    To Date : 31/05/2023", "Excess of Stock",
+                                          "DC-77", "27.00"};
+    QTest::newRow("party") << int(StockLedgerTemplate::Kind::Party) << 3
+                           << QStringList{"Product Total", "Copper Wire", "Grand Total", "34.00"};
+    // Six lines with 14 layers: each line prints once, with its layers under it.
+    QTest::newRow("rate") << int(StockLedgerTemplate::Kind::Rate) << 14
+                          << QStringList{"5.00 @ 40.00", "20.00 @ 42.00"};
+}
+
+void TstStockWindows::templatesPrintTheRun()
+{
+    QFETCH(int, kind);
+    QFETCH(int, rows);
+    QFETCH(QStringList, texts);
+    TestDb t;
+    StockWindowsFixture w(t);
+    StockLedger::Session s, other;
+    const auto k = StockLedgerTemplate::Kind(kind);
+    qint64 run = 0;
+    if (k == StockLedgerTemplate::Kind::Party) {
+        StockLedger::PartyOptions o;
+        o.period = StockFixture::may();
+        o.partyId = 502;
+        o.partyName = "Kumar Stores";
+        run = StockLedger::buildParty(s, o, w.fx.files);
+    } else if (k == StockLedgerTemplate::Kind::Rate) {
+        run = StockLedger::buildFifo(s, StockFixture::may(), w.fx.files);
+    } else {
+        run = StockLedger::build(s, StockFixture::may(), w.fx.files);
+    }
+    // Another window's run in the same table is not printed.
+    StockLedger::build(other, StockFixture::may(), w.fx.files);
+    Printing::ReportDocument doc;
+    try {
+        doc = Printing::buildReport(
+            StockLedgerTemplate::request(k, run, StockFixture::may().from, StockFixture::may().to));
+    } catch (const Printing::ReportError& e) {
+        QFAIL(qPrintable(e.description()));
+    }
+    QCOMPARE(doc.rowCount, rows);
+    QStringList all;
+    for (const Printing::ReportPage& p : doc.pages)
+        all << p.texts();
+    for (const QString& text : texts)
+        QVERIFY2(all.contains(text), qPrintable(text + " not in " + all.join(u'|')));
+}
+
+void TstStockWindows::partyWindowShowsItsScreen()
+{
+    TestDb t;
+    StockWindowsFixture w(t);
+    MsgRecorder boxes;
+    QPointer<RptStkLdgParty> form = new RptStkLdgParty;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(boxes.last().text, QString("Select the party."));
+
+    auto* code = form->findChild<QLineEdit*>("TxtParty");
+    code->setFocus();
+    code->setText("fr1");
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(boxes.last().text, QString("There is no party with this code."));
+    code->setText("ks1");
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(form->findChild<QComboBox*>("CmbParty")->currentText(), QString("Kumar Stores"));
+    form->findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+    form->findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    boxes.clear();
+    form->findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(boxes.count(), 0);
+    QPointer<QWidget> screen = form->lastScreen();
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), QString("LVWStkLdgPrty"));
+    auto* list = screen->findChild<QTreeWidget*>("lvwList");
+    QCOMPARE(list->topLevelItemCount(), 9);
+    QTreeWidgetItem* grand = list->topLevelItem(8);
+    QCOMPARE(grand->text(0), QString("Grand Total"));
+    QCOMPARE(grand->text(5), QString("34.00"));
+    QVERIFY(grand->font(0).bold());
+    QCOMPARE(list->topLevelItem(0)->foreground(0).color(), QColor(Qt::blue));
+    QVERIFY(list->isColumnHidden(7));
+    // Closing the window deletes its run; the screen keeps what it shows.
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
+    QCOMPARE(list->topLevelItemCount(), 9);
+    delete screen;
+}
+
+ZENTAVO_TEST_MAIN(TstStockWindows)
+#include "tst_stockwindows.moc"
