@@ -1,0 +1,151 @@
+#include "TextBillDoc.h"
+
+#include "Globals.h"
+#include "LibFun01.h"
+#include "LibRG.h"
+#include "db/Query.h"
+
+namespace TextBill {
+
+namespace {
+
+double textBillDocNumber(const QSqlRecord& r, const char* column)
+{
+    return r.value(QLatin1String(column)).toDouble(); // Null reads 0
+}
+
+QString textBillDocName(const QString& sql, const QVariant& id)
+{
+    return LibFun01::GetFieldValue(g().cnMaster, sql, {id}).toText();
+}
+
+} // namespace
+
+double DocLine::qty() const
+{
+    return number("Qty");
+}
+
+double DocLine::rate() const
+{
+    return number("Rate");
+}
+
+double DocLine::disc1Rate() const
+{
+    return number("Disc1Rate");
+}
+
+double DocLine::disc1Val() const
+{
+    return number("Disc1Val");
+}
+
+double DocLine::amount() const
+{
+    return qty() * rate() - disc1Val();
+}
+
+double DocLine::number(const char* column) const
+{
+    return textBillDocNumber(row, column);
+}
+
+qint64 Doc::id() const
+{
+    return header.value(QStringLiteral("SPId")).toLongLong();
+}
+
+QString Doc::text(const char* column) const
+{
+    return header.value(QLatin1String(column)).toString();
+}
+
+double Doc::number(const char* column) const
+{
+    return textBillDocNumber(header, column);
+}
+
+QString Doc::date(const char* column) const
+{
+    const QString stored = text(column).trimmed();
+    if (stored.isEmpty())
+        return {};
+    const QDate d = QDate::fromString(stored.left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : stored;
+}
+
+QString Doc::docNumberText() const
+{
+    return text("DocPref") + text("DocNo");
+}
+
+double Doc::quantityTotal() const
+{
+    double sum = 0;
+    for (const DocLine& l : lines)
+        sum += l.qty();
+    return sum;
+}
+
+double Doc::discountTotal() const
+{
+    double sum = number("DiscVal");
+    for (const DocLine& l : lines)
+        sum += l.disc1Val();
+    return sum;
+}
+
+std::optional<Doc> readDoc(qint64 spId)
+{
+    QSqlQuery h = db::exec(g().cnYear, QStringLiteral("SELECT * FROM SP WHERE SPId = ?"), {spId});
+    if (!h.next())
+        return std::nullopt;
+    Doc doc;
+    doc.header = h.record();
+    // Lines in the order they were saved.
+    QSqlQuery d =
+        db::exec(g().cnYear, QStringLiteral("SELECT * FROM SPDet WHERE SpId = ? ORDER BY SpDetId"), {spId});
+    while (d.next()) {
+        DocLine line;
+        line.row = d.record();
+        line.productName = textBillDocName(QStringLiteral("SELECT PrdName FROM PrdMst WHERE PrdId = ?"),
+                                           line.row.value(QStringLiteral("PrdId")));
+        line.unit = textBillDocName(QStringLiteral("SELECT UnitSName FROM UnitMst WHERE UnitId = ?"),
+                                    line.row.value(QStringLiteral("UnitId")));
+        doc.lines << line;
+    }
+    const QVariant party = doc.header.value(QStringLiteral("Act1Id"));
+    doc.partyName = textBillDocName(QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), party);
+    doc.counterName = textBillDocName(QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"),
+                                      doc.header.value(QStringLiteral("CNTId")));
+    doc.partyGroupType =
+        textBillDocName(QStringLiteral("SELECT G.ActGrpType FROM ActMst AS A JOIN ActGrpMst AS G "
+                                       "ON G.ActGrpId = A.ActGrpId WHERE A.ActId = ?"),
+                        party)
+            .trimmed()
+            .toUpper();
+    doc.grp1Type = textBillDocName(QStringLiteral("SELECT ActGrpType FROM ActGrpMst WHERE ActGrpId = ?"),
+                                   doc.header.value(QStringLiteral("Grp1Id")))
+                       .trimmed()
+                       .toUpper();
+    doc.salesmanName = textBillDocName(QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"),
+                                       doc.header.value(QStringLiteral("SManId")));
+    QSqlQuery details =
+        db::exec(g().cnMaster, QStringLiteral("SELECT * FROM ActDet WHERE ActId = ?"), {party});
+    if (details.next())
+        doc.partyDetails = details.record();
+    // The message lines of bills are an optional table of the masters file.
+    if (db::exists(g().cnMaster,
+                   QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                   {QStringLiteral("MsgMst")}))
+        doc.message =
+            LibFun01::GetFieldValue(g().cnMaster,
+                                    QStringLiteral("SELECT Msg FROM MsgMst WHERE DocId = ? AND NewId = ?"),
+                                    {doc.header.value(QStringLiteral("DocId")), g().intCompId})
+                .toText();
+    doc.net = LibRG::GetDocNetAmount(spId, g().cnYear);
+    return doc;
+}
+
+} // namespace TextBill

@@ -1,0 +1,189 @@
+#include "TextBillEngine.h"
+
+#include "FormErrors.h"
+#include "Globals.h"
+#include "Msg.h"
+#include "PrintFormats.h"
+#include "PrintSpool.h"
+#include "ReportError.h"
+#include "TextBillText.h"
+#include "db/DbError.h"
+#include "mdlRptFunPrint.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace TextBill {
+
+namespace {
+
+// Writes the lines of one print and keeps the page.
+class TextBillPager
+{
+public:
+    TextBillPager(const Section& s, Sheet& sheet, const Margins& m) : m_s(s), m_sheet(sheet), m_m(m)
+    {
+        const int fixed = qMax(0, m.top) + qMax(0, m.bottom) + s.allowance;
+        m_area = 36 - fixed;
+    }
+
+    QStringList run()
+    {
+        const QList<DocLine>& rows = m_sheet.doc.lines;
+        heading();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const DocLine& row = rows.at(i);
+            const bool more = i + 1 < rows.size();
+            m_sheet.serial = int(i) + 1;
+            m_sheet.runQty += row.qty();
+            m_sheet.runAmt += row.amount();
+            itemAreaLine(m_s.item(m_sheet, row));
+            QString pending =
+                row.productName.mid(m_s.firstNameWidth > 0 ? m_s.firstNameWidth : m_s.nameWidth);
+            pageTest(more || (m_s.breakForPendingName && !pending.isEmpty()));
+            while (!pending.isEmpty()) {
+                itemAreaLine(m_s.continuationLead + left(m_s.nameWidth, pending));
+                pending = pending.mid(m_s.nameWidth);
+                pageTest(more || (m_s.breakForPendingName && !pending.isEmpty()));
+            }
+        }
+        emptyLines((m_s.paged ? m_area : m_s.minItemLines) - m_sheet.linesOnPage);
+        m_out << m_s.footer(m_sheet);
+        bottomMargin();
+        return m_out;
+    }
+
+private:
+    void emptyLines(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_out << QString();
+    }
+
+    void topMargin()
+    {
+        if (m_s.paged)
+            emptyLines(m_m.top);
+    }
+
+    void bottomMargin()
+    {
+        if (m_s.paged)
+            emptyLines(m_m.bottom);
+    }
+
+    void heading()
+    {
+        ++m_sheet.page;
+        m_sheet.linesOnPage = 0;
+        topMargin();
+        m_out << m_s.heading(m_sheet);
+    }
+
+    void itemAreaLine(const QString& text)
+    {
+        m_out << text;
+        ++m_sheet.linesOnPage;
+    }
+
+    // After every item-area line: a full page breaks when more of the document is to come. Once
+    // the page has run past its area (the names of a last item), no later test breaks it.
+    void pageTest(bool more)
+    {
+        if (!m_s.paged || !m_s.breakEnd || !more || m_sheet.linesOnPage != m_area)
+            return;
+        m_out << m_s.breakEnd(m_sheet);
+        bottomMargin();
+        ++m_sheet.page;
+        topMargin();
+        m_out << m_s.breakStart(m_sheet);
+        m_sheet.linesOnPage = 1;
+    }
+
+    const Section& m_s;
+    Sheet& m_sheet;
+    const Margins& m_m;
+    int m_area = 0;
+    QStringList m_out;
+};
+
+void textBillSay(const QString& text, const QString& title = QStringLiteral("Validation Message"))
+{
+    Msg::show(text, Msg::Icon::Information, title);
+}
+
+} // namespace
+
+QStringList render(const Section& section, const Doc& doc, int docKind, int variant, const Margins& margins)
+{
+    Sheet sheet(doc, docKind);
+    sheet.variant = variant;
+    sheet.title = section.titleOf ? section.titleOf(doc) : section.title;
+    if (sheet.title.isEmpty())
+        sheet.title =
+            doc.partyGroupType == u"CASH" ? QStringLiteral("CASH MEMO") : QStringLiteral("CREDIT MEMO");
+    sheet.customer = section.customer == Customer::Counter ? doc.counterName : doc.partyName;
+    return TextBillPager(section, sheet, margins).run();
+}
+
+QByteArray bytes(const QStringList& lines)
+{
+    QByteArray out;
+    for (const QString& l : lines)
+        out += l.toLatin1() + "\r\n";
+    return out;
+}
+
+Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)
+{
+    const std::optional<Section> section = layout.section ? layout.section(docKind, variant) : std::nullopt;
+    if (!section) {
+        textBillSay(QStringLiteral("This printing format is not available for this kind of document."));
+        return Outcome::Refused;
+    }
+    QString path;
+    try {
+        Margins margins;
+        if (section->paged) {
+            const auto m = PrintFormats::margin(g().cnFrmt, docKind);
+            if (!m) {
+                textBillSay(QStringLiteral("Printing format margin is not defined."));
+                return Outcome::Refused;
+            }
+            margins = {m->top, m->bottom};
+        }
+        const std::optional<Doc> doc = readDoc(spId);
+        if (!doc) {
+            Msg::show(layout.missingDocText,
+                      layout.missingDocWarns ? Msg::Icon::Warning : Msg::Icon::Critical,
+                      QStringLiteral("Message"));
+            return Outcome::Refused;
+        }
+        const QByteArray text = bytes(render(*section, *doc, docKind, variant, margins));
+        mdlRptFun::PreparePrintFolder(g().intCompId);
+        path = QDir(g().strLocFldr).filePath(layout.fileName);
+        QFile file(path);
+        if (file.exists())
+            file.remove();
+        // Every line is on disk before the copy to the printer.
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush()) {
+            Msg::show(QStringLiteral("%1: %2").arg(path, file.errorString()), Msg::Icon::Critical,
+                      QStringLiteral("Error"));
+            return Outcome::Refused;
+        }
+        file.close();
+        if (!mdlRptFun::PrinterChosen(g().intCompId)) {
+            Msg::show(mdlRptFun::kNoPrinterChosen, Msg::Icon::Information, QStringLiteral("Message"));
+            return Outcome::Written; // the file stays for a later print
+        }
+        return Printing::CopyFileToPrinter(path, mdlRptFun::GetPrinterName(g().intCompId)) ? Outcome::Printed
+                                                                                           : Outcome::Written;
+    } catch (const Printing::ReportError& e) {
+        Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Message"), QStringLiteral("The bill was not printed."));
+    }
+    return path.isEmpty() || !QFile::exists(path) ? Outcome::Refused : Outcome::Written;
+}
+
+} // namespace TextBill

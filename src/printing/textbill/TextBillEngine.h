@@ -1,0 +1,98 @@
+// The text bill engine: one saved document printed as plain text on pre-printed continuous
+// stationery, then the file handed to the company's text printer.
+//
+// The engine owns the page: top and bottom margins of the document kind (Frmt1), the item area
+// between heading and footer, the page test after every item-area line with its page-break block,
+// long product names continued on further lines, and the blank lines that fill the last page. A
+// layout only describes its lines: per document kind a Section of line tables (heading, item line,
+// page-break block, footer), written as functions of the running Sheet.
+#pragma once
+
+#include "TextBillDoc.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace TextBill {
+
+// The running state of one print, as the line tables see it.
+struct Sheet
+{
+    Sheet(const Doc& d, int docKind) : doc(d), kind(docKind) {}
+
+    const Doc& doc;
+    int kind = 0;        // the document kind being printed (DocId)
+    int variant = 0;     // the layout variant the caller chose (14 or 32 for the 8x6 bill)
+    int page = 0;        // page being written, from 1
+    int linesOnPage = 0; // item-area lines written on this page
+    int serial = 0;      // item number of the line being written, from 1
+    double runQty = 0;   // quantities of the lines written so far
+    double runAmt = 0;   // line amounts written so far, rupees
+    QString title;       // the document's title ("CASH MEMO", "SALES RETURN", ...)
+    QString customer;    // the name printed as the customer
+};
+
+using Lines = std::function<QStringList(const Sheet&)>;
+using ItemLine = std::function<QString(const Sheet&, const DocLine&)>;
+
+enum class Customer { Party, Counter }; // SP.Act1Id or SP.CNTId
+
+// How a layout prints one kind of document.
+struct Section
+{
+    int allowance = 0; // lines of heading and footer counted out of the page
+    QString title;     // empty: "CASH MEMO" for a party of group type CASH, else "CREDIT MEMO"
+    Customer customer = Customer::Party;
+    Lines heading;          // after the top margin
+    ItemLine item;          // the first line of an item
+    int nameWidth = 35;     // characters of the product name on each continuation line
+    int firstNameWidth = 0; // characters of the name on the item line itself; 0: nameWidth
+    QString continuationLead = QStringLiteral("     "); // printed before a continued name
+    Lines breakEnd;   // page-break lines before the bottom margin; none: items never break
+    Lines breakStart; // after the next page's top margin, ending with the brought-forward line
+    bool breakForPendingName = false; // a name still to be continued also breaks a full page
+    Lines footer;                     // before the bottom margin
+    bool paged = true;                // false: no margins, no page test; the item area grows with the items
+    int minItemLines = 0;             // without pages: empty lines fill the item area up to this many
+    // The title when it depends on more than the party's group; empty function: as above.
+    std::function<QString(const Doc&)> titleOf;
+};
+
+struct Layout
+{
+    QString fileName; // the print file in the print folder
+    // The section of a document kind in a variant; nothing when the layout cannot print that kind.
+    std::function<std::optional<Section>(int docKind, int variant)> section;
+    // What the layout says when the document to print is not there.
+    QString missingDocText = QStringLiteral("Bill not found.");
+    bool missingDocWarns = false; // exclamation icon; else critical
+};
+
+struct Margins
+{
+    int top = 0;    // blank lines above every page; 0 or less writes none
+    int bottom = 0; // below every page
+};
+
+// The lines of the print of a document as kind docKind (without their line ends).
+QStringList render(const Section& section, const Doc& doc, int docKind, int variant, const Margins& margins);
+
+// The lines as the printer gets them: 8-bit text, every line ended by CR LF.
+QByteArray bytes(const QStringList& lines);
+
+enum class Outcome {
+    Printed, // written and handed to the printer
+    Written, // written to the print folder; the printer was not reached (already said)
+    Refused, // nothing written (already said)
+};
+
+// Prints document spId of kind docKind for the open company with the layout: checks the margin
+// row of the kind, the layout's section for the kind and the document, writes the print file
+// in the print folder and copies it to the company's text printer. Every refusal and failure is
+// shown to the operator.
+Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant = 0);
+
+} // namespace TextBill

@@ -1,0 +1,56 @@
+#include "TextBillPrint.h"
+
+#include "MdlPrint5X6.h"
+#include "MdlPrint6X6.h"
+#include "MdlPrint8X6.h"
+#include "MdlPrint8X6Disc.h"
+#include "MdlRetl5X6.h"
+#include "MdlWmPrint.h"
+#include "Msg.h"
+#include "ReceiptBill.h"
+#include "mdlBillPrintDb.h"
+#include "mdlRptFunPrint.h"
+
+#include <QCoreApplication>
+
+namespace TextBill {
+
+Outcome print(int docKind, qint64 spId, const QString& formatCode)
+{
+    if (formatCode == u"14" || formatCode == u"32")
+        return MdlPrint8X6::PrintBill(docKind, spId, formatCode.toInt());
+    if (formatCode == u"16")
+        return MdlPrint8X6Disc::PrintBill(docKind, spId);
+    if (formatCode == u"1")
+        return mdlBillPrintDb::PrintBill(docKind, spId);
+    if (formatCode == u"4")
+        return ReceiptBill::PrintReceiptBill(docKind, spId);
+    if (formatCode == u"5")
+        return MdlPrint6X6::PrintBill(docKind, spId);
+    if (formatCode == u"6")
+        return MdlWmPrint::PrintBill(docKind, spId);
+    if (formatCode == u"7")
+        return MdlPrint5X6::PrintBill(docKind, spId);
+    if (formatCode == u"10")
+        return MdlRetl5X6::PrintBill(docKind, spId);
+    if (formatCode == u"2" || formatCode == u"3") {
+        Msg::show(QStringLiteral("Printing format is not allowd here."), Msg::Icon::Information,
+                  QStringLiteral("Validation message"));
+        return Outcome::Refused;
+    }
+    Msg::show(QStringLiteral("Either selected printing format is not valid OR format not selected."),
+              Msg::Icon::Information, QCoreApplication::applicationName());
+    return Outcome::Refused;
+}
+
+Outcome print(int docKind, qint64 spId)
+{
+    return print(docKind, spId, formatCode(docKind));
+}
+
+QString formatCode(int docKind)
+{
+    return mdlRptFun::GetPrintFormat(docKind, 2).at(0);
+}
+
+} // namespace TextBill

@@ -1,0 +1,98 @@
+#include "TextBillText.h"
+
+#include "Globals.h"
+#include "LibFun01Format.h"
+#include "Rounding.h"
+#include "mdlTextPrint.h"
+
+#include <cmath>
+
+namespace TextBill {
+
+QString left(int width, const QString& text)
+{
+    return mdlTextPrint::AlignText(width, text, 0);
+}
+
+QString right(int width, const QString& text)
+{
+    return mdlTextPrint::AlignText(width, text, 1);
+}
+
+QString centre(int width, const QString& text)
+{
+    return mdlTextPrint::AlignText(width, text, 2);
+}
+
+QString figureRight(int width, const QString& text)
+{
+    return text.size() >= width ? text : right(width, text);
+}
+
+QString figureLeft(int width, const QString& text)
+{
+    return text.size() >= width ? text : left(width, text);
+}
+
+QString num(double value)
+{
+    return LibFun01::FormatNumber(value, 0);
+}
+
+QString numRight(int width, double value)
+{
+    return figureRight(width, num(value));
+}
+
+QString blanks(int count)
+{
+    return LibFun01::Blanks(count);
+}
+
+QString rule(int count)
+{
+    return LibFun01::RepeatText(QStringLiteral("-"), count);
+}
+
+QString companyNameLine(int width)
+{
+    const QString& name = g().strCompName;
+    // Double-width condensed print takes 6/5 of a normal column per character.
+    const int m = int(std::lround(name.size() * 6.0 / 5.0));
+    const int k = (width - m) / 2; // toward zero, as the integer part
+    return QString(kNormal) + blanks(k < 1 ? 0 : k) + kDoubleWidth + kCondensed + name + kNormal;
+}
+
+QString cityLine()
+{
+    const Globals& c = g();
+    return QString(kNormal) + centre(78, c.strCompCity + QStringLiteral("  Ph : ") + c.strCompPhone +
+                                             QStringLiteral(", ") + c.strCompPhone2);
+}
+
+QStringList wordsLines(double amount, int width, int minLines, bool markContinued)
+{
+    const int room = markContinued ? width - 1 : width;
+    // The amount goes to four decimals first, as a currency value would hold it.
+    QString rest = mdlTextPrint::AmountInWords(Rounding::halfEven(amount, 4), 0) + QStringLiteral(" Only");
+    QStringList lines;
+    while (rest.size() > width) {
+        // Break at the last blank that leaves room for the continuation mark.
+        int cut = rest.lastIndexOf(u' ', room);
+        if (cut <= 0)
+            cut = room;
+        QString piece = rest.left(cut);
+        while (piece.endsWith(u' '))
+            piece.chop(1);
+        lines << (markContinued ? piece + u'_' : piece);
+        rest = rest.mid(cut);
+        while (rest.startsWith(u' '))
+            rest.remove(0, 1);
+    }
+    lines << rest;
+    while (lines.size() < minLines)
+        lines << QString();
+    return lines;
+}
+
+} // namespace TextBill

@@ -1,0 +1,47 @@
+// The pieces every text bill line is made of: the printer's control characters, fields of a
+// fixed width, figures, rules, and the lines most headings and footers share.
+//
+// Widths count characters. A field of text keeps its leftmost characters when the text is too
+// long; a field that holds a figure never loses a digit: a figure wider than its field is printed
+// whole and pushes the rest of the line to the right.
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace TextBill {
+
+inline constexpr QChar kDoubleWidth = QChar(14); // double width to the end of the line
+inline constexpr QChar kCondensed = QChar(15);   // condensed print on
+inline constexpr QChar kNormal = QChar(18);      // condensed print off
+
+QString left(int width, const QString& text);   // cut, blanks after
+QString right(int width, const QString& text);  // cut, blanks before
+QString centre(int width, const QString& text); // cut, half the spare blanks on each side
+
+// A figure (or a label with its figure) in a field: blanks before (right) or after (left), and
+// never cut.
+QString figureRight(int width, const QString& text);
+QString figureLeft(int width, const QString& text);
+
+// An amount or quantity: two decimals, no thousands separator.
+QString num(double value);
+// A figure right-aligned in its field.
+QString numRight(int width, double value);
+
+QString blanks(int count);
+QString rule(int count = 80); // hyphens
+
+// The company name in double-width condensed print, centred on `width` columns.
+QString companyNameLine(int width = 78);
+// The company's city and phones, centred on 78 columns.
+QString cityLine();
+
+// The amount in Indian words followed by " Only", in lines of at most `width` characters broken
+// between words (a word longer than a line is broken inside it). With `markContinued` every line
+// but the last ends with "_". Never fewer than `minLines` lines (the last ones empty); never a
+// word dropped.
+QStringList wordsLines(double amount, int width = 100, int minLines = 2, bool markContinued = true);
+
+} // namespace TextBill
