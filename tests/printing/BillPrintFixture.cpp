@@ -25,8 +25,9 @@ BillPrintFixture::BillPrintFixture()
     c.cnWork = m_files.make(QStringLiteral("W1.sdb"), db::FileKind::Work);
     c.strWorkDb = billPrintFixtureFile(c.cnWork);
     // The saved break-up of document lines, as the sales save writes it.
-    db::exec(c.cnYear, QStringLiteral("CREATE TABLE IF NOT EXISTS SPDetQty (SpDetQtyId INTEGER PRIMARY KEY, "
-                                      "SpDetId INTEGER DEFAULT 0, Qty1 REAL DEFAULT 0, Qty2 REAL DEFAULT 0)"));
+    db::exec(c.cnYear,
+             QStringLiteral("CREATE TABLE IF NOT EXISTS SPDetQty (SpDetQtyId INTEGER PRIMARY KEY, "
+                            "SpDetId INTEGER DEFAULT 0, Qty1 REAL DEFAULT 0, Qty2 REAL DEFAULT 0)"));
     margin(7, 0, 0);
     m_product = product(QStringLiteral("Item"));
     m_unit = unit(QStringLiteral("Nos"));
@@ -34,12 +35,14 @@ BillPrintFixture::BillPrintFixture()
 
 BillPrintFixture::~BillPrintFixture()
 {
-    g().cnWork = QSqlDatabase();
+    // The work file closes every connection of the test: the globals let go of theirs first.
+    resetGlobals();
 }
 
 void BillPrintFixture::format(int docKind, int formatKind, const QString& name)
 {
-    db::exec(g().cnSet, QStringLiteral("INSERT INTO PrnFrmt (NewId, OldId, DocId, FrmtName) VALUES (1, ?, ?, ?)"),
+    db::exec(g().cnSet,
+             QStringLiteral("INSERT INTO PrnFrmt (NewId, OldId, DocId, FrmtName) VALUES (1, ?, ?, ?)"),
              {formatKind, docKind, name});
 }
 
@@ -52,10 +55,11 @@ void BillPrintFixture::openingBalance(qint64 actId, double amount)
 void BillPrintFixture::receipt(qint64 actId, const QString& isoDate, double amount)
 {
     const qint64 id = ++m_next;
-    db::exec(g().cnYear,
-             QStringLiteral("INSERT INTO File1 (File1Id, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
-                            "VALUES (?, 1, 1, 67, ?, 1, '1', ?)"),
-             {id, isoDate, amount});
+    db::exec(
+        g().cnYear,
+        QStringLiteral("INSERT INTO File1 (File1Id, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
+                       "VALUES (?, 1, 1, 67, ?, 1, '1', ?)"),
+        {id, isoDate, amount});
     db::exec(g().cnYear,
              QStringLiteral("INSERT INTO File2 (File1Id, ActId, ActEffect, Amt) VALUES (?, ?, '2', ?)"),
              {id, actId, amount});

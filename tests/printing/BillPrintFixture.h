@@ -5,7 +5,6 @@
 
 #include "TextBillFixture.h"
 
-
 class BillPrintFixture : public TextBillFixture
 {
 public:

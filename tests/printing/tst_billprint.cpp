@@ -1,19 +1,26 @@
+#include "BillPrintBoxes.h"
 #include "BillPrintCodes.h"
 #include "BillPrintFixture.h"
 #include "ConDocPrint.h"
+#include "FrmConDocPrn.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
+#include "ReportOutputBox.h"
 #include "ReportRender.h"
+#include "RptSales.h"
 #include "SalesBillPrint.h"
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "TestSeams.h"
 #include "db/Query.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace SalesBillPrint;
@@ -74,6 +81,11 @@ private Q_SLOTS:
     void failedRunIsRetriedOnceThenReported();
     void consolidatedPrintsExistingInvoices();
     void consolidatedSkipsOtherKinds();
+    void salesDialogOptions();
+    void salesDialogFileNeedsName();
+    void consolidatedWindowChecksTheRange_data();
+    void consolidatedWindowChecksTheRange();
+    void consolidatedWindowPrintsTheRange();
 };
 
 void TstBillPrint::initTestCase()
@@ -131,13 +143,24 @@ void TstBillPrint::textModePrintsTheChosenLayout_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("file");    // the print file written, "" for none
     QTest::addColumn<QString>("message"); // the box shown, "" for none
-    QTest::newRow("14") << true << "14" << "Bill8X6.txt" << "";
-    QTest::newRow("32") << true << "32" << "Bill8X6.txt" << "";
-    QTest::newRow("5") << true << "5" << "Bill6X6.txt" << "";
-    QTest::newRow("2") << true << "2" << "" << QString(BillPrintCodes::kNotAllowed);
-    QTest::newRow("blank before 14") << true << " 14" << "" << QString(BillPrintCodes::kInvalid);
-    QTest::newRow("no row") << false << "" << "" << QString(BillPrintCodes::kInvalid);
-    QTest::newRow("33") << true << "33" << "" << "";
+    QTest::newRow("14") << true << "14"
+                        << "Bill8X6.txt"
+                        << "";
+    QTest::newRow("32") << true << "32"
+                        << "Bill8X6.txt"
+                        << "";
+    QTest::newRow("5") << true << "5"
+                       << "Bill6X6.txt"
+                       << "";
+    QTest::newRow("2") << true << "2"
+                       << "" << QString(BillPrintCodes::kNotAllowed);
+    QTest::newRow("blank before 14") << true << " 14"
+                                     << "" << QString(BillPrintCodes::kInvalid);
+    QTest::newRow("no row") << false << ""
+                            << "" << QString(BillPrintCodes::kInvalid);
+    QTest::newRow("33") << true << "33"
+                        << ""
+                        << "";
 }
 
 void TstBillPrint::textModePrintsTheChosenLayout()
@@ -285,7 +308,8 @@ void TstBillPrint::qtyBreakPrintsAndIsRemoved()
 
     // The rows as written for the print.
     const qint64 run = fillQtyBreakUp(spId);
-    QSqlQuery q = db::exec(g().cnWork, QStringLiteral("SELECT SpDetId, qtyBreak FROM SPDETQTY1 WHERE RunId = ?"), {run});
+    QSqlQuery q = db::exec(g().cnWork,
+                           QStringLiteral("SELECT SpDetId, qtyBreak FROM SPDETQTY1 WHERE RunId = ?"), {run});
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toLongLong(), spId * 1000 + 1);
     QCOMPARE(q.value(1).toString(), QStringLiteral(" 10X2, 5X3"));
@@ -319,7 +343,8 @@ void TstBillPrint::quoteInCompanyNamePrints()
     QVERIFY2(boxes.count() == 0, qPrintable(boxes.last().text));
     QCOMPARE(r, Result::Printed);
     const QString text = pdfPages(pdf).join(u'\n');
-    QVERIFY2(text.contains(QStringLiteral("D'Souza & Sons")) || text.contains(QStringLiteral("D’Souza & Sons")),
+    QVERIFY2(text.contains(QStringLiteral("D'Souza & Sons")) ||
+                 text.contains(QStringLiteral("D’Souza & Sons")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Rose")));
 }
@@ -418,6 +443,122 @@ void TstBillPrint::consolidatedSkipsOtherKinds()
     f.document(10, {{QStringLiteral("DocPref"), QStringLiteral("A")}, {QStringLiteral("DocNo"), 11}});
     QVERIFY(ConDocPrint::invoicesInRange(QStringLiteral("A"), 1, 20).isEmpty());
     QCOMPARE(ConDocPrint::defaultPrefix(), QStringLiteral("A"));
+}
+
+void TstBillPrint::salesDialogOptions()
+{
+    BillPrintFixture f;
+    RptSales d(billPrintDoc(1));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Sales Invoice Report"));
+    QVERIFY(d.frDest->optScreen->isChecked());
+    QVERIFY(d.optTextMode->isChecked());
+    QVERIFY(d.Frame2->optOrig->isChecked());
+    QVERIFY(!d.frPrMode->isEnabled());
+    QVERIFY(!d.frDest->txtFileName->isEnabled());
+    d.frDest->optPrinter->setChecked(true);
+    QVERIFY(d.frPrMode->isEnabled());
+    QVERIFY(!d.frDest->txtFileName->isEnabled());
+    d.frDest->optFile->setChecked(true);
+    QVERIFY(!d.frPrMode->isEnabled());
+    QVERIFY(d.frDest->txtFileName->isEnabled());
+    d.Frame2->optTrip->setChecked(true);
+    d.chkSub->setChecked(true);
+    d.frDest->txtFileName->setText(QStringLiteral("/tmp/bill.pdf"));
+    const Choice c = d.choice();
+    QCOMPARE(c.destination, Printing::Destination::File);
+    QCOMPARE(c.marking, Marking::Triplicate);
+    QVERIFY(c.subDealer);
+    QCOMPARE(c.fileName, QStringLiteral("/tmp/bill.pdf"));
+}
+
+void TstBillPrint::salesDialogFileNeedsName()
+{
+    BillPrintFixture f;
+    const qint64 spId = f.invoice(QStringLiteral("A"), 1, 1, 1);
+    f.format(7, 1, QStringLiteral("RptSalStdVAT.rpt"));
+    RptSales d(billPrintDoc(spId));
+    d.show();
+    d.frDest->optFile->setChecked(true);
+    MsgRecorder boxes;
+    QCOMPARE(d.cmdOk_Click().result, Result::Refused);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Please enter correct file name."));
+    QCOMPARE(d.focusWidget(), d.frDest->txtFileName);
+
+    // A bare name is written in the program folder; the dialog stays usable for another print.
+    d.frDest->txtFileName->setText(f.path(QStringLiteral("dlg.pdf")));
+    QCOMPARE(d.cmdOk_Click().result, Result::Printed);
+    QVERIFY(pdfPages(f.path(QStringLiteral("dlg.pdf"))).join(u'\n').contains(QStringLiteral("Bill No: A 1")));
+}
+
+void TstBillPrint::consolidatedWindowChecksTheRange_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no first number") << ""
+                                     << "12"
+                                     << "enter The Doc No From Where you want to Print bill";
+    QTest::newRow("no last number") << "10"
+                                    << " "
+                                    << "enter The Doc No Upto Where you want to Print bill";
+    QTest::newRow("last below first") << "10"
+                                      << "9"
+                                      << " Value Of Last Bill Is Grater Than or Equal to First Bill";
+    QTest::newRow("not a number") << "1O"
+                                  << "12"
+                                  << "enter The Doc No From Where you want to Print bill";
+}
+
+void TstBillPrint::consolidatedWindowChecksTheRange()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
+    BillPrintFixture f;
+    f.invoice(QStringLiteral("A"), 10, 1, 1);
+    f.format(7, 1, QStringLiteral("RptSalStdVAT.rpt"));
+    int jobs = 0;
+    Printing::setPrinterFactory([&](const QString&) {
+        ++jobs;
+        return billPrintPdfPrinter(f.path(QStringLiteral("x.pdf")));
+    });
+    FrmConDocPrn w;
+    w.optWinMode->setChecked(true);
+    w.TxtFrDoc->setText(from);
+    w.TxtToDoc->setText(to);
+    MsgRecorder boxes;
+    QCOMPARE(w.cmdOk_Click(), 0);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, message);
+    QCOMPARE(jobs, 0);
+}
+
+void TstBillPrint::consolidatedWindowPrintsTheRange()
+{
+    BillPrintFixture f;
+    f.invoice(QStringLiteral("INV/"), 10, 1, 1);
+    f.invoice(QStringLiteral("INV/"), 12, 1, 1);
+    f.format(7, 1, QStringLiteral("RptSalStdVAT.rpt"));
+    QStringList jobs;
+    Printing::setPrinterFactory([&](const QString&) {
+        jobs << f.path(QStringLiteral("w%1.pdf").arg(jobs.size() + 1));
+        return billPrintPdfPrinter(jobs.last());
+    });
+    FrmConDocPrn w;
+    QCOMPARE(w.TxtDocPrefix->text(), QStringLiteral("INV/"));
+    QVERIFY(w.frDest->optPrinter->isChecked());
+    QVERIFY(w.frDest->optScreen->isHidden());
+    QVERIFY(w.optTextMode->isChecked());
+    QCOMPARE(w.Frame2->marking(), Marking::None);
+    w.optWinMode->setChecked(true);
+    w.TxtFrDoc->setText(QStringLiteral("10"));
+    w.TxtToDoc->setText(QStringLiteral("12"));
+    MsgRecorder boxes;
+    QCOMPARE(w.cmdOk_Click(), 2);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(jobs.size(), 2);
+    QVERIFY(pdfPages(jobs.at(1)).join(u'\n').contains(QStringLiteral("Bill No: INV/ 12")));
 }
 
 ZENTAVO_TEST_MAIN(TstBillPrint)

@@ -9,10 +9,9 @@ namespace BillPrintCodes {
 
 namespace {
 
-
 // Codes of layouts made for particular customers of the sales dialog's table.
-constexpr const char* kBillPrintCodesCustomerSales[] = {"17", "18", "19", "20", "31", "34", "37", "38",
-                                                        "39", "40", "41", "47", "48", "52"};
+constexpr const char* kBillPrintCodesCustomerSales[] = {"17", "18", "19", "20", "31", "34", "37",
+                                                        "38", "39", "40", "41", "47", "48", "52"};
 
 bool billPrintCodesIn(const QString& code, std::initializer_list<const char*> codes)
 {

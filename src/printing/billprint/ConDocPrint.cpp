@@ -11,10 +11,11 @@ QList<qint64> invoicesInRange(const QString& prefix, int from, int to)
 {
     const Globals& gl = g();
     QList<qint64> ids;
-    QSqlQuery q = db::exec(gl.cnYear,
-                           QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId = 7 AND "
-                                          "IFNULL(DocPref, '') = ? AND DocNo BETWEEN ? AND ? ORDER BY DocNo, SPId"),
-                           {gl.intCompId, gl.intYearId, prefix, from, to});
+    QSqlQuery q =
+        db::exec(gl.cnYear,
+                 QStringLiteral("SELECT SPId FROM SP WHERE NewId = ? AND OldId = ? AND DocId = 7 AND "
+                                "IFNULL(DocPref, '') = ? AND DocNo BETWEEN ? AND ? ORDER BY DocNo, SPId"),
+                 {gl.intCompId, gl.intYearId, prefix, from, to});
     while (q.next())
         ids << q.value(0).toLongLong();
     return ids;
@@ -23,9 +24,10 @@ QList<qint64> invoicesInRange(const QString& prefix, int from, int to)
 QString defaultPrefix()
 {
     const Globals& gl = g();
-    return db::scalar(gl.cnYear,
-                      QStringLiteral("SELECT DocPref FROM SP WHERE NewId = ? AND OldId = ? ORDER BY SPId LIMIT 1"),
-                      {gl.intCompId, gl.intYearId})
+    return db::scalar(
+               gl.cnYear,
+               QStringLiteral("SELECT DocPref FROM SP WHERE NewId = ? AND OldId = ? ORDER BY SPId LIMIT 1"),
+               {gl.intCompId, gl.intYearId})
         .toString();
 }
 

@@ -40,7 +40,8 @@ struct SalesBillPrintAddress
 SalesBillPrintAddress salesBillPrintAddress(qint64 spId)
 {
     const Globals& gl = g();
-    const QVariant stts = db::scalar(gl.cnYear, QStringLiteral("SELECT SttsId FROM SP WHERE SPId = ?"), {spId});
+    const QVariant stts =
+        db::scalar(gl.cnYear, QStringLiteral("SELECT SttsId FROM SP WHERE SPId = ?"), {spId});
     if (stts.isValid() && stts.toString() != u"1")
         return {gl.strCompAdd1R, gl.strCompAdd2R, gl.strCompCityR, gl.strCompPinR};
     return {gl.strCompAdd1, gl.strCompAdd2, gl.strCompCity, gl.strCompPin};
@@ -79,7 +80,8 @@ void salesBillPrintDataFiles(Printing::ReportRequest& rq, const QString& name, b
     }
     if (up == u"RPTSALBOMNEW.RPT")
         rq.setDataFile(6, gl.strMasterDb);
-    if (up == u"RPTSALSTDVATSUB.RPT" || up == u"RPTSALSTDVATAX.RPT" || (!consolidated && up == u"RPTPI.RPT")) {
+    if (up == u"RPTSALSTDVATSUB.RPT" || up == u"RPTSALSTDVATAX.RPT" ||
+        (!consolidated && up == u"RPTPI.RPT")) {
         rq.setDataFile(6, gl.strMasterDb);
         rq.setDataFile(7, gl.strMasterDb);
     }
@@ -94,7 +96,8 @@ QString salesBillPrintMarking(Marking m, bool long165)
     case Marking::Original:
         return long165 ? QStringLiteral("Orignal for buyer") : QStringLiteral("Orignal");
     case Marking::Duplicate:
-        return long165 ? QStringLiteral("Duplicate for transporter(For CENVAT)") : QStringLiteral("Duplicate");
+        return long165 ? QStringLiteral("Duplicate for transporter(For CENVAT)")
+                       : QStringLiteral("Duplicate");
     case Marking::Triplicate:
         return long165 ? QStringLiteral("Triplicate for assessee") : QStringLiteral(" ");
     case Marking::Extra:
@@ -107,8 +110,8 @@ QString salesBillPrintMarking(Marking m, bool long165)
 
 void salesBillPrintReport(const Printing::ReportError& e)
 {
-    Msg::show(e.description() + u' ' + e.source() + u'\n' + QString::number(e.number()), Msg::Icon::Information,
-              QStringLiteral("Informative message"));
+    Msg::show(e.description() + u' ' + e.source() + u'\n' + QString::number(e.number()),
+              Msg::Icon::Information, QStringLiteral("Informative message"));
 }
 
 } // namespace
@@ -117,7 +120,8 @@ PartyFigures partyFigures(qint64 spId, double billAmt)
 {
     const Globals& gl = g();
     PartyFigures f;
-    QSqlQuery q = db::exec(gl.cnYear, QStringLiteral("SELECT Act1Id, CNTId, DocDate FROM SP WHERE SPId = ?"), {spId});
+    QSqlQuery q =
+        db::exec(gl.cnYear, QStringLiteral("SELECT Act1Id, CNTId, DocDate FROM SP WHERE SPId = ?"), {spId});
     if (!q.next())
         return f;
     const qint64 party = q.value(0).toLongLong();
@@ -125,18 +129,20 @@ PartyFigures partyFigures(qint64 spId, double billAmt)
         return f;
     const QString docDate = q.value(2).toString();
     f.party = party;
-    QSqlQuery r = db::exec(gl.cnYear,
-                           QStringLiteral("SELECT File2.Amt, File1.DocDate FROM File1 JOIN File2 ON File1.File1Id = "
-                                          "File2.File1Id WHERE File1.DocId = 67 AND File1.NewId = ? AND "
-                                          "File1.DocDate <= ? AND File2.ActId = ? ORDER BY File1.DocDate DESC, "
-                                          "File1.File1Id DESC LIMIT 1"),
-                           {gl.intCompId, docDate, party});
+    QSqlQuery r =
+        db::exec(gl.cnYear,
+                 QStringLiteral("SELECT File2.Amt, File1.DocDate FROM File1 JOIN File2 ON File1.File1Id = "
+                                "File2.File1Id WHERE File1.DocId = 67 AND File1.NewId = ? AND "
+                                "File1.DocDate <= ? AND File2.ActId = ? ORDER BY File1.DocDate DESC, "
+                                "File1.File1Id DESC LIMIT 1"),
+                 {gl.intCompId, docDate, party});
     if (r.next()) {
         f.lastPayment = r.value(0).toDouble();
         f.lastPaymentDate = r.value(1).toString();
     }
-    f.closing = salesBillPrintRound2(LibActBal01::GetAccountBalance(
-        party, QDate::fromString(docDate, Qt::ISODate), QStringLiteral("CL"), gl.cnYear, gl.intCompId, gl.intYearId));
+    f.closing = salesBillPrintRound2(
+        LibActBal01::GetAccountBalance(party, QDate::fromString(docDate, Qt::ISODate), QStringLiteral("CL"),
+                                       gl.cnYear, gl.intCompId, gl.intYearId));
     f.previous = salesBillPrintRound2(f.closing - billAmt);
     return f;
 }
@@ -170,7 +176,8 @@ QString qtyBreakText(const QList<std::pair<double, double>>& pairs)
 
 bool isQtyBreakTemplate(const QString& templateName)
 {
-    return salesBillPrintIs(templateName, "rptsalqtyBrk.rpt") || salesBillPrintIs(templateName, "rptsalqtyBrkPP.rpt") ||
+    return salesBillPrintIs(templateName, "rptsalqtyBrk.rpt") ||
+           salesBillPrintIs(templateName, "rptsalqtyBrkPP.rpt") ||
            salesBillPrintIs(templateName, "rptsalqtyBrk1.rpt");
 }
 
@@ -179,13 +186,14 @@ qint64 fillQtyBreakUp(qint64 spId)
     const Globals& gl = g();
     const qint64 runId = ReportRuns::newRunId(gl.cnWork);
     QList<std::pair<qint64, QString>> rows;
-    QSqlQuery lines =
-        db::exec(gl.cnYear, QStringLiteral("SELECT SpDetId FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId"), {spId});
+    QSqlQuery lines = db::exec(
+        gl.cnYear, QStringLiteral("SELECT SpDetId FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId"), {spId});
     while (lines.next()) {
         const qint64 line = lines.value(0).toLongLong();
         QList<std::pair<double, double>> pairs;
         QSqlQuery b = db::exec(
-            gl.cnYear, QStringLiteral("SELECT Qty1, Qty2 FROM SPDetQty WHERE SpDetId = ? ORDER BY SpDetQtyId"), {line});
+            gl.cnYear,
+            QStringLiteral("SELECT Qty1, Qty2 FROM SPDetQty WHERE SpDetId = ? ORDER BY SpDetQtyId"), {line});
         while (b.next())
             pairs.append({b.value(0).toDouble(), b.value(1).toDouble()});
         if (!pairs.isEmpty())
@@ -193,7 +201,8 @@ qint64 fillQtyBreakUp(qint64 spId)
     }
     db::Transaction tx(gl.cnWork);
     for (const auto& [line, text] : rows)
-        db::exec(gl.cnWork, QStringLiteral("INSERT INTO SPDETQTY1 (RunId, SpDetId, qtyBreak) VALUES (?, ?, ?)"),
+        db::exec(gl.cnWork,
+                 QStringLiteral("INSERT INTO SPDETQTY1 (RunId, SpDetId, qtyBreak) VALUES (?, ?, ?)"),
                  {runId, line, text});
     tx.commit();
     return runId;
@@ -212,9 +221,9 @@ void clearQtyBreakUp(qint64 runId)
 
 QString templateName(int docKind, bool subDealer)
 {
-    const QVariant name =
-        db::scalar(g().cnSet, QStringLiteral("SELECT FrmtName FROM PrnFrmt WHERE NewId = ? AND OldId = 1 AND DocId = ?"),
-                   {g().intCompId, docKind});
+    const QVariant name = db::scalar(
+        g().cnSet, QStringLiteral("SELECT FrmtName FROM PrnFrmt WHERE NewId = ? AND OldId = 1 AND DocId = ?"),
+        {g().intCompId, docKind});
     const QString found = name.isValid() ? name.toString() : QString();
     if (found.isEmpty())
         return {};
@@ -236,23 +245,27 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
     rq.setFormula(4, QStringLiteral("CompCity"), a.city);
     rq.setFormula(5, QStringLiteral("CompPin"), a.pin);
     rq.setFormula(6, QStringLiteral("CompState"), gl.strCompState);
-    rq.setFormula(7, QStringLiteral("CompPhone"), QString(gl.strCompPhone + QStringLiteral(" / ") + gl.strCompPhone2));
+    rq.setFormula(7, QStringLiteral("CompPhone"),
+                  QString(gl.strCompPhone + QStringLiteral(" / ") + gl.strCompPhone2));
     rq.setFormula(8, QStringLiteral("LST"), gl.strCompSSTNo);
     rq.setFormula(9, QStringLiteral("CST"), gl.strCompCSTNo);
 
-    QSqlQuery h = db::exec(gl.cnSet,
-                           QStringLiteral("SELECT Line1, Line2, Line3, Line4, Line5 FROM RptHead WHERE NewId = ? AND "
-                                          "DocId = ? ORDER BY RptHeadId LIMIT 1"),
-                           {gl.intCompId, doc.docKind});
+    QSqlQuery h =
+        db::exec(gl.cnSet,
+                 QStringLiteral("SELECT Line1, Line2, Line3, Line4, Line5 FROM RptHead WHERE NewId = ? AND "
+                                "DocId = ? ORDER BY RptHeadId LIMIT 1"),
+                 {gl.intCompId, doc.docKind});
     const bool hasHead = h.next();
     for (int i = 0; i < 5; ++i)
-        rq.setFormula(10 + i, QStringLiteral("txtLine%1").arg(i + 1), hasHead ? h.value(i).toString() : QString());
+        rq.setFormula(10 + i, QStringLiteral("txtLine%1").arg(i + 1),
+                      hasHead ? h.value(i).toString() : QString());
 
     if (salesBillPrintIs(name, "RPTCM3PART.RPT")) {
-        QSqlQuery c = db::exec(gl.cnMaster,
-                               QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4 FROM PrdCaption WHERE NewId = ? ORDER BY "
-                                              "PrdCaptionId LIMIT 1"),
-                               {gl.intCompId});
+        QSqlQuery c =
+            db::exec(gl.cnMaster,
+                     QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4 FROM PrdCaption WHERE NewId = ? ORDER BY "
+                                    "PrdCaptionId LIMIT 1"),
+                     {gl.intCompId});
         if (c.next())
             for (int i = 0; i < 4; ++i)
                 rq.setFormula(15 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
@@ -268,7 +281,8 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
         rq.setFormula(21, QStringLiteral("PartyBalance"), balanceText(figures.closing));
         rq.setFormula(22, QStringLiteral("PartyPreBalance"), balanceText(figures.previous));
         const bool paid = figures.lastPayment > 0;
-        rq.setFormula(23, QStringLiteral("PartyLastPayment"), paid ? plainNumber(figures.lastPayment) : QString());
+        rq.setFormula(23, QStringLiteral("PartyLastPayment"),
+                      paid ? plainNumber(figures.lastPayment) : QString());
         rq.setFormula(24, QStringLiteral("PartyLastPaymentDate"),
                       paid ? QDate::fromString(figures.lastPaymentDate.left(10), Qt::ISODate)
                                  .toString(QStringLiteral("dd/MM/yyyy"))
@@ -278,14 +292,15 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
         if (choice.marking != Marking::None)
             rq.setFormula(25, QStringLiteral("CopyMarking"), salesBillPrintMarking(choice.marking, true));
         if (choice.marking == Marking::Original) {
-            QSqlQuery p = db::exec(gl.cnYear, QStringLiteral("SELECT PrdId FROM SPDet WHERE SrNo = 1 AND SpId = ?"),
-                                   {doc.spId});
+            QSqlQuery p = db::exec(
+                gl.cnYear, QStringLiteral("SELECT PrdId FROM SPDet WHERE SrNo = 1 AND SpId = ?"), {doc.spId});
             if (p.next()) {
-                QSqlQuery grp = db::exec(gl.cnMaster,
-                                         QStringLiteral("SELECT PrdGrpMst.ChapHeadNo, PrdGrpMst.PrdGrpRmk FROM PrdMst "
-                                                        "JOIN PrdGrpMst ON PrdMst.PrdGrpId = PrdGrpMst.PrdGrpId "
-                                                        "WHERE PrdMst.PrdId = ?"),
-                                         {p.value(0)});
+                QSqlQuery grp =
+                    db::exec(gl.cnMaster,
+                             QStringLiteral("SELECT PrdGrpMst.ChapHeadNo, PrdGrpMst.PrdGrpRmk FROM PrdMst "
+                                            "JOIN PrdGrpMst ON PrdMst.PrdGrpId = PrdGrpMst.PrdGrpId "
+                                            "WHERE PrdMst.PrdId = ?"),
+                             {p.value(0)});
                 if (grp.next()) {
                     rq.setFormula(26, QStringLiteral("ChapHeadNo"), grp.value(0).toString());
                     rq.setFormula(27, QStringLiteral("ExcisableGoods"), grp.value(1).toString());
@@ -334,7 +349,8 @@ Outcome print(const Document& doc, const Choice& choice)
         LibErrorBoxes::noticeBox(QString(), e);
     }
     if (choice.destination == Printing::Destination::Printer && choice.mode == Mode::Text) {
-        const TextBill::Outcome t = BillPrintCodes::printText(BillPrintCodes::Table::Sales, doc.docKind, doc.spId);
+        const TextBill::Outcome t =
+            BillPrintCodes::printText(BillPrintCodes::Table::Sales, doc.docKind, doc.spId);
         out.result = t == TextBill::Outcome::Printed ? Result::Printed : Result::Refused;
         return out;
     }
