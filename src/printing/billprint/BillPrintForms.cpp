@@ -7,7 +7,8 @@ namespace BillPrintForms {
 
 void registerForms()
 {
-    FormRegistry::add(QStringLiteral("FrmConDocPrn"), [](const FormRequest&) -> QWidget* { return new FrmConDocPrn; });
+    FormRegistry::add(QStringLiteral("FrmConDocPrn"),
+                      [](const FormRequest&) -> QWidget* { return new FrmConDocPrn; });
 }
 
 } // namespace BillPrintForms

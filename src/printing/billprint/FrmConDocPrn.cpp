@@ -3,10 +3,10 @@
 #include "BillPrintBoxes.h"
 #include "ConDocPrint.h"
 #include "FormButtons.h"
+#include "LibErrorBoxes.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "db/DbError.h"
-#include "LibErrorBoxes.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -44,10 +44,10 @@ FrmConDocPrn::FrmConDocPrn(QWidget* parent) : QWidget(parent)
     frDest->optScreen->hide();
     frDest->optFile->hide();
     frDest->optPrinter->setChecked(true);
-    frPrMode = new BillPrintBoxes::PrintModeBox(
-        this, frDest,
-        {{QStringLiteral("Text Mode"), QStringLiteral("optTextMode")},
-         {QStringLiteral("Window Mode"), QStringLiteral("optWinMode")}});
+    frPrMode =
+        new BillPrintBoxes::PrintModeBox(this, frDest,
+                                         {{QStringLiteral("Text Mode"), QStringLiteral("optTextMode")},
+                                          {QStringLiteral("Window Mode"), QStringLiteral("optWinMode")}});
     optTextMode = frPrMode->options.at(0);
     optWinMode = frPrMode->options.at(1);
     using SalesBillPrint::Marking;
@@ -92,18 +92,21 @@ int FrmConDocPrn::cmdOk_Click()
     const QString title = QCoreApplication::applicationName();
     const std::optional<int> from = frmConDocPrnNumber(TxtFrDoc);
     if (!from) {
-        Msg::show(QStringLiteral("enter The Doc No From Where you want to Print bill"), Msg::Icon::None, title);
+        Msg::show(QStringLiteral("enter The Doc No From Where you want to Print bill"), Msg::Icon::None,
+                  title);
         TxtFrDoc->setFocus();
         return 0;
     }
     const std::optional<int> to = frmConDocPrnNumber(TxtToDoc);
     if (!to) {
-        Msg::show(QStringLiteral("enter The Doc No Upto Where you want to Print bill"), Msg::Icon::None, title);
+        Msg::show(QStringLiteral("enter The Doc No Upto Where you want to Print bill"), Msg::Icon::None,
+                  title);
         TxtToDoc->setFocus();
         return 0;
     }
     if (*to < *from) {
-        Msg::show(QStringLiteral(" Value Of Last Bill Is Grater Than or Equal to First Bill"), Msg::Icon::None, title);
+        Msg::show(QStringLiteral(" Value Of Last Bill Is Grater Than or Equal to First Bill"),
+                  Msg::Icon::None, title);
         TxtToDoc->setFocus();
         return 0;
     }

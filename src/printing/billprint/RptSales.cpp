@@ -18,10 +18,10 @@ RptSales::RptSales(const SalesBillPrint::Document& doc, QWidget* parent) : QDial
     setObjectName(QStringLiteral("RptSales"));
     setWindowTitle(QStringLiteral("Sales Invoice Report"));
     frDest = BillPrintBoxes::destinationBox(this);
-    frPrMode = new BillPrintBoxes::PrintModeBox(
-        this, frDest,
-        {{QStringLiteral("Text Mode"), QStringLiteral("optTextMode")},
-         {QStringLiteral("Window Mode"), QStringLiteral("optWinMode")}});
+    frPrMode =
+        new BillPrintBoxes::PrintModeBox(this, frDest,
+                                         {{QStringLiteral("Text Mode"), QStringLiteral("optTextMode")},
+                                          {QStringLiteral("Window Mode"), QStringLiteral("optWinMode")}});
     optTextMode = frPrMode->options.at(0);
     optWinMode = frPrMode->options.at(1);
     using SalesBillPrint::Marking;
