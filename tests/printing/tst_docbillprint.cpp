@@ -1,3 +1,4 @@
+#include "BillPrintBoxes.h"
 #include "BillPrintCodes.h"
 #include "BillPrintFixture.h"
 #include "DocBillPrint.h"
@@ -5,12 +6,18 @@
 #include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportData.h"
+#include "ReportOutputBox.h"
 #include "ReportRender.h"
+#include "RptQuotBill.h"
+#include "RptSalesBill.h"
+#include "RptSalesSRWm.h"
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "TestSeams.h"
 
+#include <QLineEdit>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTest>
 
 using DocBillPrint::Output;
@@ -44,6 +51,8 @@ private Q_SLOTS:
     void twoInOnePrintsTheChosenDocument_data();
     void twoInOnePrintsTheChosenDocument();
     void twoInOneTextModeWithoutLayoutsPrintsTheTemplate();
+    void dialogsCaptionsAndModes();
+    void twoInOneDialogPrintsTheReturn();
 };
 
 void TstDocBillPrint::initTestCase()
@@ -62,14 +71,22 @@ void TstDocBillPrint::headingByKind_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("invoice") << 7 << "Sales Invoice" << "Sales Invoice Report";
-    QTest::newRow("purchase") << 8 << "Purchase Voucher" << "Purchase Voucher Report";
-    QTest::newRow("grn") << 9 << "GRN" << "GRN Report";
-    QTest::newRow("challan") << 10 << "Delivery Challan" << "Delivery Challan Report";
-    QTest::newRow("sales return") << 11 << "Sales Return" << "Sales Return Report";
-    QTest::newRow("purchase return") << 12 << "Purchase Return" << "Purchase Return Report";
-    QTest::newRow("challan 171 keeps the caption") << 171 << "Delivery Challan" << "";
-    QTest::newRow("225 has neither") << 225 << "" << "";
+    QTest::newRow("invoice") << 7 << "Sales Invoice"
+                             << "Sales Invoice Report";
+    QTest::newRow("purchase") << 8 << "Purchase Voucher"
+                              << "Purchase Voucher Report";
+    QTest::newRow("grn") << 9 << "GRN"
+                         << "GRN Report";
+    QTest::newRow("challan") << 10 << "Delivery Challan"
+                             << "Delivery Challan Report";
+    QTest::newRow("sales return") << 11 << "Sales Return"
+                                  << "Sales Return Report";
+    QTest::newRow("purchase return") << 12 << "Purchase Return"
+                                     << "Purchase Return Report";
+    QTest::newRow("challan 171 keeps the caption") << 171 << "Delivery Challan"
+                                                   << "";
+    QTest::newRow("225 has neither") << 225 << ""
+                                     << "";
 }
 
 void TstDocBillPrint::headingByKind()
@@ -80,7 +97,8 @@ void TstDocBillPrint::headingByKind()
     QCOMPARE(DocBillPrint::heading(kind), heading);
     QCOMPARE(DocBillPrint::caption(kind), caption);
     BillPrintFixture f;
-    const Printing::ReportRequest rq = DocBillPrint::documentRequest(kind, 1, QStringLiteral("RptSalStdVAT.rpt"));
+    const Printing::ReportRequest rq =
+        DocBillPrint::documentRequest(kind, 1, QStringLiteral("RptSalStdVAT.rpt"));
     QCOMPARE(rq.hasFormula(QStringLiteral("RptHdng")), !heading.isEmpty());
 }
 
@@ -94,7 +112,8 @@ void TstDocBillPrint::invoiceMadeAtTheOfficeCarriesItsAddress()
     const qint64 office = f.document(7, {{QStringLiteral("SttsId"), QStringLiteral("2")}});
     const qint64 challan = f.document(10, {{QStringLiteral("SttsId"), QStringLiteral("2")}});
     const auto add1 = [](int kind, qint64 id) {
-        return DocBillPrint::documentRequest(kind, id, QStringLiteral("X.rpt")).formula(QStringLiteral("CompAdd1"));
+        return DocBillPrint::documentRequest(kind, id, QStringLiteral("X.rpt"))
+            .formula(QStringLiteral("CompAdd1"));
     };
     QCOMPARE(add1(7, works), QVariant(QStringLiteral("12 Market Yard")));
     QCOMPARE(add1(7, office), QVariant(QStringLiteral("Head Office, 5 Camp")));
@@ -110,8 +129,10 @@ void TstDocBillPrint::textCodes_data()
     QTest::addColumn<QString>("code"); // "-" for no row
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("printed");
-    QTest::newRow("14") << "14" << "" << true;
-    QTest::newRow("33") << "33" << "" << false;
+    QTest::newRow("14") << "14"
+                        << "" << true;
+    QTest::newRow("33") << "33"
+                        << "" << false;
     QTest::newRow("no row") << "-" << QString(BillPrintCodes::kInvalid) << false;
     QTest::newRow("receipt is not offered") << "4" << QString(BillPrintCodes::kInvalid) << false;
     QTest::newRow("3") << "3" << QString(BillPrintCodes::kNotAllowed) << false;
@@ -163,11 +184,13 @@ void TstDocBillPrint::quotationWithoutFormat()
     BillPrintFixture f;
     const qint64 spId = f.document(77, {});
     MsgRecorder boxes;
-    QCOMPARE(DocBillPrint::printQuotation(spId, Output{}, DocBillPrint::QuotationText::Standard), Result::Refused);
+    QCOMPARE(DocBillPrint::printQuotation(spId, Output{}, DocBillPrint::QuotationText::Standard),
+             Result::Refused);
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().text, QStringLiteral("Printing format for this has not been set.\r\n\r\nGo to menu "
-                                               "'Utilities\\Document print format setting', set the format and "
-                                               "proceed."));
+    QCOMPARE(boxes.last().text,
+             QStringLiteral("Printing format for this has not been set.\r\n\r\nGo to menu "
+                            "'Utilities\\Document print format setting', set the format and "
+                            "proceed."));
     QCOMPARE(boxes.last().title, QStringLiteral("Validation Message"));
 }
 
@@ -185,7 +208,8 @@ void TstDocBillPrint::twoInOnePrintsTheChosenDocument()
     QFETCH(QString, billNo);
     BillPrintFixture f;
     const qint64 invoice = f.invoice(QStringLiteral("S"), 21, 1, 1);
-    const qint64 ret = f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")}, {QStringLiteral("DocNo"), 5}});
+    const qint64 ret =
+        f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")}, {QStringLiteral("DocNo"), 5}});
     f.line(ret, f.product(QStringLiteral("Soap")), 1, f.unit(QStringLiteral("Nos")), 10);
     f.format(7, 1, QStringLiteral("RptSalStdVAT.rpt"));
     f.format(11, 1, QStringLiteral("RptSalStdVAT.rpt"));
@@ -217,6 +241,41 @@ void TstDocBillPrint::twoInOneTextModeWithoutLayoutsPrintsTheTemplate()
     QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, 0, false, o, false), Result::Printed);
     QVERIFY(pdfPages(pdf).join(u'\n').contains(QStringLiteral("Bill No: S 21")));
     QVERIFY(!f.printFileExists(QStringLiteral("Bill8X6.txt")));
+}
+
+void TstDocBillPrint::dialogsCaptionsAndModes()
+{
+    BillPrintFixture f;
+    QCOMPARE(RptSalesBill(7, 1).windowTitle(), QStringLiteral("Sales Invoice Report"));
+    QCOMPARE(RptSalesBill(171, 1).windowTitle(), QStringLiteral("Report View"));
+    QCOMPARE(RptSalesBill(229, 1).windowTitle(), QStringLiteral("Report View"));
+    RptSalesBill d(10, 1);
+    QVERIFY(d.frDest->optScreen->isChecked());
+    QVERIFY(!d.frPrMode->isEnabled());
+    QCOMPARE(d.frPrMode->chosen(), 0); // Text Mode
+    d.frDest->optPrinter->setChecked(true);
+    QVERIFY(d.frPrMode->isEnabled());
+    RptQuotBill q(1);
+    QCOMPARE(q.windowTitle(), QStringLiteral("Quotation Report"));
+    QCOMPARE(q.frPrMode->options.at(q.frPrMode->chosen())->text(), QStringLiteral("Text Mode (6 X 6)"));
+}
+
+void TstDocBillPrint::twoInOneDialogPrintsTheReturn()
+{
+    BillPrintFixture f;
+    const qint64 invoice = f.invoice(QStringLiteral("S"), 21, 1, 1);
+    const qint64 ret =
+        f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")}, {QStringLiteral("DocNo"), 5}});
+    f.line(ret, f.product(QStringLiteral("Soap")), 1, f.unit(QStringLiteral("Nos")), 10);
+    f.format(11, 1, QStringLiteral("RptSalStdVAT.rpt"));
+    RptSalesSRWm d(invoice, ret);
+    QVERIFY(d.OptSales->isChecked());
+    d.OPtSRet->setChecked(true);
+    d.frDest->optFile->setChecked(true);
+    d.frDest->txtFileName->setText(f.path(QStringLiteral("ret.pdf")));
+    MsgRecorder boxes;
+    QCOMPARE(d.cmdOk_Click(), Result::Printed);
+    QVERIFY(pdfPages(f.path(QStringLiteral("ret.pdf"))).join(u'\n').contains(QStringLiteral("Bill No: R 5")));
 }
 
 ZENTAVO_TEST_MAIN(TstDocBillPrint)

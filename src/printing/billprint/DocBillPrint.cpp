@@ -25,9 +25,9 @@ bool docBillPrintIs(const QString& name, const char* wanted)
 
 QString docBillPrintTemplate(int docKind)
 {
-    const QVariant name =
-        db::scalar(g().cnSet, QStringLiteral("SELECT FrmtName FROM PrnFrmt WHERE NewId = ? AND OldId = 1 AND DocId = ?"),
-                   {g().intCompId, docKind});
+    const QVariant name = db::scalar(
+        g().cnSet, QStringLiteral("SELECT FrmtName FROM PrnFrmt WHERE NewId = ? AND OldId = 1 AND DocId = ?"),
+        {g().intCompId, docKind});
     return name.isValid() ? name.toString().trimmed() : QString();
 }
 
@@ -64,7 +64,8 @@ void docBillPrintCompany(Printing::ReportRequest& rq, int docKind, qint64 spId, 
     rq.setFormula(5, QStringLiteral("CompPin"), office ? gl.strCompPinR : gl.strCompPin);
     rq.setFormula(6, QStringLiteral("CompState"), gl.strCompState);
     rq.setFormula(7, QStringLiteral("CompPhone"),
-                  secondPhone ? QString(gl.strCompPhone + QStringLiteral(" / ") + gl.strCompPhone2) : gl.strCompPhone);
+                  secondPhone ? QString(gl.strCompPhone + QStringLiteral(" / ") + gl.strCompPhone2)
+                              : gl.strCompPhone);
     rq.setFormula(8, QStringLiteral("LST"), gl.strCompSSTNo);
     rq.setFormula(9, QStringLiteral("CST"), gl.strCompCSTNo);
 }
@@ -89,8 +90,7 @@ Result docBillPrintText(TextBill::Outcome o)
 }
 
 // Runs a print, reporting a failed read of the data files instead of letting it escape the dialog.
-template<typename F>
-Result docBillPrintGuarded(F&& work)
+template <typename F> Result docBillPrintGuarded(F&& work)
 {
     try {
         return work();
@@ -155,10 +155,11 @@ Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString&
                            docBillPrintIs(templateName, "RPTPUR3PART.RPT") ||
                            docBillPrintIs(templateName, "RPTPURRET3PART.RPT");
     if (threePart) {
-        QSqlQuery c = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT Cap1, Cap2, Cap3 FROM PrdCaption WHERE NewId = ? ORDER BY "
-                                              "PrdCaptionId LIMIT 1"),
-                               {g().intCompId});
+        QSqlQuery c =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT Cap1, Cap2, Cap3 FROM PrdCaption WHERE NewId = ? ORDER BY "
+                                    "PrdCaptionId LIMIT 1"),
+                     {g().intCompId});
         if (c.next())
             for (int i = 0; i < 3; ++i)
                 rq.setFormula(11 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
@@ -176,7 +177,8 @@ Result printDocumentBill(int docKind, qint64 spId, const Output& out)
 {
     return docBillPrintGuarded([&] {
         if (out.destination == Printing::Destination::Printer && out.text)
-            return docBillPrintText(BillPrintCodes::printText(BillPrintCodes::Table::DocumentBill, docKind, spId));
+            return docBillPrintText(
+                BillPrintCodes::printText(BillPrintCodes::Table::DocumentBill, docKind, spId));
         if (!docBillPrintFileNamed(out))
             return Result::Refused;
         const QString name = docBillPrintTemplate(docKind);
@@ -206,10 +208,11 @@ Result printQuotation(qint64 spId, const Output& out, QuotationText textLayout)
         }
         const QString name = docBillPrintTemplate(77);
         if (name.isEmpty()) {
-            docBillPrintNoFormat(QStringLiteral("Printing format for this has not been set."),
-                                 QStringLiteral("Go to menu 'Utilities\\Document print format setting', set the "
-                                                "format and proceed."),
-                                 QStringLiteral("Validation Message"));
+            docBillPrintNoFormat(
+                QStringLiteral("Printing format for this has not been set."),
+                QStringLiteral("Go to menu 'Utilities\\Document print format setting', set the "
+                               "format and proceed."),
+                QStringLiteral("Validation Message"));
             return Result::Refused;
         }
         if (!docBillPrintFileNamed(out))
@@ -226,10 +229,11 @@ Result printQuotation(qint64 spId, const Output& out, QuotationText textLayout)
             rq.setFormula(10, QStringLiteral("AmtInWords"), mdlTextPrint::AmountInWords(net, 0));
         }
         if (docBillPrintIs(name, "RPTQTN3PART.RPT")) {
-            QSqlQuery c = db::exec(g().cnMaster,
-                                   QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption WHERE NewId = ? "
-                                                  "ORDER BY PrdCaptionId LIMIT 1"),
-                                   {g().intCompId});
+            QSqlQuery c =
+                db::exec(g().cnMaster,
+                         QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption WHERE NewId = ? "
+                                        "ORDER BY PrdCaptionId LIMIT 1"),
+                         {g().intCompId});
             if (c.next())
                 for (int i = 0; i < 5; ++i)
                     rq.setFormula(10 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
@@ -266,10 +270,11 @@ Result printPur150(int docKind, qint64 spId, const Output& out)
         LibFun01::ShowReportWindowButtons(rq);
         const QString name = docBillPrintTemplate(docKind);
         if (name.isEmpty()) {
-            docBillPrintNoFormat(QStringLiteral("Print format for this not set."),
-                                 QStringLiteral("Go to menu 'Utilities\\Document print format setting' and set the "
-                                                "print format for this document."),
-                                 QStringLiteral("Informative message"));
+            docBillPrintNoFormat(
+                QStringLiteral("Print format for this not set."),
+                QStringLiteral("Go to menu 'Utilities\\Document print format setting' and set the "
+                               "print format for this document."),
+                QStringLiteral("Informative message"));
             return Result::Refused;
         }
         if (!docBillPrintFileNamed(out))
@@ -284,7 +289,8 @@ Result printPur150(int docKind, qint64 spId, const Output& out)
     });
 }
 
-Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, const Output& out, bool textFormats)
+Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, const Output& out,
+                          bool textFormats)
 {
     const int docKind = returnChosen ? 11 : 7;
     const qint64 spId = returnChosen ? returnId : invoiceId;
