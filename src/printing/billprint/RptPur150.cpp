@@ -4,7 +4,8 @@
 
 RptPur150::RptPur150(int docKind, qint64 spId, QWidget* parent)
     : DocPrintDialog(QStringLiteral("RptPur150"),
-                     docKind == 150 ? QStringLiteral("Purchase Report") : QStringLiteral("Report View"), {}, parent),
+                     docKind == 150 ? QStringLiteral("Purchase Report") : QStringLiteral("Report View"), {},
+                     parent),
       m_kind(docKind), m_spId(spId)
 {
 }

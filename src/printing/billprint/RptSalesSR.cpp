@@ -41,6 +41,6 @@ void RptSalesSR::showFor(qint64 invoiceId, qint64 returnId, QWidget* parent)
 
 DocPrintDialog::Result RptSalesSR::cmdOk_Click()
 {
-    return afterPrint(
-        DocBillPrint::printSalesOrReturn(m_invoiceId, m_returnId, OPtSRet->isChecked(), output(), m_textFormats));
+    return afterPrint(DocBillPrint::printSalesOrReturn(m_invoiceId, m_returnId, OPtSRet->isChecked(),
+                                                       output(), m_textFormats));
 }

@@ -17,7 +17,8 @@ public:
     QRadioButton* OPtSRet = nullptr;
 
 protected:
-    RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 returnId, bool textFormats, QWidget* parent);
+    RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 returnId, bool textFormats,
+               QWidget* parent);
 
 private:
     qint64 m_invoiceId;
