@@ -53,6 +53,7 @@ private Q_SLOTS:
     void twoInOneTextModeWithoutLayoutsPrintsTheTemplate();
     void dialogsCaptionsAndModes();
     void twoInOneDialogPrintsTheReturn();
+    void exciseBillShowsItsPurchase();
 };
 
 void TstDocBillPrint::initTestCase()
@@ -276,6 +277,36 @@ void TstDocBillPrint::twoInOneDialogPrintsTheReturn()
     MsgRecorder boxes;
     QCOMPARE(d.cmdOk_Click(), Result::Printed);
     QVERIFY(pdfPages(f.path(QStringLiteral("ret.pdf"))).join(u'\n').contains(QStringLiteral("Bill No: R 5")));
+}
+
+void TstDocBillPrint::exciseBillShowsItsPurchase()
+{
+    BillPrintFixture f;
+    const qint64 soap = f.product(QStringLiteral("Soap"));
+    const qint64 oil = f.product(QStringLiteral("Oil"));
+    const qint64 nos = f.unit(QStringLiteral("Nos"));
+    const qint64 purchase = f.document(1, {{QStringLiteral("BillNo"), QStringLiteral("P-77")},
+                                           {QStringLiteral("DocDate"), QStringLiteral("2026-04-02")}});
+    f.line(purchase, soap, 10, nos, 40, {{QStringLiteral("ExPUnit"), 4.5}});
+    f.line(purchase, oil, 10, nos, 90, {{QStringLiteral("ExPUnit"), 9}});
+    const qint64 bill = f.document(2, {{QStringLiteral("DocNo"), 3}});
+    f.line(bill, soap, 2, nos, 50, {{QStringLiteral("ExPUnit"), 4.5}, {QStringLiteral("SrNo"), 1}});
+    f.format(2, 1, QStringLiteral("RptSalExc.rpt"));
+    MsgRecorder boxes;
+    const QString pdf = f.path(QStringLiteral("exc.pdf"));
+    DocBillPrint::ExciseBill b;
+    b.spId = bill;
+    b.purchaseSpId = purchase;
+    b.dutyAmount = 9;
+    b.netAmount = 109;
+    QCOMPARE(DocBillPrint::printExciseBill(b, docBillPrintFile(pdf)), Result::Printed);
+    QVERIFY2(boxes.count() == 0, qPrintable(boxes.last().text));
+    const QString text = pdfPages(pdf).join(u'\n');
+    QVERIFY2(text.contains(QStringLiteral("Purchased on bill P-77 of 02/04/2026, duty per unit 4.50")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("duty per unit 9.00"))); // only the bill's products
+    QVERIFY(text.contains(QStringLiteral("Rupees Nine")));
+    QVERIFY(text.contains(QStringLiteral("Rupees One Hundred")));
 }
 
 ZENTAVO_TEST_MAIN(TstDocBillPrint)

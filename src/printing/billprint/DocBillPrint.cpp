@@ -323,4 +323,82 @@ Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, 
     });
 }
 
+Result printExciseBill(const ExciseBill& bill, const Output& out)
+{
+    return docBillPrintGuarded([&] {
+        const Globals& gl = g();
+        QVariantList products;
+        QSqlQuery p = db::exec(
+            gl.cnYear, QStringLiteral("SELECT PrdId FROM SPDet WHERE SpId = ? ORDER BY SrNo, SpDetId"),
+            {bill.spId});
+        while (p.next())
+            products << p.value(0);
+        const double duty =
+            db::scalar(gl.cnYear, QStringLiteral("SELECT SUM(ExPUnit * Qty) FROM SPDet WHERE SpId = ?"),
+                       {bill.spId})
+                .toDouble();
+        const double cess =
+            db::scalar(gl.cnYear, QStringLiteral("SELECT SUM(EduVal) FROM SPDet WHERE SpId = ?"), {bill.spId})
+                .toDouble();
+        Printing::ReportRequest rq;
+        LibFun01::ShowReportWindowButtons(rq);
+        if (bill.docKind == 2) {
+            const QString name = docBillPrintTemplate(2);
+            if (name.isEmpty()) {
+                Msg::show(QStringLiteral("Report file name not found"), Msg::Icon::Information,
+                          QStringLiteral("Validation Message"));
+                return Result::Refused;
+            }
+            rq.setReportFileName(name);
+            rq.setSelectionFormula(QStringLiteral("{SP.SPId} = ?"), {bill.spId});
+        }
+        if (!docBillPrintFileNamed(out))
+            return Result::Refused;
+        docBillPrintDestination(rq, out);
+        const auto words = [](double amount) { return mdlTextPrint::AmountInWords(amount, 0); };
+        const auto company = [&](const char* column) {
+            return db::scalar(
+                       gl.cnSys,
+                       QStringLiteral("SELECT %1 FROM NewMst WHERE NewId = ?").arg(QLatin1StringView(column)),
+                       {gl.intCompId})
+                .toString();
+        };
+        rq.setFormula(1, QStringLiteral("CompName"), gl.strCompName);
+        rq.setFormula(2, QStringLiteral("CompAdd1"), gl.strCompAdd1);
+        rq.setFormula(3, QStringLiteral("CompAdd2"), gl.strCompAdd2);
+        rq.setFormula(4, QStringLiteral("CompCity"), gl.strCompCity);
+        rq.setFormula(5, QStringLiteral("CSTNo"), gl.strCompCSTNo);
+        rq.setFormula(6, QStringLiteral("InWordsTotDuty"), words(duty));
+        rq.setFormula(7, QStringLiteral("ExRegNo"), gl.cnSys.isOpen() ? company("ExRegNo") : QString());
+        rq.setFormula(8, QStringLiteral("ECCNo"), gl.cnSys.isOpen() ? company("ECCNo") : QString());
+        rq.setFormula(9, QStringLiteral("InWordsTotDuty"), words(bill.dutyAmount));
+        rq.setFormula(10, QStringLiteral("TotECInWords"), words(cess));
+        rq.setFormula(11, QStringLiteral("InWordsNet"), words(bill.netAmount));
+        docBillPrintDataFiles(rq, 5);
+        QStringList marks;
+        for (qsizetype i = 0; i < products.size(); ++i)
+            marks << QStringLiteral("?");
+        Printing::SubreportSettings& sub = rq.subreport(QStringLiteral("PurDoc"));
+        sub.selection = QStringLiteral("{SP.SPId} = ? and {SPDet.PrdId} in [%1]").arg(marks.join(u','));
+        sub.params = QVariantList{bill.purchaseSpId} + products;
+        for (int i = 0; i <= 5; ++i)
+            sub.dataFiles.insert(i, i < 2 ? gl.strYearDb : gl.strMasterDb);
+        try {
+            Printing::runReport(rq);
+            return Result::Printed;
+        } catch (const Printing::ReportError& e) {
+            if (e.number() == Printing::ReportError::kCancelled)
+                return Result::Failed;
+            if (e.number() == Printing::ReportError::kFileMissing)
+                Msg::show(QStringLiteral("Following file is missing.\r\r") + rq.reportFileName(),
+                          Msg::Icon::Information, QStringLiteral("Information message"));
+            else
+                Msg::show(QStringLiteral("(Printing) ") + e.description() + u' ' +
+                              QString::number(e.number()) + u' ' + e.source(),
+                          Msg::Icon::Information, QStringLiteral("Information message"));
+            return Result::Failed;
+        }
+    });
+}
+
 } // namespace DocBillPrint

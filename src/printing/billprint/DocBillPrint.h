@@ -44,6 +44,20 @@ Result printPur150(int docKind, qint64 spId, const Output& out);
 Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, const Output& out,
                           bool textFormats);
 
+// The excise trading sales invoice as its form shows it: the bill, the purchase document its first
+// line's goods came from, and the form's total duty and net amount.
+struct ExciseBill
+{
+    int docKind = 2;
+    qint64 spId = 0;
+    qint64 purchaseSpId = 0;
+    double dutyAmount = 0;
+    double netAmount = 0;
+};
+// Prints it through the company's template of the kind, with the purchase document's lines of the
+// bill's products in the subreport "PurDoc".
+Result printExciseBill(const ExciseBill& bill, const Output& out);
+
 // The request of a template run: file, selection, company formulas and data files; exposed for
 // the tests of what the dialogs hand to their templates.
 Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString& templateName);
