@@ -81,6 +81,9 @@ private Q_SLOTS:
     void failedRunIsRetriedOnceThenReported();
     void consolidatedPrintsExistingInvoices();
     void consolidatedSkipsOtherKinds();
+    void copyMarking_data();
+    void copyMarking();
+    void subDealerBill();
     void salesDialogOptions();
     void salesDialogFileNeedsName();
     void consolidatedWindowChecksTheRange_data();
@@ -443,6 +446,64 @@ void TstBillPrint::consolidatedSkipsOtherKinds()
     f.document(10, {{QStringLiteral("DocPref"), QStringLiteral("A")}, {QStringLiteral("DocNo"), 11}});
     QVERIFY(ConDocPrint::invoicesInRange(QStringLiteral("A"), 1, 20).isEmpty());
     QCOMPARE(ConDocPrint::defaultPrefix(), QStringLiteral("A"));
+}
+
+void TstBillPrint::copyMarking_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<bool>("consolidated");
+    QTest::addColumn<int>("marking");
+    QTest::addColumn<QString>("printed"); // the value of CopyMarking, "-" when not given
+    QTest::newRow("marked bill, duplicate")
+        << "RptSalStdVATAX.rpt" << false << int(Marking::Duplicate) << "Duplicate";
+    QTest::newRow("marked bill, triplicate")
+        << "RptSalStdVATAX.rpt" << false << int(Marking::Triplicate) << " ";
+    QTest::newRow("consolidated, none chosen") << "RptSalStdVATAX.rpt" << true << int(Marking::None) << " ";
+    QTest::newRow("consolidated, original")
+        << "RptSalStdVATAX.rpt" << true << int(Marking::Original) << "Orignal";
+    QTest::newRow("other template") << "RptSalStdVAT.rpt" << false << int(Marking::Duplicate) << "-";
+    QTest::newRow("excise bill") << "RptSales165.rpt" << false << int(Marking::Duplicate)
+                                 << "Duplicate for transporter(For CENVAT)";
+    QTest::newRow("excise bill, consolidated") << "RptSales165.rpt" << true << int(Marking::Duplicate) << "-";
+}
+
+void TstBillPrint::copyMarking()
+{
+    QFETCH(QString, templateName);
+    QFETCH(bool, consolidated);
+    QFETCH(int, marking);
+    QFETCH(QString, printed);
+    BillPrintFixture f;
+    const qint64 spId = f.invoice(QStringLiteral("A"), 3, 1, 1);
+    Choice c;
+    c.marking = static_cast<Marking>(marking);
+    c.caller = consolidated ? Caller::Consolidated : Caller::SalesDialog;
+    Printing::ReportRequest rq;
+    setTemplateSettings(rq, billPrintDoc(spId), PartyFigures{}, c, templateName, 0);
+    QCOMPARE(rq.hasFormula(QStringLiteral("CopyMarking")), printed != u"-");
+    if (printed != u"-")
+        QCOMPARE(rq.formula(QStringLiteral("CopyMarking")), QVariant(printed));
+    if (printed == u"Duplicate") {
+        f.format(7, 1, templateName);
+        const QString pdf = f.path(QStringLiteral("mark.pdf"));
+        c.destination = Printing::Destination::File;
+        c.fileName = pdf;
+        MsgRecorder boxes;
+        QCOMPARE(print(billPrintDoc(spId), c).result, Result::Printed);
+        QVERIFY(pdfPages(pdf).join(u'\n').contains(QStringLiteral("Duplicate")));
+    }
+}
+
+void TstBillPrint::subDealerBill()
+{
+    BillPrintFixture f;
+    const qint64 spId = f.invoice(QStringLiteral("A"), 3, 1, 1);
+    f.format(7, 1, QStringLiteral("RptSalStdVAT.rpt"));
+    Choice c = billPrintToFile(f.path(QStringLiteral("sub.pdf")));
+    c.subDealer = true;
+    MsgRecorder boxes;
+    QCOMPARE(print(billPrintDoc(spId), c).result, Result::Printed);
+    QVERIFY(pdfPages(c.fileName).join(u'\n').contains(QStringLiteral("Tax Invoice (Sub Dealer)")));
 }
 
 void TstBillPrint::salesDialogOptions()
