@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,6 +85,10 @@ FrmConDocPrn::FrmConDocPrn(QWidget* parent) : QWidget(parent)
     }
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    // Esc presses Close, as in the print dialogs.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
     LibFun01::InstallFormKeys(this);
 }
 
