@@ -1,6 +1,7 @@
 // Zentavo's entry point: the fixed state and system files, the program folder's provisioning,
 // then the main window and its first dialog.
 #include "AccountForms.h"
+#include "BillPrintForms.h"
 #include "BillWiseForms.h"
 #include "MDIZntCor1.h"
 #include "Msg.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
     SettingsForms::registerForms();
     SalesForms::registerForms();
     ReportForms::registerForms();
+    BillPrintForms::registerForms();
 
     // The main window is the window host: forms, report windows and previews open inside it.
     MDIZntCor1 window;

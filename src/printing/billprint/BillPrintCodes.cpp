@@ -1,0 +1,77 @@
+#include "BillPrintCodes.h"
+
+#include "Msg.h"
+#include "TextBillPrint.h"
+
+#include <QCoreApplication>
+
+namespace BillPrintCodes {
+
+namespace {
+
+// Codes of layouts made for particular customers of the sales dialog's table.
+constexpr const char* kBillPrintCodesCustomerSales[] = {"17", "18", "19", "20", "31", "34", "37",
+                                                        "38", "39", "40", "41", "47", "48", "52"};
+
+bool billPrintCodesIn(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (code == QLatin1StringView(c))
+            return true;
+    return false;
+}
+
+} // namespace
+
+Dispatch dispatch(Table table, const QString& code)
+{
+    if (code == u"2" || code == u"3")
+        return {Action::NotAllowed, {}};
+    switch (table) {
+    case Table::Sales:
+        if (billPrintCodesIn(code, {"1", "4", "5", "6", "7", "10", "14", "16", "32"}))
+            return {Action::Layout, code};
+        if (code == u"33" || code == u"36")
+            return {Action::Nothing, {}};
+        for (const char* c : kBillPrintCodesCustomerSales)
+            if (code == QLatin1StringView(c))
+                return {Action::CustomerLayout, {}};
+        break;
+    case Table::DocumentBill:
+        if (billPrintCodesIn(code, {"1", "5", "14", "16"}))
+            return {Action::Layout, code};
+        if (code == u"33")
+            return {Action::Nothing, {}};
+        break;
+    case Table::SalesReturnWm:
+        if (billPrintCodesIn(code, {"1", "4", "5", "6", "7", "10", "14", "16"}))
+            return {Action::Layout, code};
+        if (code == u"17" || code == u"18")
+            return {Action::CustomerLayout, {}};
+        break;
+    }
+    return {Action::Invalid, {}};
+}
+
+TextBill::Outcome printText(Table table, int docKind, qint64 spId)
+{
+    const Dispatch d = dispatch(table, TextBill::formatCode(docKind));
+    switch (d.action) {
+    case Action::Layout:
+        return TextBill::print(docKind, spId, d.layoutCode);
+    case Action::NotAllowed:
+        Msg::show(kNotAllowed, Msg::Icon::Information, QStringLiteral("Validation message"));
+        break;
+    case Action::Nothing:
+        break;
+    case Action::CustomerLayout:
+        Msg::show(kCustomerLayout, Msg::Icon::Information, QCoreApplication::applicationName());
+        break;
+    case Action::Invalid:
+        Msg::show(kInvalid, Msg::Icon::Information, QCoreApplication::applicationName());
+        break;
+    }
+    return TextBill::Outcome::Refused;
+}
+
+} // namespace BillPrintCodes

@@ -1,0 +1,47 @@
+// The text-format codes a bill print dialog accepts, and what each does. The sales print dialog
+// and consolidated printing know the most codes; the document print dialog and the two-in-one
+// sales dialog a few. A code is compared as exact text: "014" or " 14" is not "14".
+#pragma once
+
+#include "TextBillEngine.h"
+
+#include <QString>
+
+namespace BillPrintCodes {
+
+// Which dialog's table of codes.
+enum class Table {
+    Sales,         // the sales bill print dialog and consolidated printing
+    DocumentBill,  // the print dialog of purchases, returns, challans and goods received notes
+    SalesReturnWm, // the reduced two-in-one sales form's dialog
+};
+
+enum class Action {
+    Layout,         // a text layout of this program prints the document
+    NotAllowed,     // "Printing format is not allowd here."
+    Nothing,        // a code kept for a layout that is not settled: nothing printed, nothing said
+    CustomerLayout, // a layout made for one customer, not part of this program: said, not printed
+    Invalid,        // "Either selected printing format is not valid OR format not selected."
+};
+
+struct Dispatch
+{
+    Action action = Action::Invalid;
+    QString layoutCode; // for Layout: the code the text bill engine takes ("14", "32", ...)
+    bool operator==(const Dispatch&) const = default;
+};
+
+Dispatch dispatch(Table table, const QString& code);
+
+inline constexpr QLatin1StringView kNotAllowed = QLatin1StringView("Printing format is not allowd here.");
+inline constexpr QLatin1StringView kInvalid =
+    QLatin1StringView("Either selected printing format is not valid OR format not selected.");
+inline constexpr QLatin1StringView kCustomerLayout = QLatin1StringView(
+    "This printing format is a layout made for another installation and is not available here. "
+    "Please choose another format in 'Utilities', 'Document print format setting'.");
+
+// Prints document spId of kind docKind as text in the layout the open company chose for the kind
+// (its text-format code), by the dialog's table; every refusal is shown to the operator.
+TextBill::Outcome printText(Table table, int docKind, qint64 spId);
+
+} // namespace BillPrintCodes

@@ -1,0 +1,46 @@
+#include "RptSalesSR.h"
+
+#include "Dialogs.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+RptSalesSR::RptSalesSR(qint64 invoiceId, qint64 returnId, QWidget* parent)
+    : RptSalesSR(QStringLiteral("RptSalesSR"), invoiceId, returnId, false, parent)
+{
+}
+
+RptSalesSR::RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 returnId, bool textFormats,
+                       QWidget* parent)
+    : DocPrintDialog(objectName, QStringLiteral("Sales Invoice Report"),
+                     {{QStringLiteral("Text Mode"), QStringLiteral("optTextMode")},
+                      {QStringLiteral("Window Mode"), QStringLiteral("optWinMode")}},
+                     parent),
+      m_invoiceId(invoiceId), m_returnId(returnId), m_textFormats(textFormats)
+{
+    auto* which = new QGroupBox(this);
+    which->setObjectName(QStringLiteral("fraDoc"));
+    OptSales = new QRadioButton(QStringLiteral("Sales Bill"), which);
+    OptSales->setObjectName(QStringLiteral("OptSales"));
+    OPtSRet = new QRadioButton(QStringLiteral("Sales Return"), which);
+    OPtSRet->setObjectName(QStringLiteral("OPtSRet"));
+    OptSales->setChecked(true);
+    auto* row = new QHBoxLayout(which);
+    row->addWidget(OptSales);
+    row->addWidget(OPtSRet);
+    body->addWidget(which);
+}
+
+void RptSalesSR::showFor(qint64 invoiceId, qint64 returnId, QWidget* parent)
+{
+    RptSalesSR d(invoiceId, returnId, parent);
+    Dialogs::exec(d);
+}
+
+DocPrintDialog::Result RptSalesSR::cmdOk_Click()
+{
+    return afterPrint(DocBillPrint::printSalesOrReturn(m_invoiceId, m_returnId, OPtSRet->isChecked(),
+                                                       output(), m_textFormats));
+}

@@ -1,0 +1,27 @@
+// The print dialog of the two-in-one sales forms: the invoice or the sales return saved with it,
+// whose ids the form hands over, through the company's template of the kind.
+#pragma once
+
+#include "DocPrintDialog.h"
+
+class QRadioButton;
+
+class RptSalesSR : public DocPrintDialog
+{
+public:
+    RptSalesSR(qint64 invoiceId, qint64 returnId, QWidget* parent = nullptr);
+    static void showFor(qint64 invoiceId, qint64 returnId, QWidget* parent = nullptr);
+    Result cmdOk_Click() override;
+
+    QRadioButton* OptSales = nullptr;
+    QRadioButton* OPtSRet = nullptr;
+
+protected:
+    RptSalesSR(const QString& objectName, qint64 invoiceId, qint64 returnId, bool textFormats,
+               QWidget* parent);
+
+private:
+    qint64 m_invoiceId;
+    qint64 m_returnId;
+    bool m_textFormats;
+};
