@@ -17,6 +17,7 @@
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
+#include "SalesPrint.h"
 #include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
@@ -906,10 +907,10 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     if (r.outcome != SalesSaveStore::Outcome::Saved)
         return; // what was typed stays for another try
     g().varLastDocDate = doc.header.date;
-    // Printing the saved document is handed to the print dialog once document printing exists;
-    // until then Save & Print saves only.
-    Q_UNUSED(andPrint);
+    const double net = doc.footer.net;
     SetDefaults();
+    if (andPrint)
+        SalesPrint::printSaved(this, int(lngDocId), r.spId, net, m_settings.intBillPrintMode);
     TxtDocPrefix->setFocus();
 }
 

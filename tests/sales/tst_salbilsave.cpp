@@ -3,10 +3,12 @@
 // PC's lock keeps everything typed so that Save works again; Close asks first.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "CompanySettings.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
+#include "RptSales.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
 #include "TestMain.h"
@@ -97,6 +99,40 @@ private Q_SLOTS:
         m_window.reset();
         TestSeams::reset();
         SettingsFixture::finish();
+    }
+
+    // Save & Print hands the bill just saved, with its net in words, to the print dialog (the
+    // company set to print through the dialog); the window is ready for the next bill.
+    void saveAndPrintHandsTheSavedBillToTheDialog()
+    {
+        CompanySettings::Strings company = CompanySettings::current();
+        company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+        CompanySettings::save(g().cnSys, g().intCompId, company);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedInvoice();
+        QVERIFY(form);
+        QCOMPARE(form->settings().intBillPrintMode, 0);
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesBillPrint::Document printed;
+        Dialogs::answer(QStringLiteral("RptSales"), [&printed](QDialog& d) {
+            printed = static_cast<RptSales&>(d).document();
+            d.reject();
+        });
+        press(form, "CmdsavePrint");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const qint64 spId =
+            db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocNo = 31").toLongLong();
+        QVERIFY(spId > 0);
+        QCOMPARE(printed.spId, spId);
+        QCOMPARE(printed.docKind, 7);
+        QCOMPARE(QString::number(printed.billAmt, 'f', 2),
+                 db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1 where ActId = ?",
+                            {kSalBilSaveParty})
+                     .toString());
+        QCOMPARE(printed.billAmt, 500.0);
+        QCOMPARE(printed.amountInWords, QStringLiteral("Rupees Five Hundred"));
+        QVERIFY(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text().isEmpty());
     }
 
     void saveWritesTheBillAndReopens()

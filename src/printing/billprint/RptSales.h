@@ -29,6 +29,8 @@ public:
     static void showFor(const SalesBillPrint::Document& doc, QWidget* parent = nullptr);
 
     SalesBillPrint::Choice choice() const;
+    // The document the dialog prints.
+    const SalesBillPrint::Document& document() const { return m_doc; }
     // Prints with the options as chosen ("&Ok"); the dialog stays open.
     SalesBillPrint::Outcome cmdOk_Click();
 
