@@ -181,6 +181,9 @@ void TstLedgerWindows::reportWindowRefusals()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* code = form.findChild<QLineEdit*>("txtActCode");
+    // Filling the account list picks no account behind the operator's back.
+    QVERIFY(code->text().isEmpty());
+    QCOMPARE(code->property("Tag").toLongLong(), 0);
     code->setFocus();
     QTest::keyClicks(code, "ZZ9");
     QTest::keyClick(code, Qt::Key_Return);

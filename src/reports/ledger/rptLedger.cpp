@@ -167,6 +167,8 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
 
 void rptLedger::fillAccounts()
 {
+    // The first entry added becomes current for a moment: it must not pick an account.
+    const QSignalBlocker quietNames(cmbActName);
     try {
         QSqlQuery q =
             db::exec(g().cnMaster,
