@@ -16,6 +16,7 @@
 #include "ReportRuns.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesGridEntry.h"
 #include "SalesLineCells.h"
 #include "SalesStockStore.h"
 #include "db/DbError.h"
@@ -291,6 +292,7 @@ void FrmSalBilNew::DesignGrid()
     connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
     connect(delegate, &Documents::GridDelegate::entered, this, &FrmSalBilNew::gridEntered);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
+    bindGridEntry(delegate);
 }
 
 void FrmSalBilNew::ShowBillFields(bool show)
@@ -836,7 +838,11 @@ void FrmSalBilNew::gridCommitted(int row, int col)
 void FrmSalBilNew::gridEntered(int row, int col)
 {
     m_footerBox->gridEdited();
-    // On to the next column shown, or the first of the next row after the last.
+    moveOn(row, col);
+}
+
+void FrmSalBilNew::moveOn(int row, int col)
+{
     const auto shown = [this](int c) {
         const Documents::GridColumn& column = m_rows->column(c);
         return !column.hidden() && column.editable;
@@ -853,4 +859,33 @@ void FrmSalBilNew::gridEntered(int row, int col)
     }
     Fg->setCurrentIndex(m_rows->index(nextRow, next));
     Fg->setFocus();
+}
+
+void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)
+{
+    m_gridEntry = new SalesGridEntry(
+        Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
+    connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
+    connect(delegate, &Documents::GridDelegate::passed, this, &FrmSalBilNew::moveOn);
+}
+
+SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
+{
+    const Globals& s = g();
+    SalesProductLookup::FillContext ctx;
+    ctx.date = dtpDate->date();
+    ctx.partyId = TxtParty->property("Tag").toLongLong();
+    ctx.salesmanId = txtSMan->property("Tag").toLongLong();
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.ratePick = m_settings.strSalRatePick.isEmpty() ? QChar() : m_settings.strSalRatePick.at(0);
+    ctx.discFromMaster = m_settings.intDiscFromMaster == 1;
+    ctx.rateListStyle = m_settings.intRateListStyle;
+    ctx.options = m_calcOptions;
+    ctx.cnMaster = s.cnMaster;
+    ctx.cnYear = s.cnYear;
+    ctx.cnWork = s.cnWork;
+    // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
+    m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, m_state == State::NewDocument ? 1 : 0);
+    return ctx;
 }
