@@ -47,9 +47,12 @@ QList<Batch> batches(const QSqlDatabase& cnYear, qint64 prdId, const QDate& date
         b.exumRate = q.value(2).toString().toDouble();
         const QString cl = QStringLiteral("CL");
         using namespace MdlExumRateTmp;
-        b.balance = GetBatchBalance(cnYear, Opening, p.companyId, p.yearId, b.prdEntId, date, p.godown, p.location, cl) +
-                    GetBatchBalance(cnYear, Receipts, p.companyId, p.yearId, b.prdEntId, date, p.godown, p.location, cl) -
-                    GetBatchBalance(cnYear, Issues, p.companyId, p.yearId, b.prdEntId, p.yearTo, p.godown, p.location, cl) +
+        b.balance = GetBatchBalance(cnYear, Opening, p.companyId, p.yearId, b.prdEntId, date, p.godown,
+                                    p.location, cl) +
+                    GetBatchBalance(cnYear, Receipts, p.companyId, p.yearId, b.prdEntId, date, p.godown,
+                                    p.location, cl) -
+                    GetBatchBalance(cnYear, Issues, p.companyId, p.yearId, b.prdEntId, p.yearTo, p.godown,
+                                    p.location, cl) +
                     batchOwnIssue(cnYear, b.prdEntId, date, spId, p);
         // A balance that shows as 0.00 is used up.
         if (std::round(b.balance * 100.0) / 100.0 > 0)

@@ -36,9 +36,11 @@ struct Place
 // The product's batches whose balance, to two decimals, is above 0: the opening quantity, plus the
 // receipts up to the document date, less the issues up to the year's end, plus what the document
 // on screen (spId; 0 a new one) itself issues from the batch up to its date. Throws db::DbError.
-QList<Batch> batches(const QSqlDatabase& cnYear, qint64 prdId, const QDate& date, qint64 spId, const Place& place);
+QList<Batch> batches(const QSqlDatabase& cnYear, qint64 prdId, const QDate& date, qint64 spId,
+                     const Place& place);
 
-inline constexpr QLatin1StringView kSameBatch = QLatin1StringView("Product with same Batch No already selected.");
+inline constexpr QLatin1StringView kSameBatch =
+    QLatin1StringView("Product with same Batch No already selected.");
 
 // Refuses a batch another line of the grid (batch id column batchIdCol) already holds; the same
 // line may take it again.

@@ -1,8 +1,8 @@
 #include "FrmPackQty.h"
 
 #include "Dialogs.h"
-#include "FormButtons.h"
 #include "FooterCalc.h"
+#include "FormButtons.h"
 #include "GridDelegate.h"
 #include "GridRows.h"
 #include "Msg.h"
@@ -48,7 +48,8 @@ FrmPackQty::FrmPackQty(QWidget* parent) : QDialog(parent)
     fg->setFont(QFont(QStringLiteral("Verdana")));
     Documents::GridDelegate* delegate = Documents::bindGrid(fg, m_rows->columns());
     delegate->setEntryKeys(true);
-    delegate->setColumnWriter(kPackCount, [this](int row, int, const QString& typed) { return writeCount(row, typed); });
+    delegate->setColumnWriter(kPackCount,
+                              [this](int row, int, const QString& typed) { return writeCount(row, typed); });
     connect(delegate, &Documents::GridDelegate::entered, this, &FrmPackQty::passed);
     connect(delegate, &Documents::GridDelegate::passed, this, &FrmPackQty::passed);
     layout->addWidget(fg);
@@ -139,6 +140,7 @@ void FrmPackQty::save()
         reject();
         return;
     }
-    Msg::show(QStringLiteral("Record saved."), Msg::Icon::Information, QStringLiteral("Informative message..."));
+    Msg::show(QStringLiteral("Record saved."), Msg::Icon::Information,
+              QStringLiteral("Informative message..."));
     accept();
 }

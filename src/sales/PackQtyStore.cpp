@@ -36,8 +36,9 @@ QList<PackRow> rowsOf(const QSqlDatabase& cnWork, const LineKey& key)
 {
     db::Params params;
     const QString where = packLineWhere(key, params);
-    QSqlQuery q = db::exec(cnWork, QStringLiteral("select Qty1, Qty2 from SpDetQty") + where +
-                                       QStringLiteral(" order by SpDetQtyId"),
+    QSqlQuery q = db::exec(cnWork,
+                           QStringLiteral("select Qty1, Qty2 from SpDetQty") + where +
+                               QStringLiteral(" order by SpDetQtyId"),
                            params);
     QList<PackRow> out;
     while (q.next())
@@ -54,10 +55,12 @@ Totals save(const QSqlDatabase& cnWork, const LineKey& key, qint64 prdId, const 
     for (const PackRow& r : rows) {
         // The key is the largest plus one, read inside the transaction.
         const qint64 id =
-            db::scalar(cnWork, QStringLiteral("select coalesce(max(SpDetQtyId), 0) + 1 from SpDetQty")).toLongLong();
+            db::scalar(cnWork, QStringLiteral("select coalesce(max(SpDetQtyId), 0) + 1 from SpDetQty"))
+                .toLongLong();
         db::exec(cnWork,
-                 QStringLiteral("insert into SpDetQty (SpDetQtyId, SpDetId, Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, "
-                                "Extra, SpId, SrNo, TempId, TempLanId) values (?, 0, ?, ?, 0, 0, 0, ?, 1, ?, ?, ?, ?)"),
+                 QStringLiteral(
+                     "insert into SpDetQty (SpDetQtyId, SpDetId, Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, "
+                     "Extra, SpId, SrNo, TempId, TempLanId) values (?, 0, ?, ?, 0, 0, 0, ?, 1, ?, ?, ?, ?)"),
                  {id, r.count, r.qty, prdId, key.spId, key.srNo, key.tempId, key.tempLanId});
     }
     t.commit();

@@ -20,8 +20,11 @@ struct ChoiceLevelColumn
 
 constexpr ChoiceLevelColumn kChoiceRateColumns[] = {{"SalRate", "Std: "}, {"RateA", "A: "}, {"RateB", "B: "},
                                                     {"RateC", "C: "},     {"RateD", "D: "}, {"RateE", "E: "}};
-constexpr ChoiceLevelColumn kChoiceDiscColumns[] = {
-    {"DiscRate", "Std: "}, {"DiscRateA", "A: "}, {"DiscRateB", "B: "}, {"DiscRateC", "C: "}, {"DiscRateD", "D: "}};
+constexpr ChoiceLevelColumn kChoiceDiscColumns[] = {{"DiscRate", "Std: "},
+                                                    {"DiscRateA", "A: "},
+                                                    {"DiscRateB", "B: "},
+                                                    {"DiscRateC", "C: "},
+                                                    {"DiscRateD", "D: "}};
 
 template <std::size_t N>
 QList<Level> choiceLevels(const QSqlDatabase& cn, int companyId, qint64 prdId, const QDate& date,

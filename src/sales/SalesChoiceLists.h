@@ -38,7 +38,8 @@ double levelValue(const QList<Level>& levels, const QString& letter);
 // Throws db::DbError.
 qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name);
 
-inline constexpr QLatin1StringView kUnitNotFound = QLatin1StringView("The following Unit not found in master.");
+inline constexpr QLatin1StringView kUnitNotFound =
+    QLatin1StringView("The following Unit not found in master.");
 
 // The row tax types in list order, with their codes.
 struct TaxType
@@ -46,7 +47,8 @@ struct TaxType
     const char* text;
     int code;
 };
-inline constexpr TaxType kTaxTypes[] = {{"VAT", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}, {"URD", 11}, {"S.T.", 10}};
+inline constexpr TaxType kTaxTypes[] = {{"VAT", 1}, {"CST", 2},  {"LST", 3},
+                                        {"RST", 4}, {"URD", 11}, {"S.T.", 10}};
 // The text of the tax type with that code; "" for none.
 QString taxTypeText(qint64 code);
 

@@ -46,9 +46,8 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
                                     !m_rows->text(row, kProductId).isEmpty() && !m_rows->isBlankRow(row));
     });
     // Enter on the product cell of a row without a product ends the item entry.
-    delegate->setEndsEntry([this](int row, int col) {
-        return col == kProduct && m_rows->text(row, kProductId).isEmpty();
-    });
+    delegate->setEndsEntry(
+        [this](int row, int col) { return col == kProduct && m_rows->text(row, kProductId).isEmpty(); });
     connect(delegate, &Documents::GridDelegate::functionKey, this, &SalesGridEntry::functionKey);
 }
 
@@ -152,7 +151,8 @@ Documents::Refusal SalesGridEntry::checkUnit(int, const QString& typed)
         return Documents::Refusal::silent();
     }
     if (m_unitId <= 0)
-        return Documents::Refusal::info(QString(SalesChoiceLists::kUnitNotFound) + QStringLiteral("\r\n") + typed,
+        return Documents::Refusal::info(QString(SalesChoiceLists::kUnitNotFound) + QStringLiteral("\r\n") +
+                                            typed,
                                         salesEntryErrorTitle());
     return Documents::Refusal::none();
 }
@@ -222,9 +222,10 @@ void SalesGridEntry::showLevels(int row, int col)
     const qint64 prdId = qint64(m_rows->number(row, SalesGrid::kProductId));
     QList<SalesChoiceLists::Level> levels;
     try {
-        levels = col == SalesGrid::kRate ? SalesChoiceLists::rateLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date,
-                                                                         m_settings.intRateListStyle)
-                                         : SalesChoiceLists::discountLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date);
+        levels = col == SalesGrid::kRate
+                     ? SalesChoiceLists::rateLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date,
+                                                    m_settings.intRateListStyle)
+                     : SalesChoiceLists::discountLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date);
     } catch (const db::DbError& e) {
         FormErrors::report(e, salesEntryErrorTitle(), QString());
         return;
@@ -301,7 +302,8 @@ void SalesGridEntry::takeBreakUp(int row, double packs, double qty)
         line.qty1 = packs;
     if (qty > 0) {
         line.litresPerUnit = m_rows->number(row, SalesGrid::kLitres) / (before.qty > 0 ? before.qty : 1.0);
-        const Documents::LineCalc::Outcome out = Documents::LineCalc::enter(Documents::LineCalc::Field::Qty, line, qty, o);
+        const Documents::LineCalc::Outcome out =
+            Documents::LineCalc::enter(Documents::LineCalc::Field::Qty, line, qty, o);
         if (out.accepted)
             line = out.line;
     }

@@ -53,14 +53,16 @@ Documents::Refusal codeNotFound(bool byCodeRange)
 {
     return Documents::Refusal::info(
         byCodeRange
-            ? QStringLiteral("There is no product with this code! (You have set product selection by code range)")
+            ? QStringLiteral(
+                  "There is no product with this code! (You have set product selection by code range)")
             : QStringLiteral("There is no product with this code!"),
         QStringLiteral("Validation message"));
 }
 
 QString addProductQuestion(const QString& typed)
 {
-    return QStringLiteral("The following product not found in master.\n%1\n\nDo you want to add in master?").arg(typed);
+    return QStringLiteral("The following product not found in master.\n%1\n\nDo you want to add in master?")
+        .arg(typed);
 }
 
 double availableStock(const Documents::GridRows& rows, int row, qint64 prdId, double closingStock)
@@ -79,8 +81,9 @@ void fillRow(Documents::GridRows& rows, int row, qint64 prdId, const FillContext
     const Documents::LineCalcOptions& o = ctx.options;
     QSqlQuery product = db::exec(
         ctx.cnMaster,
-        QStringLiteral("select PrdMst.PrdName, PrdMst.PrdCode, PrdMst.PrdUnit1Id, UnitMst.UnitSName from PrdMst "
-                       "left join UnitMst on UnitMst.UnitId = PrdMst.PrdUnit1Id where PrdMst.PrdId = ?"),
+        QStringLiteral(
+            "select PrdMst.PrdName, PrdMst.PrdCode, PrdMst.PrdUnit1Id, UnitMst.UnitSName from PrdMst "
+            "left join UnitMst on UnitMst.UnitId = PrdMst.PrdUnit1Id where PrdMst.PrdId = ?"),
         {prdId});
     const bool found = product.next();
     const QString name = found ? product.value(0).toString() : QString();
@@ -99,7 +102,8 @@ void fillRow(Documents::GridRows& rows, int row, qint64 prdId, const FillContext
     rows.setText(row, kUnitId, QString::number(unitId));
     rows.setText(row, kUnit, unit);
 
-    const double closing = SalesStockStore::closingStock(ctx.cnYear, prdId, ctx.date, ctx.companyId, ctx.yearId);
+    const double closing =
+        SalesStockStore::closingStock(ctx.cnYear, prdId, ctx.date, ctx.companyId, ctx.yearId);
     rows.setText(row, kStock, Documents::FooterCalc::plainText(availableStock(rows, row, prdId, closing)));
 
     rows.setText(row, kBatchId, QStringLiteral("0"));
@@ -156,11 +160,12 @@ void fillRow(Documents::GridRows& rows, int row, qint64 prdId, const FillContext
 
     // Tax type and rate of the newest general rate row with a tax rate, when tax is in the lines.
     if (o.taxPlace == 2 && (o.taxPickMode == 1 || o.taxPickMode == 3)) {
-        QSqlQuery tax = db::exec(ctx.cnMaster,
-                                 QStringLiteral("select TaxType, TaxRate from PrtyWRate where NewId = ? and "
-                                                "PrdId = ? and RateType = '1' and RateDate < ? and TaxRate > 0 "
-                                                "order by RateDate desc, PrtyWRateId limit 1"),
-                                 {ctx.companyId, prdId, LookupSql::dayAfter(ctx.date)});
+        QSqlQuery tax =
+            db::exec(ctx.cnMaster,
+                     QStringLiteral("select TaxType, TaxRate from PrtyWRate where NewId = ? and "
+                                    "PrdId = ? and RateType = '1' and RateDate < ? and TaxRate > 0 "
+                                    "order by RateDate desc, PrtyWRateId limit 1"),
+                     {ctx.companyId, prdId, LookupSql::dayAfter(ctx.date)});
         if (tax.next()) {
             line.taxTypeId = tax.value(0).toLongLong();
             line.taxRate = tax.value(1).toDouble();

@@ -8,8 +8,10 @@
 
 namespace SalesRowCheck {
 
-inline constexpr QLatin1StringView kNoQuantity = QLatin1StringView("Please enter the quantity or Free quantity.");
-inline constexpr QLatin1StringView kZeroTotal = QLatin1StringView("The total amount of product should not be zero.");
+inline constexpr QLatin1StringView kNoQuantity =
+    QLatin1StringView("Please enter the quantity or Free quantity.");
+inline constexpr QLatin1StringView kZeroTotal =
+    QLatin1StringView("The total amount of product should not be zero.");
 
 Documents::Refusal check(const Documents::SalesLine& line, bool hasProduct);
 

@@ -40,10 +40,11 @@ void gridEntryProducts()
 // A general rate row of product 1 (RateType "1", DefType "1").
 void gridEntryRate(const QString& date, double sal, double rateA, double rateB, double disc)
 {
-    db::exec(g().cnMaster,
-             QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate, "
-                            "RateA, RateB, DiscRate) VALUES (1, 1, '1', '1', 0, ?, ?, ?, ?, ?)"),
-             {date, sal, rateA, rateB, disc});
+    db::exec(
+        g().cnMaster,
+        QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate, "
+                       "RateA, RateB, DiscRate) VALUES (1, 1, '1', '1', 0, ?, ?, ?, ?, ?)"),
+        {date, sal, rateA, rateB, disc});
 }
 
 Documents::GridRows* gridEntryRows(QObject* parent, const Sales::SalesSettings& s = {})
@@ -99,7 +100,8 @@ void TstSalesGridEntry::rateLevels_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("values");
-    QTest::newRow("label and rate") << 0 << QStringList{"Std: 12.5", "B: 11.75"} << QStringList{"12.5", "11.75"};
+    QTest::newRow("label and rate") << 0 << QStringList{"Std: 12.5", "B: 11.75"}
+                                    << QStringList{"12.5", "11.75"};
     QTest::newRow("label alone") << 1 << QStringList{"Std: ", "B: "} << QStringList{"12.5", "11.75"};
     QTest::newRow("no list") << 2 << QStringList{} << QStringList{};
 }
@@ -170,23 +172,26 @@ void TstSalesGridEntry::productByCode()
     QFETCH(qint64, prdId);
     QCOMPARE(SalesProductLookup::productIdByCode(g().cnMaster, 1, typed, byRange), prdId);
     QCOMPARE(SalesProductLookup::codeNotFound(byRange).text,
-             byRange ? QStringLiteral("There is no product with this code! (You have set product selection by "
-                                      "code range)")
-                     : QStringLiteral("There is no product with this code!"));
+             byRange
+                 ? QStringLiteral("There is no product with this code! (You have set product selection by "
+                                  "code range)")
+                 : QStringLiteral("There is no product with this code!"));
 }
 
 void TstSalesGridEntry::productByNameIsBound()
 {
-    QCOMPARE(SalesProductLookup::addProductQuestion(QStringLiteral("Tea")),
-             QStringLiteral("The following product not found in master.\nTea\n\nDo you want to add in master?"));
+    QCOMPARE(
+        SalesProductLookup::addProductQuestion(QStringLiteral("Tea")),
+        QStringLiteral("The following product not found in master.\nTea\n\nDo you want to add in master?"));
 }
 
 void TstSalesGridEntry::fillByNameTakesRateFactor()
 {
     // Rate 120 for 12 units: one unit costs 10.
-    db::exec(g().cnMaster,
-             QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate) "
-                            "VALUES (1, 2, '1', '1', 0, '2024-06-01', 120)"));
+    db::exec(
+        g().cnMaster,
+        QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate) "
+                       "VALUES (1, 2, '1', '1', 0, '2024-06-01', 120)"));
     Sales::SalesSettings s;
     s.intTaxPlace = 1; // tax in the footer: the total is the amount less the discounts
     QObject owner;
@@ -234,9 +239,10 @@ void TstSalesGridEntry::fillByNameRemembersLevel()
 
 void TstSalesGridEntry::fillByCodeKeepsTypedCode()
 {
-    db::exec(g().cnMaster,
-             QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate) "
-                            "VALUES (1, 2, '1', '1', 0, '2024-06-01', 120)"));
+    db::exec(
+        g().cnMaster,
+        QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate) "
+                       "VALUES (1, 2, '1', '1', 0, '2024-06-01', 120)"));
     QObject owner;
     Documents::GridRows* rows = gridEntryRows(&owner);
     rows->setText(0, SalesGrid::kCode, QStringLiteral("ob-2"));
@@ -347,7 +353,8 @@ void TstSalesGridEntry::sameBatchOnTwoLines()
     rows->appendLine();
     rows->appendLine();
     rows->setText(0, SalesGrid::kBatchId, QStringLiteral("4"));
-    QCOMPARE(BatchPickStore::checkChoice(*rows, 1, SalesGrid::kBatchId, 4).text, QString(BatchPickStore::kSameBatch));
+    QCOMPARE(BatchPickStore::checkChoice(*rows, 1, SalesGrid::kBatchId, 4).text,
+             QString(BatchPickStore::kSameBatch));
     QVERIFY(!BatchPickStore::checkChoice(*rows, 0, SalesGrid::kBatchId, 4));
     QVERIFY(!BatchPickStore::checkChoice(*rows, 1, SalesGrid::kBatchId, 5));
 }

@@ -91,7 +91,14 @@ protected:
             if (!at.isValid())
                 return true;
             if (m_delegate->m_endsEntry && m_delegate->m_endsEntry(at.row(), at.column())) {
-                m_view->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+                // The next control in tab order outside the grid (its scroll bars are its own).
+                QWidget* next = m_view->nextInFocusChain();
+                while (next && next != m_view &&
+                       (m_view->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) ||
+                        !next->isVisibleTo(m_view->window()) || !next->isEnabled()))
+                    next = next->nextInFocusChain();
+                if (next && next != m_view)
+                    next->setFocus(Qt::TabFocusReason);
                 return true;
             }
             Q_EMIT m_delegate->passed(at.row(), at.column());
