@@ -885,6 +885,9 @@ SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
     ctx.cnMaster = s.cnMaster;
     ctx.cnYear = s.cnYear;
     ctx.cnWork = s.cnWork;
+    ctx.docId = lngDocId;
+    ctx.location = s.intLocId;
+    ctx.yearTo = s.dtYearTo;
     // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
     m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, m_state == State::NewDocument ? 1 : 0);
     return ctx;

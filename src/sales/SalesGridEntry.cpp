@@ -1,6 +1,8 @@
 #include "SalesGridEntry.h"
 
+#include "FooterCalc.h"
 #include "FormErrors.h"
+#include "FrmExumRateQty.h"
 #include "FrmPackQty.h"
 #include "GridDelegate.h"
 #include "GridRows.h"
@@ -186,11 +188,60 @@ bool SalesGridEntry::writeTax(int row, const QString& typed)
 
 void SalesGridEntry::fill(int row, qint64 prdId, SalesProductLookup::FillBy by)
 {
+    const SalesProductLookup::FillContext ctx = m_context();
     try {
-        SalesProductLookup::fillRow(*m_rows, row, prdId, m_context(), by, m_rateLevel);
+        SalesProductLookup::fillRow(*m_rows, row, prdId, ctx, by, m_rateLevel);
     } catch (const db::DbError& e) {
         FormErrors::report(e, salesEntryErrorTitle(), QStringLiteral("Product 01 "));
     }
+    Q_EMIT lineChanged(row);
+    if (m_settings.intExumRateOption == 1)
+        pickBatch(row, ctx);
+}
+
+void SalesGridEntry::pickBatch(int row, const SalesProductLookup::FillContext& ctx)
+{
+    const qint64 prdId = qint64(m_rows->number(row, SalesGrid::kProductId));
+    QList<BatchPickStore::Batch> list;
+    try {
+        const BatchPickStore::Place place{ctx.companyId, ctx.yearId, 1, ctx.location, ctx.yearTo};
+        list = BatchPickStore::batches(ctx.cnYear, prdId, ctx.date, m_spId, place);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, salesEntryErrorTitle(), QString());
+        return;
+    }
+    if (list.isEmpty())
+        return;
+    FrmExumRateQty picker(m_grid);
+    picker.showPhrmQty(list, m_rows->text(row, SalesGrid::kProduct), m_rows->text(row, SalesGrid::kUnit));
+    picker.setCheck([this, row](const BatchPickStore::Batch& b) {
+        return BatchPickStore::checkChoice(*m_rows, row, SalesGrid::kBatchId, b.prdEntId);
+    });
+    const bool chosen = picker.run();
+    m_grid->setFocus();
+    // Other kinds list the batches but take none; Cancel leaves the line as it is.
+    if (chosen && ctx.docId == Sales::kSalesInvoice)
+        takeBatch(row, picker.chosen());
+}
+
+void SalesGridEntry::takeBatch(int row, const BatchPickStore::Batch& batch)
+{
+    const Documents::LineCalcOptions o = SalesLineCells::options(m_settings);
+    const Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
+    Documents::SalesLine line = before;
+    line.batchId = batch.prdEntId;
+    line.batchBalance = batch.balance;
+    line.exumRate = batch.exumRate;
+    line.litresPerUnit = before.qty > 0 ? before.ltr / before.qty : 0.0;
+    const Documents::LineCalc::Outcome out =
+        Documents::LineCalc::enter(Documents::LineCalc::Field::Qty, line, batch.balance, o);
+    if (out.accepted)
+        line = out.line;
+    SalesLineCells::write(*m_rows, row, line, before, o, SalesGrid::kQty);
+    m_rows->setText(row, SalesGrid::kBatch, batch.batchNo);
+    m_rows->setText(row, SalesGrid::kExumRate, Documents::FooterCalc::moneyText(batch.exumRate));
+    m_rows->setText(row, SalesGrid::kBatchId, QString::number(batch.prdEntId));
+    m_rows->setText(row, SalesGrid::kBatchBalance, Documents::FooterCalc::plainText(batch.balance));
     Q_EMIT lineChanged(row);
 }
 

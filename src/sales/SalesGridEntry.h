@@ -6,6 +6,7 @@
 // the window gives it the document's date, party and salesman and hears when a line changed.
 #pragma once
 
+#include "BatchPickStore.h"
 #include "SalesProductLookup.h"
 #include "SalesSettings.h"
 
@@ -49,6 +50,9 @@ public:
     void pickDiscount(int row, double value, const QString& letter);
     // The break-up totals into the row's first quantity and quantity, and the line recalculated.
     void takeBreakUp(int row, double packs, double qty);
+    // The chosen batch into the row: its number, exempted rate, its balance as the quantity, its id
+    // and balance; the line recalculated.
+    void takeBatch(int row, const BatchPickStore::Batch& batch);
 
 Q_SIGNALS:
     // A line changed other than through a typed figure: the window recomputes its footer.
@@ -68,6 +72,8 @@ private:
     // Removes a row whose product was emptied (not the blank last one), with its break-up rows.
     void removeRow(int row);
     void fill(int row, qint64 prdId, SalesProductLookup::FillBy by);
+    // Offers the product's batches after a fill, when the company keeps stock by batch.
+    void pickBatch(int row, const SalesProductLookup::FillContext& ctx);
 
     QTableView* m_grid;
     Documents::GridRows* m_rows;

@@ -44,6 +44,11 @@ struct FillContext
     QSqlDatabase cnMaster;
     QSqlDatabase cnYear;
     QSqlDatabase cnWork;
+    // The batch picker's: the document kind (only a sales invoice takes a batch), the place and
+    // the year's end.
+    int docId = 0;
+    int location = 0;
+    QDate yearTo;
 };
 
 // How the product was chosen: the look-up by code keeps the typed code, the quantity-1 cell and

@@ -3,6 +3,9 @@
 // leaves a line without a quantity, and an unknown unit that keeps its editor open.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "BatchPickStore.h"
+#include "Dialogs.h"
+#include "FrmPackQty.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
 #include "SalesChoiceLists.h"
@@ -10,14 +13,17 @@
 #include "SalesGrid.h"
 #include "SalesRowCheck.h"
 #include "TestMain.h"
+#include "TestSeams.h"
 #include "WindowHost.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -32,8 +38,10 @@ void gridKeysData()
     ext1[4] = QLatin1Char('1');
     ext1[9] = QLatin1Char('2');
     ext1[16] = QLatin1Char('3');
-    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"), {ext1});
-    QString res1 = db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
+             {ext1});
+    QString res1 =
+        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
     res1[3] = QLatin1Char('6');
     res1[4] = QLatin1Char('1');
     res1[7] = QLatin1Char('0');
@@ -41,13 +49,14 @@ void gridKeysData()
     db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtSTaxRate'"));
     const QSqlDatabase m = g().cnMaster;
     db::exec(m, QStringLiteral("INSERT OR REPLACE INTO UnitMst (UnitId, UnitSName) VALUES (1, 'Pcs')"));
-    const QString prd =
-        QStringLiteral("INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdCode, PrdUnit1Id) VALUES (?, 1, ?, ?, 1)");
+    const QString prd = QStringLiteral(
+        "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdCode, PrdUnit1Id) VALUES (?, 1, ?, ?, 1)");
     db::exec(m, prd, {1, QStringLiteral("Soap Bar"), QStringLiteral("SB1")});
     db::exec(m, prd, {2, QStringLiteral("Tea Pack"), QStringLiteral("TP2")});
     db::exec(m, QStringLiteral("INSERT INTO PrdDetFld (PrdId, PrdFldId, PrdFldVal) VALUES (2, 9, '12')"));
-    const QString rate = QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, "
-                                        "SalRate) VALUES (1, ?, '1', '1', 0, '2024-04-01', ?)");
+    const QString rate =
+        QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, "
+                       "SalRate) VALUES (1, ?, '1', '1', 0, '2024-04-01', ?)");
     db::exec(m, rate, {1, 12.0});
     db::exec(m, rate, {2, 120.0});
 }
@@ -126,6 +135,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
+        TestSeams::reset();
         SettingsFixture::finish();
     }
 
@@ -223,6 +233,109 @@ private Q_SLOTS:
         gridKeysSettle();
         QCOMPARE(form->rows()->text(0, SalesGrid::kUnit), QStringLiteral("pcs"));
         QCOMPARE(form->rows()->text(0, SalesGrid::kUnitId), QStringLiteral("1"));
+    }
+
+    // Batch-wise stock: the picker offers Soap Bar's batches after the fill. Cancel leaves the
+    // line as the fill wrote it; Ok writes the batch and its balance as the quantity; the same
+    // batch on a second line is refused and the picker stays open.
+    void batchPicker()
+    {
+        QString ext1 = db::scalar(g().cnSet, QStringLiteral("SELECT Ext1 FROM FormDef WHERE FormName = "
+                                                            "'frmSalBilNew'"))
+                           .toString();
+        ext1[9] = QLatin1Char('1');
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
+                 {ext1});
+        db::exec(g().cnYear,
+                 QStringLiteral("INSERT INTO PrdEnt (PrdEntId, NewId, OldId, PrdId, RgEntNo, PrdExt3) "
+                                "VALUES (4, 1, 1, 1, 'B-04', '1.5')"));
+        db::exec(g().cnYear,
+                 QStringLiteral(
+                     "INSERT INTO PrdEntDet (PrdEntId, NewId, OldId, GdnId, LocId, DocId, DocDate, BasQty) "
+                     "VALUES (4, 1, 1, 1, 1, 85, '2024-04-01', 7)"));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        int offered = 0;
+        Dialogs::answer(QStringLiteral("FrmExumRateQty"), [&offered](QDialog& d) {
+            offered = d.findChild<QTreeWidget*>(QStringLiteral("lvwClrQty"))->topLevelItemCount();
+            d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        });
+        gridKeysType(grid, QStringLiteral("Soap Bar"));
+        QCOMPARE(offered, 1);
+        QCOMPARE(rows->text(0, SalesGrid::kQty), QStringLiteral("1.00"));
+        QCOMPARE(rows->text(0, SalesGrid::kBatchId), QStringLiteral("0"));
+        // "EC Val" as the fill computed it: Cancel wrote no "0" into it.
+        QCOMPARE(rows->text(0, 24), QStringLiteral("0.00"));
+
+        Dialogs::answer(QStringLiteral("FrmExumRateQty"),
+                        [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click(); });
+        grid->setCurrentIndex(rows->index(0, SalesGrid::kProduct));
+        grid->setFocus();
+        gridKeysType(grid, QStringLiteral(" "));
+        QCOMPARE(rows->text(0, SalesGrid::kBatch), QStringLiteral("B-04"));
+        QCOMPARE(rows->text(0, SalesGrid::kExumRate), QStringLiteral("1.50"));
+        QCOMPARE(rows->text(0, SalesGrid::kQty), QStringLiteral("7"));
+        QCOMPARE(rows->text(0, SalesGrid::kBatchId), QStringLiteral("4"));
+        QCOMPARE(rows->text(0, SalesGrid::kAmount), QStringLiteral("84.00"));
+
+        bool stayedOpen = false;
+        Dialogs::answer(QStringLiteral("FrmExumRateQty"), [&stayedOpen](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+            stayedOpen = d.result() != QDialog::Accepted;
+            d.reject();
+        });
+        grid->setCurrentIndex(rows->index(1, SalesGrid::kProduct));
+        grid->setFocus();
+        gridKeysType(grid, QStringLiteral("Soap Bar"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(msgs.last().text, QString(BatchPickStore::kSameBatch));
+        QCOMPARE(rows->text(1, SalesGrid::kBatchId), QStringLiteral("0"));
+    }
+
+    // F5 on the quantity: the break-up 3 x 50 and 2 x 25 gives 5 packs and 200, kept in the work file.
+    void quantityBreakUp()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        gridKeysType(grid, QStringLiteral("Soap Bar"));
+        Dialogs::answer(QStringLiteral("FrmPackQty"), [](QDialog& d) {
+            auto* pack = qobject_cast<FrmPackQty*>(&d);
+            pack->rows()->appendLine({QString(), QStringLiteral("3"), QStringLiteral("50")});
+            pack->rows()->appendLine({QString(), QStringLiteral("2"), QStringLiteral("25")});
+            d.findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        });
+        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_F5);
+        gridKeysSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Record saved."));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty1), QStringLiteral("5.00"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("200.00"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("2400.00"));
+        QCOMPARE(db::scalar(g().cnWork,
+                            QStringLiteral("select count(*) from SpDetQty where TempLanId = ? and SrNo = 1"),
+                            {form->intTempLanId()})
+                     .toInt(),
+                 2);
+        // Cancel keeps both the rows and the line.
+        Dialogs::answer(QStringLiteral("FrmPackQty"), [](QDialog& d) {
+            qobject_cast<FrmPackQty*>(&d)->rows()->appendLine(
+                {QString(), QStringLiteral("9"), QStringLiteral("9")});
+            d.findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        });
+        QTest::keyClick(grid, Qt::Key_F5);
+        gridKeysSettle();
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("200.00"));
+        QCOMPARE(db::scalar(g().cnWork,
+                            QStringLiteral("select sum(Qty1 * Qty2) from SpDetQty where TempLanId = ?"),
+                            {form->intTempLanId()})
+                     .toDouble(),
+                 200.0);
     }
 };
 
