@@ -55,9 +55,9 @@ void FrmExumRateQty::showPhrmQty(const QList<BatchPickStore::Batch>& batches, co
     LblUnit->setText(unit);
     lvwClrQty->clear();
     for (const BatchPickStore::Batch& b : batches)
-        lvwClrQty->addTopLevelItem(new QTreeWidgetItem(
-            {b.batchNo, Documents::FooterCalc::plainText(b.balance), Documents::FooterCalc::moneyText(b.exumRate),
-             QString::number(b.prdEntId)}));
+        lvwClrQty->addTopLevelItem(
+            new QTreeWidgetItem({b.batchNo, Documents::FooterCalc::plainText(b.balance),
+                                 Documents::FooterCalc::moneyText(b.exumRate), QString::number(b.prdEntId)}));
     const bool any = !batches.isEmpty();
     lvwClrQty->setEnabled(any);
     findChild<QPushButton*>(QStringLiteral("cmdOk"))->setEnabled(any);

@@ -18,7 +18,8 @@ public:
     explicit FrmExumRateQty(QWidget* parent = nullptr);
 
     // Lists the batches and fills the labels; the caller shows the dialog only when there are any.
-    void showPhrmQty(const QList<BatchPickStore::Batch>& batches, const QString& productName, const QString& unit);
+    void showPhrmQty(const QList<BatchPickStore::Batch>& batches, const QString& productName,
+                     const QString& unit);
     bool hasBatches() const;
 
     // Asked on "&Ok" for the chosen batch; a refusal is shown and the dialog stays open.

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -284,6 +285,7 @@ void FrmSalBilNew::DesignGrid()
     for (Documents::GridColumn& c : columns)
         if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
             c.emptyKeepsCell = true;
+    QStandardItemModel* products = SalesGridEntry::addLists(columns, this);
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
@@ -293,6 +295,7 @@ void FrmSalBilNew::DesignGrid()
     connect(delegate, &Documents::GridDelegate::entered, this, &FrmSalBilNew::gridEntered);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
     bindGridEntry(delegate);
+    m_gridEntry->setProductList(products);
 }
 
 void FrmSalBilNew::ShowBillFields(bool show)

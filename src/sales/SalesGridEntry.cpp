@@ -4,6 +4,7 @@
 #include "FormErrors.h"
 #include "FrmExumRateQty.h"
 #include "FrmPackQty.h"
+#include "Globals.h"
 #include "GridDelegate.h"
 #include "GridRows.h"
 #include "JZUtil01Products.h"
@@ -14,10 +15,14 @@
 #include "SalesChoiceLists.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
+#include "SalesProductList.h"
 #include "SalesRowCheck.h"
 #include "db/DbError.h"
+#include "db/Query.h"
 
 #include <QMenu>
+#include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableView>
 
 namespace {
@@ -29,6 +34,43 @@ const QString& salesEntryErrorTitle()
 }
 
 } // namespace
+
+QStandardItemModel* SalesGridEntry::addLists(QList<Documents::GridColumn>& columns, QObject* owner)
+{
+    auto* products = new QStandardItemModel(owner);
+    try {
+        SalesProductList::load(*products, g().cnMaster, g().intCompId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, salesEntryErrorTitle(), QStringLiteral("Populate master "));
+    }
+    for (Documents::GridColumn& c : columns) {
+        if (c.number == SalesGrid::kProduct) {
+            c.listModel = [products] { return products; };
+            c.listFiltered = true;
+        } else if (c.number == SalesGrid::kUnit) {
+            c.entries = [] {
+                QStringList units;
+                try {
+                    QSqlQuery q = db::exec(
+                        g().cnMaster, QStringLiteral("select UnitSName from UnitMst order by UnitSName"));
+                    while (q.next())
+                        units << q.value(0).toString();
+                } catch (const db::DbError& e) {
+                    FormErrors::report(e, salesEntryErrorTitle(), QString());
+                }
+                return units;
+            };
+        } else if (c.number == SalesGrid::kTaxType) {
+            c.entries = [] {
+                QStringList types;
+                for (const SalesChoiceLists::TaxType& t : SalesChoiceLists::kTaxTypes)
+                    types << QString::fromLatin1(t.text);
+                return types;
+            };
+        }
+    }
+    return products;
+}
 
 SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Documents::GridDelegate* delegate,
                                const Sales::SalesSettings& settings, ContextSource context, QObject* parent)
@@ -69,6 +111,9 @@ Documents::Refusal SalesGridEntry::checkProduct(int row, const QString& typed)
             id = JZUtil01::FindOrAddProduct(name, ctx.companyId, ctx.yearId, ctx.cnMaster);
             if (id <= 0)
                 return Documents::Refusal::silent();
+            // Into the window's own list in its place first, so the open box does not append it.
+            if (m_products)
+                SalesProductList::add(*m_products, id, name);
             JZUtil01::AddProductToOpenForms(id, name);
         }
         m_found = {row, id};

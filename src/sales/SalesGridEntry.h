@@ -7,12 +7,14 @@
 #pragma once
 
 #include "BatchPickStore.h"
+#include "GridColumn.h"
 #include "SalesProductLookup.h"
 #include "SalesSettings.h"
 
 #include <QObject>
 #include <functional>
 
+class QStandardItemModel;
 class QTableView;
 
 namespace Documents {
@@ -28,6 +30,12 @@ public:
 
     SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Documents::GridDelegate* delegate,
                    const Sales::SalesSettings& settings, ContextSource context, QObject* parent);
+
+    // The lists of the product, unit and tax columns: the products loaded once into a model the
+    // window keeps (returned, a child of owner) and filtered as the name is typed, the units of the
+    // unit master, the six tax types.
+    static QStandardItemModel* addLists(QList<Documents::GridColumn>& columns, QObject* owner);
+    void setProductList(QStandardItemModel* products) { m_products = products; }
 
     // The level of the rate list entry the operator chose last ("S", "A" ...; empty before any).
     QString rateLevel() const { return m_rateLevel; }
@@ -91,4 +99,5 @@ private:
         qint64 prdId = 0;
     } m_found;
     qint64 m_unitId = 0;
+    QStandardItemModel* m_products = nullptr;
 };

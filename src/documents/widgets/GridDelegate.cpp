@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -177,14 +178,21 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     case EditorKind::List: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(column->listTyped);
-        if (column->entries)
+        QAbstractItemModel* shared = column->listModel ? column->listModel() : nullptr;
+        if (shared)
+            combo->setModel(shared);
+        else if (column->entries)
             combo->addItems(column->entries());
         if (column->listTyped) {
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->lineEdit()->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(gridAllowedPattern(EditorKind::Text)), combo));
+            if (shared && column->listFiltered)
+                combo->setCompleter(GridListFilter::make(shared, combo));
         }
-        combo->view()->setMinimumWidth(gridListWidth(combo));
+        // A long shared list is as wide as its column: measuring every entry would delay each edit.
+        if (!shared)
+            combo->view()->setMinimumWidth(gridListWidth(combo));
         editor = combo;
         break;
     }
@@ -264,12 +272,26 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     });
 }
 
+QCompleter* GridListFilter::make(QAbstractItemModel* model, QObject* parent)
+{
+    auto* completer = new QCompleter(model, parent);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchStartsWith);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    // The list comes ordered by name without regard to case: each letter is a binary search.
+    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    completer->setMaxVisibleItems(12);
+    return completer;
+}
+
 void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const
 {
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
     // A list box is as wide as its longest entry, even over a narrow column.
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    const GridColumn* column = columnOf(index.column());
+    if (combo && !(column && column->listModel))
         combo->resize(qMax(option.rect.width(), gridListWidth(combo)), combo->height());
 }
 

@@ -16,6 +16,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+class QAbstractItemModel;
+class QCompleter;
 class QTableView;
 
 namespace Documents {
@@ -96,6 +98,12 @@ private:
     bool m_entryKeys = false;
     bool m_returning = false; // the cursor is being put back on a refused row
 };
+
+// The filter of a long typed list: the entries that begin with what was typed (any case), as a
+// pop-up under the box, found by binary search in a list ordered by name.
+namespace GridListFilter {
+QCompleter* make(QAbstractItemModel* model, QObject* parent);
+}
 
 // Puts the one delegate over a grid: widths and hidden columns from the specs, and the grids' keys:
 // any key starts editing with that key, a blank edits the cell's text, erase-left edits it less
