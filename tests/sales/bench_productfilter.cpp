@@ -21,11 +21,13 @@ constexpr int kFilterProducts = 20000;
 // Names "<Word> <n>": eight words, each with 2,500 products; word "Turmeric" among them.
 void productFilterData(const QSqlDatabase& m)
 {
-    static const char* const words[] = {"Almond", "Basmati", "Cashew", "Dal", "Ghee", "Jaggery", "Soap", "Turmeric"};
+    static const char* const words[] = {"Almond", "Basmati", "Cashew", "Dal",
+                                        "Ghee",   "Jaggery", "Soap",   "Turmeric"};
     QList<db::Params> rows;
     rows.reserve(kFilterProducts);
     for (int i = 0; i < kFilterProducts; ++i)
-        rows << db::Params{i + 1, QStringLiteral("%1 %2").arg(QLatin1String(words[i % 8])).arg(i, 5, 10, QLatin1Char('0'))};
+        rows << db::Params{
+            i + 1, QStringLiteral("%1 %2").arg(QLatin1String(words[i % 8])).arg(i, 5, 10, QLatin1Char('0'))};
     db::Transaction t(m);
     db::execBatch(m, QStringLiteral("INSERT INTO PrdMst (PrdId, NewId, PrdName) VALUES (?, 1, ?)"), rows);
     t.commit();

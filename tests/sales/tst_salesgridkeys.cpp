@@ -16,8 +16,10 @@
 #include "TestSeams.h"
 #include "WindowHost.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,6 +193,29 @@ private Q_SLOTS:
         QCOMPARE(rows->lineCount(), 3);
         QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("94.00"));
         QCOMPARE(msgs.count(), 1);
+    }
+
+    // The product list narrows as the name is typed; Enter on an entry takes it with one key.
+    void filteredListTakesEntryWithOneEnter()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QTest::keyClicks(grid, QStringLiteral("t"));
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QTest::keyClicks(box, QStringLiteral("e"));
+        QCompleter* filter = box->completer();
+        QVERIFY(filter);
+        QCOMPARE(filter->completionCount(), 1);
+        QVERIFY(filter->popup()->isVisible());
+        QTest::keyClick(filter->popup(), Qt::Key_Down);
+        QTest::keyClick(filter->popup(), Qt::Key_Return);
+        gridKeysSettle();
+        QCOMPARE(form->rows()->text(0, SalesGrid::kProduct), QStringLiteral("Tea Pack"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kProductId), QStringLiteral("2"));
+        QCOMPARE(msgs.count(), 0);
     }
 
     // A line whose quantity and free quantity are 0 keeps the cursor: the message, and back.

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -187,8 +188,16 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->lineEdit()->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(gridAllowedPattern(EditorKind::Text)), combo));
-            if (shared && column->listFiltered)
-                combo->setCompleter(GridListFilter::make(shared, combo));
+            if (shared && column->listFiltered) {
+                QCompleter* filter = GridListFilter::make(shared, combo);
+                combo->setCompleter(filter);
+                // Enter on an entry of the filtered list takes it and ends the edit at once, as
+                // Enter in the box does: one key, not two.
+                QObject::connect(filter, qOverload<const QString&>(&QCompleter::activated), combo, [combo] {
+                    QCoreApplication::postEvent(
+                        combo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                });
+            }
         }
         // A long shared list is as wide as its column: measuring every entry would delay each edit.
         if (!shared)
