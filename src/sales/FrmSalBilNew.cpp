@@ -421,6 +421,7 @@ void FrmSalBilNew::SetDefaults()
     m_accountAdded = false;
     m_pending = {};
     m_rows->clearLines();
+    m_gridEntry->reset();
     m_footerBox->reset();
     optCredit->setChecked(true);
     for (QLineEdit* box : {txtDocNo, TxtDueDays, TxtParty, txtSMan})

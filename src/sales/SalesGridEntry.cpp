@@ -95,6 +95,16 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
     connect(delegate, &Documents::GridDelegate::functionKey, this, &SalesGridEntry::functionKey);
 }
 
+void SalesGridEntry::reset()
+{
+    m_found = {};
+    try {
+        PackQtyStore::clearWindow(m_context().cnWork, m_tempLanId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, salesEntryErrorTitle(), QString());
+    }
+}
+
 Documents::Refusal SalesGridEntry::checkProduct(int row, const QString& typed)
 {
     m_found = {};

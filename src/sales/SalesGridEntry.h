@@ -41,6 +41,9 @@ public:
     QString rateLevel() const { return m_rateLevel; }
     void setRateLevel(const QString& level) { m_rateLevel = level; }
 
+    // A new document: the window's temporary break-up rows go.
+    void reset();
+
     // Whether the grid takes keys: off while a saved document is only shown.
     void setEditable(bool editable) { m_editable = editable; }
 

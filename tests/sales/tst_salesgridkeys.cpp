@@ -11,6 +11,7 @@
 #include "SalesChoiceLists.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
+#include "SalesGridEntry.h"
 #include "SalesRowCheck.h"
 #include "TestMain.h"
 #include "TestSeams.h"
@@ -22,9 +23,11 @@
 #include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -216,6 +219,44 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, SalesGrid::kProduct), QStringLiteral("Tea Pack"));
         QCOMPARE(form->rows()->text(0, SalesGrid::kProductId), QStringLiteral("2"));
         QCOMPARE(msgs.count(), 0);
+    }
+
+    // F3 on the rate: the product's levels "Std: 12.5" and "B: 11.75"; B writes 11.75 in full,
+    // becomes the remembered level and renews the line.
+    void rateListPicksLevel()
+    {
+        db::exec(g().cnMaster,
+                 QStringLiteral(
+                     "INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate, "
+                     "RateA, RateB) VALUES (1, 1, '1', '1', 0, '2024-05-01', 12.5, 0, 11.75)"));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        gridKeysType(grid, QStringLiteral("Soap Bar"));
+        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kRate));
+        grid->setFocus();
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!list)
+                return;
+            for (QAction* a : list->actions())
+                offered << a->text();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        QTest::keyClick(grid, Qt::Key_F3);
+        gridKeysSettle();
+        QCOMPARE(offered, (QStringList{QStringLiteral("Std: 12.5"), QStringLiteral("B: 11.75")}));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kRate), QStringLiteral("11.75"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("11.75"));
+        QCOMPARE(form->gridEntry()->rateLevel(), QStringLiteral("B"));
+        // The next product by name takes the remembered level.
+        grid->setCurrentIndex(form->rows()->index(1, SalesGrid::kProduct));
+        gridKeysType(grid, QStringLiteral("Soap Bar"));
+        QCOMPARE(form->rows()->text(1, SalesGrid::kRate), QStringLiteral("11.750"));
     }
 
     // A line whose quantity and free quantity are 0 keeps the cursor: the message, and back.
