@@ -24,6 +24,7 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -88,6 +89,23 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
     delegate->setRowCheck([this](int row) {
         return SalesRowCheck::check(SalesLineCells::read(*m_rows, row),
                                     !m_rows->text(row, kProductId).isEmpty() && !m_rows->isBlankRow(row));
+    });
+    delegate->setGate([this](int row, int col) {
+        // With the break-up on, a key on the first quantity of a line opens the break-up instead,
+        // once the view has given up opening an editor.
+        if (m_settings.intQtyBreakUp == 1 && col == kQty1 && m_rows->number(row, kProductId) > 0) {
+            QTimer::singleShot(0, this, [this, row] { breakUp(row); });
+            return Documents::Refusal::silent();
+        }
+        SalesRowCheck::CellState c;
+        c.col = col;
+        c.hasProduct = !m_rows->text(row, kProductId).isEmpty() && !m_rows->isBlankRow(row);
+        c.basicRate = m_rows->number(row, kBasicRate);
+        c.amount = m_rows->number(row, kAmount);
+        c.challanId = qint64(m_rows->number(row, kChallanId));
+        c.challanNo = m_rows->text(row, kChallanNo);
+        c.taxPickMode = m_settings.intTaxPickMode;
+        return SalesRowCheck::editRefusal(c);
     });
     // Enter on the product cell of a row without a product ends the item entry.
     delegate->setEndsEntry(

@@ -15,4 +15,19 @@ inline constexpr QLatin1StringView kZeroTotal =
 
 Documents::Refusal check(const Documents::SalesLine& line, bool hasProduct);
 
+// What a row lets the operator start typing in a column, as the grid reads its cells.
+struct CellState
+{
+    int col = 0;
+    bool hasProduct = false;
+    double basicRate = 0; // "Basic Rate"
+    double amount = 0;    // "Amount"
+    qint64 challanId = 0; // the challan an imported line came from; 0 typed here
+    QString challanNo;    // that challan's number
+    int taxPickMode = 0;  // 3: rates include tax
+};
+
+// The refusal of an edit before its editor opens; none when the edit may start.
+Documents::Refusal editRefusal(const CellState& cell);
+
 } // namespace SalesRowCheck
