@@ -8,6 +8,7 @@
 #include "FrmPackQty.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
+#include "PackQtyStore.h"
 #include "SalesChoiceLists.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
@@ -257,6 +258,50 @@ private Q_SLOTS:
         grid->setCurrentIndex(form->rows()->index(1, SalesGrid::kProduct));
         gridKeysType(grid, QStringLiteral("Soap Bar"));
         QCOMPARE(form->rows()->text(1, SalesGrid::kRate), QStringLiteral("11.750"));
+    }
+
+    // Emptying the code of a line above the last removes it: the lines below move up with their
+    // break-up rows and the serials stay 1, 2; on the last line it only clears the code and name.
+    void emptiedCodeRemovesLine()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        for (int r = 0; r < 3; ++r) {
+            grid->setCurrentIndex(rows->index(r, SalesGrid::kCode));
+            grid->setFocus();
+            gridKeysType(grid, r == 1 ? QStringLiteral("TP2") : QStringLiteral("SB1"));
+        }
+        QCOMPARE(rows->lineCount(), 3);
+        PackQtyStore::save(g().cnWork, {0, 3, 1, form->intTempLanId()}, 1, {{2, 5}});
+        grid->setCurrentIndex(rows->index(1, SalesGrid::kCode));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Space);
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(box);
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        gridKeysSettle();
+        QCOMPARE(rows->lineCount(), 2);
+        QCOMPARE(rows->text(1, SalesGrid::kCode), QStringLiteral("SB1"));
+        QCOMPARE(rows->text(1, SalesGrid::kSerial), QStringLiteral("2"));
+        QCOMPARE(PackQtyStore::rowsOf(g().cnWork, {0, 2, 1, form->intTempLanId()}).size(), 1);
+        QVERIFY(PackQtyStore::rowsOf(g().cnWork, {0, 3, 1, form->intTempLanId()}).isEmpty());
+
+        grid->setCurrentIndex(rows->index(1, SalesGrid::kCode));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Space);
+        box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(box);
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        gridKeysSettle();
+        QCOMPARE(rows->lineCount(), 2);
+        QCOMPARE(rows->text(1, SalesGrid::kCode), QString());
+        QCOMPARE(rows->text(1, SalesGrid::kProduct), QString());
+        QCOMPARE(msgs.count(), 0);
     }
 
     // A line whose quantity and free quantity are 0 keeps the cursor: the message, and back.
