@@ -91,6 +91,9 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
                                     !m_rows->text(row, kProductId).isEmpty() && !m_rows->isBlankRow(row));
     });
     delegate->setGate([this](int row, int col) {
+        // A saved document on show takes no key but the grid's own movement.
+        if (!m_editable)
+            return Documents::Refusal::silent();
         // With the break-up on, a key on the first quantity of a line opens the break-up instead,
         // once the view has given up opening an editor.
         if (m_settings.intQtyBreakUp == 1 && col == kQty1 && m_rows->number(row, kProductId) > 0) {

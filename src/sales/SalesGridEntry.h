@@ -44,7 +44,8 @@ public:
     // A new document: the window's temporary break-up rows go.
     void reset();
 
-    // Whether the grid takes keys: off while a saved document is only shown.
+    // Whether the grid takes keys: off while a saved document is only shown (the loader sets it;
+    // the cursor still moves).
     void setEditable(bool editable) { m_editable = editable; }
 
     // The window's key for its temporary rows, the document on screen and whether it is new.
