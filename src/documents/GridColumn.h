@@ -4,6 +4,8 @@
 // window adds columns, not code.
 #pragma once
 
+class QAbstractItemModel;
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,6 +53,11 @@ struct GridColumn
     double maximum = 999999999999.0;
     // Entries of a List column, read when the editor opens.
     std::function<QStringList()> entries;
+    // Or a model the window keeps (a long list loaded once), shared by every editor of the column;
+    // its first column is the text. The typed text then filters the list letter by letter when
+    // `listFiltered`.
+    std::function<QAbstractItemModel*()> listModel;
+    bool listFiltered = false;
     bool listTyped = false; // the list's box also takes a typed name, looked up by the form
 
     bool hidden() const { return width <= 0; }

@@ -16,6 +16,7 @@
 #include "ReportRuns.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesGridEntry.h"
 #include "SalesLineCells.h"
 #include "SalesPrint.h"
 #include "SalesSaveRows.h"
@@ -35,6 +36,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -290,6 +292,7 @@ void FrmSalBilNew::DesignGrid()
     for (Documents::GridColumn& c : columns)
         if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
             c.emptyKeepsCell = true;
+    QStandardItemModel* products = SalesGridEntry::addLists(columns, this);
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
@@ -298,6 +301,8 @@ void FrmSalBilNew::DesignGrid()
     connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
     connect(delegate, &Documents::GridDelegate::entered, this, &FrmSalBilNew::gridEntered);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
+    bindGridEntry(delegate);
+    m_gridEntry->setProductList(products);
 }
 
 void FrmSalBilNew::ShowBillFields(bool show)
@@ -423,6 +428,7 @@ void FrmSalBilNew::SetDefaults()
     m_accountAdded = false;
     m_pending = {};
     m_rows->clearLines();
+    m_gridEntry->reset();
     m_footerBox->reset();
     optCredit->setChecked(true);
     for (QLineEdit* box : {txtDocNo, TxtDueDays, TxtParty, txtSMan})
@@ -846,7 +852,11 @@ void FrmSalBilNew::gridCommitted(int row, int col)
 void FrmSalBilNew::gridEntered(int row, int col)
 {
     m_footerBox->gridEdited();
-    // On to the next column shown, or the first of the next row after the last.
+    moveOn(row, col);
+}
+
+void FrmSalBilNew::moveOn(int row, int col)
+{
     const auto shown = [this](int c) {
         const Documents::GridColumn& column = m_rows->column(c);
         return !column.hidden() && column.editable;
@@ -918,4 +928,36 @@ void FrmSalBilNew::closeAsked()
 {
     if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
         close();
+}
+
+void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)
+{
+    m_gridEntry = new SalesGridEntry(
+        Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
+    connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
+    connect(delegate, &Documents::GridDelegate::passed, this, &FrmSalBilNew::moveOn);
+}
+
+SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
+{
+    const Globals& s = g();
+    SalesProductLookup::FillContext ctx;
+    ctx.date = dtpDate->date();
+    ctx.partyId = TxtParty->property("Tag").toLongLong();
+    ctx.salesmanId = txtSMan->property("Tag").toLongLong();
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.ratePick = m_settings.strSalRatePick.isEmpty() ? QChar() : m_settings.strSalRatePick.at(0);
+    ctx.discFromMaster = m_settings.intDiscFromMaster == 1;
+    ctx.rateListStyle = m_settings.intRateListStyle;
+    ctx.options = m_calcOptions;
+    ctx.cnMaster = s.cnMaster;
+    ctx.cnYear = s.cnYear;
+    ctx.cnWork = s.cnWork;
+    ctx.docId = lngDocId;
+    ctx.location = s.intLocId;
+    ctx.yearTo = s.dtYearTo;
+    // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
+    m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, m_state == State::NewDocument ? 1 : 0);
+    return ctx;
 }

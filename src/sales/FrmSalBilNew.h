@@ -24,10 +24,15 @@ class QRadioButton;
 class QTableView;
 
 namespace Documents {
+class GridDelegate;
 class GridRows;
 struct Refusal;
 } // namespace Documents
 class SalesFooterBox;
+class SalesGridEntry;
+namespace SalesProductLookup {
+struct FillContext;
+}
 
 class FrmSalBilNew : public QWidget
 {
@@ -51,6 +56,7 @@ public:
     QList<Documents::SalesLine> lines() const;
     Documents::SalesFooter footer() const;
     SalesFooterBox* footerBox() const { return m_footerBox; }
+    SalesGridEntry* gridEntry() const { return m_gridEntry; }
     const Documents::LineCalcOptions& calcOptions() const { return m_calcOptions; }
 
     // Returns the window to its opened state: an empty new document under the latest prefix.
@@ -91,6 +97,11 @@ private:
     Documents::Refusal checkIssue(int row, const Documents::SalesLine& line, double qty, double freeQty);
     void gridCommitted(int row, int col);
     void gridEntered(int row, int col);
+    // The grid's product, list and break-up handling, and what it reads of the document.
+    void bindGridEntry(Documents::GridDelegate* delegate);
+    SalesProductLookup::FillContext fillContext() const;
+    // The cursor to the next column shown, or the first of the next row after the last.
+    void moveOn(int row, int col);
 
     SalesHeaderStore::DocKey key() const;
     bool cashSale() const;
@@ -135,6 +146,7 @@ private:
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;
+    SalesGridEntry* m_gridEntry = nullptr;
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdsavePrint = nullptr;

@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -53,14 +55,20 @@ int gridListWidth(const QComboBox* combo)
     return widest + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
 }
 
+} // namespace
+
 // The keys of the grid itself, before any editor is open: a blank opens the editor on the cell's
 // text, selected; erase-left opens it on the text less its last character (nothing on an empty
-// cell); a single quote is dropped. Other keys open the editor with themselves (the view's own
-// "any key" trigger).
+// cell); a single quote is dropped; Enter passes the cell (the window moves on) or ends the
+// grid's entry; F3 and F5 go to the window; Delete and Insert do nothing (no key adds or removes
+// a row). Other keys open the editor with themselves (the view's own "any key" trigger).
 class GridDelegateKeys : public QObject
 {
 public:
-    explicit GridDelegateKeys(QAbstractItemView* view) : QObject(view), m_view(view) {}
+    GridDelegateKeys(QAbstractItemView* view, GridDelegate* delegate)
+        : QObject(view), m_view(view), m_delegate(delegate)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -72,6 +80,32 @@ protected:
             return false;
         if (key->text() == QLatin1String("'"))
             return true;
+        const bool entryKeys = m_delegate->m_entryKeys;
+        if (entryKeys && (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Insert))
+            return true;
+        const QModelIndex at = m_view->currentIndex();
+        if (entryKeys && (key->key() == Qt::Key_F3 || key->key() == Qt::Key_F5)) {
+            if (at.isValid())
+                Q_EMIT m_delegate->functionKey(at.row(), at.column(), key->key());
+            return true;
+        }
+        if (entryKeys && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (!at.isValid())
+                return true;
+            if (m_delegate->m_endsEntry && m_delegate->m_endsEntry(at.row(), at.column())) {
+                // The next control in tab order outside the grid (its scroll bars are its own).
+                QWidget* next = m_view->nextInFocusChain();
+                while (next && next != m_view &&
+                       (m_view->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus) ||
+                        !next->isVisibleTo(m_view->window()) || !next->isEnabled()))
+                    next = next->nextInFocusChain();
+                if (next && next != m_view)
+                    next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            Q_EMIT m_delegate->passed(at.row(), at.column());
+            return true;
+        }
         const bool blank = key->key() == Qt::Key_Space;
         const bool eraseLeft = key->key() == Qt::Key_Backspace;
         if (!blank && !eraseLeft)
@@ -99,9 +133,8 @@ protected:
 
 private:
     QAbstractItemView* m_view;
+    GridDelegate* m_delegate;
 };
-
-} // namespace
 
 GridDelegate::GridDelegate(QList<GridColumn> columns, QObject* parent)
     : QStyledItemDelegate(parent), m_columns(std::move(columns))
@@ -146,14 +179,29 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     case EditorKind::List: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(column->listTyped);
-        if (column->entries)
+        QAbstractItemModel* shared = column->listModel ? column->listModel() : nullptr;
+        if (shared)
+            combo->setModel(shared);
+        else if (column->entries)
             combo->addItems(column->entries());
         if (column->listTyped) {
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->lineEdit()->setValidator(new QRegularExpressionValidator(
                 QRegularExpression(gridAllowedPattern(EditorKind::Text)), combo));
+            if (shared && column->listFiltered) {
+                QCompleter* filter = GridListFilter::make(shared, combo);
+                combo->setCompleter(filter);
+                // Enter on an entry of the filtered list takes it and ends the edit at once, as
+                // Enter in the box does: one key, not two.
+                QObject::connect(filter, qOverload<const QString&>(&QCompleter::activated), combo, [combo] {
+                    QCoreApplication::postEvent(
+                        combo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+                });
+            }
         }
-        combo->view()->setMinimumWidth(gridListWidth(combo));
+        // A long shared list is as wide as its column: measuring every entry would delay each edit.
+        if (!shared)
+            combo->view()->setMinimumWidth(gridListWidth(combo));
         editor = combo;
         break;
     }
@@ -219,17 +267,30 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     const bool byEnter = editor->property("entered").toBool();
     // An emptied number box of such a column keeps the cell; the window still hears of the Enter.
     const bool keepCell = column->isNumeric() && column->emptyKeepsCell && typed.trimmed().isEmpty();
-    if (!m_writer && !keepCell)
+    const Writer writer = m_columnWriters.value(col, m_writer);
+    if (!writer && !keepCell)
         model->setData(index, CellText::write(*column, typed), Qt::EditRole);
     // The window hears of it once the view has closed the editor: what it does then (look the
     // text up, ask, rebuild its rows, open a window) cannot pull the editor from under the view.
-    later([this, row, col, typed, byEnter] {
+    later([this, row, col, typed, byEnter, writer] {
         auto* self = const_cast<GridDelegate*>(this);
-        const bool accepted = m_writer ? m_writer(row, col, typed) : true;
+        const bool accepted = writer ? writer(row, col, typed) : true;
         Q_EMIT self->committed(row, col);
         if (byEnter && accepted)
             Q_EMIT self->entered(row, col);
     });
+}
+
+QCompleter* GridListFilter::make(QAbstractItemModel* model, QObject* parent)
+{
+    auto* completer = new QCompleter(model, parent);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchStartsWith);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    // The list comes ordered by name without regard to case: each letter is a binary search.
+    completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
+    completer->setMaxVisibleItems(12);
+    return completer;
 }
 
 void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
@@ -237,7 +298,9 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 {
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
     // A list box is as wide as its longest entry, even over a narrow column.
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    const GridColumn* column = columnOf(index.column());
+    if (combo && !(column && column->listModel))
         combo->resize(qMax(option.rect.width(), gridListWidth(combo)), combo->height());
 }
 
@@ -264,6 +327,8 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
                 m_checking = true;
                 if (const QString problem = CellText::rangeProblem(*column, typed); !problem.isEmpty())
                     refusal = Refusal::info(problem, QStringLiteral("Validation Message"));
+                else if (m_columnChecks.contains(index.column()))
+                    refusal = m_columnChecks.value(index.column())(index.row(), index.column(), typed);
                 else if (m_check)
                     refusal = m_check(index.row(), index.column(), typed);
                 if (refusal)
@@ -287,6 +352,27 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
+void GridDelegate::rowChanging(QTableView* view, const QModelIndex& current, const QModelIndex& previous)
+{
+    if (m_returning || !m_rowCheck || !previous.isValid() || !current.isValid() ||
+        current.row() == previous.row() || previous.row() >= view->model()->rowCount())
+        return;
+    const Refusal refusal = m_rowCheck(previous.row());
+    if (!refusal)
+        return;
+    // Back to the row once the view has finished its move, then the box.
+    const QPersistentModelIndex back(previous);
+    later([this, view, back, refusal] {
+        if (!back.isValid())
+            return;
+        m_returning = true;
+        view->setCurrentIndex(back);
+        m_returning = false;
+        show(refusal);
+        view->setFocus();
+    });
+}
+
 GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
 {
     auto* delegate = new GridDelegate(std::move(columns), view);
@@ -298,7 +384,12 @@ GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
             view->setColumnWidth(c.number, c.width);
     }
     view->setProperty("Tag", QStringLiteral("NOENTER"));
-    view->installEventFilter(new GridDelegateKeys(view));
+    view->installEventFilter(new GridDelegateKeys(view, delegate));
+    if (view->selectionModel())
+        QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, delegate,
+                         [view, delegate](const QModelIndex& current, const QModelIndex& previous) {
+                             delegate->rowChanging(view, current, previous);
+                         });
     view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed);
     return delegate;

@@ -12,9 +12,12 @@
 #include "GridColumn.h"
 #include "Refusal.h"
 
+#include <QHash>
 #include <QStyledItemDelegate>
 #include <functional>
 
+class QAbstractItemModel;
+class QCompleter;
 class QTableView;
 
 namespace Documents {
@@ -37,6 +40,23 @@ public:
     void setGate(Gate gate) { m_gate = std::move(gate); }
     void setCheck(Check check) { m_check = std::move(check); }
     void setWriter(Writer writer) { m_writer = std::move(writer); }
+    // A column of its own: the check and writer of that column instead of the grid's.
+    void setColumnCheck(int col, Check check) { m_columnChecks.insert(col, std::move(check)); }
+    void setColumnWriter(int col, Writer writer) { m_columnWriters.insert(col, std::move(writer)); }
+    // Asked before the cursor leaves a row for another; a refusal is shown and the cursor goes back.
+    using RowCheck = std::function<Refusal(int row)>;
+    void setRowCheck(RowCheck check) { m_rowCheck = std::move(check); }
+    // Asked whether Enter on a cell (no editor open) ends the grid's entry: the focus then goes to
+    // the next control instead of the next cell.
+    using EndsEntry = std::function<bool(int row, int col)>;
+    void setEndsEntry(EndsEntry ends) { m_endsEntry = std::move(ends); }
+    // The keys of an item entry grid: Enter on a cell passes it (`passed`) or ends the entry, F3
+    // and F5 go to the window (`functionKey`), Delete and Insert do nothing. Off, those keys keep
+    // the view's own meaning (a list grid activates its row on Enter).
+    void setEntryKeys(bool on) { m_entryKeys = on; }
+
+    // The row check when the cursor moves from one row to another (bindGrid connects it).
+    void rowChanging(QTableView* view, const QModelIndex& current, const QModelIndex& previous);
 
     // Shows a refusal in the program's message box.
     static void show(const Refusal& refusal);
@@ -53,11 +73,16 @@ Q_SIGNALS:
     void committed(int row, int col);
     // Enter took the cell's entry (queued); the window moves on from here.
     void entered(int row, int col);
+    // Enter on a cell with no editor open: the window moves the cursor on.
+    void passed(int row, int col);
+    // A key the grid leaves to its window (F3, F5) on a cell with no editor open.
+    void functionKey(int row, int col, int key);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    friend class GridDelegateKeys;
     const GridColumn* columnOf(int col) const;
     void later(std::function<void()> action) const;
 
@@ -66,7 +91,19 @@ private:
     Gate m_gate;
     Check m_check;
     Writer m_writer;
+    QHash<int, Check> m_columnChecks;
+    QHash<int, Writer> m_columnWriters;
+    RowCheck m_rowCheck;
+    EndsEntry m_endsEntry;
+    bool m_entryKeys = false;
+    bool m_returning = false; // the cursor is being put back on a refused row
 };
+
+// The filter of a long typed list: the entries that begin with what was typed (any case), as a
+// pop-up under the box, found by binary search in a list ordered by name.
+namespace GridListFilter {
+QCompleter* make(QAbstractItemModel* model, QObject* parent);
+}
 
 // Puts the one delegate over a grid: widths and hidden columns from the specs, and the grids' keys:
 // any key starts editing with that key, a blank edits the cell's text, erase-left edits it less
