@@ -78,6 +78,8 @@ CREATE TABLE SP (
 CREATE INDEX IF NOT EXISTS SP_Kind ON SP (NewId, OldId, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SP_Party ON SP (Act1Id, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SP_LinkId ON SP (LinkId);
+-- The numbers of a series (prefix compared trimmed and without case), read inside every save.
+CREATE INDEX IF NOT EXISTS SP_Number ON SP (NewId, OldId, DocId, upper(trim(coalesce(DocPref, ''))), DocNo);
 
 -- One row per document line.
 CREATE TABLE SPDet (
@@ -190,3 +192,23 @@ CREATE TABLE MdlsDefM (
 );
 CREATE INDEX IF NOT EXISTS MdlsDefM_Engine ON MdlsDefM (EngnId, EngnFrTrnId);
 CREATE INDEX IF NOT EXISTS MdlsDefM_Document ON MdlsDefM (MdlFrTrnId, EngnId);
+
+-- The saved quantity break-up of a document line (its five quantities), copied from the
+-- break-up dialog's work rows when the document is saved; TempId is 0 here.
+CREATE TABLE SPDetQty (
+    SpDetQtyId INTEGER PRIMARY KEY,
+    SpDetId INTEGER DEFAULT 0,
+    Qty1 REAL DEFAULT 0,
+    Qty2 REAL DEFAULT 0,
+    Qty3 REAL DEFAULT 0,
+    Qty4 REAL DEFAULT 0,
+    Qty5 REAL DEFAULT 0,
+    PrdId INTEGER DEFAULT 0,
+    Extra INTEGER DEFAULT 0,
+    SpId INTEGER DEFAULT 0,
+    SrNo INTEGER DEFAULT 0,
+    TempId INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS SPDetQty_SpDetId ON SPDetQty (SpDetId);
+CREATE INDEX IF NOT EXISTS SPDetQty_PrdId ON SPDetQty (PrdId);
+CREATE INDEX IF NOT EXISTS SPDetQty_SpId ON SPDetQty (SpId, SrNo);

@@ -31,6 +31,8 @@ CREATE TABLE File1 (
 CREATE INDEX IF NOT EXISTS File1_Act ON File1 (ActId, NewId, OldId, DocDate);
 CREATE INDEX IF NOT EXISTS File1_Grp ON File1 (GrpId, NewId, OldId, DocDate);
 CREATE INDEX IF NOT EXISTS File1_Kind ON File1 (NewId, OldId, DocId, DocDate);
+-- The next number of a kind of voucher (the commission vouchers of sales bills, for one).
+CREATE INDEX IF NOT EXISTS File1_Number ON File1 (NewId, OldId, DocId, DocNo);
 
 CREATE TABLE File2 (
     File2Id INTEGER PRIMARY KEY,

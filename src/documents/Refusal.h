@@ -19,12 +19,19 @@ struct Refusal
     int column = -1;
     bool clearBox = false; // the focused box is emptied first (a duplicate)
     int tab = -1;          // the tab to show first, for a window of tabs; -1 none
+    bool quiet = false;    // refused without a message: the entry stays open for correction
 
-    bool refused() const { return !text.isEmpty(); }
-    bool ok() const { return text.isEmpty(); }
+    bool refused() const { return !text.isEmpty() || quiet; }
+    bool ok() const { return !refused(); }
     explicit operator bool() const { return refused(); }
 
     static Refusal none() { return {}; }
+    static Refusal silent()
+    {
+        Refusal r;
+        r.quiet = true;
+        return r;
+    }
     static Refusal info(const QString& text, const QString& title, const QString& focus = {}, int row = -1,
                         int column = -1)
     {

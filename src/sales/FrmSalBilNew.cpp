@@ -10,9 +10,15 @@
 #include "JZUtil01FieldDefs.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "LineCalc.h"
+#include "MdlMisc.h"
 #include "Msg.h"
 #include "ReportRuns.h"
+#include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesLineCells.h"
+#include "SalesSaveRun.h"
+#include "SalesStockStore.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -119,6 +125,7 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
     }
     for (const QString& message : Sales::missingOptionMessages(m_settings))
         Msg::show(message, Msg::Icon::Information, Sales::kMissingOptionTitle);
+    m_calcOptions = SalesLineCells::options(m_settings);
 
     buildControls();
     DesignGrid();
@@ -208,17 +215,27 @@ void FrmSalBilNew::buildControls()
 
     CmdNew = FormButtons::make(QStringLiteral("&New"), QStringLiteral("CmdNew"), this);
     CmdEdit = FormButtons::make(QStringLiteral("&Edit"), QStringLiteral("CmdEdit"), this);
+    CmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("CmdSave"), this);
+    CmdsavePrint = FormButtons::make(QStringLiteral("S&ave&&Print"), QStringLiteral("CmdsavePrint"), this);
     CmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("CmdDelete"), this);
     CmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("CmdSearch"), this);
     CmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), this);
     CmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"), this);
     CmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"), this);
 
+    m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);
+    m_footerBox->setSource([this] { return lines(); },
+                           [](double net) {
+                               // The company's rounding setting, read as the net is rounded.
+                               return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1);
+                           });
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
-    layout->addLayout(
-        FormButtons::row({CmdNew, CmdEdit, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
+    layout->addWidget(m_footerBox);
+    layout->addLayout(FormButtons::row(
+        {CmdNew, CmdEdit, CmdSave, CmdsavePrint, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
 
     setTabOrder(TxtDocPrefix, txtDocNo);
     setTabOrder(txtDocNo, dtpDate);
@@ -233,6 +250,7 @@ void FrmSalBilNew::buildControls()
     setTabOrder(cmbActName, txtSMan);
     setTabOrder(txtSMan, cmbSMan);
     setTabOrder(cmbSMan, Fg);
+    setTabOrder(Fg, m_footerBox);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
     connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::numberLeft);
@@ -257,14 +275,20 @@ void FrmSalBilNew::buildControls()
         numberLeft();
     });
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalBilNew::cancel);
-    connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdSave, &QPushButton::clicked, this, [this] { saveDocument(false); });
+    connect(CmdsavePrint, &QPushButton::clicked, this, [this] { saveDocument(true); });
+    connect(CmdClose, &QPushButton::clicked, this, &FrmSalBilNew::closeAsked);
 }
 
 void FrmSalBilNew::DesignGrid()
 {
     m_rows = new Documents::GridRows(SalesGrid::columns(m_settings, !BlnSalOrOrd), this);
     Fg->setModel(m_rows);
-    Documents::bindGrid(Fg, m_rows->columns());
+    Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
+    delegate->setCheck(
+        [this](int row, int col, const QString& typed) { return checkGridEntry(row, col, typed); });
+    connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
+    connect(delegate, &Documents::GridDelegate::entered, this, &FrmSalBilNew::gridEntered);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
 }
 
@@ -389,7 +413,9 @@ void FrmSalBilNew::SetDefaults()
     const Globals& s = g();
     lngTrnId = 0;
     m_accountAdded = false;
+    m_pending = {};
     m_rows->clearLines();
+    m_footerBox->reset();
     optCredit->setChecked(true);
     for (QLineEdit* box : {txtDocNo, TxtDueDays, TxtParty, txtSMan})
         box->clear();
@@ -470,6 +496,7 @@ void FrmSalBilNew::numberLeft()
         return;
     }
     m_rows->clearLines();
+    m_footerBox->reset();
     setState(State::NewDocument);
     QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
@@ -697,4 +724,179 @@ void FrmSalBilNew::cancel()
 {
     SetDefaults();
     TxtDocPrefix->setFocus();
+}
+
+QList<Documents::SalesLine> FrmSalBilNew::lines() const
+{
+    QList<Documents::SalesLine> out;
+    for (int r = 0; r < m_rows->lineCount(); ++r)
+        out << SalesLineCells::read(*m_rows, r);
+    return out;
+}
+
+Documents::SalesFooter FrmSalBilNew::footer() const
+{
+    return m_footerBox->footer();
+}
+
+Documents::Refusal FrmSalBilNew::checkIssue(int row, const Documents::SalesLine& line, double qty,
+                                            double freeQty)
+{
+    const Globals& s = g();
+    Documents::LineCalc::StockPosition stock;
+    stock.receipt = lngDocId == Sales::kSalesReturn;
+    if (!stock.receipt) {
+        // The other lines of the same product draw on the same stock.
+        for (int r = 0; r < m_rows->lineCount(); ++r) {
+            if (r == row)
+                continue;
+            const Documents::SalesLine other = SalesLineCells::read(*m_rows, r);
+            if (other.prdId == line.prdId)
+                stock.otherRowsQty += other.qty + other.freeQty;
+        }
+        // A failed look-up has shown its box; its figure counts as 0 and the check goes on.
+        try {
+            stock.closingStock = SalesStockStore::closingStock(s.cnYear, line.prdId, dtpDate->date(),
+                                                               s.intCompId, s.intYearId);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Qty) "));
+        }
+        try {
+            stock.ownSavedQty = SalesStockStore::savedIssue(s.cnYear, lngTrnId, line.prdId, dtpDate->date());
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Qty) "));
+        }
+    }
+    const Documents::LineCalc::IssueCheck check =
+        Documents::LineCalc::checkIssue(line, qty, freeQty, m_calcOptions, stock);
+    switch (check.verdict) {
+    case Documents::LineCalc::IssueCheck::Verdict::Pass:
+        return Documents::Refusal::none();
+    case Documents::LineCalc::IssueCheck::Verdict::Refuse:
+        return check.refusal;
+    case Documents::LineCalc::IssueCheck::Verdict::Ask:
+        break;
+    }
+    const Msg::Answer answer =
+        Msg::show(check.refusal.text, Msg::Icon::Question, check.refusal.title, Msg::Buttons::YesNo);
+    return answer == Msg::Answer::No ? Documents::Refusal::silent() : Documents::Refusal::none();
+}
+
+Documents::Refusal FrmSalBilNew::checkGridEntry(int row, int col, const QString& typed)
+{
+    m_pending = {};
+    const std::optional<Documents::LineCalc::Field> field = SalesLineCells::fieldOf(col);
+    if (!field)
+        return Documents::Refusal::none();
+    Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
+    const double value = Documents::CellText::leadingNumber(typed);
+    using Documents::LineCalc::Field;
+    if (field == Field::Qty) {
+        try {
+            before.litresPerUnit = SalesStockStore::litresPerUnit(g().cnMaster, before.prdId);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Qty) "));
+        }
+    }
+    if ((field == Field::Qty || field == Field::FreeQty) && value >= 0) {
+        const double qty = field == Field::Qty ? value : before.qty;
+        const double freeQty = field == Field::FreeQty ? value : before.freeQty;
+        if (const Documents::Refusal refusal = checkIssue(row, before, qty, freeQty))
+            return refusal;
+    }
+    const Documents::LineCalc::Outcome outcome =
+        Documents::LineCalc::enter(*field, before, value, m_calcOptions);
+    if (!outcome.accepted)
+        return outcome.refusal.refused() ? outcome.refusal : Documents::Refusal::silent();
+    m_pending.valid = true;
+    m_pending.row = row;
+    m_pending.col = col;
+    m_pending.before = before;
+    m_pending.after = outcome.line;
+    m_pending.cellText = outcome.cellText;
+    return Documents::Refusal::none();
+}
+
+void FrmSalBilNew::gridCommitted(int row, int col)
+{
+    if (!m_pending.valid || m_pending.row != row || m_pending.col != col)
+        return;
+    m_pending.valid = false;
+    // The edited cell shows the figure as the line holds it; the others that changed follow.
+    SalesLineCells::write(*m_rows, row, m_pending.after, m_pending.before, m_calcOptions, col);
+    if (!m_pending.cellText.isEmpty())
+        m_rows->setText(row, col, m_pending.cellText);
+}
+
+void FrmSalBilNew::gridEntered(int row, int col)
+{
+    m_footerBox->gridEdited();
+    // On to the next column shown, or the first of the next row after the last.
+    const auto shown = [this](int c) {
+        const Documents::GridColumn& column = m_rows->column(c);
+        return !column.hidden() && column.editable;
+    };
+    int next = col + 1;
+    while (next <= SalesGrid::kLastGridCol && !shown(next))
+        ++next;
+    int nextRow = row;
+    if (next > SalesGrid::kLastGridCol) {
+        nextRow = qMin(row + 1, m_rows->rowCount() - 1);
+        next = SalesGrid::kCode;
+        while (next <= SalesGrid::kLastGridCol && !shown(next))
+            ++next;
+    }
+    Fg->setCurrentIndex(m_rows->index(nextRow, next));
+    Fg->setFocus();
+}
+
+SalesSave::Document FrmSalBilNew::documentValue() const
+{
+    SalesSave::Document doc;
+    doc.docId = lngDocId;
+    doc.settings = m_settings;
+    doc.spId = lngTrnId;
+    SalesSave::Header& h = doc.header;
+    h.prefix = TxtDocPrefix->text();
+    h.docNo = txtDocNo->text().trimmed().toLongLong();
+    h.date = dtpDate->date();
+    h.dueDate = DTPDueDate->date();
+    h.dueDays = TxtDueDays->text();
+    h.cash = cashSale();
+    h.partyId = TxtParty->property("Tag").toLongLong();
+    h.partyName = CmbParty->currentText();
+    h.salesAccountId = txtActCode->property("Tag").toLongLong();
+    h.salesAccountShown = !txtActCode->isHidden();
+    h.salesmanId = txtSMan->property("Tag").toLongLong();
+    // Only a row with a product is a line of the document.
+    for (const QStringList& line : m_rows->lines()) {
+        if (SalesSave::cell(line, SalesGrid::kProductId) > 0)
+            doc.lines << line;
+    }
+    doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
+    return doc;
+}
+
+void FrmSalBilNew::saveDocument(bool andPrint)
+{
+    if (m_state != State::NewDocument)
+        return;
+    // A figure typed into the grid's editor counts.
+    Fg->setFocus();
+    SalesSave::Document doc = documentValue();
+    const SalesSaveStore::Result r = SalesSaveRun::run(this, doc);
+    if (r.outcome != SalesSaveStore::Outcome::Saved)
+        return; // what was typed stays for another try
+    g().varLastDocDate = doc.header.date;
+    // Printing the saved document is handed to the print dialog once document printing exists;
+    // until then Save & Print saves only.
+    Q_UNUSED(andPrint);
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmSalBilNew::closeAsked()
+{
+    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
+        close();
 }

@@ -6,7 +6,11 @@
 #pragma once
 
 #include "FormRequest.h"
+#include "LineCalcOptions.h"
+#include "SalesFooter.h"
 #include "SalesHeaderStore.h"
+#include "SalesLine.h"
+#include "SalesSave.h"
 #include "SalesSettings.h"
 
 #include <QWidget>
@@ -21,7 +25,9 @@ class QTableView;
 
 namespace Documents {
 class GridRows;
-}
+struct Refusal;
+} // namespace Documents
+class SalesFooterBox;
 
 class FrmSalBilNew : public QWidget
 {
@@ -41,6 +47,11 @@ public:
 
     const Sales::SalesSettings& settings() const { return m_settings; }
     Documents::GridRows* rows() const { return m_rows; }
+    // The document's lines and footer as figures, as the grid and the footer show them.
+    QList<Documents::SalesLine> lines() const;
+    Documents::SalesFooter footer() const;
+    SalesFooterBox* footerBox() const { return m_footerBox; }
+    const Documents::LineCalcOptions& calcOptions() const { return m_calcOptions; }
 
     // Returns the window to its opened state: an empty new document under the latest prefix.
     void SetDefaults();
@@ -68,6 +79,18 @@ private:
     void salesmanCodeLeft();
     void salesmanNameLeft();
     void cancel();
+    // Save and Save & Print: the document as typed goes to the save; a saved one resets the window.
+    void saveDocument(bool andPrint);
+    SalesSave::Document documentValue() const;
+    // Close asks first; the window's close box does not.
+    void closeAsked();
+
+    // Enter in the grid's editor: the column's check and calculation, then the cell and the footer.
+    Documents::Refusal checkGridEntry(int row, int col, const QString& typed);
+    // The stock checks of a quantity or free quantity; false when refused or not confirmed.
+    Documents::Refusal checkIssue(int row, const Documents::SalesLine& line, double qty, double freeQty);
+    void gridCommitted(int row, int col);
+    void gridEntered(int row, int col);
 
     SalesHeaderStore::DocKey key() const;
     bool cashSale() const;
@@ -77,6 +100,17 @@ private:
     bool focusLeftTheWindow() const;
 
     Sales::SalesSettings m_settings;
+    Documents::LineCalcOptions m_calcOptions;
+    // The line an accepted entry computed, written into the row once the editor has closed.
+    struct PendingLine
+    {
+        bool valid = false;
+        int row = -1;
+        int col = -1;
+        Documents::SalesLine before;
+        Documents::SalesLine after;
+        QString cellText;
+    } m_pending;
     qint64 m_tempLanId = 0;
     State m_state = State::Opened;
     bool m_accountAdded = false;
@@ -100,7 +134,10 @@ private:
     QComboBox* cmbSMan = nullptr;
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
+    SalesFooterBox* m_footerBox = nullptr;
     QPushButton* CmdNew = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdsavePrint = nullptr;
     QPushButton* CmdEdit = nullptr;
     QPushButton* CmdDelete = nullptr;
     QPushButton* CmdSearch = nullptr;

@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace Documents;
 
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void rangeRefusedOnEnterKeepsTheEditor();
     void windowHearsAfterTheEditorClosed();
     void blankAndEraseLeftEditTheCellsText();
+    void boxOfTheCheckKeepsTheEditor();
 };
 
 void TstGridDelegate::editorsFollowTheirColumns()
@@ -199,6 +203,40 @@ void TstGridDelegate::blankAndEraseLeftEditTheCellsText()
     QTest::keyClick(&grid.view, '\'');
     QCOMPARE(QApplication::focusWidget(), &grid.view);
     QCOMPARE(grid.rows.lineCount(), 1);
+}
+
+// A check that shows a box (a question, a refusal) takes the focus from the editor while the box is
+// open; the editor stays alive over its cell and Enter then takes the entry.
+void TstGridDelegate::boxOfTheCheckKeepsTheEditor()
+{
+    DelegateGrid grid;
+    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
+    QPointer<QWidget> editor;
+    int asked = 0;
+    grid.delegate->setCheck([&](int, int, const QString&) {
+        // What a box of the check does: another window takes the focus, and a loop of its own runs
+        // (deleting whatever was put off for deletion) until it is answered.
+        ++asked;
+        QWidget box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        box.activateWindow();
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec();
+        box.close();
+        return asked == 1 ? Refusal::silent() : Refusal::none();
+    });
+    editor = grid.open(0, kDlgShare, '4');
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // Refused without a word: the editor is still open with what was typed.
+    QVERIFY(editor);
+    QCOMPARE(qobject_cast<QLineEdit*>(editor.data())->text(), QStringLiteral("4"));
+    QCOMPARE(grid.rows.lineCount(), 0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(asked, 2);
+    QCOMPARE(grid.rows.text(0, kDlgShare), QStringLiteral("4.00"));
 }
 
 ZENTAVO_TEST_MAIN(TstGridDelegate)

@@ -112,6 +112,9 @@ GridDelegate::GridDelegate(QList<GridColumn> columns, QObject* parent)
 
 void GridDelegate::show(const Refusal& refusal)
 {
+    // A quiet refusal keeps the editor open without a box.
+    if (refusal.text.isEmpty())
+        return;
     RefusalBox::show(refusal);
 }
 
@@ -242,6 +245,10 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
+    // A box the check shows (a refusal, a question) takes the focus from the editor; the editor
+    // stays open over its cell meanwhile, instead of being closed and deleted under the check.
+    if (editor && m_checking && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide))
+        return true;
     if (editor && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->text() == QLatin1String("'"))
@@ -253,16 +260,24 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
             const GridColumn* column = columnOf(index.column());
             const QString typed = gridEditorText(editor);
             if (column) {
+                const QPointer<QWidget> alive(editor);
                 Refusal refusal;
+                m_checking = true;
                 if (const QString problem = CellText::rangeProblem(*column, typed); !problem.isEmpty())
                     refusal = Refusal::info(problem, QStringLiteral("Validation Message"));
                 else if (m_check)
                     refusal = m_check(index.row(), index.column(), typed);
-                if (refusal) {
+                if (refusal)
                     show(refusal);
+                m_checking = false;
+                if (!alive)
+                    return true;
+                if (refusal) {
                     editor->setFocus();
                     return true;
                 }
+                // A question answered Yes has taken the focus too: it goes back before the commit.
+                editor->setFocus();
             }
             editor->setProperty("entered", true);
             Q_EMIT commitData(editor);

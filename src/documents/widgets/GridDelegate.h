@@ -62,6 +62,7 @@ private:
     void later(std::function<void()> action) const;
 
     QList<GridColumn> m_columns;
+    bool m_checking = false; // Enter's check is running: the editor keeps its place
     Gate m_gate;
     Check m_check;
     Writer m_writer;

@@ -76,21 +76,21 @@ double RoundFraction(double unit, double fraction, int style)
 
 double RoundAmount(const QSqlDatabase& cn, int companyId, double amount, int kind)
 {
+    if (kind != -1)
+        return RoundAmountBy(amount, QString::number(kind), 1);
+    const CompanySettings::Strings s = CompanySettings::load(cn, companyId);
+    const QString code = s.text(CompanySettings::RoundUnit).trimmed();
+    if (code.isEmpty())
+        return amount;
+    return RoundAmountBy(amount, code, s.numeric(CompanySettings::RoundStyle));
+}
+
+double RoundAmountBy(double amount, const QString& unitCode, int style)
+{
     const double whole = std::floor(amount);
     const double fraction = Rounding::halfAwayFromZero(amount - whole, 5);
-    QString code;
-    int style = 1;
-    if (kind == -1) {
-        const CompanySettings::Strings s = CompanySettings::load(cn, companyId);
-        code = s.text(CompanySettings::RoundUnit).trimmed();
-        if (code.isEmpty())
-            return amount;
-        style = s.numeric(CompanySettings::RoundStyle);
-    } else {
-        code = QString::number(kind);
-    }
     bool known = false;
-    const double unit = unitOfCode(code, &known);
+    const double unit = unitOfCode(unitCode, &known);
     if (!known) {
         Msg::show(QStringLiteral("Rounding value is not given properly"), Msg::Icon::None, QString());
         return amount;

@@ -20,6 +20,10 @@ namespace MdlMisc {
 // not given properly" and leaves the amount as it is.
 double RoundAmount(const QSqlDatabase& cn, int companyId, double amount, int kind);
 
+// The same rule with the unit code and style given (no file read): what a window that read the
+// company's setting once passes on. An unknown unit code shows the same box and leaves the amount.
+double RoundAmountBy(double amount, const QString& unitCode, int style);
+
 // The rounded fraction of a unit (fraction in [0, 1)); style 0 counts as 1.
 double RoundFraction(double unit, double fraction, int style);
 

@@ -1,0 +1,211 @@
+#include "FooterCalc.h"
+
+#include "LineCalc.h"
+#include "Rounding.h"
+
+namespace Documents {
+namespace FooterCalc {
+
+namespace {
+
+using LineCalc::money;
+
+// Sums of two-place figures carry binary noise; keep the figure they add up to.
+double footerCalcSum(double total)
+{
+    return Rounding::halfAwayFromZero(total, 9);
+}
+
+double footerCalcRateOver(double value, double base)
+{
+    return base == 0.0 ? 0.0 : money(value * 100.0 / base);
+}
+
+// The charges chain, in its fixed order; each step reads what the earlier ones wrote.
+void footerCalcTaxable(SalesFooter& f)
+{
+    const double t = money(f.totals.subTotTotal - f.discValue);
+    f.taxableTotal = t > 0.0 ? t : 0.0;
+}
+
+void footerCalcTax(SalesFooter& f, const LineCalcOptions& o)
+{
+    f.taxValue = money(f.taxableTotal * f.taxRate / 100.0);
+    if (o.roundTaxes)
+        f.taxValue = Rounding::halfEven(f.taxValue, 0);
+}
+
+void footerCalcAddOther(SalesFooter& f)
+{
+    f.addOtherValue = money((f.totals.gross - f.discValue) * f.addOtherRate / 100.0);
+}
+
+double footerCalcTransportBase(const SalesFooter& f)
+{
+    return f.totals.gross - f.discValue + f.taxValue + f.addOtherValue;
+}
+
+void footerCalcTransport(SalesFooter& f)
+{
+    f.transportValue = money(footerCalcTransportBase(f) * f.transportRate / 100.0);
+}
+
+double footerCalcLessOtherBase(const SalesFooter& f)
+{
+    return footerCalcTransportBase(f) + f.transportValue;
+}
+
+void footerCalcLessOther(SalesFooter& f)
+{
+    f.lessOtherValue = money(footerCalcLessOtherBase(f) * f.lessOtherRate / 100.0);
+}
+
+void footerCalcChain(SalesFooter& f, const LineCalcOptions& o)
+{
+    footerCalcTaxable(f);
+    footerCalcTax(f, o);
+    footerCalcAddOther(f);
+    footerCalcTransport(f);
+    footerCalcLessOther(f);
+}
+
+} // namespace
+
+SalesLineTotals totalsOf(const QList<SalesLine>& lines)
+{
+    SalesLineTotals t;
+    for (const SalesLine& l : lines) {
+        t.gross += l.totAmount;
+        t.amtTotal += l.amount;
+        t.qty1Total += l.qty1;
+        t.qtyTotal += l.qty;
+        t.ltrTotal += l.ltr;
+        t.lineDiscTotal += l.discValue + l.disc2Val;
+        t.freeQtyTotal += l.freeQty;
+        t.lineTaxTotal += l.taxVal;
+        t.subTotTotal += l.subTot;
+        t.exciseTotal += l.exciseVal;
+        t.ecTotal += l.ecVal;
+        t.heCessTotal += l.heCessVal;
+    }
+    for (double* v :
+         {&t.gross, &t.amtTotal, &t.qty1Total, &t.qtyTotal, &t.ltrTotal, &t.lineDiscTotal, &t.freeQtyTotal,
+          &t.lineTaxTotal, &t.subTotTotal, &t.exciseTotal, &t.ecTotal, &t.heCessTotal})
+        *v = footerCalcSum(*v);
+    return t;
+}
+
+void calcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& f, const LineCalcOptions& o,
+                      const NetRounding& roundNet)
+{
+    f.totals = totalsOf(lines);
+    const double g = f.totals.gross;
+
+    switch (f.intFooterEdited) {
+    case FooterEdited::None:
+    case FooterEdited::DiscRate:
+        f.discValue = money(g * f.discRate / 100.0);
+        footerCalcChain(f, o);
+        break;
+    case FooterEdited::DiscValue:
+        if (g > 0.0) {
+            f.discRate = money(f.discValue * 100.0 / g);
+            footerCalcChain(f, o);
+        }
+        break;
+    default:
+        break;
+    }
+
+    footerCalcTaxable(f);
+
+    switch (f.intFooterEdited) {
+    case FooterEdited::TaxRate:
+        footerCalcTax(f, o);
+        break;
+    case FooterEdited::TaxValue:
+        if (f.taxableTotal > 0.0)
+            f.taxRate = money(f.taxValue * 100.0 / f.taxableTotal);
+        break;
+    case FooterEdited::AddOtherRate:
+        footerCalcAddOther(f);
+        break;
+    case FooterEdited::AddOtherValue:
+        if (g > 0.0)
+            f.addOtherRate = footerCalcRateOver(f.addOtherValue, g - f.discValue);
+        break;
+    case FooterEdited::LessOtherRate:
+        footerCalcLessOther(f);
+        break;
+    case FooterEdited::LessOtherValue:
+        if (g > 0.0)
+            f.lessOtherRate = footerCalcRateOver(f.lessOtherValue, footerCalcLessOtherBase(f));
+        break;
+    case FooterEdited::TransportRate:
+        footerCalcTransport(f);
+        footerCalcLessOther(f);
+        break;
+    case FooterEdited::TransportValue:
+        f.transportRate = footerCalcRateOver(f.transportValue, footerCalcTransportBase(f));
+        footerCalcLessOther(f);
+        break;
+    default:
+        break;
+    }
+
+    const double n1 =
+        money(money(g) - f.discValue + f.taxValue + f.addOtherValue + f.transportValue - f.lessOtherValue);
+    f.netBeforeRound = n1 + f.advance + f.advanceFreight + f.mandiTax;
+    f.net = money(roundNet ? roundNet(f.netBeforeRound) : f.netBeforeRound);
+    f.roundOff = money(f.net - f.netBeforeRound);
+    f.difference = f.net - f.returnAmount;
+}
+
+void calcNetLorry(const QList<SalesLine>& lines, SalesFooter& f)
+{
+    f.totals = totalsOf(lines);
+    const LorryCharges& c = f.lorry;
+    const double charges =
+        f.totals.gross + c.stCharges + c.valueSurcharge + c.aocOther + c.doorDelivery + c.hamali;
+    f.lorry.stValue = money(charges * c.stRate / 100.0);
+    f.lorry.subTotal = money(charges);
+    f.netBeforeRound = charges + f.lorry.stValue;
+    // The receipt's net is not rounded, so no rounding is kept or posted for it.
+    f.net = money(f.netBeforeRound);
+    f.roundOff = 0.0;
+    f.difference = f.net - f.returnAmount;
+}
+
+QString moneyText(double value)
+{
+    return QString::number(money(value) + 0.0, 'f', 2);
+}
+
+QString plainText(double value)
+{
+    return QString::number(Rounding::halfAwayFromZero(value, 9) + 0.0, 'g', 15);
+}
+
+QString quantityTotalText(const SalesLineTotals& t)
+{
+    const QString qty = moneyText(t.qtyTotal);
+    return t.qty1Total > 0 ? plainText(t.qty1Total) + u'/' + qty : qty;
+}
+
+QString taxableTotalText(double taxableTotal)
+{
+    return taxableTotal > 0.0 ? moneyText(taxableTotal) : QStringLiteral("0");
+}
+
+QString taxValueText(double taxValue, const LineCalcOptions& o)
+{
+    return o.roundTaxes ? plainText(Rounding::halfEven(taxValue, 0)) : moneyText(taxValue);
+}
+
+QString differenceCaption(double difference)
+{
+    return difference > 0.0 ? QStringLiteral("Payable") : QString();
+}
+
+} // namespace FooterCalc
+} // namespace Documents

@@ -1,0 +1,37 @@
+// The footer of a sales document as plain functions: the totals of the lines, the document's
+// discount, tax, add-other, transport and less-other charges (the figure typed last is kept and its
+// partner derived), the net and the company's rounding of it, and the consignment charges of a
+// lorry receipt. A charge derived over a base of 0 becomes 0 rather than keep a figure of the past.
+#pragma once
+
+#include "LineCalcOptions.h"
+#include "SalesFooter.h"
+#include "SalesLine.h"
+
+#include <QList>
+#include <QString>
+
+namespace Documents {
+namespace FooterCalc {
+
+// The totals of the lines.
+SalesLineTotals totalsOf(const QList<SalesLine>& lines);
+
+// Recomputes the footer from the lines, its typed figures and `intFooterEdited`.
+void calcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& footer, const LineCalcOptions& options,
+                      const NetRounding& roundNet);
+
+// The lorry receipt's footer: freight (the lines' gross) and its charges, service tax on their
+// sub-total, and the net, which is not rounded (its rounding is 0).
+void calcNetLorry(const QList<SalesLine>& lines, SalesFooter& footer);
+
+// Texts the footer shows.
+QString moneyText(double value);                          // two decimals: "1431.00", "-0.10"
+QString plainText(double value);                          // the number as it is: "200", "12.5"
+QString quantityTotalText(const SalesLineTotals& totals); // "12/30.00" with a pack total, else "30.00"
+QString taxableTotalText(double taxableTotal);            // "0" when not above 0
+QString taxValueText(double taxValue, const LineCalcOptions& options); // whole rupees when rounded
+QString differenceCaption(double difference);                          // "Payable" when positive, else ""
+
+} // namespace FooterCalc
+} // namespace Documents

@@ -1,0 +1,96 @@
+// The two vouchers a document posts: its stock journal (SF1 header, SF2 lines) and its accounts
+// voucher (File1 with the party's posting, File2 lines with the other side). Written by the
+// document writer's callers inside their save transaction; see DocumentWriter.h for the rules.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace VoucherWriter {
+
+// ---- Stock journal ----
+
+struct StockLine
+{
+    int srNo = 0;
+    qint64 prdId = 0;
+    double qty = 0; // in the line's unit; the direction comes from the document kind
+    qint64 unitId = 0;
+    double rate = 0; // per stock unit
+};
+
+struct StockVoucher
+{
+    QString docPrefix;
+    qint64 docNo = 0;
+    int companyId = 0;
+    int yearId = 0;
+    int sttsId = 1;
+    int docId = 0;
+    QDate date;
+    qint64 partyId = 0;
+    QList<StockLine> lines;
+};
+
+struct StockWritten
+{
+    qint64 sf1Id = 0;
+    QList<qint64> sf2Ids; // one per line, in order
+};
+
+// Writes the voucher under sf1Id (rewriting that header and replacing its lines) or, when sf1Id
+// names no row, under a new key.
+StockWritten writeStockVoucher(const QSqlDatabase& cn, qint64 sf1Id, const StockVoucher& voucher);
+void removeStockVoucher(const QSqlDatabase& cn, qint64 sf1Id);
+
+// ---- Accounts voucher ----
+
+inline const QString kDebit = QStringLiteral("1");
+inline const QString kCredit = QStringLiteral("2");
+
+// One line of the other side, found again on a re-save by its kind (kept in File2.ChqNo): "" the
+// sales or purchase account, "6" discount, "7" tax, "8" add-other, "9" less-other, "17" rounding,
+// "18" excise, "19" education cess, "20" higher-education cess.
+struct PostingLine
+{
+    QString kind;
+    qint64 actId = 0;
+    qint64 grpId = 0;
+    QString effect; // kDebit or kCredit
+    double amount = 0;
+    QString docRmk; // the line's narration when it is added
+};
+
+struct AccountsVoucher
+{
+    QString docPref;
+    qint64 docNo = 0;
+    int companyId = 0;
+    int yearId = 0;
+    QString sttsId = QStringLiteral("1");
+    qint64 sManId = 0;
+    QDate date;
+    QString docTime = QStringLiteral("00:00");
+    int docId = 0;
+    qint64 grpId = 0; // the party's posting
+    qint64 actId = 0;
+    QString effect;
+    double amount = 0;
+    QString docRmk;
+    QList<PostingLine> lines; // at most one line of a kind
+};
+
+// Debits less credits of the voucher, party's posting included, in paise: 0 for a balanced one.
+qint64 imbalancePaise(const AccountsVoucher& voucher);
+
+// Writes the voucher under file1Id, or a new key when file1Id names no row. The lines already
+// stored are matched by their kind: a kept kind is rewritten in place (its cheque date and
+// narration stay), a kind no longer wanted is deleted, a new kind is added dated today. Throws
+// std::logic_error for a voucher that does not balance to the paisa: books never take one.
+qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const AccountsVoucher& voucher,
+                            const QDate& today);
+void removeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id);
+
+} // namespace VoucherWriter

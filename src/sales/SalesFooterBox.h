@@ -1,0 +1,98 @@
+// The footer of the sales document window: the totals of the item grid, the document's charges
+// (discount, tax, add-other, less-other, transport, each a rate and a value), advance, advance
+// freight and mandi tax, freight terms, the rounding and the net, an attached return and what
+// remains; for a lorry receipt the consignment charges in their place. The operator types a rate
+// or a value; the box marks which one was typed last, so the calculation keeps it and derives its
+// partner (FooterCalc). The figures are kept in a footer record that the save reads.
+#pragma once
+
+#include "LineCalcOptions.h"
+#include "SalesFooter.h"
+#include "SalesLine.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class SalesFooterBox : public QWidget
+{
+    Q_OBJECT
+public:
+    using LinesSource = std::function<QList<Documents::SalesLine>()>;
+
+    SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptions& options, QWidget* parent);
+
+    // Where the lines come from and how the net is rounded.
+    void setSource(LinesSource lines, Documents::NetRounding roundNet);
+
+    // Empties every field for a new document; the charges follow their rates again.
+    void reset();
+    // A grid edit: the charges follow their rates again, then the footer is recomputed.
+    void gridEdited();
+    // While a saved document is shown, or after Cancel, the footer keeps what it shows.
+    void setSuspended(bool suspended) { m_suspended = suspended; }
+    void setReturnAmount(double amount);
+
+    // Recomputes the footer from the lines and the typed figures.
+    void CalcFooterAndNet();
+
+    // The footer as it stands: the typed figures and the computed ones.
+    Documents::SalesFooter footer() const;
+    int intFooterEdited() const { return m_footer.intFooterEdited; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Charge
+    {
+        QLineEdit* box = nullptr;
+        int code = -1; // its mark; -1 a box without one
+        double Documents::SalesFooter::*member = nullptr;
+        double remembered = -1.0;
+        bool onTaxable = false; // its change counts only with a taxable total (the tax pair)
+    };
+
+    QLineEdit* addBox(const QString& name, int code, double Documents::SalesFooter::*member,
+                      bool signedFigure);
+    QLabel* addLabel(const QString& name, const QString& caption);
+    void changed(Charge& charge);
+    void left(Charge& charge);
+    void readInputs(Documents::SalesFooter& f) const;
+    void show(const Documents::SalesFooter& f);
+    void setIfDiffers(QLineEdit* box, double value, const QString& text);
+
+    bool m_lorry = false;
+    Documents::LineCalcOptions m_options;
+    LinesSource m_lines;
+    Documents::NetRounding m_roundNet;
+    Documents::SalesFooter m_footer;
+    bool m_suspended = false;
+    bool m_writing = false;
+    QList<Charge> m_charges;
+
+    QLabel* lblPrdGrossVal = nullptr;
+    QLabel* lblPrdQtyVal = nullptr;
+    QLabel* LblPrdFrQtyVal = nullptr;
+    QLabel* lblPrdLtrVal = nullptr;
+    QLabel* lblPrdDiscVal = nullptr;
+    QLabel* lblPrdTaxVal = nullptr;
+    QLabel* LblGross = nullptr;
+    QLabel* LblExmAmtTot = nullptr;
+    QLabel* LblNet = nullptr;
+    QLabel* lblReturn = nullptr;
+    QLabel* lblDiff = nullptr;
+    QLabel* lblDiffCap = nullptr;
+    QComboBox* CboTax = nullptr;
+    QComboBox* CmbFrieghtType = nullptr;
+    QLineEdit* TxtFrieghtValue = nullptr;
+    QLineEdit* TxtRound = nullptr;
+    QLineEdit* txtSubTotLR = nullptr;
+    QLineEdit* txtSTValLR = nullptr;
+    QGroupBox* FrameLR = nullptr;
+    QWidget* m_chargesArea = nullptr;
+};

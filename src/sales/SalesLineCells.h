@@ -1,0 +1,36 @@
+// The sales grid's rows as line records: which of the 43 columns holds which figure of a line, the
+// texts the cells show for them, and the calculation options from the window's settings record.
+// The window reads a row into a record, lets the calculation work on it and writes it back.
+#pragma once
+
+#include "LineCalc.h"
+#include "SalesLine.h"
+#include "SalesSettings.h"
+
+#include <optional>
+
+namespace Documents {
+class GridRows;
+}
+
+namespace SalesLineCells {
+
+// The calculation options of a window with these settings.
+Documents::LineCalcOptions options(const Sales::SalesSettings& settings);
+
+// The line of a grid row (blank cells read 0). The product's litres per unit is no cell: the
+// caller sets it.
+Documents::SalesLine read(const Documents::GridRows& rows, int row);
+
+// Writes the figures of the line that differ from `before` into the row, and always the column
+// given (the one the operator entered); -1 none.
+void write(Documents::GridRows& rows, int row, const Documents::SalesLine& line,
+           const Documents::SalesLine& before, const Documents::LineCalcOptions& options, int enteredColumn);
+
+// The cell text of one figure column of the line.
+QString cellText(const Documents::SalesLine& line, int column, const Documents::LineCalcOptions& options);
+
+// The figure a typed column stands for; none for a column without a figure of its own.
+std::optional<Documents::LineCalc::Field> fieldOf(int column);
+
+} // namespace SalesLineCells

@@ -1,0 +1,123 @@
+#include "SalesPosting.h"
+
+#include "PostingDefinitions.h"
+#include "Rounding.h"
+#include "db/Query.h"
+
+#include <cmath>
+
+namespace SalesPosting {
+
+namespace {
+
+// Value types of the definition's lines, and the tax kinds of the duties.
+constexpr int kValDiscount = 1;
+constexpr int kValTax = 2;
+constexpr int kValAddOther = 5;
+constexpr int kValLessOther = 6;
+
+bool postingAbove(double amount)
+{
+    return Rounding::halfAwayFromZero(amount, 2) > 0;
+}
+
+} // namespace
+
+bool Charges::anyCharge() const
+{
+    return postingAbove(discount()) || postingAbove(tax()) || postingAbove(addOther) ||
+           postingAbove(lessOther) || postingAbove(excise) || postingAbove(eduCess) || postingAbove(heCess);
+}
+
+bool Accounts::any() const
+{
+    return discount.id > 0 || tax.id > 0 || addOther.id > 0 || lessOther.id > 0 || excise.id > 0 ||
+           eduCess.id > 0 || heCess.id > 0;
+}
+
+qint64 accountGroup(const QSqlDatabase& cnMaster, qint64 actId)
+{
+    if (actId <= 0)
+        return 0;
+    const QVariant v =
+        db::scalar(cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"), {actId});
+    return v.isValid() ? v.toLongLong() : 0;
+}
+
+Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId, int yearId,
+                      int docId, const QDate& date, const QString& taxKind, const Charges& c)
+{
+    Accounts a;
+    if (!c.anyCharge())
+        return a;
+    const qint64 def = PostingDefs::DefinitionInForce(cnSet, companyId, yearId, docId, date);
+    if (def <= 0)
+        return a;
+    auto take = [&](Account& account, double amount, int valType, const QString& sTaxType) {
+        if (!postingAbove(amount))
+            return;
+        account.id = PostingDefs::DefinitionAccount(cnSet, def, valType, sTaxType);
+        account.grpId = accountGroup(cnMaster, account.id);
+    };
+    take(a.discount, c.discount(), kValDiscount, {});
+    take(a.tax, c.tax(), kValTax, taxKind);
+    take(a.addOther, c.addOther, kValAddOther, {});
+    take(a.lessOther, c.lessOther, kValLessOther, {});
+    take(a.excise, c.excise, kValTax, QStringLiteral("12"));
+    take(a.eduCess, c.eduCess, kValTax, QStringLiteral("13"));
+    take(a.heCess, c.heCess, kValTax, QStringLiteral("14"));
+    return a;
+}
+
+double salesAmount(const Charges& c, const Accounts& a)
+{
+    // Every figure to the paisa first, as its own line and the party's amount carry it, so that
+    // the voucher balances to the paisa whatever the footer held beyond it.
+    auto p = [](double v) { return Rounding::halfAwayFromZero(v, 2); };
+    if (!a.any())
+        return p(c.net);
+    double amount = p(c.net) - p(c.round);
+    if (a.discount.id > 0)
+        amount += p(c.discount());
+    if (a.lessOther.id > 0)
+        amount += p(c.lessOther);
+    if (a.tax.id > 0)
+        amount -= p(c.tax());
+    if (a.addOther.id > 0)
+        amount -= p(c.addOther);
+    if (a.excise.id > 0)
+        amount -= p(c.excise);
+    if (a.eduCess.id > 0)
+        amount -= p(c.eduCess);
+    if (a.heCess.id > 0)
+        amount -= p(c.heCess);
+    return p(amount);
+}
+
+QList<VoucherWriter::PostingLine> postingLines(const Account& salesAccount, const Charges& c,
+                                               const Accounts& a, bool returnSides)
+{
+    const QString credit = returnSides ? VoucherWriter::kDebit : VoucherWriter::kCredit;
+    const QString debit = returnSides ? VoucherWriter::kCredit : VoucherWriter::kDebit;
+    QList<VoucherWriter::PostingLine> lines;
+    auto add = [&](const QString& kind, const Account& account, double amount, const QString& effect) {
+        amount = Rounding::halfAwayFromZero(amount, 2);
+        if (account.id <= 0 || amount == 0)
+            return;
+        lines << VoucherWriter::PostingLine{kind, account.id, account.grpId, effect, amount, {}};
+    };
+    add(kSalesLine, salesAccount, salesAmount(c, a), credit);
+    add(kDiscountLine, a.discount, c.discount(), debit);
+    add(kTaxLine, a.tax, c.tax(), credit);
+    add(kAddOtherLine, a.addOther, c.addOther, credit);
+    add(kLessOtherLine, a.lessOther, c.lessOther, debit);
+    add(kExciseLine, a.excise, c.excise, credit);
+    add(kEduCessLine, a.eduCess, c.eduCess, credit);
+    add(kHECessLine, a.heCess, c.heCess, credit);
+    if (a.any())
+        add(kRoundingLine, Account{kRoundingAccount, kRoundingGroup}, std::fabs(c.round),
+            c.round > 0 ? credit : debit);
+    return lines;
+}
+
+} // namespace SalesPosting

@@ -1,0 +1,129 @@
+// What the sales window hands its save: the header as typed, the grid's lines (texts by column
+// number, as the grid holds them), the footer's figures, the window's settings record, and the
+// return attached to a bill. A plain value; the checks (SalesSaveChecks) and the save
+// (SalesSaveStore) read nothing else from the window.
+#pragma once
+
+#include "SalesSettings.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace SalesSave {
+
+// Grid columns the save reads that the grid names only by number.
+inline constexpr int kExciseValueCol = 22;
+inline constexpr int kEduRateCol = 23;
+inline constexpr int kEduValueCol = 24;
+inline constexpr int kHECessRateCol = 25;
+
+// The footer's figures (rupees), as the footer calculation last totalled them.
+struct Footer
+{
+    double gross = 0;
+    double discRate = 0;
+    double discVal = 0;
+    QString taxKind; // STaxType code of the footer's tax choice
+    double sTaxRate = 0;
+    double sTaxVal = 0;
+    double lineTaxTotal = 0; // column 31 of all lines
+    double mandiTax = 0;     // SurVal (a lorry receipt: its S.T. charges)
+    double trptRate = 0;     // TOTRate, TOTVal
+    double trptVal = 0;
+    double aoRate = 0;
+    double aoVal = 0;
+    double loRate = 0;
+    double loVal = 0;
+    double advance = 0;    // Add1Val (lorry receipt: hamali)
+    double advFreight = 0; // Add2Val (lorry receipt: door delivery)
+    double round = 0;
+    double net = 0;
+    double totalQty = 0; // quantity plus free quantity of all lines
+};
+
+// One row of a line's quantity break-up (SPDetQty).
+struct BreakUpRow
+{
+    double qty[5] = {0, 0, 0, 0, 0};
+    qint64 prdId = 0;
+    qint64 extra = 1;
+};
+
+// The header as typed.
+struct Header
+{
+    QString prefix;
+    qint64 docNo = 0;
+    QDate date;
+    QDate dueDate;
+    QString dueDays;
+    bool cash = false;
+    qint64 partyId = 0; // the party named (CNTId), also on a cash bill
+    QString partyName;
+    qint64 salesAccountId = 0;
+    bool salesAccountShown = true; // hidden: the fixed sales account 2 is taken
+    qint64 salesmanId = 0;
+    qint64 challanId = 0; // a picked delivery challan (DCGRN); 0 none
+    QString tptName, dcNo, poNo, dispThrough, dispDocNo, destination, termsDelivery, billNo, vehNo;
+    QDate dcDate, poDate, dispDocDate, issDate, remvDate;
+    QString issTime, remvTime;
+    QString narration;
+    QString addressId; // SttsId: "" none, "1" first, "2" registered address
+    int freightType = 0;
+    double freightVal = 0;
+    bool noStockUpdate = false; // "Don't Update Stock"
+};
+
+// A return of goods attached to a bill, written with the bill in its transaction.
+struct AttachedReturn
+{
+    Header header; // prefix, number, date and narration of the return; party as the bill's
+    QList<QStringList> lines;
+    Footer footer;
+    QMap<int, QList<BreakUpRow>> breakUps; // by the line's serial number
+};
+
+struct Document
+{
+    int docId = Sales::kSalesInvoice;
+    Sales::SalesSettings settings;
+    qint64 spId = 0; // the saved document being edited; 0 a new one
+    Header header;
+    QList<QStringList> lines; // the grid's item lines (the blank last row left out)
+    Footer footer;
+    QMap<int, QList<BreakUpRow>> breakUps; // by the line's serial number
+    std::optional<AttachedReturn> attachedReturn;
+};
+
+// Where the save runs and who saves.
+struct Context
+{
+    int companyId = 0;
+    int yearId = 0;
+    int locId = 1;
+    int userId = 0;
+    QString sttsId = QStringLiteral("1");
+    QString engnDat;
+    QDate yearFrom, yearTo;
+    QDate today;
+};
+
+// A grid cell read as a figure (its leading number).
+double cell(const QStringList& line, int col);
+
+// The rate per stock unit of a line: the rate divided by its factor when that is above 0.
+double stockRate(const QStringList& line);
+
+// The narration as stored: with the quantity-in-narration setting the document's total quantity
+// goes in front ("Qty:  12 " + narration), on new and edited documents alike. narrationOf reads
+// the narration back out of a stored text, so an edit rebuilds the note from the narration alone
+// and the narration never shrinks.
+QString narrationWithQuantity(double totalQty, const QString& narration);
+QString narrationOf(const QString& stored);
+QString storedNarration(const Sales::SalesSettings& settings, const Footer& footer, const Header& header);
+
+} // namespace SalesSave

@@ -1,0 +1,185 @@
+#include "SalesSaveChecks.h"
+
+#include "DocumentWriter.h"
+#include "LibActBal01.h"
+#include "LibFun03.h"
+#include "MdlExumRateTmp.h"
+#include "SalesGrid.h"
+#include "db/Query.h"
+
+namespace SalesSaveChecks {
+
+namespace {
+
+const QString kValidationTitle = QStringLiteral("Validation message");
+const QString kValidationTitleCap = QStringLiteral("Validation Message");
+constexpr qint64 kCashAccount = 1;
+constexpr qint64 kFixedSalesAccount = 2;
+
+Documents::Refusal checksRefuse(const QString& text, const QString& title, const QString& focus, int row = -1)
+{
+    return Documents::Refusal::info(text, title, focus, row);
+}
+
+// What the batch holds for this document on the date: opening and receipts up to the date, less
+// issues up to the end of the year, plus what the edited document itself already takes.
+double checksBatchBalance(const QSqlDatabase& cnYear, const SalesSave::Document& doc,
+                          const SalesSave::Context& ctx, qint64 batch)
+{
+    using namespace MdlExumRateTmp;
+    const QString cl = QStringLiteral("Cl");
+    double balance =
+        GetBatchBalance(cnYear, Opening, ctx.companyId, ctx.yearId, batch, doc.header.date, 0, ctx.locId,
+                        cl) +
+        GetBatchBalance(cnYear, Receipts, ctx.companyId, ctx.yearId, batch, doc.header.date, 0, ctx.locId,
+                        cl) -
+        GetBatchBalance(cnYear, Issues, ctx.companyId, ctx.yearId, batch, ctx.yearTo, 0, ctx.locId, cl);
+    if (doc.spId > 0) {
+        balance +=
+            db::scalar(cnYear,
+                       QStringLiteral("select coalesce(sum(PrdQty), 0) from PrdEntDet where NewId = ? and "
+                                      "OldId = ? and PrdEntId = ? and SpId = ?"),
+                       {ctx.companyId, ctx.yearId, batch, doc.spId})
+                .toDouble();
+    }
+    return balance;
+}
+
+} // namespace
+
+void normaliseDates(SalesSave::Document& doc, const QDate& yearFrom, const QDate& yearTo)
+{
+    SalesSave::Header& h = doc.header;
+    if (h.date < yearFrom)
+        h.date = yearFrom;
+    else if (h.date > yearTo)
+        h.date = yearTo;
+    h.dueDate = h.date.addDays(h.dueDays.trimmed().toInt());
+    if (h.salesAccountId <= 0 && !h.salesAccountShown)
+        h.salesAccountId = kFixedSalesAccount;
+}
+
+double balanceWithoutDocument(const QSqlDatabase& cnYear, qint64 partyId, const QDate& date, qint64 spId,
+                              const SalesSave::Context& ctx)
+{
+    double balance = LibActBal01::GetAccountBalance(partyId, date, QStringLiteral("CL"), cnYear,
+                                                    ctx.companyId, ctx.yearId);
+    if (spId <= 0)
+        return balance;
+    const qint64 link = DocumentWriter::findLink(cnYear, 2, spId, DocumentWriter::AccountsEngine);
+    const qint64 file1Id = DocumentWriter::linkedVoucher(cnYear, link);
+    if (file1Id <= 0)
+        return balance;
+    QSqlQuery q = db::exec(
+        cnYear, QStringLiteral("select ActId, ActEffect, DocAmt, DocDate from File1 where File1Id = ?"),
+        {file1Id});
+    if (q.next() && q.value(0).toLongLong() == partyId &&
+        q.value(3).toString() <= date.toString(Qt::ISODate)) {
+        const double amount = q.value(2).toDouble();
+        balance -= q.value(1).toString().trimmed() == QLatin1String("1") ? amount : -amount;
+    }
+    return balance;
+}
+
+Result check(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const SalesSave::Document& doc,
+             const SalesSave::Context& ctx)
+{
+    Result r;
+    const SalesSave::Header& h = doc.header;
+    if (h.partyId <= 0) {
+        r.refusal = checksRefuse(QStringLiteral("Please select the party."), kValidationTitle,
+                                 QStringLiteral("TxtParty"));
+        return r;
+    }
+    if (h.docNo <= 0) {
+        r.refusal = checksRefuse(QStringLiteral("Please enter the document number."), kValidationTitle,
+                                 QStringLiteral("txtDocNo"));
+        return r;
+    }
+    if (h.salesAccountId <= 0) {
+        r.refusal = checksRefuse(QStringLiteral("please select Sales Account."), QStringLiteral("Message"),
+                                 QStringLiteral("txtActCode"));
+        return r;
+    }
+    if (h.challanId > 0) {
+        const qint64 challanParty =
+            db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {h.challanId})
+                .toLongLong();
+        if (challanParty != (h.cash ? kCashAccount : h.partyId)) {
+            r.refusal = checksRefuse(QStringLiteral("Party Name of DC and Sales Invoice is not matching."),
+                                     kValidationTitleCap, QStringLiteral("CmbParty"));
+            return r;
+        }
+    }
+    if (doc.lines.isEmpty()) {
+        r.refusal = checksRefuse(QStringLiteral("Please select at least one product."), kValidationTitle,
+                                 QStringLiteral("Fg"));
+        return r;
+    }
+    for (int i = 0; i < doc.lines.size(); ++i) {
+        const qint64 batch = qint64(SalesSave::cell(doc.lines[i], SalesGrid::kBatchId));
+        if (batch <= 0)
+            continue;
+        for (int j = 0; j < doc.lines.size(); ++j) {
+            if (j != i && qint64(SalesSave::cell(doc.lines[j], SalesGrid::kBatchId)) == batch) {
+                r.refusal = checksRefuse(QStringLiteral("Product with same Batch no already selected."),
+                                         kValidationTitleCap, QStringLiteral("Fg"), i + 1);
+                return r;
+            }
+        }
+        if (doc.settings.intExumRateOption == 1) {
+            const double wanted = SalesSave::cell(doc.lines[i], SalesGrid::kQty) +
+                                  SalesSave::cell(doc.lines[i], SalesGrid::kFreeQty);
+            if (checksBatchBalance(cnYear, doc, ctx, batch) < wanted) {
+                r.refusal =
+                    Documents::Refusal{QStringLiteral("Product Quantity is more than balance quantity"),
+                                       QStringLiteral("Message"), Documents::Refusal::Icon::Critical,
+                                       QStringLiteral("Fg"), i + 1};
+                return r;
+            }
+        }
+    }
+    const bool billKind = doc.docId == Sales::kSalesInvoice || doc.docId == Sales::kExciseInvoice;
+    if (billKind && doc.footer.gross <= 0) {
+        r.refusal = checksRefuse(QStringLiteral("The gross value of voucher is zero."), kValidationTitle,
+                                 QStringLiteral("Fg"));
+        return r;
+    }
+    if (billKind && doc.footer.net <= 0) {
+        r.refusal =
+            checksRefuse(QStringLiteral("The net value is zero."), kValidationTitle, QStringLiteral("Fg"));
+        return r;
+    }
+    if (h.dueDate < h.date) {
+        r.refusal =
+            checksRefuse(QStringLiteral("The due date should be greather than or equal to document date"),
+                         kValidationTitle, QStringLiteral("DTPDueDate"));
+        return r;
+    }
+    // A cash bill raises no customer's balance: the cash account takes it.
+    if (!billKind || h.cash)
+        return r;
+
+    const double balance = balanceWithoutDocument(cnYear, h.partyId, h.date, doc.spId, ctx);
+    const double limit =
+        db::scalar(cnMaster, QStringLiteral("select ActLimitDr from ActLimit where ActId = ? and NewId = ?"),
+                   {h.partyId, ctx.companyId})
+            .toDouble();
+    if (doc.footer.net + balance <= limit + 0.005)
+        return r;
+    r.creditText =
+        QStringLiteral("The credit limit of ") + h.partyName + QStringLiteral(" is ") +
+        LibFun03::FormatDrCr(limit) + QStringLiteral(" and as on ") +
+        QLocale(QLocale::English).toString(h.date, QStringLiteral("dd-MMM-yyyy")) +
+        QStringLiteral(" the balance is ") + LibFun03::FormatDrCr(balance) +
+        QStringLiteral("\r\rWith this bill the balance of this customer will exceed the credit limit.");
+    if (doc.settings.intCreditLimitRule == 1) {
+        r.askCreditLimit = true;
+        r.needsPassword = doc.settings.intCreditLimitPwd == 1;
+    } else if (doc.settings.intCreditLimitRule == 2) {
+        r.refusal = Documents::Refusal::info(r.creditText, QString(kCreditTitle));
+    }
+    return r;
+}
+
+} // namespace SalesSaveChecks

@@ -1,0 +1,302 @@
+#include "SalesSaveRows.h"
+
+#include "LibErrorBoxes.h"
+#include "SalesGrid.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+namespace SalesSaveRows {
+
+namespace {
+
+QVariant rowsDate(const QDate& date)
+{
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QString());
+}
+
+QString rowsText(const QStringList& line, int col)
+{
+    return line.value(col);
+}
+
+} // namespace
+
+DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
+                              const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
+                              const Party& party, qint64 salesGrp, bool newDocument)
+{
+    using DocumentWriter::Row;
+    const bool lorry = docId == Sales::kLorryReceipt;
+    const bool footerTax = lorry || doc.settings.intTaxPlace == 1;
+    Row row;
+    if (newDocument)
+        row << Row{{QStringLiteral("DocPref"), h.prefix}, {QStringLiteral("DocNo"), h.docNo}};
+    row << Row{{QStringLiteral("NewId"), ctx.companyId}, {QStringLiteral("OldId"), ctx.yearId},
+               {QStringLiteral("DocId"), docId},         {QStringLiteral("DocDate"), rowsDate(h.date)},
+               {QStringLiteral("Grp1Id"), party.grpId},  {QStringLiteral("Act1Id"), party.actId},
+               {QStringLiteral("Grp2Id"), salesGrp},     {QStringLiteral("Act2Id"), h.salesAccountId},
+               {QStringLiteral("CNTId"), h.partyId},     {QStringLiteral("DueDays"), h.dueDays}};
+    if (lorry || doc.settings.intShowTransporter == 1)
+        row << qMakePair(QStringLiteral("TPTName"), QVariant(h.tptName.left(50)));
+    row << Row{{QStringLiteral("DcNo"), h.dcNo.left(20)},
+               {QStringLiteral("DcDate"), rowsDate(h.dcDate)},
+               {QStringLiteral("PONo"), h.poNo},
+               {QStringLiteral("PODate"), rowsDate(h.poDate)},
+               {QStringLiteral("DispThrough"), h.dispThrough},
+               {QStringLiteral("DispDocNo"), h.dispDocNo},
+               {QStringLiteral("DispDocDate"), rowsDate(h.dispDocDate)},
+               {QStringLiteral("Destination"), h.destination},
+               {QStringLiteral("TermsDelevary"), h.termsDelivery},
+               {QStringLiteral("BillNo"), lorry ? h.billNo.left(20) : QString()},
+               {QStringLiteral("BillDate"), rowsDate(ctx.today)},
+               {QStringLiteral("DiscRate"), f.discRate},
+               {QStringLiteral("DiscVal"), f.discVal},
+               {QStringLiteral("STaxType"), f.taxKind},
+               {QStringLiteral("STaxRate"), footerTax ? f.sTaxRate : 0.0},
+               {QStringLiteral("STaxVal"), footerTax ? f.sTaxVal : 0.0},
+               {QStringLiteral("SurRate"), 0},
+               {QStringLiteral("SurVal"), f.mandiTax},
+               {QStringLiteral("TOTRate"), lorry ? 0.0 : f.trptRate},
+               {QStringLiteral("TOTVal"), f.trptVal},
+               {QStringLiteral("AddOthRate"), lorry ? 0.0 : f.aoRate},
+               {QStringLiteral("AddOthVal"), f.aoVal},
+               {QStringLiteral("LessOthRate"), lorry ? 0.0 : f.loRate},
+               {QStringLiteral("LessOthVal"), lorry ? 0.0 : f.loVal},
+               {QStringLiteral("AmtRct"), 0}};
+    if (newDocument)
+        row << qMakePair(QStringLiteral("LinkId"), QVariant(0));
+    row << Row{{QStringLiteral("RoundUp"), f.round},
+               {QStringLiteral("IssDate"), rowsDate(h.issDate)},
+               {QStringLiteral("IssTime"), h.issTime},
+               {QStringLiteral("RemvDate"), rowsDate(h.remvDate)},
+               {QStringLiteral("RemvTime"), h.remvTime},
+               {QStringLiteral("DocRmk"), SalesSave::storedNarration(doc.settings, f, h)},
+               {QStringLiteral("File1Id"), 0},
+               {QStringLiteral("VehNo"), h.vehNo},
+               {QStringLiteral("LRNo"), QString()},
+               {QStringLiteral("LRDate"), rowsDate(ctx.today)}};
+    if (h.freightType > 0)
+        row << qMakePair(QStringLiteral("FreightType"), QVariant(h.freightType));
+    row << Row{{QStringLiteral("FreightVal"), h.freightVal},
+               {QStringLiteral("DCGRN"), h.challanId},
+               {QStringLiteral("UpStk"), h.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")},
+               {QStringLiteral("SttsId"), h.addressId},
+               {QStringLiteral("SManId"), h.salesmanId},
+               {QStringLiteral("Add1Rate"), 0},
+               {QStringLiteral("Add2Rate"), 0},
+               {QStringLiteral("Add1Val"), f.advance},
+               {QStringLiteral("Add2Val"), f.advFreight}};
+    return row;
+}
+
+QList<DocumentWriter::Row> lineRows(const SalesSave::Document& doc, const QList<QStringList>& lines,
+                                    qint64 spId)
+{
+    using SalesSave::cell;
+    using namespace SalesGrid;
+    QList<DocumentWriter::Row> rows;
+    const bool taxPerProduct = doc.settings.intTaxPlace != 1;
+    const bool exum = doc.settings.intExumRateOption == 1;
+    for (const QStringList& l : lines) {
+        const double factor = cell(l, kRateFactor);
+        rows << DocumentWriter::Row{
+            {QStringLiteral("SpId"), spId},
+            {QStringLiteral("SrNo"), qint64(cell(l, kSerial))},
+            {QStringLiteral("PrdId"), qint64(cell(l, kProductId))},
+            {QStringLiteral("Qty"), cell(l, kQty)},
+            {QStringLiteral("UnitId"), qint64(cell(l, kUnitId))},
+            {QStringLiteral("Rate"), SalesSave::stockRate(l)},
+            {QStringLiteral("RateFac"), factor > 0 ? factor : 0.0},
+            {QStringLiteral("Disc1Rate"), cell(l, kDiscRate)},
+            {QStringLiteral("Disc1Val"), cell(l, kDiscValue)},
+            {QStringLiteral("Disc2Rate"), cell(l, kTaxRate)},
+            {QStringLiteral("Disc2Val"), cell(l, kTaxValue)},
+            {QStringLiteral("ExRate"), cell(l, kExciseRate)},
+            {QStringLiteral("ExPUnit"), 0},
+            {QStringLiteral("RgEntNo"), rowsText(l, kBatch)},
+            {QStringLiteral("RgPgNo"), QString()},
+            {QStringLiteral("PrdExt3"), rowsText(l, kRemarks).left(35)},
+            {QStringLiteral("PrdExt4"), QString()},
+            {QStringLiteral("PrdExt5"), taxPerProduct ? rowsText(l, kTaxTypeId).trimmed() : QString()},
+            {QStringLiteral("MrpRate"), cell(l, kMrp)},
+            {QStringLiteral("RetlCode"), rowsText(l, kBatch)},
+            {QStringLiteral("Qty1"), 0},
+            {QStringLiteral("Qty2"), cell(l, kLitres)},
+            {QStringLiteral("Qty3"), cell(l, kFreeQty)},
+            {QStringLiteral("Qty4"), cell(l, kQty1)},
+            {QStringLiteral("ExumRate"), exum ? cell(l, kExumRate) : 0.0},
+            {QStringLiteral("SalRate"), 0},
+            {QStringLiteral("LnkDocNo"), QString(rowsText(l, kChallanNo) + QLatin1Char(' ')).left(20)},
+            {QStringLiteral("LnkTrnId"), qint64(cell(l, kChallanId))},
+            {QStringLiteral("SubRate"), cell(l, kSubRate)},
+            {QStringLiteral("EduRate"), cell(l, SalesSave::kEduRateCol)},
+            {QStringLiteral("EduVal"), cell(l, SalesSave::kEduValueCol)},
+            {QStringLiteral("ExVal"), cell(l, SalesSave::kExciseValueCol)},
+            {QStringLiteral("HECessRate"), cell(l, SalesSave::kHECessRateCol)},
+            {QStringLiteral("HECessVal"), cell(l, kHECessValue)},
+            {QStringLiteral("PackId"), 0},
+            {QStringLiteral("ArtNo"), 0},
+            {QStringLiteral("InsRate"), cell(l, kBasicRate)},
+            {QStringLiteral("InsVal"), cell(l, kAdminCharge)},
+            {QStringLiteral("Disc3Rate"), cell(l, kDisc2Rate)},
+            {QStringLiteral("Disc3Val"), cell(l, kDisc2Value)},
+            {QStringLiteral("LandRate"), 0},
+            {QStringLiteral("Col1Rate"), cell(l, kAddRate)},
+            {QStringLiteral("Col1Val"), cell(l, kAddValue)},
+            {QStringLiteral("DiscRate3"), 0},
+            {QStringLiteral("DiscVal3"), 0}};
+    }
+    return rows;
+}
+
+QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool withFree)
+{
+    using SalesSave::cell;
+    QList<VoucherWriter::StockLine> out;
+    for (const QStringList& l : lines) {
+        out << VoucherWriter::StockLine{
+            int(cell(l, SalesGrid::kSerial)), qint64(cell(l, SalesGrid::kProductId)),
+            cell(l, SalesGrid::kQty) + (withFree ? cell(l, SalesGrid::kFreeQty) : 0.0),
+            qint64(cell(l, SalesGrid::kUnitId)), SalesSave::stockRate(l)};
+    }
+    return out;
+}
+
+void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, const SalesSave::Header& h,
+                    int docId, const SalesSave::Context& ctx, qint64 spId, const QList<QStringList>& lines,
+                    const QList<qint64>& lineIds, qint64 sf1Id, const QList<qint64>& sf2Ids)
+{
+    using SalesSave::cell;
+    if (doc.settings.intExumRateOption != 1)
+        return;
+    QList<DocumentWriter::Row> rows;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList& l = lines[i];
+        const qint64 batch = qint64(cell(l, SalesGrid::kBatchId));
+        if (batch <= 0)
+            continue;
+        const double qty = cell(l, SalesGrid::kQty) + cell(l, SalesGrid::kFreeQty);
+        const double rate = SalesSave::stockRate(l);
+        rows << DocumentWriter::Row{{QStringLiteral("PrdEntId"), batch},
+                                    {QStringLiteral("NewId"), ctx.companyId},
+                                    {QStringLiteral("OldId"), ctx.yearId},
+                                    {QStringLiteral("GdnId"), 1},
+                                    {QStringLiteral("LocId"), ctx.locId},
+                                    {QStringLiteral("DocId"), docId},
+                                    {QStringLiteral("SpId"), spId},
+                                    {QStringLiteral("SpDetId"), lineIds.value(i)},
+                                    {QStringLiteral("SF1Id"), sf1Id},
+                                    {QStringLiteral("SF2Id"), sf1Id > 0 ? sf2Ids.value(i) : 0},
+                                    {QStringLiteral("DocDate"), rowsDate(h.date)},
+                                    {QStringLiteral("DocPref"), h.prefix},
+                                    {QStringLiteral("DocNo"), h.docNo},
+                                    {QStringLiteral("PrdQty"), qty},
+                                    {QStringLiteral("UnitId"), qint64(cell(l, SalesGrid::kUnitId))},
+                                    {QStringLiteral("PrdRate"), rate},
+                                    {QStringLiteral("BasRate"), rate},
+                                    {QStringLiteral("BasQty"), qty},
+                                    {QStringLiteral("Qty1"), 0},
+                                    {QStringLiteral("Qty2"), 0},
+                                    {QStringLiteral("Qty3"), 0},
+                                    {QStringLiteral("Rate1"), 0},
+                                    {QStringLiteral("Rate2"), 0},
+                                    {QStringLiteral("MrpRate"), 0},
+                                    {QStringLiteral("CostId"), 0},
+                                    {QStringLiteral("UserId"), ctx.userId},
+                                    {QStringLiteral("Ext"), QStringLiteral(" ")},
+                                    {QStringLiteral("ExumRate"), cell(l, SalesGrid::kExumRate)}};
+    }
+    DocumentWriter::insertRows(
+        cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId"),
+        DocumentWriter::nextId(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId")), rows);
+}
+
+void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines,
+                   const QList<qint64>& lineIds, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps)
+{
+    if (breakUps.isEmpty())
+        return;
+    QList<DocumentWriter::Row> rows;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int srNo = int(SalesSave::cell(lines[i], SalesGrid::kSerial));
+        for (const SalesSave::BreakUpRow& b : breakUps.value(srNo)) {
+            rows << DocumentWriter::Row{{QStringLiteral("SpDetId"), lineIds.value(i)},
+                                        {QStringLiteral("Qty1"), b.qty[0]},
+                                        {QStringLiteral("Qty2"), b.qty[1]},
+                                        {QStringLiteral("Qty3"), b.qty[2]},
+                                        {QStringLiteral("Qty4"), b.qty[3]},
+                                        {QStringLiteral("Qty5"), b.qty[4]},
+                                        {QStringLiteral("PrdId"), b.prdId},
+                                        {QStringLiteral("Extra"), b.extra},
+                                        {QStringLiteral("SpId"), spId},
+                                        {QStringLiteral("SrNo"), srNo},
+                                        {QStringLiteral("TempId"), 0}};
+        }
+    }
+    DocumentWriter::insertRows(
+        cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId"),
+        DocumentWriter::nextId(cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId")), rows);
+}
+
+void removeLines(const QSqlDatabase& cn, qint64 spId)
+{
+    DocumentWriter::deleteWhere(cn, QStringLiteral("SPDet"), QStringLiteral("SpId"), spId);
+    DocumentWriter::deleteWhere(cn, QStringLiteral("SPDetQty"), QStringLiteral("SpId"), spId);
+    DocumentWriter::deleteWhere(cn, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), spId);
+}
+
+bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& doc,
+                       const SalesSave::Context& ctx)
+{
+    if (doc.docId == Sales::kLorryReceipt)
+        return true;
+    const SalesSave::Header& h = doc.header;
+    const QString date = h.date.toString(Qt::ISODate);
+    try {
+        db::Transaction tx(cnMaster);
+        for (const QStringList& l : doc.lines) {
+            const double rate = SalesSave::cell(l, SalesGrid::kDiscRate);
+            if (rate <= 0)
+                continue;
+            QList<qint64> accounts;
+            if (h.salesmanId > 0)
+                accounts << h.salesmanId;
+            accounts << (h.cash || h.partyId == kCashAccount ? 0 : h.partyId);
+            const qint64 prdId = qint64(SalesSave::cell(l, SalesGrid::kProductId));
+            for (qint64 actId : accounts) {
+                const QString type = actId > 0 ? QStringLiteral("2") : QStringLiteral("1");
+                const bool known = db::exists(
+                    cnMaster,
+                    QStringLiteral(
+                        "select 1 from PrtyWRate where NewId = ? and substr(RateDate, 1, 10) <= ? and "
+                        "PrdId = ? and ActId = ? and RateType = ? and abs(DiscRate - ?) < 0.00005"),
+                    {ctx.companyId, date, prdId, actId, type, rate});
+                if (known)
+                    continue;
+                DocumentWriter::insertRow(
+                    cnMaster, QStringLiteral("PrtyWRate"), QStringLiteral("PrtyWRateId"),
+                    DocumentWriter::nextId(cnMaster, QStringLiteral("PrtyWRate"),
+                                           QStringLiteral("PrtyWRateId")),
+                    {{QStringLiteral("NewId"), ctx.companyId},
+                     {QStringLiteral("PrdId"), prdId},
+                     {QStringLiteral("RateType"), type},
+                     {QStringLiteral("RateDate"), date},
+                     {QStringLiteral("ActId"), actId},
+                     {QStringLiteral("DefType"), QStringLiteral("1")},
+                     {QStringLiteral("DiscRate"), rate},
+                     {QStringLiteral("DiscRateA"), SalesSave::cell(l, SalesGrid::kDisc2Rate)}});
+            }
+        }
+        tx.commit();
+        return true;
+    } catch (const db::DbError& e) {
+        LibErrorBoxes::show(
+            e,
+            db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Information Message"),
+                         QStringLiteral("Save Party Wise Rate %1 %2").arg(e.number()).arg(e.description())});
+        return false;
+    }
+}
+
+} // namespace SalesSaveRows

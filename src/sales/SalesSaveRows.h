@@ -1,0 +1,54 @@
+// The rows a sales save writes, built from the document value: the SP header, the SPDet lines, the
+// stock lines, the batch movements and the quantity break-up. Shared by the bill and its attached
+// return; SalesSaveStore decides which of them a kind writes.
+#pragma once
+
+#include "DocumentWriter.h"
+#include "SalesSave.h"
+#include "VoucherWriter.h"
+
+#include <QSqlDatabase>
+
+namespace SalesSaveRows {
+
+inline constexpr qint64 kCashAccount = 1;
+inline constexpr qint64 kCashGroup = 2;
+
+// The party's account and group as the books take them: the cash account for a cash document.
+struct Party
+{
+    qint64 actId = 0;
+    qint64 grpId = 0;
+};
+
+// The SP columns of the header; number and prefix only for a new document (an edit keeps them).
+DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,
+                              const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
+                              const Party& party, qint64 salesGrp, bool newDocument);
+
+// The SPDet columns of each line (SpId first).
+QList<DocumentWriter::Row> lineRows(const SalesSave::Document& doc, const QList<QStringList>& lines,
+                                    qint64 spId);
+
+// The stock lines; withFree: quantity plus free quantity.
+QList<VoucherWriter::StockLine> stockLines(const QList<QStringList>& lines, bool withFree);
+
+// The batch movements of the lines that draw on a batch (PrdEntDet).
+void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, const SalesSave::Header& h,
+                    int docId, const SalesSave::Context& ctx, qint64 spId, const QList<QStringList>& lines,
+                    const QList<qint64>& lineIds, qint64 sf1Id, const QList<qint64>& sf2Ids);
+
+// The quantity break-up of the lines (SPDetQty), by the lines' serial numbers.
+void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines,
+                   const QList<qint64>& lineIds, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps);
+
+// Removes the lines, break-up rows and batch movements of a saved document.
+void removeLines(const QSqlDatabase& cn, qint64 spId);
+
+// The discount memory: each line's discount rate remembered for the salesman and the party (a
+// general row for a cash party) unless that rate is already on record on or before the date.
+// Runs in its own transaction on the masters file; false (the error reported) when it failed.
+bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& doc,
+                       const SalesSave::Context& ctx);
+
+} // namespace SalesSaveRows

@@ -1,0 +1,69 @@
+// The save of a sales document kept in SP: header, lines, quantity break-up, batch movements,
+// stock journal, accounts voucher with the party's bill-wise settlement, the links to both
+// vouchers, the salesman's commission voucher and a return attached to a bill, all in one
+// transaction on the year file. The rate and discount memory (masters file) are written after
+// that commit, so a save that rolls back leaves them as they were.
+//
+// No transaction is open while a person decides: the bill-wise settlement is chosen before the
+// transaction (settle) and applied inside it, after the open amounts it relied on are checked
+// again. A file another PC holds makes the save fail at once with the collision message and
+// nothing written; the window keeps what was typed and the user may save again.
+#pragma once
+
+#include "BillWise.h"
+#include "Refusal.h"
+#include "SalesSave.h"
+
+#include <QSqlDatabase>
+#include <functional>
+
+namespace SalesSaveStore {
+
+inline constexpr QLatin1StringView kDeletedByOther =
+    QLatin1StringView("Can't save. Somebody else has deleted this record.");
+inline constexpr QLatin1StringView kCollisionTitle =
+    QLatin1StringView("Help message - Save bill after some time");
+
+struct Connections
+{
+    QSqlDatabase cnYear;
+    QSqlDatabase cnMaster;
+    QSqlDatabase cnSet;
+};
+
+// Chooses the settlement of a party's amount (the window shows FrmBilAdjDoc); Cancelled stops the
+// save before anything is written.
+using Settle = std::function<BillWise::Outcome(BillWise::Proposal&)>;
+
+enum class Outcome {
+    Saved,
+    Cancelled, // the settlement was closed without saving
+    Refused,   // refusal holds the box to show (the document was deleted by another PC, or a
+               // collision: another PC holds the file; the user may save again)
+};
+
+struct Result
+{
+    Outcome outcome = Outcome::Refused;
+    qint64 spId = 0;
+    qint64 docNo = 0;    // the number saved under (a taken number moves to the next free one)
+    qint64 returnId = 0; // the attached return's SPId
+    Documents::Refusal refusal;
+    bool rateMemoryFailed = false; // the document is saved; the memory reported its own error
+};
+
+// Which parts a kind writes.
+bool postsStock(int docId);
+bool postsAccounts(int docId, const Sales::SalesSettings& settings, bool cash);
+bool postsCommission(int docId, const Sales::SalesSettings& settings);
+
+// The salesman's commission base: (rate per stock unit − sub rate) × quantity − discount −
+// second discount + tax of every line.
+double commissionAmount(const QList<QStringList>& lines);
+
+// Saves the document (checks already passed). Throws nothing: every failure comes back as a
+// refusal after the rollback.
+Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
+            const Settle& settle);
+
+} // namespace SalesSaveStore

@@ -1,0 +1,206 @@
+// The sales window as the operator types a line: Enter in the grid's editor checks the figure,
+// fills the line, moves on and renews the footer; a quantity beyond the stock is refused or asked
+// by the company's stock control; the footer's charges follow their rates until one is typed; the
+// lorry receipt shows its own charges.
+#include "../settings/SettingsFixture.h"
+#include "AccountForms.h"
+#include "FrmSalBilNew.h"
+#include "GridRows.h"
+#include "LineCalc.h"
+#include "SalesForms.h"
+#include "SalesGrid.h"
+#include "TestMain.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kSalBilCalcProduct = 1;
+
+// Discount per cent of amount, tax in the footer, free quantity given, no exempted rate; stock
+// control by NewRes1 position 8; rounding to the rupee, up.
+void salBilCalcSettings(QChar stockControl)
+{
+    QString ext1(30, QLatin1Char('0'));
+    ext1[1] = QLatin1Char('1');
+    ext1[3] = QLatin1Char('1');
+    ext1[4] = QLatin1Char('1');
+    ext1[9] = QLatin1Char('2');
+    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
+             {ext1});
+    QString res1 =
+        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+    res1[3] = QLatin1Char('6');
+    res1[4] = QLatin1Char('1');
+    res1[7] = stockControl;
+    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    // Ten in stock at the start of the year.
+    db::exec(g().cnYear, QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 10)"),
+             {kSalBilCalcProduct});
+}
+
+QString salBilCalcText(QWidget* form, const char* name)
+{
+    if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    return form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+} // namespace
+
+class TstSalBilCalc : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+    // A new invoice with one line of the product at rate 100, its quantity cell current.
+    FrmSalBilNew* newInvoice(const char* menuItem = "mnuSales1")
+    {
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, menuItem);
+        if (!form)
+            return nullptr;
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        number->setFocus();
+        number->setText(QStringLiteral("21"));
+        Q_EMIT number->editingFinished();
+        QCoreApplication::processEvents();
+        form->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilCalcProduct));
+        form->rows()->setText(0, SalesGrid::kRate, QStringLiteral("100.00"));
+        return form;
+    }
+
+    // Types a figure into a cell and presses Enter, as the operator does.
+    static void typeInto(FrmSalBilNew* form, int row, int col, const QString& text)
+    {
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(row, col));
+        // The first key opens the editor over the cell; the rest go to the editor.
+        QTest::keyClicks(grid, text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        SalesForms::registerForms();
+        AccountForms::registerForms();
+        m_window = SettingsFixture::mainWindow();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        SettingsFixture::finish();
+    }
+
+    // Stock 10: 8 with 2 free passes; a quantity of 9 is refused and the editor keeps it.
+    void quantityFillsTheLineAndTheFooter()
+    {
+        salBilCalcSettings(QLatin1Char('1'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("8"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("8"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("800.00"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kTaxValue), QStringLiteral("0"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kTotal), QStringLiteral("800.00"));
+        // Enter moved on to the next column shown.
+        QCOMPARE(grid->currentIndex().column(), SalesGrid::kFreeQty);
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("800.00"));
+        QCOMPARE(salBilCalcText(form, "lblPrdQtyVal"), QStringLiteral("8.00"));
+
+        typeInto(form, 0, SalesGrid::kFreeQty, QStringLiteral("2"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kFreeQty), QStringLiteral("2"));
+
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("9"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QString(Documents::LineCalc::kStockShort));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
+        // Refused: the editor stays open over the cell with what was typed, the line unchanged.
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("9"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("800.00"));
+    }
+
+    // Stock control 2 asks; No keeps the editor open, Yes takes the quantity.
+    void stockControlAsks()
+    {
+        salBilCalcSettings(QLatin1Char('2'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        msgs.queueAnswer(Msg::Answer::No);
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("11"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().title, QStringLiteral("Stock control message"));
+        QVERIFY(form->rows()->text(0, SalesGrid::kAmount).isEmpty());
+
+        msgs.queueAnswer(Msg::Answer::Yes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(msgs.count(), 2);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("1100.00"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1100.00"));
+    }
+
+    // The footer's discount and tax follow their rates; a typed discount value keeps its amount
+    // and its rate follows, until a grid edit renews the value from the rate.
+    void footerChargesFollowTheLines()
+    {
+        salBilCalcSettings(QLatin1Char('0'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1500.00"));
+
+        auto* discValue = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"));
+        discValue->setFocus();
+        discValue->selectAll();
+        QTest::keyClicks(discValue, QStringLiteral("150"));
+        QCOMPARE(salBilCalcText(form, "TxtDiscRate"), QStringLiteral("10.00"));
+        auto* taxRate = form->findChild<QLineEdit*>(QStringLiteral("TxtSTaxRate"));
+        taxRate->setFocus();
+        taxRate->selectAll();
+        QTest::keyClicks(taxRate, QStringLiteral("4"));
+        QCOMPARE(salBilCalcText(form, "TxtSTaxVal"), QStringLiteral("54.00"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1404.00"));
+
+        // A second line raises the gross to 2000: the discount follows its rate of 10.
+        form->rows()->setText(1, SalesGrid::kProductId, QString::number(kSalBilCalcProduct));
+        form->rows()->setText(1, SalesGrid::kRate, QStringLiteral("100.00"));
+        typeInto(form, 1, SalesGrid::kQty, QStringLiteral("5"));
+        QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("200.00"));
+        QCOMPARE(salBilCalcText(form, "TxtDiscRate"), QStringLiteral("10.00"));
+        QCOMPARE(salBilCalcText(form, "TxtSTaxVal"), QStringLiteral("72.00"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1872.00"));
+        QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
+
+        const Documents::SalesFooter footer = form->footer();
+        QCOMPARE(footer.discValue, 200.0);
+        QCOMPARE(footer.taxValue, 72.0);
+        QCOMPARE(footer.net, 1872.0);
+        QCOMPARE(form->lines().size(), 2);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalBilCalc)
+#include "tst_salbilcalc.moc"

@@ -1,0 +1,210 @@
+// The sales window's command buttons as the operator uses them: Save writes the bill typed (after
+// the party's bill-wise dialog) and returns the window to its opened state; a refusal or another
+// PC's lock keeps everything typed so that Save works again; Close asks first.
+#include "../settings/SettingsFixture.h"
+#include "AccountForms.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmSalBilNew.h"
+#include "GridRows.h"
+#include "SalesForms.h"
+#include "SalesGrid.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kSalBilSaveParty = 130;
+constexpr qint64 kSalBilSaveProduct = 1;
+
+void salBilSaveType(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TstSalBilSave : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+    // A new invoice numbered 31 for the party, one line of 5 at 100.00 typed in the grid.
+    FrmSalBilNew* typedInvoice(bool withParty = true)
+    {
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        if (!form)
+            return nullptr;
+        salBilSaveType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        if (withParty)
+            salBilSaveType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                           QStringLiteral("Kumar Agencies"));
+        form->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilSaveProduct));
+        form->rows()->setText(0, SalesGrid::kRate, QStringLiteral("100.00"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
+        QTest::keyClicks(grid, QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    static void press(QWidget* form, const char* name)
+    {
+        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        button->click();
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (?, 'Kumar Agencies', 4, 1, 1, 'KUM')"),
+                 {kSalBilSaveParty});
+        db::exec(g().cnYear,
+                 QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
+                 {kSalBilSaveProduct});
+        // The company asks when a bill takes a party beyond its credit limit.
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
+                 {kSalBilSaveParty});
+        SalesForms::registerForms();
+        AccountForms::registerForms();
+        m_window = SettingsFixture::mainWindow();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        TestSeams::reset();
+        SettingsFixture::finish();
+    }
+
+    void saveWritesTheBillAndReopens()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedInvoice();
+        QVERIFY(form);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("500.00"));
+        int settled = 0;
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&settled](QDialog& d) {
+            ++settled;
+            QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+        });
+        press(form, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(settled, 1);
+
+        QSqlQuery sp = db::exec(g().cnYear, "select SPId, DocNo, Act1Id from SP where DocId = 7");
+        QVERIFY(sp.next());
+        QCOMPARE(sp.value(1).toLongLong(), qint64(31));
+        QCOMPARE(sp.value(2).toLongLong(), kSalBilSaveParty);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet where SpId = ?", {sp.value(0)}).toInt(),
+                 1);
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1 where ActId = ?",
+                            {kSalBilSaveParty})
+                     .toString(),
+                 QStringLiteral("500.00"));
+        // The window is back in its opened state, ready for the next bill.
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString());
+        QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isEnabled());
+        QCOMPARE(form->rows()->lineCount(), 0);
+        QCOMPARE(QApplication::focusWidget(), form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")));
+    }
+
+    void refusalKeepsWhatWasTyped()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedInvoice(false);
+        QVERIFY(form);
+        press(form, "CmdSave");
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select the party."));
+        QCOMPARE(QApplication::focusWidget(), form->findChild<QLineEdit*>(QStringLiteral("TxtParty")));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7").toInt(), 0);
+    }
+
+    void lockedFileKeepsTheBillForAnotherSave()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedInvoice();
+        QVERIFY(form);
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        {
+            QSqlDatabase other =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("salbil-other"));
+            other.setDatabaseName(g().cnYear.databaseName());
+            QVERIFY(other.open());
+            QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE"));
+            press(form, "CmdSave");
+            QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("salbil-other"));
+        QVERIFY(
+            msgs.last().text.startsWith(QStringLiteral("Someone else on network is working on same bill")));
+        QCOMPARE(msgs.last().title, QStringLiteral("Help message - Save bill after some time"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("31"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+
+        msgs.clear();
+        press(form, "CmdSave");
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7 and DocNo = 31").toInt(), 1);
+    }
+
+    void creditLimitAnsweredNoSavesNothing()
+    {
+        db::exec(g().cnMaster, QStringLiteral("UPDATE ActLimit SET ActLimitDr = 100 WHERE ActId = ?"),
+                 {kSalBilSaveParty});
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedInvoice();
+        QVERIFY(form);
+        msgs.queueAnswer(Msg::Answer::No);
+        press(form, "CmdSave");
+        QCOMPARE(msgs.last().title, QStringLiteral("Credit limit control"));
+        QVERIFY(
+            msgs.last().text.startsWith(QStringLiteral("The credit limit of Kumar Agencies is 100.00 Dr")));
+        QVERIFY(msgs.last().text.endsWith(QStringLiteral("Do you want to make this bill?")));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7").toInt(), 0);
+        QCOMPARE(form->rows()->lineCount(), 1);
+    }
+
+    void closeAsksFirst()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        QPointer<FrmSalBilNew> alive(form);
+        msgs.queueAnswer(Msg::Answer::No);
+        press(form, "CmdClose");
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to Quit?"));
+        QCOMPARE(int(msgs.last().buttons), int(Msg::Buttons::YesNo));
+        QVERIFY(alive && alive->isVisible());
+        press(form, "CmdClose");
+        QTRY_VERIFY(!alive || !alive->isVisible());
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalBilSave)
+#include "tst_salbilsave.moc"

@@ -1,0 +1,179 @@
+// The sales save between processes, as two PCs sharing a data folder: a process killed in the middle
+// of its saves leaves every bill whole or absent, and two processes saving bills of one series at
+// once never give one number twice (a save that meets the other's lock says so and may be repeated).
+#include "SalesHeaderStore.h"
+#include "SalesSaveFixture.h"
+#include "SalesSaveStore.h"
+#include "TestMain.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QThread>
+
+using namespace SalesSaveFixture;
+
+namespace {
+
+constexpr char kFolderVariable[] = "ZENTAVO_SALES_SAVE_DIR";
+constexpr int kLinesPerBill = 12;
+constexpr int kBillsPerRacer = 15;
+
+// A bill of many lines, so that a kill lands inside a save.
+SalesSave::Document processBill()
+{
+    SalesSave::Document doc = invoice();
+    for (int i = 1; i <= kLinesPerBill; ++i)
+        doc.lines << line(i, i % 2 ? kProduct : kOtherProduct, i, 10);
+    double gross = 0;
+    for (int i = 1; i <= kLinesPerBill; ++i)
+        gross += i * 10;
+    doc.footer.gross = gross;
+    doc.footer.net = gross;
+    return doc;
+}
+
+Files processFiles(const QString& folder)
+{
+    Files f;
+    f.master = db::open(folder + "/M1.sdb");
+    f.settings = db::open(folder + "/X1.sdb");
+    f.year = db::open(folder + "/T1_2.sdb");
+    return f;
+}
+
+QProcess* startChild(const QString& folder, const char* slot, QObject* parent)
+{
+    auto* child = new QProcess(parent);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFolderVariable), folder);
+    child->setProcessEnvironment(env);
+    child->start(QCoreApplication::applicationFilePath(), {"tst_salessaveprocess", slot});
+    return child;
+}
+
+} // namespace
+
+class TstSalesSaveProcess : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void killedSaveLeavesWholeBillOrNothing();
+    void twoProcessesNeverShareANumber();
+    // The children of the two tests above; skipped when run on their own.
+    void killedSaverChild();
+    void racingSaverChild();
+};
+
+void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
+{
+    TestDb t;
+    make(t);
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    int lastCount = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        QProcess* child = startChild(folder, "killedSaverChild", this);
+        QVERIFY(child->waitForStarted());
+        QByteArray said;
+        while (!said.contains("saving")) {
+            QVERIFY2(child->waitForReadyRead(20000), "the child did not start saving");
+            said += child->readAllStandardOutput();
+        }
+        QThread::msleep(QRandomGenerator::global()->bounded(1, 80));
+        child->kill();
+        QVERIFY(child->waitForFinished(20000));
+        delete child;
+
+        const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
+        const int bills = count(year, "SP");
+        QVERIFY(bills >= lastCount);
+        lastCount = bills;
+        // Every bill has all its lines, its stock journal, its voucher and both links.
+        QCOMPARE(count(year, "SPDet"), bills * kLinesPerBill);
+        QCOMPARE(count(year, "SF2"), bills * kLinesPerBill);
+        QCOMPARE(count(year, "SF1"), bills);
+        QCOMPARE(count(year, "File1"), bills);
+        QCOMPARE(count(year, "MdlsDefM"), 2 * bills);
+        QCOMPARE(db::scalar(
+                     year, "select count(*) from (select SpId from SPDet group by SpId having count(*) <> ?)",
+                     {kLinesPerBill})
+                     .toInt(),
+                 0);
+        db::closeAll();
+    }
+    QVERIFY2(lastCount > 0, "the child never saved");
+}
+
+void TstSalesSaveProcess::twoProcessesNeverShareANumber()
+{
+    TestDb t;
+    make(t);
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    QProcess* a = startChild(folder, "racingSaverChild", this);
+    QProcess* b = startChild(folder, "racingSaverChild", this);
+    QVERIFY(a->waitForFinished(120000));
+    QVERIFY(b->waitForFinished(120000));
+    QCOMPARE(a->exitCode(), 0);
+    QCOMPARE(b->exitCode(), 0);
+    const QString outA = QString::fromLatin1(a->readAllStandardOutput());
+    const QString outB = QString::fromLatin1(b->readAllStandardOutput());
+    QVERIFY2(outA.contains("saved") && outB.contains("saved"), qPrintable(outA + outB));
+
+    const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
+    QCOMPARE(count(year, "SP"), 2 * kBillsPerRacer);
+    QCOMPARE(db::scalar(year, "select count(distinct DocNo) from SP").toInt(), 2 * kBillsPerRacer);
+    QCOMPARE(db::scalar(year, "select max(DocNo) from SP").toInt(), 2 * kBillsPerRacer);
+    QCOMPARE(count(year, "SPDet"), 2 * kBillsPerRacer * kLinesPerBill);
+}
+
+void TstSalesSaveProcess::killedSaverChild()
+{
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    if (folder.isEmpty())
+        QSKIP("the child of killedSaveLeavesWholeBillOrNothing");
+    db::setBusyTimeoutMs(5000);
+    const Files f = processFiles(folder);
+    for (int n = 0;; ++n) {
+        SalesSave::Document doc = processBill();
+        doc.header.docNo = 1;
+        SalesSaveStore::save(f.connections(), doc, context(), {});
+        if (n == 0) {
+            fputs("saving\n", stdout);
+            fflush(stdout);
+        }
+    }
+}
+
+void TstSalesSaveProcess::racingSaverChild()
+{
+    const QString folder = qEnvironmentVariable(kFolderVariable);
+    if (folder.isEmpty())
+        QSKIP("the child of twoProcessesNeverShareANumber");
+    const Files f = processFiles(folder);
+    int saved = 0;
+    int collisions = 0;
+    while (saved < kBillsPerRacer) {
+        // As a window does: the next number read before the save, typed into the bill.
+        SalesSave::Document doc = processBill();
+        doc.header.docNo = SalesHeaderStore::nextNumber(f.year, {1, 2, Sales::kSalesInvoice}, "A");
+        const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
+        if (r.outcome == SalesSaveStore::Outcome::Saved) {
+            ++saved;
+        } else {
+            QVERIFY2(r.refusal.text.startsWith("Someone else on network"), qPrintable(r.refusal.text));
+            ++collisions;
+            QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
+        }
+    }
+    printf("saved %d, collisions %d\n", saved, collisions);
+    fflush(stdout);
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstSalesSaveProcess)
+#include "tst_salessaveprocess.moc"
