@@ -95,7 +95,7 @@ SalesLineTotals totalsOf(const QList<SalesLine>& lines)
     return t;
 }
 
-void calcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& f, const LineCalcOptions& o,
+void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& f, const LineCalcOptions& o,
                       const NetRounding& roundNet)
 {
     f.totals = totalsOf(lines);
@@ -161,7 +161,7 @@ void calcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& f, const LineC
     f.difference = f.net - f.returnAmount;
 }
 
-void calcNetLorry(const QList<SalesLine>& lines, SalesFooter& f)
+void CalNetLR(const QList<SalesLine>& lines, SalesFooter& f)
 {
     f.totals = totalsOf(lines);
     const LorryCharges& c = f.lorry;

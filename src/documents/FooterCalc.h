@@ -18,12 +18,12 @@ namespace FooterCalc {
 SalesLineTotals totalsOf(const QList<SalesLine>& lines);
 
 // Recomputes the footer from the lines, its typed figures and `intFooterEdited`.
-void calcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& footer, const LineCalcOptions& options,
+void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& footer, const LineCalcOptions& options,
                       const NetRounding& roundNet);
 
 // The lorry receipt's footer: freight (the lines' gross) and its charges, service tax on their
 // sub-total, and the net, which is not rounded (its rounding is 0).
-void calcNetLorry(const QList<SalesLine>& lines, SalesFooter& footer);
+void CalNetLR(const QList<SalesLine>& lines, SalesFooter& footer);
 
 // Texts the footer shows.
 QString moneyText(double value);                          // two decimals: "1431.00", "-0.10"

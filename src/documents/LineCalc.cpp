@@ -64,8 +64,8 @@ double wholeRupees(double value)
     return Rounding::halfEven(money(value), 0);
 }
 
-double taxableValue(const SalesLine& l, const LineCalcOptions& o, double qty, double price, double discount,
-                    double exumRate)
+double CalcTaxableValue(const SalesLine& l, const LineCalcOptions& o, double qty, double price,
+                        double discount, double exumRate)
 {
     const double s = qty * price - discount + l.exciseVal + l.ecVal + l.heCessVal + l.addVal;
     if (o.exumRateOption == 2)
@@ -74,8 +74,8 @@ double taxableValue(const SalesLine& l, const LineCalcOptions& o, double qty, do
     return net <= 0.0 ? 0.0 : money(net);
 }
 
-double lineTax(SalesLine& l, const LineCalcOptions& o, double qty, double price, double discount,
-               double exumRate, double taxRate)
+double GetTaxVal(SalesLine& l, const LineCalcOptions& o, double qty, double price, double discount,
+                 double exumRate, double taxRate)
 {
     const double s = qty * price - discount + l.exciseVal + l.ecVal + l.heCessVal + l.addVal;
     if (o.exumRateOption == 2) {
@@ -93,7 +93,7 @@ double lineTax(SalesLine& l, const LineCalcOptions& o, double qty, double price,
     return l.subTot * taxRate / 100.0;
 }
 
-double inclusiveTax(const SalesLine& l)
+double GetInclusiveTax(const SalesLine& l)
 {
     const double divisor = 1.0 + l.taxRate / 100.0;
     if (divisor == 0.0)
@@ -129,7 +129,7 @@ void taxStep(SalesLine& l, const LineCalcOptions& o, double qty, double price)
     const double net = l.amount - l.discValue - l.disc2Val;
     if (o.taxPlace == 1) {
         l.taxVal = 0.0;
-        l.subTot = taxableValue(l, o, qty, price, l.discValue + l.disc2Val, l.exumRate);
+        l.subTot = CalcTaxableValue(l, o, qty, price, l.discValue + l.disc2Val, l.exumRate);
         l.totAmount = money(net + duties);
         return;
     }
@@ -141,11 +141,11 @@ void taxStep(SalesLine& l, const LineCalcOptions& o, double qty, double price)
             l.taxVal = lineCalcDuty((l.qty * l.basicRate - l.discValue - l.disc2Val) * l.taxRate / 100.0, o);
             l.adminChrg = money(l.totAmount - (l.qty * l.basicRate + l.taxVal));
         } else {
-            l.taxVal = lineCalcDuty(inclusiveTax(l), o);
+            l.taxVal = lineCalcDuty(GetInclusiveTax(l), o);
         }
         return;
     }
-    l.taxVal = lineCalcDuty(lineTax(l, o, qty, price, l.discValue + l.disc2Val, l.exumRate, l.taxRate), o);
+    l.taxVal = lineCalcDuty(GetTaxVal(l, o, qty, price, l.discValue + l.disc2Val, l.exumRate, l.taxRate), o);
     l.totAmount = money(net + l.taxVal + duties);
 }
 
@@ -154,7 +154,7 @@ void taxStep(SalesLine& l, const LineCalcOptions& o)
     taxStep(l, o, l.qty, l.unitPrice());
 }
 
-void recalcRowAfterColumn(SalesLine& l, const LineCalcOptions& o, Cascade cascade)
+void RecalcRowAfterColumn(SalesLine& l, const LineCalcOptions& o, Cascade cascade)
 {
     switch (cascade) {
     case Cascade::FromDisc2Rate:
@@ -234,7 +234,7 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
         lineCalcDiscount1(l, o, v, l.discRate);
         lineCalcDutyChain(l, o);
         taxStep(l, o, v, l.unitPrice());
-        recalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
+        RecalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
         if (o.qtyBreakUp && l.qty1 != l.qty)
             l.qty1 = l.qty;
         break;
@@ -248,7 +248,7 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
         discount1Step(l, o);
         lineCalcDutyChain(l, o);
         taxStep(l, o, l.qty, l.rateFac > 0 ? v / l.rateFac : v);
-        recalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
+        RecalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
         l.rate = Rounding::halfAwayFromZero(v, o.rateDecimals > 0 ? o.rateDecimals : 2);
         break;
     }
@@ -277,7 +277,7 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
         discount1Step(l, o);
         lineCalcDutyChain(l, o);
         taxStep(l, o);
-        recalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
+        RecalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
         break;
     }
     case Field::DiscRate:
@@ -285,7 +285,7 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
         lineCalcDiscount1(l, o, l.qty, v);
         lineCalcDutyChain(l, o);
         taxStep(l, o);
-        recalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
+        RecalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
         break;
     case Field::DiscValue:
         l.discValue = money(v);
@@ -304,20 +304,20 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
         }
         lineCalcDutyChain(l, o);
         taxStep(l, o);
-        recalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
+        RecalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
         break;
     case Field::Disc2Rate:
         l.disc2Rate = money(v);
         lineCalcDutyChain(l, o);
         taxStep(l, o);
-        recalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
+        RecalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
         break;
     case Field::Disc2Val:
         l.disc2Val = money(v);
         exciseStep(l, o);
         addValueStep(l);
         taxStep(l, o);
-        recalcRowAfterColumn(l, o, Cascade::FromDisc2Value);
+        RecalcRowAfterColumn(l, o, Cascade::FromDisc2Value);
         break;
     case Field::ExciseRate:
         l.exciseRate = money(v);
@@ -381,7 +381,7 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
         LineCalcOptions onLines = o;
         onLines.taxPlace = 2;
         taxStep(l, onLines);
-        recalcRowAfterColumn(l, o, Cascade::FromAddition);
+        RecalcRowAfterColumn(l, o, Cascade::FromAddition);
         break;
     }
     case Field::TaxVal: {
@@ -404,7 +404,7 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
         l.taxVal = money(v);
         const double duties = l.exciseVal + l.heCessVal + l.ecVal + l.addVal;
         l.totAmount = money(o.taxPickMode == 3 ? net + duties : net + l.taxVal + duties);
-        recalcRowAfterColumn(l, o, Cascade::FromAddition);
+        RecalcRowAfterColumn(l, o, Cascade::FromAddition);
         // The cell shows what was typed, or 0 when the exempted value covers the line.
         l.taxVal = out.cellText.isEmpty() ? money(v) : 0.0;
         break;

@@ -54,13 +54,13 @@ double wholeRupees(double value);
 
 // Taxable value of the line: quantity x price - discount + excise, cesses and add value, less
 // quantity x exempted rate unless the exempted-rate option is 2 (0 when that is not above 0).
-double taxableValue(const SalesLine& line, const LineCalcOptions& options, double qty, double price,
-                    double discount, double exumRate);
+double CalcTaxableValue(const SalesLine& line, const LineCalcOptions& options, double qty, double price,
+                        double discount, double exumRate);
 // The line tax on that taxable value; writes the taxable value into subTot. 0 with tax in the footer.
-double lineTax(SalesLine& line, const LineCalcOptions& options, double qty, double price, double discount,
-               double exumRate, double taxRate);
+double GetTaxVal(SalesLine& line, const LineCalcOptions& options, double qty, double price, double discount,
+                 double exumRate, double taxRate);
 // The tax a tax-inclusive total holds at the line's tax rate.
-double inclusiveTax(const SalesLine& line);
+double GetInclusiveTax(const SalesLine& line);
 
 // The shared row steps, each writing its figure as the cell would hold it.
 void discount1Step(SalesLine& line, const LineCalcOptions& options);
@@ -73,7 +73,7 @@ void taxStep(SalesLine& line, const LineCalcOptions& options, double qty, double
 void taxStep(SalesLine& line, const LineCalcOptions& options);
 
 // Finishes a line after an edit.
-void recalcRowAfterColumn(SalesLine& line, const LineCalcOptions& options, Cascade cascade);
+void RecalcRowAfterColumn(SalesLine& line, const LineCalcOptions& options, Cascade cascade);
 
 // Where the stock of the line's product stands for an issue.
 struct StockPosition

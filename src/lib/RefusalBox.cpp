@@ -31,6 +31,9 @@ Msg::Icon refusalBoxIcon(Documents::Refusal::Icon icon)
 
 void show(const Documents::Refusal& refusal)
 {
+    // A quiet refusal has nothing to say.
+    if (refusal.text.isEmpty())
+        return;
     Msg::show(refusal.text, refusalBoxIcon(refusal.icon), refusal.title);
 }
 

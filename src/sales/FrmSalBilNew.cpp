@@ -282,7 +282,13 @@ void FrmSalBilNew::buildControls()
 
 void FrmSalBilNew::DesignGrid()
 {
-    m_rows = new Documents::GridRows(SalesGrid::columns(m_settings, !BlnSalOrOrd), this);
+    QList<Documents::GridColumn> columns = SalesGrid::columns(m_settings, !BlnSalOrOrd);
+    // Enter on an emptied figure leaves the cell to the column's calculation (which takes it as
+    // 0, or refuses 0 and keeps what the cell had).
+    for (Documents::GridColumn& c : columns)
+        if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
+            c.emptyKeepsCell = true;
+    m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
     delegate->setCheck(
@@ -751,7 +757,7 @@ Documents::Refusal FrmSalBilNew::checkIssue(int row, const Documents::SalesLine&
             if (r == row)
                 continue;
             const Documents::SalesLine other = SalesLineCells::read(*m_rows, r);
-            if (other.prdId == line.prdId)
+            if (line.prdId > 0 && other.prdId == line.prdId)
                 stock.otherRowsQty += other.qty + other.freeQty;
         }
         // A failed look-up has shown its box; its figure counts as 0 and the check goes on.
@@ -806,6 +812,10 @@ Documents::Refusal FrmSalBilNew::checkGridEntry(int row, int col, const QString&
     }
     const Documents::LineCalc::Outcome outcome =
         Documents::LineCalc::enter(*field, before, value, m_calcOptions);
+    // An emptied editor closes whatever the calculation says; the cell keeps its text unless the
+    // calculation took the 0.
+    if (!outcome.accepted && typed.trimmed().isEmpty())
+        return Documents::Refusal::none();
     if (!outcome.accepted)
         return outcome.refusal.refused() ? outcome.refusal : Documents::Refusal::silent();
     m_pending.valid = true;

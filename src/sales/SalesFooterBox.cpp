@@ -99,13 +99,20 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     };
     pair(0, 0, addLabel(QStringLiteral("LblDisc"), QStringLiteral("Discount")), QStringLiteral("TxtDiscRate"),
          0, &SalesFooter::discRate, QStringLiteral("TxtDiscVal"), 1, &SalesFooter::discValue, false);
-    CboTax = new QComboBox(m_chargesArea);
+    // The footer tax lies in a box of its own, hidden with tax on the lines whatever the company's
+    // field definitions show inside it.
+    m_taxArea = new QWidget(m_chargesArea);
+    auto* tax = new QHBoxLayout(m_taxArea);
+    tax->setContentsMargins(0, 0, 0, 0);
+    CboTax = new QComboBox(m_taxArea);
     CboTax->setObjectName(QStringLiteral("CboTax"));
     for (const auto& [text, code] :
          {std::pair{"VAT", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}, {"URD", 11}, {"S.T.", 10}})
         CboTax->addItem(QString::fromLatin1(text), code);
-    pair(0, 3, CboTax, QStringLiteral("TxtSTaxRate"), 2, &SalesFooter::taxRate, QStringLiteral("TxtSTaxVal"),
-         3, &SalesFooter::taxValue, false);
+    tax->addWidget(CboTax);
+    tax->addWidget(addBox(QStringLiteral("TxtSTaxRate"), 2, &SalesFooter::taxRate, false));
+    tax->addWidget(addBox(QStringLiteral("TxtSTaxVal"), 3, &SalesFooter::taxValue, false));
+    charges->addWidget(m_taxArea, 0, 3, 1, 3);
     pair(0, 6, addLabel(QStringLiteral("LblAO"), QStringLiteral("Add Other")), QStringLiteral("TxtAORate"), 4,
          &SalesFooter::addOtherRate, QStringLiteral("TxtAOVal"), 5, &SalesFooter::addOtherValue, false);
     pair(1, 0, addLabel(QStringLiteral("LblLO"), QStringLiteral("Less Other")), QStringLiteral("TxtLORate"),
@@ -201,10 +208,7 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     m_chargesArea->setVisible(!m_lorry);
     FrameLR->setVisible(m_lorry);
     // With tax on the lines the footer has no tax; hidden, its boxes stay empty.
-    const bool footerTax = m_options.taxPlace != 2;
-    for (QWidget* w : {static_cast<QWidget*>(CboTax), findChild<QWidget*>(QStringLiteral("TxtSTaxRate")),
-                       findChild<QWidget*>(QStringLiteral("TxtSTaxVal"))})
-        w->setVisible(footerTax);
+    m_taxArea->setVisible(m_options.taxPlace != 2);
     reset();
 }
 
@@ -370,9 +374,9 @@ void SalesFooterBox::CalcFooterAndNet()
     readInputs(f);
     const QList<Documents::SalesLine> lines = m_lines ? m_lines() : QList<Documents::SalesLine>{};
     if (m_lorry)
-        FooterCalc::calcNetLorry(lines, f);
+        FooterCalc::CalNetLR(lines, f);
     else
-        FooterCalc::calcFooterAndNet(lines, f, m_options, m_roundNet);
+        FooterCalc::CalcFooterAndNet(lines, f, m_options, m_roundNet);
     show(f);
     m_footer = f;
     // What came out of a computation counts as seen, so writing it raises no second one.

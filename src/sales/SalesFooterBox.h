@@ -95,4 +95,5 @@ private:
     QLineEdit* txtSTValLR = nullptr;
     QGroupBox* FrameLR = nullptr;
     QWidget* m_chargesArea = nullptr;
+    QWidget* m_taxArea = nullptr;
 };

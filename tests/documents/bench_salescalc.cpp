@@ -46,7 +46,7 @@ SalesFooter benchRecalculate(QList<SalesLine>& lines, const LineCalcOptions& o)
     f.discRate = 2;
     f.addOtherRate = 1;
     f.transportRate = 0.5;
-    FooterCalc::calcFooterAndNet(
+    FooterCalc::CalcFooterAndNet(
         lines, f, o, [](double net) { return MdlMisc::RoundAmountBy(net, QStringLiteral("6"), 2); });
     return f;
 }

@@ -102,7 +102,7 @@ void TstFooterCalc::charges()
                         &f.transportRate, &f.transportValue};
     for (int i = 0; i < 10; ++i)
         *fields[i] = typed.at(i);
-    FooterCalc::calcFooterAndNet(footerCalcLines(lines), f, LineFigures::options(QStringLiteral("place=1")),
+    FooterCalc::CalcFooterAndNet(footerCalcLines(lines), f, LineFigures::options(QStringLiteral("place=1")),
                                  {});
     QList<double> got;
     for (double* v : fields)
@@ -143,7 +143,7 @@ void TstFooterCalc::netRounding()
 
     SalesFooter f;
     f.advance = net; // the only figure of an empty document
-    FooterCalc::calcFooterAndNet({}, f, {}, footerCalcRounding(unit, style));
+    FooterCalc::CalcFooterAndNet({}, f, {}, footerCalcRounding(unit, style));
     QCOMPARE(FooterCalc::moneyText(f.net), netText);
     QCOMPARE(FooterCalc::moneyText(f.roundOff), roundText);
 }
@@ -170,7 +170,7 @@ void TstFooterCalc::roundedTaxShowsWholeRupees()
     SalesLine line;
     line.subTot = subTotal;
     line.totAmount = subTotal;
-    FooterCalc::calcFooterAndNet({line}, f, o, {});
+    FooterCalc::CalcFooterAndNet({line}, f, o, {});
     QCOMPARE(FooterCalc::taxValueText(f.taxValue, o), taxText);
     QCOMPARE(FooterCalc::moneyText(f.net), netText);
 }
@@ -181,13 +181,13 @@ void TstFooterCalc::typedDiscountFollowsTheGross()
     SalesFooter f;
     f.intFooterEdited = FooterEdited::DiscValue;
     f.discValue = 150;
-    FooterCalc::calcFooterAndNet(lines, f, {}, {});
+    FooterCalc::CalcFooterAndNet(lines, f, {}, {});
     QCOMPARE(FooterCalc::moneyText(f.discRate), QStringLiteral("10.00"));
 
     // A grid edit sets the footer back to following the rates.
     lines << LineFigures::line(QStringLiteral("tot=500 sub=500"));
     f.intFooterEdited = FooterEdited::None;
-    FooterCalc::calcFooterAndNet(lines, f, {}, {});
+    FooterCalc::CalcFooterAndNet(lines, f, {}, {});
     QCOMPARE(FooterCalc::moneyText(f.discValue), QStringLiteral("200.00"));
     QCOMPARE(FooterCalc::moneyText(f.discRate), QStringLiteral("10.00"));
 }
@@ -199,7 +199,7 @@ void TstFooterCalc::footerTexts()
          QStringLiteral("qty1=7 qty=20 free=2 ltr=4.5 T=2.5 tot=431 sub=431 amount=431")});
     SalesFooter f;
     f.returnAmount = 200;
-    FooterCalc::calcFooterAndNet(lines, f, {}, footerCalcRounding(QStringLiteral("6"), 1));
+    FooterCalc::CalcFooterAndNet(lines, f, {}, footerCalcRounding(QStringLiteral("6"), 1));
     QCOMPARE(FooterCalc::quantityTotalText(f.totals), QStringLiteral("12/30.00"));
     QCOMPARE(FooterCalc::moneyText(f.totals.gross), QStringLiteral("1431.00"));
     QCOMPARE(FooterCalc::moneyText(f.totals.amtTotal), QStringLiteral("1446.00"));
@@ -255,7 +255,7 @@ void TstFooterCalc::lorryReceipt()
         f.lorry.valueSurcharge = 20;
     }
     f.roundOff = 0.5; // whatever it held before
-    FooterCalc::calcNetLorry(footerCalcLines(lines), f);
+    FooterCalc::CalNetLR(footerCalcLines(lines), f);
     QCOMPARE(FooterCalc::moneyText(f.lorry.subTotal), subTotal);
     QCOMPARE(FooterCalc::moneyText(f.lorry.stValue), stValue);
     QCOMPARE(FooterCalc::moneyText(f.net), net);

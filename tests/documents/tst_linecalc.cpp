@@ -246,7 +246,7 @@ void TstLineCalc::cascade()
     QFETCH(QString, after);
 
     SalesLine line = LineFigures::line(before);
-    LineCalc::recalcRowAfterColumn(line, LineFigures::options(options), from);
+    LineCalc::RecalcRowAfterColumn(line, LineFigures::options(options), from);
     QCOMPARE(LineFigures::differences(line, after), QString());
 }
 

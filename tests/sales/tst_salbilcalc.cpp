@@ -10,6 +10,7 @@
 #include "SalesForms.h"
 #include "SalesGrid.h"
 #include "TestMain.h"
+#include "WindowHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ void salBilCalcSettings(QChar stockControl)
     res1[4] = QLatin1Char('1');
     res1[7] = stockControl;
     db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+    // The company shows the footer tax.
+    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtSTaxRate'"));
     // Ten in stock at the start of the year.
     db::exec(g().cnYear, QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 10)"),
              {kSalBilCalcProduct});
@@ -139,6 +142,38 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("800.00"));
     }
 
+    // Enter on an emptied editor: a rate cannot be 0, so the rate stays; a quantity of 0 is taken.
+    void emptiedEditorOnEnter()
+    {
+        salBilCalcSettings(QLatin1Char('1'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("4"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("400.00"));
+
+        const auto emptyAndEnter = [&](int col) {
+            grid->setFocus();
+            grid->setCurrentIndex(form->rows()->index(0, col));
+            QTest::keyClick(grid, Qt::Key_Space); // the editor opens on the cell's text, selected
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+        emptyAndEnter(SalesGrid::kRate);
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kRate), QStringLiteral("100.00"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("400.00"));
+        QVERIFY(grid->currentIndex().column() > SalesGrid::kRate);
+
+        emptyAndEnter(SalesGrid::kQty);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("0"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("0.00"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("0.00"));
+    }
+
     // Stock control 2 asks; No keeps the editor open, Yes takes the quantity.
     void stockControlAsks()
     {
@@ -199,6 +234,49 @@ private Q_SLOTS:
         QCOMPARE(footer.taxValue, 72.0);
         QCOMPARE(footer.net, 1872.0);
         QCOMPARE(form->lines().size(), 2);
+        QVERIFY(taxRate->isVisible());
+    }
+
+    // The lorry receipt's charges take the place of the document charges; its net is not rounded
+    // and it keeps no rounding.
+    void lorryReceiptCharges()
+    {
+        salBilCalcSettings(QLatin1Char('0'));
+        MsgRecorder msgs;
+        auto* form = qobject_cast<FrmSalBilNew*>(
+            WindowHost::openForm(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
+                                             .docId = Sales::kLorryReceipt,
+                                             .caption = QStringLiteral("Lorry Receipt"),
+                                             .variant = 8}));
+        QVERIFY(form);
+        QVERIFY(!form->findChild<QWidget*>(QStringLiteral("FrameLR"))->isHidden());
+        QVERIFY(form->findChild<QWidget*>(QStringLiteral("TxtDiscRate"))->isHidden() ||
+                !form->findChild<QWidget*>(QStringLiteral("TxtDiscRate"))->isVisibleTo(form));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        number->setFocus();
+        number->setText(QStringLiteral("5"));
+        Q_EMIT number->editingFinished();
+        QCoreApplication::processEvents();
+        form->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilCalcProduct));
+        form->rows()->setText(0, SalesGrid::kRate, QStringLiteral("1000.00"));
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("1"));
+
+        const auto type = [form](const char* name, const QString& text) {
+            auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(name));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        };
+        type("txtHamaliLR", QStringLiteral("50"));
+        type("txtDoorLR", QStringLiteral("30"));
+        type("txtValSurLR", QStringLiteral("20"));
+        type("txtSTRateLR", QStringLiteral("4.5"));
+        QCOMPARE(salBilCalcText(form, "txtSubTotLR"), QStringLiteral("1100.00"));
+        QCOMPARE(salBilCalcText(form, "txtSTValLR"), QStringLiteral("49.50"));
+        QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1149.50"));
+        QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
+        QCOMPARE(form->footer().roundOff, 0.0);
+        QCOMPARE(form->footer().lorry.hamali, 50.0);
     }
 };
 

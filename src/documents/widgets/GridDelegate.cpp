@@ -217,11 +217,10 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     const int row = index.row();
     const int col = index.column();
     const bool byEnter = editor->property("entered").toBool();
-    if (!m_writer) {
-        if (column->isNumeric() && column->emptyKeepsCell && typed.trimmed().isEmpty())
-            return;
+    // An emptied number box of such a column keeps the cell; the window still hears of the Enter.
+    const bool keepCell = column->isNumeric() && column->emptyKeepsCell && typed.trimmed().isEmpty();
+    if (!m_writer && !keepCell)
         model->setData(index, CellText::write(*column, typed), Qt::EditRole);
-    }
     // The window hears of it once the view has closed the editor: what it does then (look the
     // text up, ask, rebuild its rows, open a window) cannot pull the editor from under the view.
     later([this, row, col, typed, byEnter] {
