@@ -14,13 +14,16 @@
 #include "MdlMisc.h"
 #include "Msg.h"
 #include "ReportRuns.h"
+#include "SalesDelete.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
+#include "SalesLoad.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmSearchDoc.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -147,6 +151,9 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
     LibFun01::InstallFormKeys(this);
     if (!request.caption.isEmpty())
         setWindowTitle(request.caption);
+    // Opened on a document (a drill-down from a posting): shown at once.
+    if (request.showId > 0)
+        showDocument(request.showId);
 }
 
 void FrmSalBilNew::buildControls()
@@ -278,6 +285,16 @@ void FrmSalBilNew::buildControls()
     connect(CmdSave, &QPushButton::clicked, this, [this] { saveDocument(false); });
     connect(CmdsavePrint, &QPushButton::clicked, this, [this] { saveDocument(true); });
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalBilNew::closeAsked);
+    connect(CmdSearch, &QPushButton::clicked, this, &FrmSalBilNew::searchDocument);
+    connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
+    connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
+    // PgUp and PgDn step through the series without leaving the prefix box.
+    auto* up =
+        new QShortcut(QKeySequence(Qt::Key_PageUp), TxtDocPrefix, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(up, &QShortcut::activated, this, [this] { stepSeries(SalesNavigation::Direction::Next); });
+    auto* down =
+        new QShortcut(QKeySequence(Qt::Key_PageDown), TxtDocPrefix, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(down, &QShortcut::activated, this, [this] { stepSeries(SalesNavigation::Direction::Previous); });
 }
 
 void FrmSalBilNew::DesignGrid()
@@ -402,13 +419,16 @@ void FrmSalBilNew::setState(State state)
     }
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, CmdNew})
         w->setEnabled(opened);
-    // Searching, editing, deleting and printing saved documents come with the loader.
-    CmdSearch->setEnabled(false);
+    // A saved document on screen can be edited or deleted; the search works until one is edited.
+    const bool viewing = state == State::Viewing;
+    CmdSearch->setEnabled(opened || viewing);
     CmdCancel->setEnabled(true);
     CmdClose->setEnabled(true);
-    CmdEdit->setEnabled(false);
-    CmdDelete->setEnabled(false);
+    CmdEdit->setEnabled(viewing);
+    CmdDelete->setEnabled(viewing);
     CmdPrint->setEnabled(false);
+    if (viewing)
+        TxtDocPrefix->setEnabled(true);
     Fg->setEnabled(entering || state == State::Viewing);
     CmdEdit->setVisible(m_settings.intNoEditBill != 1);
     CmdDelete->setVisible(m_settings.intNoDeleteBill != 1);
@@ -418,6 +438,7 @@ void FrmSalBilNew::SetDefaults()
 {
     const Globals& s = g();
     lngTrnId = 0;
+    m_footerBox->setSuspended(false);
     m_accountAdded = false;
     m_pending = {};
     m_rows->clearLines();
@@ -491,10 +512,8 @@ void FrmSalBilNew::numberLeft()
             return;
         }
         if (state == SalesHeaderStore::NumberState::Used) {
-            Msg::show(QStringLiteral("This number is already used. Saved documents cannot be shown in this "
-                                     "release."),
-                      Msg::Icon::Information, SalesHeaderStore::kInformativeTitle);
-            stayIn(txtDocNo);
+            m_series = {};
+            showDocument(spId);
             return;
         }
     } catch (const db::DbError& e) {
@@ -909,4 +928,165 @@ void FrmSalBilNew::closeAsked()
 {
     if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
         close();
+}
+
+void FrmSalBilNew::showDocument(qint64 id)
+{
+    const Globals& s = g();
+    SalesLoad::Loaded doc;
+    try {
+        doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, !BlnSalOrOrd, id, s.intCompId, s.intYearId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
+        return;
+    }
+    if (!doc.found)
+        return;
+    const QVariantMap& h = doc.header;
+    auto date = [&](const char* column) {
+        return QDate::fromString(h.value(QLatin1String(column)).toString().left(10), Qt::ISODate);
+    };
+    auto account = [&](qint64 actId) {
+        return SalesHeaderStore::accountById(s.cnMaster, s.intCompId, actId, {});
+    };
+    lngTrnId = id;
+    m_pending = {};
+    m_settingDates = true;
+    TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
+    txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
+    dtpDate->setDate(date("DocDate"));
+    TxtDueDays->setText(h.value(QStringLiteral("DueDays")).toString());
+    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
+    m_settingDates = false;
+    const qint64 act1 = h.value(QStringLiteral("Act1Id")).toLongLong();
+    const qint64 named = h.value(QStringLiteral("CNTId")).toLongLong();
+    try {
+        setState(State::Viewing); // the cash choice must not empty the party while it is shown
+        const bool cash = MdlMisc::IsAccountOfGroupType(s.cnMaster, act1, QStringLiteral("'CASH'"));
+        (cash ? optCash : optCredit)->setChecked(true);
+        const SalesHeaderStore::Account party = account(named > 0 ? named : act1);
+        TxtParty->setText(party.code);
+        TxtParty->setProperty("Tag", party.actId > 0 ? QVariant(party.actId) : QVariant());
+        CmbParty->setEditText(party.name);
+        const SalesHeaderStore::Account sales = account(h.value(QStringLiteral("Act2Id")).toLongLong());
+        txtActCode->setText(sales.code);
+        txtActCode->setProperty("Tag", sales.actId > 0 ? QVariant(sales.actId) : QVariant());
+        cmbActName->setEditText(sales.name);
+        const qint64 salesman = h.value(QStringLiteral("SManId")).toLongLong();
+        const SalesHeaderStore::Account sman = account(salesman);
+        txtSMan->setText(sman.code);
+        txtSMan->setProperty("Tag", salesman > 0 ? QVariant(salesman) : QVariant());
+        cmbSMan->setEditText(sman.name);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
+    }
+    m_rows->clearLines();
+    for (const QStringList& line : doc.lines)
+        m_rows->appendLine(line);
+    Documents::SalesFooter f;
+    auto n = [&](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
+    f.discRate = n("DiscRate");
+    f.discValue = n("DiscVal");
+    f.taxType = h.value(QStringLiteral("STaxType")).toInt();
+    if (m_settings.intTaxPlace == 1) {
+        f.taxRate = n("STaxRate");
+        f.taxValue = n("STaxVal");
+    }
+    f.addOtherRate = n("AddOthRate");
+    f.addOtherValue = n("AddOthVal");
+    f.lessOtherRate = n("LessOthRate");
+    f.lessOtherValue = n("LessOthVal");
+    f.transportRate = n("TOTRate");
+    f.transportValue = n("TOTVal");
+    f.advance = n("Add1Val");
+    f.advanceFreight = n("Add2Val");
+    f.mandiTax = n("SurVal");
+    f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+    f.freightValue = n("FreightVal");
+    f.roundOff = n("RoundUp");
+    m_footerBox->showSaved(f);
+    for (int i = 0; i < doc.taxInProductsLines; ++i)
+        Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
+                  QString(SalesLoad::kTaxInProductsTitle));
+    if (doc.oldSetting)
+        Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
+}
+
+void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
+{
+    if (m_state == State::NewDocument)
+        return;
+    const Globals& s = g();
+    SalesNavigation::Step step;
+    try {
+        const SalesNavigation::Series rows =
+            m_series.open ? SalesNavigation::Series{}
+                          : SalesNavigation::read(s.cnYear, !BlnSalOrOrd, lngDocId, s.intCompId, s.intYearId,
+                                                  TxtDocPrefix->text());
+        step = SalesNavigation::step(m_series, direction, txtDocNo->text().toLongLong(), rows);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    if (step.key == 0) {
+        Msg::show(step.message, Msg::Icon::Information, QString(SalesNavigation::kNoRecordsTitle));
+        SetDefaults();
+        return;
+    }
+    if (!step.message.isEmpty())
+        Msg::show(step.message, Msg::Icon::Information, QString());
+    showDocument(step.key);
+}
+
+void FrmSalBilNew::searchDocument()
+{
+    const Globals& s = g();
+    const qint64 chosen = frmSearchDoc::choose(
+        s.cnYear, s.cnMaster, BlnSalOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
+        lngDocId, s.intCompId, s.intYearId, this);
+    const qint64 id = chosen > 0 ? chosen : lngTrnId;
+    m_series = {};
+    if (id > 0) {
+        showDocument(id);
+    } else {
+        txtDocNo->clear();
+        TxtDocPrefix->setFocus();
+    }
+}
+
+void FrmSalBilNew::editDocument()
+{
+    if (m_state != State::Viewing || lngTrnId <= 0)
+        return;
+    m_series = {};
+    m_footerBox->setSuspended(false);
+    setState(State::NewDocument);
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo})
+        w->setEnabled(false);
+    dtpDate->setFocus();
+}
+
+void FrmSalBilNew::deleteDocument()
+{
+    if (m_state != State::Viewing || lngTrnId <= 0)
+        return;
+    if (Msg::show(QString(SalesDelete::kConfirm), Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) !=
+        Msg::Answer::Yes)
+        return;
+    const Globals& s = g();
+    SalesSave::Context ctx;
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.locId = s.intLocId;
+    const SalesDelete::Result r =
+        SalesDelete::remove(s.cnYear, s.cnMaster, lngDocId, lngTrnId,
+                            m_settings.intKeepDeleted == 1 ? QStringLiteral("1") : QStringLiteral("0"), ctx);
+    if (!r.deleted) {
+        // Nothing was removed: the document stays on screen.
+        Msg::show(r.refusal.text, Msg::Icon::Information, r.refusal.title);
+        return;
+    }
+    m_series = {};
+    SetDefaults();
+    TxtDocPrefix->setFocus();
 }

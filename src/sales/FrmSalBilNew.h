@@ -10,6 +10,7 @@
 #include "SalesFooter.h"
 #include "SalesHeaderStore.h"
 #include "SalesLine.h"
+#include "SalesNavigation.h"
 #include "SalesSave.h"
 #include "SalesSettings.h"
 
@@ -85,6 +86,14 @@ private:
     // Close asks first; the window's close box does not.
     void closeAsked();
 
+    // A saved document on screen, to look at, edit or delete (read by SalesLoad).
+    void showDocument(qint64 id);
+    // PgUp and PgDn in the prefix box: the next or previous document of the series.
+    void stepSeries(SalesNavigation::Direction direction);
+    void searchDocument();
+    void editDocument();
+    void deleteDocument();
+
     // Enter in the grid's editor: the column's check and calculation, then the cell and the footer.
     Documents::Refusal checkGridEntry(int row, int col, const QString& typed);
     // The stock checks of a quantity or free quantity; false when refused or not confirmed.
@@ -115,6 +124,7 @@ private:
     State m_state = State::Opened;
     bool m_accountAdded = false;
     bool m_settingDates = false;
+    SalesNavigation::Series m_series; // open from the first series press until an action closes it
 
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
