@@ -19,6 +19,7 @@
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesLoad.h"
+#include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
 #include "db/DbError.h"
@@ -453,6 +454,9 @@ void FrmSalBilNew::SetDefaults()
     cmbSMan->setCurrentIndex(-1);
     cmbSMan->setEditText(QString());
     try {
+        // The quantity break-up of the document that was on screen goes with it.
+        if (m_tempLanId > 0)
+            SalesSaveRows::clearWorkBreakUps(g().cnWork, m_tempLanId);
         // The default sales account.
         const SalesHeaderStore::Account sales = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, 2, {});
         txtActCode->setText(sales.code);
@@ -897,10 +901,14 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.salesAccountId = txtActCode->property("Tag").toLongLong();
     h.salesAccountShown = !txtActCode->isHidden();
     h.salesmanId = txtSMan->property("Tag").toLongLong();
-    // Only a row with a product is a line of the document.
-    for (const QStringList& line : m_rows->lines()) {
-        if (SalesSave::cell(line, SalesGrid::kProductId) > 0)
-            doc.lines << line;
+    // Only a row with a product is a line of the document; its serial is the one the grid shows.
+    const QList<QStringList> rows = m_rows->lines();
+    for (int r = 0; r < rows.size(); ++r) {
+        if (SalesSave::cell(rows[r], SalesGrid::kProductId) <= 0)
+            continue;
+        QStringList line = rows[r];
+        line[SalesGrid::kSerial] = m_rows->text(r, SalesGrid::kSerial);
+        doc.lines << line;
     }
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
     return doc;
@@ -913,7 +921,7 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
     SalesSave::Document doc = documentValue();
-    const SalesSaveStore::Result r = SalesSaveRun::run(this, doc);
+    const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_tempLanId);
     if (r.outcome != SalesSaveStore::Outcome::Saved)
         return; // what was typed stays for another try
     g().varLastDocDate = doc.header.date;
@@ -983,6 +991,11 @@ void FrmSalBilNew::showDocument(qint64 id)
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)
         m_rows->appendLine(line);
+    try {
+        SalesLoad::copyBreakUpsToWork(s.cnYear, s.cnWork, id, m_tempLanId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
+    }
     Documents::SalesFooter f;
     auto n = [&](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
     f.discRate = n("DiscRate");

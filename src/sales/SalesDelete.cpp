@@ -30,7 +30,8 @@ DeleteStored deleteRead(const QSqlDatabase& cn, qint64 id)
 {
     DeleteStored s;
     QSqlQuery q = db::exec(
-        cn, QStringLiteral("select DocId, DocPref, DocNo, DocDate, Act1Id, LinkId from SP where SPId = ?"), {id});
+        cn, QStringLiteral("select DocId, DocPref, DocNo, DocDate, Act1Id, LinkId from SP where SPId = ?"),
+        {id});
     if (q.next()) {
         s.found = true;
         s.docId = q.value(0).toInt();
@@ -44,8 +45,8 @@ DeleteStored deleteRead(const QSqlDatabase& cn, qint64 id)
 }
 
 // A document's postings and the rows hanging on it, with its party's bill-wise item.
-void deletePostings(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const DeleteStored& s, qint64 id,
-                    const SalesSave::Context& ctx)
+void deletePostings(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const DeleteStored& s,
+                    qint64 id, const SalesSave::Context& ctx)
 {
     if (BillWise::isParty(cnMaster, s.party)) {
         BillWise::Document identity;
@@ -58,10 +59,11 @@ void deletePostings(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, co
         identity.actId = s.party;
         BillWise::removeDocument(cnYear, identity);
     }
-    const qint64 accounts = DocumentWriter::findLink(cnYear, kDeleteModule, id, DocumentWriter::AccountsEngine);
+    const qint64 accounts =
+        DocumentWriter::findLink(cnYear, kDeleteModule, id, DocumentWriter::AccountsEngine);
     const qint64 stock = DocumentWriter::findLink(cnYear, kDeleteModule, id, DocumentWriter::StockEngine);
-    const qint64 commission = DocumentWriter::findLink(cnYear, kDeleteModule, id, DocumentWriter::AccountsEngine,
-                                                       DocumentWriter::kCommissionVoucherKind);
+    const qint64 commission = DocumentWriter::findLink(
+        cnYear, kDeleteModule, id, DocumentWriter::AccountsEngine, DocumentWriter::kCommissionVoucherKind);
     VoucherWriter::removeAccountsVoucher(cnYear, DocumentWriter::linkedVoucher(cnYear, accounts));
     VoucherWriter::removeStockVoucher(cnYear, DocumentWriter::linkedVoucher(cnYear, stock));
     VoucherWriter::removeAccountsVoucher(cnYear, DocumentWriter::linkedVoucher(cnYear, commission));
@@ -135,10 +137,10 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
         tx.commit();
         result.deleted = true;
     } catch (const db::DbError& e) {
-        result.refusal = Documents::Refusal::info(QStringLiteral("(Deleting) ") + e.description() +
-                                                      QLatin1Char(' ') + QString::number(e.number()) +
-                                                      QLatin1Char(' ') + e.source(),
-                                                  QStringLiteral("Infomation message"));
+        result.refusal =
+            Documents::Refusal::info(QStringLiteral("(Deleting) ") + e.description() + QLatin1Char(' ') +
+                                         QString::number(e.number()) + QLatin1Char(' ') + e.source(),
+                                     QStringLiteral("Infomation message"));
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include "Rounding.h"
 #include "SalesGrid.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -35,17 +36,19 @@ QString loadName(const QSqlDatabase& cn, const QString& sql, const QVariant& id)
 
 QString taxInProductsMessage()
 {
-    return QStringLiteral("Your current setting for tax is in footer, but this sales bill was saved with setting "
-                          "as tax in products! If you want to continue with current setting then you must edit "
-                          "and save this bill so that it will be recalculated and saved properly as per current "
-                          "settings.");
+    return QStringLiteral(
+        "Your current setting for tax is in footer, but this sales bill was saved with setting "
+        "as tax in products! If you want to continue with current setting then you must edit "
+        "and save this bill so that it will be recalculated and saved properly as per current "
+        "settings.");
 }
 
 QString oldSettingMessage()
 {
-    return QStringLiteral("This voucher has been in different setting. If you want to keep your current setting "
-                          "then you must edit and save this voucher, other wise the voucher would be saved in "
-                          "older setting only.");
+    return QStringLiteral(
+        "This voucher has been in different setting. If you want to keep your current setting "
+        "then you must edit and save this voucher, other wise the voucher would be saved in "
+        "older setting only.");
 }
 
 QString rowTaxText(int code)
@@ -74,8 +77,9 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
 {
     namespace G = SalesGrid;
     Loaded out;
-    QSqlQuery h = db::exec(cnYear, orders ? QStringLiteral("select * from SPOrd where SPOrdId = ?")
-                                          : QStringLiteral("select * from SP where SPId = ?"),
+    QSqlQuery h = db::exec(cnYear,
+                           orders ? QStringLiteral("select * from SPOrd where SPOrdId = ?")
+                                  : QStringLiteral("select * from SP where SPId = ?"),
                            {id});
     if (!h.next())
         return out;
@@ -83,15 +87,19 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
     const QSqlRecord rec = h.record();
     for (int i = 0; i < rec.count(); ++i)
         out.header.insert(rec.fieldName(i), h.value(i));
-    const QDate date = QDate::fromString(out.header.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
+    const QDate date =
+        QDate::fromString(out.header.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
 
-    QSqlQuery q = db::exec(cnYear, orders ? QStringLiteral("select * from SPOrdDet where SpOrdId = ? order by SrNo")
-                                          : QStringLiteral("select * from SPDet where SpId = ? order by SrNo"),
+    QSqlQuery q = db::exec(cnYear,
+                           orders ? QStringLiteral("select * from SPOrdDet where SpOrdId = ? order by SrNo")
+                                  : QStringLiteral("select * from SPDet where SpId = ? order by SrNo"),
                            {id});
     const bool footerTax = settings.intTaxPlace == 1;
     while (q.next()) {
         const QSqlRecord r = q.record();
-        auto v = [&](const char* name) { return r.indexOf(QLatin1String(name)) >= 0 ? q.value(QLatin1String(name)) : QVariant(); };
+        auto v = [&](const char* name) {
+            return r.indexOf(QLatin1String(name)) >= 0 ? q.value(QLatin1String(name)) : QVariant();
+        };
         auto n = [&](const char* name) { return v(name).toDouble(); };
         QStringList c;
         for (int i = 0; i < G::kColumnCount; ++i)
@@ -103,10 +111,12 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
         const double factor = n("RateFac");
         c[G::kRateFactor] = loadPlain(factor > 0 ? factor : 0);
         c[G::kCode] = loadName(cnMaster, QStringLiteral("select PrdCode from PrdMst where PrdId = ?"), prdId);
-        c[G::kProduct] = loadName(cnMaster, QStringLiteral("select PrdName from PrdMst where PrdId = ?"), prdId);
+        c[G::kProduct] =
+            loadName(cnMaster, QStringLiteral("select PrdName from PrdMst where PrdId = ?"), prdId);
         c[G::kUnit] = loadName(cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"),
                                v("UnitId").toLongLong());
-        c[G::kStock] = loadF(LibRG::GetProductStock(date, date, prdId, cnYear, QStringLiteral("Cl"), companyId, yearId));
+        c[G::kStock] =
+            loadF(LibRG::GetProductStock(date, date, prdId, cnYear, QStringLiteral("Cl"), companyId, yearId));
         c[G::kQty1] = settings.intShowCapQty1 == 1 ? loadF(n("Qty4")) : QStringLiteral("0");
         c[G::kBasicRate] = loadF(n("InsRate"));
         c[G::kQty] = loadF(qty);
@@ -170,8 +180,8 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
         c[G::kExumRate] = loadF(v("ExumRate").toString().toDouble());
         const double taxable = amount - disc - n("Disc3Val");
         if (settings.intExumRateOption == 2) {
-            c[G::kSubTotal] = loadF(taxable + c[22].toDouble() + c[24].toDouble() + c[G::kHECessValue].toDouble() +
-                                    c[G::kAddValue].toDouble());
+            c[G::kSubTotal] = loadF(taxable + c[22].toDouble() + c[24].toDouble() +
+                                    c[G::kHECessValue].toDouble() + c[G::kAddValue].toDouble());
         } else {
             const double exempt = v("ExumRate").toString().toDouble() * qty;
             c[G::kSubTotal] = taxable > exempt ? loadF(taxable - exempt) : QStringLiteral("0.00");
@@ -183,10 +193,11 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
         const qint64 lineId = orders ? v("SpOrdDetId").toLongLong() : v("SpDetId").toLongLong();
         const qint64 batch =
             orders ? 0
-                   : db::scalar(cnYear,
-                                QStringLiteral("select PrdEntId from PrdEntDet where NewId = ? and OldId = ? and "
-                                               "SpId = ? and SpDetId = ?"),
-                                {companyId, yearId, id, lineId})
+                   : db::scalar(
+                         cnYear,
+                         QStringLiteral("select PrdEntId from PrdEntDet where NewId = ? and OldId = ? and "
+                                        "SpId = ? and SpDetId = ?"),
+                         {companyId, yearId, id, lineId})
                          .toLongLong();
         c[G::kBatchId] = QString::number(batch);
         c[G::kBatchBalance] = QStringLiteral("0");
@@ -197,6 +208,38 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
         out.lines << c;
     }
     return out;
+}
+
+void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId, qint64 windowKey)
+{
+    QList<db::Params> rows;
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SpDetId, Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, Extra, SrNo, TempId "
+                                "from SPDetQty where SpId = ? order by SpDetQtyId"),
+                 {spId});
+    while (q.next()) {
+        db::Params p;
+        for (int i = 0; i < 8; ++i)
+            p << q.value(i);
+        p << spId << q.value(8) << q.value(9) << windowKey;
+        rows << p;
+    }
+    db::Transaction tx(cnWork);
+    db::exec(cnWork, QStringLiteral("delete from SPDetQty where SpId = ? and TempLanId = ?"),
+             {spId, windowKey});
+    qint64 next = db::scalar(cnWork, QStringLiteral("select coalesce(max(SpDetQtyId), 0) + 1 from SPDetQty"))
+                      .toLongLong();
+    for (db::Params& p : rows)
+        p.prepend(next++);
+    if (!rows.isEmpty())
+        db::execBatch(
+            cnWork,
+            QStringLiteral("insert into SPDetQty (SpDetQtyId, SpDetId, Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, "
+                           "Extra, SpId, SrNo, TempId, TempLanId) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?)"),
+            rows);
+    tx.commit();
 }
 
 } // namespace SalesLoad

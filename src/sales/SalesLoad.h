@@ -22,10 +22,10 @@ QString oldSettingMessage();
 struct Loaded
 {
     bool found = false;
-    QVariantMap header;       // the stored header's columns by name
-    QList<QStringList> lines; // kColumnCount texts each, serial in column 0
-    bool fromChallans = false; // a line came from a picked challan (column 41 above 0)
-    bool oldSetting = false;   // a line carries a second discount the settings do not show
+    QVariantMap header;         // the stored header's columns by name
+    QList<QStringList> lines;   // kColumnCount texts each, serial in column 0
+    bool fromChallans = false;  // a line came from a picked challan (column 41 above 0)
+    bool oldSetting = false;    // a line carries a second discount the settings do not show
     int taxInProductsLines = 0; // lines saved with tax on the line while tax is now in the footer
 };
 
@@ -38,5 +38,15 @@ QString rowTaxText(int code);
 Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::SalesSettings& settings,
             bool orders, qint64 id, int companyId, int yearId, bool copyMode = false,
             const TaxText& taxText = rowTaxText);
+
+} // namespace SalesLoad
+
+namespace SalesLoad {
+
+// Copies the document's saved quantity break-up rows into the work file under the window's key,
+// replacing what the window held for it there, so that the break-up dialog and a re-save find
+// them. One transaction on the work file.
+void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId,
+                        qint64 windowKey);
 
 } // namespace SalesLoad

@@ -6,11 +6,13 @@
 
 namespace SalesNavigation {
 
-Series read(const QSqlDatabase& cnYear, bool orders, int docId, int companyId, int yearId, const QString& prefix)
+Series read(const QSqlDatabase& cnYear, bool orders, int docId, int companyId, int yearId,
+            const QString& prefix)
 {
     const QString table = orders ? QStringLiteral("SPOrd") : QStringLiteral("SP");
     const QString key = orders ? QStringLiteral("SPOrdId") : QStringLiteral("SPId");
-    QString sql = QStringLiteral("select %1, DocNo from %2 where DocId = ? and NewId = ? and OldId = ?").arg(key, table);
+    QString sql = QStringLiteral("select %1, DocNo from %2 where DocId = ? and NewId = ? and OldId = ?")
+                      .arg(key, table);
     db::Params params{docId, companyId, yearId};
     if (!prefix.trimmed().isEmpty()) {
         sql += QStringLiteral(" and upper(trim(coalesce(DocPref, ''))) = ?");

@@ -115,8 +115,7 @@ DocumentWriter::Row orderLine(const SalesSave::Document& doc, const QStringList&
         {QStringLiteral("RgPgNo"), QString()},
         {QStringLiteral("PrdExt4"), QString()},
         {QStringLiteral("PrdExt3"), orderText(l, G::kRemarks)},
-        {QStringLiteral("PrdExt5"),
-         footerTax ? QStringLiteral("0") : orderText(l, G::kTaxTypeId).trimmed()},
+        {QStringLiteral("PrdExt5"), footerTax ? QStringLiteral("0") : orderText(l, G::kTaxTypeId).trimmed()},
         {QStringLiteral("Qty2"), cell(l, G::kLitres)},
         {QStringLiteral("Qty3"), cell(l, G::kFreeQty)},
         {QStringLiteral("ExumRate"), doc.settings.intExumRateOption == 1 ? cell(l, G::kExumRate) : 0.0},
@@ -150,7 +149,8 @@ Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
             header.prepend({QStringLiteral("DocPref"), h.prefix});
             DocumentWriter::insertRow(cnYear, QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"), id, header);
         } else {
-            if (!DocumentWriter::updateRow(cnYear, QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"), id, header)) {
+            if (!DocumentWriter::updateRow(cnYear, QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"), id,
+                                           header)) {
                 result.refusal = Documents::Refusal::with(Documents::Refusal::Icon::Warning,
                                                           QString(SalesSaveStore::kDeletedByOther),
                                                           QStringLiteral("Message"));
@@ -164,13 +164,15 @@ Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
         for (const QStringList& l : doc.lines) {
             const qint64 source = qint64(SalesSave::cell(l, SalesGrid::kChallanId));
             if (source > 0)
-                db::exec(cnYear, QStringLiteral("update SPOrd set LinkId = ? where SPOrdId = ?"), {id, source});
+                db::exec(cnYear, QStringLiteral("update SPOrd set LinkId = ? where SPOrdId = ?"),
+                         {id, source});
             lines << orderLine(doc, l, id);
         }
         if (!lines.isEmpty())
             DocumentWriter::insertRows(
                 cnYear, QStringLiteral("SPOrdDet"), QStringLiteral("SpOrdDetId"),
-                DocumentWriter::nextId(cnYear, QStringLiteral("SPOrdDet"), QStringLiteral("SpOrdDetId")), lines);
+                DocumentWriter::nextId(cnYear, QStringLiteral("SPOrdDet"), QStringLiteral("SpOrdDetId")),
+                lines);
         tx.commit();
         result.saved = true;
         result.orderId = id;

@@ -239,6 +239,40 @@ void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>
         DocumentWriter::nextId(cn, QStringLiteral("SPDetQty"), QStringLiteral("SpDetQtyId")), rows);
 }
 
+QMap<int, QList<SalesSave::BreakUpRow>> breakUpsFromWork(const QSqlDatabase& cnWork, qint64 windowKey,
+                                                         qint64 spId, bool attachedReturn)
+{
+    const QString columns =
+        QStringLiteral("select SrNo, Qty1, Qty2, Qty3, Qty4, Qty5, PrdId, Extra from SPDetQty where ");
+    QSqlQuery q =
+        attachedReturn
+            ? db::exec(cnWork,
+                       columns + QStringLiteral("TempId = 2 and TempLanId = ? order by SrNo, SpDetQtyId"),
+                       {windowKey})
+        : spId > 0
+            ? db::exec(cnWork,
+                       columns + QStringLiteral("SpId = ? and TempLanId = ? order by SrNo, SpDetQtyId"),
+                       {spId, windowKey})
+            : db::exec(cnWork,
+                       columns + QStringLiteral("TempId = 1 and TempLanId = ? order by SrNo, SpDetQtyId"),
+                       {windowKey});
+    QMap<int, QList<SalesSave::BreakUpRow>> rows;
+    while (q.next()) {
+        SalesSave::BreakUpRow b;
+        for (int i = 0; i < 5; ++i)
+            b.qty[i] = q.value(1 + i).toDouble();
+        b.prdId = q.value(6).toLongLong();
+        b.extra = q.value(7).toLongLong();
+        rows[q.value(0).toInt()] << b;
+    }
+    return rows;
+}
+
+void clearWorkBreakUps(const QSqlDatabase& cnWork, qint64 windowKey)
+{
+    DocumentWriter::deleteWhere(cnWork, QStringLiteral("SPDetQty"), QStringLiteral("TempLanId"), windowKey);
+}
+
 void removeLines(const QSqlDatabase& cn, qint64 spId)
 {
     DocumentWriter::deleteWhere(cn, QStringLiteral("SPDet"), QStringLiteral("SpId"), spId);

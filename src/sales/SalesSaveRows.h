@@ -42,6 +42,14 @@ void writeBatchRows(const QSqlDatabase& cn, const SalesSave::Document& doc, cons
 void writeBreakUps(const QSqlDatabase& cn, qint64 spId, const QList<QStringList>& lines,
                    const QList<qint64>& lineIds, const QMap<int, QList<SalesSave::BreakUpRow>>& breakUps);
 
+// The break-up rows a window keeps in the work file (cnWork) under its key, by the lines' serial
+// numbers: of the edited document (spId above 0) or of a new one, or of the attached return.
+QMap<int, QList<SalesSave::BreakUpRow>> breakUpsFromWork(const QSqlDatabase& cnWork, qint64 windowKey,
+                                                         qint64 spId, bool attachedReturn);
+
+// Empties the window's break-up rows in the work file (a new document, a cancel, after a save).
+void clearWorkBreakUps(const QSqlDatabase& cnWork, qint64 windowKey);
+
 // Removes the lines, break-up rows and batch movements of a saved document.
 void removeLines(const QSqlDatabase& cn, qint64 spId);
 

@@ -1,11 +1,13 @@
 #include "SalesSaveRun.h"
 
+#include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "Msg.h"
 #include "RefusalBox.h"
 #include "SalesFooter.h"
 #include "SalesSaveChecks.h"
+#include "SalesSaveRows.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 
@@ -70,7 +72,7 @@ SalesSaveStore::Connections currentConnections()
     return {s.cnYear, s.cnMaster, s.cnSet};
 }
 
-SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc)
+SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, qint64 windowKey)
 {
     SalesSaveStore::Result result;
     const SalesSave::Context ctx = currentContext();
@@ -96,6 +98,14 @@ SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc)
         Msg::show(QStringLiteral("Form validation ") + e.description() + QLatin1Char(' ') +
                       QString::number(e.number()) + QLatin1Char(' ') + e.source(),
                   Msg::Icon::Warning, QStringLiteral("Informative message"));
+        return result;
+    }
+    try {
+        doc.breakUps = SalesSaveRows::breakUpsFromWork(g().cnWork, windowKey, doc.spId, false);
+        if (doc.attachedReturn)
+            doc.attachedReturn->breakUps = SalesSaveRows::breakUpsFromWork(g().cnWork, windowKey, 0, true);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
         return result;
     }
     result = SalesSaveStore::save(cn, doc, ctx,

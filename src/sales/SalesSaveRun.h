@@ -23,7 +23,8 @@ SalesSave::Context currentContext();
 SalesSaveStore::Connections currentConnections();
 
 // Checks, asks and saves; every message is shown here, the focus placed on a refusal's control
-// inside window. The result's outcome is Saved when the document was written.
-SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc);
+// inside window. windowKey is the window's key of its rows in the work file (the lines' quantity
+// break-up). The result's outcome is Saved when the document was written.
+SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, qint64 windowKey);
 
 } // namespace SalesSaveRun

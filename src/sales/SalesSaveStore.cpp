@@ -3,6 +3,7 @@
 #include "DocumentWriter.h"
 #include "JZUtil01Rates.h"
 #include "SalesGrid.h"
+#include "SalesHeaderStore.h"
 #include "SalesPosting.h"
 #include "SalesSaveRows.h"
 #include "VoucherWriter.h"
@@ -19,7 +20,6 @@ namespace {
 using SalesSaveRows::Party;
 
 constexpr int kDocumentModule = 2;
-constexpr int kDeletedBillKind = 207;
 
 // One voucher of the save with its party's settlement: the bill's, or its attached return's.
 struct StorePosting
@@ -482,10 +482,13 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         db::Transaction tx(cn.cnYear);
         if (newDoc) {
             id = DocumentWriter::nextId(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"));
-            h.docNo = DocumentWriter::freeNumber(
-                cn.cnYear,
-                {QStringLiteral("SP"), ctx.companyId, ctx.yearId, {doc.docId, kDeletedBillKind}, h.prefix},
-                h.docNo);
+            h.docNo = DocumentWriter::freeNumber(cn.cnYear,
+                                                 {QStringLiteral("SP"),
+                                                  ctx.companyId,
+                                                  ctx.yearId,
+                                                  {doc.docId, SalesHeaderStore::kDeletedBillKind},
+                                                  h.prefix},
+                                                 h.docNo);
             DocumentWriter::insertRow(
                 cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"), id,
                 SalesSaveRows::headerRow(doc, h, doc.footer, doc.docId, ctx, bill.party, salesGrp, true));

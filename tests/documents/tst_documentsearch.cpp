@@ -47,9 +47,8 @@ SearchFiles searchFixture(TestDb& t)
                    {6, "C", 8, 2, 10, "2024-05-05", 101, 101, 0, ""},
                    {7, "A", 3, 3, 7, "2024-05-10", 100, 100, 0, ""},
                    {8, "A", 4, 2, 207, "2024-05-11", 100, 100, 0, ""}});
-    db::exec(f.year,
-             "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
-             "values (1, 'S', 3, 1, 2, 7, '2024-05-06', 101)");
+    db::exec(f.year, "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
+                     "values (1, 'S', 3, 1, 2, 7, '2024-05-06', 101)");
     return f;
 }
 
@@ -76,11 +75,13 @@ private Q_SLOTS:
     {
         TestDb t;
         const SearchFiles f = searchFixture(t);
-        QCOMPARE(searchText(DocumentSearch::documents(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2)),
+        QCOMPARE(searchText(
+                     DocumentSearch::documents(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2)),
                  QStringLiteral("1|A1|2024-05-10|Ravi Traders|R-9;3|A2|2024-04-30|Mohan Stores|"));
         // Orders come from their own table, never from SP.
-        QCOMPARE(searchText(DocumentSearch::documents(f.year, f.master, DocumentSearch::Table::Orders, 7, 1, 2)),
-                 QStringLiteral("1|S3|2024-05-06|Mohan Stores|"));
+        QCOMPARE(
+            searchText(DocumentSearch::documents(f.year, f.master, DocumentSearch::Table::Orders, 7, 1, 2)),
+            QStringLiteral("1|S3|2024-05-06|Mohan Stores|"));
     }
 
     void pendingChallans()
@@ -121,10 +122,12 @@ private Q_SLOTS:
         const SearchFiles f = searchFixture(t);
         Dialogs::answer(QStringLiteral("frmSearchDoc"), [](QDialog& d) {
             auto& s = static_cast<frmSearchDoc&>(d);
-            QCOMPARE(s.lvwDoc->topLevelItem(0)->text(DocumentListDialog::DocDateCol), QStringLiteral("10/May/2024"));
+            QCOMPARE(s.lvwDoc->topLevelItem(0)->text(DocumentListDialog::DocDateCol),
+                     QStringLiteral("10/May/2024"));
             s.cmdDoc0->click();
         });
-        QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2), qint64(1));
+        QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2),
+                 qint64(1));
         // Sorted by date, the second row comes first; a closed dialog chooses nothing.
         Dialogs::answer(QStringLiteral("frmSearchDoc"), [](QDialog& d) {
             auto& s = static_cast<frmSearchDoc&>(d);
@@ -132,9 +135,11 @@ private Q_SLOTS:
             s.lvwDoc->setCurrentItem(s.lvwDoc->topLevelItem(0));
             s.cmdDoc0->click();
         });
-        QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2), qint64(3));
+        QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2),
+                 qint64(3));
         Dialogs::answer(QStringLiteral("frmSearchDoc"), [](QDialog& d) { d.close(); });
-        QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2), qint64(0));
+        QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2),
+                 qint64(0));
     }
 
     void emptyListSaysSoAndOffersOnlyCancel()
@@ -147,7 +152,8 @@ private Q_SLOTS:
             okEnabled = static_cast<frmSearchDoc&>(d).cmdDoc0->isEnabled();
             d.accept();
         });
-        QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 5, 1, 2), qint64(0));
+        QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 5, 1, 2),
+                 qint64(0));
         QVERIFY(!okEnabled);
         QCOMPARE(msgs.last().text, QStringLiteral("There is no Voucher."));
         QCOMPARE(msgs.last().title, QStringLiteral("Search for Voucher"));

@@ -164,6 +164,13 @@ void TstDocumentWriter::stockVoucherRewritten()
     const VoucherWriter::StockWritten first = VoucherWriter::writeStockVoucher(year, 0, v);
     QCOMPARE(first.sf1Id, qint64(1));
     QCOMPARE(first.sf2Ids, (QList<qint64>{1, 2}));
+    QCOMPARE(
+        db::scalar(
+            year,
+            "select group_concat(SF2Id || ':' || SrNo || ':' || PrdId || ':' || Qty || ':' || Rate, ' ') "
+            "from SF2")
+            .toString(),
+        QString("1:1:10:4.0:12.5 2:2:11:1.5:20.0"));
     v.lines.removeFirst();
     const VoucherWriter::StockWritten again = VoucherWriter::writeStockVoucher(year, first.sf1Id, v);
     QCOMPARE(again.sf1Id, first.sf1Id);

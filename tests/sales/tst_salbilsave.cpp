@@ -105,6 +105,11 @@ private Q_SLOTS:
         FrmSalBilNew* form = typedInvoice();
         QVERIFY(form);
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("500.00"));
+        // The line's quantity break-up, as the break-up dialog keeps it for this window.
+        db::exec(g().cnWork,
+                 "insert into SPDetQty (Qty1, Qty2, PrdId, Extra, SpId, SrNo, TempId, TempLanId) "
+                 "values (2, 3, ?, 1, 0, 1, 1, ?)",
+                 {kSalBilSaveProduct, form->intTempLanId()});
         int settled = 0;
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&settled](QDialog& d) {
             ++settled;
@@ -124,6 +129,15 @@ private Q_SLOTS:
                             {kSalBilSaveParty})
                      .toString(),
                  QStringLiteral("500.00"));
+        QCOMPARE(db::scalar(g().cnYear,
+                            "select Qty1 || '/' || Qty2 || '/' || SrNo from SPDetQty where SpId = ?",
+                            {sp.value(0)})
+                     .toString(),
+                 QStringLiteral("2.0/3.0/1"));
+        QCOMPARE(db::scalar(g().cnWork, "select count(*) from SPDetQty where TempLanId = ?",
+                            {form->intTempLanId()})
+                     .toInt(),
+                 0);
         // The window is back in its opened state, ready for the next bill.
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QString());
         QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->isEnabled());

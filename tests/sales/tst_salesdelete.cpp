@@ -20,7 +20,8 @@ namespace {
 QString deleteCounts(const QSqlDatabase& year)
 {
     QStringList out;
-    for (const char* table : {"SP", "SPDet", "SPDetQty", "SF1", "SF2", "File1", "File2", "PrdEntDet", "MdlsDefM", "AgA1"})
+    for (const char* table :
+         {"SP", "SPDet", "SPDetQty", "SF1", "SF2", "File1", "File2", "PrdEntDet", "MdlsDefM", "AgA1"})
         out << QStringLiteral("%1=%2").arg(QLatin1String(table)).arg(count(year, QLatin1String(table)));
     return out.join(QLatin1Char(' '));
 }
@@ -30,7 +31,8 @@ qint64 deleteLinkOf(const QSqlDatabase& year, qint64 spId)
     return db::scalar(year, "select LinkId from SP where SPId = ?", {spId}).toLongLong();
 }
 
-SalesDelete::Result deleteBill(const Files& f, qint64 id, const QString& keep, int docId = Sales::kSalesInvoice)
+SalesDelete::Result deleteBill(const Files& f, qint64 id, const QString& keep,
+                               int docId = Sales::kSalesInvoice)
 {
     return SalesDelete::remove(f.year, f.master, docId, id, keep, context());
 }
@@ -47,9 +49,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keep");
         QTest::addColumn<QString>("left");
         QTest::newRow("1 keeps a deleted bill")
-            << "1" << "SP=1 SPDet=1 SPDetQty=0 SF1=0 SF2=0 File1=0 File2=0 PrdEntDet=0 MdlsDefM=0 AgA1=0";
-        QTest::newRow("0 removes it") << "0" << "SP=0 SPDet=0 SPDetQty=0 SF1=0 SF2=0 File1=0 File2=0 PrdEntDet=0 MdlsDefM=0 AgA1=0";
-        QTest::newRow("2 removes it too") << "2" << "SP=0 SPDet=0 SPDetQty=0 SF1=0 SF2=0 File1=0 File2=0 PrdEntDet=0 MdlsDefM=0 AgA1=0";
+            << "1"
+            << "SP=1 SPDet=1 SPDetQty=0 SF1=0 SF2=0 File1=0 File2=0 PrdEntDet=0 MdlsDefM=0 AgA1=0";
+        QTest::newRow("0 removes it")
+            << "0"
+            << "SP=0 SPDet=0 SPDetQty=0 SF1=0 SF2=0 File1=0 File2=0 PrdEntDet=0 MdlsDefM=0 AgA1=0";
+        QTest::newRow("2 removes it too")
+            << "2"
+            << "SP=0 SPDet=0 SPDetQty=0 SF1=0 SF2=0 File1=0 File2=0 PrdEntDet=0 MdlsDefM=0 AgA1=0";
     }
 
     void keepSettingDecidesTheHeader()
@@ -73,10 +80,10 @@ private Q_SLOTS:
     {
         TestDb t;
         const Files f = make(t);
-        db::execBatch(
-            f.year,
-            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, Act1Id) values (?, 'C', ?, 1, 2, ?, ?)",
-            {{50, 1, 10, kParty}, {51, 2, 10, kParty}, {52, 3, 171, kParty}});
+        db::execBatch(f.year,
+                      "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, Act1Id) values (?, 'C', ?, "
+                      "1, 2, ?, ?)",
+                      {{50, 1, 10, kParty}, {51, 2, 10, kParty}, {52, 3, 171, kParty}});
         SalesSave::Document doc = roundedInvoice();
         doc.lines[0][SalesGrid::kChallanId] = "50";
         doc.lines << line(2, kOtherProduct, 1, 1);
@@ -130,8 +137,9 @@ private Q_SLOTS:
         QVERIFY(r.returnId > 0);
         QCOMPARE(db::scalar(f.year, "select count(*) from File1 where DocId = 69").toInt(), 1);
         QVERIFY(deleteBill(f, r.spId, "0").deleted);
-        QCOMPARE(deleteCounts(f.year),
-                 QString("SP=0 SPDet=0 SPDetQty=0 SF1=0 SF2=0 File1=0 File2=0 PrdEntDet=0 MdlsDefM=0 AgA1=0"));
+        QCOMPARE(
+            deleteCounts(f.year),
+            QString("SP=0 SPDet=0 SPDetQty=0 SF1=0 SF2=0 File1=0 File2=0 PrdEntDet=0 MdlsDefM=0 AgA1=0"));
     }
 
     void failureHalfwayRemovesNothing()
@@ -141,7 +149,8 @@ private Q_SLOTS:
         SalesSave::Document doc = roundedInvoice();
         const qint64 id = save(f, doc).spId;
         const QString before = deleteCounts(f.year);
-        db::exec(f.year, "create trigger deleteFails before delete on SP begin select raise(abort, 'disk I/O'); end");
+        db::exec(f.year,
+                 "create trigger deleteFails before delete on SP begin select raise(abort, 'disk I/O'); end");
         const SalesDelete::Result r = deleteBill(f, id, "0");
         QVERIFY(!r.deleted);
         QVERIFY(r.refusal.text.startsWith(QStringLiteral("(Deleting) ")));
@@ -166,13 +175,18 @@ private Q_SLOTS:
         // The same typed number again: saved under the next free one.
         const SalesOrderSave::Result second = SalesOrderSave::save(f.year, f.master, order, context(), 0);
         QCOMPARE(second.docNo, qint64(5));
-        QCOMPARE(db::scalar(f.year, "select Rate from SPOrdDet where SpOrdId = ?", {second.orderId}).toDouble(), 10.0);
-        QCOMPARE(db::scalar(f.year, "select DocNo from SPOrd where SPOrdId = ?", {second.orderId}).toLongLong(), qint64(5));
+        QCOMPARE(
+            db::scalar(f.year, "select Rate from SPOrdDet where SpOrdId = ?", {second.orderId}).toDouble(),
+            10.0);
+        QCOMPARE(
+            db::scalar(f.year, "select DocNo from SPOrd where SPOrdId = ?", {second.orderId}).toLongLong(),
+            qint64(5));
         // Nothing of stock or accounts.
         QCOMPARE(count(f.year, "SP"), 0);
         QCOMPARE(count(f.year, "File1") + count(f.year, "SF1"), 0);
         // An order deleted meanwhile is not written again.
-        QVERIFY(SalesDelete::remove(f.year, f.master, Sales::kSalesOrder, first.orderId, "0", context()).deleted);
+        QVERIFY(
+            SalesDelete::remove(f.year, f.master, Sales::kSalesOrder, first.orderId, "0", context()).deleted);
         order.spId = first.orderId;
         const SalesOrderSave::Result gone = SalesOrderSave::save(f.year, f.master, order, context(), 0);
         QVERIFY(!gone.saved);

@@ -6,6 +6,7 @@
 #include "LibRG.h"
 #include "SalesGrid.h"
 #include "SalesSaveFixture.h"
+#include "SalesSaveRows.h"
 #include "SalesSaveStore.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void challansLinkedAndReleased();
     void partyChangedMovesTheBillWiseItem();
     void billBelowItsReceiptsReleasesTheExcess();
+    void breakUpCopiedFromTheWindowsWorkRows();
     void stockNotUpdatedKeepsTheLink();
 };
 
@@ -562,6 +564,44 @@ void TstSalesSave::billBelowItsReceiptsReleasesTheExcess()
         db::scalar(f.year, "select DocAmt from AgA1 where DocId = 12 and ActId = ?", {kParty}).toDouble(),
         400.0);
     QCOMPARE(voucherLines(f.year, voucherOf(f.year, spId)), QString("|2|2|600.00"));
+}
+
+// The break-up dialog's work rows of this window (key 7): two for line 1 of the new bill, one of
+// another window (key 8), one of the attached return; then one kept under the saved bill's id.
+void TstSalesSave::breakUpCopiedFromTheWindowsWorkRows()
+{
+    TestDb t;
+    const Files f = make(t);
+    const QSqlDatabase work = t.make("DataWork.mdb", db::FileKind::Work);
+    db::execBatch(
+        work,
+        "insert into SPDetQty (SpDetQtyId, Qty1, Qty2, PrdId, Extra, SpId, SrNo, TempId, TempLanId) "
+        "values (?, ?, ?, ?, 1, ?, 1, ?, ?)",
+        {{1, 4, 1, kProduct, 0, 1, 7},
+         {2, 6, 0, kProduct, 0, 1, 7},
+         {3, 9, 9, kProduct, 0, 1, 8},
+         {4, 2, 0, kProduct, 0, 2, 7}});
+    SalesSave::Document doc = roundedInvoice();
+    doc.breakUps = SalesSaveRows::breakUpsFromWork(work, 7, 0, false);
+    QCOMPARE(doc.breakUps.value(1).size(), 2);
+    QCOMPARE(SalesSaveRows::breakUpsFromWork(work, 7, 0, true).value(1).size(), 1);
+    const qint64 spId = save(f, doc).spId;
+    const qint64 lineId = db::scalar(f.year, "select SpDetId from SPDet where SpId = ?", {spId}).toLongLong();
+    QCOMPARE(db::scalar(f.year,
+                        "select group_concat(SpDetId || ':' || SpId || ':' || SrNo || ':' || Qty1 || ':' || "
+                        "TempId, ' ') from SPDetQty")
+                 .toString(),
+             QString("%1:%2:1:4.0:0 %1:%2:1:6.0:0").arg(lineId).arg(spId));
+
+    db::exec(work,
+             "insert into SPDetQty (SpDetQtyId, Qty1, PrdId, SpId, SrNo, TempId, TempLanId) values (5, 10, "
+             "?, ?, 1, 0, 7)",
+             {kProduct, spId});
+    doc.spId = spId;
+    doc.breakUps = SalesSaveRows::breakUpsFromWork(work, 7, spId, false);
+    save(f, doc);
+    QCOMPARE(db::scalar(f.year, "select group_concat(SrNo || ':' || Qty1) from SPDetQty").toString(),
+             QString("1:10.0"));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSave)

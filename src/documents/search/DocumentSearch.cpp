@@ -22,13 +22,14 @@ QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster)
         r.docNo = q.value(1).toString().trimmed() + QString::number(q.value(2).toLongLong());
         r.date = QDate::fromString(q.value(3).toString().left(10), Qt::ISODate);
         const qint64 act1 = q.value(4).toLongLong();
-        const qint64 party = act1 == kSearchCashAccount && q.value(5).toLongLong() > 0 ? q.value(5).toLongLong()
-                                                                                     : act1;
+        const qint64 party =
+            act1 == kSearchCashAccount && q.value(5).toLongLong() > 0 ? q.value(5).toLongLong() : act1;
         if (!names.contains(party)) {
-            names.insert(party,
-                         db::scalar(cnMaster, QStringLiteral("select ActName from ActMst where ActId = ?"), {party})
-                             .toString()
-                             .trimmed());
+            names.insert(
+                party,
+                db::scalar(cnMaster, QStringLiteral("select ActName from ActMst where ActId = ?"), {party})
+                    .toString()
+                    .trimmed());
         }
         r.partyName = names.value(party);
         r.billNo = q.value(6).toString();
@@ -67,11 +68,11 @@ QList<Row> pending(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qin
 
 qint64 findByNumber(const QSqlDatabase& cnYear, int docId, int companyId, int yearId, const QString& typed)
 {
-    const QVariant id = db::scalar(
-        cnYear,
-        QStringLiteral("select SPId from SP where DocId = ? and NewId = ? and OldId = ? and "
-                       "upper(trim(coalesce(DocPref, '')) || DocNo) = ? order by SPId limit 1"),
-        {docId, companyId, yearId, typed.trimmed().toUpper()});
+    const QVariant id =
+        db::scalar(cnYear,
+                   QStringLiteral("select SPId from SP where DocId = ? and NewId = ? and OldId = ? and "
+                                  "upper(trim(coalesce(DocPref, '')) || DocNo) = ? order by SPId limit 1"),
+                   {docId, companyId, yearId, typed.trimmed().toUpper()});
     return id.isNull() ? 0 : id.toLongLong();
 }
 

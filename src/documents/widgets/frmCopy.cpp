@@ -56,7 +56,8 @@ void frmCopy::pressCopy()
         return;
     }
     if (id <= 0) {
-        Msg::show(QStringLiteral("Now found this voucher."), Msg::Icon::Information, QStringLiteral("Help message"));
+        Msg::show(QStringLiteral("Now found this voucher."), Msg::Icon::Information,
+                  QStringLiteral("Help message"));
         return;
     }
     m_choice = {id, docId};

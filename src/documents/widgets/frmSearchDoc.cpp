@@ -10,7 +10,8 @@ frmSearchDoc::frmSearchDoc(QWidget* parent)
 }
 
 qint64 frmSearchDoc::choose(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
-                            DocumentSearch::Table table, int docId, int companyId, int yearId, QWidget* parent)
+                            DocumentSearch::Table table, int docId, int companyId, int yearId,
+                            QWidget* parent)
 {
     frmSearchDoc d(parent);
     try {

@@ -11,6 +11,7 @@ public:
     explicit frmSearchDoc(QWidget* parent = nullptr);
 
     // Shows the documents and returns the key chosen; 0 for "&Cancel" or the close box.
-    static qint64 choose(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, DocumentSearch::Table table,
-                         int docId, int companyId, int yearId, QWidget* parent = nullptr);
+    static qint64 choose(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
+                         DocumentSearch::Table table, int docId, int companyId, int yearId,
+                         QWidget* parent = nullptr);
 };
