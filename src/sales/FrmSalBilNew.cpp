@@ -1049,6 +1049,8 @@ void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
     if (!step.message.isEmpty())
         Msg::show(step.message, Msg::Icon::Information, QString());
     showDocument(step.key);
+    // The keys walk on from the prefix box: it keeps the focus.
+    TxtDocPrefix->setFocus();
 }
 
 void FrmSalBilNew::searchDocument()

@@ -1,0 +1,167 @@
+// Saved bills in the sales window as the operator reaches them: a used number typed shows its bill,
+// PgUp and PgDn in the prefix box walk the series and stop at its ends, Delete removes the bill
+// shown after asking, and the drill-down of a bill's posting opens the window on that bill.
+#include "../settings/SettingsFixture.h"
+#include "AccountForms.h"
+#include "FrmSalBilNew.h"
+#include "GridRows.h"
+#include "LibProc02.h"
+#include "SalesForms.h"
+#include "SalesGrid.h"
+#include "SalesSaveStore.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kSalBilLoadParty = 130;
+constexpr qint64 kSalBilLoadProduct = 1;
+
+void salBilLoadType(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    QCoreApplication::processEvents();
+}
+
+// A bill "A" number of the party: one line of 4 at 2.50 for 12 units (30.00 a line).
+qint64 salBilLoadSave(qint64 number)
+{
+    SalesSave::Document doc;
+    doc.docId = Sales::kSalesInvoice;
+    doc.settings.intTaxPlace = 1;
+    doc.header.prefix = QStringLiteral("A");
+    doc.header.docNo = number;
+    doc.header.date = g().dtYearFrom.addDays(10);
+    doc.header.dueDate = doc.header.date;
+    doc.header.partyId = kSalBilLoadParty;
+    doc.header.salesAccountId = 2;
+    QStringList line;
+    for (int c = 0; c < SalesGrid::kColumnCount; ++c)
+        line << QString();
+    line[SalesGrid::kSerial] = QStringLiteral("1");
+    line[SalesGrid::kProductId] = QString::number(kSalBilLoadProduct);
+    line[SalesGrid::kQty] = QStringLiteral("4.00");
+    line[SalesGrid::kRate] = QStringLiteral("30");
+    line[SalesGrid::kRateFactor] = QStringLiteral("12");
+    line[SalesGrid::kAmount] = QStringLiteral("120.00");
+    line[SalesGrid::kTotal] = QStringLiteral("120.00");
+    doc.lines << line;
+    doc.footer.gross = 120;
+    doc.footer.net = 120;
+    SalesSave::Context ctx;
+    ctx.companyId = g().intCompId;
+    ctx.yearId = g().intYearId;
+    ctx.yearFrom = g().dtYearFrom;
+    ctx.yearTo = g().dtYearTo;
+    ctx.today = doc.header.date;
+    const SalesSaveStore::Result r =
+        SalesSaveStore::save({g().cnYear, g().cnMaster, g().cnSet}, doc, ctx, [](BillWise::Proposal& p) {
+            BillWise::acceptOnAccount(p);
+            return BillWise::Outcome::OnAccount;
+        });
+    return r.spId;
+}
+
+} // namespace
+
+class TstSalBilLoad : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (?, 'Kumar Agencies', 4, 1, 1, 'KUM')"),
+                 {kSalBilLoadParty});
+        SalesForms::registerForms();
+        AccountForms::registerForms();
+        m_window = SettingsFixture::mainWindow();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        TestSeams::reset();
+        SettingsFixture::finish();
+    }
+
+    void typedNumberSeriesAndDelete()
+    {
+        MsgRecorder msgs;
+        for (qint64 n : {3, 5, 9})
+            QVERIFY(salBilLoadSave(n) > 0);
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilLoadType(prefix, QStringLiteral("A"));
+        salBilLoadType(number, QStringLiteral("5"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Kumar Agencies"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kRate), QStringLiteral("30"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kRateFactor), QStringLiteral("12"));
+        QVERIFY(form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->isEnabled());
+        QVERIFY(form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->isEnabled());
+
+        prefix->setFocus();
+        QTest::keyClick(prefix, Qt::Key_PageUp);
+        QCOMPARE(number->text(), QStringLiteral("9"));
+        QTest::keyClick(prefix, Qt::Key_PageUp);
+        QCOMPARE(msgs.last().text, QStringLiteral("Last Bill of the series"));
+        QCOMPARE(number->text(), QStringLiteral("9"));
+        QTest::keyClick(prefix, Qt::Key_PageDown);
+        QCOMPARE(number->text(), QStringLiteral("5"));
+
+        msgs.queueAnswer(Msg::Answer::Yes);
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        QCOMPARE(db::scalar(g().cnYear, "select group_concat(DocNo) from (select DocNo from SP order by SPId)")
+                     .toString(),
+                 QStringLiteral("3,9"));
+        // Back to the opened state: nothing on screen to edit or delete.
+        QCOMPARE(form->lngTrnId, qint64(0));
+        QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->isEnabled());
+        QCOMPARE(form->rows()->lineCount(), 0);
+    }
+
+    void drillDownOpensTheBill()
+    {
+        MsgRecorder msgs;
+        salBilLoadSave(3);
+        const qint64 id = salBilLoadSave(4);
+        const qint64 file1Id =
+            db::scalar(g().cnYear,
+                       "select EngnFrTrnId from MdlsDefM where EngnId = 1 and MdlFrTrnId = ? order by MdlDefMId",
+                       {id})
+                .toLongLong();
+        QVERIFY(file1Id > 0);
+        QVERIFY(LibProc02::GetModuleTrnFromAccounts(file1Id, Sales::kSalesInvoice, g().cnYear, g().cnMaster));
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QVERIFY(sub);
+        auto* form = qobject_cast<FrmSalBilNew*>(sub->widget());
+        QVERIFY(form);
+        QCOMPARE(form->lngTrnId, id);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalBilLoad)
+#include "tst_salbilload.moc"
