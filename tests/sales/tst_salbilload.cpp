@@ -132,9 +132,10 @@ private Q_SLOTS:
         msgs.queueAnswer(Msg::Answer::Yes);
         form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
         QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
-        QCOMPARE(db::scalar(g().cnYear, "select group_concat(DocNo) from (select DocNo from SP order by SPId)")
-                     .toString(),
-                 QStringLiteral("3,9"));
+        QCOMPARE(
+            db::scalar(g().cnYear, "select group_concat(DocNo) from (select DocNo from SP order by SPId)")
+                .toString(),
+            QStringLiteral("3,9"));
         // Back to the opened state: nothing on screen to edit or delete.
         QCOMPARE(form->lngTrnId, qint64(0));
         QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->isEnabled());
@@ -147,9 +148,10 @@ private Q_SLOTS:
         salBilLoadSave(3);
         const qint64 id = salBilLoadSave(4);
         const qint64 file1Id =
-            db::scalar(g().cnYear,
-                       "select EngnFrTrnId from MdlsDefM where EngnId = 1 and MdlFrTrnId = ? order by MdlDefMId",
-                       {id})
+            db::scalar(
+                g().cnYear,
+                "select EngnFrTrnId from MdlsDefM where EngnId = 1 and MdlFrTrnId = ? order by MdlDefMId",
+                {id})
                 .toLongLong();
         QVERIFY(file1Id > 0);
         QVERIFY(LibProc02::GetModuleTrnFromAccounts(file1Id, Sales::kSalesInvoice, g().cnYear, g().cnMaster));
