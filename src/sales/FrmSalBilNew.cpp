@@ -13,12 +13,15 @@
 #include "LineCalc.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "RefusalBox.h"
 #include "ReportRuns.h"
 #include "SalesDelete.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesLoad.h"
+#include "SalesOrderSave.h"
+#include "SalesSaveChecks.h"
 #include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
@@ -500,25 +503,32 @@ void FrmSalBilNew::numberLeft()
         return;
     if (txtDocNo->text().trimmed().isEmpty())
         return;
-    if (!BlnSalOrOrd) {
-        Msg::show(QStringLiteral("Sales orders cannot be entered in this release."), Msg::Icon::Information,
-                  SalesHeaderStore::kInformativeTitle);
-        return;
-    }
     try {
-        qint64 spId = 0;
-        const auto state = SalesHeaderStore::numberState(g().cnYear, key(), TxtDocPrefix->text(),
-                                                         txtDocNo->text().toLongLong(), &spId);
-        if (state == SalesHeaderStore::NumberState::Deleted) {
-            Msg::show(QString(SalesHeaderStore::kDeletedBill), Msg::Icon::Warning,
-                      SalesHeaderStore::kInformativeTitle);
-            stayIn(txtDocNo);
-            return;
-        }
-        if (state == SalesHeaderStore::NumberState::Used) {
-            m_series = {};
-            showDocument(spId);
-            return;
+        if (!BlnSalOrOrd) {
+            // An order's number that is taken shows that order; a free one starts a new order.
+            const qint64 orderId =
+                SalesOrderSave::findOrder(g().cnYear, g().intCompId, g().intYearId, lngDocId,
+                                          TxtDocPrefix->text(), txtDocNo->text().toLongLong());
+            if (orderId > 0) {
+                m_series = {};
+                showDocument(orderId);
+                return;
+            }
+        } else {
+            qint64 spId = 0;
+            const auto state = SalesHeaderStore::numberState(g().cnYear, key(), TxtDocPrefix->text(),
+                                                             txtDocNo->text().toLongLong(), &spId);
+            if (state == SalesHeaderStore::NumberState::Deleted) {
+                Msg::show(QString(SalesHeaderStore::kDeletedBill), Msg::Icon::Warning,
+                          SalesHeaderStore::kInformativeTitle);
+                stayIn(txtDocNo);
+                return;
+            }
+            if (state == SalesHeaderStore::NumberState::Used) {
+                m_series = {};
+                showDocument(spId);
+                return;
+            }
         }
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
@@ -921,6 +931,10 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
     SalesSave::Document doc = documentValue();
+    if (!BlnSalOrOrd) {
+        saveOrder(doc);
+        return;
+    }
     const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_tempLanId);
     if (r.outcome != SalesSaveStore::Outcome::Saved)
         return; // what was typed stays for another try
@@ -1102,6 +1116,31 @@ void FrmSalBilNew::deleteDocument()
         return;
     }
     m_series = {};
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
+{
+    const SalesSave::Context ctx = SalesSaveRun::currentContext();
+    SalesSaveChecks::normaliseDates(doc, ctx.yearFrom, ctx.yearTo);
+    try {
+        const SalesSaveChecks::Result checked = SalesSaveChecks::check(g().cnYear, g().cnMaster, doc, ctx);
+        if (checked.refusal.refused()) {
+            RefusalBox::show(checked.refusal, this);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Form validation "));
+        return;
+    }
+    const SalesOrderSave::Result r = SalesOrderSave::save(g().cnYear, g().cnMaster, doc, ctx, 0);
+    if (!r.saved) {
+        RefusalBox::show(r.refusal, this);
+        return; // what was typed stays for another try
+    }
+    txtDocNo->setText(QString::number(r.docNo));
+    g().varLastDocDate = doc.header.date;
     SetDefaults();
     TxtDocPrefix->setFocus();
 }

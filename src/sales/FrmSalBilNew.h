@@ -93,6 +93,8 @@ private:
     void searchDocument();
     void editDocument();
     void deleteDocument();
+    // The order window's save: checked as a bill is, written into SPOrd and SPOrdDet.
+    void saveOrder(SalesSave::Document& doc);
 
     // Enter in the grid's editor: the column's check and calculation, then the cell and the footer.
     Documents::Refusal checkGridEntry(int row, int col, const QString& typed);

@@ -33,13 +33,14 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
     const bool lineTax = ctx.settings.intTaxPlace == 2;
     const int rateDecimals = ctx.settings.rateDecimals();
     for (const qint64 challan : challanIds) {
-        QSqlQuery q = db::exec(cnYear,
-                               QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
-                                              "SPDet.Rate, SPDet.RateFac, SPDet.Disc1Rate, SPDet.Disc1Val, "
-                                              "SPDet.Disc2Rate, SPDet.PrdExt5 from SP join SPDet on SPDet.SpId = "
-                                              "SP.SPId where SP.SPId = ? and SP.NewId = ? and SP.OldId = ? "
-                                              "order by SPDet.SrNo, SPDet.SpDetId"),
-                               {challan, ctx.companyId, ctx.yearId});
+        QSqlQuery q =
+            db::exec(cnYear,
+                     QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
+                                    "SPDet.Rate, SPDet.RateFac, SPDet.Disc1Rate, SPDet.Disc1Val, "
+                                    "SPDet.Disc2Rate, SPDet.PrdExt5 from SP join SPDet on SPDet.SpId = "
+                                    "SP.SPId where SP.SPId = ? and SP.NewId = ? and SP.OldId = ? "
+                                    "order by SPDet.SrNo, SPDet.SpDetId"),
+                     {challan, ctx.companyId, ctx.yearId});
         while (q.next()) {
             QStringList c;
             for (int i = 0; i < G::kColumnCount; ++i)
@@ -47,22 +48,26 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
             const qint64 prdId = q.value(2).toLongLong();
             qint64 unitId = q.value(3).toLongLong();
             if (unitId == 0)
-                unitId = db::scalar(cnMaster, QStringLiteral("select PrdUnit1Id from PrdMst where PrdId = ?"), {prdId})
+                unitId = db::scalar(cnMaster, QStringLiteral("select PrdUnit1Id from PrdMst where PrdId = ?"),
+                                    {prdId})
                              .toLongLong();
             const double qty = q.value(4).toDouble();
             const double rate = q.value(5).toDouble();
             const double factor = q.value(6).toDouble();
             c[G::kSerial] = QString::number(out.size() + 1);
-            c[G::kCode] = db::scalar(cnMaster, QStringLiteral("select PrdCode from PrdMst where PrdId = ?"), {prdId})
-                              .toString();
+            c[G::kCode] =
+                db::scalar(cnMaster, QStringLiteral("select PrdCode from PrdMst where PrdId = ?"), {prdId})
+                    .toString();
             c[G::kProduct] =
-                db::scalar(cnMaster, QStringLiteral("select PrdName from PrdMst where PrdId = ?"), {prdId}).toString();
+                db::scalar(cnMaster, QStringLiteral("select PrdName from PrdMst where PrdId = ?"), {prdId})
+                    .toString();
             c[G::kStock] = importF(LibRG::GetProductStock(ctx.billDate, ctx.billDate, prdId, cnYear,
                                                           QStringLiteral("Cl"), ctx.companyId, ctx.yearId));
             c[G::kQty] = importF(qty);
             c[G::kUnitId] = QString::number(unitId);
             c[G::kUnit] =
-                db::scalar(cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"), {unitId})
+                db::scalar(cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"),
+                           {unitId})
                     .toString();
             // The challan's rate; a line saved at 0 takes the product's sale rate now, else 1. A
             // rate factor shows the rate of the factor's units (of the challan's own rate).
@@ -123,19 +128,20 @@ TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnI
                               int companyId, int yearId)
 {
     TypedChallan out;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SPId, LinkId, Act1Id from SP where NewId = ? and OldId = ? and "
-                                          "DocId in (10, 171) and upper(trim(coalesce(DocPref, '')) || DocNo) = ? "
-                                          "order by SPId limit 1"),
-                           {companyId, yearId, typed.trimmed().toUpper()});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SPId, LinkId, Act1Id from SP where NewId = ? and OldId = ? and "
+                                "DocId in (10, 171) and upper(trim(coalesce(DocPref, '')) || DocNo) = ? "
+                                "order by SPId limit 1"),
+                 {companyId, yearId, typed.trimmed().toUpper()});
     if (!q.next())
         return out;
     out.challanId = q.value(0).toLongLong();
     out.partyId = q.value(2).toLongLong();
     const bool linked = q.value(1).toLongLong() > 0;
-    const bool named = db::exists(cnYear,
-                                  QStringLiteral("select 1 from SP where DocId = ? and SPId <> ? and DCGRN = ?"),
-                                  {docId, trnId, out.challanId});
+    const bool named =
+        db::exists(cnYear, QStringLiteral("select 1 from SP where DocId = ? and SPId <> ? and DCGRN = ?"),
+                   {docId, trnId, out.challanId});
     out.state = linked || named ? Typed::AlreadyBilled : Typed::Found;
     return out;
 }

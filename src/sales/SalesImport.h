@@ -17,7 +17,8 @@
 
 namespace SalesImport {
 
-inline constexpr QLatin1StringView kAlreadyBilled = QLatin1StringView("Invoice is already prepared from this DC.");
+inline constexpr QLatin1StringView kAlreadyBilled =
+    QLatin1StringView("Invoice is already prepared from this DC.");
 
 struct Context
 {

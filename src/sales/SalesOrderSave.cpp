@@ -126,6 +126,17 @@ DocumentWriter::Row orderLine(const SalesSave::Document& doc, const QStringList&
 
 } // namespace
 
+qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, int docId, const QString& prefix,
+                 qint64 number)
+{
+    return db::scalar(cnYear,
+                      QStringLiteral(
+                          "select SPOrdId from SPOrd where NewId = ? and OldId = ? and DocId = ? and "
+                          "upper(trim(coalesce(DocPref, ''))) = ? and DocNo = ? order by SPOrdId limit 1"),
+                      {companyId, yearId, docId, prefix.trimmed().toUpper(), number})
+        .toLongLong();
+}
+
 Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const SalesSave::Document& doc,
             const SalesSave::Context& ctx, qint64 orderLinkId)
 {

@@ -20,6 +20,10 @@ struct Result
     Documents::Refusal refusal;
 };
 
+// The order of the kind with that prefix (trimmed, case ignored) and number; 0 when none.
+qint64 findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, int docId, const QString& prefix,
+                 qint64 number);
+
 // Saves doc (doc.spId: the SPOrdId being edited, 0 for a new order); orderLinkId is the order
 // named in the order box (0 none). Throws nothing: a failure comes back as a refusal after the
 // rollback, with nothing written.

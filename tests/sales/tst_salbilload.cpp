@@ -142,6 +142,44 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->lineCount(), 0);
     }
 
+    // The order window saves into the order tables, a taken number moving on, and shows a saved
+    // order by its number.
+    void orderSavedAndShown()
+    {
+        MsgRecorder msgs;
+        db::exec(
+            g().cnYear,
+            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (1, '', 6, ?, ?, 2)",
+            {g().intCompId, g().intYearId});
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilLoadType(number, QStringLiteral("7"));
+        salBilLoadType(order->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                       QStringLiteral("Kumar Agencies"));
+        order->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilLoadProduct));
+        order->rows()->setText(0, SalesGrid::kQty, QStringLiteral("3.00"));
+        order->rows()->setText(0, SalesGrid::kRate, QStringLiteral("120"));
+        order->rows()->setText(0, SalesGrid::kRateFactor, QStringLiteral("12"));
+        order->rows()->setText(0, SalesGrid::kAmount, QStringLiteral("30.00"));
+        // Another PC takes number 7 meanwhile: the order is saved as 8.
+        db::exec(
+            g().cnYear,
+            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (2, '', 7, ?, ?, 2)",
+            {g().intCompId, g().intYearId});
+        order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(
+            db::scalar(g().cnYear, "select DocNo || '|' || Act1Id from SPOrd where SPOrdId = 3").toString(),
+            QStringLiteral("8|130"));
+        QCOMPARE(db::scalar(g().cnYear, "select Rate from SPOrdDet where SpOrdId = 3").toDouble(), 10.0);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
+        salBilLoadType(number, QStringLiteral("8"));
+        QCOMPARE(order->lngTrnId, qint64(3));
+        QCOMPARE(order->rows()->lineCount(), 1);
+    }
+
     void drillDownOpensTheBill()
     {
         MsgRecorder msgs;

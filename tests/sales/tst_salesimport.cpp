@@ -21,13 +21,14 @@ void importChallans(const QSqlDatabase& year)
                   "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
                   "values (?, ?, ?, 1, 2, ?, '2024-05-02', ?)",
                   {{50, "C", 1, 10, kParty}, {51, "C", 2, 10, kParty}, {52, "D", 3, 171, kParty}});
-    db::execBatch(year,
-                  "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, RateFac, Disc1Rate, Disc1Val, "
-                  "Disc2Rate, PrdExt5) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)",
-                  {{1, 50, 1, kProduct, 4, 2.5, 12, 0, 0, 4, "01"},
-                   {2, 50, 2, kOtherProduct, 3, 0, 0, 0, 0, 0, QVariant()},
-                   {3, 51, 1, kProduct, 2, 0, 12, 0, 0, 0, QVariant()},
-                   {4, 52, 1, kOtherProduct, 10, 15, 0, 10, 15, 4, "01"}});
+    db::execBatch(
+        year,
+        "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, RateFac, Disc1Rate, Disc1Val, "
+        "Disc2Rate, PrdExt5) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)",
+        {{1, 50, 1, kProduct, 4, 2.5, 12, 0, 0, 4, "01"},
+         {2, 50, 2, kOtherProduct, 3, 0, 0, 0, 0, 0, QVariant()},
+         {3, 51, 1, kProduct, 2, 0, 12, 0, 0, 0, QVariant()},
+         {4, 52, 1, kOtherProduct, 10, 15, 0, 10, 15, 4, "01"}});
 }
 
 } // namespace
@@ -52,7 +53,7 @@ private Q_SLOTS:
         const QList<QStringList> rows = SalesImport::challanLines(f.year, f.master, {51, 50, 52}, ctx);
         QStringList got;
         for (const QStringList& c : rows)
-            got << QStringList{c[SalesGrid::kSerial],    c[SalesGrid::kProduct],   c[SalesGrid::kQty],
+            got << QStringList{c[SalesGrid::kSerial],    c[SalesGrid::kProduct],    c[SalesGrid::kQty],
                                c[SalesGrid::kRate],      c[SalesGrid::kRateFactor], c[SalesGrid::kAmount],
                                c[SalesGrid::kDiscValue], c[SalesGrid::kTaxType],    c[SalesGrid::kTaxValue],
                                c[SalesGrid::kTotal],     c[SalesGrid::kChallanNo],  c[SalesGrid::kChallanId]}
@@ -73,19 +74,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("state");
-        QTest::newRow("pending") << "" << " c1 " << int(SalesImport::Typed::Found);
-        QTest::newRow("unknown") << "" << "C9" << int(SalesImport::Typed::NotFound);
-        QTest::newRow("picked by a bill") << "update SP set LinkId = 70 where SPId = 50" << "C1"
-                                          << int(SalesImport::Typed::AlreadyBilled);
+        QTest::newRow("pending") << ""
+                                 << " c1 " << int(SalesImport::Typed::Found);
+        QTest::newRow("unknown") << ""
+                                 << "C9" << int(SalesImport::Typed::NotFound);
+        QTest::newRow("picked by a bill") << "update SP set LinkId = 70 where SPId = 50"
+                                          << "C1" << int(SalesImport::Typed::AlreadyBilled);
         QTest::newRow("typed on another invoice")
-            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, 7, 1, 2, 50)" << "C1"
-            << int(SalesImport::Typed::AlreadyBilled);
+            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, 7, 1, 2, 50)"
+            << "C1" << int(SalesImport::Typed::AlreadyBilled);
         QTest::newRow("typed on the bill being edited")
-            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (80, 7, 1, 2, 50)" << "C1"
-            << int(SalesImport::Typed::Found);
+            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (80, 7, 1, 2, 50)"
+            << "C1" << int(SalesImport::Typed::Found);
         QTest::newRow("named only by a document of another kind")
-            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, 221, 1, 2, 50)" << "C1"
-            << int(SalesImport::Typed::Found);
+            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, 221, 1, 2, 50)"
+            << "C1" << int(SalesImport::Typed::Found);
     }
 
     void typedChallan()
