@@ -4,6 +4,7 @@
 #include "AccountStore.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
+#include "FrmMultiDocSrch.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridRows.h"
@@ -18,6 +19,7 @@
 #include "SalesDelete.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesImport.h"
 #include "SalesLineCells.h"
 #include "SalesLoad.h"
 #include "SalesOrderSave.h"
@@ -28,6 +30,7 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmSearchDoc.h"
+#include "mdlRptFun.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -216,6 +219,17 @@ void FrmSalBilNew::buildControls()
     header->addWidget(lblSMan, 2, 5);
     header->addWidget(txtSMan, 2, 6);
     header->addWidget(cmbSMan, 2, 7);
+    TxtDcNo = salBilBox(QStringLiteral("TxtDcNo"), 20, this);
+    CmdDC = FormButtons::make(QStringLiteral("..."), QStringLiteral("CmdDC"), this);
+    auto* lblDcNo = label(QStringLiteral("DC No"), TxtDcNo);
+    lblDcNo->setObjectName(QStringLiteral("lblDcNo"));
+    header->addWidget(lblDcNo, 3, 0, 1, 2);
+    header->addWidget(TxtDcNo, 3, 2);
+    header->addWidget(CmdDC, 3, 3, Qt::AlignLeft);
+    // Challans are billed from the kinds kept with the bills; the lorry receipt takes none.
+    const bool challans = BlnSalOrOrd && lngDocId != Sales::kLorryReceipt;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDcNo, TxtDcNo, CmdDC})
+        w->setVisible(challans);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
@@ -260,7 +274,9 @@ void FrmSalBilNew::buildControls()
     setTabOrder(txtActCode, cmbActName);
     setTabOrder(cmbActName, txtSMan);
     setTabOrder(txtSMan, cmbSMan);
-    setTabOrder(cmbSMan, Fg);
+    setTabOrder(cmbSMan, TxtDcNo);
+    setTabOrder(TxtDcNo, CmdDC);
+    setTabOrder(CmdDC, Fg);
     setTabOrder(Fg, m_footerBox);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
@@ -290,6 +306,8 @@ void FrmSalBilNew::buildControls()
     connect(CmdsavePrint, &QPushButton::clicked, this, [this] { saveDocument(true); });
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalBilNew::closeAsked);
     connect(CmdSearch, &QPushButton::clicked, this, &FrmSalBilNew::searchDocument);
+    connect(TxtDcNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::challanNumberLeft);
+    connect(CmdDC, &QPushButton::clicked, this, &FrmSalBilNew::pickChallans);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
     // PgUp and PgDn step through the series without leaving the prefix box.
@@ -443,6 +461,9 @@ void FrmSalBilNew::SetDefaults()
     const Globals& s = g();
     lngTrnId = 0;
     m_footerBox->setSuspended(false);
+    m_noStockUpdate = false;
+    TxtDcNo->clear();
+    TxtDcNo->setProperty("Tag", QVariant());
     m_accountAdded = false;
     m_pending = {};
     m_rows->clearLines();
@@ -911,6 +932,9 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.salesAccountId = txtActCode->property("Tag").toLongLong();
     h.salesAccountShown = !txtActCode->isHidden();
     h.salesmanId = txtSMan->property("Tag").toLongLong();
+    h.dcNo = TxtDcNo->text();
+    h.challanId = TxtDcNo->property("Tag").toLongLong();
+    h.noStockUpdate = m_noStockUpdate;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
     const QList<QStringList> rows = m_rows->lines();
     for (int r = 0; r < rows.size(); ++r) {
@@ -1002,6 +1026,9 @@ void FrmSalBilNew::showDocument(qint64 id)
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
     }
+    TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
+    TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
+    m_noStockUpdate = h.value(QStringLiteral("UpStk")).toString() == QLatin1String("2");
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)
         m_rows->appendLine(line);
@@ -1143,4 +1170,105 @@ void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
     g().varLastDocDate = doc.header.date;
     SetDefaults();
     TxtDocPrefix->setFocus();
+}
+
+void FrmSalBilNew::takeChallanLines(const QList<QStringList>& rows)
+{
+    m_rows->clearLines();
+    for (const QStringList& line : rows)
+        m_rows->appendLine(line);
+    // Challans moved the stock already.
+    m_noStockUpdate = true;
+    m_footerBox->gridEdited();
+}
+
+void FrmSalBilNew::challanNumberLeft()
+{
+    // Only a new document takes a challan by its number.
+    if (m_state != State::NewDocument || lngTrnId > 0 || focusLeftTheWindow() ||
+        FormButtons::focusGoesToLeaving())
+        return;
+    const Globals& s = g();
+    if (TxtDcNo->text().trimmed().isEmpty()) {
+        TxtDcNo->setProperty("Tag", QVariant());
+        return;
+    }
+    try {
+        const SalesImport::TypedChallan c = SalesImport::findTypedChallan(
+            s.cnYear, lngDocId, lngTrnId, TxtDcNo->text(), s.intCompId, s.intYearId);
+        if (c.state == SalesImport::Typed::NotFound) {
+            // Kept as a plain reference of the bill.
+            TxtDcNo->setProperty("Tag", 0);
+            return;
+        }
+        if (c.state == SalesImport::Typed::AlreadyBilled) {
+            Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,
+                      QStringLiteral("Validation Message"));
+            stayIn(TxtDcNo);
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party > 0 && party != c.partyId &&
+            Msg::show(
+                QStringLiteral("This DC no. is not of selected party. Do you want to copy and change the "
+                               "party name."),
+                Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtDcNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const SalesHeaderStore::Account a =
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, c.partyId, {});
+        TxtParty->setText(a.code);
+        TxtParty->setProperty("Tag", c.partyId);
+        CmbParty->setEditText(a.name);
+        QList<QStringList> rows =
+            SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
+        // A typed challan is named by the bill's challan box, not by its lines.
+        for (QStringList& line : rows)
+            line[SalesGrid::kChallanNo] = line[SalesGrid::kChallanId] = QString();
+        TxtDcNo->setProperty("Tag", c.challanId);
+        takeChallanLines(rows);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalBilNew::pickChallans()
+{
+    if (m_state != State::NewDocument)
+        return;
+    const Globals& s = g();
+    const qint64 party = TxtParty->property("Tag").toLongLong();
+    if (party <= 0) {
+        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
+        CmbParty->setFocus();
+        return;
+    }
+    const QList<qint64> picked = FrmMultiDocSrch::pick(
+        s.cnYear, s.cnMaster, party, true, Sales::kDeliveryChallan, s.intCompId, s.intYearId, this);
+    if (picked.isEmpty())
+        return;
+    try {
+        TxtDcNo->setProperty("Tag", QVariant());
+        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    CmbParty->setFocus();
+}
+
+SalesImport::Context FrmSalBilNew::importContext() const
+{
+    SalesImport::Context ctx;
+    ctx.companyId = g().intCompId;
+    ctx.yearId = g().intYearId;
+    ctx.billDate = dtpDate->date();
+    ctx.settings = m_settings;
+    ctx.options = m_calcOptions;
+    const QDate date = dtpDate->date();
+    qint64 party = TxtParty->property("Tag").toLongLong();
+    ctx.saleRate = [date, party](qint64 prdId) mutable {
+        return mdlRptFun::GetProductRate(date, prdId, party, 2, 0);
+    };
+    return ctx;
 }

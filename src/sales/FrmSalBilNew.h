@@ -9,6 +9,7 @@
 #include "LineCalcOptions.h"
 #include "SalesFooter.h"
 #include "SalesHeaderStore.h"
+#include "SalesImport.h"
 #include "SalesLine.h"
 #include "SalesNavigation.h"
 #include "SalesSave.h"
@@ -93,6 +94,11 @@ private:
     void searchDocument();
     void editDocument();
     void deleteDocument();
+    // The challan box: a challan's number typed (its lines copied), or "..." to pick challans.
+    void challanNumberLeft();
+    void pickChallans();
+    void takeChallanLines(const QList<QStringList>& rows);
+    SalesImport::Context importContext() const;
     // The order window's save: checked as a bill is, written into SPOrd and SPOrdDet.
     void saveOrder(SalesSave::Document& doc);
 
@@ -127,6 +133,8 @@ private:
     bool m_accountAdded = false;
     bool m_settingDates = false;
     SalesNavigation::Series m_series; // open from the first series press until an action closes it
+    // Lines taken from challans, which moved the stock already: the bill does not move it again.
+    bool m_noStockUpdate = false;
 
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
@@ -144,6 +152,8 @@ private:
     QLabel* lblSMan = nullptr;
     QLineEdit* txtSMan = nullptr;
     QComboBox* cmbSMan = nullptr;
+    QLineEdit* TxtDcNo = nullptr; // Tag: the challan typed (SPId), "" none
+    QPushButton* CmdDC = nullptr;
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;

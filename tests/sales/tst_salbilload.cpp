@@ -3,6 +3,9 @@
 // shown after asking, and the drill-down of a bill's posting opens the window on that bill.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmMultiDocSrch.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
 #include "LibProc02.h"
@@ -18,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -178,6 +182,66 @@ private Q_SLOTS:
         salBilLoadType(number, QStringLiteral("8"));
         QCOMPARE(order->lngTrnId, qint64(3));
         QCOMPARE(order->rows()->lineCount(), 1);
+    }
+
+    // A bill from two picked challans: their lines numbered on, the bill saved without moving the
+    // stock again, both challans taken; typing one of them on the next bill is refused.
+    void billFromPickedChallans()
+    {
+        MsgRecorder msgs;
+        db::execBatch(
+            g().cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
+            "values (?, 'C', ?, ?, ?, 10, ?, ?)",
+            {{50, 1, g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty},
+             {51, 2, g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty}});
+        db::execBatch(
+            g().cnYear,
+            "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (?, ?, ?, ?, ?, 1, 10)",
+            {{1, 50, 1, kSalBilLoadProduct, 2},
+             {2, 50, 2, kSalBilLoadProduct, 3},
+             {3, 51, 1, kSalBilLoadProduct, 4}});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        auto* pick = form->findChild<QPushButton*>(QStringLiteral("CmdDC"));
+        pick->click();
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select party."));
+        salBilLoadType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                       QStringLiteral("Kumar Agencies"));
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
+            auto& p = static_cast<FrmMultiDocSrch&>(d);
+            for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
+                p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            p.cmdDoc0->click();
+        });
+        pick->click();
+        QCOMPARE(form->rows()->lineCount(), 3);
+        QStringList got;
+        for (int r = 0; r < 3; ++r)
+            got << form->rows()->text(r, SalesGrid::kSerial) + QLatin1Char('|') +
+                       form->rows()->text(r, SalesGrid::kChallanNo) + QLatin1Char('|') +
+                       form->rows()->text(r, SalesGrid::kChallanId);
+        QCOMPARE(got, (QStringList{"1|C1|50", "2|C1|50", "3|C2|51"}));
+        db::exec(g().cnMaster, "INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)",
+                 {kSalBilLoadParty});
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        msgs.clear();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        const qint64 bill = db::scalar(g().cnYear, "select SPId from SP where DocId = 7").toLongLong();
+        QVERIFY2(bill > 0, qPrintable(msgs.last().text));
+        QCOMPARE(db::scalar(g().cnYear, "select group_concat(LinkId) from SP where DocId = 10").toString(),
+                 QString::number(bill) + QLatin1Char(',') + QString::number(bill));
+        QCOMPARE(db::scalar(g().cnYear, "select UpStk from SP where SPId = ?", {bill}).toString(),
+                 QStringLiteral("2"));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SF1").toInt(), 0);
+
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("32"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")), QStringLiteral("c2"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Invoice is already prepared from this DC."));
+        QCOMPARE(form->rows()->lineCount(), 0);
     }
 
     void drillDownOpensTheBill()
