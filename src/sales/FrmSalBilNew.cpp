@@ -29,6 +29,7 @@
 #include "SalesStockStore.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmCopy.h"
 #include "frmSearchDoc.h"
 #include "mdlRptFun.h"
 
@@ -221,6 +222,9 @@ void FrmSalBilNew::buildControls()
     header->addWidget(cmbSMan, 2, 7);
     TxtDcNo = salBilBox(QStringLiteral("TxtDcNo"), 20, this);
     CmdDC = FormButtons::make(QStringLiteral("..."), QStringLiteral("CmdDC"), this);
+    cmdCopyVchr = FormButtons::make(QStringLiteral("C&opy Voucher"), QStringLiteral("cmdCopyVchr"), this);
+    header->addWidget(cmdCopyVchr, 3, 5, 1, 2);
+    cmdCopyVchr->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
     auto* lblDcNo = label(QStringLiteral("DC No"), TxtDcNo);
     lblDcNo->setObjectName(QStringLiteral("lblDcNo"));
     header->addWidget(lblDcNo, 3, 0, 1, 2);
@@ -308,6 +312,7 @@ void FrmSalBilNew::buildControls()
     connect(CmdSearch, &QPushButton::clicked, this, &FrmSalBilNew::searchDocument);
     connect(TxtDcNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::challanNumberLeft);
     connect(CmdDC, &QPushButton::clicked, this, &FrmSalBilNew::pickChallans);
+    connect(cmdCopyVchr, &QPushButton::clicked, this, &FrmSalBilNew::copyVoucher);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
     // PgUp and PgDn step through the series without leaving the prefix box.
@@ -1117,7 +1122,8 @@ void FrmSalBilNew::editDocument()
     m_series = {};
     m_footerBox->setSuspended(false);
     setState(State::NewDocument);
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo})
+    // A copy would put another document's contents over the one being edited.
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, cmdCopyVchr})
         w->setEnabled(false);
     dtpDate->setFocus();
 }
@@ -1271,4 +1277,59 @@ SalesImport::Context FrmSalBilNew::importContext() const
         return mdlRptFun::GetProductRate(date, prdId, party, 2, 0);
     };
     return ctx;
+}
+
+void FrmSalBilNew::copyVoucher()
+{
+    if (m_state != State::NewDocument || lngTrnId > 0)
+        return;
+    const Globals& s = g();
+    const frmCopy::Choice choice = frmCopy::choose(s.cnYear, s.intCompId, s.intYearId, this);
+    if (choice.spId <= 0)
+        return;
+    try {
+        const SalesLoad::Loaded doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, false, choice.spId,
+                                                      s.intCompId, s.intYearId, true);
+        if (!doc.found)
+            return;
+        const QVariantMap& h = doc.header;
+        const qint64 act1 = h.value(QStringLiteral("Act1Id")).toLongLong();
+        const qint64 named = h.value(QStringLiteral("CNTId")).toLongLong();
+        const SalesHeaderStore::Account party =
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, named > 0 ? named : act1, {});
+        TxtParty->setText(party.code);
+        TxtParty->setProperty("Tag", party.actId > 0 ? QVariant(party.actId) : QVariant());
+        CmbParty->setEditText(party.name);
+        const qint64 salesman = h.value(QStringLiteral("SManId")).toLongLong();
+        const SalesHeaderStore::Account sman =
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, salesman, {});
+        txtSMan->setText(sman.code);
+        txtSMan->setProperty("Tag", salesman > 0 ? QVariant(salesman) : QVariant());
+        cmbSMan->setEditText(sman.name);
+        // The source's batches and challans stay the source's.
+        m_rows->clearLines();
+        for (QStringList line : doc.lines) {
+            for (int col : {SalesGrid::kBatchId, SalesGrid::kBatchBalance, SalesGrid::kChallanId})
+                line[col] = QStringLiteral("0");
+            line[SalesGrid::kChallanNo].clear();
+            m_rows->appendLine(line);
+        }
+        m_noStockUpdate = false;
+        // The footer's rates are copied; its values follow them on the copied lines.
+        Documents::SalesFooter f;
+        f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();
+        f.taxType = h.value(QStringLiteral("STaxType")).toInt();
+        f.taxRate = m_settings.intTaxPlace == 1 ? h.value(QStringLiteral("STaxRate")).toDouble() : 0.0;
+        f.addOtherRate = h.value(QStringLiteral("AddOthRate")).toDouble();
+        f.lessOtherRate = h.value(QStringLiteral("LessOthRate")).toDouble();
+        f.transportRate = h.value(QStringLiteral("TOTRate")).toDouble();
+        f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+        m_footerBox->showSaved(f);
+        m_footerBox->setSuspended(false);
+        m_footerBox->gridEdited();
+        if (doc.oldSetting)
+            Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information MEssage"), QStringLiteral("Copying "));
+    }
 }

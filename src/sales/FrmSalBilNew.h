@@ -93,6 +93,10 @@ private:
     void stepSeries(SalesNavigation::Direction direction);
     void searchDocument();
     void editDocument();
+    // A saved sales invoice, purchase voucher or proforma invoice copied into the new document
+    // being entered: its party, salesman, lines and footer rates; the new document keeps its own
+    // number, date and keys, so its save never touches the source.
+    void copyVoucher();
     void deleteDocument();
     // The challan box: a challan's number typed (its lines copied), or "..." to pick challans.
     void challanNumberLeft();
@@ -154,6 +158,7 @@ private:
     QComboBox* cmbSMan = nullptr;
     QLineEdit* TxtDcNo = nullptr; // Tag: the challan typed (SPId), "" none
     QPushButton* CmdDC = nullptr;
+    QPushButton* cmdCopyVchr = nullptr;
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;

@@ -14,8 +14,10 @@
 #include "SalesSaveStore.h"
 #include "TestMain.h"
 #include "TestSeams.h"
+#include "frmCopy.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,7 +38,7 @@ void salBilLoadType(QLineEdit* box, const QString& text)
     QCoreApplication::processEvents();
 }
 
-// A bill "A" number of the party: one line of 4 at 2.50 for 12 units (30.00 a line).
+// A bill "A" number of the party: one line of 4 units at 30.00 a dozen (10.00).
 qint64 salBilLoadSave(qint64 number)
 {
     SalesSave::Document doc;
@@ -56,11 +58,11 @@ qint64 salBilLoadSave(qint64 number)
     line[SalesGrid::kQty] = QStringLiteral("4.00");
     line[SalesGrid::kRate] = QStringLiteral("30");
     line[SalesGrid::kRateFactor] = QStringLiteral("12");
-    line[SalesGrid::kAmount] = QStringLiteral("120.00");
-    line[SalesGrid::kTotal] = QStringLiteral("120.00");
+    line[SalesGrid::kAmount] = QStringLiteral("10.00");
+    line[SalesGrid::kTotal] = QStringLiteral("10.00");
     doc.lines << line;
-    doc.footer.gross = 120;
-    doc.footer.net = 120;
+    doc.footer.gross = 10;
+    doc.footer.net = 10;
     SalesSave::Context ctx;
     ctx.companyId = g().intCompId;
     ctx.yearId = g().intYearId;
@@ -242,6 +244,50 @@ private Q_SLOTS:
         salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")), QStringLiteral("c2"));
         QCOMPARE(msgs.last().text, QStringLiteral("Invoice is already prepared from this DC."));
         QCOMPARE(form->rows()->lineCount(), 0);
+    }
+
+    // A copied invoice is a new document: its save leaves the source as it was; a bill being
+    // edited offers no copy.
+    void copyIsANewDocument()
+    {
+        MsgRecorder msgs;
+        const qint64 source = salBilLoadSave(3);
+        db::exec(g().cnYear, "update SP set DiscRate = 10 where SPId = ?", {source});
+        db::exec(g().cnMaster, "INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)",
+                 {kSalBilLoadParty});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("A"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        Dialogs::answer(QStringLiteral("frmCopy"), [](QDialog& d) {
+            auto& c = static_cast<frmCopy&>(d);
+            c.cmbVchr->setCurrentIndex(c.cmbVchr->findData(7));
+            c.txtDocNo->setText(QStringLiteral("a3"));
+            c.cmdCopy->click();
+        });
+        form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->click();
+        QCOMPARE(form->lngTrnId, qint64(0));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Kumar Agencies"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"))->text(), QStringLiteral("1.00"));
+        const QString before =
+            db::scalar(g().cnYear, "select DocNo || '|' || DiscVal from SP where SPId = ?", {source})
+                .toString();
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7").toInt(), 2);
+        QCOMPARE(db::scalar(g().cnYear, "select DocNo || '|' || DiscVal from SP where SPId = ?", {source})
+                     .toString(),
+                 before);
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DiscVal) from SP where DocNo = 4").toString(),
+                 QStringLiteral("1.00"));
+
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->isEnabled());
     }
 
     void drillDownOpensTheBill()
