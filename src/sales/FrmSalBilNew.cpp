@@ -222,8 +222,15 @@ void FrmSalBilNew::buildControls()
     header->addWidget(cmbSMan, 2, 7);
     TxtDcNo = salBilBox(QStringLiteral("TxtDcNo"), 20, this);
     CmdDC = FormButtons::make(QStringLiteral("..."), QStringLiteral("CmdDC"), this);
+    TxtOrderNo = salBilBox(QStringLiteral("TxtOrderNo"), 20, this);
+    auto* lblOrderNo = label(QStringLiteral("Order No"), TxtOrderNo);
+    lblOrderNo->setObjectName(QStringLiteral("lblOrderNo"));
+    header->addWidget(lblOrderNo, 3, 4, Qt::AlignRight);
+    header->addWidget(TxtOrderNo, 3, 5);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblOrderNo, TxtOrderNo})
+        w->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
     cmdCopyVchr = FormButtons::make(QStringLiteral("C&opy Voucher"), QStringLiteral("cmdCopyVchr"), this);
-    header->addWidget(cmdCopyVchr, 3, 5, 1, 2);
+    header->addWidget(cmdCopyVchr, 3, 6, 1, 2);
     cmdCopyVchr->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
     auto* lblDcNo = label(QStringLiteral("DC No"), TxtDcNo);
     lblDcNo->setObjectName(QStringLiteral("lblDcNo"));
@@ -280,7 +287,8 @@ void FrmSalBilNew::buildControls()
     setTabOrder(txtSMan, cmbSMan);
     setTabOrder(cmbSMan, TxtDcNo);
     setTabOrder(TxtDcNo, CmdDC);
-    setTabOrder(CmdDC, Fg);
+    setTabOrder(CmdDC, TxtOrderNo);
+    setTabOrder(TxtOrderNo, Fg);
     setTabOrder(Fg, m_footerBox);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
@@ -312,6 +320,7 @@ void FrmSalBilNew::buildControls()
     connect(CmdSearch, &QPushButton::clicked, this, &FrmSalBilNew::searchDocument);
     connect(TxtDcNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::challanNumberLeft);
     connect(CmdDC, &QPushButton::clicked, this, &FrmSalBilNew::pickChallans);
+    connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::orderNumberLeft);
     connect(cmdCopyVchr, &QPushButton::clicked, this, &FrmSalBilNew::copyVoucher);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
@@ -469,6 +478,8 @@ void FrmSalBilNew::SetDefaults()
     m_noStockUpdate = false;
     TxtDcNo->clear();
     TxtDcNo->setProperty("Tag", QVariant());
+    TxtOrderNo->clear();
+    TxtOrderNo->setProperty("Tag", QVariant());
     m_accountAdded = false;
     m_pending = {};
     m_rows->clearLines();
@@ -938,6 +949,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.salesAccountShown = !txtActCode->isHidden();
     h.salesmanId = txtSMan->property("Tag").toLongLong();
     h.dcNo = TxtDcNo->text();
+    h.poNo = TxtOrderNo->text();
     h.challanId = TxtDcNo->property("Tag").toLongLong();
     h.noStockUpdate = m_noStockUpdate;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
@@ -1031,6 +1043,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
     }
+    TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
     m_noStockUpdate = h.value(QStringLiteral("UpStk")).toString() == QLatin1String("2");
@@ -1331,5 +1344,74 @@ void FrmSalBilNew::copyVoucher()
             Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Information MEssage"), QStringLiteral("Copying "));
+    }
+}
+
+void FrmSalBilNew::orderNumberLeft()
+{
+    if (m_state != State::NewDocument || focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
+        return;
+    const Globals& s = g();
+    if (TxtOrderNo->text().trimmed().isEmpty()) {
+        TxtOrderNo->setProperty("Tag", QVariant());
+        return;
+    }
+    try {
+        const SalesImport::Order o =
+            SalesImport::findOrder(s.cnYear, TxtOrderNo->text(), s.intCompId, s.intYearId);
+        TxtOrderNo->setProperty("Tag", o.orderId);
+        if (o.orderId <= 0)
+            return; // kept as a plain reference of the bill
+        bool fromChallans = TxtDcNo->property("Tag").toLongLong() > 0;
+        for (const QStringList& line : m_rows->lines())
+            fromChallans = fromChallans || SalesSave::cell(line, SalesGrid::kChallanId) > 0;
+        if (fromChallans &&
+            Msg::show(QStringLiteral(
+                          "Records are imported from DC.\nDo you want to remove those records and add new "
+                          "records from Sales Order."),
+                      Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const QList<QStringList> rows =
+            SalesImport::orderLines(s.cnYear, s.cnMaster, o.orderId, importContext());
+        if (rows.isEmpty()) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party > 0 && party != o.partyId &&
+            Msg::show(
+                QStringLiteral("This order no. is not of selected party. Do you want to copy and change the "
+                               "party name."),
+                Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const SalesHeaderStore::Account a =
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
+        TxtParty->setText(a.code);
+        TxtParty->setProperty("Tag", o.partyId);
+        CmbParty->setEditText(a.name);
+        m_rows->clearLines();
+        for (const QStringList& line : rows)
+            m_rows->appendLine(line);
+        // An order moved no stock: the bill does.
+        m_noStockUpdate = false;
+        TxtDcNo->setProperty("Tag", QVariant());
+        Documents::SalesFooter f;
+        f.discRate = o.discRate;
+        f.discValue = o.discVal;
+        f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;
+        f.taxValue = m_settings.intTaxPlace == 1 ? o.sTaxVal : 0.0;
+        f.addOtherRate = o.aoRate;
+        f.addOtherValue = o.aoVal;
+        f.lessOtherRate = o.loRate;
+        f.lessOtherValue = o.loVal;
+        m_footerBox->showSaved(f);
+        m_footerBox->setSuspended(false);
+        m_footerBox->gridEdited();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
     }
 }

@@ -101,6 +101,8 @@ private:
     // The challan box: a challan's number typed (its lines copied), or "..." to pick challans.
     void challanNumberLeft();
     void pickChallans();
+    // The order box: a sales order's number typed copies its party, footer rates and lines.
+    void orderNumberLeft();
     void takeChallanLines(const QList<QStringList>& rows);
     SalesImport::Context importContext() const;
     // The order window's save: checked as a bill is, written into SPOrd and SPOrdDet.
@@ -158,6 +160,7 @@ private:
     QComboBox* cmbSMan = nullptr;
     QLineEdit* TxtDcNo = nullptr; // Tag: the challan typed (SPId), "" none
     QPushButton* CmdDC = nullptr;
+    QLineEdit* TxtOrderNo = nullptr; // Tag: the order typed (SPOrdId), "" none
     QPushButton* cmdCopyVchr = nullptr;
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;

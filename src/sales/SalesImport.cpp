@@ -146,4 +146,92 @@ TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnI
     return out;
 }
 
+Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId, int yearId)
+{
+    Order o;
+    QSqlQuery q = db::exec(
+        cnYear,
+        QStringLiteral("select SPOrdId, case when coalesce(ActId, 0) > 0 then ActId else Act1Id end, "
+                       "DocDate, DiscRate, DiscVal, STaxRate, STaxVal, AddOthRate, AddOthVal, "
+                       "LessOthRate, LessOthVal from SPOrd where NewId = ? and OldId = ? and DocId "
+                       "in (3, 2) and upper(trim(coalesce(DocPref, '')) || DocNo) = ? order by "
+                       "DocId desc, SPOrdId limit 1"),
+        {companyId, yearId, typed.trimmed().toUpper()});
+    if (!q.next())
+        return o;
+    o.orderId = q.value(0).toLongLong();
+    o.partyId = q.value(1).toLongLong();
+    o.date = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
+    o.discRate = q.value(3).toDouble();
+    o.discVal = q.value(4).toDouble();
+    o.sTaxRate = q.value(5).toDouble();
+    o.sTaxVal = q.value(6).toDouble();
+    o.aoRate = q.value(7).toDouble();
+    o.aoVal = q.value(8).toDouble();
+    o.loRate = q.value(9).toDouble();
+    o.loVal = q.value(10).toDouble();
+    return o;
+}
+
+QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
+                              const Context& ctx)
+{
+    namespace G = SalesGrid;
+    QList<QStringList> out;
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, Disc1Val from SPOrdDet "
+                                "where SpOrdId = ? order by SrNo, SpOrdDetId"),
+                 {orderId});
+    while (q.next()) {
+        QStringList c;
+        for (int i = 0; i < G::kColumnCount; ++i)
+            c << QString();
+        const qint64 prdId = q.value(1).toLongLong();
+        qint64 unitId = q.value(2).toLongLong();
+        if (unitId == 0)
+            unitId =
+                db::scalar(cnMaster, QStringLiteral("select PrdUnit1Id from PrdMst where PrdId = ?"), {prdId})
+                    .toLongLong();
+        const double qty = q.value(3).toDouble();
+        const double rate = q.value(4).toDouble();
+        const double disc = q.value(6).toDouble();
+        c[G::kSerial] = q.value(0).toString();
+        c[G::kCode] =
+            db::scalar(cnMaster, QStringLiteral("select PrdCode from PrdMst where PrdId = ?"), {prdId})
+                .toString();
+        c[G::kProduct] =
+            db::scalar(cnMaster, QStringLiteral("select PrdName from PrdMst where PrdId = ?"), {prdId})
+                .toString();
+        c[G::kQty] = importPlain(qty);
+        c[G::kUnitId] = QString::number(unitId);
+        c[G::kUnit] =
+            db::scalar(cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"), {unitId})
+                .toString();
+        // Order lines carry no rate factor: the rate is of one unit; an order saved at 0 takes the
+        // product's rate now, else 1.
+        double shown = rate;
+        if (shown == 0 && ctx.saleRate)
+            shown = ctx.saleRate(prdId);
+        if (shown == 0)
+            shown = 1;
+        c[G::kRate] = importF(shown, ctx.settings.rateDecimals());
+        c[G::kRateFactor] = QStringLiteral("0");
+        c[G::kAmount] = importF(rate * qty);
+        c[G::kDiscRate] = importF(q.value(5).toDouble());
+        c[G::kDiscValue] = importF(disc);
+        c[G::kProductId] = QString::number(prdId);
+        Documents::SalesLine line;
+        line.qty = qty;
+        line.rate = shown;
+        line.amount = rate * qty;
+        line.discValue = disc;
+        c[G::kSubTotal] =
+            importF(Documents::LineCalc::CalcTaxableValue(line, ctx.options, qty, shown, disc, 0));
+        c[G::kTotal] = importF(rate * qty - disc);
+        out << c;
+    }
+    return out;
+}
+
 } // namespace SalesImport

@@ -51,4 +51,19 @@ struct TypedChallan
 TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnId, const QString& typed,
                               int companyId, int yearId);
 
+// A sales order named by its number: the orders of the order form (kind 3, party ActId) and of the
+// sales window's order mode (kind 2, party Act1Id), both kept in SPOrd.
+struct Order
+{
+    qint64 orderId = 0; // 0: no order of that number
+    qint64 partyId = 0;
+    QDate date;
+    double discRate = 0, discVal = 0, sTaxRate = 0, sTaxVal = 0, aoRate = 0, aoVal = 0, loRate = 0, loVal = 0;
+};
+Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId, int yearId);
+
+// The grid rows of the order's lines, in their order.
+QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
+                              const Context& ctx);
+
 } // namespace SalesImport

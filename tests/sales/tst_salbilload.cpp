@@ -290,6 +290,29 @@ private Q_SLOTS:
         QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->isEnabled());
     }
 
+    // A sales order's number typed into a new bill brings its party, lines and footer rates.
+    void billFromOrderNumber()
+    {
+        MsgRecorder msgs;
+        db::exec(g().cnYear,
+                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, ActId, DiscRate) "
+                 "values (1, 'S', 4, ?, ?, 3, ?, 10)",
+                 {g().intCompId, g().intYearId, kSalBilLoadParty});
+        db::exec(g().cnYear,
+                 "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, UnitId, Qty, Rate) values (1, 1, "
+                 "1, ?, 1, 5, 20)",
+                 {kSalBilLoadProduct});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo")), QStringLiteral("s4"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Kumar Agencies"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kTotal), QStringLiteral("100.00"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"))->text(), QStringLiteral("10.00"));
+    }
+
     void drillDownOpensTheBill()
     {
         MsgRecorder msgs;

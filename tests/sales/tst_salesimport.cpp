@@ -69,6 +69,36 @@ private Q_SLOTS:
                       }));
     }
 
+    void orderByNumber()
+    {
+        TestDb t;
+        const Files f = make(t);
+        db::execBatch(
+            f.year,
+            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, Act1Id, "
+            "DiscRate) values (?, ?, ?, 1, 2, ?, '2024-05-01', ?, ?, ?)",
+            {{1, "S", 4, 3, kOtherParty, 0, 5}, {2, "W", 4, 2, 0, kParty, 0}, {3, "S", 5, 7, kParty, 0, 0}});
+        db::execBatch(f.year,
+                      "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, UnitId, Qty, Rate, Disc1Val) "
+                      "values (?, ?, ?, ?, 1, ?, ?, ?)",
+                      {{1, 1, 2, kOtherProduct, 3, 0, 0}, {2, 1, 1, kProduct, 2.5, 40, 5}});
+        const SalesImport::Order o = SalesImport::findOrder(f.year, " s4", 1, 2);
+        QCOMPARE(o.orderId, qint64(1));
+        QCOMPARE(o.partyId, kOtherParty); // the order form's party
+        QCOMPARE(o.discRate, 5.0);
+        QCOMPARE(SalesImport::findOrder(f.year, "w4", 1, 2).partyId, kParty);    // the window's own order
+        QCOMPARE(SalesImport::findOrder(f.year, "S5", 1, 2).orderId, qint64(0)); // not an order kind
+        SalesImport::Context ctx;
+        ctx.settings.intTaxPlace = 1;
+        ctx.options = SalesLineCells::options(ctx.settings);
+        QStringList got;
+        for (const QStringList& c : SalesImport::orderLines(f.year, f.master, 1, ctx))
+            got << QStringList{c[SalesGrid::kSerial], c[SalesGrid::kQty],       c[SalesGrid::kRate],
+                               c[SalesGrid::kAmount], c[SalesGrid::kDiscValue], c[SalesGrid::kTotal]}
+                       .join(QLatin1Char('|'));
+        QCOMPARE(got, (QStringList{"1|2.5|40.00|100.00|5.00|95.00", "2|3|1.00|0.00|0.00|0.00"}));
+    }
+
     void typedChallan_data()
     {
         QTest::addColumn<QString>("setup");
