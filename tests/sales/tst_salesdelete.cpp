@@ -76,6 +76,29 @@ private Q_SLOTS:
             QCOMPARE(db::scalar(f.year, "select DocId from SP where SPId = ?", {id}).toInt(), 207);
     }
 
+    // A receipt settled on the deleted bill gets its amount back on account.
+    void settlementsOnTheBillReturnToTheReceipt()
+    {
+        TestDb t;
+        const Files f = make(t);
+        SalesSave::Document doc = roundedInvoice();
+        const qint64 id = save(f, doc).spId;
+        const qint64 item =
+            db::scalar(f.year, "select AgA1Id from AgA1 where ActId = ?", {kParty}).toLongLong();
+        db::exec(
+            f.year,
+            "insert into AgA2 (AgA2Id, AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, ActId, "
+            "ActEffect, AdjAmt) values (1, ?, 1, 2, 1, 12, 'R', 1, '2024-05-11', ?, '2', 1000)",
+            {item, kParty});
+        QVERIFY(deleteBill(f, id, "1").deleted);
+        QCOMPARE(db::scalar(f.year, "select count(*) from AgA1 where AgA1Id = ?", {item}).toInt(), 0);
+        QCOMPARE(count(f.year, "AgA2"), 0);
+        QCOMPARE(db::scalar(f.year, "select printf('%.2f', DocAmt) from AgA1 where DocId = 12 and ActId = ?",
+                            {kParty})
+                     .toString(),
+                 QString("1000.00"));
+    }
+
     void challansOfferedAgain()
     {
         TestDb t;
