@@ -27,6 +27,7 @@
 #include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
+#include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmCopy.h"
@@ -1132,6 +1133,8 @@ void FrmSalBilNew::editDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
         return;
+    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate()))
+        return;
     m_series = {};
     m_footerBox->setSuspended(false);
     setState(State::NewDocument);
@@ -1144,6 +1147,8 @@ void FrmSalBilNew::editDocument()
 void FrmSalBilNew::deleteDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
+        return;
+    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate()))
         return;
     if (Msg::show(QString(SalesDelete::kConfirm), Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) !=
         Msg::Answer::Yes)

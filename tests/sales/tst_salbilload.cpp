@@ -135,6 +135,12 @@ private Q_SLOTS:
         QTest::keyClick(prefix, Qt::Key_PageDown);
         QCOMPARE(number->text(), QStringLiteral("5"));
 
+        // The edit/delete password is asked first: a closed prompt deletes nothing.
+        g().intNoEditPass = 0;
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.reject(); });
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 3);
+        g().intNoEditPass = 1;
         msgs.queueAnswer(Msg::Answer::Yes);
         form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
         QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
@@ -286,6 +292,7 @@ private Q_SLOTS:
                  QStringLiteral("1.00"));
 
         salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        g().intNoEditPass = 1;
         form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
         QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->isEnabled());
     }
