@@ -4,6 +4,7 @@
 #include "AccountStore.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
+#include "FrmMultiDocSrch.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridRows.h"
@@ -13,17 +14,27 @@
 #include "LineCalc.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "RefusalBox.h"
 #include "ReportRuns.h"
+#include "SalesDelete.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
+#include "SalesImport.h"
 #include "SalesLineCells.h"
+#include "SalesLoad.h"
+#include "SalesOrderSave.h"
 #include "SalesPrint.h"
+#include "SalesSaveChecks.h"
 #include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
+#include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmCopy.h"
+#include "frmSearchDoc.h"
+#include "mdlRptFun.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -151,6 +163,9 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
     LibFun01::InstallFormKeys(this);
     if (!request.caption.isEmpty())
         setWindowTitle(request.caption);
+    // Opened on a document (a drill-down from a posting): shown at once.
+    if (request.showId > 0)
+        showDocument(request.showId);
 }
 
 void FrmSalBilNew::buildControls()
@@ -209,6 +224,27 @@ void FrmSalBilNew::buildControls()
     header->addWidget(lblSMan, 2, 5);
     header->addWidget(txtSMan, 2, 6);
     header->addWidget(cmbSMan, 2, 7);
+    TxtDcNo = salBilBox(QStringLiteral("TxtDcNo"), 20, this);
+    CmdDC = FormButtons::make(QStringLiteral("..."), QStringLiteral("CmdDC"), this);
+    TxtOrderNo = salBilBox(QStringLiteral("TxtOrderNo"), 20, this);
+    auto* lblOrderNo = label(QStringLiteral("Order No"), TxtOrderNo);
+    lblOrderNo->setObjectName(QStringLiteral("lblOrderNo"));
+    header->addWidget(lblOrderNo, 3, 4, Qt::AlignRight);
+    header->addWidget(TxtOrderNo, 3, 5);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblOrderNo, TxtOrderNo})
+        w->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
+    cmdCopyVchr = FormButtons::make(QStringLiteral("C&opy Voucher"), QStringLiteral("cmdCopyVchr"), this);
+    header->addWidget(cmdCopyVchr, 3, 6, 1, 2);
+    cmdCopyVchr->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
+    auto* lblDcNo = label(QStringLiteral("DC No"), TxtDcNo);
+    lblDcNo->setObjectName(QStringLiteral("lblDcNo"));
+    header->addWidget(lblDcNo, 3, 0, 1, 2);
+    header->addWidget(TxtDcNo, 3, 2);
+    header->addWidget(CmdDC, 3, 3, Qt::AlignLeft);
+    // Challans are billed from the kinds kept with the bills; the lorry receipt takes none.
+    const bool challans = BlnSalOrOrd && lngDocId != Sales::kLorryReceipt;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDcNo, TxtDcNo, CmdDC})
+        w->setVisible(challans);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
@@ -253,7 +289,10 @@ void FrmSalBilNew::buildControls()
     setTabOrder(txtActCode, cmbActName);
     setTabOrder(cmbActName, txtSMan);
     setTabOrder(txtSMan, cmbSMan);
-    setTabOrder(cmbSMan, Fg);
+    setTabOrder(cmbSMan, TxtDcNo);
+    setTabOrder(TxtDcNo, CmdDC);
+    setTabOrder(CmdDC, TxtOrderNo);
+    setTabOrder(TxtOrderNo, Fg);
     setTabOrder(Fg, m_footerBox);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
@@ -281,7 +320,26 @@ void FrmSalBilNew::buildControls()
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalBilNew::cancel);
     connect(CmdSave, &QPushButton::clicked, this, [this] { saveDocument(false); });
     connect(CmdsavePrint, &QPushButton::clicked, this, [this] { saveDocument(true); });
+    // A bill on screen prints as saved, its net as the footer shows it.
+    connect(CmdPrint, &QPushButton::clicked, this, [this] {
+        if (m_state == State::Viewing && lngTrnId > 0)
+            SalesPrint::printSaved(this, int(lngDocId), lngTrnId, footer().net, m_settings.intBillPrintMode);
+    });
     connect(CmdClose, &QPushButton::clicked, this, &FrmSalBilNew::closeAsked);
+    connect(CmdSearch, &QPushButton::clicked, this, &FrmSalBilNew::searchDocument);
+    connect(TxtDcNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::challanNumberLeft);
+    connect(CmdDC, &QPushButton::clicked, this, &FrmSalBilNew::pickChallans);
+    connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::orderNumberLeft);
+    connect(cmdCopyVchr, &QPushButton::clicked, this, &FrmSalBilNew::copyVoucher);
+    connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
+    connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
+    // PgUp and PgDn step through the series without leaving the prefix box.
+    auto* up =
+        new QShortcut(QKeySequence(Qt::Key_PageUp), TxtDocPrefix, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(up, &QShortcut::activated, this, [this] { stepSeries(SalesNavigation::Direction::Next); });
+    auto* down =
+        new QShortcut(QKeySequence(Qt::Key_PageDown), TxtDocPrefix, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(down, &QShortcut::activated, this, [this] { stepSeries(SalesNavigation::Direction::Previous); });
 }
 
 void FrmSalBilNew::DesignGrid()
@@ -409,14 +467,21 @@ void FrmSalBilNew::setState(State state)
     }
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, CmdNew})
         w->setEnabled(opened);
-    // Searching, editing, deleting and printing saved documents come with the loader.
-    CmdSearch->setEnabled(false);
+    // A saved document on screen can be edited or deleted; the search works until one is edited.
+    const bool viewing = state == State::Viewing;
+    CmdSearch->setEnabled(opened || viewing);
     CmdCancel->setEnabled(true);
     CmdClose->setEnabled(true);
-    CmdEdit->setEnabled(false);
-    CmdDelete->setEnabled(false);
-    CmdPrint->setEnabled(false);
+    CmdEdit->setEnabled(viewing);
+    CmdDelete->setEnabled(viewing);
+    // Orders print from the order dialog, not this one.
+    CmdPrint->setEnabled(viewing && BlnSalOrOrd);
+    if (viewing)
+        TxtDocPrefix->setEnabled(true);
     Fg->setEnabled(entering || state == State::Viewing);
+    // A saved document on screen scrolls but takes no typing until Edit.
+    if (m_gridEntry)
+        m_gridEntry->setEditable(entering);
     CmdEdit->setVisible(m_settings.intNoEditBill != 1);
     CmdDelete->setVisible(m_settings.intNoDeleteBill != 1);
 }
@@ -425,6 +490,12 @@ void FrmSalBilNew::SetDefaults()
 {
     const Globals& s = g();
     lngTrnId = 0;
+    m_footerBox->setSuspended(false);
+    m_noStockUpdate = false;
+    TxtDcNo->clear();
+    TxtDcNo->setProperty("Tag", QVariant());
+    TxtOrderNo->clear();
+    TxtOrderNo->setProperty("Tag", QVariant());
     m_accountAdded = false;
     m_pending = {};
     m_rows->clearLines();
@@ -486,27 +557,32 @@ void FrmSalBilNew::numberLeft()
         return;
     if (txtDocNo->text().trimmed().isEmpty())
         return;
-    if (!BlnSalOrOrd) {
-        Msg::show(QStringLiteral("Sales orders cannot be entered in this release."), Msg::Icon::Information,
-                  SalesHeaderStore::kInformativeTitle);
-        return;
-    }
     try {
-        qint64 spId = 0;
-        const auto state = SalesHeaderStore::numberState(g().cnYear, key(), TxtDocPrefix->text(),
-                                                         txtDocNo->text().toLongLong(), &spId);
-        if (state == SalesHeaderStore::NumberState::Deleted) {
-            Msg::show(QString(SalesHeaderStore::kDeletedBill), Msg::Icon::Warning,
-                      SalesHeaderStore::kInformativeTitle);
-            stayIn(txtDocNo);
-            return;
-        }
-        if (state == SalesHeaderStore::NumberState::Used) {
-            Msg::show(QStringLiteral("This number is already used. Saved documents cannot be shown in this "
-                                     "release."),
-                      Msg::Icon::Information, SalesHeaderStore::kInformativeTitle);
-            stayIn(txtDocNo);
-            return;
+        if (!BlnSalOrOrd) {
+            // An order's number that is taken shows that order; a free one starts a new order.
+            const qint64 orderId =
+                SalesOrderSave::findOrder(g().cnYear, g().intCompId, g().intYearId, lngDocId,
+                                          TxtDocPrefix->text(), txtDocNo->text().toLongLong());
+            if (orderId > 0) {
+                m_series = {};
+                showDocument(orderId);
+                return;
+            }
+        } else {
+            qint64 spId = 0;
+            const auto state = SalesHeaderStore::numberState(g().cnYear, key(), TxtDocPrefix->text(),
+                                                             txtDocNo->text().toLongLong(), &spId);
+            if (state == SalesHeaderStore::NumberState::Deleted) {
+                Msg::show(QString(SalesHeaderStore::kDeletedBill), Msg::Icon::Warning,
+                          SalesHeaderStore::kInformativeTitle);
+                stayIn(txtDocNo);
+                return;
+            }
+            if (state == SalesHeaderStore::NumberState::Used) {
+                m_series = {};
+                showDocument(spId);
+                return;
+            }
         }
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
@@ -893,6 +969,10 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.salesAccountId = txtActCode->property("Tag").toLongLong();
     h.salesAccountShown = !txtActCode->isHidden();
     h.salesmanId = txtSMan->property("Tag").toLongLong();
+    h.dcNo = TxtDcNo->text();
+    h.poNo = TxtOrderNo->text();
+    h.challanId = TxtDcNo->property("Tag").toLongLong();
+    h.noStockUpdate = m_noStockUpdate;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
     const QList<QStringList> rows = m_rows->lines();
     for (int r = 0; r < rows.size(); ++r) {
@@ -913,6 +993,10 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
     SalesSave::Document doc = documentValue();
+    if (!BlnSalOrOrd) {
+        saveOrder(doc);
+        return;
+    }
     const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_tempLanId);
     if (r.outcome != SalesSaveStore::Outcome::Saved)
         return; // what was typed stays for another try
@@ -960,4 +1044,431 @@ SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
     // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
     m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, m_state == State::NewDocument ? 1 : 0);
     return ctx;
+}
+
+void FrmSalBilNew::showDocument(qint64 id)
+{
+    const Globals& s = g();
+    SalesLoad::Loaded doc;
+    try {
+        doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, !BlnSalOrOrd, id, s.intCompId, s.intYearId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
+        return;
+    }
+    if (!doc.found)
+        return;
+    const QVariantMap& h = doc.header;
+    auto date = [&](const char* column) {
+        return QDate::fromString(h.value(QLatin1String(column)).toString().left(10), Qt::ISODate);
+    };
+    auto account = [&](qint64 actId) {
+        return SalesHeaderStore::accountById(s.cnMaster, s.intCompId, actId, {});
+    };
+    lngTrnId = id;
+    m_pending = {};
+    m_settingDates = true;
+    TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
+    txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
+    dtpDate->setDate(date("DocDate"));
+    TxtDueDays->setText(h.value(QStringLiteral("DueDays")).toString());
+    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
+    m_settingDates = false;
+    const qint64 act1 = h.value(QStringLiteral("Act1Id")).toLongLong();
+    const qint64 named = h.value(QStringLiteral("CNTId")).toLongLong();
+    try {
+        setState(State::Viewing); // the cash choice must not empty the party while it is shown
+        const bool cash = MdlMisc::IsAccountOfGroupType(s.cnMaster, act1, QStringLiteral("'CASH'"));
+        (cash ? optCash : optCredit)->setChecked(true);
+        const SalesHeaderStore::Account party = account(named > 0 ? named : act1);
+        TxtParty->setText(party.code);
+        TxtParty->setProperty("Tag", party.actId > 0 ? QVariant(party.actId) : QVariant());
+        CmbParty->setEditText(party.name);
+        const SalesHeaderStore::Account sales = account(h.value(QStringLiteral("Act2Id")).toLongLong());
+        txtActCode->setText(sales.code);
+        txtActCode->setProperty("Tag", sales.actId > 0 ? QVariant(sales.actId) : QVariant());
+        cmbActName->setEditText(sales.name);
+        const qint64 salesman = h.value(QStringLiteral("SManId")).toLongLong();
+        const SalesHeaderStore::Account sman = account(salesman);
+        txtSMan->setText(sman.code);
+        txtSMan->setProperty("Tag", salesman > 0 ? QVariant(salesman) : QVariant());
+        cmbSMan->setEditText(sman.name);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
+    }
+    TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
+    TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
+    TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
+    m_noStockUpdate = h.value(QStringLiteral("UpStk")).toString() == QLatin1String("2");
+    m_rows->clearLines();
+    for (const QStringList& line : doc.lines)
+        m_rows->appendLine(line);
+    try {
+        SalesLoad::copyBreakUpsToWork(s.cnYear, s.cnWork, id, m_tempLanId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
+    }
+    Documents::SalesFooter f;
+    auto n = [&](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
+    f.discRate = n("DiscRate");
+    f.discValue = n("DiscVal");
+    f.taxType = h.value(QStringLiteral("STaxType")).toInt();
+    if (m_settings.intTaxPlace == 1) {
+        f.taxRate = n("STaxRate");
+        f.taxValue = n("STaxVal");
+    }
+    f.addOtherRate = n("AddOthRate");
+    f.addOtherValue = n("AddOthVal");
+    f.lessOtherRate = n("LessOthRate");
+    f.lessOtherValue = n("LessOthVal");
+    f.transportRate = n("TOTRate");
+    f.transportValue = n("TOTVal");
+    f.advance = n("Add1Val");
+    f.advanceFreight = n("Add2Val");
+    f.mandiTax = n("SurVal");
+    f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+    f.freightValue = n("FreightVal");
+    f.roundOff = n("RoundUp");
+    m_footerBox->showSaved(f);
+    for (int i = 0; i < doc.taxInProductsLines; ++i)
+        Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
+                  QString(SalesLoad::kTaxInProductsTitle));
+    if (doc.oldSetting)
+        Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
+}
+
+void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
+{
+    if (m_state == State::NewDocument)
+        return;
+    const Globals& s = g();
+    SalesNavigation::Step step;
+    try {
+        const SalesNavigation::Series rows =
+            m_series.open ? SalesNavigation::Series{}
+                          : SalesNavigation::read(s.cnYear, !BlnSalOrOrd, lngDocId, s.intCompId, s.intYearId,
+                                                  TxtDocPrefix->text());
+        step = SalesNavigation::step(m_series, direction, txtDocNo->text().toLongLong(), rows);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    if (step.key == 0) {
+        Msg::show(step.message, Msg::Icon::Information, QString(SalesNavigation::kNoRecordsTitle));
+        SetDefaults();
+        return;
+    }
+    if (!step.message.isEmpty())
+        Msg::show(step.message, Msg::Icon::Information, QString());
+    showDocument(step.key);
+    // The keys walk on from the prefix box: it keeps the focus.
+    TxtDocPrefix->setFocus();
+}
+
+void FrmSalBilNew::searchDocument()
+{
+    const Globals& s = g();
+    const qint64 chosen = frmSearchDoc::choose(
+        s.cnYear, s.cnMaster, BlnSalOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
+        lngDocId, s.intCompId, s.intYearId, this);
+    const qint64 id = chosen > 0 ? chosen : lngTrnId;
+    m_series = {};
+    if (id > 0) {
+        showDocument(id);
+    } else {
+        txtDocNo->clear();
+        TxtDocPrefix->setFocus();
+    }
+}
+
+void FrmSalBilNew::editDocument()
+{
+    if (m_state != State::Viewing || lngTrnId <= 0)
+        return;
+    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate()))
+        return;
+    m_series = {};
+    m_footerBox->setSuspended(false);
+    setState(State::NewDocument);
+    // A copy would put another document's contents over the one being edited.
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, cmdCopyVchr})
+        w->setEnabled(false);
+    dtpDate->setFocus();
+}
+
+void FrmSalBilNew::deleteDocument()
+{
+    if (m_state != State::Viewing || lngTrnId <= 0)
+        return;
+    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate()))
+        return;
+    if (Msg::show(QString(SalesDelete::kConfirm), Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) !=
+        Msg::Answer::Yes)
+        return;
+    const Globals& s = g();
+    SalesSave::Context ctx;
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.locId = s.intLocId;
+    const SalesDelete::Result r =
+        SalesDelete::remove(s.cnYear, s.cnMaster, lngDocId, lngTrnId,
+                            m_settings.intKeepDeleted == 1 ? QStringLiteral("1") : QStringLiteral("0"), ctx);
+    if (!r.deleted) {
+        // Nothing was removed: the document stays on screen.
+        Msg::show(r.refusal.text, Msg::Icon::Information, r.refusal.title);
+        return;
+    }
+    m_series = {};
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
+{
+    const SalesSave::Context ctx = SalesSaveRun::currentContext();
+    SalesSaveChecks::normaliseDates(doc, ctx.yearFrom, ctx.yearTo);
+    try {
+        const SalesSaveChecks::Result checked = SalesSaveChecks::check(g().cnYear, g().cnMaster, doc, ctx);
+        if (checked.refusal.refused()) {
+            RefusalBox::show(checked.refusal, this);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Form validation "));
+        return;
+    }
+    const SalesOrderSave::Result r = SalesOrderSave::save(g().cnYear, g().cnMaster, doc, ctx, 0);
+    if (!r.saved) {
+        RefusalBox::show(r.refusal, this);
+        return; // what was typed stays for another try
+    }
+    txtDocNo->setText(QString::number(r.docNo));
+    g().varLastDocDate = doc.header.date;
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmSalBilNew::takeChallanLines(const QList<QStringList>& rows)
+{
+    m_rows->clearLines();
+    for (const QStringList& line : rows)
+        m_rows->appendLine(line);
+    // Challans moved the stock already.
+    m_noStockUpdate = true;
+    m_footerBox->gridEdited();
+}
+
+void FrmSalBilNew::challanNumberLeft()
+{
+    // Only a new document takes a challan by its number.
+    if (m_state != State::NewDocument || lngTrnId > 0 || focusLeftTheWindow() ||
+        FormButtons::focusGoesToLeaving())
+        return;
+    const Globals& s = g();
+    if (TxtDcNo->text().trimmed().isEmpty()) {
+        TxtDcNo->setProperty("Tag", QVariant());
+        return;
+    }
+    try {
+        const SalesImport::TypedChallan c = SalesImport::findTypedChallan(
+            s.cnYear, lngDocId, lngTrnId, TxtDcNo->text(), s.intCompId, s.intYearId);
+        if (c.state == SalesImport::Typed::NotFound) {
+            // Kept as a plain reference of the bill.
+            TxtDcNo->setProperty("Tag", 0);
+            return;
+        }
+        if (c.state == SalesImport::Typed::AlreadyBilled) {
+            Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,
+                      QStringLiteral("Validation Message"));
+            stayIn(TxtDcNo);
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party > 0 && party != c.partyId &&
+            Msg::show(
+                QStringLiteral("This DC no. is not of selected party. Do you want to copy and change the "
+                               "party name."),
+                Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtDcNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const SalesHeaderStore::Account a =
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, c.partyId, {});
+        TxtParty->setText(a.code);
+        TxtParty->setProperty("Tag", c.partyId);
+        CmbParty->setEditText(a.name);
+        QList<QStringList> rows =
+            SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
+        // A typed challan is named by the bill's challan box, not by its lines.
+        for (QStringList& line : rows)
+            line[SalesGrid::kChallanNo] = line[SalesGrid::kChallanId] = QString();
+        TxtDcNo->setProperty("Tag", c.challanId);
+        takeChallanLines(rows);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalBilNew::pickChallans()
+{
+    if (m_state != State::NewDocument)
+        return;
+    const Globals& s = g();
+    const qint64 party = TxtParty->property("Tag").toLongLong();
+    if (party <= 0) {
+        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
+        CmbParty->setFocus();
+        return;
+    }
+    const QList<qint64> picked = FrmMultiDocSrch::pick(
+        s.cnYear, s.cnMaster, party, true, Sales::kDeliveryChallan, s.intCompId, s.intYearId, this);
+    if (picked.isEmpty())
+        return;
+    try {
+        TxtDcNo->setProperty("Tag", QVariant());
+        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    CmbParty->setFocus();
+}
+
+SalesImport::Context FrmSalBilNew::importContext() const
+{
+    SalesImport::Context ctx;
+    ctx.companyId = g().intCompId;
+    ctx.yearId = g().intYearId;
+    ctx.billDate = dtpDate->date();
+    ctx.settings = m_settings;
+    ctx.options = m_calcOptions;
+    const QDate date = dtpDate->date();
+    qint64 party = TxtParty->property("Tag").toLongLong();
+    ctx.saleRate = [date, party](qint64 prdId) mutable {
+        return mdlRptFun::GetProductRate(date, prdId, party, 2, 0);
+    };
+    return ctx;
+}
+
+void FrmSalBilNew::copyVoucher()
+{
+    if (m_state != State::NewDocument || lngTrnId > 0)
+        return;
+    const Globals& s = g();
+    const frmCopy::Choice choice = frmCopy::choose(s.cnYear, s.intCompId, s.intYearId, this);
+    if (choice.spId <= 0)
+        return;
+    try {
+        const SalesLoad::Loaded doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, false, choice.spId,
+                                                      s.intCompId, s.intYearId, true);
+        if (!doc.found)
+            return;
+        const QVariantMap& h = doc.header;
+        const qint64 act1 = h.value(QStringLiteral("Act1Id")).toLongLong();
+        const qint64 named = h.value(QStringLiteral("CNTId")).toLongLong();
+        const SalesHeaderStore::Account party =
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, named > 0 ? named : act1, {});
+        TxtParty->setText(party.code);
+        TxtParty->setProperty("Tag", party.actId > 0 ? QVariant(party.actId) : QVariant());
+        CmbParty->setEditText(party.name);
+        const qint64 salesman = h.value(QStringLiteral("SManId")).toLongLong();
+        const SalesHeaderStore::Account sman =
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, salesman, {});
+        txtSMan->setText(sman.code);
+        txtSMan->setProperty("Tag", salesman > 0 ? QVariant(salesman) : QVariant());
+        cmbSMan->setEditText(sman.name);
+        // The source's batches and challans stay the source's.
+        m_rows->clearLines();
+        for (QStringList line : doc.lines) {
+            for (int col : {SalesGrid::kBatchId, SalesGrid::kBatchBalance, SalesGrid::kChallanId})
+                line[col] = QStringLiteral("0");
+            line[SalesGrid::kChallanNo].clear();
+            m_rows->appendLine(line);
+        }
+        m_noStockUpdate = false;
+        // The footer's rates are copied; its values follow them on the copied lines.
+        Documents::SalesFooter f;
+        f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();
+        f.taxType = h.value(QStringLiteral("STaxType")).toInt();
+        f.taxRate = m_settings.intTaxPlace == 1 ? h.value(QStringLiteral("STaxRate")).toDouble() : 0.0;
+        f.addOtherRate = h.value(QStringLiteral("AddOthRate")).toDouble();
+        f.lessOtherRate = h.value(QStringLiteral("LessOthRate")).toDouble();
+        f.transportRate = h.value(QStringLiteral("TOTRate")).toDouble();
+        f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+        m_footerBox->showSaved(f);
+        m_footerBox->setSuspended(false);
+        m_footerBox->gridEdited();
+        if (doc.oldSetting)
+            Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information MEssage"), QStringLiteral("Copying "));
+    }
+}
+
+void FrmSalBilNew::orderNumberLeft()
+{
+    if (m_state != State::NewDocument || focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
+        return;
+    const Globals& s = g();
+    if (TxtOrderNo->text().trimmed().isEmpty()) {
+        TxtOrderNo->setProperty("Tag", QVariant());
+        return;
+    }
+    try {
+        const SalesImport::Order o =
+            SalesImport::findOrder(s.cnYear, TxtOrderNo->text(), s.intCompId, s.intYearId);
+        TxtOrderNo->setProperty("Tag", o.orderId);
+        if (o.orderId <= 0)
+            return; // kept as a plain reference of the bill
+        bool fromChallans = TxtDcNo->property("Tag").toLongLong() > 0;
+        for (const QStringList& line : m_rows->lines())
+            fromChallans = fromChallans || SalesSave::cell(line, SalesGrid::kChallanId) > 0;
+        if (fromChallans &&
+            Msg::show(QStringLiteral(
+                          "Records are imported from DC.\nDo you want to remove those records and add new "
+                          "records from Sales Order."),
+                      Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const QList<QStringList> rows =
+            SalesImport::orderLines(s.cnYear, s.cnMaster, o.orderId, importContext());
+        if (rows.isEmpty()) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party > 0 && party != o.partyId &&
+            Msg::show(
+                QStringLiteral("This order no. is not of selected party. Do you want to copy and change the "
+                               "party name."),
+                Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const SalesHeaderStore::Account a =
+            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
+        TxtParty->setText(a.code);
+        TxtParty->setProperty("Tag", o.partyId);
+        CmbParty->setEditText(a.name);
+        m_rows->clearLines();
+        for (const QStringList& line : rows)
+            m_rows->appendLine(line);
+        // An order moved no stock: the bill does.
+        m_noStockUpdate = false;
+        TxtDcNo->setProperty("Tag", QVariant());
+        Documents::SalesFooter f;
+        f.discRate = o.discRate;
+        f.discValue = o.discVal;
+        f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;
+        f.taxValue = m_settings.intTaxPlace == 1 ? o.sTaxVal : 0.0;
+        f.addOtherRate = o.aoRate;
+        f.addOtherValue = o.aoVal;
+        f.lessOtherRate = o.loRate;
+        f.lessOtherValue = o.loVal;
+        m_footerBox->showSaved(f);
+        m_footerBox->setSuspended(false);
+        m_footerBox->gridEdited();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
 }

@@ -9,7 +9,9 @@
 #include "LineCalcOptions.h"
 #include "SalesFooter.h"
 #include "SalesHeaderStore.h"
+#include "SalesImport.h"
 #include "SalesLine.h"
+#include "SalesNavigation.h"
 #include "SalesSave.h"
 #include "SalesSettings.h"
 
@@ -91,6 +93,27 @@ private:
     // Close asks first; the window's close box does not.
     void closeAsked();
 
+    // A saved document on screen, to look at, edit or delete (read by SalesLoad).
+    void showDocument(qint64 id);
+    // PgUp and PgDn in the prefix box: the next or previous document of the series.
+    void stepSeries(SalesNavigation::Direction direction);
+    void searchDocument();
+    void editDocument();
+    // A saved sales invoice, purchase voucher or proforma invoice copied into the new document
+    // being entered: its party, salesman, lines and footer rates; the new document keeps its own
+    // number, date and keys, so its save never touches the source.
+    void copyVoucher();
+    void deleteDocument();
+    // The challan box: a challan's number typed (its lines copied), or "..." to pick challans.
+    void challanNumberLeft();
+    void pickChallans();
+    // The order box: a sales order's number typed copies its party, footer rates and lines.
+    void orderNumberLeft();
+    void takeChallanLines(const QList<QStringList>& rows);
+    SalesImport::Context importContext() const;
+    // The order window's save: checked as a bill is, written into SPOrd and SPOrdDet.
+    void saveOrder(SalesSave::Document& doc);
+
     // Enter in the grid's editor: the column's check and calculation, then the cell and the footer.
     Documents::Refusal checkGridEntry(int row, int col, const QString& typed);
     // The stock checks of a quantity or free quantity; false when refused or not confirmed.
@@ -126,6 +149,9 @@ private:
     State m_state = State::Opened;
     bool m_accountAdded = false;
     bool m_settingDates = false;
+    SalesNavigation::Series m_series; // open from the first series press until an action closes it
+    // Lines taken from challans, which moved the stock already: the bill does not move it again.
+    bool m_noStockUpdate = false;
 
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
@@ -143,6 +169,10 @@ private:
     QLabel* lblSMan = nullptr;
     QLineEdit* txtSMan = nullptr;
     QComboBox* cmbSMan = nullptr;
+    QLineEdit* TxtDcNo = nullptr; // Tag: the challan typed (SPId), "" none
+    QPushButton* CmdDC = nullptr;
+    QLineEdit* TxtOrderNo = nullptr; // Tag: the order typed (SPOrdId), "" none
+    QPushButton* cmdCopyVchr = nullptr;
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;

@@ -384,6 +384,28 @@ void SalesFooterBox::CalcFooterAndNet()
         c.remembered = f.*(c.member);
 }
 
+void SalesFooterBox::showSaved(SalesFooter f)
+{
+    const QList<Documents::SalesLine> lines = m_lines ? m_lines() : QList<Documents::SalesLine>{};
+    f.totals = FooterCalc::totalsOf(lines);
+    f.taxableTotal = f.totals.subTotTotal - f.discValue;
+    if (m_lorry) {
+        f.net = f.totals.gross + f.mandiTax + f.transportValue + f.addOtherValue + f.advance +
+                f.advanceFreight + f.taxValue;
+    } else {
+        f.net = f.totals.gross - f.discValue + f.taxValue + f.addOtherValue - f.lessOtherValue +
+                f.transportValue + f.roundOff + f.advance + f.advanceFreight + f.mandiTax;
+    }
+    f.netBeforeRound = f.net - f.roundOff;
+    f.difference = f.net - f.returnAmount;
+    f.intFooterEdited = Documents::FooterEdited::None;
+    m_footer = f;
+    show(f);
+    for (Charge& c : m_charges)
+        c.remembered = f.*(c.member);
+    m_suspended = true;
+}
+
 void SalesFooterBox::show(const SalesFooter& f)
 {
     m_writing = true;

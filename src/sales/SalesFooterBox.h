@@ -39,6 +39,10 @@ public:
 
     // Recomputes the footer from the lines and the typed figures.
     void CalcFooterAndNet();
+    // A saved document's footer as stored: the charges and rounding as saved, the totals from the
+    // lines, the net their sum (not rounded again). The footer then keeps it (suspended) until a
+    // reset or an edit.
+    void showSaved(Documents::SalesFooter stored);
 
     // The footer as it stands: the typed figures and the computed ones.
     Documents::SalesFooter footer() const;

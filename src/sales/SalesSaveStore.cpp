@@ -502,14 +502,19 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
                 return result;
             }
             SalesSaveRows::removeLines(cn.cnYear, id);
-            db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = ? and LinkId = ?"),
-                     {Sales::kDeliveryChallan, id});
+            db::exec(cn.cnYear,
+                     QStringLiteral("update SP set LinkId = 0 where DocId in (?, ?) and LinkId = ?"),
+                     {Sales::kDeliveryChallan, 171, id});
         }
         for (const QStringList& l : doc.lines) {
             const qint64 challan = qint64(SalesSave::cell(l, SalesGrid::kChallanId));
             if (challan > 0)
                 db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ?"), {id, challan});
         }
+        // A challan imported by its typed number is taken too, so that no second bill takes it.
+        if (h.challanId > 0)
+            db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
+                     {id, h.challanId, Sales::kDeliveryChallan, 171});
         const QList<qint64> lineIds = DocumentWriter::insertRows(
             cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId"),
             DocumentWriter::nextId(cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId")),

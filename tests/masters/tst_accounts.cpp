@@ -409,9 +409,7 @@ void TstAccounts::inUseInAnyYear_data()
         << "RCPT prefix R number 7" + year2;
     QTest::newRow("order")
         << "Y2"
-        << "CREATE TABLE SPOrd (SPOrdId INTEGER PRIMARY KEY, NewId, OldId, DocId, DocPref, DocNo, Act1Id, "
-           "Act2Id);"
-           "INSERT INTO SPOrd (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 2, 2, 'SO', 8, 40)"
+        << "INSERT INTO SPOrd (NewId, OldId, DocId, DocPref, DocNo, Act1Id) VALUES (1, 2, 2, 'SO', 8, 40)"
         << "SALE prefix SO number 8" + year2;
     QTest::newRow("party-wise rate")
         << "M"

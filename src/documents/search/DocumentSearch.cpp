@@ -1,0 +1,79 @@
+#include "DocumentSearch.h"
+
+#include "db/Query.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace DocumentSearch {
+
+namespace {
+
+constexpr qint64 kSearchCashAccount = 1;
+
+// The rows of a header query whose columns are: key, prefix, number, date, Act1Id, CNTId, BillNo.
+QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster)
+{
+    QList<Row> rows;
+    QHash<qint64, QString> names;
+    while (q.next()) {
+        Row r;
+        r.id = q.value(0).toLongLong();
+        r.docNo = q.value(1).toString().trimmed() + QString::number(q.value(2).toLongLong());
+        r.date = QDate::fromString(q.value(3).toString().left(10), Qt::ISODate);
+        const qint64 act1 = q.value(4).toLongLong();
+        const qint64 party =
+            act1 == kSearchCashAccount && q.value(5).toLongLong() > 0 ? q.value(5).toLongLong() : act1;
+        if (!names.contains(party)) {
+            names.insert(
+                party,
+                db::scalar(cnMaster, QStringLiteral("select ActName from ActMst where ActId = ?"), {party})
+                    .toString()
+                    .trimmed());
+        }
+        r.partyName = names.value(party);
+        r.billNo = q.value(6).toString();
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace
+
+QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, Table table, int docId,
+                     int companyId, int yearId)
+{
+    const QString sql =
+        table == Table::Orders
+            ? QStringLiteral("select SPOrdId, DocPref, DocNo, DocDate, Act1Id, CNTId, BillNo from SPOrd "
+                             "where DocId = ? and NewId = ? and OldId = ? order by SPOrdId")
+            : QStringLiteral("select SPId, DocPref, DocNo, DocDate, Act1Id, CNTId, BillNo from SP "
+                             "where DocId = ? and NewId = ? and OldId = ? order by SPId");
+    QSqlQuery q = db::exec(cnYear, sql, {docId, companyId, yearId});
+    return searchRows(q, cnMaster);
+}
+
+QList<Row> pending(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 partyId, bool challans,
+                   int docId, int companyId, int yearId)
+{
+    const int first = challans ? kChallan : docId;
+    const int second = challans ? kChallanOtherForm : docId;
+    QSqlQuery q = db::exec(cnYear,
+                           QStringLiteral("select SPId, DocPref, DocNo, DocDate, Act1Id, 0, BillNo from SP "
+                                          "where DocId in (?, ?) and NewId = ? and OldId = ? and Act1Id = ? "
+                                          "and coalesce(LinkId, 0) = 0 order by SPId"),
+                           {first, second, companyId, yearId, partyId});
+    return searchRows(q, cnMaster);
+}
+
+qint64 findByNumber(const QSqlDatabase& cnYear, int docId, int companyId, int yearId, const QString& typed)
+{
+    const QVariant id =
+        db::scalar(cnYear,
+                   QStringLiteral("select SPId from SP where DocId = ? and NewId = ? and OldId = ? and "
+                                  "upper(trim(coalesce(DocPref, '')) || DocNo) = ? order by SPId limit 1"),
+                   {docId, companyId, yearId, typed.trimmed().toUpper()});
+    return id.isNull() ? 0 : id.toLongLong();
+}
+
+} // namespace DocumentSearch

@@ -1,0 +1,50 @@
+// The look-ups of the document search and picker dialogs: the saved documents of a kind (the
+// search), a party's challans no bill has taken yet (the challan picker) and a document named by
+// kind and number (the copy). Plain functions over the year file, with party names from the
+// masters file; the dialogs (frmSearchDoc, FrmMultiDocSrch, frmCopy) only show what these return.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace DocumentSearch {
+
+// Where the documents of a kind are kept: headers in SP, or orders in SPOrd.
+enum class Table { Documents, Orders };
+
+// One row of a list: the document's key, number as shown (prefix followed at once by the number),
+// date, party and the party's bill number.
+struct Row
+{
+    qint64 id = 0;
+    QString docNo;
+    QDate date;
+    QString partyName;
+    QString billNo;
+};
+
+// The captions and texts the dialogs share.
+inline constexpr QLatin1StringView kSearchTitle = QLatin1StringView("Search for Voucher");
+inline constexpr QLatin1StringView kNoVoucher = QLatin1StringView("There is no Voucher.");
+
+// The delivery challans a bill can be made from.
+inline constexpr int kChallan = 10;
+inline constexpr int kChallanOtherForm = 171;
+
+// Every document of the kind of the company and year, in the order they were entered. The party
+// is the named party (CNTId) of a cash document (Act1Id 1), else Act1Id; a missing name is "".
+QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, Table table, int docId,
+                     int companyId, int yearId);
+
+// The party's documents that no bill has taken yet (LinkId 0), in the order they were entered:
+// the delivery challans of both kinds when challans is true, else the documents of the kind docId.
+QList<Row> pending(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 partyId, bool challans,
+                   int docId, int companyId, int yearId);
+
+// The key of the document of the kind whose prefix and number, run together, equal the text
+// typed (both trimmed, case ignored); 0 when none.
+qint64 findByNumber(const QSqlDatabase& cnYear, int docId, int companyId, int yearId, const QString& typed);
+
+} // namespace DocumentSearch

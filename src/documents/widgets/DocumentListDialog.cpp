@@ -1,0 +1,92 @@
+#include "DocumentListDialog.h"
+
+#include "FormButtons.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+DocumentListDialog::DocumentListDialog(const QString& objectName, bool checkable, bool partyShown,
+                                       bool billNoShown, QWidget* parent)
+    : QDialog(parent), m_checkable(checkable)
+{
+    setObjectName(objectName);
+    setWindowTitle(QString(DocumentSearch::kSearchTitle));
+    lvwDoc = new QTreeWidget(this);
+    lvwDoc->setObjectName(QStringLiteral("lvwDoc"));
+    lvwDoc->setRootIsDecorated(false);
+    lvwDoc->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwDoc->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvwDoc->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwDoc->setAllColumnsShowFocus(true);
+    lvwDoc->setHeaderLabels({QStringLiteral("Doc No"), QStringLiteral("Doc Date"), QStringLiteral("Doc Id"),
+                             QStringLiteral("Party Name"), QStringLiteral("Sort Date"),
+                             QStringLiteral("Party bill No")});
+    // Widths: twips of the list's columns divided by 15.
+    lvwDoc->setColumnWidth(DocNoCol, 100);
+    lvwDoc->setColumnWidth(DocDateCol, 80);
+    lvwDoc->setColumnWidth(PartyCol, 200);
+    lvwDoc->setColumnHidden(KeyCol, true);
+    lvwDoc->setColumnHidden(SortDateCol, true);
+    lvwDoc->setColumnHidden(PartyCol, !partyShown);
+    lvwDoc->setColumnHidden(BillNoCol, !billNoShown);
+    lvwDoc->header()->setSectionsClickable(true);
+    connect(lvwDoc->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        lvwDoc->sortItems(column == DocDateCol ? SortDateCol : column, Qt::AscendingOrder);
+    });
+
+    cmdDoc0 = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdDoc0"), this);
+    cmdDoc1 = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdDoc1"), this);
+    connect(cmdDoc0, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdDoc1, &QPushButton::clicked, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lvwDoc, 1);
+    layout->addLayout(FormButtons::row({cmdDoc0, cmdDoc1}));
+    resize(partyShown ? 590 : 400, 400);
+    LibFun01::InstallFormKeys(this);
+}
+
+void DocumentListDialog::setRows(const QList<DocumentSearch::Row>& rows)
+{
+    lvwDoc->clear();
+    for (const DocumentSearch::Row& r : rows) {
+        auto* item = new QTreeWidgetItem(lvwDoc);
+        item->setText(DocNoCol, r.docNo);
+        item->setText(DocDateCol, r.date.toString(QStringLiteral("dd/MMM/yyyy")));
+        item->setText(KeyCol, QString::number(r.id));
+        item->setText(PartyCol, r.partyName);
+        item->setText(SortDateCol, r.date.toString(QStringLiteral("yyyyMMdd")));
+        item->setText(BillNoCol, r.billNo);
+        if (m_checkable)
+            item->setCheckState(DocNoCol, Qt::Unchecked);
+    }
+    const bool any = !rows.isEmpty();
+    lvwDoc->setEnabled(any);
+    cmdDoc0->setEnabled(any);
+    if (any) {
+        lvwDoc->setCurrentItem(lvwDoc->topLevelItem(0));
+    } else {
+        Msg::show(QString(DocumentSearch::kNoVoucher), Msg::Icon::Information,
+                  QString(DocumentSearch::kSearchTitle));
+    }
+}
+
+qint64 DocumentListDialog::currentKey() const
+{
+    const QTreeWidgetItem* item = lvwDoc->currentItem();
+    return item ? item->text(KeyCol).toLongLong() : 0;
+}
+
+QList<qint64> DocumentListDialog::tickedKeys() const
+{
+    QList<qint64> keys;
+    for (int i = 0; i < lvwDoc->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = lvwDoc->topLevelItem(i);
+        if (item->checkState(DocNoCol) == Qt::Checked)
+            keys << item->text(KeyCol).toLongLong();
+    }
+    return keys;
+}

@@ -1,0 +1,40 @@
+// The one layout of the document list dialogs (frmSearchDoc, FrmMultiDocSrch): a list lvwDoc of
+// saved documents, "&Ok" (cmdDoc0) and "&Cancel" (cmdDoc1). Columns "Doc No", "Doc Date", the
+// hidden key, "Party Name", the hidden sort date ("yyyyMMdd") and, where asked, "Party bill No";
+// a click on a heading sorts by that column, "Doc Date" by the hidden sort date so that dates
+// sort in calendar order. An empty list says "There is no Voucher." and leaves only "&Cancel".
+// Enter moves on as Tab does.
+#pragma once
+
+#include "DocumentSearch.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTreeWidget;
+
+class DocumentListDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Column { DocNoCol = 0, DocDateCol, KeyCol, PartyCol, SortDateCol, BillNoCol };
+
+    // Columns shown with their widths in pixels (0 hides); checkable puts a box in every row.
+    DocumentListDialog(const QString& objectName, bool checkable, bool partyShown, bool billNoShown,
+                       QWidget* parent = nullptr);
+
+    // Fills the list; an empty one shows the box and disables the list and "&Ok".
+    void setRows(const QList<DocumentSearch::Row>& rows);
+
+    QTreeWidget* lvwDoc = nullptr;
+    QPushButton* cmdDoc0 = nullptr; // "&Ok"
+    QPushButton* cmdDoc1 = nullptr; // "&Cancel"
+
+protected:
+    // The keys of the rows in list order: the current one, or every ticked one.
+    qint64 currentKey() const;
+    QList<qint64> tickedKeys() const;
+
+private:
+    bool m_checkable = false;
+};

@@ -1,0 +1,69 @@
+// Bills made from delivery challans: the challan named by its typed number (found, or refused when
+// a bill already took it), and the grid lines of the challans picked in FrmMultiDocSrch, one row
+// per challan line, numbered on from 1 across the challans, each naming its challan (column 35 its
+// number, column 41 its key) and its rate factor. The rows are what the window's grid holds; the
+// window then recomputes its footer.
+#pragma once
+
+#include "LineCalcOptions.h"
+#include "SalesLoad.h"
+#include "SalesSettings.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+
+namespace SalesImport {
+
+inline constexpr QLatin1StringView kAlreadyBilled =
+    QLatin1StringView("Invoice is already prepared from this DC.");
+
+struct Context
+{
+    int companyId = 0;
+    int yearId = 0;
+    QDate billDate;
+    Sales::SalesSettings settings;
+    Documents::LineCalcOptions options;
+    // The product's sale rate for the bill's party on its date, for a line saved at rate 0.
+    std::function<double(qint64 prdId)> saleRate;
+    SalesLoad::TaxText taxText = SalesLoad::rowTaxText;
+};
+
+// The grid rows of the challans, in the order given.
+QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
+                                const QList<qint64>& challanIds, const Context& ctx);
+
+enum class Typed { NotFound, AlreadyBilled, Found };
+
+struct TypedChallan
+{
+    Typed state = Typed::NotFound;
+    qint64 challanId = 0;
+    qint64 partyId = 0;
+};
+
+// The challan (kind 10 or 171) whose prefix and number run together are the text typed (trimmed,
+// case ignored). A bill already took it when its LinkId names one, or when another document of
+// the window's kind (docId) than the one being entered (trnId) names it as its challan (DCGRN).
+TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnId, const QString& typed,
+                              int companyId, int yearId);
+
+// A sales order named by its number: the orders of the order form (kind 3, party ActId) and of the
+// sales window's order mode (kind 2, party Act1Id), both kept in SPOrd.
+struct Order
+{
+    qint64 orderId = 0; // 0: no order of that number
+    qint64 partyId = 0;
+    QDate date;
+    double discRate = 0, discVal = 0, sTaxRate = 0, sTaxVal = 0, aoRate = 0, aoVal = 0, loRate = 0, loVal = 0;
+};
+Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId, int yearId);
+
+// The grid rows of the order's lines, in their order.
+QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
+                              const Context& ctx);
+
+} // namespace SalesImport

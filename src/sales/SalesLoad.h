@@ -1,0 +1,52 @@
+// A saved sales document read back for the window: the stored header columns as they are, and the
+// grid lines rebuilt cell by cell as texts by column number, the figures the save does not store
+// (amount, totals, stock, taxable sub-total) worked out again from the stored ones. The reverse
+// of the save: a loaded document saved again unchanged stores the same figures.
+#pragma once
+
+#include "SalesSettings.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+
+namespace SalesLoad {
+
+inline constexpr QLatin1StringView kTaxInProductsTitle = QLatin1StringView("Very important message");
+QString taxInProductsMessage();
+QString oldSettingMessage();
+
+struct Loaded
+{
+    bool found = false;
+    QVariantMap header;         // the stored header's columns by name
+    QList<QStringList> lines;   // kColumnCount texts each, serial in column 0
+    bool fromChallans = false;  // a line came from a picked challan (column 41 above 0)
+    bool oldSetting = false;    // a line carries a second discount the settings do not show
+    int taxInProductsLines = 0; // lines saved with tax on the line while tax is now in the footer
+};
+
+// The text of a line's tax kind code (the row tax list): "" when there is none.
+using TaxText = std::function<QString(int code)>;
+QString rowTaxText(int code);
+
+// Reads the document (an SPOrd key for orders). The closing stock of column 3 is taken on the
+// document's date. copyMode recomputes a line's tax from its rate (a copied document).
+Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::SalesSettings& settings,
+            bool orders, qint64 id, int companyId, int yearId, bool copyMode = false,
+            const TaxText& taxText = rowTaxText);
+
+} // namespace SalesLoad
+
+namespace SalesLoad {
+
+// Copies the document's saved quantity break-up rows into the work file under the window's key,
+// replacing what the window held for it there, so that the break-up dialog and a re-save find
+// them. One transaction on the work file.
+void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId,
+                        qint64 windowKey);
+
+} // namespace SalesLoad

@@ -1,0 +1,386 @@
+// Saved bills in the sales window as the operator reaches them: a used number typed shows its bill,
+// PgUp and PgDn in the prefix box walk the series and stop at its ends, Delete removes the bill
+// shown after asking, and the drill-down of a bill's posting opens the window on that bill.
+#include "../settings/SettingsFixture.h"
+#include "AccountForms.h"
+#include "CompanySettings.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmMultiDocSrch.h"
+#include "FrmSalBilNew.h"
+#include "GridRows.h"
+#include "LibProc02.h"
+#include "RptSales.h"
+#include "SalesForms.h"
+#include "SalesGrid.h"
+#include "SalesSaveStore.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+#include "frmCopy.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr qint64 kSalBilLoadParty = 130;
+constexpr qint64 kSalBilLoadProduct = 1;
+
+void salBilLoadType(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    QCoreApplication::processEvents();
+}
+
+// A bill "A" number of the party: one line of 4 units at 30.00 a dozen (10.00).
+qint64 salBilLoadSave(qint64 number)
+{
+    SalesSave::Document doc;
+    doc.docId = Sales::kSalesInvoice;
+    doc.settings.intTaxPlace = 1;
+    doc.header.prefix = QStringLiteral("A");
+    doc.header.docNo = number;
+    doc.header.date = g().dtYearFrom.addDays(10);
+    doc.header.dueDate = doc.header.date;
+    doc.header.partyId = kSalBilLoadParty;
+    doc.header.salesAccountId = 2;
+    QStringList line;
+    for (int c = 0; c < SalesGrid::kColumnCount; ++c)
+        line << QString();
+    line[SalesGrid::kSerial] = QStringLiteral("1");
+    line[SalesGrid::kProductId] = QString::number(kSalBilLoadProduct);
+    line[SalesGrid::kQty] = QStringLiteral("4.00");
+    line[SalesGrid::kRate] = QStringLiteral("30");
+    line[SalesGrid::kRateFactor] = QStringLiteral("12");
+    line[SalesGrid::kAmount] = QStringLiteral("10.00");
+    line[SalesGrid::kTotal] = QStringLiteral("10.00");
+    doc.lines << line;
+    doc.footer.gross = 10;
+    doc.footer.net = 10;
+    SalesSave::Context ctx;
+    ctx.companyId = g().intCompId;
+    ctx.yearId = g().intYearId;
+    ctx.yearFrom = g().dtYearFrom;
+    ctx.yearTo = g().dtYearTo;
+    ctx.today = doc.header.date;
+    const SalesSaveStore::Result r =
+        SalesSaveStore::save({g().cnYear, g().cnMaster, g().cnSet}, doc, ctx, [](BillWise::Proposal& p) {
+            BillWise::acceptOnAccount(p);
+            return BillWise::Outcome::OnAccount;
+        });
+    return r.spId;
+}
+
+} // namespace
+
+class TstSalBilLoad : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (?, 'Kumar Agencies', 4, 1, 1, 'KUM')"),
+                 {kSalBilLoadParty});
+        SalesForms::registerForms();
+        AccountForms::registerForms();
+        m_window = SettingsFixture::mainWindow();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        TestSeams::reset();
+        SettingsFixture::finish();
+    }
+
+    void typedNumberSeriesAndDelete()
+    {
+        MsgRecorder msgs;
+        for (qint64 n : {3, 5, 9})
+            QVERIFY(salBilLoadSave(n) > 0);
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilLoadType(prefix, QStringLiteral("A"));
+        salBilLoadType(number, QStringLiteral("5"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Kumar Agencies"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kRate), QStringLiteral("30"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kRateFactor), QStringLiteral("12"));
+        QVERIFY(form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->isEnabled());
+        QVERIFY(form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->isEnabled());
+
+        prefix->setFocus();
+        QTest::keyClick(prefix, Qt::Key_PageUp);
+        QCOMPARE(number->text(), QStringLiteral("9"));
+        QTest::keyClick(prefix, Qt::Key_PageUp);
+        QCOMPARE(msgs.last().text, QStringLiteral("Last Bill of the series"));
+        QCOMPARE(number->text(), QStringLiteral("9"));
+        QTest::keyClick(prefix, Qt::Key_PageDown);
+        QCOMPARE(number->text(), QStringLiteral("5"));
+
+        // The edit/delete password is asked first: a closed prompt deletes nothing.
+        g().intNoEditPass = 0;
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.reject(); });
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 3);
+        g().intNoEditPass = 1;
+        msgs.queueAnswer(Msg::Answer::Yes);
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        QCOMPARE(
+            db::scalar(g().cnYear, "select group_concat(DocNo) from (select DocNo from SP order by SPId)")
+                .toString(),
+            QStringLiteral("3,9"));
+        // Back to the opened state: nothing on screen to edit or delete.
+        QCOMPARE(form->lngTrnId, qint64(0));
+        QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->isEnabled());
+        QCOMPARE(form->rows()->lineCount(), 0);
+    }
+
+    // A bill on screen prints as saved (through the print dialog when the company asks for it) and
+    // takes no typing in its grid until Edit.
+    void shownBillPrintsAndStaysAsSaved()
+    {
+        MsgRecorder msgs;
+        const qint64 spId = salBilLoadSave(5);
+        QVERIFY(spId > 0);
+        CompanySettings::Strings company = CompanySettings::current();
+        company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+        CompanySettings::save(g().cnSys, g().intCompId, company);
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("A"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("5"));
+        QCOMPARE(form->lngTrnId, spId);
+
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
+        QTest::keyClicks(grid, QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("4.00"));
+
+        SalesBillPrint::Document printed;
+        Dialogs::answer(QStringLiteral("RptSales"), [&printed](QDialog& d) {
+            printed = static_cast<RptSales&>(d).document();
+            d.reject();
+        });
+        auto* print = form->findChild<QPushButton*>(QStringLiteral("CmdPrint"));
+        QVERIFY(print->isEnabled());
+        print->click();
+        QCOMPARE(printed.spId, spId);
+        QCOMPARE(printed.billAmt, 10.0);
+        QCOMPARE(printed.amountInWords, QStringLiteral("Rupees Ten"));
+    }
+
+    // The order window saves into the order tables, a taken number moving on, and shows a saved
+    // order by its number.
+    void orderSavedAndShown()
+    {
+        MsgRecorder msgs;
+        db::exec(
+            g().cnYear,
+            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (1, '', 6, ?, ?, 2)",
+            {g().intCompId, g().intYearId});
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilLoadType(number, QStringLiteral("7"));
+        salBilLoadType(order->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                       QStringLiteral("Kumar Agencies"));
+        order->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilLoadProduct));
+        order->rows()->setText(0, SalesGrid::kQty, QStringLiteral("3.00"));
+        order->rows()->setText(0, SalesGrid::kRate, QStringLiteral("120"));
+        order->rows()->setText(0, SalesGrid::kRateFactor, QStringLiteral("12"));
+        order->rows()->setText(0, SalesGrid::kAmount, QStringLiteral("30.00"));
+        // Another PC takes number 7 meanwhile: the order is saved as 8.
+        db::exec(
+            g().cnYear,
+            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (2, '', 7, ?, ?, 2)",
+            {g().intCompId, g().intYearId});
+        order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(
+            db::scalar(g().cnYear, "select DocNo || '|' || Act1Id from SPOrd where SPOrdId = 3").toString(),
+            QStringLiteral("8|130"));
+        QCOMPARE(db::scalar(g().cnYear, "select Rate from SPOrdDet where SpOrdId = 3").toDouble(), 10.0);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
+        salBilLoadType(number, QStringLiteral("8"));
+        QCOMPARE(order->lngTrnId, qint64(3));
+        QCOMPARE(order->rows()->lineCount(), 1);
+    }
+
+    // A bill from two picked challans: their lines numbered on, the bill saved without moving the
+    // stock again, both challans taken; typing one of them on the next bill is refused.
+    void billFromPickedChallans()
+    {
+        MsgRecorder msgs;
+        db::execBatch(
+            g().cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
+            "values (?, 'C', ?, ?, ?, 10, ?, ?)",
+            {{50, 1, g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty},
+             {51, 2, g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty}});
+        db::execBatch(
+            g().cnYear,
+            "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (?, ?, ?, ?, ?, 1, 10)",
+            {{1, 50, 1, kSalBilLoadProduct, 2},
+             {2, 50, 2, kSalBilLoadProduct, 3},
+             {3, 51, 1, kSalBilLoadProduct, 4}});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        auto* pick = form->findChild<QPushButton*>(QStringLiteral("CmdDC"));
+        pick->click();
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select party."));
+        salBilLoadType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                       QStringLiteral("Kumar Agencies"));
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
+            auto& p = static_cast<FrmMultiDocSrch&>(d);
+            for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
+                p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            p.cmdDoc0->click();
+        });
+        pick->click();
+        QCOMPARE(form->rows()->lineCount(), 3);
+        QStringList got;
+        for (int r = 0; r < 3; ++r)
+            got << form->rows()->text(r, SalesGrid::kSerial) + QLatin1Char('|') +
+                       form->rows()->text(r, SalesGrid::kChallanNo) + QLatin1Char('|') +
+                       form->rows()->text(r, SalesGrid::kChallanId);
+        QCOMPARE(got, (QStringList{"1|C1|50", "2|C1|50", "3|C2|51"}));
+        db::exec(g().cnMaster, "INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)",
+                 {kSalBilLoadParty});
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        msgs.clear();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        const qint64 bill = db::scalar(g().cnYear, "select SPId from SP where DocId = 7").toLongLong();
+        QVERIFY2(bill > 0, qPrintable(msgs.last().text));
+        QCOMPARE(db::scalar(g().cnYear, "select group_concat(LinkId) from SP where DocId = 10").toString(),
+                 QString::number(bill) + QLatin1Char(',') + QString::number(bill));
+        QCOMPARE(db::scalar(g().cnYear, "select UpStk from SP where SPId = ?", {bill}).toString(),
+                 QStringLiteral("2"));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SF1").toInt(), 0);
+
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("32"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")), QStringLiteral("c2"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Invoice is already prepared from this DC."));
+        QCOMPARE(form->rows()->lineCount(), 0);
+    }
+
+    // A copied invoice is a new document: its save leaves the source as it was; a bill being
+    // edited offers no copy.
+    void copyIsANewDocument()
+    {
+        MsgRecorder msgs;
+        const qint64 source = salBilLoadSave(3);
+        db::exec(g().cnYear, "update SP set DiscRate = 10 where SPId = ?", {source});
+        db::exec(g().cnMaster, "INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)",
+                 {kSalBilLoadParty});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("A"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        Dialogs::answer(QStringLiteral("frmCopy"), [](QDialog& d) {
+            auto& c = static_cast<frmCopy&>(d);
+            c.cmbVchr->setCurrentIndex(c.cmbVchr->findData(7));
+            c.txtDocNo->setText(QStringLiteral("a3"));
+            c.cmdCopy->click();
+        });
+        form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->click();
+        QCOMPARE(form->lngTrnId, qint64(0));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Kumar Agencies"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"))->text(), QStringLiteral("1.00"));
+        const QString before =
+            db::scalar(g().cnYear, "select DocNo || '|' || DiscVal from SP where SPId = ?", {source})
+                .toString();
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7").toInt(), 2);
+        QCOMPARE(db::scalar(g().cnYear, "select DocNo || '|' || DiscVal from SP where SPId = ?", {source})
+                     .toString(),
+                 before);
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DiscVal) from SP where DocNo = 4").toString(),
+                 QStringLiteral("1.00"));
+
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        g().intNoEditPass = 1;
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->isEnabled());
+    }
+
+    // A sales order's number typed into a new bill brings its party, lines and footer rates.
+    void billFromOrderNumber()
+    {
+        MsgRecorder msgs;
+        db::exec(g().cnYear,
+                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, ActId, DiscRate) "
+                 "values (1, 'S', 4, ?, ?, 3, ?, 10)",
+                 {g().intCompId, g().intYearId, kSalBilLoadParty});
+        db::exec(g().cnYear,
+                 "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, UnitId, Qty, Rate) values (1, 1, "
+                 "1, ?, 1, 5, 20)",
+                 {kSalBilLoadProduct});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo")), QStringLiteral("s4"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Kumar Agencies"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kTotal), QStringLiteral("100.00"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"))->text(), QStringLiteral("10.00"));
+    }
+
+    void drillDownOpensTheBill()
+    {
+        MsgRecorder msgs;
+        salBilLoadSave(3);
+        const qint64 id = salBilLoadSave(4);
+        const qint64 file1Id =
+            db::scalar(
+                g().cnYear,
+                "select EngnFrTrnId from MdlsDefM where EngnId = 1 and MdlFrTrnId = ? order by MdlDefMId",
+                {id})
+                .toLongLong();
+        QVERIFY(file1Id > 0);
+        QVERIFY(LibProc02::GetModuleTrnFromAccounts(file1Id, Sales::kSalesInvoice, g().cnYear, g().cnMaster));
+        QMdiSubWindow* sub = m_window->mdiArea()->activeSubWindow();
+        QVERIFY(sub);
+        auto* form = qobject_cast<FrmSalBilNew*>(sub->widget());
+        QVERIFY(form);
+        QCOMPARE(form->lngTrnId, id);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalBilLoad)
+#include "tst_salbilload.moc"

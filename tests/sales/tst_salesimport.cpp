@@ -1,0 +1,144 @@
+// Bills made from delivery challans: three picked challans give their lines numbered on across
+// the challans with each challan's number and key, the rate rule of a line saved at rate 0 or with
+// a rate factor, tax on the lines; a challan typed by number that a bill already took is refused.
+#include "SalesGrid.h"
+#include "SalesImport.h"
+#include "SalesLineCells.h"
+#include "SalesSaveFixture.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+using namespace SalesSaveFixture;
+
+namespace {
+
+// Challans C1 (key 50, two lines), C2 (51, one line), D3 (52, form 171, one line) of the party.
+void importChallans(const QSqlDatabase& year)
+{
+    db::execBatch(year,
+                  "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
+                  "values (?, ?, ?, 1, 2, ?, '2024-05-02', ?)",
+                  {{50, "C", 1, 10, kParty}, {51, "C", 2, 10, kParty}, {52, "D", 3, 171, kParty}});
+    db::execBatch(
+        year,
+        "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, RateFac, Disc1Rate, Disc1Val, "
+        "Disc2Rate, PrdExt5) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)",
+        {{1, 50, 1, kProduct, 4, 2.5, 12, 0, 0, 4, "01"},
+         {2, 50, 2, kOtherProduct, 3, 0, 0, 0, 0, 0, QVariant()},
+         {3, 51, 1, kProduct, 2, 0, 12, 0, 0, 0, QVariant()},
+         {4, 52, 1, kOtherProduct, 10, 15, 0, 10, 15, 4, "01"}});
+}
+
+} // namespace
+
+class TstSalesImport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pickedChallansNumberedOn()
+    {
+        TestDb t;
+        const Files f = make(t);
+        importChallans(f.year);
+        SalesImport::Context ctx;
+        ctx.companyId = 1;
+        ctx.yearId = 2;
+        ctx.billDate = QDate(2024, 5, 10);
+        ctx.settings.intTaxPlace = 2;
+        ctx.options = SalesLineCells::options(ctx.settings);
+        ctx.saleRate = [](qint64) { return 0.0; };
+        const QList<QStringList> rows = SalesImport::challanLines(f.year, f.master, {51, 50, 52}, ctx);
+        QStringList got;
+        for (const QStringList& c : rows)
+            got << QStringList{c[SalesGrid::kSerial],    c[SalesGrid::kProduct],    c[SalesGrid::kQty],
+                               c[SalesGrid::kRate],      c[SalesGrid::kRateFactor], c[SalesGrid::kAmount],
+                               c[SalesGrid::kDiscValue], c[SalesGrid::kTaxType],    c[SalesGrid::kTaxValue],
+                               c[SalesGrid::kTotal],     c[SalesGrid::kChallanNo],  c[SalesGrid::kChallanId]}
+                       .join(QLatin1Char('|'));
+        QCOMPARE(got, (QStringList{
+                          // rate 0 with a factor: the rate column shows 0
+                          "1|Rice|2.00|0|12|0.00|0.00||0.00|0.00|C2|51",
+                          // 2.5 a unit, 12 to the rate: 30
+                          "2|Rice|4.00|30|12|10.00|0.00|VAT|0.40|10.40|C1|50",
+                          // rate 0, no factor, no sale rate: 1
+                          "3|Wheat|3.00|1.00|0|0.00|0.00||0.00|0.00|C1|50",
+                          "4|Wheat|10.00|15.00|0|150.00|15.00|VAT|5.40|140.40|D3|52",
+                      }));
+    }
+
+    void orderByNumber()
+    {
+        TestDb t;
+        const Files f = make(t);
+        db::execBatch(
+            f.year,
+            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, Act1Id, "
+            "DiscRate) values (?, ?, ?, 1, 2, ?, '2024-05-01', ?, ?, ?)",
+            {{1, "S", 4, 3, kOtherParty, 0, 5}, {2, "W", 4, 2, 0, kParty, 0}, {3, "S", 5, 7, kParty, 0, 0}});
+        db::execBatch(f.year,
+                      "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, UnitId, Qty, Rate, Disc1Val) "
+                      "values (?, ?, ?, ?, 1, ?, ?, ?)",
+                      {{1, 1, 2, kOtherProduct, 3, 0, 0}, {2, 1, 1, kProduct, 2.5, 40, 5}});
+        const SalesImport::Order o = SalesImport::findOrder(f.year, " s4", 1, 2);
+        QCOMPARE(o.orderId, qint64(1));
+        QCOMPARE(o.partyId, kOtherParty); // the order form's party
+        QCOMPARE(o.discRate, 5.0);
+        QCOMPARE(SalesImport::findOrder(f.year, "w4", 1, 2).partyId, kParty);    // the window's own order
+        QCOMPARE(SalesImport::findOrder(f.year, "S5", 1, 2).orderId, qint64(0)); // not an order kind
+        SalesImport::Context ctx;
+        ctx.settings.intTaxPlace = 1;
+        ctx.options = SalesLineCells::options(ctx.settings);
+        QStringList got;
+        for (const QStringList& c : SalesImport::orderLines(f.year, f.master, 1, ctx))
+            got << QStringList{c[SalesGrid::kSerial], c[SalesGrid::kQty],       c[SalesGrid::kRate],
+                               c[SalesGrid::kAmount], c[SalesGrid::kDiscValue], c[SalesGrid::kTotal]}
+                       .join(QLatin1Char('|'));
+        QCOMPARE(got, (QStringList{"1|2.5|40.00|100.00|5.00|95.00", "2|3|1.00|0.00|0.00|0.00"}));
+    }
+
+    void typedChallan_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("state");
+        QTest::newRow("pending") << ""
+                                 << " c1 " << int(SalesImport::Typed::Found);
+        QTest::newRow("unknown") << ""
+                                 << "C9" << int(SalesImport::Typed::NotFound);
+        QTest::newRow("picked by a bill") << "update SP set LinkId = 70 where SPId = 50"
+                                          << "C1" << int(SalesImport::Typed::AlreadyBilled);
+        QTest::newRow("typed on another invoice")
+            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, 7, 1, 2, 50)"
+            << "C1" << int(SalesImport::Typed::AlreadyBilled);
+        QTest::newRow("typed on the bill being edited")
+            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (80, 7, 1, 2, 50)"
+            << "C1" << int(SalesImport::Typed::Found);
+        QTest::newRow("named only by a document of another kind")
+            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, 221, 1, 2, 50)"
+            << "C1" << int(SalesImport::Typed::Found);
+    }
+
+    void typedChallan()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, typed);
+        QFETCH(int, state);
+        TestDb t;
+        const Files f = make(t);
+        importChallans(f.year);
+        if (!setup.isEmpty())
+            db::exec(f.year, setup);
+        const SalesImport::TypedChallan c = SalesImport::findTypedChallan(f.year, 7, 80, typed, 1, 2);
+        QCOMPARE(int(c.state), state);
+        if (c.state != SalesImport::Typed::NotFound) {
+            QCOMPARE(c.challanId, qint64(50));
+            QCOMPARE(c.partyId, kParty);
+        }
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalesImport)
+#include "tst_salesimport.moc"

@@ -1,0 +1,182 @@
+// A saved sales document read back for the window, and the series the window walks: the rate of
+// a line with a rate factor, the tax kind's text, figures saved again unchanged to the paisa, and
+// the series stepping over deleted bills and stopping at its ends.
+#include "SalesGrid.h"
+#include "SalesLoad.h"
+#include "SalesNavigation.h"
+#include "SalesSaveFixture.h"
+#include "SalesSaveRows.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+using namespace SalesSaveFixture;
+
+namespace {
+
+qint64 loadInsert(const QSqlDatabase& year, qint64 id, int docId, const QString& prefix, qint64 docNo)
+{
+    db::exec(year,
+             "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId) "
+             "values (?, ?, ?, 1, 2, ?, '2024-05-10', ?, ?)",
+             {id, prefix, docNo, docId, kParty, kParty});
+    return id;
+}
+
+} // namespace
+
+class TstSalesLoad : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lineCells_data()
+    {
+        QTest::addColumn<QVariant>("rateFac");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QVariant>("prdExt5");
+        QTest::addColumn<QString>("col10");
+        QTest::addColumn<QString>("col42");
+        QTest::addColumn<QString>("col29");
+        QTest::addColumn<QString>("col40");
+        QTest::newRow("factor 12") << QVariant(12) << 2.5 << QVariant("01") << "30"
+                                   << "12"
+                                   << "VAT"
+                                   << "1";
+        QTest::newRow("no factor") << QVariant() << 2.5 << QVariant() << "2.50"
+                                   << "0"
+                                   << "0"
+                                   << "0";
+        QTest::newRow("CST and later text") << QVariant(0) << 7.125 << QVariant("02xyz") << "7.13"
+                                            << "0"
+                                            << "CST"
+                                            << "2";
+    }
+
+    void lineCells()
+    {
+        QFETCH(QVariant, rateFac);
+        QFETCH(double, rate);
+        QFETCH(QVariant, prdExt5);
+        QFETCH(QString, col10);
+        QFETCH(QString, col42);
+        QFETCH(QString, col29);
+        QFETCH(QString, col40);
+        TestDb t;
+        const Files f = make(t);
+        loadInsert(f.year, 1, 7, "A", 1);
+        db::exec(
+            f.year,
+            "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, RateFac, Disc1Rate, PrdExt5) "
+            "values (1, 1, 1, ?, 4, 1, ?, ?, 2.5, ?)",
+            {kProduct, rate, rateFac, prdExt5});
+        Sales::SalesSettings settings;
+        settings.intTaxPlace = 2;
+        const SalesLoad::Loaded l = SalesLoad::read(f.year, f.master, settings, false, 1, 1, 2);
+        QVERIFY(l.found);
+        QCOMPARE(l.lines.size(), 1);
+        const QStringList& c = l.lines.first();
+        QCOMPARE(c[SalesGrid::kRate], col10);
+        QCOMPARE(c[SalesGrid::kRateFactor], col42);
+        QCOMPARE(c[SalesGrid::kTaxType], col29);
+        QCOMPARE(c[SalesGrid::kTaxTypeId], col40);
+        QCOMPARE(c[SalesGrid::kDiscRate], QString("2.500"));
+        QCOMPARE(c[SalesGrid::kProduct], QString("Rice"));
+    }
+
+    void reSavedUnchangedKeepsEveryFigure()
+    {
+        TestDb t;
+        const Files f = make(t);
+        SalesSave::Document doc = roundedInvoice();
+        QStringList second = line(2, kOtherProduct, 3, 33.3333);
+        set(second, SalesGrid::kRateFactor, 12);
+        second[SalesGrid::kRate] = QStringLiteral("399.9996");
+        second[SalesGrid::kAmount] = QStringLiteral("99.9999");
+        doc.lines << second;
+        doc.settings.intRateDecimals = 4;
+        const qint64 id = save(f, doc).spId;
+        const QString before =
+            db::scalar(
+                f.year,
+                "select group_concat(SrNo || ':' || printf('%.6f|%.6f|%.6f', Qty, Rate, RateFac), ';') "
+                "from (select * from SPDet order by SrNo)")
+                .toString();
+        const SalesLoad::Loaded l = SalesLoad::read(f.year, f.master, doc.settings, false, id, 1, 2);
+        doc.spId = id;
+        doc.lines = l.lines;
+        save(f, doc);
+        const QString after =
+            db::scalar(
+                f.year,
+                "select group_concat(SrNo || ':' || printf('%.6f|%.6f|%.6f', Qty, Rate, RateFac), ';') "
+                "from (select * from SPDet order by SrNo)")
+                .toString();
+        QCOMPARE(after, before);
+    }
+
+    void breakUpRowsReachTheWindowsWorkRows()
+    {
+        TestDb t;
+        const Files f = make(t);
+        const QSqlDatabase work = t.make("DataWork.mdb", db::FileKind::Work);
+        SalesSave::Document doc = roundedInvoice();
+        doc.breakUps[1] = {SalesSave::BreakUpRow{{4, 6, 0, 0, 0}, kProduct, 1}};
+        const qint64 id = save(f, doc).spId;
+        // Another window's rows stay; this window's stale rows of the document are replaced.
+        db::execBatch(work,
+                      "insert into SPDetQty (SpDetQtyId, SpId, SrNo, Qty1, TempLanId) values (?, ?, 1, ?, ?)",
+                      {{1, id, 99, 77}, {2, id, 55, 8}});
+        SalesLoad::copyBreakUpsToWork(f.year, work, id, 77);
+        const auto rows = SalesSaveRows::breakUpsFromWork(work, 77, id, false);
+        QCOMPARE(rows.value(1).size(), 1);
+        QCOMPARE(rows.value(1).first().qty[0], 4.0);
+        QCOMPARE(rows.value(1).first().qty[1], 6.0);
+        QCOMPARE(SalesSaveRows::breakUpsFromWork(work, 8, id, false).value(1).first().qty[0], 55.0);
+    }
+
+    void seriesSteps()
+    {
+        TestDb t;
+        const Files f = make(t);
+        loadInsert(f.year, 1, 7, "A", 3);
+        loadInsert(f.year, 2, 207, "A", 4); // deleted: never reached
+        loadInsert(f.year, 3, 7, "A", 5);
+        loadInsert(f.year, 4, 7, "B", 7); // another prefix
+        loadInsert(f.year, 5, 7, "A", 9);
+        using SalesNavigation::Direction;
+        const SalesNavigation::Series rows =
+            SalesNavigation::read(f.year, false, 7, 1, 2, QStringLiteral("a "));
+        QCOMPARE(rows.numbers, (QList<qint64>{3, 5, 9}));
+        SalesNavigation::Series s;
+        SalesNavigation::Step st = SalesNavigation::step(s, Direction::Next, 5, rows);
+        QCOMPARE(st.key, qint64(5));
+        QCOMPARE(st.message, QString());
+        st = SalesNavigation::step(s, Direction::Next, 9, rows);
+        QCOMPARE(st.key, qint64(5));
+        QCOMPARE(st.message, QString("Last Bill of the series"));
+        st = SalesNavigation::step(s, Direction::Previous, 9, rows);
+        QCOMPARE(st.key, qint64(3)); // number 5
+        // Closed again: from the last one the first press goes round to the first; from the first
+        // a press back stays on it; a number not in the series opens at the first.
+        s = {};
+        QCOMPARE(SalesNavigation::step(s, Direction::Next, 9, rows).key, qint64(1));
+        s = {};
+        QCOMPARE(SalesNavigation::step(s, Direction::Previous, 3, rows).key, qint64(1));
+        s = {};
+        QCOMPARE(SalesNavigation::step(s, Direction::Previous, 8, rows).key, qint64(1));
+        // Both prefixes when none is typed, in stored order.
+        QCOMPARE(SalesNavigation::read(f.year, false, 7, 1, 2, QString()).numbers,
+                 (QList<qint64>{3, 5, 7, 9}));
+        s = {};
+        st = SalesNavigation::step(s, Direction::Next, 0,
+                                   SalesNavigation::read(f.year, false, 11, 1, 2, QString()));
+        QCOMPARE(st.key, qint64(0));
+        QCOMPARE(st.message, QString("No records"));
+        QVERIFY(!s.open);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalesLoad)
+#include "tst_salesload.moc"
