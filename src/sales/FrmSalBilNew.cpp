@@ -32,6 +32,7 @@
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmActSelect.h"
 #include "frmCopy.h"
 #include "frmSearchDoc.h"
 #include "mdlRptFun.h"
@@ -302,6 +303,10 @@ void FrmSalBilNew::buildControls()
     connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalBilNew::dueDateEdited);
     connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalBilNew::partyCodeLeft);
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalBilNew::partyNameLeft);
+    // Ctrl+G in the party list picks the party by group and account instead of by typing.
+    auto* pick = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), CmbParty, nullptr, nullptr,
+                               Qt::WidgetWithChildrenShortcut);
+    connect(pick, &QShortcut::activated, this, &FrmSalBilNew::pickParty);
     connect(txtActCode, &QLineEdit::editingFinished, this, &FrmSalBilNew::accountCodeLeft);
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalBilNew::accountNameLeft);
     connect(txtSMan, &QLineEdit::editingFinished, this, &FrmSalBilNew::salesmanCodeLeft);
@@ -650,6 +655,25 @@ bool FrmSalBilNew::focusLeftTheWindow() const
     // No focus widget at all: the program's window itself lost the keyboard.
     const QWidget* f = QApplication::focusWidget();
     return !f || (f != this && !isAncestorOf(f));
+}
+
+void FrmSalBilNew::pickParty()
+{
+    if (m_state != State::NewDocument)
+        return;
+    const qint64 actId = AccountPick::lngActIdSelect(this);
+    if (actId <= 0)
+        return;
+    try {
+        CmbParty->setEditText(
+            db::scalar(g().cnMaster, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId})
+                .toString());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    CmbParty->setFocus();
+    partyNameLeft();
 }
 
 void FrmSalBilNew::partyNameLeft()

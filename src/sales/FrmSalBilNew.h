@@ -82,6 +82,7 @@ private:
     void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
+    void pickParty();
     void accountCodeLeft();
     void accountNameLeft();
     void salesmanCodeLeft();

@@ -4,6 +4,7 @@
 // grid from the header.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "Dialogs.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
 #include "SalesForms.h"
@@ -11,6 +12,7 @@
 #include "TestMain.h"
 #include "WindowHost.h"
 #include "frmActMst.h"
+#include "frmActSelect.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -202,6 +204,32 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // Ctrl+G in the party list picks the party by group and account; the pick is checked as a
+    // typed name is. Closing the picker changes nothing.
+    void ctrlGPicksTheParty()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("22"));
+        auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        auto* code = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        Dialogs::answer(QStringLiteral("frmActSelect"), [](QDialog& d) { d.reject(); });
+        QTest::keyClick(party->lineEdit(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(code->text().isEmpty());
+        Dialogs::answer(QStringLiteral("frmActSelect"), [](QDialog& d) {
+            static_cast<frmActSelect&>(d).lngActIdSelect = kDebtor;
+            d.accept();
+        });
+        QTest::keyClick(party->lineEdit(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(party->currentText(), QStringLiteral("Gupta Traders"));
+        QCOMPARE(code->text(), QStringLiteral("GUP"));
+        QCOMPARE(code->property("Tag").toLongLong(), kDebtor);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->text(), QStringLiteral("30"));
+        QCOMPARE(msgs.count(), 0);
     }
 
     // An unknown name opens the account master at once, the name in upper case; a name of an
