@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace SalesBillPrint;
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void qtyBreakText();
     void qtyBreakPrintsAndIsRemoved();
     void quoteInCompanyNamePrints();
+    void netFigureIsTheSavedNet_data();
+    void netFigureIsTheSavedNet();
     void copiesPrintEachCopy();
     void longInvoiceRepeatsHeading();
     void failedRunIsRetriedOnceThenReported();
@@ -350,6 +353,40 @@ void TstBillPrint::quoteInCompanyNamePrints()
                  text.contains(QStringLiteral("D’Souza & Sons")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Rose")));
+}
+
+void TstBillPrint::netFigureIsTheSavedNet_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("standard bill") << QStringLiteral("RptSalStdVAT.rpt")
+                                   << QStringList{QStringLiteral("100.00")};
+    // The product-wise VAT bill shows each line's VAT and its total.
+    QTest::newRow("VAT per product") << QStringLiteral("RptSALStdVatPrd.rpt")
+                                     << QStringList{QStringLiteral("5.00"), QStringLiteral("VAT %")};
+}
+
+// A line's VAT is part of the net the words spell; the figure printed is that same net.
+void TstBillPrint::netFigureIsTheSavedNet()
+{
+    QFETCH(QString, templateName);
+    QFETCH(QStringList, shown);
+    BillPrintFixture f;
+    const qint64 spId = f.invoice(QStringLiteral("A"), 7, 1, 1, 100);
+    db::exec(g().cnYear, QStringLiteral("UPDATE SPDet SET Disc2Rate = 5, Disc2Val = 5 WHERE SpId = ?"),
+             {spId});
+    f.format(7, 1, templateName);
+    MsgRecorder boxes;
+    const QString pdf = f.path(QStringLiteral("net.pdf"));
+    Document doc = billPrintDoc(spId, 105);
+    doc.amountInWords = QStringLiteral("Rupees One Hundred Five Only");
+    QCOMPARE(print(doc, billPrintToFile(pdf)).result, Result::Printed);
+    QVERIFY2(boxes.count() == 0, qPrintable(boxes.last().text));
+    const QString text = pdfPages(pdf).join(u'\n');
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Net Amount\\s+105\\.00"))), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Rupees One Hundred Five Only")));
+    for (const QString& s : shown)
+        QVERIFY2(text.contains(s), qPrintable(s));
 }
 
 void TstBillPrint::copiesPrintEachCopy()

@@ -277,6 +277,8 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
         rq.setFormula(19, QStringLiteral("CopyMarking"), salesBillPrintMarking(m, false));
     }
     rq.setFormula(20, QStringLiteral("NetInword"), doc.amountInWords);
+    // The net in figures is the one the words spell: the document's saved net.
+    rq.setFormula(28, QStringLiteral("BillAmt"), doc.billAmt);
     if (salesBillPrintIs(name, "RPTSALBIL125.RPT")) {
         rq.setFormula(21, QStringLiteral("PartyBalance"), balanceText(figures.closing));
         rq.setFormula(22, QStringLiteral("PartyPreBalance"), balanceText(figures.previous));
