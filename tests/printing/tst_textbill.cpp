@@ -14,7 +14,7 @@
 
 #include <QTest>
 
-using TextBill::Outcome;
+using TextBillOutcome = TextBill::Outcome;
 
 namespace {
 
@@ -116,8 +116,8 @@ qint64 textBillInvoice(TextBillFixture& f, const QList<std::pair<QString, double
 QStringList textBillPrint8x6(TextBillFixture& f, qint64 sp, int variant = 14)
 {
     MsgRecorder msgs;
-    const Outcome o = MdlPrint8X6::PrintBill(7, sp, variant);
-    if (o != Outcome::Printed)
+    const TextBillOutcome o = MdlPrint8X6::PrintBill(7, sp, variant);
+    if (o != TextBillOutcome::Printed)
         qWarning() << "not printed:" << (msgs.count() ? msgs.last().text : QString());
     return TextBillFixture::lines(f.printed("Bill8X6.txt"));
 }
@@ -190,7 +190,7 @@ void TstTextBill::goldenPrints()
     TextBillFixture f;
     const TextBillGolden d = makeTextBillGolden(f, TextBillGoldenDoc(which));
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(d.kind, d.spId, code), Outcome::Printed);
+    QCOMPARE(TextBill::print(d.kind, d.spId, code), TextBillOutcome::Printed);
     QCOMPARE(msgs.count(), 0);
     const QByteArray expected = TextBillFixture::golden(golden);
     QVERIFY(!expected.isEmpty());
@@ -303,7 +303,7 @@ void TstTextBill::refusals()
     f.margin(marginKind, 0, 0);
     const qint64 sp = document ? f.document(printKind, {}) : 999;
     MsgRecorder msgs;
-    QCOMPARE(MdlPrint8X6::PrintBill(printKind, sp, 14), Outcome::Refused);
+    QCOMPARE(MdlPrint8X6::PrintBill(printKind, sp, 14), TextBillOutcome::Refused);
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text, message);
     QCOMPARE(int(msgs.last().icon), icon);
@@ -318,7 +318,7 @@ void TstTextBill::noPrinterChosenKeepsTheFile()
     const qint64 sp = textBillInvoice(f, {{"Tea", 1}});
     f.setPrinter("  ");
     MsgRecorder msgs;
-    QCOMPARE(MdlPrint8X6::PrintBill(7, sp, 14), Outcome::Written);
+    QCOMPARE(MdlPrint8X6::PrintBill(7, sp, 14), TextBillOutcome::Written);
     QCOMPARE(msgs.last().text, QString(mdlRptFun::kNoPrinterChosen));
     QCOMPARE(TextBillFixture::lines(f.printed("Bill8X6.txt")).size(), 34);
 }
@@ -368,7 +368,7 @@ void TstTextBill::totalIsTheDocumentsNet()
     f.line(sp, f.product("Paint"), 10, f.unit("LTR"), 100,
            {{"Disc2Rate", 5}, {"Disc2Val", 50}, {"Disc3Val", 10}, {"ExVal", 20}, {"EduVal", 5}});
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(7, sp, code), Outcome::Printed);
+    QCOMPARE(TextBill::print(7, sp, code), TextBillOutcome::Printed);
     const QStringList l = TextBillFixture::lines(f.printed(file));
     QVERIFY2(l.contains(totalLine), qPrintable(l.join('\n')));
     const QString words = "Rupees One Thousand  Ninety- Four And Paise Seventy- Five Only";
@@ -452,7 +452,7 @@ void TstTextBill::lastNameRunsOnOrBreaks()
     items << std::pair<QString, double>(QString(40, u'X'), 1);
     const qint64 sp = textBillInvoice(f, items);
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(7, sp, code), Outcome::Printed);
+    QCOMPARE(TextBill::print(7, sp, code), TextBillOutcome::Printed);
     const QStringList l = TextBillFixture::lines(f.printed(file));
     QCOMPARE(l.join('\n').contains("Page No 1"), pageBreak);
     if (!pageBreak) {
@@ -494,7 +494,7 @@ void TstTextBill::kindsOf8x6()
     const qint64 sp = f.document(kind, {{"DocPref", "D/"}, {"DocNo", 3}, {"Act1Id", party}});
     f.line(sp, f.product("Tea"), 1, f.unit("KG"), 10);
     MsgRecorder msgs;
-    QCOMPARE(MdlPrint8X6::PrintBill(kind, sp, variant), Outcome::Printed);
+    QCOMPARE(MdlPrint8X6::PrintBill(kind, sp, variant), TextBillOutcome::Printed);
     const QStringList l = TextBillFixture::lines(f.printed("Bill8X6.txt"));
     QCOMPARE(l.size(), pageLength);
     QCOMPARE(l.at(0), firstLine);
@@ -535,7 +535,7 @@ void TstTextBill::companyFormatCode()
         db::exec(g().cnSet, "INSERT INTO PrnFrmt (NewId, DocId, OldId, FrmtName) VALUES (1, 7, 2, ?)",
                  {code});
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(7, sp), file.isEmpty() ? Outcome::Refused : Outcome::Printed);
+    QCOMPARE(TextBill::print(7, sp), file.isEmpty() ? TextBillOutcome::Refused : TextBillOutcome::Printed);
     QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty())
         QCOMPARE(msgs.last().text, message);

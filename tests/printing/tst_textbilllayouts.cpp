@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using TextBill::Outcome;
+using TextBillOutcome = TextBill::Outcome;
 
 namespace {
 
@@ -193,7 +193,7 @@ void TstTextBillLayouts::goldenPrints()
     TextBillFixture f;
     const qint64 sp = makeLayoutDoc(f, LayoutDoc(which));
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(7, sp, code), Outcome::Printed);
+    QCOMPARE(TextBill::print(7, sp, code), TextBillOutcome::Printed);
     QCOMPARE(msgs.count(), 0);
     const QByteArray expected = TextBillFixture::golden(golden);
     QVERIFY(!expected.isEmpty());
@@ -248,7 +248,7 @@ void TstTextBillLayouts::pagesAcrossABreak()
     for (int i = 1; i <= items; ++i)
         f.line(sp, f.product(QStringLiteral("Item %1").arg(i)), 1, nos, 10);
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(kind, sp, code), Outcome::Printed);
+    QCOMPARE(TextBill::print(kind, sp, code), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, file);
     QCOMPARE(l.size(), lines);
     QCOMPARE(l.filter("Page No").size(), pageNumbers);
@@ -288,7 +288,7 @@ void TstTextBillLayouts::serialsKeepEveryDigit()
     for (int i = 1; i <= 100; ++i)
         f.line(sp, f.product(QStringLiteral("Item %1").arg(i)), 1, nos, 1, {{"SrNo", i}});
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(7, sp, code), Outcome::Printed);
+    QCOMPARE(TextBill::print(7, sp, code), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, file);
     QVERIFY2(l.filter(hundredth).size() == 1, qPrintable(l.filter("Item 10").join('\n')));
 }
@@ -313,7 +313,7 @@ void TstTextBillLayouts::shopBillPaymentKind()
     f.line(sp, f.product("Tea"), 1, f.unit("KG"), 300);
     MsgRecorder msgs;
     // A return prints in this layout as any other kind.
-    QCOMPARE(MdlPrint5X6::PrintBill(11, sp), Outcome::Printed);
+    QCOMPARE(MdlPrint5X6::PrintBill(11, sp), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, "BillNuv.txt");
     QCOMPARE(l.size(), 36);
     QCOMPARE(l.at(5), u' ' + kind.leftJustified(23, u' ') + "Date:     09-06-2026     ");
@@ -349,7 +349,7 @@ void TstTextBillLayouts::missingDocument()
     TextBillFixture f;
     f.margin(7, 0, 0);
     MsgRecorder msgs;
-    QCOMPARE(TextBill::print(7, 4242, code), Outcome::Refused);
+    QCOMPARE(TextBill::print(7, 4242, code), TextBillOutcome::Refused);
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text, message);
     QCOMPARE(int(msgs.last().icon), icon);
@@ -384,7 +384,7 @@ void TstTextBillLayouts::retailTitleAndCounterCustomer()
         7, {{"Grp1Id", party}, {"Act1Id", party}, {"CNTId", counter ? f.account("Anita Desai", "CUST") : 0}});
     f.line(sp, f.product("Tea"), 1, f.unit("KG"), 300);
     MsgRecorder msgs;
-    QCOMPARE(MdlRetl5X6::PrintBill(7, sp), Outcome::Printed);
+    QCOMPARE(MdlRetl5X6::PrintBill(7, sp), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, "Retl5X6.txt");
     QCOMPARE(l.at(3), numberLine);
     QCOMPARE(l.at(4), customerLine);
@@ -397,7 +397,7 @@ void TstTextBillLayouts::fullWidthWithoutPartyDetails()
     const qint64 sp = makeLayoutDoc(f, LayoutDoc::FullWidth);
     db::exec(g().cnMaster, "DELETE FROM ActDet");
     MsgRecorder msgs;
-    QCOMPARE(mdlBillPrintDb::PrintBill(7, sp), Outcome::Printed);
+    QCOMPARE(mdlBillPrintDb::PrintBill(7, sp), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, "Pur.txt");
     // The address lines keep their labels and values; their left halves are blank.
     QCOMPARE(l.at(11), QString(42, u' ') + "Dated" + QString(13, u' ') + ':' + QString(19, u' '));
@@ -439,7 +439,7 @@ void TstTextBillLayouts::fullWidthKinds()
     const qint64 sp = f.document(kind, {{"Act1Id", party}});
     f.line(sp, f.product("Tea"), 1, f.unit("KG"), 300, {{"SrNo", 1}});
     MsgRecorder msgs;
-    QCOMPARE(mdlBillPrintDb::PrintBill(kind, sp), Outcome::Printed);
+    QCOMPARE(mdlBillPrintDb::PrintBill(kind, sp), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, "Pur.txt");
     QCOMPARE(l.at(1), QString(kind == 9 ? 23 : 25, u' ') + QChar(14) + title);
     QVERIFY2(l.at(titlesLine).startsWith("  Sr Particulars"), qPrintable(l.at(titlesLine)));
@@ -458,7 +458,7 @@ void TstTextBillLayouts::fullWidthLongName()
         name += QChar(u'a' + i % 26);
     f.line(sp, f.product(name), 1, f.unit("KG"), 0, {{"SrNo", 1}});
     MsgRecorder msgs;
-    QCOMPARE(mdlBillPrintDb::PrintBill(7, sp), Outcome::Printed);
+    QCOMPARE(mdlBillPrintDb::PrintBill(7, sp), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, "Pur.txt");
     const int first = int(l.indexOf(QRegularExpression("  1  abc.*"))); // the whole line matches
     QVERIFY(first > 0);
@@ -487,7 +487,7 @@ void TstTextBillLayouts::fullWidthWordsFooterShowsTheNet()
         f.document(kind, {{"Act1Id", party}, {"DiscVal", 10}, {"STaxVal", 60}, {"RoundUp", 0.5}});
     f.line(sp, f.product("Tea"), 2, f.unit("KG"), 500, {{"SrNo", 1}});
     MsgRecorder msgs;
-    QCOMPARE(mdlBillPrintDb::PrintBill(kind, sp), Outcome::Printed);
+    QCOMPARE(mdlBillPrintDb::PrintBill(kind, sp), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, "Pur.txt");
     // Gross 1000.00; the net 1050.50 is both the figure and the words.
     QVERIFY(l.contains(QString(37, u' ') + "Total :    2.00Net Amount :" + QString(6, u' ') + "1050.50"));
@@ -504,7 +504,7 @@ void TstTextBillLayouts::receiptOfTheDocumentAskedFor()
     const qint64 ret = f.document(11, {{"DocNo", 2}, {"Act1Id", party}, {"LinkId", bill}});
     f.line(ret, f.product("Rice"), 1, f.unit("KG"), 60);
     MsgRecorder msgs;
-    QCOMPARE(ReceiptBill::PrintReceiptBill(11, ret), Outcome::Printed);
+    QCOMPARE(ReceiptBill::PrintReceiptBill(11, ret), TextBillOutcome::Printed);
     const QString text = QString::fromLatin1(f.printed("SalesBill99.txt"));
     QVERIFY(text.contains("Rice"));
     QVERIFY(!text.contains("Sugar"));
@@ -516,7 +516,7 @@ void TstTextBillLayouts::receiptWithoutItems()
     TextBillFixture f;
     const qint64 sp = f.document(7, {{"DocNo", 3}});
     MsgRecorder msgs;
-    QCOMPARE(ReceiptBill::PrintReceiptBill(7, sp), Outcome::Printed);
+    QCOMPARE(ReceiptBill::PrintReceiptBill(7, sp), TextBillOutcome::Printed);
     const QStringList l = layoutsPrinted(f, "SalesBill99.txt");
     QCOMPARE(l.size(), 20);
     QCOMPARE(l.at(10), QChar(15) + QString(75, u'-'));

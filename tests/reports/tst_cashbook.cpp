@@ -31,7 +31,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using CashBook::Line;
+using CashBookLine = CashBook::Line;
 
 namespace {
 
@@ -61,16 +61,16 @@ QString cashBookRowText(const LedgerBuild::Row& r)
 }
 
 // A line as "R<row>" or "C<balance>", "-", "O<balance>".
-QString cashBookLineText(const Line& l)
+QString cashBookLineText(const CashBookLine& l)
 {
     switch (l.kind) {
-    case Line::RowLine:
+    case CashBookLine::RowLine:
         return "R" + QString::number(l.row + 1);
-    case Line::Closing:
+    case CashBookLine::Closing:
         return "C" + QString::number(l.balance);
-    case Line::Blank:
+    case CashBookLine::Blank:
         return "-";
-    case Line::Opening:
+    case CashBookLine::Opening:
         return "O" + QString::number(l.balance);
     }
     return {};
@@ -154,7 +154,7 @@ void TstCashBook::balanceLines()
     LedgerBuild::Session s;
     const QList<LedgerBuild::Row> rows = cashBookRows(fx, s, CashBook::Book::Cash, BooksFixture::kCash);
     QStringList got;
-    for (const Line& l : CashBook::lines(rows, CashBook::Period(period)))
+    for (const CashBookLine& l : CashBook::lines(rows, CashBook::Period(period)))
         got << cashBookLineText(l);
     QCOMPARE(got.join(u' '), expected);
 }
@@ -166,11 +166,11 @@ void TstCashBook::balanceLineSides_data()
     QTest::addColumn<double>("debit");
     QTest::addColumn<double>("credit");
     // C/F on the side opposite to the balance, B/F on its own side; 0 on neither.
-    QTest::newRow("closing of a debit balance") << int(Line::Closing) << 5630.0 << 0.0 << 5630.0;
-    QTest::newRow("closing of a credit balance") << int(Line::Closing) << -75.5 << 75.5 << 0.0;
-    QTest::newRow("opening of a debit balance") << int(Line::Opening) << 5630.0 << 5630.0 << 0.0;
-    QTest::newRow("opening of a credit balance") << int(Line::Opening) << -75.5 << 0.0 << 75.5;
-    QTest::newRow("closing of nothing") << int(Line::Closing) << 0.0 << 0.0 << 0.0;
+    QTest::newRow("closing of a debit balance") << int(CashBookLine::Closing) << 5630.0 << 0.0 << 5630.0;
+    QTest::newRow("closing of a credit balance") << int(CashBookLine::Closing) << -75.5 << 75.5 << 0.0;
+    QTest::newRow("opening of a debit balance") << int(CashBookLine::Opening) << 5630.0 << 5630.0 << 0.0;
+    QTest::newRow("opening of a credit balance") << int(CashBookLine::Opening) << -75.5 << 0.0 << 75.5;
+    QTest::newRow("closing of nothing") << int(CashBookLine::Closing) << 0.0 << 0.0 << 0.0;
 }
 
 void TstCashBook::balanceLineSides()
@@ -179,7 +179,7 @@ void TstCashBook::balanceLineSides()
     QFETCH(double, balance);
     QFETCH(double, debit);
     QFETCH(double, credit);
-    const Line l{Line::Kind(kind), -1, balance};
+    const CashBookLine l{CashBookLine::Kind(kind), -1, balance};
     QCOMPARE(l.debitSide(), debit);
     QCOMPARE(l.creditSide(), credit);
 }

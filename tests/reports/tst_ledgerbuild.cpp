@@ -9,12 +9,12 @@
 
 #include <QTest>
 
-using LedgerBuild::Row;
+using LedgerBuildRow = LedgerBuild::Row;
 
 namespace {
 
 // One row as the tests compare it.
-QString ledgerBuildRowText(const Row& r)
+QString ledgerBuildRowText(const LedgerBuildRow& r)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12|%13|%14|%15")
         .arg(r.docGroup)
@@ -31,7 +31,7 @@ QString ledgerBuildRowText(const Row& r)
 QStringList ledgerBuildRows(const LedgerBuild::Files& f, qint64 runId)
 {
     QStringList out;
-    for (const Row& r : LedgerBuild::readRows(f.work, "ActLedg", runId))
+    for (const LedgerBuildRow& r : LedgerBuild::readRows(f.work, "ActLedg", runId))
         out << ledgerBuildRowText(r);
     return out;
 }
@@ -107,7 +107,7 @@ void TstLedgerBuild::noDetailsGivesSummaryRow()
              (QStringList{"0|2023-04-01|||0|Opening Balance||||0|5000|0|0|0|0",
                           "1|2023-05-10|S/1|SALE| |SALE|Sale on credit|||0|11250|0|16250|1|7"}));
     // Group numbers go on rising over the builds of one window.
-    const QList<Row> again =
+    const QList<LedgerBuildRow> again =
         LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
     QCOMPARE(again.at(1).docGroup, 2);
 }
@@ -121,7 +121,7 @@ void TstLedgerBuild::interestAtRateToDate()
     o.interestOn = true;
     o.rate = 12;
     o.to = QDate(2023, 12, 31);
-    const QList<Row> rows =
+    const QList<LedgerBuildRow> rows =
         LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files));
     QCOMPARE(rows.size(), 7);
     // amount × rate × days to the To date / 36500, unrounded; credits negative; details none.
@@ -146,7 +146,8 @@ void TstLedgerBuild::interestZeroWhenUnticked()
     LedgerBuild::Options o = LedgerFixture::partyYear();
     o.interestOn = false;
     o.rate = 18; // typed, then the box unticked
-    for (const Row& r : LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files)))
+    for (const LedgerBuildRow& r :
+         LedgerBuild::readRows(fx.files.work, "ActLedg", LedgerBuild::build(s, o, fx.files)))
         QCOMPARE(r.interest, 0.0);
 }
 

@@ -21,7 +21,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using LedgerScreen::Item;
+using LedgerScreenItem = LedgerScreen::Item;
 
 namespace {
 
@@ -60,7 +60,7 @@ void TstLedgerWindows::screenItems()
     TestDb t;
     LedgerFixture fx(t);
     LedgerBuild::Session s;
-    const QList<Item> items =
+    const QList<LedgerScreenItem> items =
         LedgerScreen::items(ledgerWindowsRows(fx, s, false), QDate(2023, 12, 31), false);
     // 7 rows, narrations under the head, the first detail, the receipt and both journal rows, the
     // receipt's cheque, and the two totals.
@@ -74,9 +74,9 @@ void TstLedgerWindows::screenItems()
     QCOMPARE(items[7].texts[LedgerScreen::ColParticulars], QString("Part payment"));
     QCOMPARE(items[8].texts[LedgerScreen::ColParticulars], QString("State Bank  Ch.No. 123456"));
     QCOMPARE(items[8].trnId, qint64(0));
-    const Item& period = items[items.size() - 2];
+    const LedgerScreenItem& period = items[items.size() - 2];
     QCOMPARE(period.texts.mid(4, 3), (QStringList{"Period Total", "11250", "8600"}));
-    const Item& grand = items.last();
+    const LedgerScreenItem& grand = items.last();
     QCOMPARE(grand.texts.mid(4, 3), (QStringList{"Grand Total", "16250", "8600"}));
     QCOMPARE(grand.texts[LedgerScreen::ColDays], QString(" "));
 }
@@ -86,7 +86,8 @@ void TstLedgerWindows::interestAndDaysTotals()
     TestDb t;
     LedgerFixture fx(t);
     LedgerBuild::Session s;
-    const QList<Item> items = LedgerScreen::items(ledgerWindowsRows(fx, s, true), QDate(2023, 12, 31), true);
+    const QList<LedgerScreenItem> items =
+        LedgerScreen::items(ledgerWindowsRows(fx, s, true), QDate(2023, 12, 31), true);
     QCOMPARE(items[0].texts[LedgerScreen::ColDays], QString("274"));
     QCOMPARE(items[0].texts[LedgerScreen::ColInterest], QString("450.41")); // 5000 × 12 × 274 / 36500
     // Days: opening 274, sale 235, its two details 0 (no date), receipt 199, journal rows 152 each.

@@ -16,8 +16,8 @@
 #include <QTest>
 #include <functional>
 
-using RegisterSelection::Choice;
-using RegisterSelection::Kind;
+using RegisterSelectionChoice = RegisterSelection::Choice;
+using RegisterSelectionKind = RegisterSelection::Kind;
 
 namespace {
 
@@ -25,9 +25,9 @@ namespace {
 using RegisterPrintMaker =
     std::function<Printing::ReportRequest(const RegisterFixture&, ReportRuns::Run&, int, const QString&)>;
 
-Choice registerPrintChoice(Kind kind)
+RegisterSelectionChoice registerPrintChoice(RegisterSelectionKind kind)
 {
-    Choice c;
+    RegisterSelectionChoice c;
     c.kind = kind;
     c.from = QDate(2008, 4, 1);
     c.to = QDate(2008, 4, 30);
@@ -36,7 +36,7 @@ Choice registerPrintChoice(Kind kind)
     return c;
 }
 
-RegisterPrintMaker registerPrintFromJournal(const Choice& c)
+RegisterPrintMaker registerPrintFromJournal(const RegisterSelectionChoice& c)
 {
     return [c](const RegisterFixture&, ReportRuns::Run&, int destination, const QString& file) {
         return RegisterSelection::request(c, destination, file);
@@ -99,7 +99,7 @@ void TstRegisterPrint::previewAndPdf_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("absent");
 
-    Choice c = registerPrintChoice(Kind::Receipt);
+    RegisterSelectionChoice c = registerPrintChoice(RegisterSelectionKind::Receipt);
     QTest::newRow("receipts by date")
         << registerPrintFromJournal(c)
         << QStringList{"Velmora Traders",
@@ -114,27 +114,27 @@ void TstRegisterPrint::previewAndPdf_data()
     QTest::newRow("receipts by number")
         << registerPrintFromJournal(c)
         << QStringList{"05/04/2008 R/1 Cash Ramesh Traders 5000.00", "Total 8700.00"} << QStringList{"R/3"};
-    c = registerPrintChoice(Kind::Receipt);
+    c = registerPrintChoice(RegisterSelectionKind::Receipt);
     c.drawnOn = true;
     QTest::newRow("receipts with the drawn-on bank")
         << registerPrintFromJournal(c)
         << QStringList{"Drawn On", "12/04/2008 R/2 State Bank Suresh & Co 456789 Canara Bank 2500.00",
                        "Total 8700.00"}
         << QStringList{};
-    c = registerPrintChoice(Kind::Receipt);
+    c = registerPrintChoice(RegisterSelectionKind::Receipt);
     c.list = 2;
     QTest::newRow("cheque deposit list 2")
         << registerPrintFromJournal(c)
         << QStringList{"Cheque deposit list - 2 All From 01-Apr-2008 to 30-Apr-2008",
                        "12/04/2008 R/2 456789 Canara Bank Suresh & Co 2500.00", "Total 2500.00"}
         << QStringList{"R/1", "R/5"};
-    c = registerPrintChoice(Kind::Receipt);
+    c = registerPrintChoice(RegisterSelectionKind::Receipt);
     c.otherSelected = true;
     c.otherAccountId = 8;
     QTest::newRow("receipts from a chosen debit account")
         << registerPrintFromJournal(c) << QStringList{"R/2 State Bank Suresh & Co", "Total 2500.00"}
         << QStringList{"R/1", "R/5"};
-    c = registerPrintChoice(Kind::Payment);
+    c = registerPrintChoice(RegisterSelectionKind::Payment);
     QTest::newRow("payments") << registerPrintFromJournal(c)
                               << QStringList{"Payment Register for All From 01/04/2008 to 30/04/2008",
                                              "15/04/2008 P/1 Cash Freight 300.00",
@@ -144,7 +144,7 @@ void TstRegisterPrint::previewAndPdf_data()
     QTest::newRow("payments, credit frame selected and left empty: an empty register")
         << registerPrintFromJournal(c) << QStringList{"Payment Register for All", "Total 0.00"}
         << QStringList{"P/1", "P/2"};
-    c = registerPrintChoice(Kind::CashDeposit);
+    c = registerPrintChoice(RegisterSelectionKind::CashDeposit);
     c.accountSelected = true;
     c.accountId = 2;
     c.accountName = QStringLiteral("State Bank");
@@ -153,12 +153,12 @@ void TstRegisterPrint::previewAndPdf_data()
         << QStringList{"Cash Deposit Register for State Bank From 01/04/2008 to 30/04/2008",
                        "10/04/2008 C/1 State Bank Cash Paid in 2000.00", "Total 2000.00"}
         << QStringList{"W/1"};
-    c.kind = Kind::CashWithdrawal;
+    c.kind = RegisterSelectionKind::CashWithdrawal;
     QTest::newRow("cash withdrawals") << registerPrintFromJournal(c)
                                       << QStringList{"Cash Withdrawal Register for State Bank",
                                                      "28/04/2008 W/1 State Bank Cash 500.00", "Total 500.00"}
                                       << QStringList{"C/1"};
-    c = registerPrintChoice(Kind::Expense);
+    c = registerPrintChoice(RegisterSelectionKind::Expense);
     QTest::newRow("expenses") << registerPrintFromJournal(c)
                               << QStringList{"Expences Report for All From 01/04/2008 to 30/04/2008",
                                              "Freight 15/04/2008 P/1 Cash Lorry hire 300.00",
@@ -167,14 +167,14 @@ void TstRegisterPrint::previewAndPdf_data()
                                              "Total of Rent 1000.00",
                                              "Grand Total 1300.00"}
                               << QStringList{"J/1"};
-    c = registerPrintChoice(Kind::Income);
+    c = registerPrintChoice(RegisterSelectionKind::Income);
     c.to = QDate(2008, 5, 31);
     QTest::newRow("income") << registerPrintFromJournal(c)
                             << QStringList{"Income Report for All",
                                            "Commission Received 02/05/2008 R/3 Cash 700.00",
                                            "Grand Total 700.00"}
                             << QStringList{"R/1", "D/1"};
-    c = registerPrintChoice(Kind::CashControl);
+    c = registerPrintChoice(RegisterSelectionKind::CashControl);
     c.accountSelected = true;
     c.accountId = 1;
     c.accountName = QStringLiteral("Cash");
@@ -247,8 +247,8 @@ void TstRegisterPrint::receiptPreviewListsThePeriod()
     TestDb t;
     RegisterFixture fx(t);
     fx.useInProgram(t);
-    const Printing::ReportDocument doc =
-        Printing::buildReport(RegisterSelection::request(registerPrintChoice(Kind::Receipt)));
+    const Printing::ReportDocument doc = Printing::buildReport(
+        RegisterSelection::request(registerPrintChoice(RegisterSelectionKind::Receipt)));
     QStringList dates, numbers;
     static const QRegularExpression date(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
     static const QRegularExpression number(QStringLiteral("^R/\\d+$"));

@@ -6,16 +6,16 @@
 
 #include <QTest>
 
-using RegisterSelection::Choice;
-using RegisterSelection::Kind;
+using RegisterSelectionChoice = RegisterSelection::Choice;
+using RegisterSelectionKind = RegisterSelection::Kind;
 
 Q_DECLARE_METATYPE(RegisterSelection::Choice)
 
 namespace {
 
-Choice registerAprilChoice(Kind kind)
+RegisterSelectionChoice registerAprilChoice(RegisterSelectionKind kind)
 {
-    Choice c;
+    RegisterSelectionChoice c;
     c.kind = kind;
     c.from = QDate(2008, 4, 1);
     c.to = QDate(2008, 4, 30);
@@ -64,7 +64,7 @@ void TstRegisterSelection::dateLiterals()
 
 void TstRegisterSelection::formulas_data()
 {
-    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<RegisterSelectionChoice>("choice");
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QVariantList>("params");
 
@@ -74,7 +74,7 @@ void TstRegisterSelection::formulas_data()
     const QString payments =
         QStringLiteral(" and ({File1.DocId}='16' OR {File1.DocId}='68') and {File1.NewId}=1 "
                        "and {File1.OldId}=1 and {File1.SttsId}='1'");
-    Choice c = registerAprilChoice(Kind::Receipt);
+    RegisterSelectionChoice c = registerAprilChoice(RegisterSelectionKind::Receipt);
     QTest::newRow("receipts, All and All")
         << c
         << "{File1.DocDate} >= date(2008,04,01) and {File1.DocDate} <= date(2008,04,30) and "
@@ -91,21 +91,21 @@ void TstRegisterSelection::formulas_data()
     QTest::newRow("and from a chosen debit account")
         << c << kRegisterApril + " and {File1.ActId} = ?" + receipts + " and {File2.ActId}=?"
         << QVariantList{qint64(1), qint64(8)};
-    c = registerAprilChoice(Kind::Receipt);
+    c = registerAprilChoice(RegisterSelectionKind::Receipt);
     c.otherSelected = true;
     QTest::newRow("a selected debit frame left empty matches no line")
         << c << kRegisterApril + receipts + " and {File2.ActId}=?" << QVariantList{qint64(0)};
-    c = registerAprilChoice(Kind::Receipt);
+    c = registerAprilChoice(RegisterSelectionKind::Receipt);
     c.list = 2;
     QTest::newRow("cheque deposit list 2")
         << c << kRegisterApril + receipts + " and Left( Trim({File1.File1Ext}),1 ) = '2'" << QVariantList{};
-    c = registerAprilChoice(Kind::Payment);
+    c = registerAprilChoice(RegisterSelectionKind::Payment);
     QTest::newRow("payments") << c << kRegisterApril + payments << QVariantList{};
     c.otherSelected = true;
     c.otherAccountId = 5;
     QTest::newRow("payments to a chosen credit account")
         << c << kRegisterApril + payments + " and {File2.ActId}=?" << QVariantList{qint64(5)};
-    c = registerAprilChoice(Kind::CashDeposit);
+    c = registerAprilChoice(RegisterSelectionKind::CashDeposit);
     c.accountId = 2;
     QTest::newRow("cash deposits into a bank")
         << c
@@ -113,23 +113,23 @@ void TstRegisterSelection::formulas_data()
                " and {File1.ActId} = ? and {File1.DocId}='62' and {File1.NewId}=1 and {File1.OldId}=1 "
                "and {File1.SttsId}='1'"
         << QVariantList{qint64(2)};
-    c.kind = Kind::CashWithdrawal;
+    c.kind = RegisterSelectionKind::CashWithdrawal;
     QTest::newRow("cash withdrawals from a bank")
         << c
         << kRegisterApril +
                " and {File1.ActId} = ? and {File1.DocId}='63' and {File1.NewId}=1 and {File1.OldId}=1 "
                "and {File1.SttsId}='1'"
         << QVariantList{qint64(2)};
-    c = registerAprilChoice(Kind::Expense);
+    c = registerAprilChoice(RegisterSelectionKind::Expense);
     QTest::newRow("expenses") << c << kRegisterApril + payments + " and {ActGrpMst.ActGrpType}='EXPN'"
                               << QVariantList{};
-    c = registerAprilChoice(Kind::Income);
+    c = registerAprilChoice(RegisterSelectionKind::Income);
     c.accountSelected = true;
     c.accountId = 2;
     QTest::newRow("income into a chosen bank")
         << c << kRegisterApril + " and {File1.ActId} = ?" + receipts + " and {ActGrpMst.ActGrpType}='INCO'"
         << QVariantList{qint64(2)};
-    c = registerAprilChoice(Kind::CashControl);
+    c = registerAprilChoice(RegisterSelectionKind::CashControl);
     QTest::newRow("cash control, All: company and year")
         << c
         << kRegisterApril + " and {File1.File1Id} = {File2.File1Id} and {File1.NewId}=1 and {File1.OldId}=1"
@@ -142,7 +142,7 @@ void TstRegisterSelection::formulas_data()
                " and {File1.File1Id} = {File2.File1Id} and {File1.NewId}=1 and {File1.OldId}=1 and "
                "{File1.ActId} = ?"
         << QVariantList{qint64(1)};
-    c = registerAprilChoice(Kind::Payment);
+    c = registerAprilChoice(RegisterSelectionKind::Payment);
     c.sttsId = QStringLiteral("1' or '1'='1");
     QTest::newRow("a quote in the status stays inside its text")
         << c
@@ -154,7 +154,7 @@ void TstRegisterSelection::formulas_data()
 
 void TstRegisterSelection::formulas()
 {
-    QFETCH(Choice, choice);
+    QFETCH(RegisterSelectionChoice, choice);
     QFETCH(QString, formula);
     QFETCH(QVariantList, params);
     const RegisterSelection::Selection s = RegisterSelection::selection(choice);
@@ -164,9 +164,9 @@ void TstRegisterSelection::formulas()
 
 void TstRegisterSelection::templates_data()
 {
-    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<RegisterSelectionChoice>("choice");
     QTest::addColumn<QString>("name");
-    Choice c = registerAprilChoice(Kind::Receipt);
+    RegisterSelectionChoice c = registerAprilChoice(RegisterSelectionKind::Receipt);
     QTest::newRow("by date") << c << "RptRcptReg.rpt";
     c.drawnOn = true;
     QTest::newRow("by date with the drawn-on bank") << c << "RptRcptReg1.rpt";
@@ -174,48 +174,51 @@ void TstRegisterSelection::templates_data()
     QTest::newRow("by number, drawn-on ticked or not") << c << "RptRcptRegNo.rpt";
     c.list = 2;
     QTest::newRow("a list overrides sort and drawn-on") << c << "RptChqDep1.rpt";
-    QTest::newRow("payments") << registerAprilChoice(Kind::Payment) << "RptPayReg.rpt";
-    QTest::newRow("deposits") << registerAprilChoice(Kind::CashDeposit) << "RptCshDepReg.rpt";
-    QTest::newRow("withdrawals") << registerAprilChoice(Kind::CashWithdrawal) << "RptWithdrawalReg.rpt";
-    QTest::newRow("expenses") << registerAprilChoice(Kind::Expense) << "RptExpe.rpt";
-    QTest::newRow("income") << registerAprilChoice(Kind::Income) << "RptInco.rpt";
-    QTest::newRow("cash control") << registerAprilChoice(Kind::CashControl) << "RptCashCtrl.rpt";
+    QTest::newRow("payments") << registerAprilChoice(RegisterSelectionKind::Payment) << "RptPayReg.rpt";
+    QTest::newRow("deposits") << registerAprilChoice(RegisterSelectionKind::CashDeposit)
+                              << "RptCshDepReg.rpt";
+    QTest::newRow("withdrawals") << registerAprilChoice(RegisterSelectionKind::CashWithdrawal)
+                                 << "RptWithdrawalReg.rpt";
+    QTest::newRow("expenses") << registerAprilChoice(RegisterSelectionKind::Expense) << "RptExpe.rpt";
+    QTest::newRow("income") << registerAprilChoice(RegisterSelectionKind::Income) << "RptInco.rpt";
+    QTest::newRow("cash control") << registerAprilChoice(RegisterSelectionKind::CashControl)
+                                  << "RptCashCtrl.rpt";
 }
 
 void TstRegisterSelection::templates()
 {
-    QFETCH(Choice, choice);
+    QFETCH(RegisterSelectionChoice, choice);
     QFETCH(QString, name);
     QCOMPARE(RegisterSelection::templateName(choice), name);
 }
 
 void TstRegisterSelection::titles_data()
 {
-    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<RegisterSelectionChoice>("choice");
     QTest::addColumn<QString>("title");
-    Choice c = registerAprilChoice(Kind::Receipt);
+    RegisterSelectionChoice c = registerAprilChoice(RegisterSelectionKind::Receipt);
     QTest::newRow("receipts, All") << c << "Receipt Register for  All  From  01/04/2008 to 30/04/2008";
     c.list = 2;
     c.accountName = QStringLiteral("State Bank");
     QTest::newRow("cheque deposit list")
         << c << "Cheque deposit list - 2  State Bank  From  01-Apr-2008 to 30-Apr-2008";
-    c = registerAprilChoice(Kind::Payment);
+    c = registerAprilChoice(RegisterSelectionKind::Payment);
     QTest::newRow("payments") << c << "Payment Register for  All  From  01/04/2008 to 30/04/2008";
-    c = registerAprilChoice(Kind::CashDeposit);
+    c = registerAprilChoice(RegisterSelectionKind::CashDeposit);
     c.accountName = QStringLiteral("State Bank");
     QTest::newRow("deposits") << c << "Cash Deposit Register for  State Bank  From  01/04/2008 to 30/04/2008";
-    c.kind = Kind::CashWithdrawal;
+    c.kind = RegisterSelectionKind::CashWithdrawal;
     QTest::newRow("withdrawals")
         << c << "Cash Withdrawal Register for  State Bank  From  01/04/2008 to 30/04/2008";
-    QTest::newRow("expenses") << registerAprilChoice(Kind::Expense)
+    QTest::newRow("expenses") << registerAprilChoice(RegisterSelectionKind::Expense)
                               << "Expences Report for  All  From  01/04/2008 to 30/04/2008";
-    QTest::newRow("income") << registerAprilChoice(Kind::Income)
+    QTest::newRow("income") << registerAprilChoice(RegisterSelectionKind::Income)
                             << "Income Report for  All  From  01/04/2008 to 30/04/2008";
 }
 
 void TstRegisterSelection::titles()
 {
-    QFETCH(Choice, choice);
+    QFETCH(RegisterSelectionChoice, choice);
     QFETCH(QString, title);
     QCOMPARE(RegisterSelection::title(choice), title);
 }
@@ -225,7 +228,7 @@ void TstRegisterSelection::requestCarriesFilesAndTitle()
     g().strYearDb = QStringLiteral("/data/T1_1.sdb");
     g().strMasterDb = QStringLiteral("/data/M1.sdb");
     g().strCompName = QStringLiteral("Velmora Traders");
-    Choice c = registerAprilChoice(Kind::Receipt);
+    RegisterSelectionChoice c = registerAprilChoice(RegisterSelectionKind::Receipt);
     c.list = 1;
     const Printing::ReportRequest rq = RegisterSelection::request(c, 2, QStringLiteral("/tmp/list.pdf"));
     QCOMPARE(rq.reportFileName(), QString("RptChqDep1.rpt"));

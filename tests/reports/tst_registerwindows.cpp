@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using RegisterSelection::Kind;
+using RegisterSelectionKind = RegisterSelection::Kind;
 
 namespace {
 
@@ -83,7 +83,8 @@ void TstRegisterWindows::openingDates()
     g().dtYearTo = QDate(QDate::currentDate().year() + 1, 3, 31);
     MsgRecorder msgs;
     std::unique_ptr<QWidget> w;
-    for (const Kind k : {Kind::Receipt, Kind::Payment, Kind::Expense, Kind::CashDeposit})
+    for (const RegisterSelectionKind k : {RegisterSelectionKind::Receipt, RegisterSelectionKind::Payment,
+                                          RegisterSelectionKind::Expense, RegisterSelectionKind::CashDeposit})
         if (RegisterWindow::formName(k) == form)
             w.reset(new RegisterWindow(k));
     for (const RegisterRunPrint::Kind k :
@@ -105,7 +106,7 @@ void TstRegisterWindows::receiptRunHandsOverItsChoices()
     fx.useInProgram(t);
     MsgRecorder msgs;
     HostRecorder host;
-    RegisterWindow w(Kind::Receipt);
+    RegisterWindow w(RegisterSelectionKind::Receipt);
     msgs.clear(); // today lies outside the fixture year: the date clamp has said so
     registerWindowsSetPeriod(&w, QDate(2008, 4, 1), QDate(2008, 4, 30));
     // "Selected" twice lists each cash and bank account once.
@@ -149,19 +150,19 @@ void TstRegisterWindows::okRefusals_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
     QTest::newRow("receipts, Selected account left empty")
-        << int(Kind::Receipt) << true << false << false << "Invalid selection"
+        << int(RegisterSelectionKind::Receipt) << true << false << false << "Invalid selection"
         << "Information";
     QTest::newRow("payments, From after To")
-        << int(Kind::Payment) << false << true << false << "ToDate Should be Greater than From Date"
-        << QCoreApplication::applicationName();
+        << int(RegisterSelectionKind::Payment) << false << true << false
+        << "ToDate Should be Greater than From Date" << QCoreApplication::applicationName();
     QTest::newRow("expenses, File without a name")
-        << int(Kind::Expense) << false << false << true << "Please enter correct file name."
+        << int(RegisterSelectionKind::Expense) << false << false << true << "Please enter correct file name."
         << "Validation message";
-    QTest::newRow("cash control, From after To")
-        << int(Kind::CashControl) << false << true << false << "Invalid Date Entered.\rPlease Enter New Date"
-        << "Date Input Error";
+    QTest::newRow("cash control, From after To") << int(RegisterSelectionKind::CashControl) << false << true
+                                                 << false << "Invalid Date Entered.\rPlease Enter New Date"
+                                                 << "Date Input Error";
     QTest::newRow("cash control, Selected without a cash account")
-        << int(Kind::CashControl) << true << false << false << "Invalid selection"
+        << int(RegisterSelectionKind::CashControl) << true << false << false << "Invalid selection"
         << "Information";
 }
 
@@ -178,11 +179,13 @@ void TstRegisterWindows::okRefusals()
     fx.useInProgram(t);
     MsgRecorder msgs;
     HostRecorder host;
-    RegisterWindow w(static_cast<Kind>(kind));
+    RegisterWindow w(static_cast<RegisterSelectionKind>(kind));
     msgs.clear(); // today lies outside the fixture year: the date clamp has said so
     registerWindowsSetPeriod(&w, reversed ? QDate(2008, 5, 1) : QDate(2008, 4, 1), QDate(2008, 4, 30));
     if (selectEmpty)
-        w.findChild<QRadioButton*>(kind == int(Kind::CashControl) ? "OptSelected" : "optSelected")->click();
+        w.findChild<QRadioButton*>(kind == int(RegisterSelectionKind::CashControl) ? "OptSelected"
+                                                                                   : "optSelected")
+            ->click();
     if (fileWithoutName)
         registerWindowsChild<QRadioButton>(&w, "optFile")->click();
     auto* ok = registerWindowsChild<QPushButton>(&w, "cmdOk");
@@ -203,7 +206,7 @@ void TstRegisterWindows::paymentOfOneDayWithEmptyCreditFrame()
     fx.useInProgram(t);
     MsgRecorder msgs;
     HostRecorder host;
-    RegisterWindow w(Kind::Payment);
+    RegisterWindow w(RegisterSelectionKind::Payment);
     // From equal to To is a period; a "Selected" credit frame left empty is not refused and
     // matches no line.
     registerWindowsSetPeriod(&w, QDate(2008, 4, 15), QDate(2008, 4, 15));
@@ -228,7 +231,7 @@ void TstRegisterWindows::depositWithoutBankAccounts()
     fx.useInProgram(t);
     MsgRecorder msgs;
     HostRecorder host;
-    RegisterWindow w(Kind::CashDeposit);
+    RegisterWindow w(RegisterSelectionKind::CashDeposit);
     msgs.clear(); // today lies outside the fixture year: the date clamp has said so
     QCOMPARE(registerWindowsChild<QComboBox>(&w, "cboAccount")->count(), 0);
     registerWindowsChild<QPushButton>(&w, "cmdOk")->click();
@@ -243,7 +246,7 @@ void TstRegisterWindows::accountBoxes()
     RegisterFixture fx(t);
     fx.useInProgram(t);
     MsgRecorder msgs;
-    RegisterWindow w(Kind::CashDeposit);
+    RegisterWindow w(RegisterSelectionKind::CashDeposit);
     msgs.clear(); // today lies outside the fixture year: the date clamp has said so
     auto* code = registerWindowsChild<QLineEdit>(&w, "txtaccount");
     auto* name = registerWindowsChild<QComboBox>(&w, "cboAccount");

@@ -11,7 +11,7 @@
 
 #include <QTest>
 
-using StatementBuild::Row;
+using StatementBuildRow = StatementBuild::Row;
 
 namespace {
 
@@ -26,10 +26,10 @@ QString statementSideText(const StatementBuild::Side& s)
 }
 
 // "srNo sec | left | right" per row.
-QStringList statementRowTexts(const QList<Row>& rows)
+QStringList statementRowTexts(const QList<StatementBuildRow>& rows)
 {
     QStringList list;
-    for (const Row& r : rows)
+    for (const StatementBuildRow& r : rows)
         list << QStringLiteral("%1 %2 | %3 | %4")
                     .arg(r.srNo)
                     .arg(r.sec)
@@ -37,10 +37,10 @@ QStringList statementRowTexts(const QList<Row>& rows)
     return list;
 }
 
-double statementTotal(const QList<Row>& rows, bool left)
+double statementTotal(const QList<StatementBuildRow>& rows, bool left)
 {
     double t = 0;
-    for (const Row& r : rows) {
+    for (const StatementBuildRow& r : rows) {
         const StatementBuild::Side& s = left ? r.left : r.right;
         if (s.counted())
             t += s.value();
@@ -74,7 +74,7 @@ void TstStatementBuild::workedExample()
 {
     TestDb t;
     StatementFixture fx(t);
-    const QList<Row> rows =
+    const QList<StatementBuildRow> rows =
         StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
     QCOMPARE(statementRowTexts(rows),
              (QStringList{"1 1 | Opening stock 1000.00 [0/0] | -",
@@ -106,7 +106,8 @@ void TstStatementBuild::grossLossAndDetail()
     db::exec(fx.files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
                                "(4, 'Import Purchase', 7, 1), (5, 'Idle Purchase', 7, 1)");
     fx.voucher(6, "2023-09-01", 4, "2", 4000);
-    const QList<Row> rows = StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, true);
+    const QList<StatementBuildRow> rows =
+        StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, true);
     QCOMPARE(statementRowTexts(rows).mid(0, 5),
              (QStringList{"1 1 | Purchase Accounts 9000.00 [7/0] | -",
                           "2 1 | Import Purchase 4000.00 [7/4] | Sales Accounts 8000.00 [6/0]",
@@ -130,7 +131,7 @@ void TstStatementBuild::expenseGroupsWithoutFlagsAndByGroupId()
                                "(60, 'Bank charges', 31, 1), (61, 'Stationery', 32, 1)");
     fx.voucher(6, "2023-09-01", 60, "2", 50);
     fx.voucher(7, "2023-09-02", 61, "2", 70);
-    const QList<Row> rows =
+    const QList<StatementBuildRow> rows =
         StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
     QCOMPARE(statementRowTexts(rows).mid(3),
              (QStringList{"4 2 | Indirect Expenses 1500.00 [10/0] | -",
@@ -236,7 +237,7 @@ void TstStatementBuild::failingWriteLeavesNothing()
 {
     TestDb t;
     StatementFixture fx(t);
-    const QList<Row> rows =
+    const QList<StatementBuildRow> rows =
         StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false);
     StatementBuild::Session s;
     StatementBuild::writeRun(s, fx.files.work, rows);

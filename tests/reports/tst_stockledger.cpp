@@ -11,8 +11,8 @@
 
 #include <QTest>
 
-using StockLedger::Layer;
-using StockLedger::Line;
+using StockLedgerLayer = StockLedger::Layer;
+using StockLedgerLine = StockLedger::Line;
 
 namespace {
 
@@ -22,7 +22,7 @@ QString stockLedgerQty(const std::optional<double>& v)
 }
 
 // One line as the tests compare it.
-QString stockLedgerText(const Line& l)
+QString stockLedgerText(const StockLedgerLine& l)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|%12")
         .arg(l.docDate.toString(Qt::ISODate), l.docNo, l.docType, l.partyName)
@@ -37,15 +37,15 @@ QString stockLedgerText(const Line& l)
 QStringList stockLedgerTexts(const QSqlDatabase& work, qint64 run)
 {
     QStringList out;
-    for (const Line& l : StockLedger::readLines(work, run))
+    for (const StockLedgerLine& l : StockLedger::readLines(work, run))
         out << stockLedgerText(l);
     return out;
 }
 
-QString stockLayersText(const QList<Layer>& layers)
+QString stockLayersText(const QList<StockLedgerLayer>& layers)
 {
     QStringList parts;
-    for (const Layer& l : layers)
+    for (const StockLedgerLayer& l : layers)
         parts << QStringLiteral("%1@%2").arg(l.qty).arg(l.rate);
     return parts.join(u' ');
 }
@@ -57,7 +57,7 @@ int stockLedgerCount(const QSqlDatabase& work, const char* table)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Layer>)
+Q_DECLARE_METATYPE(QList<StockLedgerLayer>)
 
 class TstStockLedger : public QObject
 {
@@ -140,10 +140,10 @@ void TstStockLedger::lineFields()
     TestDb t;
     StockFixture fx(t);
     StockLedger::Session s;
-    const QList<Line> lines =
+    const QList<StockLedgerLine> lines =
         StockLedger::readLines(fx.files.work, StockLedger::build(s, StockFixture::may(), fx.files));
     QCOMPARE(lines.size(), 6);
-    for (const Line& l : lines) {
+    for (const StockLedgerLine& l : lines) {
         QCOMPARE(l.prdId, qint64(1));
         QCOMPARE(l.prdCode, QString("SR1"));
         QCOMPARE(l.prdName, QString("Steel Rod"));
@@ -228,31 +228,37 @@ void TstStockLedger::productLookups()
 
 void TstStockLedger::layers_data()
 {
-    QTest::addColumn<QList<Layer>>("before");
+    QTest::addColumn<QList<StockLedgerLayer>>("before");
     QTest::addColumn<int>("direction");
     QTest::addColumn<double>("qty");
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("after");
-    QTest::newRow("first receipt") << QList<Layer>{} << 1 << 10.0 << 5.0 << "10@5";
+    QTest::newRow("first receipt") << QList<StockLedgerLayer>{} << 1 << 10.0 << 5.0 << "10@5";
     QTest::newRow("issue 15 of 10@5 and 10@6")
-        << QList<Layer>{{10, 5}, {10, 6}} << -1 << 15.0 << 6.0 << "5@6";
+        << QList<StockLedgerLayer>{{10, 5}, {10, 6}} << -1 << 15.0 << 6.0 << "5@6";
     QTest::newRow("receipt joins its rate")
-        << QList<Layer>{{10, 5}, {10, 6}} << 1 << 4.0 << 5.0 << "14@5 10@6";
-    QTest::newRow("rate within half a paisa") << QList<Layer>{{10, 5}} << 1 << 4.0 << 5.004 << "14@5";
-    QTest::newRow("rate a paisa away") << QList<Layer>{{10, 5}} << 1 << 4.0 << 5.01 << "10@5 4@5.01";
-    QTest::newRow("issue uses a layer up exactly") << QList<Layer>{{8, 5}} << -1 << 8.0 << 9.0 << "0@5";
-    QTest::newRow("the next line drops it") << QList<Layer>{{0, 5}} << 1 << 3.0 << 6.0 << "3@6";
-    QTest::newRow("issue 12 of 10@5 at 7") << QList<Layer>{{10, 5}} << -1 << 12.0 << 7.0 << "-2@7";
-    QTest::newRow("then a receipt 10@6") << QList<Layer>{{-2, 7}} << 1 << 10.0 << 6.0 << "-2@7 10@6";
-    QTest::newRow("then an issue of 3") << QList<Layer>{{-2, 7}, {10, 6}} << -1 << 3.0 << 8.0 << "5@6";
-    QTest::newRow("a receipt at the shortfall's rate") << QList<Layer>{{-2, 7}} << 1 << 5.0 << 7.0 << "3@7";
+        << QList<StockLedgerLayer>{{10, 5}, {10, 6}} << 1 << 4.0 << 5.0 << "14@5 10@6";
+    QTest::newRow("rate within half a paisa")
+        << QList<StockLedgerLayer>{{10, 5}} << 1 << 4.0 << 5.004 << "14@5";
+    QTest::newRow("rate a paisa away")
+        << QList<StockLedgerLayer>{{10, 5}} << 1 << 4.0 << 5.01 << "10@5 4@5.01";
+    QTest::newRow("issue uses a layer up exactly")
+        << QList<StockLedgerLayer>{{8, 5}} << -1 << 8.0 << 9.0 << "0@5";
+    QTest::newRow("the next line drops it") << QList<StockLedgerLayer>{{0, 5}} << 1 << 3.0 << 6.0 << "3@6";
+    QTest::newRow("issue 12 of 10@5 at 7") << QList<StockLedgerLayer>{{10, 5}} << -1 << 12.0 << 7.0 << "-2@7";
+    QTest::newRow("then a receipt 10@6")
+        << QList<StockLedgerLayer>{{-2, 7}} << 1 << 10.0 << 6.0 << "-2@7 10@6";
+    QTest::newRow("then an issue of 3")
+        << QList<StockLedgerLayer>{{-2, 7}, {10, 6}} << -1 << 3.0 << 8.0 << "5@6";
+    QTest::newRow("a receipt at the shortfall's rate")
+        << QList<StockLedgerLayer>{{-2, 7}} << 1 << 5.0 << 7.0 << "3@7";
     QTest::newRow("no direction keeps the picture")
-        << QList<Layer>{{0, 4}, {10, 5}} << 0 << 3.0 << 1.0 << "10@5";
+        << QList<StockLedgerLayer>{{0, 4}, {10, 5}} << 0 << 3.0 << 1.0 << "10@5";
 }
 
 void TstStockLedger::layers()
 {
-    QFETCH(QList<Layer>, before);
+    QFETCH(QList<StockLedgerLayer>, before);
     QFETCH(int, direction);
     QFETCH(double, qty);
     QFETCH(double, rate);
@@ -266,9 +272,9 @@ void TstStockLedger::fifoBuild()
     StockFixture fx(t);
     StockLedger::Session s;
     const qint64 run = StockLedger::buildFifo(s, StockFixture::may(), fx.files);
-    const QList<Line> lines = StockLedger::readLines(fx.files.work, run);
+    const QList<StockLedgerLine> lines = StockLedger::readLines(fx.files.work, run);
     QStringList texts, pictures;
-    for (const Line& l : lines) {
+    for (const StockLedgerLine& l : lines) {
         texts << stockLedgerText(l);
         pictures << stockLayersText(StockLedger::readLayers(fx.files.work, run, l.tempId));
     }

@@ -8,13 +8,13 @@
 
 #include <QTest>
 
-using StockMovement::Options;
+using StockMovementOptions = StockMovement::Options;
 
 namespace {
 
-Options stockMovementMay()
+StockMovementOptions stockMovementMay()
 {
-    Options o;
+    StockMovementOptions o;
     o.from = QDate(2023, 5, 1);
     o.to = QDate(2023, 5, 31);
     o.companyId = 1;
@@ -26,7 +26,7 @@ Options stockMovementMay()
     return o;
 }
 
-QList<StockMovement::Row> stockMovementRun(const StockFixture& fx, const Options& o)
+QList<StockMovement::Row> stockMovementRun(const StockFixture& fx, const StockMovementOptions& o)
 {
     StockMovement::Session s;
     return StockMovement::readRows(fx.files.work, StockMovement::build(s, o, fx.files));
@@ -78,7 +78,7 @@ void TstStockMovement::quantitiesOfTheMonth()
                                  "METALS|FERROUS|IRON SHEET|IS3|Kg|0|0|0|0",
                                  "METALS|FERROUS|STEEL ROD|SR1|Kg|40|22|35|27",
                                  "METALS|NON FERROUS|COPPER WIRE|CW2|Mtr|0|0|4|-4"}));
-    Options none = stockMovementMay();
+    StockMovementOptions none = stockMovementMay();
     none.groups.clear();
     QCOMPARE(stockMovementRun(fx, none).size(), 0);
 }
@@ -104,7 +104,7 @@ void TstStockMovement::rateBases()
     QFETCH(QList<double>, rates);
     TestDb t;
     StockFixture fx(t);
-    Options o = stockMovementMay();
+    StockMovementOptions o = stockMovementMay();
     o.withValue = true;
     o.basis = StockMovement::RateBasis(basis);
     QList<double> got;
@@ -117,7 +117,7 @@ void TstStockMovement::salesExcessShortage()
 {
     TestDb t;
     StockFixture fx(t);
-    Options o = stockMovementMay();
+    StockMovementOptions o = stockMovementMay();
     o.salesQuantity = true;
     o.excessShortage = true;
     const QList<StockMovement::Row> rows = stockMovementRun(fx, o);
@@ -166,7 +166,7 @@ void TstStockMovement::filters()
     QFETCH(QStringList, products);
     TestDb t;
     StockFixture fx(t);
-    Options o = stockMovementMay();
+    StockMovementOptions o = stockMovementMay();
     o.closing = StockMovement::Closing(closing);
     o.compare = StockPosition::Compare(compare);
     o.quantity = qty;
@@ -183,7 +183,7 @@ void TstStockMovement::transactionOptions()
     const StockMovement::CodeLists onlySales = StockMovement::listsOf(sales);
     QCOMPARE(onlySales.issues, QString("'SALE'"));
     QCOMPARE(onlySales.receipts, QString());
-    Options o = stockMovementMay();
+    StockMovementOptions o = stockMovementMay();
     o.codes = onlySales;
     const QList<StockMovement::Row> rows = stockMovementRun(fx, o);
     QCOMPARE(rows[2].rctQty, 0.0);
@@ -208,7 +208,7 @@ void TstStockMovement::locationAndSupplier()
     StockFixture fx(t);
     // A stored value with blanks matches its picked (trimmed) text, in any case.
     db::exec(fx.files.masters, "update PrdDetFld set PrdFldVal = ' Rack A ' where PrdId = 1");
-    Options o = stockMovementMay();
+    StockMovementOptions o = stockMovementMay();
     o.locationWise = true;
     o.location = StockMovement::Location::Selected;
     o.locationText = "rack a";
@@ -218,7 +218,7 @@ void TstStockMovement::locationAndSupplier()
     QCOMPARE(rows[0].location, QString(" Rack A "));
     o.location = StockMovement::Location::All;
     QCOMPARE(stockMovementRun(fx, o).size(), 4);
-    Options bySupplier = stockMovementMay();
+    StockMovementOptions bySupplier = stockMovementMay();
     bySupplier.supplierId = 501;
     QCOMPARE(stockMovementNames(stockMovementRun(fx, bySupplier)), QStringList{"STEEL ROD"});
 }
@@ -248,7 +248,7 @@ void TstStockMovement::templates()
     QFETCH(bool, excess);
     QFETCH(bool, location);
     QFETCH(QString, name);
-    Options o;
+    StockMovementOptions o;
     o.simple = simple;
     o.withValue = value;
     o.salesQuantity = salesQty;

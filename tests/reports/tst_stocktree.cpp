@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
-using StockTree::Selection;
+using StockTreeSelection = StockTree::Selection;
 
 namespace {
 
-int stockTreeIndex(const Selection& s, const QString& key)
+int stockTreeIndex(const StockTreeSelection& s, const QString& key)
 {
     for (int i = 0; i < s.nodes().size(); ++i)
         if (s.nodes()[i].key() == key)
@@ -23,7 +23,7 @@ int stockTreeIndex(const Selection& s, const QString& key)
     return -1;
 }
 
-QStringList stockTreeTicked(const Selection& s)
+QStringList stockTreeTicked(const StockTreeSelection& s)
 {
     QStringList out;
     for (const StockTree::Node& n : s.nodes())
@@ -60,21 +60,21 @@ void TstStockTree::nodesInTreeOrder()
     TestDb t;
     StockFixture fx(t);
     QStringList keys;
-    const Selection s = Selection::load(fx.files.masters, 1, true);
+    const StockTreeSelection s = StockTreeSelection::load(fx.files.masters, 1, true);
     for (const StockTree::Node& n : s.nodes())
         keys << n.key() + u' ' + n.text;
     // By name at every level; the sub group of a missing main group is left out, with its product.
     QCOMPARE(keys, (QStringList{"M12 Hardware", "S23 Fasteners", "P4 Bolt", "M11 Metals", "S21 Ferrous",
                                 "P3 Iron Sheet", "P1 Steel Rod", "S22 Non Ferrous", "P2 Copper Wire"}));
-    QCOMPARE(Selection::load(fx.files.masters, 1, false).nodes().size(), 5);
-    QCOMPARE(Selection::load(fx.files.masters, 7, true).nodes().size(), 0);
+    QCOMPARE(StockTreeSelection::load(fx.files.masters, 1, false).nodes().size(), 5);
+    QCOMPARE(StockTreeSelection::load(fx.files.masters, 7, true).nodes().size(), 0);
 }
 
 void TstStockTree::twoLevelRule()
 {
     TestDb t;
     StockFixture fx(t);
-    Selection s = Selection::load(fx.files.masters, 1, false);
+    StockTreeSelection s = StockTreeSelection::load(fx.files.masters, 1, false);
     s.userTick(stockTreeIndex(s, "M11"), true);
     QCOMPARE(stockTreeTicked(s), (QStringList{"M11", "S21", "S22"}));
     s.userTick(stockTreeIndex(s, "S22"), false);
@@ -93,7 +93,7 @@ void TstStockTree::threeLevelRule()
 {
     TestDb t;
     StockFixture fx(t);
-    Selection s = Selection::load(fx.files.masters, 1, true);
+    StockTreeSelection s = StockTreeSelection::load(fx.files.masters, 1, true);
     s.userTick(stockTreeIndex(s, "S21"), true);
     QCOMPARE(stockTreeTicked(s), (QStringList{"S21", "P3", "P1"}));
     s.userTick(stockTreeIndex(s, "P3"), false);
@@ -112,7 +112,7 @@ void TstStockTree::advancedChoice()
 {
     TestDb t;
     StockFixture fx(t);
-    Selection s = Selection::load(fx.files.masters, 1, true);
+    StockTreeSelection s = StockTreeSelection::load(fx.files.masters, 1, true);
     s.userTick(stockTreeIndex(s, "M11"), true);
     s.advancedPicked({});
     QVERIFY(!s.advancedInForce());

@@ -11,11 +11,11 @@
 
 #include <QTest>
 
-using StockValuation::Kind;
+using StockValuationKind = StockValuation::Kind;
 
 namespace {
 
-StockValuation::Options stockValuationMay(Kind kind)
+StockValuation::Options stockValuationMay(StockValuationKind kind)
 {
     StockValuation::Options o;
     o.kind = kind;
@@ -71,7 +71,7 @@ void TstStockValuation::valuation()
     QFETCH(QStringList, rows);
     TestDb t;
     StockFixture fx(t);
-    StockValuation::Options o = stockValuationMay(Kind::Valuation);
+    StockValuation::Options o = stockValuationMay(StockValuationKind::Valuation);
     o.basis = StockMovement::RateBasis(basis);
     QCOMPARE(stockValuationRun(fx, o), rows);
     // One group: its products only.
@@ -85,12 +85,13 @@ void TstStockValuation::movingItems_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("rows");
     // Steel Rod moved 22 in and 35 out, Copper Wire 4 out; the others never moved.
-    QTest::newRow("fast") << int(Kind::Fast)
+    QTest::newRow("fast") << int(StockValuationKind::Fast)
                           << QStringList{"1|27|100|57", "2|-4|0|4", "4|500|2|0", "3|0|0|0", "5|0|0|0"};
-    QTest::newRow("slow") << int(Kind::Slow)
+    QTest::newRow("slow") << int(StockValuationKind::Slow)
                           << QStringList{"4|500|2|0", "3|0|0|0", "5|0|0|0", "2|-4|0|4", "1|27|100|57"};
     // The stock before the period, also when it is 0.
-    QTest::newRow("non-moving") << int(Kind::NonMoving) << QStringList{"4|500|2|0", "3|0|0|0", "5|0|0|0"};
+    QTest::newRow("non-moving") << int(StockValuationKind::NonMoving)
+                                << QStringList{"4|500|2|0", "3|0|0|0", "5|0|0|0"};
 }
 
 void TstStockValuation::movingItems()
@@ -99,22 +100,22 @@ void TstStockValuation::movingItems()
     QFETCH(QStringList, rows);
     TestDb t;
     StockFixture fx(t);
-    QCOMPARE(stockValuationRun(fx, stockValuationMay(Kind(kind))), rows);
+    QCOMPARE(stockValuationRun(fx, stockValuationMay(StockValuationKind(kind))), rows);
 }
 
 void TstStockValuation::checks()
 {
-    StockValuation::Options o = stockValuationMay(Kind::Valuation);
+    StockValuation::Options o = stockValuationMay(StockValuationKind::Valuation);
     const QDate today(2023, 5, 30);
     QCOMPARE(StockValuation::checkOptions(o, today).text,
              QString("As on Date is greater than currrent date"));
     o.to = today;
     QVERIFY(StockValuation::checkOptions(o, today).ok());
-    StockValuation::Options fast = stockValuationMay(Kind::Fast);
+    StockValuation::Options fast = stockValuationMay(StockValuationKind::Fast);
     fast.selected = true;
     QCOMPARE(StockValuation::checkOptions(fast, today).text,
              QString("Please select the product group name."));
-    StockValuation::Options slow = stockValuationMay(Kind::Slow);
+    StockValuation::Options slow = stockValuationMay(StockValuationKind::Slow);
     slow.selected = true;
     QVERIFY(StockValuation::checkOptions(slow, today).ok());
     slow.from = QDate(2023, 6, 1);
@@ -130,12 +131,13 @@ void TstStockValuation::templatePrintsTheRun()
     StockFixture fx(t);
     Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
     StockValuation::Session s, other;
-    const qint64 run = StockValuation::build(s, stockValuationMay(Kind::Fast), fx.files);
-    StockValuation::build(other, stockValuationMay(Kind::Valuation), fx.files);
+    const qint64 run = StockValuation::build(s, stockValuationMay(StockValuationKind::Fast), fx.files);
+    StockValuation::build(other, stockValuationMay(StockValuationKind::Valuation), fx.files);
     Printing::ReportRequest rq;
     rq.setReportFileName(QStringLiteral("RptStkVal.rpt"));
     rq.setSelectionFormula(QStringLiteral("{TempTbl1.RunId} = ?"), {run});
-    rq.setFormula(6, QStringLiteral("RptHdng"), StockValuation::heading(stockValuationMay(Kind::Fast)));
+    rq.setFormula(6, QStringLiteral("RptHdng"),
+                  StockValuation::heading(stockValuationMay(StockValuationKind::Fast)));
     rq.setDataFile(0, t.path("DataWork.mdb"));
     rq.setDataFile(1, t.path("M1.sdb"));
     Printing::ReportDocument doc;

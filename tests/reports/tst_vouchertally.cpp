@@ -9,7 +9,7 @@
 
 #include <QTest>
 
-using VoucherTally::Line;
+using VoucherTallyLine = VoucherTally::Line;
 
 class TstVoucherTally : public QObject
 {
@@ -88,9 +88,9 @@ void TstVoucherTally::oneVoucher()
         db::exec(fx.files.year,
                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, 5, 20, ?, ?)",
                  {++id, l.section(u':', 0, 0), l.section(u':', 1).toDouble()});
-    const QList<Line> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 2);
+    const QList<VoucherTallyLine> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 2);
     QCOMPARE(result.size(), 2);
-    const Line& v = result[0];
+    const VoucherTallyLine& v = result[0];
     QCOMPARE(v.texts[VoucherTally::ColDate], QString("01/08/2023"));
     QCOMPARE(v.texts[VoucherTally::ColDocNo], QString("J/4"));
     QCOMPARE(v.texts[VoucherTally::ColParticulars], QString("Ramesh Traders"));
@@ -109,16 +109,16 @@ void TstVoucherTally::totalLineOfTheYear()
 {
     TestDb t;
     TrialFixture fx(t);
-    const QList<Line> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 2);
+    const QList<VoucherTallyLine> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 2);
     // Six vouchers of the year in date order (the other year's is not read), then the total.
     QCOMPARE(result.size(), 7);
     QStringList docs;
-    for (const Line& l : result.mid(0, 6)) {
+    for (const VoucherTallyLine& l : result.mid(0, 6)) {
         docs << l.texts[VoucherTally::ColDocNo];
         QVERIFY(!l.marked);
     }
     QCOMPARE(docs, (QStringList{"S/1", "S/2", "R/1", "R/2", "R/3", "S/3"}));
-    const Line& total = result.last();
+    const VoucherTallyLine& total = result.last();
     QVERIFY(total.total);
     QVERIFY(!total.marked);
     QCOMPARE(total.texts, (QStringList{" ", " ", " ", "Total ", "22050.00", "22050.00", " ", " ", "0.00"}));
@@ -142,9 +142,9 @@ void TstVoucherTally::totalOfAmountsBeyondThePaisa()
                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, 20, '2', 10.125)",
                  {i, i});
     }
-    const QList<Line> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 2);
+    const QList<VoucherTallyLine> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 2);
     QCOMPARE(result.size(), 4);
-    for (const Line& l : result)
+    for (const VoucherTallyLine& l : result)
         QVERIFY(!l.marked);
     QCOMPARE(result.last().texts[VoucherTally::ColFile1], QString("30.39"));
     QCOMPARE(result.last().texts[VoucherTally::ColFile2], QString("30.39"));
@@ -155,7 +155,7 @@ void TstVoucherTally::emptyYear()
 {
     TestDb t;
     TrialFixture fx(t);
-    const QList<Line> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 9);
+    const QList<VoucherTallyLine> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 9);
     QCOMPARE(result.size(), 1);
     QCOMPARE(result[0].texts, (QStringList{" ", " ", " ", "Total ", "0.00", "0.00", " ", " ", "0.00"}));
 }
