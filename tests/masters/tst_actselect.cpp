@@ -35,6 +35,7 @@ private Q_SLOTS:
     void choosingAGroupListsItsAccounts();
     void okWithoutAGroupOrAccountIsRefused();
     void okHandsBackTheIdAndCloseGivesNone();
+    void enterInTheListPicksTheRowUnderTheCursor();
     void answeredWithoutAModalLoop();
 };
 
@@ -112,6 +113,29 @@ void TstActSelect::okHandsBackTheIdAndCloseGivesNone()
         QTest::mouseClick(dlg->cmdClose, Qt::LeftButton);
     });
     QCOMPARE(AccountPick::lngActIdSelect(), 0);
+    QCOMPARE(boxes.count(), 0);
+}
+
+// The keyboard comes into the list (Tab) and Enter picks the first row, on which the list put the
+// cursor without selecting it.
+void TstActSelect::enterInTheListPicksTheRowUnderTheCursor()
+{
+    AccountFixture f;
+    f.addAccount(40, "Zeta Stores", 4);
+    MsgRecorder boxes;
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<frmActSelect*>(QApplication::activeModalWidget());
+        QVERIFY(dlg);
+        dlg->cmbActGrp->setCurrentIndex(dlg->cmbActGrp->findData(4));
+        dlg->lvwAct->setFocus();
+        QCoreApplication::processEvents();
+        dlg->lvwAct->setCurrentItem(dlg->lvwAct->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+        QVERIFY(dlg->lvwAct->selectedItems().isEmpty());
+        QTest::keyClick(dlg->lvwAct, Qt::Key_Return);
+        if (dlg->isVisible())
+            dlg->reject(); // not picked: the comparison below says so
+    });
+    QCOMPARE(AccountPick::lngActIdSelect(), 40);
     QCOMPARE(boxes.count(), 0);
 }
 

@@ -75,8 +75,14 @@ frmActSelect::frmActSelect(QWidget* parent) : QDialog(parent)
         lngActIdSelect = 0;
         reject();
     });
-    // Activated is Enter as well as a double click: one Enter picks.
-    connect(lvwAct, &QTreeWidget::itemActivated, this, [this] { pressOk(); });
+    // Activated is Enter as well as a double click: one Enter picks the row under the cursor, also
+    // the first row the list put the cursor on when the keyboard came into it (current, not yet
+    // selected).
+    connect(lvwAct, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            item->setSelected(true);
+        pressOk();
+    });
 
     LibFun01::InstallFormKeys(this);
     fillGroups();
