@@ -1,5 +1,7 @@
 #include "FormLayout.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,22 @@ QLineEdit* addNumberEdit(QWidget* parent, QGridLayout* grid, int row, const QStr
     QLineEdit* edit = addLineEdit(parent, grid, row, name, caption, 0, column);
     NumberInput::apply(edit, range);
     return edit;
+}
+
+QDateEdit* makeDateEdit(QWidget* parent, const QString& name, const QDate& date, const QString& format)
+{
+    auto* d = new QDateEdit(date, parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(format);
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    return c;
 }
 
 } // namespace FormLayout

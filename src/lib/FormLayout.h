@@ -6,6 +6,9 @@
 
 #include <QString>
 
+class QCheckBox;
+class QDate;
+class QDateEdit;
 class QGridLayout;
 class QLineEdit;
 class QWidget;
@@ -20,5 +23,12 @@ QLineEdit* addLineEdit(QWidget* parent, QGridLayout* grid, int row, const QStrin
 // The same for a number box: it takes only the numbers of the range (NumberInput).
 QLineEdit* addNumberEdit(QWidget* parent, QGridLayout* grid, int row, const QString& name,
                          const QString& caption, const NumberInput::Range& range, int column = 0);
+
+// A date box named `name` with its calendar pop-up, showing the date in `format`.
+QDateEdit* makeDateEdit(QWidget* parent, const QString& name, const QDate& date,
+                        const QString& format = QStringLiteral("dd-MMM-yyyy"));
+
+// A check box named `name` with its caption.
+QCheckBox* makeCheckBox(QWidget* parent, const QString& name, const QString& caption);
 
 } // namespace FormLayout

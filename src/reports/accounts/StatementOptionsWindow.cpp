@@ -41,15 +41,6 @@ QRadioButton* statementOption(QWidget* parent, const QString& name, const QStrin
     return o;
 }
 
-QDateEdit* statementDate(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 // A stock box's number: its leading number, 0 when it begins with none ("12.5.3" is 12.5).
 double statementBoxValue(const QLineEdit* box)
 {
@@ -67,15 +58,15 @@ StatementOptionsWindow::StatementOptionsWindow(Kind kind, QWidget* parent) : QWi
         g().dtYearFrom.isValid() ? mdlDate::DefaultReportDate(QDate::currentDate()) : QDate::currentDate();
     auto* top = new QGridLayout;
     if (pnl) {
-        DTPFrDt =
-            statementDate(this, QStringLiteral("DTPFrDt"), g().dtYearFrom.isValid() ? g().dtYearFrom : today);
-        DTPToDt = statementDate(this, QStringLiteral("DTPToDt"), today);
+        DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"),
+                                           g().dtYearFrom.isValid() ? g().dtYearFrom : today);
+        DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), today);
         top->addWidget(new QLabel(QStringLiteral("From Date"), this), 0, 0);
         top->addWidget(DTPFrDt, 0, 1);
         top->addWidget(new QLabel(QStringLiteral("To Date"), this), 0, 2);
         top->addWidget(DTPToDt, 0, 3);
     } else {
-        DTPFrDt = statementDate(this, QStringLiteral("DTPFrDt"), today);
+        DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), today);
         top->addWidget(new QLabel(QStringLiteral("As On Date"), this), 0, 0);
         top->addWidget(DTPFrDt, 0, 1);
     }

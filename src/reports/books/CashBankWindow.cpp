@@ -35,15 +35,6 @@
 
 namespace {
 
-QDateEdit* cashBankDatePicker(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 QRadioButton* cashBankOption(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* o = new QRadioButton(caption, parent);
@@ -71,11 +62,11 @@ CashBankWindow::CashBankWindow(CashBook::Book book, QWidget* parent) : QWidget(p
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* grid = new QGridLayout;
-    DTPFrDt = cashBankDatePicker(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
+    DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
     QDate to = QDate::currentDate();
     if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
         to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, to);
-    DTPToDt = cashBankDatePicker(this, QStringLiteral("DTPToDt"), to);
+    DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), to);
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
     fromLabel->setBuddy(DTPFrDt);
     auto* toLabel = new QLabel(QStringLiteral("To Date"), this);

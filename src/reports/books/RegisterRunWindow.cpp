@@ -1,4 +1,5 @@
 #include "RegisterRunWindow.h"
+#include "FormLayout.h"
 
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -24,15 +25,6 @@ namespace {
 bool registerRunIsSummary(RegisterRunPrint::Kind kind)
 {
     return kind == RegisterRunPrint::Kind::ExpenseSummary || kind == RegisterRunPrint::Kind::IncomeSummary;
-}
-
-QDateEdit* registerRunDatePicker(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
 }
 
 } // namespace
@@ -85,8 +77,8 @@ RegisterRunWindow::RegisterRunWindow(RegisterRunPrint::Kind kind, QWidget* paren
         from = g().dtYearFrom;
         to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, QDate::currentDate());
     }
-    dtpFrom = registerRunDatePicker(this, QStringLiteral("dtpfrom"), from);
-    dtpTo = registerRunDatePicker(this, QStringLiteral("dtpto"), to);
+    dtpFrom = FormLayout::makeDateEdit(this, QStringLiteral("dtpfrom"), from, QStringLiteral("dd/MM/yyyy"));
+    dtpTo = FormLayout::makeDateEdit(this, QStringLiteral("dtpto"), to, QStringLiteral("dd/MM/yyyy"));
     auto* dates = new QGridLayout;
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
     fromLabel->setBuddy(dtpFrom);

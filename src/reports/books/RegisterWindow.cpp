@@ -1,4 +1,5 @@
 #include "RegisterWindow.h"
+#include "FormLayout.h"
 
 #include "FormButtons.h"
 #include "Globals.h"
@@ -25,15 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QDateEdit* registerDatePicker(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
 
 // Today, kept inside the open year (with the clamp's message when it lies outside).
 QDate registerTodayInYear()
@@ -101,8 +93,10 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
     const QDate to = today ? QDate::currentDate() : registerTodayInYear();
     const bool cashControl = kind == RegisterSelection::Kind::CashControl;
     dtpFrom =
-        registerDatePicker(this, cashControl ? QStringLiteral("DTPFrDt") : QStringLiteral("dtpfrom"), from);
-    dtpTo = registerDatePicker(this, cashControl ? QStringLiteral("DTPToDt") : QStringLiteral("dtpto"), to);
+        FormLayout::makeDateEdit(this, cashControl ? QStringLiteral("DTPFrDt") : QStringLiteral("dtpfrom"),
+                                 from, QStringLiteral("dd/MM/yyyy"));
+    dtpTo = FormLayout::makeDateEdit(this, cashControl ? QStringLiteral("DTPToDt") : QStringLiteral("dtpto"),
+                                     to, QStringLiteral("dd/MM/yyyy"));
     auto* dates = new QGridLayout;
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
     fromLabel->setBuddy(dtpFrom);

@@ -22,15 +22,6 @@
 
 namespace {
 
-QDateEdit* dayBookDatePicker(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 QRadioButton* dayBookOption(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* o = new QRadioButton(caption, parent);
@@ -49,8 +40,9 @@ frmDayBookRpt::frmDayBookRpt(QWidget* parent) : QWidget(parent)
     QDate to = QDate::currentDate();
     if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
         to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, to);
-    dtpfrom = dayBookDatePicker(this, QStringLiteral("dtpfrom"), g().dtYearFrom);
-    DTPTo = dayBookDatePicker(this, QStringLiteral("DTPTo"), to);
+    dtpfrom = FormLayout::makeDateEdit(this, QStringLiteral("dtpfrom"), g().dtYearFrom,
+                                       QStringLiteral("dd/MM/yyyy"));
+    DTPTo = FormLayout::makeDateEdit(this, QStringLiteral("DTPTo"), to, QStringLiteral("dd/MM/yyyy"));
     auto* grid = new QGridLayout;
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
     fromLabel->setBuddy(dtpfrom);

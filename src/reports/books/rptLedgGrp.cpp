@@ -43,22 +43,6 @@ QRadioButton* groupLedgerOption(QWidget* parent, const QString& name, const QStr
     return o;
 }
 
-QCheckBox* groupLedgerCheck(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
-
-QDateEdit* groupLedgerDate(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 } // namespace
 
 rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(GroupLedger::kGroupTable))
@@ -68,8 +52,8 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* grid = new QGridLayout;
-    DTPFrDt = groupLedgerDate(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
-    DTPToDt = groupLedgerDate(this, QStringLiteral("DTPToDt"), QDate::currentDate());
+    DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
+    DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), QDate::currentDate());
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
     fromLabel->setBuddy(DTPFrDt);
     auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
@@ -86,11 +70,13 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     nameLabel->setBuddy(cmbActName);
     grid->addWidget(nameLabel, 2, 0);
     grid->addWidget(cmbActName, 2, 1, 1, 3);
-    chkInt = groupLedgerCheck(this, QStringLiteral("chkInt"), QStringLiteral("Calculate interest by rate"));
+    chkInt = FormLayout::makeCheckBox(this, QStringLiteral("chkInt"),
+                                      QStringLiteral("Calculate interest by rate"));
     grid->addWidget(chkInt, 3, 0, 1, 2);
     txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"),
                                            QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
-    chkActFilt = groupLedgerCheck(this, QStringLiteral("chkActFilt"), QStringLiteral("Filter on account"));
+    chkActFilt =
+        FormLayout::makeCheckBox(this, QStringLiteral("chkActFilt"), QStringLiteral("Filter on account"));
     cmbActFilt = new QComboBox(this);
     cmbActFilt->setObjectName(QStringLiteral("cmbActFilt"));
     cmbActFilt->setEnabled(false);
@@ -118,8 +104,9 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     optTextMode = groupLedgerOption(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
     optWinMode = groupLedgerOption(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
     optWinMode->setChecked(true);
-    chSelPg = groupLedgerCheck(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
-    chk3Inch = groupLedgerCheck(frPrMode, QStringLiteral("chk3Inch"), QStringLiteral("3 Inch report"));
+    chSelPg = FormLayout::makeCheckBox(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
+    chk3Inch =
+        FormLayout::makeCheckBox(frPrMode, QStringLiteral("chk3Inch"), QStringLiteral("3 Inch report"));
     auto* modeGrid = new QGridLayout(frPrMode);
     modeGrid->addWidget(optTextMode, 0, 0);
     modeGrid->addWidget(optWinMode, 0, 1);

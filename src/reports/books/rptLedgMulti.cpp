@@ -41,15 +41,6 @@ QRadioButton* multiLedgerOption(QWidget* parent, const QString& name, const QStr
     return o;
 }
 
-QDateEdit* multiLedgerDate(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
 void multiLedgerRefocus(QWidget* box)
 {
     QTimer::singleShot(0, box, [box] {
@@ -83,8 +74,8 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
         to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, to);
     auto* grid = new QGridLayout;
-    DTPFrDt = multiLedgerDate(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
-    DTPToDt = multiLedgerDate(this, QStringLiteral("DTPToDt"), to);
+    DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
+    DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), to);
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
     fromLabel->setBuddy(DTPFrDt);
     auto* toLabel = new QLabel(QStringLiteral("To Date"), this);

@@ -34,22 +34,6 @@
 
 namespace {
 
-QDateEdit* ledgerDatePicker(QWidget* parent, const QString& name, const QDate& date)
-{
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-QCheckBox* ledgerCheck(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
-
 QRadioButton* ledgerOption(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* o = new QRadioButton(caption, parent);
@@ -66,8 +50,8 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* grid = new QGridLayout;
-    DTPFrDt = ledgerDatePicker(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
-    DTPToDt = ledgerDatePicker(this, QStringLiteral("DTPToDt"), QDate::currentDate());
+    DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
+    DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), QDate::currentDate());
     auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
     fromLabel->setBuddy(DTPFrDt);
     auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
@@ -84,17 +68,19 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     nameLabel->setBuddy(cmbActName);
     grid->addWidget(nameLabel, 2, 0);
     grid->addWidget(cmbActName, 2, 1, 1, 3);
-    chkInt = ledgerCheck(this, QStringLiteral("chkInt"), QStringLiteral("Calculate interest by rate"));
+    chkInt = FormLayout::makeCheckBox(this, QStringLiteral("chkInt"),
+                                      QStringLiteral("Calculate interest by rate"));
     grid->addWidget(chkInt, 3, 0, 1, 2);
     txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"),
                                            QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
-    chkActFilt = ledgerCheck(this, QStringLiteral("chkActFilt"), QStringLiteral("Filter on account"));
+    chkActFilt =
+        FormLayout::makeCheckBox(this, QStringLiteral("chkActFilt"), QStringLiteral("Filter on account"));
     cmbActFilt = new QComboBox(this);
     cmbActFilt->setObjectName(QStringLiteral("cmbActFilt"));
     cmbActFilt->setEnabled(false);
     grid->addWidget(chkActFilt, 4, 0, 1, 2);
     grid->addWidget(cmbActFilt, 4, 2, 1, 2);
-    chkNoDetail = ledgerCheck(this, QStringLiteral("chkNoDetail"), QStringLiteral("No details"));
+    chkNoDetail = FormLayout::makeCheckBox(this, QStringLiteral("chkNoDetail"), QStringLiteral("No details"));
     grid->addWidget(chkNoDetail, 5, 0, 1, 2);
 
     auto* frDest = new QGroupBox(QStringLiteral("Destination"), this);
@@ -125,7 +111,7 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     paperRow->setContentsMargins(0, 0, 0, 0);
     paperRow->addWidget(OptA4);
     paperRow->addWidget(Opt12);
-    chSelPg = ledgerCheck(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
+    chSelPg = FormLayout::makeCheckBox(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
     auto* modeGrid = new QGridLayout(frPrMode);
     modeGrid->addWidget(optWinMode, 0, 0);
     modeGrid->addWidget(optTextMode, 0, 1);

@@ -1,4 +1,5 @@
 #include "StockWindowParts.h"
+#include "FormLayout.h"
 
 #include "Globals.h"
 #include "LibFun01Format.h"
@@ -12,10 +13,7 @@ namespace StockWindowParts {
 
 QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& date)
 {
-    auto* d = new QDateEdit(date, parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
+    QDateEdit* d = FormLayout::makeDateEdit(parent, name, date);
     QObject::connect(d, &QDateEdit::editingFinished, d, [d] {
         if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
             d->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, d->date()));

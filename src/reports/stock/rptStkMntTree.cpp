@@ -1,4 +1,5 @@
 #include "rptStkMntTree.h"
+#include "FormLayout.h"
 
 #include "CompanyFormulas.h"
 #include "FormButtons.h"
@@ -43,13 +44,6 @@ QRadioButton* stockMntOption(QWidget* parent, const QString& name, const QString
     auto* o = new QRadioButton(caption, parent);
     o->setObjectName(name);
     return o;
-}
-
-QCheckBox* stockMntCheck(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
 }
 
 } // namespace
@@ -115,9 +109,11 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     auto* frType = new QGroupBox(QStringLiteral("Report"), this);
     optDetail = stockMntOption(frType, QStringLiteral("optDetail"), QStringLiteral("&Detail Report"));
     OptSimple = stockMntOption(frType, QStringLiteral("OptSimple"), QStringLiteral("&Simple Report"));
-    chRate = stockMntCheck(frType, QStringLiteral("chRate"), QStringLiteral("Print with &Value"));
-    ChkSalQty = stockMntCheck(frType, QStringLiteral("ChkSalQty"), QStringLiteral("Sales &Quantity"));
-    chkExSh = stockMntCheck(frType, QStringLiteral("chkExSh"), QStringLiteral("Show Excess / Shortage Col"));
+    chRate = FormLayout::makeCheckBox(frType, QStringLiteral("chRate"), QStringLiteral("Print with &Value"));
+    ChkSalQty =
+        FormLayout::makeCheckBox(frType, QStringLiteral("ChkSalQty"), QStringLiteral("Sales &Quantity"));
+    chkExSh = FormLayout::makeCheckBox(frType, QStringLiteral("chkExSh"),
+                                       QStringLiteral("Show Excess / Shortage Col"));
     auto* typeBox = new QVBoxLayout(frType);
     for (QWidget* w : std::initializer_list<QWidget*>{optDetail, OptSimple, chRate, ChkSalQty, chkExSh})
         typeBox->addWidget(w);
@@ -135,7 +131,7 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
         OptVal << o;
     }
 
-    chkChap = stockMntCheck(this, QStringLiteral("chkChap"), QStringLiteral("Show Location Wise"));
+    chkChap = FormLayout::makeCheckBox(this, QStringLiteral("chkChap"), QStringLiteral("Show Location Wise"));
     Frame3 = new QGroupBox(QStringLiteral("Location Wise"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     OptLocAll = stockMntOption(Frame3, QStringLiteral("OptLocAll"), QStringLiteral("All"));
@@ -156,7 +152,7 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     m_output = new Printing::ReportOutputBox(this, out);
     m_output->optPrinter->setText(QStringLiteral("&Print Preview"));
     m_tree = new StockProductTree(this, false, selection);
-    chkPhyStk = stockMntCheck(this, QStringLiteral("chkPhyStk"), QStringLiteral("Physical stock"));
+    chkPhyStk = FormLayout::makeCheckBox(this, QStringLiteral("chkPhyStk"), QStringLiteral("Physical stock"));
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     PrgBar = new QProgressBar(this);
