@@ -112,14 +112,12 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
     layout->addWidget(PrgBar);
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
-    connect(cmbSource->lineEdit(), &QLineEdit::editingFinished, this, &RptStkPosTree::sourceLeft);
-    connect(cmbSource, &QComboBox::activated, this, &RptStkPosTree::sourceLeft);
     connect(cmdOk, &QPushButton::clicked, this, &RptStkPosTree::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     optStk[2]->setChecked(true);
     conditionChosen();
-    fillSources();
+    StockWindowParts::watchSourceBox(cmbSource);
     LibFun01::InstallFormKeys(this);
     optStk[2]->setFocus();
 }
@@ -131,54 +129,6 @@ void RptStkPosTree::conditionChosen()
     TxtQty->setEnabled(filter);
     if (!filter)
         TxtQty->setText(QStringLiteral("0"));
-}
-
-void RptStkPosTree::fillSources()
-{
-    cmbSource->clear();
-    try {
-        QSqlQuery q =
-            db::exec(g().cnMaster,
-                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
-                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
-                                    "ORDER BY ActMst.ActName"),
-                     {g().intCompId});
-        while (q.next())
-            cmbSource->addItem(q.value(1).toString(), q.value(0));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
-    cmbSource->setCurrentIndex(-1);
-    cmbSource->setEditText(QString());
-}
-
-void RptStkPosTree::sourceLeft()
-{
-    if (FormButtons::focusGoesToLeaving())
-        return;
-    const QString typed = cmbSource->currentText().trimmed();
-    if (typed.isEmpty()) {
-        cmbSource->setProperty("Tag", QVariant());
-        return;
-    }
-    qint64 id = 0;
-    try {
-        id = StockPosition::supplierByName(g().cnMaster, g().intCompId, typed);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-        return;
-    }
-    if (id <= 0) {
-        cmbSource->setProperty("Tag", QVariant());
-        Msg::show(QStringLiteral("Product Source not found."), Msg::Icon::Information,
-                  QStringLiteral("Validation Message"));
-        QTimer::singleShot(0, cmbSource, [box = cmbSource] { box->setFocus(); });
-        return;
-    }
-    cmbSource->setProperty("Tag", id);
-    const int index = cmbSource->findData(id);
-    if (index >= 0)
-        cmbSource->setCurrentIndex(index);
 }
 
 void RptStkPosTree::accept()

@@ -31,8 +31,6 @@ public:
     StockProductTree* productTree() const { return m_tree; }
 
 private:
-    void fillSources();
-    void sourceLeft();
     void conditionChosen();
     void accept();
 

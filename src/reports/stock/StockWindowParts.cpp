@@ -1,13 +1,22 @@
 #include "StockWindowParts.h"
 #include "FormLayout.h"
 
+#include "FormButtons.h"
+#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
+#include "Msg.h"
 #include "ReportOutputBox.h"
+#include "StockPosition.h"
 #include "StockReportFile.h"
+#include "db/Query.h"
 #include "mdlDate.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTimer>
 
 namespace StockWindowParts {
 
@@ -62,6 +71,65 @@ bool destination(const Printing::ReportOutputBox* box, int& code, QString& fileP
         return false;
     filePath = StockReportFile::pathFor(box->fileName());
     return !filePath.isEmpty() && StockReportFile::mayWrite(filePath);
+}
+
+void fillSources(QComboBox* box)
+{
+    box->clear();
+    try {
+        QSqlQuery q =
+            db::exec(g().cnMaster,
+                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
+                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
+                                    "ORDER BY ActMst.ActName"),
+                     {g().intCompId});
+        while (q.next())
+            box->addItem(q.value(1).toString(), q.value(0));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+}
+
+namespace {
+
+void stockSourceLeft(QComboBox* box)
+{
+    if (FormButtons::focusGoesToLeaving())
+        return;
+    const QString typed = box->currentText().trimmed();
+    if (typed.isEmpty()) {
+        box->setProperty("Tag", QVariant());
+        return;
+    }
+    qint64 id = 0;
+    try {
+        id = StockPosition::supplierByName(g().cnMaster, g().intCompId, typed);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+        return;
+    }
+    if (id <= 0) {
+        box->setProperty("Tag", QVariant());
+        Msg::show(QStringLiteral("Product Source not found."), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+        return;
+    }
+    box->setProperty("Tag", id);
+    const int index = box->findData(id);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+} // namespace
+
+void watchSourceBox(QComboBox* box)
+{
+    QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box] { stockSourceLeft(box); });
+    QObject::connect(box, &QComboBox::activated, box, [box] { stockSourceLeft(box); });
+    fillSources(box);
 }
 
 } // namespace StockWindowParts

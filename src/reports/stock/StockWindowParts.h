@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+class QComboBox;
 class QDateEdit;
 class QWidget;
 namespace Printing {
@@ -24,6 +25,12 @@ QDate defaultEnd();
 
 // Both pickers' dates kept within the open year (a message for each one moved).
 void clampToYear(QDateEdit* start, QDateEdit* end);
+
+// The product source (supplier) box: filled with the suppliers of products, empty, and checked
+// when it is left or a supplier is picked: the chosen supplier's id in its "Tag" property, "Product
+// Source not found." for a name that is none.
+void watchSourceBox(QComboBox* box);
+void fillSources(QComboBox* box);
 
 // "Destination": Screen (the preview window), Printer, File with its name box.
 Printing::ReportOutputBox* outputBox(QWidget* parent);

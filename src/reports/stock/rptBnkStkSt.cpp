@@ -125,8 +125,6 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
         FrVal->setEnabled(on);
         txtRate->setEnabled(on);
     });
-    connect(cmbSource->lineEdit(), &QLineEdit::editingFinished, this, &rptBnkStkSt::sourceLeft);
-    connect(cmbSource, &QComboBox::activated, this, &rptBnkStkSt::sourceLeft);
     connect(cmdOk, &QPushButton::clicked, this, &rptBnkStkSt::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -134,51 +132,9 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     OptVal[0]->setChecked(true);
     FrVal->setEnabled(false);
     txtRate->setEnabled(false);
-    try {
-        QSqlQuery s =
-            db::exec(g().cnMaster,
-                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
-                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
-                                    "ORDER BY ActMst.ActName"),
-                     {g().intCompId});
-        while (s.next())
-            cmbSource->addItem(s.value(1).toString(), s.value(0));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
-    cmbSource->setCurrentIndex(-1);
-    cmbSource->setEditText(QString());
+    StockWindowParts::watchSourceBox(cmbSource);
     LibFun01::InstallFormKeys(this);
     dtpStartDate->setFocus();
-}
-
-void rptBnkStkSt::sourceLeft()
-{
-    if (FormButtons::focusGoesToLeaving())
-        return;
-    const QString typed = cmbSource->currentText().trimmed();
-    if (typed.isEmpty()) {
-        cmbSource->setProperty("Tag", QVariant());
-        return;
-    }
-    qint64 id = 0;
-    try {
-        id = StockPosition::supplierByName(g().cnMaster, g().intCompId, typed);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-        return;
-    }
-    if (id <= 0) {
-        cmbSource->setProperty("Tag", QVariant());
-        Msg::show(QStringLiteral("Product Source not found."), Msg::Icon::Information,
-                  QStringLiteral("Validation Message"));
-        QTimer::singleShot(0, cmbSource, [box = cmbSource] { box->setFocus(); });
-        return;
-    }
-    cmbSource->setProperty("Tag", id);
-    const int index = cmbSource->findData(id);
-    if (index >= 0)
-        cmbSource->setCurrentIndex(index);
 }
 
 StockMovement::Options rptBnkStkSt::options() const

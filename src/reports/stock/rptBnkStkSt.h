@@ -32,7 +32,6 @@ public:
     StockMovement::Options options() const;
 
 private:
-    void sourceLeft();
     void accept();
 
     QDateEdit* dtpStartDate = nullptr;

@@ -205,8 +205,6 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     });
     connect(OptLocSel, &QRadioButton::toggled, cmbLoc, &QWidget::setEnabled);
     connect(CmdTransOpt, &QPushButton::clicked, this, [this] { FrmTransOpt::choose(this); });
-    connect(cmbSource->lineEdit(), &QLineEdit::editingFinished, this, &rptStkMntTree::sourceLeft);
-    connect(cmbSource, &QComboBox::activated, this, &rptStkMntTree::sourceLeft);
     connect(cmdOk, &QPushButton::clicked, this, &rptStkMntTree::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
@@ -248,15 +246,8 @@ void rptStkMntTree::fillCombos()
     CboComp->addItem(QStringLiteral("Greater Than"), 2);
     CboComp->setEnabled(false);
     TxtQty->setEnabled(false);
+    StockWindowParts::watchSourceBox(cmbSource);
     try {
-        QSqlQuery s =
-            db::exec(g().cnMaster,
-                     QStringLiteral("SELECT DISTINCT PrdSource.ActId, ActMst.ActName FROM PrdSource JOIN "
-                                    "ActMst ON ActMst.ActId = PrdSource.ActId WHERE ActMst.NewId = ? "
-                                    "ORDER BY ActMst.ActName"),
-                     {g().intCompId});
-        while (s.next())
-            cmbSource->addItem(s.value(1).toString(), s.value(0));
         QSqlQuery l = db::exec(g().cnMaster,
                                QStringLiteral("SELECT DISTINCT PrdFldVal FROM PrdDetFld WHERE PrdFldId = 1"));
         while (l.next())
@@ -264,37 +255,6 @@ void rptStkMntTree::fillCombos()
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
-    cmbSource->setCurrentIndex(-1);
-    cmbSource->setEditText(QString());
-}
-
-void rptStkMntTree::sourceLeft()
-{
-    if (FormButtons::focusGoesToLeaving())
-        return;
-    const QString typed = cmbSource->currentText().trimmed();
-    if (typed.isEmpty()) {
-        cmbSource->setProperty("Tag", QVariant());
-        return;
-    }
-    qint64 id = 0;
-    try {
-        id = StockPosition::supplierByName(g().cnMaster, g().intCompId, typed);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-        return;
-    }
-    if (id <= 0) {
-        cmbSource->setProperty("Tag", QVariant());
-        Msg::show(QStringLiteral("Product Source not found."), Msg::Icon::Information,
-                  QStringLiteral("Validation Message"));
-        QTimer::singleShot(0, cmbSource, [box = cmbSource] { box->setFocus(); });
-        return;
-    }
-    cmbSource->setProperty("Tag", id);
-    const int index = cmbSource->findData(id);
-    if (index >= 0)
-        cmbSource->setCurrentIndex(index);
 }
 
 StockMovement::Options rptStkMntTree::options() const

@@ -43,7 +43,6 @@ protected:
 
 private:
     void fillCombos();
-    void sourceLeft();
     void accept();
 
     QDateEdit* dtpStartDate = nullptr;
