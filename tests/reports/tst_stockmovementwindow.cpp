@@ -17,8 +17,10 @@
 #include "rptStkMntTree.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void templatesPrintTheRun();
     void transactionOptionsDialog();
     void windowChecksAndRun();
+    void sourceBoxTakesOnlySuppliers();
 };
 
 void TstStockMovementWindow::detailScreen()
@@ -265,6 +268,28 @@ void TstStockMovementWindow::windowChecksAndRun()
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM StkMnt").toInt(), 0);
     delete screen.data();
+}
+
+// The product source box lists the suppliers of products and takes only them, by name in any case.
+void TstStockMovementWindow::sourceBoxTakesOnlySuppliers()
+{
+    TestDb t;
+    StockFixture fx(t);
+    MsgRecorder boxes;
+    rptStkMntTree form;
+    auto* source = form.findChild<QComboBox*>("cmbSource");
+    QVERIFY(source);
+    QCOMPARE(source->count(), 1);
+    QCOMPARE(source->itemText(0), QString("Mehta Steel"));
+    QVERIFY(source->currentText().isEmpty());
+    source->setEditText("  mehta steel ");
+    Q_EMIT source->lineEdit()->editingFinished();
+    QCOMPARE(source->property("Tag").toLongLong(), 501);
+    QCOMPARE(boxes.count(), 0);
+    source->setEditText("Kumar Stores"); // an account, but no supplier of products
+    Q_EMIT source->lineEdit()->editingFinished();
+    QCOMPARE(boxes.last().text, QString("Product Source not found."));
+    QVERIFY(!source->property("Tag").isValid());
 }
 
 ZENTAVO_TEST_MAIN(TstStockMovementWindow)
