@@ -173,8 +173,11 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     auto* locColumn = new QVBoxLayout;
     locColumn->addWidget(chkChap);
     locColumn->addWidget(Frame3);
-    locColumn->addWidget(CmdTransOpt);
-    locColumn->addWidget(chkPhyStk);
+    // One row for the two, so that the column fits a 768-line screen without squeezing the frame.
+    auto* transRow = new QHBoxLayout;
+    transRow->addWidget(CmdTransOpt);
+    transRow->addWidget(chkPhyStk);
+    locColumn->addLayout(transRow);
     locColumn->addStretch(1);
     lower->addLayout(locColumn);
     left->addLayout(lower);
