@@ -1,8 +1,10 @@
 // Reading report template files.
 #include "ReportTemplate.h"
 
+#include "ReportData.h"
 #include "ReportError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -184,9 +186,16 @@ ReportElement parseElement(const QString& file, int line, const QString& text)
     return e;
 }
 
-} // namespace
+// A line of a template with the file and line it came from: a shared part's lines keep theirs, so
+// a message about them names the part.
+struct TemplateSourceLine
+{
+    QString text;
+    QString file;
+    int line = 0;
+};
 
-ReportTemplate ReportTemplate::load(const QString& path)
+QString readTemplateText(const QString& path)
 {
     QFile f(path);
     if (!f.exists())
@@ -196,18 +205,74 @@ ReportTemplate ReportTemplate::load(const QString& path)
         throw ReportError(
             QStringLiteral("The report template %1 cannot be read: %2.").arg(path, f.errorString()),
             ReportError::kFileMissing);
-    return parse(QString::fromUtf8(f.readAll()), path);
+    return QString::fromUtf8(f.readAll());
+}
+
+// A shared part named by an include line: next to the file that includes it (a customised bill in
+// the program folder may bring its own), else where templates are looked up; without regard to case.
+QString findTemplatePart(const QString& includingFile, const QString& name)
+{
+    const QDir dir = QFileInfo(includingFile).absoluteDir();
+    if (!includingFile.isEmpty() && dir.exists()) {
+        if (QFileInfo(dir.filePath(name)).isFile())
+            return dir.filePath(name);
+        for (const QString& entry : dir.entryList(QDir::Files))
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return dir.filePath(entry);
+    }
+    return findTemplate(name);
+}
+
+// The lines of a template with its include lines replaced by the lines of the parts they name.
+void expandTemplateText(const QString& text, const QString& file, int depth, QList<TemplateSourceLine>& out)
+{
+    const QStringList lines = text.split(u'\n');
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString raw = lines.at(n).trimmed();
+        const QStringList words = splitWords(raw);
+        if (raw.startsWith(u'#') || words.value(0).toLower() != u"include") {
+            out << TemplateSourceLine{lines.at(n), file, n + 1};
+            continue;
+        }
+        if (words.size() != 2 || words.at(1).trimmed().isEmpty())
+            templateFail(file, n + 1, QStringLiteral("include takes the file name of a shared part"));
+        // A part that includes itself, directly or through others, would never end.
+        if (depth >= 8)
+            templateFail(file, n + 1, QStringLiteral("includes nest more than 8 deep"));
+        const QString path = findTemplatePart(file, words.at(1).trimmed());
+        if (path.isEmpty())
+            templateFail(file, n + 1, QStringLiteral("the shared part %1 is not found").arg(words.at(1)));
+        expandTemplateText(readTemplateText(path), path, depth + 1, out);
+    }
+}
+
+ReportTemplate parseTemplateLines(const QList<TemplateSourceLine>& lines, const QString& fileName);
+
+} // namespace
+
+ReportTemplate ReportTemplate::load(const QString& path)
+{
+    return parse(readTemplateText(path), path);
 }
 
 ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileName)
 {
+    QList<TemplateSourceLine> lines;
+    expandTemplateText(text, fileName, 0, lines);
+    return parseTemplateLines(lines, fileName);
+}
+
+namespace {
+
+ReportTemplate parseTemplateLines(const QList<TemplateSourceLine>& lines, const QString& fileName)
+{
     ReportTemplate t;
     t.fileName = fileName;
     ReportBand* current = nullptr;
-    const QStringList lines = text.split(u'\n');
     for (int n = 0; n < lines.size(); ++n) {
-        const int line = n + 1;
-        const QString raw = lines.at(n).trimmed();
+        const QString& file = lines.at(n).file;
+        const int line = lines.at(n).line;
+        const QString raw = lines.at(n).text.trimmed();
         if (raw.isEmpty() || raw.startsWith(u'#'))
             continue;
         const QStringList words = splitWords(raw);
@@ -215,30 +280,30 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
         const QString rest = raw.mid(words.at(0).size()).trimmed();
 
         if (key == u"subreport") {
-            // The block up to end-subreport is a template of its own; blank lines before it
-            // keep the line numbers of its messages those of this file.
+            // The block up to end-subreport is a template of its own; its lines keep their
+            // files and numbers for messages.
             const QString name = words.value(1);
             if (!validName(name) || words.size() != 2)
-                templateFail(fileName, line, QStringLiteral("subreport takes a name"));
+                templateFail(file, line, QStringLiteral("subreport takes a name"));
             if (t.subreport(name))
-                templateFail(fileName, line, QStringLiteral("the subreport %1 is defined twice").arg(name));
+                templateFail(file, line, QStringLiteral("the subreport %1 is defined twice").arg(name));
             int end = n + 1;
-            while (end < lines.size() && lines.at(end).trimmed().toLower() != u"end-subreport") {
-                if (splitWords(lines.at(end).trimmed()).value(0).toLower() == u"subreport")
-                    templateFail(fileName, end + 1, QStringLiteral("a subreport cannot hold another"));
+            while (end < lines.size() && lines.at(end).text.trimmed().toLower() != u"end-subreport") {
+                if (splitWords(lines.at(end).text.trimmed()).value(0).toLower() == u"subreport")
+                    templateFail(lines.at(end).file, lines.at(end).line,
+                                 QStringLiteral("a subreport cannot hold another"));
                 ++end;
             }
             if (end >= lines.size())
-                templateFail(fileName, line,
-                             QStringLiteral("the subreport %1 has no end-subreport").arg(name));
-            const QString block = QString(n + 1, u'\n') + lines.mid(n + 1, end - n - 1).join(u'\n');
-            ReportTemplate sub = parse(block, fileName);
+                templateFail(file, line, QStringLiteral("the subreport %1 has no end-subreport").arg(name));
+            ReportTemplate sub = parseTemplateLines(lines.mid(n + 1, end - n - 1), fileName);
             sub.title = name;
             if (!sub.groups.isEmpty())
                 templateFail(
-                    fileName, line,
+                    file, line,
                     QStringLiteral("the subreport %1 has groups, which a subreport cannot have").arg(name));
-            t.subreports << Subreport{name, std::make_shared<const ReportTemplate>(std::move(sub))};
+            t.subreports << ReportTemplate::Subreport{name,
+                                                      std::make_shared<const ReportTemplate>(std::move(sub))};
             n = end;
             current = nullptr;
             continue;
@@ -246,40 +311,37 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
         if (key == u"parent-link") {
             // parent-link {Sub.Field} = {Report.Field}: only inside a subreport.
             if (words.size() != 4 || words.at(2) != u"=")
-                templateFail(fileName, line,
-                             QStringLiteral("parent-link takes {Table.Field} = {Table.Field}"));
-            const auto own = columnRef(fileName, line, words.at(1));
-            const auto other = columnRef(fileName, line, words.at(3));
+                templateFail(file, line, QStringLiteral("parent-link takes {Table.Field} = {Table.Field}"));
+            const auto own = columnRef(file, line, words.at(1));
+            const auto other = columnRef(file, line, words.at(3));
             t.parentLinks << ReportLink{own.first + u'.' + own.second, other.first, other.second};
             continue;
         }
         if (key == u"print-subreport") {
             if (!current || words.size() != 2)
-                templateFail(fileName, line,
-                             QStringLiteral("print-subreport takes a subreport name, in a band"));
+                templateFail(file, line, QStringLiteral("print-subreport takes a subreport name, in a band"));
             if (current->kind == ReportBand::Kind::PageHeader ||
                 current->kind == ReportBand::Kind::PageFooter)
-                templateFail(fileName, line,
-                             QStringLiteral("a page header or footer cannot print a subreport"));
+                templateFail(file, line, QStringLiteral("a page header or footer cannot print a subreport"));
             current->subreports << words.at(1);
             continue;
         }
 
         if (key == u"text" || key == u"line" || key == u"vline" || key == u"box" || key == u"image") {
             if (!current)
-                templateFail(fileName, line, QStringLiteral("an element must follow a band line"));
-            current->elements << parseElement(fileName, line, raw);
+                templateFail(file, line, QStringLiteral("an element must follow a band line"));
+            current->elements << parseElement(file, line, raw);
         } else if (key == u"band") {
             ReportBand b;
-            b.kind = bandKind(fileName, line, words.value(1));
+            b.kind = bandKind(file, line, words.value(1));
             int next = 2;
             if (b.kind == ReportBand::Kind::GroupHeader || b.kind == ReportBand::Kind::GroupFooter) {
-                b.group = static_cast<int>(number(fileName, line, words.value(2)));
+                b.group = static_cast<int>(number(file, line, words.value(2)));
                 if (b.group < 1)
-                    templateFail(fileName, line, QStringLiteral("groups are numbered from 1"));
+                    templateFail(file, line, QStringLiteral("groups are numbered from 1"));
                 next = 3;
             }
-            b.height = number(fileName, line, words.value(next));
+            b.height = number(file, line, words.value(next));
             for (int i = next + 1; i < words.size(); ++i) {
                 const QString w = words.at(i).toLower();
                 const bool groupHeader = b.kind == ReportBand::Kind::GroupHeader;
@@ -292,7 +354,7 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                 else if (groupHeader && w == u"keep-together")
                     b.keepTogether = true;
                 else
-                    templateFail(fileName, line,
+                    templateFail(file, line,
                                  QStringLiteral("\"%1\" is not a band option here").arg(words.at(i)));
             }
             t.bands << b;
@@ -300,11 +362,11 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
         } else if (key == u"suppress" || key == u"suppress-band") {
             // The element just above, or the whole band: not printed where the formula is true.
             if (!current || (key == u"suppress" && current->elements.isEmpty()))
-                templateFail(fileName, line, QStringLiteral("%1 must follow a band or an element").arg(key));
+                templateFail(file, line, QStringLiteral("%1 must follow a band or an element").arg(key));
             if (rest.isEmpty())
-                templateFail(fileName, line, QStringLiteral("%1 needs a formula").arg(key));
+                templateFail(file, line, QStringLiteral("%1 needs a formula").arg(key));
             ExprPtr e =
-                Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(fileName).fileName()).arg(line));
+                Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(file).fileName()).arg(line));
             (key == u"suppress" ? current->elements.last().suppress : current->suppress) = e;
         } else if (key == u"title") {
             t.title = words.mid(1).join(u' ');
@@ -319,73 +381,70 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                 t.pageSize = papers.value(paper);
                 next = 2;
             } else {
-                t.pageSize =
-                    QSizeF(number(fileName, line, words.value(1)), number(fileName, line, words.value(2)));
+                t.pageSize = QSizeF(number(file, line, words.value(1)), number(file, line, words.value(2)));
                 next = 3;
             }
             const QString orient = words.value(next).toLower();
             if (orient == u"landscape")
                 t.landscape = true;
             else if (!orient.isEmpty() && orient != u"portrait")
-                templateFail(fileName, line,
-                             QStringLiteral("\"%1\" is not portrait or landscape").arg(orient));
+                templateFail(file, line, QStringLiteral("\"%1\" is not portrait or landscape").arg(orient));
         } else if (key == u"margins") {
             if (words.size() != 5)
-                templateFail(fileName, line, QStringLiteral("margins takes left, top, right and bottom"));
-            t.margins = QMarginsF(number(fileName, line, words.at(1)), number(fileName, line, words.at(2)),
-                                  number(fileName, line, words.at(3)), number(fileName, line, words.at(4)));
+                templateFail(file, line, QStringLiteral("margins takes left, top, right and bottom"));
+            t.margins = QMarginsF(number(file, line, words.at(1)), number(file, line, words.at(2)),
+                                  number(file, line, words.at(3)), number(file, line, words.at(4)));
         } else if (key == u"font") {
             if (words.size() != 3)
-                templateFail(fileName, line, QStringLiteral("font takes a family and a size"));
+                templateFail(file, line, QStringLiteral("font takes a family and a size"));
             t.fontFamily = words.at(1);
-            t.fontSize = number(fileName, line, words.at(2));
+            t.fontSize = number(file, line, words.at(2));
         } else if (key == u"table") {
             ReportTable tb;
             tb.name = words.value(1);
             if (!validName(tb.name))
-                templateFail(fileName, line, QStringLiteral("\"%1\" is not a table name").arg(tb.name));
+                templateFail(file, line, QStringLiteral("\"%1\" is not a table name").arg(tb.name));
             for (int i = 2; i < words.size(); ++i) {
                 const QString w = words.at(i).toLower();
                 if (w.startsWith(u"source=")) {
                     tb.source = words.at(i).mid(7);
                     if (!validName(tb.source))
-                        templateFail(fileName, line,
-                                     QStringLiteral("\"%1\" is not a table name").arg(tb.source));
+                        templateFail(file, line, QStringLiteral("\"%1\" is not a table name").arg(tb.source));
                 } else if (w.startsWith(u"file=")) {
                     tb.fileKind = w.mid(5);
                     static const QStringList kinds{QStringLiteral("masters"), QStringLiteral("year"),
                                                    QStringLiteral("work"), QStringLiteral("settings"),
                                                    QStringLiteral("system")};
                     if (!kinds.contains(tb.fileKind))
-                        templateFail(fileName, line,
+                        templateFail(file, line,
                                      QStringLiteral("\"%1\" is not a data file kind").arg(tb.fileKind));
                 } else if ((w == u"link" || w == u"left-link") && i + 3 < words.size() &&
                            words.at(i + 2) == u"=") {
-                    const auto a = columnRef(fileName, line, words.at(i + 1));
-                    const auto b = columnRef(fileName, line, words.at(i + 3));
+                    const auto a = columnRef(file, line, words.at(i + 1));
+                    const auto b = columnRef(file, line, words.at(i + 3));
                     const bool aOwn = a.first.compare(tb.name, Qt::CaseInsensitive) == 0;
                     const auto own = aOwn ? a : b;
                     const auto other = aOwn ? b : a;
                     if (own.first.compare(tb.name, Qt::CaseInsensitive) != 0)
-                        templateFail(fileName, line,
+                        templateFail(file, line,
                                      QStringLiteral("a link must name a column of %1").arg(tb.name));
                     if (!tb.links.isEmpty() && tb.leftJoin != (w == u"left-link"))
-                        templateFail(fileName, line,
+                        templateFail(file, line,
                                      QStringLiteral("the links of %1 mix link and left-link").arg(tb.name));
                     if (other.first.compare(tb.name, Qt::CaseInsensitive) == 0)
-                        templateFail(fileName, line,
+                        templateFail(file, line,
                                      QStringLiteral("a link of %1 must name an earlier table").arg(tb.name));
                     tb.leftJoin = w == u"left-link";
                     tb.links << ReportLink{own.second, other.first, other.second};
                     i += 3;
                 } else {
-                    templateFail(fileName, line,
+                    templateFail(file, line,
                                  QStringLiteral("\"%1\" is not understood here").arg(words.at(i)));
                 }
             }
             // Two tables without a link would print every pairing of their rows: refuse it.
             if (!t.tables.isEmpty() && tb.links.isEmpty())
-                templateFail(fileName, line,
+                templateFail(file, line,
                              QStringLiteral("the table %1 needs a link to an earlier table").arg(tb.name));
             for (const ReportLink& l : std::as_const(tb.links)) {
                 bool earlier = false;
@@ -393,7 +452,7 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                     earlier = earlier || e.name.compare(l.otherTable, Qt::CaseInsensitive) == 0;
                 if (!earlier)
                     templateFail(
-                        fileName, line,
+                        file, line,
                         QStringLiteral("%1 is not an earlier table of the report").arg(l.otherTable));
             }
             t.tables << tb;
@@ -401,23 +460,22 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
             const int eq = static_cast<int>(rest.indexOf(u'='));
             const QString name = (eq < 0 ? rest : rest.left(eq)).trimmed();
             if (!validName(name))
-                templateFail(fileName, line, QStringLiteral("\"%1\" is not a formula name").arg(name));
+                templateFail(file, line, QStringLiteral("\"%1\" is not a formula name").arg(name));
             const QString body = eq < 0 ? QString() : rest.mid(eq + 1).trimmed();
             t.formulas << qMakePair(name, body.isEmpty() ? QStringLiteral("\"\"") : body);
         } else if (key == u"select") {
             t.selection = rest;
         } else if (key == u"sort" || key == u"sort-desc" || key == u"group") {
             if (rest.isEmpty())
-                templateFail(fileName, line, QStringLiteral("%1 needs a formula").arg(key));
+                templateFail(file, line, QStringLiteral("%1 needs a formula").arg(key));
             ReportSort s;
             s.exprText = rest;
             s.descending = key == u"sort-desc";
             s.expr =
-                Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(fileName).fileName()).arg(line));
+                Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(file).fileName()).arg(line));
             (key == u"group" ? t.groups : t.sorts) << s;
         } else {
-            templateFail(fileName, line,
-                         QStringLiteral("\"%1\" is not a template statement").arg(words.at(0)));
+            templateFail(file, line, QStringLiteral("\"%1\" is not a template statement").arg(words.at(0)));
         }
     }
     if (t.tables.isEmpty())
@@ -434,7 +492,7 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
                 templateFail(
                     fileName, 0,
                     QStringLiteral("a band prints the subreport %1, which is not defined").arg(name));
-    for (const Subreport& sub : t.subreports) {
+    for (const ReportTemplate::Subreport& sub : t.subreports) {
         if (sub.tpl->parentLinks.isEmpty())
             templateFail(fileName, 0, QStringLiteral("the subreport %1 needs a parent-link").arg(sub.name));
         for (const ReportLink& l : sub.tpl->parentLinks) {
@@ -453,6 +511,8 @@ ReportTemplate ReportTemplate::parse(const QString& text, const QString& fileNam
         templateFail(fileName, 0, QStringLiteral("the margins leave no room on the page"));
     return t;
 }
+
+} // namespace
 
 const ReportTemplate* ReportTemplate::subreport(const QString& name) const
 {

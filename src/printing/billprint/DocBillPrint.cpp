@@ -158,7 +158,7 @@ Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString&
         QSqlQuery c =
             db::exec(g().cnMaster,
                      QStringLiteral("SELECT Cap1, Cap2, Cap3 FROM PrdCaption WHERE NewId = ? ORDER BY "
-                                    "PrdCaptionId LIMIT 1"),
+                                    "PrdCapId LIMIT 1"),
                      {g().intCompId});
         if (c.next())
             for (int i = 0; i < 3; ++i)
@@ -232,7 +232,7 @@ Result printQuotation(qint64 spId, const Output& out, QuotationText textLayout)
             QSqlQuery c =
                 db::exec(g().cnMaster,
                          QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4, Cap5 FROM PrdCaption WHERE NewId = ? "
-                                        "ORDER BY PrdCaptionId LIMIT 1"),
+                                        "ORDER BY PrdCapId LIMIT 1"),
                          {g().intCompId});
             if (c.next())
                 for (int i = 0; i < 5; ++i)

@@ -264,7 +264,7 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
         QSqlQuery c =
             db::exec(gl.cnMaster,
                      QStringLiteral("SELECT Cap1, Cap2, Cap3, Cap4 FROM PrdCaption WHERE NewId = ? ORDER BY "
-                                    "PrdCaptionId LIMIT 1"),
+                                    "PrdCapId LIMIT 1"),
                      {gl.intCompId});
         if (c.next())
             for (int i = 0; i < 4; ++i)

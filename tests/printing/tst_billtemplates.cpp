@@ -1,0 +1,507 @@
+// The bill templates the print dialogs and the company defaults name: every one is installed, each
+// prints its heading, its lines and its totals from a saved document, and the shared parts they
+// are made of are read as the template format describes.
+#include "BillPrintFixture.h"
+#include "DocBillPrint.h"
+#include "Globals.h"
+#include "MsgRecorder.h"
+#include "PdfText.h"
+#include "ReportData.h"
+#include "ReportError.h"
+#include "ReportTemplate.h"
+#include "SalesBillPrint.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+#include "TestSeams.h"
+#include "db/Query.h"
+#include "mdlTextPrint.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Templates named in the program that are not installed, each for a reason of its own: the
+// voucher prints belong to the voucher printing, the rest are layouts made for particular
+// customers that the print dialogs only recognise by name to hand them their data files.
+const QSet<QString>& billTemplatesNotInstalled()
+{
+    static const QSet<QString> names{
+        // voucher and bank slip templates (company defaults of the voucher kinds)
+        QStringLiteral("RPTRCTVCHRWP.RPT"), QStringLiteral("RPTPAYVCHRWP.RPT"), QStringLiteral("RPTJVWP.RPT"),
+        QStringLiteral("RPTDRNOTEWP.RPT"), QStringLiteral("RPTCRNOTEWP.RPT"), QStringLiteral("RPTCASHDEP.RPT"),
+        QStringLiteral("RPTCASHWI.RPT"),
+        // customers' own layouts, recognised by name only
+        QStringLiteral("RPTLR.RPT"), QStringLiteral("RPTPI.RPT"), QStringLiteral("RPTSALBOMNEW.RPT"),
+        QStringLiteral("RPTSALESBILL01.RPT"), QStringLiteral("RPTSALQTYBRK1.RPT"),
+        QStringLiteral("RPTSALQTYBRKPP.RPT"), QStringLiteral("RPTSALSTDVATD1.RPT"),
+        QStringLiteral("RPTQTN3PART.RPT")};
+    return names;
+}
+
+// Every template file name written in the program's sources and in the schema's rows.
+QStringList billTemplatesNamed()
+{
+    static const QRegularExpression name(QStringLiteral("[\"']([A-Za-z0-9_]+\\.rpt)[\"']"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> seen;
+    QStringList out;
+    for (const QString& root : {QStringLiteral("src"), QStringLiteral("schema")}) {
+        QDirIterator it(TestPaths::source(root), {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
+                                                  QStringLiteral("*.sql")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = name.globalMatch(text); m.hasNext();) {
+                const QString n = m.next().captured(1);
+                if (!seen.contains(n.toUpper())) {
+                    seen.insert(n.toUpper());
+                    out << n;
+                }
+            }
+        }
+    }
+    return out;
+}
+
+DocBillPrint::Output billTemplatesToFile(const QString& path)
+{
+    DocBillPrint::Output o;
+    o.destination = Printing::Destination::File;
+    o.fileName = path;
+    return o;
+}
+
+// A company for the templates: a party with an address, two products with name parts, a product
+// group with its chapter heading, the company's excise registration, terms.
+struct BillTemplatesCompany
+{
+    TestDb sys; // before the fixture, which lets go of the globals' connections first
+    BillPrintFixture f;
+    qint64 party = 0;
+    qint64 soap = 0;
+    qint64 oil = 0;
+    qint64 nos = 0;
+    qint64 ltr = 0;
+
+    BillTemplatesCompany()
+    {
+        Globals& gl = g();
+        gl.strCompName = QStringLiteral("Sharma Traders");
+        gl.strCompCity = QStringLiteral("Pune");
+        gl.cnSys = sys.make(QStringLiteral("S.sdb"), db::FileKind::System);
+        gl.strSysDb = sys.path(QStringLiteral("S.sdb"));
+        db::exec(gl.cnSys,
+                 QStringLiteral("INSERT INTO NewMst (NewId, NewName, ExRegNo, ECCNo) VALUES (1, 'Sharma "
+                                "Traders', 'REG-42', 'ECC-7')"));
+        party = f.account(QStringLiteral("Mehta Stores"), QStringLiteral("D"));
+        db::exec(gl.cnMaster,
+                 QStringLiteral("INSERT INTO ActDet (ActId, MAdd1, MCity) VALUES (?, 'Station Road', 'Nashik')"),
+                 {party});
+        soap = f.product(QStringLiteral("Soap"));
+        oil = f.product(QStringLiteral("Oil"));
+        nos = f.unit(QStringLiteral("Nos"));
+        ltr = f.unit(QStringLiteral("Ltr"));
+        db::exec(gl.cnMaster,
+                 QStringLiteral("INSERT INTO PrdGrpMst (PrdGrpId, NewId, PrdGrpName, PrdGrpRmk, ChapHeadNo) "
+                                "VALUES (1, 1, 'Toiletries', 'Toilet soap', '3401.11')"));
+        for (int i = 1; i <= 4; ++i)
+            db::exec(gl.cnMaster,
+                     QStringLiteral("INSERT INTO PrdMst%1 (PrdId%1, NewId, PrdName%1) VALUES (1, 1, ?)").arg(i),
+                     {QStringList{QStringLiteral("Lux"), QStringLiteral("75 g"), QStringLiteral("Pink"),
+                                  QStringLiteral("Box")}
+                          .at(i - 1)});
+        db::exec(gl.cnMaster,
+                 QStringLiteral("UPDATE PrdMst SET PrdGrpId = 1, PrdId1 = 1, PrdId2 = 1, PrdId3 = 1, PrdId4 = 1 "
+                                "WHERE PrdId = ?"),
+                 {soap});
+        db::exec(gl.cnMaster, QStringLiteral("INSERT INTO TermMst (TermId, TermName) VALUES (1, 'Prices are "
+                                             "ex-godown.')"));
+    }
+
+    // A saved document of the kind: soap 2 x 12.50 and oil 3 x 40, less a discount of 5.
+    qint64 document(int docKind, int lines = 2)
+    {
+        const qint64 spId = f.document(docKind, {{QStringLiteral("DocPref"), QStringLiteral("D")},
+                                                 {QStringLiteral("DocNo"), 3},
+                                                 {QStringLiteral("Act1Id"), party},
+                                                 {QStringLiteral("CNTId"), 0},
+                                                 {QStringLiteral("SttsId"), QStringLiteral("1")},
+                                                 {QStringLiteral("BillNo"), QStringLiteral("SB-77")},
+                                                 {QStringLiteral("BillDate"), QStringLiteral("2026-04-05")},
+                                                 {QStringLiteral("DiscVal"), 5}});
+        if (lines == 2) {
+            f.line(spId, soap, 2, nos, 12.5, {{QStringLiteral("SrNo"), 1}});
+            f.line(spId, oil, 3, ltr, 40, {{QStringLiteral("SrNo"), 2}});
+        } else {
+            for (int i = 1; i <= lines; ++i)
+                f.line(spId, oil, 1, ltr, 10, {{QStringLiteral("SrNo"), i}});
+        }
+        db::exec(g().cnYear, QStringLiteral("INSERT INTO SPTerm (SPId, TermId) VALUES (?, 1)"), {spId});
+        return spId;
+    }
+
+    // An order with the same lines, its party in ActId as the order forms save it.
+    qint64 order(int docKind, int lines = 2)
+    {
+        const qint64 id = 900 + docKind;
+        db::exec(g().cnYear,
+                 QStringLiteral("INSERT INTO SPOrd (SPOrdId, NewId, OldId, DocId, DocPref, DocNo, DocDate, "
+                                "ActId, DiscVal) VALUES (?, 1, 1, ?, 'O', 8, '2026-04-15', ?, 5)"),
+                 {id, docKind, party});
+        const auto orderLine = [&](int srNo, qint64 prd, double qty, qint64 unit, double rate) {
+            db::exec(g().cnYear,
+                     QStringLiteral("INSERT INTO SPOrdDet (SpOrdId, SrNo, PrdId, UnitId, Qty, Rate) VALUES "
+                                    "(?, ?, ?, ?, ?, ?)"),
+                     {id, srNo, prd, unit, qty, rate});
+        };
+        if (lines == 2) {
+            orderLine(1, soap, 2, nos, 12.5);
+            orderLine(2, oil, 3, ltr, 40);
+        } else {
+            for (int i = 1; i <= lines; ++i)
+                orderLine(i, oil, 1, ltr, 10);
+        }
+        return id;
+    }
+};
+
+enum class BillTemplatesVia { Document, Quotation, Order, Pur150, Sales };
+
+} // namespace
+
+Q_DECLARE_METATYPE(BillTemplatesVia)
+
+class TstBillTemplates : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void sharedPartsAreRead();
+    void sharedPartFaults_data();
+    void sharedPartFaults();
+    void everyNamedTemplateIsInstalled();
+    void everyTemplateReads();
+    void printsHeadingLinesAndTotals_data();
+    void printsHeadingLinesAndTotals();
+    void longBillRepeatsHeadingAndCaptions_data();
+    void longBillRepeatsHeadingAndCaptions();
+};
+
+void TstBillTemplates::initTestCase()
+{
+    Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
+}
+
+void TstBillTemplates::cleanup()
+{
+    TestSeams::reset();
+}
+
+void TstBillTemplates::sharedPartsAreRead()
+{
+    QTemporaryDir dir;
+    QFile part(dir.filePath(QStringLiteral("Shared.inc")));
+    QVERIFY(part.open(QIODevice::WriteOnly));
+    part.write("formula Heading = \"Shared\"\nband page-header 10\n  text 0 0 50 5 : {@Heading}\n");
+    part.close();
+    // The part is found without regard to case, its band goes on taking the including file's
+    // elements, and a formula named again after it replaces its default.
+    const Printing::ReportTemplate t = Printing::ReportTemplate::parse(
+        QStringLiteral("table T\ninclude \"SHARED.INC\"\n  text 0 5 50 5 : \"own\"\nformula Heading = \"Own\"\n"),
+        dir.filePath(QStringLiteral("Bill.rpt")));
+    QCOMPARE(t.bands.size(), 1);
+    QCOMPARE(t.bands.first().elements.size(), 2);
+    QCOMPARE(t.formulas.size(), 2);
+    QCOMPARE(t.formulas.last(), qMakePair(QStringLiteral("Heading"), QStringLiteral("\"Own\"")));
+}
+
+void TstBillTemplates::sharedPartFaults_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fault in the part names the part's line")
+        << "# a shared part\nbogus line\n"
+        << "table T\ninclude \"Part.inc\"\n"
+        << "The report template Part.inc is not valid (line 2): \"bogus\" is not a template statement.";
+    QTest::newRow("missing part")
+        << "" << "table T\n\ninclude \"Gone.inc\"\n"
+        << "The report template Bill.rpt is not valid (line 3): the shared part Gone.inc is not found.";
+    QTest::newRow("part including itself")
+        << "include \"Part.inc\"\n" << "table T\ninclude \"Part.inc\"\n"
+        << "The report template Part.inc is not valid (line 1): includes nest more than 8 deep.";
+    QTest::newRow("include without a name")
+        << "" << "table T\ninclude\n"
+        << "The report template Bill.rpt is not valid (line 2): include takes the file name of a shared part.";
+}
+
+void TstBillTemplates::sharedPartFaults()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("Part.inc")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(part.toUtf8());
+    f.close();
+    try {
+        Printing::ReportTemplate::parse(text, dir.filePath(QStringLiteral("Bill.rpt")));
+        QFAIL("the template was accepted");
+    } catch (const Printing::ReportError& e) {
+        QCOMPARE(e.description(), message);
+        QCOMPARE(e.number(), Printing::ReportError::kTemplate);
+    }
+}
+
+void TstBillTemplates::everyNamedTemplateIsInstalled()
+{
+    const QStringList named = billTemplatesNamed();
+    QVERIFY(named.size() > 50);
+    QStringList missing;
+    for (const QString& n : named)
+        if (!billTemplatesNotInstalled().contains(n.toUpper()) && Printing::findTemplate(n).isEmpty())
+            missing << n;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", ")));
+    // The list of exceptions holds only names still used.
+    QSet<QString> upper;
+    for (const QString& n : named)
+        upper.insert(n.toUpper());
+    for (const QString& n : billTemplatesNotInstalled())
+        QVERIFY2(upper.contains(n), qPrintable(n));
+}
+
+void TstBillTemplates::everyTemplateReads()
+{
+    // Every installed template and part reads, the parts through the templates that include them.
+    const QDir dir(TestPaths::source(QStringLiteral("templates")));
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (!name.endsWith(u".rpt", Qt::CaseInsensitive))
+            continue;
+        try {
+            Printing::ReportTemplate::load(dir.filePath(name));
+        } catch (const Printing::ReportError& e) {
+            QFAIL(qPrintable(e.description()));
+        }
+    }
+}
+
+void TstBillTemplates::printsHeadingLinesAndTotals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<BillTemplatesVia>("via");
+    QTest::addColumn<QStringList>("wanted"); // regular expressions, each matching one printed line
+
+    const QString soap = QStringLiteral(R"(^\s*1\s+Soap\s+2\.00\s+Nos\s+12\.50\s+25\.00\s*$)");
+    const QString amounts = QStringLiteral(R"(Total\s+145\.00)");
+    const QString disc = QStringLiteral(R"(Less Discount\s+5\.00)");
+    const QString net = QStringLiteral(R"(Net Amount\s+140\.00)");
+    // spelt by the program's own words for amounts, as the sales printing hands them
+    const QString words = QStringLiteral("Amount in words: ") + mdlTextPrint::AmountInWords(140, 0) +
+                          QStringLiteral(" Only");
+    const QString party = QStringLiteral(R"(To: Mehta Stores\s+\S)");
+    const QString address = QStringLiteral("Station Road Nashik");
+    const QString parts = QStringLiteral(R"(^\s*1\s+Lux\s+75 g\s+Pink\s+2\.00\s+Nos\s+12\.50\s+25\.00\s*$)");
+    const QString partCaptions = QStringLiteral(R"(Sr\.\s+Brand\s+Size\s+Colour\s+Qty)");
+    using V = BillTemplatesVia;
+
+    QTest::newRow("delivery challan") << "RptDCBill.rpt" << 10 << V::Document
+                                      << QStringList{"Delivery Challan", R"(Challan No: D 3)", party, address,
+                                                     R"(^\s*1\s+Soap\s+2\.00\s+Nos\s*$)",
+                                                     R"(Total Qty\s+5\.00)", "Receiver's Signature"};
+    QTest::newRow("sales return") << "RptSlsRetBill.rpt" << 11 << V::Document
+                                  << QStringList{"Sales Return", "Return No: D 3", party, soap, amounts, disc,
+                                                 net, words};
+    QTest::newRow("purchase return") << "RptPurBill.rpt" << 12 << V::Document
+                                     << QStringList{"Purchase Return", "Supplier Bill: SB-77 dt. 05/04/2026",
+                                                    soap, amounts, net};
+    QTest::newRow("quotation") << "RptQuatationSR.rpt" << 77 << V::Quotation
+                               << QStringList{"Quotation", "Quotation No: D 3", soap, amounts, net,
+                                              "Terms and Conditions", R"(1\.\s+Prices are ex-godown\.)"};
+    QTest::newRow("purchase on the quotation's template")
+        << "RptQuatationSR.rpt" << 8 << V::Document << QStringList{"Purchase Voucher", soap, net};
+    QTest::newRow("purchase by supplier's bill")
+        << "RptPur150.rpt" << 150 << V::Pur150
+        << QStringList{"Purchase Voucher", "Supplier Bill No: SB-77", "Date: 05/04/2026",
+                       "Our Ref: D 3 dt. 15/04/2026", soap, amounts, net};
+    QTest::newRow("sales order") << "RptPO.Rpt" << 3 << V::Order
+                                 << QStringList{"Sales Order", "Order No: O 8", party, address, soap, amounts,
+                                                net, words};
+    QTest::newRow("purchase order") << "RptPO.Rpt" << 4 << V::Order
+                                    << QStringList{"Purchase Order", "Order No: O 8", soap, net};
+    QTest::newRow("challan in three parts")
+        << "RPTDC3PART.RPT" << 10 << V::Document
+        << QStringList{"Delivery Challan", partCaptions, parts, R"(^\s*2\s+Oil\s+3\.00\s+Ltr)", net};
+    QTest::newRow("sales return in three parts")
+        << "RPTSALRET3PART.RPT" << 11 << V::Document << QStringList{"Sales Return", partCaptions, parts, net};
+    QTest::newRow("purchase in three parts")
+        << "RPTPUR3PART.RPT" << 8 << V::Document
+        << QStringList{"Purchase Voucher", "Supplier Bill: SB-77", partCaptions, parts, net};
+    QTest::newRow("purchase return in three parts")
+        << "RPTPURRET3PART.RPT" << 12 << V::Document << QStringList{"Purchase Return", partCaptions, parts, net};
+    QTest::newRow("cash memo in four parts")
+        << "RPTCM3PART.RPT" << 7 << V::Sales
+        << QStringList{"Cash Memo", R"(Sr\.\s+Brand\s+Size\s+Colour\s+Pack\s+Qty)",
+                       R"(^\s*1\s+Lux\s+75 g\s+Pink\s+Box\s+2\.00\s+Nos\s+12\.50\s+25\.00\s*$)", amounts, net};
+    QTest::newRow("excise invoice")
+        << "RPTSALES165.RPT" << 7 << V::Sales
+        << QStringList{"Excise Invoice", "Orignal for buyer", "Excise Regn No: REG-42", "ECC No: ECC-7",
+                       "Chapter Heading: 3401.11", "Excisable Goods: Toilet soap", "Consignee: Mehta Stores",
+                       R"(^\s*1\s+Soap\s+3401\.11\s+2\.00\s+Nos\s+12\.50\s+25\.00\s+2\.50\s*$)",
+                       R"(Excise Duty\s+2\.50)", R"(Net Amount\s+142\.50)"};
+    QTest::newRow("distributor's bill")
+        << "RPTDISTBILL3.RPT" << 7 << V::Sales
+        << QStringList{"Tax Invoice", R"(Product\s+Pack\s+MRP\s+Qty\s+Rate\s+Disc%\s+Tax%\s+Amount)",
+                       R"(^\s*1\s+Soap\s+Nos\s+15\.00\s+2\.00\s+12\.50\s+25\.00\s*$)", amounts, net};
+    QTest::newRow("distributor's bill by groups")
+        << "RPTDISTBILL4.RPT" << 7 << V::Sales
+        << QStringList{"Toiletries", "(no group)", R"(Group total\s+25\.00)", R"(Group total\s+120\.00)",
+                       amounts, net};
+    QTest::newRow("distributor's bill to a consignee")
+        << "RPTDISTBILL6.RPT" << 7 << V::Sales
+        << QStringList{"Deliver to: Mehta Stores", "Station Road Nashik", amounts, net};
+    QTest::newRow("cash memo on 8 x 6 inch stationery")
+        << "RptSLStdVatPrd8X6.rpt" << 5 << V::Sales
+        << QStringList{"Cash Memo", "Memo No: D 3   Date: 15/04/2026", "To: Mehta Stores",
+                       R"(Sr\.\s+Particulars\s+Qty\s+Unit\s+Rate\s+VAT %\s+VAT\s+Amount)",
+                       R"(^\s*1\s+Soap\s+2\.00\s+Nos\s+12\.50\s+5\.00\s+1\.25\s+25\.00\s*$)",
+                       R"(Total\s+145\.00)", "Discount 5.00   Tax 1.25   Others 0.00   Round O",
+                       R"(Net Amount\s+141\.25)"};
+}
+
+void TstBillTemplates::printsHeadingLinesAndTotals()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(BillTemplatesVia, via);
+    QFETCH(QStringList, wanted);
+    BillTemplatesCompany c;
+    db::exec(g().cnMaster,
+             QStringLiteral("INSERT INTO PrdCaption (PrdCapId, NewId, Cap1, Cap2, Cap3, Cap4) VALUES (1, 1, "
+                            "'Brand', 'Size', 'Colour', 'Pack')"));
+    const qint64 id = via == BillTemplatesVia::Order ? c.order(kind) : c.document(kind);
+    if (name == u"RPTSALES165.RPT") {
+        // excise on the soap: 10% duty, 2% education cess on it, carried in the line
+        db::exec(g().cnYear, QStringLiteral("UPDATE SPDet SET ExRate = 10, ExVal = 2.5 WHERE PrdId = ?"),
+                 {c.soap});
+    }
+    if (name == u"RPTDISTBILL6.RPT" || name == u"RPTSALES165.RPT")
+        db::exec(g().cnYear, QStringLiteral("UPDATE SP SET CNTId = ? WHERE SPId = ?"), {c.party, id});
+    if (name == u"RptSLStdVatPrd8X6.rpt") // VAT of 5% on the soap, in the line
+        db::exec(g().cnYear, QStringLiteral("UPDATE SPDet SET Disc2Rate = 5, Disc2Val = 1.25 WHERE PrdId = ?"),
+                 {c.soap});
+    if (name.startsWith(u"RPTDISTBILL"))
+        db::exec(g().cnYear, QStringLiteral("UPDATE SPDet SET MrpRate = 15 WHERE PrdId = ?"), {c.soap});
+    c.f.format(kind, 1, name);
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("bill.pdf"));
+    bool printed = false;
+    switch (via) {
+    case BillTemplatesVia::Document:
+        printed = DocBillPrint::printDocumentBill(kind, id, billTemplatesToFile(pdf)) ==
+                  DocBillPrint::Result::Printed;
+        break;
+    case BillTemplatesVia::Quotation:
+        printed = DocBillPrint::printQuotation(id, billTemplatesToFile(pdf),
+                                               DocBillPrint::QuotationText::Standard) ==
+                  DocBillPrint::Result::Printed;
+        break;
+    case BillTemplatesVia::Order:
+        printed = DocBillPrint::printOrder(kind, id, billTemplatesToFile(pdf)) == DocBillPrint::Result::Printed;
+        break;
+    case BillTemplatesVia::Pur150:
+        printed = DocBillPrint::printPur150(kind, id, billTemplatesToFile(pdf)) == DocBillPrint::Result::Printed;
+        break;
+    case BillTemplatesVia::Sales: {
+        SalesBillPrint::Document doc;
+        doc.docKind = kind;
+        doc.spId = id;
+        SalesBillPrint::Choice choice;
+        choice.destination = Printing::Destination::File;
+        choice.fileName = pdf;
+        printed = SalesBillPrint::print(doc, choice).result == SalesBillPrint::Result::Printed;
+        break;
+    }
+    }
+    QVERIFY2(printed, qPrintable(boxes.count() ? boxes.last().text : QStringLiteral("not printed")));
+    QCOMPARE(boxes.count(), 0);
+    const QStringList pages = pdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    for (const QString& w : wanted) {
+        const QRegularExpression re(w, QRegularExpression::MultilineOption);
+        const bool plain = !w.contains(u'\\') && !w.contains(u'^') && !w.contains(u'(');
+        // plain texts compared with their blanks run together, as the PDF's text reads them
+        QVERIFY2(plain ? pages.first().simplified().contains(w.simplified()) : re.match(pages.first()).hasMatch(),
+                 qPrintable(w + QStringLiteral("\n---\n") + pages.first()));
+    }
+}
+
+void TstBillTemplates::longBillRepeatsHeadingAndCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("order") << "RptPO.Rpt" << 4 << "Purchase Order" << "Particulars";
+    QTest::newRow("challan") << "RptDCBill.rpt" << 10 << "Delivery Challan" << "Particulars";
+    QTest::newRow("excise invoice") << "RPTSALES165.RPT" << 7 << "Excise Invoice" << "Assessable";
+}
+
+void TstBillTemplates::longBillRepeatsHeadingAndCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(QString, heading);
+    QFETCH(QString, caption);
+    BillTemplatesCompany c;
+    c.f.format(kind, 1, name);
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("long.pdf"));
+    if (kind == 4) {
+        QCOMPARE(DocBillPrint::printOrder(kind, c.order(kind, 70), billTemplatesToFile(pdf)),
+                 DocBillPrint::Result::Printed);
+    } else if (kind == 10) {
+        QCOMPARE(DocBillPrint::printDocumentBill(kind, c.document(kind, 70), billTemplatesToFile(pdf)),
+                 DocBillPrint::Result::Printed);
+    } else {
+        SalesBillPrint::Document doc;
+        doc.spId = c.document(kind, 70);
+        SalesBillPrint::Choice choice;
+        choice.destination = Printing::Destination::File;
+        choice.fileName = pdf;
+        QCOMPARE(SalesBillPrint::print(doc, choice).result, SalesBillPrint::Result::Printed);
+    }
+    const QStringList pages = pdfPages(pdf);
+    QVERIFY2(pages.size() >= 2, qPrintable(pages.join(u'\n')));
+    for (int i = 0; i < pages.size(); ++i) {
+        QVERIFY2(pages.at(i).contains(heading), qPrintable(pages.at(i)));
+        // the captions above the lines of every page; a last page of totals alone has none
+        QVERIFY(pages.at(i).contains(caption) || !pages.at(i).contains(QStringLiteral("Oil")));
+        QVERIFY(pages.at(i).contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size())));
+        if (i > 0)
+            QVERIFY(pages.at(i).contains(QStringLiteral("Page %1 (continued)").arg(i + 1)));
+    }
+    QVERIFY(pages.first().contains(caption));
+    // 70 lines at 10 each, less the discount of 5 where amounts are printed
+    if (caption != u"Particulars" || kind != 10)
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(Net Amount\s+695\.00)")).match(pages.last()).hasMatch(),
+                 qPrintable(pages.last()));
+    else
+        QVERIFY(QRegularExpression(QStringLiteral(R"(Total Qty\s+70\.00)")).match(pages.last()).hasMatch());
+}
+
+ZENTAVO_TEST_MAIN(TstBillTemplates)
+#include "tst_billtemplates.moc"
