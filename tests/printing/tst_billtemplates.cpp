@@ -35,13 +35,12 @@ const QSet<QString>& billTemplatesNotInstalled()
     static const QSet<QString> names{
         // voucher and bank slip templates (company defaults of the voucher kinds)
         QStringLiteral("RPTRCTVCHRWP.RPT"), QStringLiteral("RPTPAYVCHRWP.RPT"), QStringLiteral("RPTJVWP.RPT"),
-        QStringLiteral("RPTDRNOTEWP.RPT"), QStringLiteral("RPTCRNOTEWP.RPT"), QStringLiteral("RPTCASHDEP.RPT"),
-        QStringLiteral("RPTCASHWI.RPT"),
+        QStringLiteral("RPTDRNOTEWP.RPT"), QStringLiteral("RPTCRNOTEWP.RPT"),
+        QStringLiteral("RPTCASHDEP.RPT"), QStringLiteral("RPTCASHWI.RPT"),
         // customers' own layouts, recognised by name only
         QStringLiteral("RPTLR.RPT"), QStringLiteral("RPTPI.RPT"), QStringLiteral("RPTSALBOMNEW.RPT"),
         QStringLiteral("RPTSALESBILL01.RPT"), QStringLiteral("RPTSALQTYBRK1.RPT"),
-        QStringLiteral("RPTSALQTYBRKPP.RPT"), QStringLiteral("RPTSALSTDVATD1.RPT"),
-        QStringLiteral("RPTQTN3PART.RPT")};
+        QStringLiteral("RPTSALQTYBRKPP.RPT"), QStringLiteral("RPTSALSTDVATD1.RPT")};
     return names;
 }
 
@@ -53,8 +52,8 @@ QStringList billTemplatesNamed()
     QSet<QString> seen;
     QStringList out;
     for (const QString& root : {QStringLiteral("src"), QStringLiteral("schema")}) {
-        QDirIterator it(TestPaths::source(root), {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
-                                                  QStringLiteral("*.sql")},
+        QDirIterator it(TestPaths::source(root),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.sql")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -104,9 +103,10 @@ struct BillTemplatesCompany
                  QStringLiteral("INSERT INTO NewMst (NewId, NewName, ExRegNo, ECCNo) VALUES (1, 'Sharma "
                                 "Traders', 'REG-42', 'ECC-7')"));
         party = f.account(QStringLiteral("Mehta Stores"), QStringLiteral("D"));
-        db::exec(gl.cnMaster,
-                 QStringLiteral("INSERT INTO ActDet (ActId, MAdd1, MCity) VALUES (?, 'Station Road', 'Nashik')"),
-                 {party});
+        db::exec(
+            gl.cnMaster,
+            QStringLiteral("INSERT INTO ActDet (ActId, MAdd1, MCity) VALUES (?, 'Station Road', 'Nashik')"),
+            {party});
         soap = f.product(QStringLiteral("Soap"));
         oil = f.product(QStringLiteral("Oil"));
         nos = f.unit(QStringLiteral("Nos"));
@@ -114,16 +114,19 @@ struct BillTemplatesCompany
         db::exec(gl.cnMaster,
                  QStringLiteral("INSERT INTO PrdGrpMst (PrdGrpId, NewId, PrdGrpName, PrdGrpRmk, ChapHeadNo) "
                                 "VALUES (1, 1, 'Toiletries', 'Toilet soap', '3401.11')"));
-        for (int i = 1; i <= 4; ++i)
-            db::exec(gl.cnMaster,
-                     QStringLiteral("INSERT INTO PrdMst%1 (PrdId%1, NewId, PrdName%1) VALUES (1, 1, ?)").arg(i),
-                     {QStringList{QStringLiteral("Lux"), QStringLiteral("75 g"), QStringLiteral("Pink"),
-                                  QStringLiteral("Box")}
-                          .at(i - 1)});
-        db::exec(gl.cnMaster,
-                 QStringLiteral("UPDATE PrdMst SET PrdGrpId = 1, PrdId1 = 1, PrdId2 = 1, PrdId3 = 1, PrdId4 = 1 "
-                                "WHERE PrdId = ?"),
-                 {soap});
+        for (int i = 1; i <= 5; ++i)
+            db::exec(
+                gl.cnMaster,
+                QStringLiteral("INSERT INTO PrdMst%1 (PrdId%1, NewId, PrdName%1) VALUES (1, 1, ?)").arg(i),
+                {QStringList{QStringLiteral("Lux"), QStringLiteral("75 g"), QStringLiteral("Pink"),
+                             QStringLiteral("Box"), QStringLiteral("A1")}
+                     .at(i - 1)});
+        db::exec(
+            gl.cnMaster,
+            QStringLiteral("UPDATE PrdMst SET PrdGrpId = 1, PrdId1 = 1, PrdId2 = 1, PrdId3 = 1, PrdId4 = 1, "
+                           "PrdId5 = 1 "
+                           "WHERE PrdId = ?"),
+            {soap});
         db::exec(gl.cnMaster, QStringLiteral("INSERT INTO TermMst (TermId, TermName) VALUES (1, 'Prices are "
                                              "ex-godown.')"));
     }
@@ -219,7 +222,8 @@ void TstBillTemplates::sharedPartsAreRead()
     // The part is found without regard to case, its band goes on taking the including file's
     // elements, and a formula named again after it replaces its default.
     const Printing::ReportTemplate t = Printing::ReportTemplate::parse(
-        QStringLiteral("table T\ninclude \"SHARED.INC\"\n  text 0 5 50 5 : \"own\"\nformula Heading = \"Own\"\n"),
+        QStringLiteral(
+            "table T\ninclude \"SHARED.INC\"\n  text 0 5 50 5 : \"own\"\nformula Heading = \"Own\"\n"),
         dir.filePath(QStringLiteral("Bill.rpt")));
     QCOMPARE(t.bands.size(), 1);
     QCOMPARE(t.bands.first().elements.size(), 2);
@@ -237,14 +241,17 @@ void TstBillTemplates::sharedPartFaults_data()
         << "table T\ninclude \"Part.inc\"\n"
         << "The report template Part.inc is not valid (line 2): \"bogus\" is not a template statement.";
     QTest::newRow("missing part")
-        << "" << "table T\n\ninclude \"Gone.inc\"\n"
+        << ""
+        << "table T\n\ninclude \"Gone.inc\"\n"
         << "The report template Bill.rpt is not valid (line 3): the shared part Gone.inc is not found.";
     QTest::newRow("part including itself")
-        << "include \"Part.inc\"\n" << "table T\ninclude \"Part.inc\"\n"
+        << "include \"Part.inc\"\n"
+        << "table T\ninclude \"Part.inc\"\n"
         << "The report template Part.inc is not valid (line 1): includes nest more than 8 deep.";
-    QTest::newRow("include without a name")
-        << "" << "table T\ninclude\n"
-        << "The report template Bill.rpt is not valid (line 2): include takes the file name of a shared part.";
+    QTest::newRow("include without a name") << ""
+                                            << "table T\ninclude\n"
+                                            << "The report template Bill.rpt is not valid (line 2): include "
+                                               "takes the file name of a shared part.";
 }
 
 void TstBillTemplates::sharedPartFaults()
@@ -310,36 +317,58 @@ void TstBillTemplates::printsHeadingLinesAndTotals_data()
     const QString disc = QStringLiteral(R"(Less Discount\s+5\.00)");
     const QString net = QStringLiteral(R"(Net Amount\s+140\.00)");
     // spelt by the program's own words for amounts, as the sales printing hands them
-    const QString words = QStringLiteral("Amount in words: ") + mdlTextPrint::AmountInWords(140, 0) +
-                          QStringLiteral(" Only");
+    const QString words =
+        QStringLiteral("Amount in words: ") + mdlTextPrint::AmountInWords(140, 0) + QStringLiteral(" Only");
     const QString party = QStringLiteral(R"(To: Mehta Stores\s+\S)");
     const QString address = QStringLiteral("Station Road Nashik");
     const QString parts = QStringLiteral(R"(^\s*1\s+Lux\s+75 g\s+Pink\s+2\.00\s+Nos\s+12\.50\s+25\.00\s*$)");
     const QString partCaptions = QStringLiteral(R"(Sr\.\s+Brand\s+Size\s+Colour\s+Qty)");
     using V = BillTemplatesVia;
 
-    QTest::newRow("delivery challan") << "RptDCBill.rpt" << 10 << V::Document
-                                      << QStringList{"Delivery Challan", R"(Challan No: D 3)", party, address,
-                                                     R"(^\s*1\s+Soap\s+2\.00\s+Nos\s*$)",
-                                                     R"(Total Qty\s+5\.00)", "Receiver's Signature"};
+    QTest::newRow("delivery challan")
+        << "RptDCBill.rpt" << 10 << V::Document << QStringList{"Delivery Challan",
+                                                               R"(Challan No: D 3)",
+                                                               party,
+                                                               address,
+                                                               R"(^\s*1\s+Soap\s+2\.00\s+Nos\s*$)",
+                                                               R"(Total Qty\s+5\.00)",
+                                                               "Receiver's Signature"};
     QTest::newRow("sales return") << "RptSlsRetBill.rpt" << 11 << V::Document
-                                  << QStringList{"Sales Return", "Return No: D 3", party, soap, amounts, disc,
-                                                 net, words};
+                                  << QStringList{
+                                         "Sales Return", "Return No: D 3", party, soap, amounts, disc, net,
+                                         words};
     QTest::newRow("purchase return") << "RptPurBill.rpt" << 12 << V::Document
                                      << QStringList{"Purchase Return", "Supplier Bill: SB-77 dt. 05/04/2026",
                                                     soap, amounts, net};
     QTest::newRow("quotation") << "RptQuatationSR.rpt" << 77 << V::Quotation
-                               << QStringList{"Quotation", "Quotation No: D 3", soap, amounts, net,
-                                              "Terms and Conditions", R"(1\.\s+Prices are ex-godown\.)"};
+                               << QStringList{"Quotation",
+                                              "Quotation No: D 3",
+                                              soap,
+                                              amounts,
+                                              net,
+                                              "Terms and Conditions",
+                                              R"(1\.\s+Prices are ex-godown\.)"};
+    QTest::newRow("quotation in five parts")
+        << "RPTQTN3PART.RPT" << 77 << V::Quotation
+        << QStringList{"Quotation",
+                       R"(Sr\.\s+Brand\s+Size\s+Colour\s+Pack\s+Grade\s+Qty)",
+                       R"(^\s*1\s+Lux\s+75 g\s+Pink\s+Box\s+A1\s+2\.00\s+Nos\s+12\.50\s+25\.00\s*$)",
+                       amounts,
+                       net,
+                       "Terms and Conditions"};
     QTest::newRow("purchase on the quotation's template")
         << "RptQuatationSR.rpt" << 8 << V::Document << QStringList{"Purchase Voucher", soap, net};
-    QTest::newRow("purchase by supplier's bill")
-        << "RptPur150.rpt" << 150 << V::Pur150
-        << QStringList{"Purchase Voucher", "Supplier Bill No: SB-77", "Date: 05/04/2026",
-                       "Our Ref: D 3 dt. 15/04/2026", soap, amounts, net};
+    QTest::newRow("purchase by supplier's bill") << "RptPur150.rpt" << 150 << V::Pur150
+                                                 << QStringList{"Purchase Voucher",
+                                                                "Supplier Bill No: SB-77",
+                                                                "Date: 05/04/2026",
+                                                                "Our Ref: D 3 dt. 15/04/2026",
+                                                                soap,
+                                                                amounts,
+                                                                net};
     QTest::newRow("sales order") << "RptPO.Rpt" << 3 << V::Order
-                                 << QStringList{"Sales Order", "Order No: O 8", party, address, soap, amounts,
-                                                net, words};
+                                 << QStringList{"Sales Order", "Order No: O 8", party, address,
+                                                soap,          amounts,         net,   words};
     QTest::newRow("purchase order") << "RptPO.Rpt" << 4 << V::Order
                                     << QStringList{"Purchase Order", "Order No: O 8", soap, net};
     QTest::newRow("challan in three parts")
@@ -351,17 +380,25 @@ void TstBillTemplates::printsHeadingLinesAndTotals_data()
         << "RPTPUR3PART.RPT" << 8 << V::Document
         << QStringList{"Purchase Voucher", "Supplier Bill: SB-77", partCaptions, parts, net};
     QTest::newRow("purchase return in three parts")
-        << "RPTPURRET3PART.RPT" << 12 << V::Document << QStringList{"Purchase Return", partCaptions, parts, net};
+        << "RPTPURRET3PART.RPT" << 12 << V::Document
+        << QStringList{"Purchase Return", partCaptions, parts, net};
     QTest::newRow("cash memo in four parts")
         << "RPTCM3PART.RPT" << 7 << V::Sales
         << QStringList{"Cash Memo", R"(Sr\.\s+Brand\s+Size\s+Colour\s+Pack\s+Qty)",
-                       R"(^\s*1\s+Lux\s+75 g\s+Pink\s+Box\s+2\.00\s+Nos\s+12\.50\s+25\.00\s*$)", amounts, net};
+                       R"(^\s*1\s+Lux\s+75 g\s+Pink\s+Box\s+2\.00\s+Nos\s+12\.50\s+25\.00\s*$)", amounts,
+                       net};
     QTest::newRow("excise invoice")
         << "RPTSALES165.RPT" << 7 << V::Sales
-        << QStringList{"Excise Invoice", "Orignal for buyer", "Excise Regn No: REG-42", "ECC No: ECC-7",
-                       "Chapter Heading: 3401.11", "Excisable Goods: Toilet soap", "Consignee: Mehta Stores",
+        << QStringList{"Excise Invoice",
+                       "Orignal for buyer",
+                       "Excise Regn No: REG-42",
+                       "ECC No: ECC-7",
+                       "Chapter Heading: 3401.11",
+                       "Excisable Goods: Toilet soap",
+                       "Consignee: Mehta Stores",
                        R"(^\s*1\s+Soap\s+3401\.11\s+2\.00\s+Nos\s+12\.50\s+25\.00\s+2\.50\s*$)",
-                       R"(Excise Duty\s+2\.50)", R"(Net Amount\s+142\.50)"};
+                       R"(Excise Duty\s+2\.50)",
+                       R"(Net Amount\s+142\.50)"};
     QTest::newRow("distributor's bill")
         << "RPTDISTBILL3.RPT" << 7 << V::Sales
         << QStringList{"Tax Invoice", R"(Product\s+Pack\s+MRP\s+Qty\s+Rate\s+Disc%\s+Tax%\s+Amount)",
@@ -369,16 +406,19 @@ void TstBillTemplates::printsHeadingLinesAndTotals_data()
     QTest::newRow("distributor's bill by groups")
         << "RPTDISTBILL4.RPT" << 7 << V::Sales
         << QStringList{"Toiletries", "(no group)", R"(Group total\s+25\.00)", R"(Group total\s+120\.00)",
-                       amounts, net};
+                       amounts,      net};
     QTest::newRow("distributor's bill to a consignee")
         << "RPTDISTBILL6.RPT" << 7 << V::Sales
         << QStringList{"Deliver to: Mehta Stores", "Station Road Nashik", amounts, net};
     QTest::newRow("cash memo on 8 x 6 inch stationery")
         << "RptSLStdVatPrd8X6.rpt" << 5 << V::Sales
-        << QStringList{"Cash Memo", "Memo No: D 3   Date: 15/04/2026", "To: Mehta Stores",
+        << QStringList{"Cash Memo",
+                       "Memo No: D 3   Date: 15/04/2026",
+                       "To: Mehta Stores",
                        R"(Sr\.\s+Particulars\s+Qty\s+Unit\s+Rate\s+VAT %\s+VAT\s+Amount)",
                        R"(^\s*1\s+Soap\s+2\.00\s+Nos\s+12\.50\s+5\.00\s+1\.25\s+25\.00\s*$)",
-                       R"(Total\s+145\.00)", "Discount 5.00   Tax 1.25   Others 0.00   Round O",
+                       R"(Total\s+145\.00)",
+                       "Discount 5.00   Tax 1.25   Others 0.00   Round O",
                        R"(Net Amount\s+141\.25)"};
 }
 
@@ -389,9 +429,10 @@ void TstBillTemplates::printsHeadingLinesAndTotals()
     QFETCH(BillTemplatesVia, via);
     QFETCH(QStringList, wanted);
     BillTemplatesCompany c;
-    db::exec(g().cnMaster,
-             QStringLiteral("INSERT INTO PrdCaption (PrdCapId, NewId, Cap1, Cap2, Cap3, Cap4) VALUES (1, 1, "
-                            "'Brand', 'Size', 'Colour', 'Pack')"));
+    db::exec(
+        g().cnMaster,
+        QStringLiteral("INSERT INTO PrdCaption (PrdCapId, NewId, Cap1, Cap2, Cap3, Cap4, Cap5) VALUES (1, "
+                       "1, 'Brand', 'Size', 'Colour', 'Pack', 'Grade')"));
     const qint64 id = via == BillTemplatesVia::Order ? c.order(kind) : c.document(kind);
     if (name == u"RPTSALES165.RPT") {
         // excise on the soap: 10% duty, 2% education cess on it, carried in the line
@@ -401,8 +442,8 @@ void TstBillTemplates::printsHeadingLinesAndTotals()
     if (name == u"RPTDISTBILL6.RPT" || name == u"RPTSALES165.RPT")
         db::exec(g().cnYear, QStringLiteral("UPDATE SP SET CNTId = ? WHERE SPId = ?"), {c.party, id});
     if (name == u"RptSLStdVatPrd8X6.rpt") // VAT of 5% on the soap, in the line
-        db::exec(g().cnYear, QStringLiteral("UPDATE SPDet SET Disc2Rate = 5, Disc2Val = 1.25 WHERE PrdId = ?"),
-                 {c.soap});
+        db::exec(g().cnYear,
+                 QStringLiteral("UPDATE SPDet SET Disc2Rate = 5, Disc2Val = 1.25 WHERE PrdId = ?"), {c.soap});
     if (name.startsWith(u"RPTDISTBILL"))
         db::exec(g().cnYear, QStringLiteral("UPDATE SPDet SET MrpRate = 15 WHERE PrdId = ?"), {c.soap});
     c.f.format(kind, 1, name);
@@ -420,10 +461,12 @@ void TstBillTemplates::printsHeadingLinesAndTotals()
                   DocBillPrint::Result::Printed;
         break;
     case BillTemplatesVia::Order:
-        printed = DocBillPrint::printOrder(kind, id, billTemplatesToFile(pdf)) == DocBillPrint::Result::Printed;
+        printed =
+            DocBillPrint::printOrder(kind, id, billTemplatesToFile(pdf)) == DocBillPrint::Result::Printed;
         break;
     case BillTemplatesVia::Pur150:
-        printed = DocBillPrint::printPur150(kind, id, billTemplatesToFile(pdf)) == DocBillPrint::Result::Printed;
+        printed =
+            DocBillPrint::printPur150(kind, id, billTemplatesToFile(pdf)) == DocBillPrint::Result::Printed;
         break;
     case BillTemplatesVia::Sales: {
         SalesBillPrint::Document doc;
@@ -444,7 +487,8 @@ void TstBillTemplates::printsHeadingLinesAndTotals()
         const QRegularExpression re(w, QRegularExpression::MultilineOption);
         const bool plain = !w.contains(u'\\') && !w.contains(u'^') && !w.contains(u'(');
         // plain texts compared with their blanks run together, as the PDF's text reads them
-        QVERIFY2(plain ? pages.first().simplified().contains(w.simplified()) : re.match(pages.first()).hasMatch(),
+        QVERIFY2(plain ? pages.first().simplified().contains(w.simplified())
+                       : re.match(pages.first()).hasMatch(),
                  qPrintable(w + QStringLiteral("\n---\n") + pages.first()));
     }
 }
@@ -455,9 +499,12 @@ void TstBillTemplates::longBillRepeatsHeadingAndCaptions_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("order") << "RptPO.Rpt" << 4 << "Purchase Order" << "Particulars";
-    QTest::newRow("challan") << "RptDCBill.rpt" << 10 << "Delivery Challan" << "Particulars";
-    QTest::newRow("excise invoice") << "RPTSALES165.RPT" << 7 << "Excise Invoice" << "Assessable";
+    QTest::newRow("order") << "RptPO.Rpt" << 4 << "Purchase Order"
+                           << "Particulars";
+    QTest::newRow("challan") << "RptDCBill.rpt" << 10 << "Delivery Challan"
+                             << "Particulars";
+    QTest::newRow("excise invoice") << "RPTSALES165.RPT" << 7 << "Excise Invoice"
+                                    << "Assessable";
 }
 
 void TstBillTemplates::longBillRepeatsHeadingAndCaptions()

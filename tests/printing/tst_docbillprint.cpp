@@ -51,6 +51,7 @@ private Q_SLOTS:
     void twoInOnePrintsTheChosenDocument_data();
     void twoInOnePrintsTheChosenDocument();
     void twoInOneTextModeWithoutLayoutsPrintsTheTemplate();
+    void twoInOneReceiptPrintsTheChosenDocument();
     void dialogsCaptionsAndModes();
     void twoInOneDialogPrintsTheReturn();
     void exciseBillShowsItsPurchase();
@@ -242,6 +243,27 @@ void TstDocBillPrint::twoInOneTextModeWithoutLayoutsPrintsTheTemplate()
     QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, 0, false, o, false), Result::Printed);
     QVERIFY(pdfPages(pdf).join(u'\n').contains(QStringLiteral("Bill No: S 21")));
     QVERIFY(!f.printFileExists(QStringLiteral("Bill8X6.txt")));
+}
+
+void TstDocBillPrint::twoInOneReceiptPrintsTheChosenDocument()
+{
+    // The receipt layout prints the saved document that was chosen, the return here, not the
+    // invoice that happens to be on the form.
+    BillPrintFixture f;
+    const qint64 invoice = f.invoice(QStringLiteral("S"), 21, 1, 1);
+    const qint64 ret =
+        f.document(11, {{QStringLiteral("DocPref"), QStringLiteral("R")}, {QStringLiteral("DocNo"), 5}});
+    f.line(ret, f.product(QStringLiteral("Soap")), 1, f.unit(QStringLiteral("Nos")), 10);
+    f.format(11, 2, QStringLiteral("4"));
+    MsgRecorder boxes;
+    Output o;
+    o.destination = Printing::Destination::Printer;
+    o.text = true;
+    QCOMPARE(DocBillPrint::printSalesOrReturn(invoice, ret, true, o, true), Result::Printed);
+    QCOMPARE(boxes.count(), 0);
+    const QString receipt = QString::fromLatin1(f.printed(QStringLiteral("SalesBill99.txt")));
+    QVERIFY2(receipt.contains(QStringLiteral("Soap")), qPrintable(receipt));
+    QVERIFY(!receipt.contains(QStringLiteral("Item")));
 }
 
 void TstDocBillPrint::dialogsCaptionsAndModes()
