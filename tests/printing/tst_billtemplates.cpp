@@ -198,6 +198,7 @@ private Q_SLOTS:
     void everyTemplateReads();
     void printsHeadingLinesAndTotals_data();
     void printsHeadingLinesAndTotals();
+    void printedNetIsTheSavedNet();
     void longBillRepeatsHeadingAndCaptions_data();
     void longBillRepeatsHeadingAndCaptions();
 };
@@ -491,6 +492,28 @@ void TstBillTemplates::printsHeadingLinesAndTotals()
                        : re.match(pages.first()).hasMatch(),
                  qPrintable(w + QStringLiteral("\n---\n") + pages.first()));
     }
+}
+
+void TstBillTemplates::printedNetIsTheSavedNet()
+{
+    // Rates that include the tax: the line's VAT of 1.25 is part of its 25.00, so the return's
+    // net stays 140.00; the bill prints the net saved with it, not its rows added up again.
+    BillTemplatesCompany c;
+    g().intTaxPickUp = 3;
+    const qint64 spId = c.document(11);
+    db::exec(g().cnYear, QStringLiteral("UPDATE SPDet SET Disc2Rate = 5, Disc2Val = 1.25 WHERE PrdId = ?"),
+             {c.soap});
+    c.f.format(11, 1, QStringLiteral("RptSlsRetBill.rpt"));
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("net.pdf"));
+    QCOMPARE(DocBillPrint::printDocumentBill(11, spId, billTemplatesToFile(pdf)),
+             DocBillPrint::Result::Printed);
+    const QString page = pdfPages(pdf).join(u'\n');
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(Net Amount\s+140\.00)")).match(page).hasMatch(),
+             qPrintable(page));
+    QVERIFY(page.simplified().contains(QString(QStringLiteral("Amount in words: ") +
+                                               mdlTextPrint::AmountInWords(140, 0) + QStringLiteral(" Only"))
+                                           .simplified()));
 }
 
 void TstBillTemplates::longBillRepeatsHeadingAndCaptions_data()

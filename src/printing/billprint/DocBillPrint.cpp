@@ -70,6 +70,13 @@ void docBillPrintCompany(Printing::ReportRequest& rq, int docKind, qint64 spId, 
     rq.setFormula(9, QStringLiteral("CST"), gl.strCompCSTNo);
 }
 
+// The document's saved net, which the bill prints as its net (and spells when no words are handed
+// in) rather than adding its own figures up again: the two differ where rates include the tax.
+void docBillPrintSavedNet(Printing::ReportRequest& rq, qint64 spId)
+{
+    rq.setFormula(28, QStringLiteral("BillAmt"), LibRG::GetDocNetAmount(spId, g().cnYear));
+}
+
 void docBillPrintDataFiles(Printing::ReportRequest& rq, int lastMaster)
 {
     const Globals& gl = g();
@@ -164,6 +171,7 @@ Printing::ReportRequest documentRequest(int docKind, qint64 spId, const QString&
             for (int i = 0; i < 3; ++i)
                 rq.setFormula(11 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
     }
+    docBillPrintSavedNet(rq, spId);
     docBillPrintDataFiles(rq, threePart ? 8 : 5);
     if (docBillPrintIs(templateName, "RPTPI.RPT") || docBillPrintIs(templateName, "RPTPUR3PART.RPT") ||
         docBillPrintIs(templateName, "RPTPURRET3PART.RPT")) {
@@ -238,6 +246,7 @@ Result printQuotation(qint64 spId, const Output& out, QuotationText textLayout)
                 for (int i = 0; i < 5; ++i)
                     rq.setFormula(10 + i, QStringLiteral("Part%1").arg(i + 1), c.value(i).toString());
         }
+        docBillPrintSavedNet(rq, spId);
         docBillPrintDataFiles(rq, 5);
         return docBillPrintRun(rq);
     });
@@ -284,6 +293,7 @@ Result printPur150(int docKind, qint64 spId, const Output& out)
         docBillPrintDestination(rq, out);
         docBillPrintCompany(rq, docKind, spId, true);
         rq.setFormula(10, QStringLiteral("RptHdng"), QStringLiteral("Purchase Voucher"));
+        docBillPrintSavedNet(rq, spId);
         docBillPrintDataFiles(rq, 5);
         return docBillPrintRun(rq);
     });
@@ -316,6 +326,7 @@ Result printSalesOrReturn(qint64 invoiceId, qint64 returnId, bool returnChosen, 
         docBillPrintDestination(rq, out);
         docBillPrintCompany(rq, 0, spId, true);
         rq.setFormula(10, QStringLiteral("RptHdng"), QStringLiteral("Sales Invoice"));
+        docBillPrintSavedNet(rq, spId);
         docBillPrintDataFiles(rq, 5);
         if (!textFormats && docBillPrintIs(name, "RPTSALESBILL01.RPT"))
             rq.setDataFile(2, g().strYearDb);
