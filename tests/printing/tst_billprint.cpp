@@ -539,8 +539,11 @@ void TstBillPrint::subDealerBill()
     Choice c = billPrintToFile(f.path(QStringLiteral("sub.pdf")));
     c.subDealer = true;
     MsgRecorder boxes;
-    QCOMPARE(print(billPrintDoc(spId), c).result, Result::Printed);
-    QVERIFY(pdfPages(c.fileName).join(u'\n').contains(QStringLiteral("Tax Invoice (Sub Dealer)")));
+    QCOMPARE(print(billPrintDoc(spId, 105), c).result, Result::Printed);
+    const QString text = pdfPages(c.fileName).join(u'\n');
+    QVERIFY(text.contains(QStringLiteral("Tax Invoice (Sub Dealer)")));
+    // the net saved with the bill, as the company's own bill prints it (its line alone is 100)
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral(R"(Net Amount\s+105\.00)"))), qPrintable(text));
 }
 
 void TstBillPrint::salesDialogOptions()
