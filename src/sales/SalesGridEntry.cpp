@@ -265,10 +265,15 @@ bool SalesGridEntry::writeTax(int row, const QString& typed)
 void SalesGridEntry::fill(int row, qint64 prdId, SalesProductLookup::FillBy by)
 {
     const SalesProductLookup::FillContext ctx = m_context();
+    QString notice;
     try {
-        SalesProductLookup::fillRow(*m_rows, row, prdId, ctx, by, m_rateLevel);
+        notice = SalesProductLookup::fillRow(*m_rows, row, prdId, ctx, by, m_rateLevel);
     } catch (const db::DbError& e) {
         FormErrors::report(e, salesEntryErrorTitle(), QStringLiteral("Product 01 "));
+    }
+    if (!notice.isEmpty()) {
+        Msg::show(notice, Msg::Icon::Information, QStringLiteral("message"));
+        m_grid->setFocus();
     }
     Q_EMIT lineChanged(row);
     if (m_settings.intExumRateOption == 1)
