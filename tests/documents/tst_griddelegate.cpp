@@ -1,6 +1,6 @@
 // The one grid delegate over a real view of GridRows: the editor of each kind, Enter refused by a
-// column's range with the editor kept open, and the window told of an edit only after the editor
-// has closed, so that it may rebuild its rows at once.
+// column's range with the editor kept open, the window told of an edit only after the editor has
+// closed, so that it may rebuild its rows at once, and the current cell of an entry grid.
 #include "GridDelegate.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"

@@ -1,6 +1,7 @@
 // The sales grid at the keyboard: a whole invoice typed with Enter to move on (products by name,
-// one added to the master on the spot, quantities and a rate), the row check when the cursor
-// leaves a line without a quantity, and an unknown unit that keeps its editor open.
+// one added to the master on the spot, quantities and a rate), a name typed in full taken by one
+// Enter or by leaving the box, a line dropped by leaving its emptied name, the row check when the
+// cursor leaves a line without a quantity, and an unknown unit that keeps its editor open.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "BatchPickStore.h"
