@@ -1062,6 +1062,8 @@ SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
     ctx.cnMaster = s.cnMaster;
     ctx.cnYear = s.cnYear;
     ctx.cnWork = s.cnWork;
+    ctx.cnSet = s.cnSet;
+    ctx.salColType = m_settings.intSalColType;
     ctx.docId = lngDocId;
     ctx.location = s.intLocId;
     ctx.yearTo = s.dtYearTo;

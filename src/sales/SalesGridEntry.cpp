@@ -75,7 +75,8 @@ QStandardItemModel* SalesGridEntry::addLists(QList<Documents::GridColumn>& colum
 
 SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Documents::GridDelegate* delegate,
                                const Sales::SalesSettings& settings, ContextSource context, QObject* parent)
-    : QObject(parent), m_grid(grid), m_rows(rows), m_settings(settings), m_context(std::move(context))
+    : QObject(parent), m_grid(grid), m_rows(rows), m_delegate(delegate), m_settings(settings),
+      m_context(std::move(context))
 {
     using namespace SalesGrid;
     delegate->setEntryKeys(true);
@@ -159,16 +160,29 @@ bool SalesGridEntry::writeProduct(int row, const QString& typed)
 {
     using namespace SalesGrid;
     if (typed.trimmed().isEmpty()) {
-        // Enter on an emptied name clears the line's product; the row stays.
-        if (!m_rows->isBlankRow(row)) {
-            m_rows->setText(row, kProductId, QString());
-            m_rows->setText(row, kProduct, QString());
-            m_rows->setText(row, kCode, QString());
+        if (m_rows->isBlankRow(row))
+            return true;
+        // Leaving an emptied name drops the line, its break-up rows with it; Enter on it only
+        // clears the line's product, so the operator can choose another for the same figures.
+        if (!m_delegate->writingByEnter()) {
+            removeRow(row);
+            return true;
         }
+        m_rows->setText(row, kProductId, QString());
+        m_rows->setText(row, kProduct, QString());
+        m_rows->setText(row, kCode, QString());
         return true;
     }
-    if (m_found.row != row || m_found.prdId <= 0)
-        return false;
+    if (m_found.row != row || m_found.prdId <= 0) {
+        // Left with a name typed but not entered: it is looked up (and may be added) as Enter
+        // would; the line's own name, left unchanged, keeps the line's figures.
+        const bool unchanged =
+            typed.trimmed().compare(m_rows->text(row, kProduct).trimmed(), Qt::CaseInsensitive) == 0;
+        if (m_delegate->writingByEnter() || unchanged || checkProduct(row, typed))
+            return false;
+        if (m_found.row != row || m_found.prdId <= 0)
+            return false;
+    }
     m_rows->setText(row, kProduct, typed);
     fill(row, m_found.prdId, SalesProductLookup::FillBy::Name);
     m_found = {};
@@ -265,10 +279,15 @@ bool SalesGridEntry::writeTax(int row, const QString& typed)
 void SalesGridEntry::fill(int row, qint64 prdId, SalesProductLookup::FillBy by)
 {
     const SalesProductLookup::FillContext ctx = m_context();
+    QString notice;
     try {
-        SalesProductLookup::fillRow(*m_rows, row, prdId, ctx, by, m_rateLevel);
+        notice = SalesProductLookup::fillRow(*m_rows, row, prdId, ctx, by, m_rateLevel);
     } catch (const db::DbError& e) {
         FormErrors::report(e, salesEntryErrorTitle(), QStringLiteral("Product 01 "));
+    }
+    if (!notice.isEmpty()) {
+        Msg::show(notice, Msg::Icon::Information, QStringLiteral("message"));
+        m_grid->setFocus();
     }
     Q_EMIT lineChanged(row);
     if (m_settings.intExumRateOption == 1)

@@ -89,6 +89,7 @@ private:
 
     QTableView* m_grid;
     Documents::GridRows* m_rows;
+    Documents::GridDelegate* m_delegate;
     const Sales::SalesSettings& m_settings;
     ContextSource m_context;
     QString m_rateLevel;

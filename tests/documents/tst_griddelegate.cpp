@@ -1,6 +1,6 @@
 // The one grid delegate over a real view of GridRows: the editor of each kind, Enter refused by a
-// column's range with the editor kept open, and the window told of an edit only after the editor
-// has closed, so that it may rebuild its rows at once.
+// column's range with the editor kept open, the window told of an edit only after the editor has
+// closed, so that it may rebuild its rows at once, and the current cell of an entry grid.
 #include "GridDelegate.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
@@ -80,6 +80,7 @@ private Q_SLOTS:
     void windowHearsAfterTheEditorClosed();
     void blankAndEraseLeftEditTheCellsText();
     void boxOfTheCheckKeepsTheEditor();
+    void entryGridShowsTheCurrentCell();
 };
 
 void TstGridDelegate::editorsFollowTheirColumns()
@@ -237,6 +238,34 @@ void TstGridDelegate::boxOfTheCheckKeepsTheEditor()
     QTest::keyClick(editor, Qt::Key_Return);
     QCOMPARE(asked, 2);
     QCOMPARE(grid.rows.text(0, kDlgShare), QStringLiteral("4.00"));
+}
+
+// An entry grid shows the cell under the cursor light cyan while it has the focus, every other
+// cell white (no selection colour); without the focus the current cell is white too.
+void TstGridDelegate::entryGridShowsTheCurrentCell()
+{
+    DelegateGrid grid;
+    grid.delegate->setEntryKeys(true);
+    grid.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&grid.view));
+    grid.view.setFocus();
+    grid.view.setCurrentIndex(grid.rows.index(0, kDlgName));
+    const auto colourAt = [&grid](int col) {
+        const QRect cell = grid.view.visualRect(grid.rows.index(0, col));
+        return grid.view.viewport()->grab().toImage().pixelColor(cell.center());
+    };
+    QTRY_COMPARE(colourAt(kDlgName), QColor(192, 255, 255));
+    QCOMPARE(colourAt(kDlgShare), QColor(Qt::white));
+    grid.view.setCurrentIndex(grid.rows.index(0, kDlgShare));
+    QCOMPARE(colourAt(kDlgName), QColor(Qt::white));
+    QCOMPARE(colourAt(kDlgShare), QColor(192, 255, 255));
+    QLineEdit elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    elsewhere.setFocus();
+    QTRY_VERIFY(!grid.view.hasFocus());
+    QCOMPARE(colourAt(kDlgShare), QColor(Qt::white));
 }
 
 ZENTAVO_TEST_MAIN(TstGridDelegate)

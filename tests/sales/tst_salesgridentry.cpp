@@ -61,7 +61,26 @@ SalesProductLookup::FillContext gridEntryContext(const Sales::SalesSettings& s =
     ctx.options = SalesLineCells::options(s);
     ctx.cnMaster = g().cnMaster;
     ctx.cnYear = g().cnYear;
+    ctx.cnSet = g().cnSet;
     return ctx;
+}
+
+// Saved documents of product 1 in the year file: a document of the kind, date and party with one
+// line of the rate, first discount, tax rate (Disc2Rate) and tax type (first two characters of
+// PrdExt5).
+void gridEntryDocument(qint64 spId, int docId, const QString& date, qint64 party, double rate, double disc,
+                       double taxRate, const QString& taxType)
+{
+    const QSqlDatabase y = g().cnYear;
+    db::exec(y,
+             QStringLiteral(
+                 "INSERT INTO SP (SPId, NewId, OldId, DocId, DocDate, Act1Id) VALUES (?, 1, 1, ?, ?, ?)"),
+             {spId, docId, date, party});
+    db::exec(
+        y,
+        QStringLiteral("INSERT INTO SPDet (SpId, PrdId, Qty, Rate, Disc1Rate, Disc2Rate, PrdExt5) VALUES "
+                       "(?, 1, 1, ?, ?, ?, ?)"),
+        {spId, rate, disc, taxRate, QString(taxType + QStringLiteral("0000"))});
 }
 
 } // namespace
@@ -87,6 +106,12 @@ private Q_SLOTS:
     void fillByNameTakesRateFactor();
     void fillByNameRemembersLevel();
     void fillByCodeKeepsTypedCode();
+    void fillPickUps_data();
+    void fillPickUps();
+    void fillTakesScheme_data();
+    void fillTakesScheme();
+    void fillNoticesMissingLitres_data();
+    void fillNoticesMissingLitres();
     void rowCheck_data();
     void rowCheck();
     void editRefusal_data();
@@ -255,6 +280,162 @@ void TstSalesGridEntry::fillByCodeKeepsTypedCode()
     // By code the factor is not taken: the amount is quantity x rate.
     QCOMPARE(rows->text(0, SalesGrid::kAmount), QStringLiteral("120.00"));
     QCOMPARE(level, QStringLiteral("B"));
+}
+
+void TstSalesGridEntry::fillPickUps_data()
+{
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<int>("taxPlace");
+    QTest::addColumn<int>("taxPickMode");
+    QTest::addColumn<bool>("byCode");
+    QTest::addColumn<QStringList>(
+        "cells"); // rate, disc rate, disc value, tax and its id, tax rate, tax value, total
+    QTest::newRow("general rate, master tax on the lines")
+        << "9" << 2 << 1 << false
+        << QStringList{"10.00", "0.00", "0.00", "VAT", "1", "4.00", "0.40", "10.40"};
+    // The party's quotation of 1 May, not the other party's newer one: 20 less 5 %, CST 12.5 % on 19.
+    QTest::newRow("quotation, tax on the lines")
+        << "6" << 2 << 1 << false
+        << QStringList{"20.00", "5.00", "1.00", "CST", "2", "12.50", "2.38", "21.38"};
+    QTest::newRow("quotation, tax in the footer")
+        << "6" << 1 << 1 << false << QStringList{"20.00", "5.00", "1.00", "CST", "2", "12.50", "0", "19.00"};
+    QTest::newRow("quotation by code: its tax only")
+        << "6" << 2 << 1 << true
+        << QStringList{"10.00", "0.00", "0.00", "CST", "2", "12.50", "1.25", "11.25"};
+    // The newest purchase on or before the date (5 % VAT of 20 May): not the one of 20 June, nor
+    // the older purchase from the document's party (4 % LST).
+    QTest::newRow("last purchase's tax")
+        << "9" << 2 << 2 << false
+        << QStringList{"10.00", "0.00", "0.00", "VAT", "1", "5.00", "0.50", "10.50"};
+    QTest::newRow("by code, purchase tax rate, inclusive, footer")
+        << "9" << 1 << 3 << true << QStringList{"10.00", "0.00", "0.00", "", "", "5.00", "0", "10.00"};
+    QTest::newRow("by code, master tax, footer")
+        << "9" << 1 << 1 << true << QStringList{"10.00", "0.00", "0.00", "VAT", "1", "4.00", "0", "10.00"};
+}
+
+void TstSalesGridEntry::fillPickUps()
+{
+    QFETCH(QString, pick);
+    QFETCH(int, taxPlace);
+    QFETCH(int, taxPickMode);
+    QFETCH(bool, byCode);
+    QFETCH(QStringList, cells);
+    db::exec(
+        g().cnMaster,
+        QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate, "
+                       "TaxType, TaxRate) VALUES (1, 1, '1', '1', 0, '2024-06-01', 10, 1, 4)"));
+    const qint64 party = SettingsFixture::Party;
+    const qint64 other = SettingsFixture::BankA;
+    gridEntryDocument(1, 77, QStringLiteral("2024-05-01"), party, 20, 5, 12.5, QStringLiteral("02"));
+    gridEntryDocument(2, 77, QStringLiteral("2024-06-05"), other, 25, 0, 4, QStringLiteral("01"));
+    gridEntryDocument(3, 8, QStringLiteral("2024-05-20"), other, 8, 0, 5, QStringLiteral("01"));
+    gridEntryDocument(4, 8, QStringLiteral("2024-06-20"), other, 9, 0, 14.5, QStringLiteral("02"));
+    gridEntryDocument(5, 8, QStringLiteral("2024-04-10"), party, 7, 0, 4, QStringLiteral("03"));
+    Sales::SalesSettings s;
+    s.intTaxPlace = taxPlace;
+    s.intTaxPickMode = taxPickMode;
+    SalesProductLookup::FillContext ctx = gridEntryContext(s);
+    ctx.ratePick = pick.at(0);
+    ctx.partyId = party;
+    QObject owner;
+    Documents::GridRows* rows = gridEntryRows(&owner, s);
+    QString level;
+    const QString notice = SalesProductLookup::fillRow(
+        *rows, 0, 1, ctx, byCode ? SalesProductLookup::FillBy::Code : SalesProductLookup::FillBy::Name,
+        level);
+    QCOMPARE(notice, QString());
+    using namespace SalesGrid;
+    const QStringList got{rows->text(0, kRate),     rows->text(0, kDiscRate),  rows->text(0, kDiscValue),
+                          rows->text(0, kTaxType),  rows->text(0, kTaxTypeId), rows->text(0, kTaxRate),
+                          rows->text(0, kTaxValue), rows->text(0, kTotal)};
+    QCOMPARE(got, cells);
+}
+
+void TstSalesGridEntry::fillTakesScheme_data()
+{
+    QTest::addColumn<int>("discOption");
+    QTest::addColumn<bool>("fromMaster");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("cells"); // disc rate, disc value, total
+    // Rate 10, 2 litres a unit; the scheme gives 1.5 on the product in June; the master 2 %.
+    const QDate june = kGridEntryDate;
+    QTest::newRow("per cent of the amount") << 1 << false << june << QStringList{"1.50", "0.15", "9.85"};
+    QTest::newRow("per litre") << 2 << false << june << QStringList{"1.50", "3.00", "7.00"};
+    QTest::newRow("per unit") << 3 << false << june << QStringList{"1.50", "1.50", "8.50"};
+    QTest::newRow("scheme before the master") << 1 << true << june << QStringList{"1.50", "0.15", "9.85"};
+    QTest::newRow("no scheme option: master") << 0 << true << june << QStringList{"2.00", "0.20", "9.80"};
+    // After the scheme's period the master discount is a percentage of the amount, per unit or not.
+    QTest::newRow("scheme over: master")
+        << 3 << true << QDate(2024, 7, 5) << QStringList{"2.00", "0.20", "9.80"};
+    QTest::newRow("scheme over, no master")
+        << 3 << false << QDate(2024, 7, 5) << QStringList{"0.00", "0.00", "10.00"};
+}
+
+void TstSalesGridEntry::fillTakesScheme()
+{
+    QFETCH(int, discOption);
+    QFETCH(bool, fromMaster);
+    QFETCH(QDate, date);
+    QFETCH(QStringList, cells);
+    gridEntryRate(QStringLiteral("2024-06-01"), 10, 0, 0, 2);
+    db::exec(g().cnMaster,
+             QStringLiteral("INSERT INTO PrdDetFld (PrdId, PrdFldId, PrdFldVal) VALUES (1, 2, '2')"));
+    db::exec(
+        g().cnSet,
+        QStringLiteral("INSERT INTO SchmMst (SchmId, NewId, OldId, SchmType, SchmSubType, SchmStts, "
+                       "SchmFrDt, SchmToDt) VALUES (1, 1, ?, '1', '1', '1', '2024-06-01', '2024-06-30')"),
+        {g().intYearId});
+    db::exec(g().cnSet, QStringLiteral("INSERT INTO SchmDisc (SchmId, PrdType, TypeId, DiscRate, DiscVal) "
+                                       "VALUES (1, '3', 1, 1.5, 0)"));
+    Sales::SalesSettings s;
+    s.intTaxPlace = 1;
+    s.intDiscOption = discOption;
+    SalesProductLookup::FillContext ctx = gridEntryContext(s);
+    ctx.date = date;
+    ctx.ratePick = QLatin1Char('9');
+    ctx.discFromMaster = fromMaster;
+    QObject owner;
+    Documents::GridRows* rows = gridEntryRows(&owner, s);
+    QString level;
+    SalesProductLookup::fillRow(*rows, 0, 1, ctx, SalesProductLookup::FillBy::Name, level);
+    QCOMPARE(rows->text(0, SalesGrid::kLitres), QStringLiteral("2"));
+    QCOMPARE(rows->text(0, SalesGrid::kAmount), QStringLiteral("10.00"));
+    const QStringList got{rows->text(0, SalesGrid::kDiscRate), rows->text(0, SalesGrid::kDiscValue),
+                          rows->text(0, SalesGrid::kTotal)};
+    QCOMPARE(got, cells);
+}
+
+void TstSalesGridEntry::fillNoticesMissingLitres_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<qint64>("prdId");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("layout 3, no litres") << 3 << qint64(1) << QString(SalesProductLookup::kNoLitres);
+    QTest::newRow("layout 4, no litres") << 4 << qint64(1) << QString(SalesProductLookup::kNoLitres);
+    QTest::newRow("layout 3, litres") << 3 << qint64(2) << QString();
+    QTest::newRow("layout 2, no litres") << 2 << qint64(1) << QString();
+}
+
+void TstSalesGridEntry::fillNoticesMissingLitres()
+{
+    QFETCH(int, layout);
+    QFETCH(qint64, prdId);
+    QFETCH(QString, notice);
+    db::exec(g().cnMaster,
+             QStringLiteral("INSERT INTO PrdDetFld (PrdId, PrdFldId, PrdFldVal) VALUES (2, 2, '0.5')"));
+    Sales::SalesSettings s;
+    s.intSalColType = layout;
+    SalesProductLookup::FillContext ctx = gridEntryContext(s);
+    ctx.salColType = layout;
+    QObject owner;
+    Documents::GridRows* rows = gridEntryRows(&owner, s);
+    QString level;
+    QCOMPARE(SalesProductLookup::fillRow(*rows, 0, prdId, ctx, SalesProductLookup::FillBy::Name, level),
+             notice);
+    // The fill went on to the end: the row is a line with its quantity and a blank row follows.
+    QCOMPARE(rows->text(0, SalesGrid::kProductId), QString::number(prdId));
+    QCOMPARE(rows->text(0, SalesGrid::kQty), QStringLiteral("1.00"));
+    QCOMPARE(rows->rowCount(), 2);
 }
 
 void TstSalesGridEntry::rowCheck_data()

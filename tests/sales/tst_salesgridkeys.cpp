@@ -1,6 +1,7 @@
 // The sales grid at the keyboard: a whole invoice typed with Enter to move on (products by name,
-// one added to the master on the spot, quantities and a rate), the row check when the cursor
-// leaves a line without a quantity, and an unknown unit that keeps its editor open.
+// one added to the master on the spot, quantities and a rate), a name typed in full taken by one
+// Enter or by leaving the box, a line dropped by leaving its emptied name, the row check when the
+// cursor leaves a line without a quantity, and an unknown unit that keeps its editor open.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "BatchPickStore.h"
@@ -222,6 +223,68 @@ private Q_SLOTS:
         QCOMPARE(msgs.count(), 0);
     }
 
+    // A name typed in full while the narrowed list is open: one Enter takes it.
+    void typedNameTakenWithOneEnter()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QTest::keyClicks(grid, QStringLiteral("T"));
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QTest::keyClicks(box, QStringLiteral("ea Pack"));
+        QVERIFY(box->completer()->popup()->isVisible());
+        QTest::keyClick(box->completer()->popup(), Qt::Key_Return);
+        gridKeysSettle();
+        QCOMPARE(form->rows()->text(0, SalesGrid::kProductId), QStringLiteral("2"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("10.00"));
+        // The list's pop-up took the window's activation with it (offscreen it is not handed back).
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // A name typed and left with Tab is taken as Enter takes it; opening the box on a line and
+    // leaving it with its own name keeps the line's figures.
+    void typedNameTakenOnLeaving()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        QTest::keyClicks(grid, QStringLiteral("S"));
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QTest::keyClicks(box, QStringLiteral("oap Bar"));
+        QTest::keyClick(
+            box->completer()->popup()->isVisible() ? static_cast<QWidget*>(box->completer()->popup()) : box,
+            Qt::Key_Tab);
+        gridKeysSettle();
+        QCOMPARE(rows->text(0, SalesGrid::kProductId), QStringLiteral("1"));
+        QCOMPARE(rows->text(0, SalesGrid::kProduct), QStringLiteral("Soap Bar"));
+        // The list's pop-up took the window's activation with it (offscreen it is not handed back).
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QVERIFY(gridKeysEnterTo(grid, SalesGrid::kQty));
+        gridKeysType(grid, QStringLiteral("5"));
+        QCOMPARE(rows->text(0, SalesGrid::kAmount), QStringLiteral("60.00"));
+        grid->setCurrentIndex(rows->index(0, SalesGrid::kProduct));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Space);
+        box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Tab);
+        gridKeysSettle();
+        QCOMPARE(rows->text(0, SalesGrid::kQty), QStringLiteral("5"));
+        QCOMPARE(rows->text(0, SalesGrid::kAmount), QStringLiteral("60.00"));
+        QCOMPARE(rows->lineCount(), 1);
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // F3 on the rate: the product's levels "Std: 12.5" and "B: 11.75"; B writes 11.75 in full,
     // becomes the remembered level and renews the line.
     void rateListPicksLevel()
@@ -301,6 +364,59 @@ private Q_SLOTS:
         QCOMPARE(rows->lineCount(), 2);
         QCOMPARE(rows->text(1, SalesGrid::kCode), QString());
         QCOMPARE(rows->text(1, SalesGrid::kProduct), QString());
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // Leaving an emptied product name drops its line: the lines below move up with their
+    // break-up rows, the serials stay 1, 2 and the footer loses the line's amount; the last line
+    // goes the same way. Enter on an emptied name only clears the line's product.
+    void leavingEmptiedNameRemovesLine()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        const QStringList names{QStringLiteral("Soap Bar"), QStringLiteral("Tea Pack"),
+                                QStringLiteral("Soap Bar")};
+        for (int r = 0; r < 3; ++r) {
+            grid->setCurrentIndex(rows->index(r, SalesGrid::kProduct));
+            grid->setFocus();
+            gridKeysType(grid, names.at(r));
+        }
+        QCOMPARE(rows->lineCount(), 3);
+        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("34.00"));
+        PackQtyStore::save(g().cnWork, {0, 3, 1, form->intTempLanId()}, 1, {{2, 5}});
+        const auto emptyAndLeave = [grid, rows](int row, Qt::Key key) {
+            grid->setCurrentIndex(rows->index(row, SalesGrid::kProduct));
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Space);
+            auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+            QVERIFY(box);
+            box->clearEditText();
+            QTest::keyClick(box, key);
+            gridKeysSettle();
+        };
+
+        emptyAndLeave(1, Qt::Key_Tab);
+        QCOMPARE(rows->lineCount(), 2);
+        QCOMPARE(rows->text(1, SalesGrid::kProduct), QStringLiteral("Soap Bar"));
+        QCOMPARE(rows->text(1, SalesGrid::kSerial), QStringLiteral("2"));
+        QCOMPARE(rows->text(2, SalesGrid::kSerial), QStringLiteral("3"));
+        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("24.00"));
+        QCOMPARE(PackQtyStore::rowsOf(g().cnWork, {0, 2, 1, form->intTempLanId()}).size(), 1);
+        QVERIFY(PackQtyStore::rowsOf(g().cnWork, {0, 3, 1, form->intTempLanId()}).isEmpty());
+
+        emptyAndLeave(1, Qt::Key_Tab);
+        QCOMPARE(rows->lineCount(), 1);
+        QCOMPARE(gridKeysText(form, "LblNet"), QStringLiteral("12.00"));
+        QVERIFY(PackQtyStore::rowsOf(g().cnWork, {0, 2, 1, form->intTempLanId()}).isEmpty());
+
+        emptyAndLeave(0, Qt::Key_Return);
+        QCOMPARE(rows->lineCount(), 1);
+        QCOMPARE(rows->text(0, SalesGrid::kProductId), QString());
+        QCOMPARE(rows->text(0, SalesGrid::kProduct), QString());
+        QCOMPARE(rows->text(0, SalesGrid::kCode), QString());
         QCOMPARE(msgs.count(), 0);
     }
 

@@ -55,6 +55,35 @@ int gridListWidth(const QComboBox* combo)
     return widest + combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
 }
 
+// Enter or Tab in a filtered list before any entry is chosen: the list would only close itself
+// and swallow the key, so a name typed in full would need the key twice. The key goes on to the
+// box instead: Enter takes the typed text, Tab leaves the cell with it.
+class GridListEnterKey : public QObject
+{
+public:
+    GridListEnterKey(QCompleter* filter, QWidget* box) : QObject(filter), m_filter(filter), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if ((!enter && !tab) || m_filter->popup()->currentIndex().isValid())
+            return false;
+        m_filter->popup()->hide();
+        QCoreApplication::postEvent(
+            m_box, new QKeyEvent(QEvent::KeyPress, enter ? Qt::Key_Return : key->key(), key->modifiers()));
+        return true;
+    }
+
+private:
+    QCompleter* m_filter;
+    QWidget* m_box;
+};
+
 } // namespace
 
 // The keys of the grid itself, before any editor is open: a blank opens the editor on the cell's
@@ -73,6 +102,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The current cell's colour follows the grid's focus.
+        if (watched == m_view && m_delegate->m_entryKeys &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            m_view->viewport()->update();
         if (watched != m_view || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -197,6 +230,8 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
                     QCoreApplication::postEvent(
                         combo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
                 });
+                // Installed after the list's own filter, so it sees the key first.
+                filter->popup()->installEventFilter(new GridListEnterKey(filter, combo));
             }
         }
         // A long shared list is as wide as its column: measuring every entry would delay each edit.
@@ -274,7 +309,9 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     // text up, ask, rebuild its rows, open a window) cannot pull the editor from under the view.
     later([this, row, col, typed, byEnter, writer] {
         auto* self = const_cast<GridDelegate*>(this);
+        self->m_writingByEnter = byEnter;
         const bool accepted = writer ? writer(row, col, typed) : true;
+        self->m_writingByEnter = false;
         Q_EMIT self->committed(row, col);
         if (byEnter && accepted)
             Q_EMIT self->entered(row, col);
@@ -291,6 +328,21 @@ QCompleter* GridListFilter::make(QAbstractItemModel* model, QObject* parent)
     completer->setModelSorting(QCompleter::CaseInsensitivelySortedModel);
     completer->setMaxVisibleItems(12);
     return completer;
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!m_entryKeys)
+        return;
+    // An entry grid shows no selection: the cell under the cursor stands out while the grid has
+    // the focus, every other cell is white.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
+    const bool current = view && view->hasFocus() && view->currentIndex() == index;
+    // The style's focus frame would tint it: the colour itself marks the cell.
+    option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    option->backgroundBrush = QBrush(current ? QColor::fromRgb(kEntryCellBack) : QColor(Qt::white));
+    option->palette.setColor(QPalette::Text, Qt::black);
 }
 
 void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -12,6 +12,7 @@
 #include "GridColumn.h"
 #include "Refusal.h"
 
+#include <QColor>
 #include <QHash>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -43,6 +44,9 @@ public:
     // A column of its own: the check and writer of that column instead of the grid's.
     void setColumnCheck(int col, Check check) { m_columnChecks.insert(col, std::move(check)); }
     void setColumnWriter(int col, Writer writer) { m_columnWriters.insert(col, std::move(writer)); }
+    // While a writer runs: true when Enter wrote the cell, false when the editor was left (Tab, a
+    // click elsewhere), where a window may do what leaving means to it.
+    bool writingByEnter() const { return m_writingByEnter; }
     // Asked before the cursor leaves a row for another; a refusal is shown and the cursor goes back.
     using RowCheck = std::function<Refusal(int row)>;
     void setRowCheck(RowCheck check) { m_rowCheck = std::move(check); }
@@ -51,9 +55,12 @@ public:
     using EndsEntry = std::function<bool(int row, int col)>;
     void setEndsEntry(EndsEntry ends) { m_endsEntry = std::move(ends); }
     // The keys of an item entry grid: Enter on a cell passes it (`passed`) or ends the entry, F3
-    // and F5 go to the window (`functionKey`), Delete and Insert do nothing. Off, those keys keep
-    // the view's own meaning (a list grid activates its row on Enter).
+    // and F5 go to the window (`functionKey`), Delete and Insert do nothing; and its look: the
+    // cell under the cursor light cyan (kEntryCellBack) while the grid has the focus, every other
+    // cell white, so the operator sees where the next key lands. Off, those keys keep the view's
+    // own meaning (a list grid activates its row on Enter) and the view its own colours.
     void setEntryKeys(bool on) { m_entryKeys = on; }
+    static constexpr QRgb kEntryCellBack = 0xFFC0FFFF; // red 192, green 255, blue 255
 
     // The row check when the cursor moves from one row to another (bindGrid connects it).
     void rowChanging(QTableView* view, const QModelIndex& current, const QModelIndex& previous);
@@ -80,6 +87,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     friend class GridDelegateKeys;
@@ -97,6 +105,7 @@ private:
     EndsEntry m_endsEntry;
     bool m_entryKeys = false;
     bool m_returning = false; // the cursor is being put back on a refused row
+    bool m_writingByEnter = false;
 };
 
 // The filter of a long typed list: the entries that begin with what was typed (any case), as a

@@ -41,7 +41,8 @@ QString columnOf(int which, bool flag)
 
 // The value of the newest matching line; found is false when there is none.
 double latestValue(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId,
-                   int which, qint64 partyId, const QString& docIdList, bool flag, bool* found)
+                   int which, qint64 partyId, const QString& docIdList, bool flag, const QDate& onOrBefore,
+                   bool* found)
 {
     db::Params params{companyId, productId, yearId};
     QString sql =
@@ -55,6 +56,10 @@ double latestValue(const QSqlDatabase& cn, qint64 productId, qint64 docId, int c
     if (partyId >= 1) {
         sql += QStringLiteral(" and SP.Act1Id = ?");
         params << partyId;
+    }
+    if (onOrBefore.isValid()) {
+        sql += QStringLiteral(" and SP.DocDate < ?");
+        params << LookupSql::dayAfter(onOrBefore);
     }
     sql += QStringLiteral(" order by SP.DocDate desc, SP.SPId desc limit 1");
     QSqlQuery q = db::exec(cn, sql, params);
@@ -97,15 +102,16 @@ PreviousYear previousYear(int companyId)
 } // namespace
 
 double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId,
-                    int kind, int which, qint64 partyId, const QString& docIdList, bool flag)
+                    int kind, int which, qint64 partyId, const QString& docIdList, bool flag,
+                    const QDate& onOrBefore)
 {
     Q_UNUSED(kind); // 1, the latest document, is the only kind
     if (columnOf(which, flag).isEmpty())
         return 0.0;
     try {
         bool found = false;
-        const double value =
-            latestValue(cn, productId, docId, companyId, yearId, which, partyId, docIdList, flag, &found);
+        const double value = latestValue(cn, productId, docId, companyId, yearId, which, partyId, docIdList,
+                                         flag, onOrBefore, &found);
         if (found || which != LastSaleRate || partyId >= 1 || docId < 1 || flag)
             return value;
         const PreviousYear prev = previousYear(companyId);
@@ -116,7 +122,7 @@ double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int 
         try {
             QSqlDatabase lastCn = db::openDataFile(prev.path, db::FileKind::Year);
             last = latestValue(lastCn, productId, docId, companyId, prev.yearId, which, partyId, docIdList,
-                               flag, &found);
+                               flag, onOrBefore, &found);
         } catch (...) {
             if (!wasOpen)
                 db::close(prev.path);

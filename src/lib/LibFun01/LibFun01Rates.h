@@ -3,6 +3,7 @@
 // document. Read only.
 #pragma once
 
+#include <QDate>
 #include <QSqlDatabase>
 
 namespace LibFun01 {
@@ -23,12 +24,13 @@ enum LastRateValue {
 // party (SP.Act1Id). For LastSaleRate with no party and docId < 1 the kinds are docIdList ("8,13").
 // For LastSaleRate with no party, docId >= 1 and the flag false, a year without such a line is
 // answered from the company's previous year (the year that ended the day before the open one
-// began), when there is one. kind is 1 (latest document), the only kind. 0 when nothing is found
-// or the selector is unknown; a Null value reads 0. Database errors show "(01/17) Getting product
-// information ..." and propagate.
+// began), when there is one. kind is 1 (latest document), the only kind. A valid onOrBefore
+// leaves out documents dated after it (a line entered for an earlier date must not take a later
+// document's figures). 0 when nothing is found or the selector is unknown; a Null value reads 0.
+// Database errors show "(01/17) Getting product information ..." and propagate.
 double GetLastRates(const QSqlDatabase& cn, qint64 productId, qint64 docId, int companyId, int yearId,
                     int kind, int which, qint64 partyId, const QString& docIdList = QString(),
-                    bool flag = false);
+                    bool flag = false, const QDate& onOrBefore = QDate());
 
 // Effective cost of one unit of the product on the document (open company and year): the line
 // value less its two discounts, less the footer discount and plus tax, add-other and less-other
