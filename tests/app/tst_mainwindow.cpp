@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 namespace {
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void routingNames();
     void showFormOpensRoutedWindow();
     void showFormCases();
+    void ctrlF4ClosesTheFrontWindow();
     void purchaseOneAtATime();
     void ordersOneAtATime();
     void menuRequests_data();
@@ -250,6 +252,22 @@ void TstMainWindow::showFormCases()
     // The user is told by the item's caption; the class name means nothing to them.
     QCOMPARE(msgs.last().text,
              QString("The window 'Sales Invoice' is not available in this version of the program."));
+}
+
+void TstMainWindow::ctrlF4ClosesTheFrontWindow()
+{
+    openCompany();
+    MDIZntCor1 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1"));
+    w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuSales1"));
+    QMdiSubWindow* front = w.mdiArea()->subWindowList().last();
+    w.mdiArea()->setActiveSubWindow(front);
+    QPointer<QMdiSubWindow> gone(front);
+    QTest::keyClick(&w, Qt::Key_F4, Qt::ControlModifier);
+    QTRY_VERIFY(gone.isNull());
+    QCOMPARE(windowCount(w), 1);
 }
 
 void TstMainWindow::purchaseOneAtATime()
