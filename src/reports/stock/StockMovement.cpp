@@ -201,6 +201,12 @@ CodeLists& codeLists()
     return lists;
 }
 
+MovementWindowChoice& movementWindowChoice()
+{
+    static MovementWindowChoice choice;
+    return choice;
+}
+
 void ensureDefaults(CodeLists& lists)
 {
     if (lists.receipts.isEmpty() && lists.issues.isEmpty()) {
@@ -324,7 +330,7 @@ QString templateName(const Options& o)
         return QStringLiteral("rptstkloc.rpt");
     if (o.simple)
         return o.withValue ? QStringLiteral("rptStkMntSmplVal.rpt") : QStringLiteral("rptStkMntSmpl.rpt");
-    if (o.excessShortage)
+    if (o.excessShortage && !o.selectionWindow)
         return QStringLiteral("rptStkMntWide.rpt");
     if (o.salesQuantity)
         return QStringLiteral("rptStkMntSalQty.rpt");
@@ -405,7 +411,9 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                                                    o.companyId, o.yearId, QStringLiteral("'SALE'"));
             salRate = rateOf(f, RateBasis::LastSales, o.to, prdId);
         }
-        if (o.excessShortage && !o.selectionWindow) {
+        // The selection window's screen shows these columns when the movement window asks for
+        // them: their figures are the period's, not an empty column.
+        if (o.excessShortage) {
             excQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("EXC"),
                                                    o.companyId, o.yearId, QString());
             shrtQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("SHT"),
