@@ -2,7 +2,8 @@
 // stock voucher), against one plain GROUP BY over the stock lines. It prints both times and their
 // ratio (and the ratio against the same GROUP BY walking the lines by product, as the build does)
 // and asserts only the figures: every product's closing stock is its opening plus receipts
-// less issues, and the sums match the plain query.
+// less issues, and the sums match the plain query. It then times the build with every optional
+// column (value, sales quantity, excess and shortage).
 #include "BigYear.h"
 #include "Globals.h"
 #include "StockMovement.h"
@@ -133,6 +134,25 @@ void BenchStockMovement::fiveThousandProducts()
           "walking the lines by product %lld ms, ratio %.2f",
           buildMs, plainMs, plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0, byProductMs,
           byProductMs > 0 ? double(buildMs) / double(byProductMs) : 0.0);
+
+    // Every column asked for: the value by the last purchase rate, the sales and the excess and
+    // shortage columns. Every issue of this year is a sale.
+    StockMovement::Options every = o;
+    every.withValue = true;
+    every.salesQuantity = true;
+    every.excessShortage = true;
+    StockMovement::Session full;
+    QElapsedTimer fullTime;
+    fullTime.start();
+    const qint64 fullRun = StockMovement::build(full, every, m_files);
+    const qint64 fullMs = fullTime.elapsed();
+    const QList<StockMovement::Row> fullRows = StockMovement::readRows(m_files.work, fullRun);
+    QCOMPARE(fullRows.size(), 5000);
+    for (const StockMovement::Row& r : fullRows) {
+        QCOMPARE(r.salQty, sums.value(r.prdId).second);
+        QCOMPARE(r.excQty + r.shrtQty, 0.0);
+    }
+    qInfo("with value, sales quantity, excess and shortage: build %lld ms", fullMs);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchStockMovement)

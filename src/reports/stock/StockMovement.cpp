@@ -66,6 +66,9 @@ struct StockMovementSums
     double closing = 0;  // stock at the end of the to date
     double receipts = 0; // the period's receipts of the counted kinds
     double issues = 0;   // the period's issues of the counted kinds
+    double sales = 0;    // the period's entries of type SALE, when asked for
+    double excess = 0;   // the period's excess entries, when asked for
+    double shortage = 0; // the period's shortage entries, when asked for
 };
 
 QList<int> stockMovementKindsOf(const QString& codes)
@@ -120,6 +123,14 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
     sql += net() + QStringLiteral("), ");
     sql += counted(rctKinds) + QStringLiteral(", ");
     sql += counted(isuKinds);
+    // The optional columns in the same pass, only when asked for: sales of the period, and its
+    // excess and shortage entries by their fixed kinds.
+    if (o.salesQuantity)
+        sql += QStringLiteral(", ") + counted(stockMovementKindsOf(QStringLiteral("'SALE'")));
+    if (o.excessShortage) {
+        sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("EXC")));
+        sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("SHT")));
+    }
     // The lines from the year's start to the end date are most of the year, so they are walked
     // by product (the product index gives the grouping without a sort) and each header is found
     // by its key. Left to itself SQLite starts from the headers' date index and reaches the lines
@@ -137,6 +148,13 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
         m.closing = q.real(2);
         m.receipts = q.real(3);
         m.issues = q.real(4);
+        int next = 5;
+        if (o.salesQuantity)
+            m.sales = q.real(next++);
+        if (o.excessShortage) {
+            m.excess = q.real(next++);
+            m.shortage = q.real(next++);
+        }
     }
     // The year's opening stock counts in both.
     QSqlQuery op = db::exec(
@@ -407,17 +425,14 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
             rate += rate * o.ratePercent / 100;
         double salQty = 0, salRate = 0, excQty = 0, shrtQty = 0;
         if (o.salesQuantity && !o.selectionWindow) {
-            salQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("ISS"),
-                                                   o.companyId, o.yearId, QStringLiteral("'SALE'"));
+            salQty = m.sales;
             salRate = rateOf(f, RateBasis::LastSales, o.to, prdId);
         }
         // The selection window's screen shows these columns when the movement window asks for
         // them: their figures are the period's, not an empty column.
         if (o.excessShortage) {
-            excQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("EXC"),
-                                                   o.companyId, o.yearId, QString());
-            shrtQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("SHT"),
-                                                    o.companyId, o.yearId, QString());
+            excQty = m.excess;
+            shrtQty = m.shortage;
         }
         Row r;
         r.prdId = prdId;
