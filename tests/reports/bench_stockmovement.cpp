@@ -1,7 +1,9 @@
 // Benchmark: the stock movement of 5,000 products over a year of 100,000 documents (each with its
 // stock voucher), against one plain GROUP BY over the stock lines. It prints both times and their
-// ratio and asserts only the figures: every product's closing stock is its opening plus receipts
-// less issues, and the sums match the plain query.
+// ratio (and the ratio against the same GROUP BY walking the lines by product, as the build does)
+// and asserts only the figures: every product's closing stock is its opening plus receipts
+// less issues, and the sums match the plain query. It then times the build with every optional
+// column (value, sales quantity, excess and shortage).
 #include "BigYear.h"
 #include "Globals.h"
 #include "StockMovement.h"
@@ -99,6 +101,21 @@ void BenchStockMovement::fiveThousandProducts()
     while (q.next())
         sums.insert(q.value(0).toLongLong(), {q.value(1).toDouble(), q.value(2).toDouble()});
     const qint64 plainMs = plain.elapsed();
+    // The same sums with the lines walked by product, as the build walks them: the least any
+    // reading of the year can cost, printed beside the plain query for comparison.
+    QElapsedTimer byProduct;
+    byProduct.start();
+    QSqlQuery p = db::exec(
+        m_files.year,
+        "SELECT SF2.PrdId, SUM(CASE WHEN SF1.DocId = 8 THEN SF2.Qty ELSE 0 END), SUM(CASE WHEN "
+        "SF1.DocId = 7 THEN SF2.Qty ELSE 0 END) FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE "
+        "SF1.NewId = 1 AND SF1.OldId = 2 AND SF1.DocDate >= ? AND SF1.DocDate <= ? GROUP BY SF2.PrdId",
+        {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)});
+    int byProductRows = 0;
+    while (p.next())
+        ++byProductRows;
+    const qint64 byProductMs = byProduct.elapsed();
+    QCOMPARE(byProductRows, int(sums.size()));
 
     StockMovement::Session s;
     QElapsedTimer build;
@@ -113,8 +130,29 @@ void BenchStockMovement::fiveThousandProducts()
         QCOMPARE(r.rctQty, sums.value(r.prdId).first);
         QCOMPARE(r.isuQty, sums.value(r.prdId).second);
     }
-    qInfo("stock movement of 5,000 products: build %lld ms, plain GROUP BY %lld ms, ratio %.1f", buildMs,
-          plainMs, plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0);
+    qInfo("stock movement of 5,000 products: build %lld ms, plain GROUP BY %lld ms, ratio %.2f; the GROUP BY "
+          "walking the lines by product %lld ms, ratio %.2f",
+          buildMs, plainMs, plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0, byProductMs,
+          byProductMs > 0 ? double(buildMs) / double(byProductMs) : 0.0);
+
+    // Every column asked for: the value by the last purchase rate, the sales and the excess and
+    // shortage columns. Every issue of this year is a sale.
+    StockMovement::Options every = o;
+    every.withValue = true;
+    every.salesQuantity = true;
+    every.excessShortage = true;
+    StockMovement::Session full;
+    QElapsedTimer fullTime;
+    fullTime.start();
+    const qint64 fullRun = StockMovement::build(full, every, m_files);
+    const qint64 fullMs = fullTime.elapsed();
+    const QList<StockMovement::Row> fullRows = StockMovement::readRows(m_files.work, fullRun);
+    QCOMPARE(fullRows.size(), 5000);
+    for (const StockMovement::Row& r : fullRows) {
+        QCOMPARE(r.salQty, sums.value(r.prdId).second);
+        QCOMPARE(r.excQty + r.shrtQty, 0.0);
+    }
+    qInfo("with value, sales quantity, excess and shortage: build %lld ms", fullMs);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchStockMovement)

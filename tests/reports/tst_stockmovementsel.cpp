@@ -1,5 +1,7 @@
 // The stock movement of the selection window: the fixed receipt and issue classes, products
-// picked in a list, the counted stock and the revised purchase rate without compounding.
+// picked in a list, the counted stock, the revised purchase rate without compounding, and the
+// columns of its detail screen.
+#include "MsgRecorder.h"
 #include "StockFixture.h"
 #include "StockMovement.h"
 #include "TestDb.h"
@@ -8,8 +10,12 @@
 #include "rptStkMntTree.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -31,6 +37,29 @@ QList<StockMovement::Row> stockMntSelRun(const StockFixture& fx, const StockMove
     return StockMovement::readRows(fx.files.work, StockMovement::build(s, o, fx.files));
 }
 
+// Runs the selection window for May over the metals and returns its screen's list: which of
+// "Sales Qty", "Sales Value", "Excess Qty" and "Short Qty" show, and the steel rod's excess and
+// shortage cells.
+QStringList stockMntSelScreen(rptStkMntTreeSel& form)
+{
+    form.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+    form.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    form.findChild<QTreeWidget*>("TvwPrd")->topLevelItem(1)->setCheckState(0, Qt::Checked); // Metals
+    delete form.lastScreen();
+    form.findChild<QPushButton*>("cmdOk")->click();
+    QWidget* screen = form.lastScreen();
+    if (!screen || screen->objectName() != QLatin1String("LVWStkMnt"))
+        return {"no detail screen"};
+    auto* list = screen->findChild<QTreeWidget*>("lvwList");
+    QStringList out;
+    for (int c : {9, 10, 12, 13})
+        out << (list->isColumnHidden(c) ? "hidden" : list->headerItem()->text(c));
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == QLatin1String("    STEEL ROD"))
+            out << list->topLevelItem(i)->text(12) + u'/' + list->topLevelItem(i)->text(13);
+    return out;
+}
+
 } // namespace
 
 class TstStockMovementSel : public QObject
@@ -41,6 +70,7 @@ private Q_SLOTS:
     void pickedProductsOnce();
     void revisedRateNotCompounded();
     void physicalStockTemplate();
+    void screenFollowsTheMovementWindow();
 };
 
 void TstStockMovementSel::fixedClassesAndCountedStock()
@@ -124,6 +154,33 @@ void TstStockMovementSel::physicalStockTemplate()
     const StockMovement::Options o = form.options();
     QVERIFY(o.selectionWindow && o.physicalStock);
     QCOMPARE(StockMovement::templateName(o), QString("rptPhysStkNew.rpt"));
+}
+
+// The selection window's detail screen never shows the sales columns, and shows the excess and
+// shortage columns, with the period's figures, while the movement window is open with its box
+// ticked.
+void TstStockMovementSel::screenFollowsTheMovementWindow()
+{
+    TestDb t;
+    StockFixture fx(t);
+    MsgRecorder boxes;
+    rptStkMntTreeSel selection;
+    QCOMPARE(stockMntSelScreen(selection), (QStringList{"hidden", "hidden", "hidden", "hidden", "0/0"}));
+    QPointer<rptStkMntTree> movement = new rptStkMntTree;
+    movement->findChild<QCheckBox*>("ChkSalQty")->setChecked(true);
+    movement->findChild<QCheckBox*>("chkExSh")->setChecked(true);
+    QCOMPARE(stockMntSelScreen(selection),
+             (QStringList{"hidden", "hidden", "Excess Qty", "Short Qty", "2/5"}));
+    // The template is the selection window's own.
+    QCOMPARE(StockMovement::templateName(selection.options()), QString("rptStkMnt.rpt"));
+    movement->findChild<QCheckBox*>("chkExSh")->setChecked(false);
+    QCOMPARE(stockMntSelScreen(selection), (QStringList{"hidden", "hidden", "hidden", "hidden", "0/0"}));
+    movement->findChild<QCheckBox*>("chkExSh")->setChecked(true);
+    movement->close();
+    QTRY_VERIFY(!movement);
+    QCOMPARE(stockMntSelScreen(selection), (QStringList{"hidden", "hidden", "hidden", "hidden", "0/0"}));
+    QCOMPARE(boxes.count(), 0);
+    delete selection.lastScreen();
 }
 
 ZENTAVO_TEST_MAIN(TstStockMovementSel)

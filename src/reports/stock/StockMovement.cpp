@@ -9,6 +9,8 @@
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
+#include "db/RowWriter.h"
 #include "db/Transaction.h"
 #include "mdlRptFun.h"
 
@@ -64,6 +66,9 @@ struct StockMovementSums
     double closing = 0;  // stock at the end of the to date
     double receipts = 0; // the period's receipts of the counted kinds
     double issues = 0;   // the period's issues of the counted kinds
+    double sales = 0;    // the period's entries of type SALE, when asked for
+    double excess = 0;   // the period's excess entries, when asked for
+    double shortage = 0; // the period's shortage entries, when asked for
 };
 
 QList<int> stockMovementKindsOf(const QString& codes)
@@ -93,41 +98,63 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
         isuKinds = stockMovementKindsOf(o.codes.issues);
     }
     const QString from = LookupSql::iso(o.from);
+    // Four sums, each line's kind looked up as few times as can be: the stock before the start
+    // and at the end as one signed quantity each (the receipt and issue classes share no kind),
+    // and the counted receipts and issues of the period. Each part appends its values to params
+    // in its order.
     db::Params params;
-    const auto sumOf = [&](const QList<int>& kinds, const QString& dateCondition) -> QString {
+    const auto net = [&]() -> QString {
+        QString sql = QStringLiteral("CASE WHEN SF1.DocId IN ") +
+                      LookupSql::inList(LibRG::StockReceiptKinds(), params) +
+                      QStringLiteral(" THEN SF2.Qty WHEN SF1.DocId IN ");
+        return sql + LookupSql::inList(LibRG::StockIssueKinds(), params) +
+               QStringLiteral(" THEN -SF2.Qty ELSE 0 END");
+    };
+    const auto counted = [&](const QList<int>& kinds) -> QString {
         if (kinds.isEmpty())
             return QStringLiteral("0");
-        QString sql = QStringLiteral("SUM(CASE WHEN SF1.DocId IN ") + LookupSql::inList(kinds, params);
-        if (!dateCondition.isEmpty()) {
-            sql += QStringLiteral(" AND SF1.DocDate ") + dateCondition + QStringLiteral(" ?");
-            params << from;
-        }
-        return sql + QStringLiteral(" THEN SF2.Qty ELSE 0 END)");
+        params << from;
+        return QStringLiteral("SUM(CASE WHEN SF1.DocDate >= ? AND SF1.DocId IN ") +
+               LookupSql::inList(kinds, params) + QStringLiteral(" THEN SF2.Qty ELSE 0 END)");
     };
-    // The columns are made one after the other: each appends its values to params in its order.
-    QString sql = QStringLiteral("SELECT SF2.PrdId");
-    const QList<QPair<const QList<int>*, QString>> columns{{&LibRG::StockReceiptKinds(), QStringLiteral("<")},
-                                                           {&LibRG::StockIssueKinds(), QStringLiteral("<")},
-                                                           {&LibRG::StockReceiptKinds(), QString()},
-                                                           {&LibRG::StockIssueKinds(), QString()},
-                                                           {&rctKinds, QStringLiteral(">=")},
-                                                           {&isuKinds, QStringLiteral(">=")}};
-    for (const auto& [kinds, condition] : columns) {
-        sql += QStringLiteral(", ");
-        sql += sumOf(*kinds, condition);
+    QString sql = QStringLiteral("SELECT SF2.PrdId, SUM(CASE WHEN SF1.DocDate < ? THEN ");
+    params << from;
+    sql += net() + QStringLiteral(" ELSE 0 END), SUM(");
+    sql += net() + QStringLiteral("), ");
+    sql += counted(rctKinds) + QStringLiteral(", ");
+    sql += counted(isuKinds);
+    // The optional columns in the same pass, only when asked for: sales of the period, and its
+    // excess and shortage entries by their fixed kinds.
+    if (o.salesQuantity)
+        sql += QStringLiteral(", ") + counted(stockMovementKindsOf(QStringLiteral("'SALE'")));
+    if (o.excessShortage) {
+        sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("EXC")));
+        sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("SHT")));
     }
+    // The lines from the year's start to the end date are most of the year, so they are walked
+    // by product (the product index gives the grouping without a sort) and each header is found
+    // by its key. Left to itself SQLite starts from the headers' date index and reaches the lines
+    // and headers in date order, a page read for nearly every line once the year outgrows the page
+    // cache: ten times slower on a year of 100,000 documents. CROSS JOIN keeps SF2 outside.
     sql += QStringLiteral(
-        " FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND SF1.OldId = ? AND "
+        " FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND SF1.OldId = ? AND "
         "SF1.DocDate >= ? AND SF1.DocDate < ? GROUP BY SF2.PrdId");
     params << o.companyId << o.yearId << LookupSql::iso(g().dtYearFrom) << LookupSql::dayAfter(o.to);
     QHash<qint64, StockMovementSums> out;
-    QSqlQuery q = db::exec(f.year, sql, params);
+    db::RowReader q(f.year, sql, params);
     while (q.next()) {
-        StockMovementSums& m = out[q.value(0).toLongLong()];
-        m.opening = q.value(1).toDouble() - q.value(2).toDouble();
-        m.closing = q.value(3).toDouble() - q.value(4).toDouble();
-        m.receipts = q.value(5).toDouble();
-        m.issues = q.value(6).toDouble();
+        StockMovementSums& m = out[q.integer(0)];
+        m.opening = q.real(1);
+        m.closing = q.real(2);
+        m.receipts = q.real(3);
+        m.issues = q.real(4);
+        int next = 5;
+        if (o.salesQuantity)
+            m.sales = q.real(next++);
+        if (o.excessShortage) {
+            m.excess = q.real(next++);
+            m.shortage = q.real(next++);
+        }
     }
     // The year's opening stock counts in both.
     QSqlQuery op = db::exec(
@@ -190,6 +217,12 @@ CodeLists& codeLists()
 {
     static CodeLists lists;
     return lists;
+}
+
+MovementWindowChoice& movementWindowChoice()
+{
+    static MovementWindowChoice choice;
+    return choice;
 }
 
 void ensureDefaults(CodeLists& lists)
@@ -315,7 +348,7 @@ QString templateName(const Options& o)
         return QStringLiteral("rptstkloc.rpt");
     if (o.simple)
         return o.withValue ? QStringLiteral("rptStkMntSmplVal.rpt") : QStringLiteral("rptStkMntSmpl.rpt");
-    if (o.excessShortage)
+    if (o.excessShortage && !o.selectionWindow)
         return QStringLiteral("rptStkMntWide.rpt");
     if (o.salesQuantity)
         return QStringLiteral("rptStkMntSalQty.rpt");
@@ -348,7 +381,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
                            {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                             q.value(4).toString(), q.value(5).toString(), q.value(6).toString()});
     }
-    QList<QVariantList> rows;
+    QList<Row> rows;
     int done = 0;
     for (qint64 prdId : products) {
         if (progress)
@@ -392,43 +425,50 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
             rate += rate * o.ratePercent / 100;
         double salQty = 0, salRate = 0, excQty = 0, shrtQty = 0;
         if (o.salesQuantity && !o.selectionWindow) {
-            salQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("ISS"),
-                                                   o.companyId, o.yearId, QStringLiteral("'SALE'"));
+            salQty = m.sales;
             salRate = rateOf(f, RateBasis::LastSales, o.to, prdId);
         }
-        if (o.excessShortage && !o.selectionWindow) {
-            excQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("EXC"),
-                                                   o.companyId, o.yearId, QString());
-            shrtQty = LibRG::GetProductQtyByDocType(o.from, o.to, prdId, f.year, QStringLiteral("SHT"),
-                                                    o.companyId, o.yearId, QString());
+        // The selection window's screen shows these columns when the movement window asks for
+        // them: their figures are the period's, not an empty column.
+        if (o.excessShortage) {
+            excQty = m.excess;
+            shrtQty = m.shortage;
         }
-        rows << QVariantList{runId,
-                             prdId,
-                             d[0].trimmed().toUpper(),
-                             d[1].trimmed(),
-                             d[2].trimmed().toUpper(),
-                             d[3].trimmed().toUpper(),
-                             location,
-                             opening,
-                             closing,
-                             receipts,
-                             issues,
-                             rate,
-                             d[4],
-                             salQty,
-                             salRate,
-                             excQty,
-                             shrtQty,
-                             counted};
+        Row r;
+        r.prdId = prdId;
+        r.prdName = d[0].trimmed().toUpper();
+        r.prdCode = d[1].trimmed();
+        r.prdSubGrp = d[2].trimmed().toUpper();
+        r.prdMnGrp = d[3].trimmed().toUpper();
+        r.location = location;
+        r.opQty = opening;
+        r.clStk = closing;
+        r.rctQty = receipts;
+        r.isuQty = issues;
+        r.rate = rate;
+        r.unit = d[4];
+        r.salQty = salQty;
+        r.salRate = salRate;
+        r.excQty = excQty;
+        r.shrtQty = shrtQty;
+        r.phyStk = counted;
+        rows << r;
     }
+    // The rows go in at the end, in one short transaction: the work file is shared, and the
+    // look-ups above may take a while.
     db::Transaction tx(f.work);
-    db::execBatch(
+    db::RowWriter out(
         f.work,
         QStringLiteral("INSERT INTO StkMnt (RunId, PrdId, PrdName, PrdCode, PrdSubGrp, PrdMnGrp, Location, "
                        "OpQty, PrdnQty, ClStk, RctQty, IsuQty, Rate, DocId, MdlId, Unit, SalQty, SalRate, "
                        "ExcQty, ShrtQty, PhyStk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0, ?, ?, "
-                       "?, ?, ?, ?)"),
-        rows);
+                       "?, ?, ?, ?)"));
+    for (const Row& r : std::as_const(rows)) {
+        out << runId << r.prdId << r.prdName << r.prdCode << r.prdSubGrp << r.prdMnGrp << r.location
+            << r.opQty << r.clStk << r.rctQty << r.isuQty << r.rate << r.unit << r.salQty << r.salRate
+            << r.excQty << r.shrtQty << r.phyStk;
+        out.next();
+    }
     tx.commit();
     if (progress)
         progress->finish();

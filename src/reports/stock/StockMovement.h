@@ -27,6 +27,17 @@ CodeLists& codeLists();
 // Both lists empty: the default receipt and issue codes.
 void ensureDefaults(CodeLists& lists);
 
+// What the movement window asks of the detail screens the selection window opens: the excess
+// and shortage columns show there too while the movement window is open with its "Show Excess /
+// Shortage Col" box ticked. The window sets this as its box changes and clears it when it closes
+// (the main window keeps one movement window open at a time); the selection window passes it on
+// in its options.
+struct MovementWindowChoice
+{
+    bool excessShortage = false;
+};
+MovementWindowChoice& movementWindowChoice();
+
 // The boxes of "Transaction option", in its order: issues Delivery Challan, Sales Invoice,
 // Purchase Return, Shortage of Stock; receipts GRN, Purchase Voucher, Sales Return, Excess of
 // Stock. Ok makes the lists from the ticked boxes (nothing ticked leaves both empty).
@@ -69,6 +80,8 @@ struct Options
     bool withValue = false;
     RateBasis basis = RateBasis::LastPurchase;
     bool salesQuantity = false;
+    // The excess and shortage columns; for the selection window, what the open movement window
+    // asks (its template stays the same).
     bool excessShortage = false;
     CodeLists codes;
 

@@ -229,6 +229,11 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
         });
     } else {
         chkPhyStk->setEnabled(false);
+        // The selection window's screens follow this box while the window is open.
+        StockMovement::movementWindowChoice() = {};
+        connect(chkExSh, &QCheckBox::toggled, this,
+                [](bool on) { StockMovement::movementWindowChoice().excessShortage = on; });
+        connect(this, &QObject::destroyed, [] { StockMovement::movementWindowChoice() = {}; });
     }
     optStk[2]->setChecked(true);
     OptVal[0]->setChecked(true);
@@ -294,7 +299,8 @@ StockMovement::Options rptStkMntTree::options() const
         o.selectionWindow = true;
         o.locationWise = false;
         o.salesQuantity = false;
-        o.excessShortage = false;
+        // The screen shows the excess and shortage columns as the open movement window asks.
+        o.excessShortage = StockMovement::movementWindowChoice().excessShortage;
         o.movement = StockMovement::Movement::All;
         o.physicalStock = chkPhyStk->isChecked();
         o.pickedInForce = m_tree->selection().advancedInForce();
