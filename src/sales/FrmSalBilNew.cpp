@@ -201,7 +201,9 @@ void FrmSalBilNew::buildControls()
     txtSMan = salBilBox(QStringLiteral("txtSMan"), 50, this);
     cmbSMan = salBilList(QStringLiteral("cmbSMan"), this);
 
-    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    // The lorry receipt names its document and party as a transporter does.
+    const bool lorry = lngDocId == Sales::kLorryReceipt;
+    header->addWidget(label(lorry ? QStringLiteral("LR") : QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
     header->addWidget(txtDocNo, 0, 2);
     header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
@@ -213,7 +215,7 @@ void FrmSalBilNew::buildControls()
     header->addWidget(DTPDueDate, 0, 7);
     header->addWidget(optCash, 1, 0);
     header->addWidget(optCredit, 1, 1);
-    header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 2);
+    header->addWidget(label(lorry ? QStringLiteral("Consignee") : QStringLiteral("Part&y"), TxtParty), 1, 2);
     header->addWidget(TxtParty, 1, 3);
     header->addWidget(CmbParty, 1, 4, 1, 4);
     lblActName = label(QStringLiteral("Sales Account :"), txtActCode);
@@ -229,11 +231,10 @@ void FrmSalBilNew::buildControls()
     TxtDcNo = salBilBox(QStringLiteral("TxtDcNo"), 20, this);
     CmdDC = FormButtons::make(QStringLiteral("..."), QStringLiteral("CmdDC"), this);
     TxtOrderNo = salBilBox(QStringLiteral("TxtOrderNo"), 20, this);
-    const bool lorry = lngDocId == Sales::kLorryReceipt;
     // The lorry receipt keeps the driver's phone in the order box and the consignor's invoice in
     // the challan box; neither takes anything from another document there.
     auto* lblOrderNo = label(lorry ? QStringLiteral("Driver Ph No") : QStringLiteral("Order No"), TxtOrderNo);
-    lblOrderNo->setObjectName(QStringLiteral("lblOrderNo"));
+    lblOrderNo->setObjectName(QStringLiteral("LblOrdNo"));
     header->addWidget(lblOrderNo, 3, 4, Qt::AlignRight);
     header->addWidget(TxtOrderNo, 3, 5);
     for (QWidget* w : std::initializer_list<QWidget*>{lblOrderNo, TxtOrderNo})
@@ -1337,8 +1338,11 @@ void FrmSalBilNew::pickChallans()
     }
     const QList<qint64> picked = FrmMultiDocSrch::pick(
         s.cnYear, s.cnMaster, party, true, Sales::kDeliveryChallan, s.intCompId, s.intYearId, this);
-    if (picked.isEmpty())
+    if (picked.isEmpty()) {
+        // Enter pressed the button on its way through the header: it goes on from there.
+        focusNextChild();
         return;
+    }
     try {
         TxtDcNo->setProperty("Tag", QVariant());
         takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));

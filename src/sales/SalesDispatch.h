@@ -22,18 +22,18 @@ inline constexpr int kRegisteredAddress = 2;
 
 struct Fields
 {
-    QDate dcDate;       // DcDate, "DC Date"
-    QDate orderDate;    // PODate, "Order Date"
-    QDate dispatchDate; // DispDocDate, "Dispatch Date"
-    QString dispatchThrough; // DispThrough (lorry receipt: booking office)
-    QString dispatchDocNo;   // DispDocNo (lorry receipt: declared value)
-    QString destination;     // Destination (lorry receipt: "To")
-    QString termsDelivery;   // TermsDelevary (lorry receipt: "From")
-    QString vehicleNo;       // VehNo
-    QString transporter;     // TPTName (lorry receipt: check post naka)
-    QString driverName;      // BillNo, lorry receipt only
+    QDate dcDate;                                       // DcDate, "DC Date"
+    QDate orderDate;                                    // PODate, "Order Date"
+    QDate dispatchDate;                                 // DispDocDate, "Dispatch Date"
+    QString dispatchThrough;                            // DispThrough (lorry receipt: booking office)
+    QString dispatchDocNo;                              // DispDocNo (lorry receipt: declared value)
+    QString destination;                                // Destination (lorry receipt: "To")
+    QString termsDelivery;                              // TermsDelevary (lorry receipt: "From")
+    QString vehicleNo;                                  // VehNo
+    QString transporter;                                // TPTName (lorry receipt: check post naka)
+    QString driverName;                                 // BillNo, lorry receipt only
     QString addressId = QString::number(kFirstAddress); // SttsId: "" none chosen
-    bool noStockUpdate = false;                          // UpStk "2"
+    bool noStockUpdate = false;                         // UpStk "2"
 
     bool operator==(const Fields&) const = default;
 };

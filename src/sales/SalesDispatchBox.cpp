@@ -41,28 +41,28 @@ SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::Sales
     c = at({0, 2}, {2, 2});
     DTPOrderDate = date("DTPOrderDate", "LblOrdDt", QStringLiteral("Order Date"), c.row, c.column);
     c = at({0, 4}, {0, 0});
-    TxtDispTrue = text("TxtDispTrue", 50, "LblDispThru",
-                       lorry ? QStringLiteral("Booking office") : QStringLiteral("Dispatch Through"), c.row,
-                       c.column);
+    TxtDispTrue =
+        text("TxtDispTrue", 50, "LblDispThru",
+             lorry ? QStringLiteral("Booking office") : QStringLiteral("Dispatch Through"), c.row, c.column);
     c = at({0, 6}, {1, 0});
-    TxtDispDocNo = text("TxtDispDocNo", 20, "LblDispNo",
-                        lorry ? QStringLiteral("Declared Value") : QStringLiteral("Dispatch Doc No"), c.row,
-                        c.column);
+    TxtDispDocNo =
+        text("TxtDispDocNo", 20, "LblDispNo",
+             lorry ? QStringLiteral("Declared Value") : QStringLiteral("Dispatch Doc No"), c.row, c.column);
     c = at({0, 8}, {2, 4});
     DTPDispDocDate = date("DTPDispDocDate", "LblDispDt", QStringLiteral("Dispatch Date"), c.row, c.column);
     c = at({2, 0}, {0, 2});
-    TxtTermDelevary = text("TxtTermDelevary", 50, "LblTerm",
-                           lorry ? QStringLiteral("From") : QStringLiteral("Terms of Delevary"), c.row,
-                           c.column);
+    TxtTermDelevary =
+        text("TxtTermDelevary", 50, "LblTerm",
+             lorry ? QStringLiteral("From") : QStringLiteral("Terms of Delevary"), c.row, c.column);
     c = at({1, 0}, {0, 4});
     TxtDestination = text("TxtDestination", 50, "LblDest",
                           lorry ? QStringLiteral("To") : QStringLiteral("Destination"), c.row, c.column);
     c = at({1, 2}, {0, 6});
     txtVeh = text("txtVeh", 50, "lblVeh", QStringLiteral("Vehicle No"), c.row, c.column);
     c = at({1, 4}, {1, 2});
-    txtTPT = text("txtTPT", 50, "lblTPT",
-                  lorry ? QStringLiteral("Check post naka") : QStringLiteral("Transport Name"), c.row,
-                  c.column);
+    txtTPT =
+        text("txtTPT", 50, "lblTPT",
+             lorry ? QStringLiteral("Check post naka") : QStringLiteral("Transport Name"), c.row, c.column);
     c = at({2, 2}, {1, 4});
     txtDrvName = text("txtDrvName", 20, "lblDrvName", QStringLiteral("Driver name"), c.row, c.column);
 
@@ -71,13 +71,14 @@ SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::Sales
     cboAddress->addItem(QStringLiteral("First Address"), SalesDispatch::kFirstAddress);
     cboAddress->addItem(QStringLiteral("Registered Address"), SalesDispatch::kRegisteredAddress);
     auto* lblAddress = new QLabel(QStringLiteral("Address"), this);
-    lblAddress->setObjectName(QStringLiteral("lblAddress"));
+    lblAddress->setObjectName(QStringLiteral("Label1"));
     lblAddress->setBuddy(cboAddress);
     c = at({1, 6}, {0, 8});
     m_grid->addWidget(lblAddress, c.row, c.column);
     m_grid->addWidget(cboAddress, c.row, c.column + 1);
 
-    ChkUpStk = FormLayout::makeCheckBox(this, QStringLiteral("ChkUpStk"), QStringLiteral("Don't &Update Stock"));
+    ChkUpStk =
+        FormLayout::makeCheckBox(this, QStringLiteral("ChkUpStk"), QStringLiteral("Don't &Update Stock"));
     c = at({1, 8}, {1, 6});
     m_grid->addWidget(ChkUpStk, c.row, c.column, 1, 2);
     for (int col : {1, 3, 5, 7, 9})
@@ -99,8 +100,8 @@ SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::Sales
     setFocusProxy(lorry ? static_cast<QWidget*>(TxtDispTrue) : DTPDCDate);
 }
 
-QLineEdit* SalesDispatchBox::text(const char* name, int maxLength, const char* labelName, const QString& caption,
-                                  int row, int column)
+QLineEdit* SalesDispatchBox::text(const char* name, int maxLength, const char* labelName,
+                                  const QString& caption, int row, int column)
 {
     QLineEdit* box =
         FormLayout::addLineEdit(this, m_grid, row, QString::fromLatin1(name), caption, maxLength, column);
@@ -112,8 +113,8 @@ QLineEdit* SalesDispatchBox::text(const char* name, int maxLength, const char* l
 QDateEdit* SalesDispatchBox::date(const char* name, const char* labelName, const QString& caption, int row,
                                   int column)
 {
-    QDateEdit* box =
-        FormLayout::makeDateEdit(this, QString::fromLatin1(name), QDate::currentDate(), QStringLiteral("dd-MM-yyyy"));
+    QDateEdit* box = FormLayout::makeDateEdit(this, QString::fromLatin1(name), QDate::currentDate(),
+                                              QStringLiteral("dd-MM-yyyy"));
     auto* label = new QLabel(caption, this);
     label->setObjectName(QString::fromLatin1(labelName));
     label->setBuddy(box);
@@ -202,7 +203,7 @@ void SalesDispatchBox::setStockLocked(bool locked)
 QList<QWidget*> SalesDispatchBox::tabChain() const
 {
     if (m_docId == Sales::kLorryReceipt)
-        return {TxtDispTrue, TxtTermDelevary, TxtDestination, txtVeh, cboAddress,
+        return {TxtDispTrue,  TxtTermDelevary, TxtDestination, txtVeh,  cboAddress,
                 TxtDispDocNo, txtTPT,          txtDrvName,     ChkUpStk};
     return {DTPDCDate,      DTPOrderDate, TxtDispTrue, TxtDispDocNo, DTPDispDocDate, TxtTermDelevary,
             TxtDestination, txtVeh,       txtTPT,      cboAddress,   ChkUpStk,       txtDrvName};

@@ -74,11 +74,11 @@ class TstSalesHeaderFields : public QObject
     FrmSalBilNew* typedDocument(int docId = Sales::kSalesInvoice)
     {
         const bool lorry = docId == Sales::kLorryReceipt;
-        auto* form = qobject_cast<FrmSalBilNew*>(WindowHost::openForm(
-            FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
-                        .docId = docId,
-                        .caption = lorry ? QStringLiteral("Lorry Receipt(LR)") : QStringLiteral("Sales Invoice"),
-                        .variant = lorry ? 8 : 1}));
+        auto* form = qobject_cast<FrmSalBilNew*>(WindowHost::openForm(FormRequest{
+            .formName = QStringLiteral("FrmSalBilNew"),
+            .docId = docId,
+            .caption = lorry ? QStringLiteral("Lorry Receipt(LR)") : QStringLiteral("Sales Invoice"),
+            .variant = lorry ? 8 : 1}));
         if (!form)
             return nullptr;
         headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
@@ -155,10 +155,12 @@ private Q_SLOTS:
                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
                                 "VALUES (?, 'Joshi Traders', 4, 1, 1, 'JOS')"),
                  {kHeaderFieldsParty});
-        db::exec(g().cnYear, QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
+        db::exec(g().cnYear,
+                 QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
                  {kHeaderFieldsProduct});
         // The company asks when a bill takes a party beyond its credit limit.
-        db::exec(g().cnMaster, QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
                  {kHeaderFieldsParty});
         SalesForms::registerForms();
         AccountForms::registerForms();
@@ -193,16 +195,25 @@ private Q_SLOTS:
         saveWithSettlement(form);
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
 
-        QSqlQuery sp = db::exec(g().cnYear,
-                                "select DcDate, PODate, DispDocDate, DispThrough, DispDocNo, Destination, VehNo, "
-                                "TermsDelevary, TPTName, BillNo, SttsId, UpStk from SP where DocId = ? and "
-                                "DocNo = 31",
-                                {docId});
+        QSqlQuery sp =
+            db::exec(g().cnYear,
+                     "select DcDate, PODate, DispDocDate, DispThrough, DispDocNo, Destination, VehNo, "
+                     "TermsDelevary, TPTName, BillNo, SttsId, UpStk from SP where DocId = ? and "
+                     "DocNo = 31",
+                     {docId});
         QVERIFY(sp.next());
-        const QStringList stored{typed.dcDate.toString(Qt::ISODate), typed.orderDate.toString(Qt::ISODate),
-                                 typed.dispatchDate.toString(Qt::ISODate), typed.dispatchThrough,
-                                 typed.dispatchDocNo, typed.destination, typed.vehicleNo, typed.termsDelivery,
-                                 typed.transporter, typed.driverName, QStringLiteral("2"), QStringLiteral("2")};
+        const QStringList stored{typed.dcDate.toString(Qt::ISODate),
+                                 typed.orderDate.toString(Qt::ISODate),
+                                 typed.dispatchDate.toString(Qt::ISODate),
+                                 typed.dispatchThrough,
+                                 typed.dispatchDocNo,
+                                 typed.destination,
+                                 typed.vehicleNo,
+                                 typed.termsDelivery,
+                                 typed.transporter,
+                                 typed.driverName,
+                                 QStringLiteral("2"),
+                                 QStringLiteral("2")};
         for (int i = 0; i < stored.size(); ++i)
             QCOMPARE(sp.value(i).toString(), stored[i]);
 
@@ -238,7 +249,8 @@ private Q_SLOTS:
         box->setChecked(ticked);
         saveWithSettlement(form);
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
-        QCOMPARE(db::scalar(g().cnYear, "select UpStk from SP where DocId = 7 and DocNo = 31").toString(), upStk);
+        QCOMPARE(db::scalar(g().cnYear, "select UpStk from SP where DocId = 7 and DocNo = 31").toString(),
+                 upStk);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SF2").toInt(), stockLines);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SF1").toInt(), stockLines);
         showAgain(form);
@@ -269,6 +281,9 @@ private Q_SLOTS:
         QCOMPARE(form->dispatchBox()->fields(), empty);
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("cboAddress"))->currentText(),
                  QStringLiteral("First Address"));
+        // The opened window takes no typing in the header until a number is given.
+        for (const char* name : {"TxtDcNo", "TxtOrderNo", "TxtDispTrue", "txtVeh"})
+            QVERIFY2(!form->findChild<QLineEdit*>(QString::fromLatin1(name))->isEnabled(), name);
         // A new document after the reset may tick the box again.
         headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("32"));
         QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isEnabled());
@@ -302,7 +317,8 @@ private Q_SLOTS:
         address->setCurrentIndex(entry);
         saveWithSettlement(form);
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
-        const qint64 spId = db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocNo = 31").toLongLong();
+        const qint64 spId =
+            db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocNo = 31").toLongLong();
         Printing::ReportRequest rq;
         SalesBillPrint::Document doc;
         doc.spId = spId;
@@ -326,6 +342,47 @@ private Q_SLOTS:
         QVERIFY(check->isEnabled());
     }
 
+    // Enter walks the header into the dispatch fields: on the challan picker's button it opens the
+    // picker, and when nothing is picked the walk goes on instead of staying on the button.
+    void enterPassesTheChallanPicker()
+    {
+        // The company shows every optional header field of the invoice.
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlType <> 'FG'"));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedDocument();
+        QVERIFY(form);
+        int shown = 0;
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [&shown](QDialog& d) {
+            ++shown;
+            d.reject();
+        });
+        auto* challan = form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+        challan->setFocus();
+        QTest::keyClick(challan, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdDC"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(shown, 1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtOrderNo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form->findChild<QDateEdit*>(QStringLiteral("DTPDCDate")));
+        // On through the dispatch fields to the grid, each reached in turn.
+        QStringList reached;
+        for (int i = 0;
+             i < 20 && QApplication::focusWidget() != form->findChild<QTableView*>(QStringLiteral("Fg"));
+             ++i) {
+            QWidget* control = QApplication::focusWidget();
+            while (control->parentWidget() && control->parentWidget()->objectName().isEmpty())
+                control = control->parentWidget();
+            reached << control->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget()))
+                list->hidePopup();
+        }
+        QCOMPARE(reached,
+                 QStringList({"DTPDCDate", "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo", "DTPDispDocDate",
+                              "TxtDestination", "txtVeh", "cboAddress", "ChkUpStk"}));
+    }
+
     // The stored columns and the fields, both ways, for the settings that move a column.
     void storedColumns_data()
     {
@@ -334,10 +391,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dcNo");
         QTest::addColumn<QString>("tptName");
         QTest::addColumn<QString>("billNo");
-        QTest::newRow("invoice, challan box") << int(Sales::kSalesInvoice) << 0 << "DC-9" << "Sai Roadways" << "";
-        QTest::newRow("invoice, transporter box")
-            << int(Sales::kSalesInvoice) << 1 << "Sai Roadways" << "Sai Roadways" << "";
-        QTest::newRow("lorry receipt") << int(Sales::kLorryReceipt) << 0 << "DC-9" << "Sai Roadways" << "Ramesh";
+        QTest::newRow("invoice, challan box") << int(Sales::kSalesInvoice) << 0 << "DC-9"
+                                              << "Sai Roadways"
+                                              << "";
+        QTest::newRow("invoice, transporter box") << int(Sales::kSalesInvoice) << 1 << "Sai Roadways"
+                                                  << "Sai Roadways"
+                                                  << "";
+        QTest::newRow("lorry receipt") << int(Sales::kLorryReceipt) << 0 << "DC-9"
+                                       << "Sai Roadways"
+                                       << "Ramesh";
     }
     void storedColumns()
     {
