@@ -40,6 +40,10 @@ Fields fromStored(const QVariantMap& header, int docId, const Sales::SalesSettin
         f.transporter = salesDispatchText(header, "TPTName");
     if (lorry)
         f.driverName = salesDispatchText(header, "BillNo");
+    f.issueDate = salesDispatchDate(header, "IssDate");
+    f.issueTime = salesDispatchText(header, "IssTime");
+    f.removalDate = salesDispatchDate(header, "RemvDate");
+    f.removalTime = salesDispatchText(header, "RemvTime");
     f.addressId = salesDispatchText(header, "SttsId").trimmed();
     f.noStockUpdate = salesDispatchText(header, "UpStk").trimmed() == u"2";
     return f;
@@ -58,6 +62,10 @@ void intoHeader(const Fields& fields, int docId, const Sales::SalesSettings& set
     header.vehNo = fields.vehicleNo;
     header.tptName = fields.transporter;
     header.billNo = docId == Sales::kLorryReceipt ? fields.driverName : QString();
+    header.issDate = fields.issueDate;
+    header.issTime = fields.issueTime;
+    header.remvDate = fields.removalDate;
+    header.remvTime = fields.removalTime;
     header.addressId = fields.addressId;
     header.noStockUpdate = fields.noStockUpdate;
     if (docId != Sales::kLorryReceipt && settings.intShowTransporter == 1)

@@ -22,16 +22,19 @@ inline constexpr int kRegisteredAddress = 2;
 
 struct Fields
 {
-    QDate dcDate;                                       // DcDate, "DC Date"
-    QDate orderDate;                                    // PODate, "Order Date"
-    QDate dispatchDate;                                 // DispDocDate, "Dispatch Date"
-    QString dispatchThrough;                            // DispThrough (lorry receipt: booking office)
-    QString dispatchDocNo;                              // DispDocNo (lorry receipt: declared value)
-    QString destination;                                // Destination (lorry receipt: "To")
-    QString termsDelivery;                              // TermsDelevary (lorry receipt: "From")
-    QString vehicleNo;                                  // VehNo
-    QString transporter;                                // TPTName (lorry receipt: check post naka)
-    QString driverName;                                 // BillNo, lorry receipt only
+    QDate dcDate;            // DcDate, "DC Date"
+    QDate orderDate;         // PODate, "Order Date"
+    QDate dispatchDate;      // DispDocDate, "Dispatch Date"
+    QString dispatchThrough; // DispThrough (lorry receipt: booking office)
+    QString dispatchDocNo;   // DispDocNo (lorry receipt: declared value)
+    QString destination;     // Destination (lorry receipt: "To")
+    QString termsDelivery;   // TermsDelevary (lorry receipt: "From")
+    QString vehicleNo;       // VehNo
+    QString transporter;     // TPTName (lorry receipt: check post naka)
+    QString driverName;      // BillNo, lorry receipt only
+    // Excise invoices: when the invoice was made out and the goods removed (the time as typed).
+    QDate issueDate, removalDate;                       // IssDate, RemvDate
+    QString issueTime, removalTime;                     // IssTime, RemvTime
     QString addressId = QString::number(kFirstAddress); // SttsId: "" none chosen
     bool noStockUpdate = false;                         // UpStk "2"
 
@@ -53,8 +56,8 @@ void intoHeader(const Fields& fields, int docId, const Sales::SalesSettings& set
 
 // What "Copy Voucher" takes from a copied document: dispatch through, its document number and date,
 // destination, terms of delivery and the address; the document being entered keeps its own
-// challan, order, vehicle and transporter fields, and the copy moves the stock ("Don't Update
-// Stock" unticked).
+// challan, order, vehicle, transporter, invoice and removal fields, and the copy moves the stock ("Don't
+// Update Stock" unticked).
 Fields copied(const Fields& source, const Fields& current);
 
 } // namespace SalesDispatch

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -66,6 +67,13 @@ SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::Sales
     c = at({2, 2}, {1, 4});
     txtDrvName = text("txtDrvName", 20, "lblDrvName", QStringLiteral("Driver name"), c.row, c.column);
 
+    c = at({2, 4}, {3, 0});
+    txtTimeInv = dateAndTime(dtpInv, "dtpInv", "txtTimeInv", "lblDTInv",
+                             QStringLiteral("Date && time of invoice"), c.row, c.column);
+    c = at({2, 6}, {3, 2});
+    txtTimeRem = dateAndTime(dtpRem, "dtpRem", "txtTimeRem", "lblDTREm",
+                             QStringLiteral("Date && time of removal"), c.row, c.column);
+
     cboAddress = new QComboBox(this);
     cboAddress->setObjectName(QStringLiteral("cboAddress"));
     cboAddress->addItem(QStringLiteral("First Address"), SalesDispatch::kFirstAddress);
@@ -96,6 +104,12 @@ SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::Sales
     showPair(txtTPT, SalesDispatch::transporterShown(docId, settings));
     showPair(txtDrvName, lorry);
     showPair(TxtTermDelevary, lorry);
+    // The excise header fields where the company keeps excise on its invoices.
+    const bool excise = !lorry && settings.intShowExcise == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{dtpInv, txtTimeInv, dtpRem, txtTimeRem})
+        w->setVisible(excise);
+    showPair(dtpInv, excise);
+    showPair(dtpRem, excise);
     ChkUpStk->setVisible(!orderMode && !challan);
     setFocusProxy(lorry ? static_cast<QWidget*>(TxtDispTrue) : DTPDCDate);
 }
@@ -108,6 +122,25 @@ QLineEdit* SalesDispatchBox::text(const char* name, int maxLength, const char* l
     if (auto* label = qobject_cast<QLabel*>(m_grid->itemAtPosition(row, column)->widget()))
         label->setObjectName(QString::fromLatin1(labelName));
     return box;
+}
+
+QLineEdit* SalesDispatchBox::dateAndTime(QDateEdit*& dateBox, const char* dateName, const char* timeName,
+                                         const char* labelName, const QString& caption, int row, int column)
+{
+    dateBox = FormLayout::makeDateEdit(this, QString::fromLatin1(dateName), QDate::currentDate(),
+                                       QStringLiteral("dd-MM-yyyy"));
+    auto* time = new QLineEdit(this);
+    time->setObjectName(QString::fromLatin1(timeName));
+    time->setMaxLength(8);
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QString::fromLatin1(labelName));
+    label->setBuddy(dateBox);
+    auto* both = new QHBoxLayout;
+    both->addWidget(dateBox, 2);
+    both->addWidget(time, 1);
+    m_grid->addWidget(label, row, column);
+    m_grid->addLayout(both, row, column + 1);
+    return time;
 }
 
 QDateEdit* SalesDispatchBox::date(const char* name, const char* labelName, const QString& caption, int row,
@@ -145,6 +178,10 @@ SalesDispatch::Fields SalesDispatchBox::fields() const
     f.transporter = txtTPT->text();
     f.driverName = txtDrvName->text();
     f.addressId = cboAddress->currentIndex() < 0 ? QString() : cboAddress->currentData().toString();
+    f.issueDate = dtpInv->date();
+    f.issueTime = txtTimeInv->text();
+    f.removalDate = dtpRem->date();
+    f.removalTime = txtTimeRem->text();
     f.noStockUpdate = ChkUpStk->isChecked();
     return f;
 }
@@ -161,6 +198,10 @@ void SalesDispatchBox::setFields(const SalesDispatch::Fields& f, const QDate& mi
     txtVeh->setText(f.vehicleNo);
     txtTPT->setText(f.transporter);
     txtDrvName->setText(f.driverName);
+    dtpInv->setDate(f.issueDate.isValid() ? f.issueDate : missingDate);
+    txtTimeInv->setText(f.issueTime);
+    dtpRem->setDate(f.removalDate.isValid() ? f.removalDate : missingDate);
+    txtTimeRem->setText(f.removalTime);
     // An address that is not one of the two leaves the choice as it was.
     const int address = cboAddress->findData(f.addressId.toInt());
     if (address >= 0)
@@ -206,5 +247,6 @@ QList<QWidget*> SalesDispatchBox::tabChain() const
         return {TxtDispTrue,  TxtTermDelevary, TxtDestination, txtVeh,  cboAddress,
                 TxtDispDocNo, txtTPT,          txtDrvName,     ChkUpStk};
     return {DTPDCDate,      DTPOrderDate, TxtDispTrue, TxtDispDocNo, DTPDispDocDate, TxtTermDelevary,
-            TxtDestination, txtVeh,       txtTPT,      cboAddress,   ChkUpStk,       txtDrvName};
+            TxtDestination, txtVeh,       txtTPT,      cboAddress,   ChkUpStk,       txtDrvName,
+            dtpInv,         txtTimeInv,   dtpRem,      txtTimeRem};
 }

@@ -48,6 +48,9 @@ private:
     QLineEdit* text(const char* name, int maxLength, const char* labelName, const QString& caption, int row,
                     int column);
     QDateEdit* date(const char* name, const char* labelName, const QString& caption, int row, int column);
+    // A date and a time box under one caption (the excise invoice's issue and removal).
+    QLineEdit* dateAndTime(QDateEdit*& date, const char* dateName, const char* timeName,
+                           const char* labelName, const QString& caption, int row, int column);
     void showPair(QWidget* box, bool shown);
 
     int m_docId;
@@ -64,6 +67,10 @@ private:
     QLineEdit* txtVeh = nullptr;
     QLineEdit* txtTPT = nullptr;
     QLineEdit* txtDrvName = nullptr;
+    QDateEdit* dtpInv = nullptr;
+    QLineEdit* txtTimeInv = nullptr;
+    QDateEdit* dtpRem = nullptr;
+    QLineEdit* txtTimeRem = nullptr;
     QComboBox* cboAddress = nullptr;
     QCheckBox* ChkUpStk = nullptr;
 };

@@ -55,6 +55,10 @@ SalesDispatch::Fields headerFieldsTyped(int docId)
         f.transporter = QStringLiteral("Naka 7");
         f.driverName = QStringLiteral("Ramesh");
     }
+    f.issueDate = QDate::currentDate().addDays(-4);
+    f.issueTime = QStringLiteral("10:30");
+    f.removalDate = QDate::currentDate().addDays(-5);
+    f.removalTime = QStringLiteral("16:45");
     f.addressId = QStringLiteral("2");
     f.noStockUpdate = true;
     return f;
@@ -129,6 +133,10 @@ class TstSalesHeaderFields : public QObject
         text("TxtTermDelevary", f.termsDelivery);
         text("txtTPT", f.transporter);
         text("txtDrvName", f.driverName);
+        date("dtpInv", f.issueDate);
+        text("txtTimeInv", f.issueTime);
+        date("dtpRem", f.removalDate);
+        text("txtTimeRem", f.removalTime);
         auto* address = form->findChild<QComboBox*>(QStringLiteral("cboAddress"));
         address->setCurrentIndex(address->findData(f.addressId.toInt()));
         form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->setChecked(f.noStockUpdate);
@@ -198,8 +206,8 @@ private Q_SLOTS:
         QSqlQuery sp =
             db::exec(g().cnYear,
                      "select DcDate, PODate, DispDocDate, DispThrough, DispDocNo, Destination, VehNo, "
-                     "TermsDelevary, TPTName, BillNo, SttsId, UpStk from SP where DocId = ? and "
-                     "DocNo = 31",
+                     "TermsDelevary, TPTName, BillNo, SttsId, UpStk, IssDate, IssTime, RemvDate, RemvTime "
+                     "from SP where DocId = ? and DocNo = 31",
                      {docId});
         QVERIFY(sp.next());
         const QStringList stored{typed.dcDate.toString(Qt::ISODate),
@@ -213,7 +221,11 @@ private Q_SLOTS:
                                  typed.transporter,
                                  typed.driverName,
                                  QStringLiteral("2"),
-                                 QStringLiteral("2")};
+                                 QStringLiteral("2"),
+                                 typed.issueDate.toString(Qt::ISODate),
+                                 typed.issueTime,
+                                 typed.removalDate.toString(Qt::ISODate),
+                                 typed.removalTime};
         for (int i = 0; i < stored.size(); ++i)
             QCOMPARE(sp.value(i).toString(), stored[i]);
 
@@ -277,7 +289,7 @@ private Q_SLOTS:
         press(form, "CmdCancel");
         const QDate work = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date();
         HeaderFields empty;
-        empty.dcDate = empty.orderDate = empty.dispatchDate = work;
+        empty.dcDate = empty.orderDate = empty.dispatchDate = empty.issueDate = empty.removalDate = work;
         QCOMPARE(form->dispatchBox()->fields(), empty);
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("cboAddress"))->currentText(),
                  QStringLiteral("First Address"));
@@ -378,9 +390,9 @@ private Q_SLOTS:
             if (auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget()))
                 list->hidePopup();
         }
-        QCOMPARE(reached,
-                 QStringList({"DTPDCDate", "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo", "DTPDispDocDate",
-                              "TxtDestination", "txtVeh", "cboAddress", "ChkUpStk"}));
+        QCOMPARE(reached, QStringList({"DTPDCDate", "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo",
+                                       "DTPDispDocDate", "TxtDestination", "txtVeh", "cboAddress", "ChkUpStk",
+                                       "dtpInv", "txtTimeInv", "dtpRem", "txtTimeRem"}));
     }
 
     // The stored columns and the fields, both ways, for the settings that move a column.
@@ -434,6 +446,10 @@ private Q_SLOTS:
                                  {QStringLiteral("VehNo"), h.vehNo},
                                  {QStringLiteral("TPTName"), h.tptName},
                                  {QStringLiteral("BillNo"), h.billNo},
+                                 {QStringLiteral("IssDate"), f.issueDate.toString(Qt::ISODate)},
+                                 {QStringLiteral("IssTime"), h.issTime},
+                                 {QStringLiteral("RemvDate"), f.removalDate.toString(Qt::ISODate)},
+                                 {QStringLiteral("RemvTime"), h.remvTime},
                                  {QStringLiteral("SttsId"), h.addressId},
                                  {QStringLiteral("UpStk"), QStringLiteral("2")}};
         HeaderFields expected = f;
