@@ -395,6 +395,54 @@ private Q_SLOTS:
                                        "dtpInv", "txtTimeInv", "dtpRem", "txtTimeRem"}));
     }
 
+    // Which dispatch fields each kind shows (the company showing every optional field): the lorry
+    // receipt has no challan, order or dispatch date but its driver and check post; the challan
+    // has no challan date and no stock box; the sales order keeps no dispatch, vehicle or stock. The
+    // invoice shows its excise dates because the company's definitions show them.
+    void fieldsEachKindShows_data()
+    {
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("orderMode");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("sales invoice")
+            << int(Sales::kSalesInvoice) << 1 << false
+            << QStringList{"DTPDCDate",      "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo", "DTPDispDocDate",
+                           "TxtDestination", "txtVeh",       "cboAddress",  "ChkUpStk",     "dtpInv",
+                           "txtTimeInv",     "dtpRem",       "txtTimeRem"};
+        QTest::newRow("delivery challan")
+            << int(Sales::kDeliveryChallan) << 3 << false
+            << QStringList{"DTPOrderDate",   "TxtDispTrue", "TxtDispDocNo", "DTPDispDocDate",
+                           "TxtDestination", "txtVeh",      "cboAddress"};
+        QTest::newRow("lorry receipt")
+            << int(Sales::kLorryReceipt) << 8 << false
+            << QStringList{"TxtDispTrue", "TxtDispDocNo", "TxtDestination", "TxtTermDelevary", "txtVeh",
+                           "txtTPT",      "txtDrvName",   "cboAddress",     "ChkUpStk"};
+        QTest::newRow("sales order") << int(Sales::kSalesOrder) << 0 << true
+                                     << QStringList{"TxtDispDocNo", "cboAddress"};
+    }
+    void fieldsEachKindShows()
+    {
+        QFETCH(int, docId);
+        QFETCH(int, variant);
+        QFETCH(bool, orderMode);
+        QFETCH(QStringList, shown);
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlType <> 'FG'"));
+        auto* form = qobject_cast<FrmSalBilNew*>(
+            WindowHost::openForm(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
+                                             .docId = docId,
+                                             .variant = variant,
+                                             .orderMode = orderMode}));
+        QVERIFY(form);
+        QStringList visible;
+        for (QWidget* w : form->dispatchBox()->tabChain())
+            if (!w->isHidden())
+                visible << w->objectName();
+        visible.sort();
+        shown.sort();
+        QCOMPARE(visible, shown);
+    }
+
     // The stored columns and the fields, both ways, for the settings that move a column.
     void storedColumns_data()
     {
