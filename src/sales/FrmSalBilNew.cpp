@@ -17,6 +17,7 @@
 #include "RefusalBox.h"
 #include "ReportRuns.h"
 #include "SalesDelete.h"
+#include "SalesDispatchBox.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
@@ -200,7 +201,9 @@ void FrmSalBilNew::buildControls()
     txtSMan = salBilBox(QStringLiteral("txtSMan"), 50, this);
     cmbSMan = salBilList(QStringLiteral("cmbSMan"), this);
 
-    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    // The lorry receipt names its document and party as a transporter does.
+    const bool lorry = lngDocId == Sales::kLorryReceipt;
+    header->addWidget(label(lorry ? QStringLiteral("LR") : QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
     header->addWidget(txtDocNo, 0, 2);
     header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
@@ -212,7 +215,7 @@ void FrmSalBilNew::buildControls()
     header->addWidget(DTPDueDate, 0, 7);
     header->addWidget(optCash, 1, 0);
     header->addWidget(optCredit, 1, 1);
-    header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 2);
+    header->addWidget(label(lorry ? QStringLiteral("Consignee") : QStringLiteral("Part&y"), TxtParty), 1, 2);
     header->addWidget(TxtParty, 1, 3);
     header->addWidget(CmbParty, 1, 4, 1, 4);
     lblActName = label(QStringLiteral("Sales Account :"), txtActCode);
@@ -228,24 +231,29 @@ void FrmSalBilNew::buildControls()
     TxtDcNo = salBilBox(QStringLiteral("TxtDcNo"), 20, this);
     CmdDC = FormButtons::make(QStringLiteral("..."), QStringLiteral("CmdDC"), this);
     TxtOrderNo = salBilBox(QStringLiteral("TxtOrderNo"), 20, this);
-    auto* lblOrderNo = label(QStringLiteral("Order No"), TxtOrderNo);
-    lblOrderNo->setObjectName(QStringLiteral("lblOrderNo"));
+    // The lorry receipt keeps the driver's phone in the order box and the consignor's invoice in
+    // the challan box; neither takes anything from another document there.
+    auto* lblOrderNo = label(lorry ? QStringLiteral("Driver Ph No") : QStringLiteral("Order No"), TxtOrderNo);
+    lblOrderNo->setObjectName(QStringLiteral("LblOrdNo"));
     header->addWidget(lblOrderNo, 3, 4, Qt::AlignRight);
     header->addWidget(TxtOrderNo, 3, 5);
     for (QWidget* w : std::initializer_list<QWidget*>{lblOrderNo, TxtOrderNo})
-        w->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
+        w->setVisible(BlnSalOrOrd);
     cmdCopyVchr = FormButtons::make(QStringLiteral("C&opy Voucher"), QStringLiteral("cmdCopyVchr"), this);
     header->addWidget(cmdCopyVchr, 3, 6, 1, 2);
     cmdCopyVchr->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
-    auto* lblDcNo = label(QStringLiteral("DC No"), TxtDcNo);
+    auto* lblDcNo = label(lorry ? QStringLiteral("Invoice No") : QStringLiteral("DC No"), TxtDcNo);
     lblDcNo->setObjectName(QStringLiteral("lblDcNo"));
     header->addWidget(lblDcNo, 3, 0, 1, 2);
     header->addWidget(TxtDcNo, 3, 2);
     header->addWidget(CmdDC, 3, 3, Qt::AlignLeft);
-    // Challans are billed from the kinds kept with the bills; the lorry receipt takes none.
-    const bool challans = BlnSalOrOrd && lngDocId != Sales::kLorryReceipt;
-    for (QWidget* w : std::initializer_list<QWidget*>{lblDcNo, TxtDcNo, CmdDC})
-        w->setVisible(challans);
+    // Challans are billed from the kinds kept with the bills; the lorry receipt takes none. The
+    // transporter box, where the company keeps one, stands in for the challan number.
+    const bool challans = BlnSalOrOrd && !lorry;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDcNo, TxtDcNo})
+        w->setVisible(BlnSalOrOrd && (lorry || !SalesDispatch::transporterShown(lngDocId, m_settings)));
+    CmdDC->setVisible(challans);
+    m_dispatchBox = new SalesDispatchBox(lngDocId, !BlnSalOrOrd, m_settings, this);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
@@ -273,28 +281,23 @@ void FrmSalBilNew::buildControls()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
+    layout->addWidget(m_dispatchBox);
     layout->addWidget(Fg, 1);
     layout->addWidget(m_footerBox);
     layout->addLayout(FormButtons::row(
         {CmdNew, CmdEdit, CmdSave, CmdsavePrint, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
 
-    setTabOrder(TxtDocPrefix, txtDocNo);
-    setTabOrder(txtDocNo, dtpDate);
-    setTabOrder(dtpDate, TxtDueDays);
-    setTabOrder(TxtDueDays, DTPDueDate);
-    setTabOrder(DTPDueDate, optCash);
-    setTabOrder(optCash, optCredit);
-    setTabOrder(optCredit, TxtParty);
-    setTabOrder(TxtParty, CmbParty);
-    setTabOrder(CmbParty, txtActCode);
-    setTabOrder(txtActCode, cmbActName);
-    setTabOrder(cmbActName, txtSMan);
-    setTabOrder(txtSMan, cmbSMan);
-    setTabOrder(cmbSMan, TxtDcNo);
-    setTabOrder(TxtDcNo, CmdDC);
-    setTabOrder(CmdDC, TxtOrderNo);
-    setTabOrder(TxtOrderNo, Fg);
-    setTabOrder(Fg, m_footerBox);
+    // Enter walks the header as it reads, row by row, to the grid.
+    QList<QWidget*> chain{TxtDocPrefix, txtDocNo, dtpDate,    TxtDueDays, DTPDueDate, optCash, optCredit,
+                          TxtParty,     CmbParty, txtActCode, cmbActName, txtSMan,    cmbSMan};
+    const QList<QWidget*> dispatch = m_dispatchBox->tabChain();
+    if (lorry)
+        chain << dispatch.mid(0, 5) << TxtDcNo << dispatch.mid(5) << TxtOrderNo;
+    else
+        chain << TxtDcNo << CmdDC << TxtOrderNo << dispatch;
+    chain << Fg << m_footerBox;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
     connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::numberLeft);
@@ -496,7 +499,6 @@ void FrmSalBilNew::SetDefaults()
     const Globals& s = g();
     lngTrnId = 0;
     m_footerBox->setSuspended(false);
-    m_noStockUpdate = false;
     TxtDcNo->clear();
     TxtDcNo->setProperty("Tag", QVariant());
     TxtOrderNo->clear();
@@ -540,6 +542,7 @@ void FrmSalBilNew::SetDefaults()
     dtpDate->setDate(work);
     DTPDueDate->setDate(work);
     m_settingDates = false;
+    m_dispatchBox->clear(work);
     setState(State::Opened);
 }
 
@@ -996,7 +999,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.dcNo = TxtDcNo->text();
     h.poNo = TxtOrderNo->text();
     h.challanId = TxtDcNo->property("Tag").toLongLong();
-    h.noStockUpdate = m_noStockUpdate;
+    SalesDispatch::intoHeader(m_dispatchBox->fields(), lngDocId, m_settings, h);
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
     const QList<QStringList> rows = m_rows->lines();
     for (int r = 0; r < rows.size(); ++r) {
@@ -1125,7 +1128,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
-    m_noStockUpdate = h.value(QStringLiteral("UpStk")).toString() == QLatin1String("2");
+    m_dispatchBox->setFields(SalesDispatch::fromStored(h, lngDocId, m_settings), dtpDate->date());
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)
         m_rows->appendLine(line);
@@ -1134,28 +1137,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
     }
-    Documents::SalesFooter f;
-    auto n = [&](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
-    f.discRate = n("DiscRate");
-    f.discValue = n("DiscVal");
-    f.taxType = h.value(QStringLiteral("STaxType")).toInt();
-    if (m_settings.intTaxPlace == 1) {
-        f.taxRate = n("STaxRate");
-        f.taxValue = n("STaxVal");
-    }
-    f.addOtherRate = n("AddOthRate");
-    f.addOtherValue = n("AddOthVal");
-    f.lessOtherRate = n("LessOthRate");
-    f.lessOtherValue = n("LessOthVal");
-    f.transportRate = n("TOTRate");
-    f.transportValue = n("TOTVal");
-    f.advance = n("Add1Val");
-    f.advanceFreight = n("Add2Val");
-    f.mandiTax = n("SurVal");
-    f.freightType = h.value(QStringLiteral("FreightType")).toInt();
-    f.freightValue = n("FreightVal");
-    f.roundOff = n("RoundUp");
-    m_footerBox->showSaved(f);
+    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings));
     for (int i = 0; i < doc.taxInProductsLines; ++i)
         Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
                   QString(SalesLoad::kTaxInProductsTitle));
@@ -1219,6 +1201,8 @@ void FrmSalBilNew::editDocument()
     // A copy would put another document's contents over the one being edited.
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, cmdCopyVchr})
         w->setEnabled(false);
+    // A bill made from challans keeps their stock movement.
+    m_dispatchBox->setStockLocked(holdsChallanLines());
     dtpDate->setFocus();
 }
 
@@ -1274,21 +1258,29 @@ void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
     TxtDocPrefix->setFocus();
 }
 
+bool FrmSalBilNew::holdsChallanLines() const
+{
+    bool fromChallans = TxtDcNo->property("Tag").toLongLong() > 0;
+    for (const QStringList& line : m_rows->lines())
+        fromChallans = fromChallans || SalesSave::cell(line, SalesGrid::kChallanId) > 0;
+    return fromChallans;
+}
+
 void FrmSalBilNew::takeChallanLines(const QList<QStringList>& rows)
 {
     m_rows->clearLines();
     for (const QStringList& line : rows)
         m_rows->appendLine(line);
     // Challans moved the stock already.
-    m_noStockUpdate = true;
+    m_dispatchBox->takeChallanLines();
     m_footerBox->gridEdited();
 }
 
 void FrmSalBilNew::challanNumberLeft()
 {
-    // Only a new document takes a challan by its number.
-    if (m_state != State::NewDocument || lngTrnId > 0 || focusLeftTheWindow() ||
-        FormButtons::focusGoesToLeaving())
+    // Only a new document takes a challan by its number; the lorry receipt's box is an invoice's.
+    if (m_state != State::NewDocument || lngTrnId > 0 || lngDocId == Sales::kLorryReceipt ||
+        focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
     if (TxtDcNo->text().trimmed().isEmpty()) {
@@ -1348,8 +1340,11 @@ void FrmSalBilNew::pickChallans()
     }
     const QList<qint64> picked = FrmMultiDocSrch::pick(
         s.cnYear, s.cnMaster, party, true, Sales::kDeliveryChallan, s.intCompId, s.intYearId, this);
-    if (picked.isEmpty())
+    if (picked.isEmpty()) {
+        // Enter pressed the button on its way through the header: it goes on from there.
+        focusNextChild();
         return;
+    }
     try {
         TxtDcNo->setProperty("Tag", QVariant());
         takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
@@ -1410,7 +1405,10 @@ void FrmSalBilNew::copyVoucher()
             line[SalesGrid::kChallanNo].clear();
             m_rows->appendLine(line);
         }
-        m_noStockUpdate = false;
+        m_dispatchBox->setFields(SalesDispatch::copied(SalesDispatch::fromStored(h, choice.docId, m_settings),
+                                                       m_dispatchBox->fields()),
+                                 dtpDate->date());
+        m_dispatchBox->setStockLocked(false);
         // The footer's rates are copied; its values follow them on the copied lines.
         Documents::SalesFooter f;
         f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();
@@ -1420,6 +1418,7 @@ void FrmSalBilNew::copyVoucher()
         f.lessOtherRate = h.value(QStringLiteral("LessOthRate")).toDouble();
         f.transportRate = h.value(QStringLiteral("TOTRate")).toDouble();
         f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+        f.freightValue = h.value(QStringLiteral("FreightVal")).toDouble();
         m_footerBox->showSaved(f);
         m_footerBox->setSuspended(false);
         m_footerBox->gridEdited();
@@ -1432,7 +1431,9 @@ void FrmSalBilNew::copyVoucher()
 
 void FrmSalBilNew::orderNumberLeft()
 {
-    if (m_state != State::NewDocument || focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
+    // The lorry receipt keeps the driver's phone number in this box.
+    if (m_state != State::NewDocument || lngDocId == Sales::kLorryReceipt || focusLeftTheWindow() ||
+        FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
     if (TxtOrderNo->text().trimmed().isEmpty()) {
@@ -1445,10 +1446,7 @@ void FrmSalBilNew::orderNumberLeft()
         TxtOrderNo->setProperty("Tag", o.orderId);
         if (o.orderId <= 0)
             return; // kept as a plain reference of the bill
-        bool fromChallans = TxtDcNo->property("Tag").toLongLong() > 0;
-        for (const QStringList& line : m_rows->lines())
-            fromChallans = fromChallans || SalesSave::cell(line, SalesGrid::kChallanId) > 0;
-        if (fromChallans &&
+        if (holdsChallanLines() &&
             Msg::show(QStringLiteral(
                           "Records are imported from DC.\nDo you want to remove those records and add new "
                           "records from Sales Order."),
@@ -1480,7 +1478,7 @@ void FrmSalBilNew::orderNumberLeft()
         for (const QStringList& line : rows)
             m_rows->appendLine(line);
         // An order moved no stock: the bill does.
-        m_noStockUpdate = false;
+        m_dispatchBox->releaseChallanLines();
         TxtDcNo->setProperty("Tag", QVariant());
         Documents::SalesFooter f;
         f.discRate = o.discRate;

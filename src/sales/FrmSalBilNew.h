@@ -30,6 +30,7 @@ class GridDelegate;
 class GridRows;
 struct Refusal;
 } // namespace Documents
+class SalesDispatchBox;
 class SalesFooterBox;
 class SalesGridEntry;
 namespace SalesProductLookup {
@@ -58,6 +59,7 @@ public:
     QList<Documents::SalesLine> lines() const;
     Documents::SalesFooter footer() const;
     SalesFooterBox* footerBox() const { return m_footerBox; }
+    SalesDispatchBox* dispatchBox() const { return m_dispatchBox; }
     SalesGridEntry* gridEntry() const { return m_gridEntry; }
     const Documents::LineCalcOptions& calcOptions() const { return m_calcOptions; }
 
@@ -111,6 +113,8 @@ private:
     // The order box: a sales order's number typed copies its party, footer rates and lines.
     void orderNumberLeft();
     void takeChallanLines(const QList<QStringList>& rows);
+    // The bill holds lines of challans: a challan typed by number or lines picked.
+    bool holdsChallanLines() const;
     SalesImport::Context importContext() const;
     // The order window's save: checked as a bill is, written into SPOrd and SPOrdDet.
     void saveOrder(SalesSave::Document& doc);
@@ -151,8 +155,6 @@ private:
     bool m_accountAdded = false;
     bool m_settingDates = false;
     SalesNavigation::Series m_series; // open from the first series press until an action closes it
-    // Lines taken from challans, which moved the stock already: the bill does not move it again.
-    bool m_noStockUpdate = false;
 
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
@@ -177,6 +179,7 @@ private:
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;
+    SalesDispatchBox* m_dispatchBox = nullptr;
     SalesGridEntry* m_gridEntry = nullptr;
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdSave = nullptr;

@@ -243,3 +243,33 @@ void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, 
 }
 
 } // namespace SalesLoad
+
+namespace SalesLoad {
+
+Documents::SalesFooter savedFooter(const QVariantMap& h, const Sales::SalesSettings& settings)
+{
+    Documents::SalesFooter f;
+    auto n = [&](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
+    f.discRate = n("DiscRate");
+    f.discValue = n("DiscVal");
+    f.taxType = h.value(QStringLiteral("STaxType")).toInt();
+    if (settings.intTaxPlace == 1) {
+        f.taxRate = n("STaxRate");
+        f.taxValue = n("STaxVal");
+    }
+    f.addOtherRate = n("AddOthRate");
+    f.addOtherValue = n("AddOthVal");
+    f.lessOtherRate = n("LessOthRate");
+    f.lessOtherValue = n("LessOthVal");
+    f.transportRate = n("TOTRate");
+    f.transportValue = n("TOTVal");
+    f.advance = n("Add1Val");
+    f.advanceFreight = n("Add2Val");
+    f.mandiTax = n("SurVal");
+    f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+    f.freightValue = n("FreightVal");
+    f.roundOff = n("RoundUp");
+    return f;
+}
+
+} // namespace SalesLoad

@@ -4,6 +4,7 @@
 // of the save: a loaded document saved again unchanged stores the same figures.
 #pragma once
 
+#include "SalesFooter.h"
 #include "SalesSettings.h"
 
 #include <QDate>
@@ -38,6 +39,9 @@ QString rowTaxText(int code);
 Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::SalesSettings& settings,
             bool orders, qint64 id, int companyId, int yearId, bool copyMode = false,
             const TaxText& taxText = rowTaxText);
+
+// The footer of a saved document as stored (its tax only where the footer carries tax).
+Documents::SalesFooter savedFooter(const QVariantMap& header, const Sales::SalesSettings& settings);
 
 } // namespace SalesLoad
 

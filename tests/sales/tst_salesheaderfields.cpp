@@ -1,0 +1,534 @@
+// The sales window's dispatch and delivery fields as the operator types them: they are stored with
+// the bill and come back exactly when the bill is shown again; "Don't Update Stock" writes no stock
+// journal and shows ticked again; a reset empties them; the address chosen is the company address
+// the bill prints. Also the mapping between the fields and the stored columns, without a window.
+#include "../settings/SettingsFixture.h"
+#include "AccountForms.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmSalBilNew.h"
+#include "GridRows.h"
+#include "SalesBillPrint.h"
+#include "SalesDispatch.h"
+#include "SalesDispatchBox.h"
+#include "SalesForms.h"
+#include "SalesGrid.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+#include "WindowHost.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kHeaderFieldsParty = 131;
+constexpr qint64 kHeaderFieldsProduct = 1;
+
+void headerFieldsType(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    QCoreApplication::processEvents();
+}
+
+// Every field with a value of its own, as an operator would type them.
+SalesDispatch::Fields headerFieldsTyped(int docId)
+{
+    SalesDispatch::Fields f;
+    f.dcDate = QDate::currentDate().addDays(-3);
+    f.orderDate = QDate::currentDate().addDays(-2);
+    f.dispatchDate = QDate::currentDate().addDays(-1);
+    f.dispatchThrough = QStringLiteral("Road Carriers");
+    f.dispatchDocNo = QStringLiteral("RR-4471");
+    f.destination = QStringLiteral("Nashik");
+    f.vehicleNo = QStringLiteral("MH 15 AB 1234");
+    if (docId == Sales::kLorryReceipt) {
+        f.termsDelivery = QStringLiteral("Pune");
+        f.transporter = QStringLiteral("Naka 7");
+        f.driverName = QStringLiteral("Ramesh");
+    }
+    f.issueDate = QDate::currentDate().addDays(-4);
+    f.issueTime = QStringLiteral("10:30");
+    f.removalDate = QDate::currentDate().addDays(-5);
+    f.removalTime = QStringLiteral("16:45");
+    f.addressId = QStringLiteral("2");
+    f.noStockUpdate = true;
+    return f;
+}
+
+} // namespace
+
+using HeaderFields = SalesDispatch::Fields;
+
+class TstSalesHeaderFields : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+    // A new document of the kind numbered 31 for the party with one line of 5 at 100.00.
+    FrmSalBilNew* typedDocument(int docId = Sales::kSalesInvoice)
+    {
+        const bool lorry = docId == Sales::kLorryReceipt;
+        auto* form = qobject_cast<FrmSalBilNew*>(WindowHost::openForm(FormRequest{
+            .formName = QStringLiteral("FrmSalBilNew"),
+            .docId = docId,
+            .caption = lorry ? QStringLiteral("Lorry Receipt(LR)") : QStringLiteral("Sales Invoice"),
+            .variant = lorry ? 8 : 1}));
+        if (!form)
+            return nullptr;
+        headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        headerFieldsType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                         QStringLiteral("Joshi Traders"));
+        form->rows()->setText(0, SalesGrid::kProductId, QString::number(kHeaderFieldsProduct));
+        form->rows()->setText(0, SalesGrid::kRate, QStringLiteral("100.00"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
+        QTest::keyClicks(grid, QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    static void press(QWidget* form, const char* name)
+    {
+        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        button->click();
+        QCoreApplication::processEvents();
+    }
+
+    // Types the fields into the window's boxes, each by its name.
+    static void typeFields(FrmSalBilNew* form, const HeaderFields& f)
+    {
+        auto text = [form](const char* name, const QString& value) {
+            auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(name));
+            QVERIFY(box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, value);
+        };
+        auto date = [form](const char* name, const QDate& value) {
+            auto* box = form->findChild<QDateEdit*>(QString::fromLatin1(name));
+            QVERIFY(box);
+            box->setDate(value);
+        };
+        date("DTPDCDate", f.dcDate);
+        date("DTPOrderDate", f.orderDate);
+        date("DTPDispDocDate", f.dispatchDate);
+        text("TxtDispTrue", f.dispatchThrough);
+        text("TxtDispDocNo", f.dispatchDocNo);
+        text("TxtDestination", f.destination);
+        text("txtVeh", f.vehicleNo);
+        text("TxtTermDelevary", f.termsDelivery);
+        text("txtTPT", f.transporter);
+        text("txtDrvName", f.driverName);
+        date("dtpInv", f.issueDate);
+        text("txtTimeInv", f.issueTime);
+        date("dtpRem", f.removalDate);
+        text("txtTimeRem", f.removalTime);
+        auto* address = form->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+        address->setCurrentIndex(address->findData(f.addressId.toInt()));
+        form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->setChecked(f.noStockUpdate);
+    }
+
+    void saveWithSettlement(FrmSalBilNew* form)
+    {
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        press(form, "CmdSave");
+    }
+
+    // The saved document of the kind numbered 31 shown again by typing its number.
+    static void showAgain(FrmSalBilNew* form)
+    {
+        headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (?, 'Joshi Traders', 4, 1, 1, 'JOS')"),
+                 {kHeaderFieldsParty});
+        db::exec(g().cnYear,
+                 QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
+                 {kHeaderFieldsProduct});
+        // The company asks when a bill takes a party beyond its credit limit.
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
+                 {kHeaderFieldsParty});
+        SalesForms::registerForms();
+        AccountForms::registerForms();
+        m_window = SettingsFixture::mainWindow();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        TestSeams::reset();
+        SettingsFixture::finish();
+    }
+
+    void fieldsSurviveSaveAndShow_data()
+    {
+        QTest::addColumn<int>("docId");
+        QTest::newRow("sales invoice") << int(Sales::kSalesInvoice);
+        QTest::newRow("lorry receipt") << int(Sales::kLorryReceipt);
+    }
+    void fieldsSurviveSaveAndShow()
+    {
+        QFETCH(int, docId);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedDocument(docId);
+        QVERIFY(form);
+        QCOMPARE(form->lngDocId, docId);
+        const HeaderFields typed = headerFieldsTyped(docId);
+        typeFields(form, typed);
+        QCOMPARE(form->dispatchBox()->fields(), typed);
+        saveWithSettlement(form);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+
+        QSqlQuery sp =
+            db::exec(g().cnYear,
+                     "select DcDate, PODate, DispDocDate, DispThrough, DispDocNo, Destination, VehNo, "
+                     "TermsDelevary, TPTName, BillNo, SttsId, UpStk, IssDate, IssTime, RemvDate, RemvTime "
+                     "from SP where DocId = ? and DocNo = 31",
+                     {docId});
+        QVERIFY(sp.next());
+        const QStringList stored{typed.dcDate.toString(Qt::ISODate),
+                                 typed.orderDate.toString(Qt::ISODate),
+                                 typed.dispatchDate.toString(Qt::ISODate),
+                                 typed.dispatchThrough,
+                                 typed.dispatchDocNo,
+                                 typed.destination,
+                                 typed.vehicleNo,
+                                 typed.termsDelivery,
+                                 typed.transporter,
+                                 typed.driverName,
+                                 QStringLiteral("2"),
+                                 QStringLiteral("2"),
+                                 typed.issueDate.toString(Qt::ISODate),
+                                 typed.issueTime,
+                                 typed.removalDate.toString(Qt::ISODate),
+                                 typed.removalTime};
+        for (int i = 0; i < stored.size(); ++i)
+            QCOMPARE(sp.value(i).toString(), stored[i]);
+
+        // The window was reset; the bill shown again by its number shows every field as typed.
+        QCOMPARE(form->dispatchBox()->fields().destination, QString());
+        showAgain(form);
+        QCOMPARE(form->lngTrnId > 0, true);
+        QCOMPARE(form->dispatchBox()->fields(), typed);
+        QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked());
+    }
+
+    // Ticked, the bill writes no stock journal (nor a stock line) and keeps "2"; unticked, it moves
+    // the stock.
+    void dontUpdateStockWritesNoStockRows_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("stockLines");
+        QTest::addColumn<QString>("upStk");
+        QTest::newRow("ticked") << true << 0 << "2";
+        QTest::newRow("unticked") << false << 1 << "1";
+    }
+    void dontUpdateStockWritesNoStockRows()
+    {
+        QFETCH(bool, ticked);
+        QFETCH(int, stockLines);
+        QFETCH(QString, upStk);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedDocument();
+        QVERIFY(form);
+        auto* box = form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        QVERIFY(box->isVisible() && box->isEnabled());
+        QCOMPARE(box->text(), QStringLiteral("Don't &Update Stock"));
+        box->setChecked(ticked);
+        saveWithSettlement(form);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(db::scalar(g().cnYear, "select UpStk from SP where DocId = 7 and DocNo = 31").toString(),
+                 upStk);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SF2").toInt(), stockLines);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SF1").toInt(), stockLines);
+        showAgain(form);
+        QCOMPARE(box->isChecked(), ticked);
+
+        // Edited and saved again with the box changed, the stock follows the box.
+        g().intNoEditPass = 1;
+        press(form, "CmdEdit");
+        QVERIFY(box->isEnabled());
+        box->setChecked(!ticked);
+        saveWithSettlement(form);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SF2").toInt(), 1 - stockLines);
+    }
+
+    // Cancel (a reset) empties every field, puts the dates on the work date, the first address and
+    // the stock box unticked.
+    void resetClearsTheFields()
+    {
+        FrmSalBilNew* form = typedDocument();
+        QVERIFY(form);
+        typeFields(form, headerFieldsTyped(Sales::kSalesInvoice));
+        form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->setEnabled(false);
+        press(form, "CmdCancel");
+        const QDate work = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date();
+        HeaderFields empty;
+        empty.dcDate = empty.orderDate = empty.dispatchDate = empty.issueDate = empty.removalDate = work;
+        QCOMPARE(form->dispatchBox()->fields(), empty);
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("cboAddress"))->currentText(),
+                 QStringLiteral("First Address"));
+        // The opened window takes no typing in the header until a number is given.
+        for (const char* name : {"TxtDcNo", "TxtOrderNo", "TxtDispTrue", "txtVeh"})
+            QVERIFY2(!form->findChild<QLineEdit*>(QString::fromLatin1(name))->isEnabled(), name);
+        // A new document after the reset may tick the box again.
+        headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("32"));
+        QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isEnabled());
+    }
+
+    // The address list holds the company's two addresses; the one chosen is the one the bill's
+    // template prints.
+    void addressChosenIsTheOnePrinted_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("printedAddress");
+        QTest::newRow("first address") << 0 << "Plot 4, MIDC";
+        QTest::newRow("registered address") << 1 << "22 Tilak Road";
+    }
+    void addressChosenIsTheOnePrinted()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, printedAddress);
+        g().strCompAdd1 = QStringLiteral("Plot 4, MIDC");
+        g().strCompAdd1R = QStringLiteral("22 Tilak Road");
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedDocument();
+        QVERIFY(form);
+        auto* address = form->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+        QCOMPARE(address->count(), 2);
+        QCOMPARE(address->itemText(0), QStringLiteral("First Address"));
+        QCOMPARE(address->itemData(0).toInt(), SalesDispatch::kFirstAddress);
+        QCOMPARE(address->itemText(1), QStringLiteral("Registered Address"));
+        QCOMPARE(address->itemData(1).toInt(), SalesDispatch::kRegisteredAddress);
+        QCOMPARE(address->currentIndex(), 0);
+        address->setCurrentIndex(entry);
+        saveWithSettlement(form);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const qint64 spId =
+            db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocNo = 31").toLongLong();
+        Printing::ReportRequest rq;
+        SalesBillPrint::Document doc;
+        doc.spId = spId;
+        SalesBillPrint::setTemplateSettings(rq, doc, SalesBillPrint::PartyFigures{}, SalesBillPrint::Choice{},
+                                            QStringLiteral("RPTSALBIL125.RPT"), 0);
+        QCOMPARE(rq.formulas().value(2).value.toString(), printedAddress);
+    }
+
+    // Challan lines moved the stock already: the box is ticked and locked while they are the bill's.
+    void challanLinesLockTheStockBox()
+    {
+        FrmSalBilNew* form = typedDocument();
+        QVERIFY(form);
+        SalesDispatchBox* box = form->dispatchBox();
+        auto* check = form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        box->takeChallanLines();
+        QVERIFY(check->isChecked());
+        QVERIFY(!check->isEnabled());
+        box->releaseChallanLines();
+        QVERIFY(!check->isChecked());
+        QVERIFY(check->isEnabled());
+    }
+
+    // Enter walks the header into the dispatch fields: on the challan picker's button it opens the
+    // picker, and when nothing is picked the walk goes on instead of staying on the button.
+    void enterPassesTheChallanPicker()
+    {
+        // The company shows every optional header field of the invoice.
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlType <> 'FG'"));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedDocument();
+        QVERIFY(form);
+        int shown = 0;
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [&shown](QDialog& d) {
+            ++shown;
+            d.reject();
+        });
+        auto* challan = form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+        challan->setFocus();
+        QTest::keyClick(challan, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdDC"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(shown, 1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtOrderNo"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form->findChild<QDateEdit*>(QStringLiteral("DTPDCDate")));
+        // On through the dispatch fields to the grid, each reached in turn.
+        QStringList reached;
+        for (int i = 0;
+             i < 20 && QApplication::focusWidget() != form->findChild<QTableView*>(QStringLiteral("Fg"));
+             ++i) {
+            QWidget* control = QApplication::focusWidget();
+            while (control->parentWidget() && control->parentWidget()->objectName().isEmpty())
+                control = control->parentWidget();
+            reached << control->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget()))
+                list->hidePopup();
+        }
+        QCOMPARE(reached, QStringList({"DTPDCDate", "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo",
+                                       "DTPDispDocDate", "TxtDestination", "txtVeh", "cboAddress", "ChkUpStk",
+                                       "dtpInv", "txtTimeInv", "dtpRem", "txtTimeRem"}));
+    }
+
+    // Which dispatch fields each kind shows (the company showing every optional field): the lorry
+    // receipt has no challan, order or dispatch date but its driver and check post; the challan
+    // has no challan date and no stock box; the sales order keeps no dispatch, vehicle or stock. The
+    // invoice shows its excise dates because the company's definitions show them.
+    void fieldsEachKindShows_data()
+    {
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("orderMode");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("sales invoice")
+            << int(Sales::kSalesInvoice) << 1 << false
+            << QStringList{"DTPDCDate",      "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo", "DTPDispDocDate",
+                           "TxtDestination", "txtVeh",       "cboAddress",  "ChkUpStk",     "dtpInv",
+                           "txtTimeInv",     "dtpRem",       "txtTimeRem"};
+        QTest::newRow("delivery challan")
+            << int(Sales::kDeliveryChallan) << 3 << false
+            << QStringList{"DTPOrderDate",   "TxtDispTrue", "TxtDispDocNo", "DTPDispDocDate",
+                           "TxtDestination", "txtVeh",      "cboAddress"};
+        QTest::newRow("lorry receipt")
+            << int(Sales::kLorryReceipt) << 8 << false
+            << QStringList{"TxtDispTrue", "TxtDispDocNo", "TxtDestination", "TxtTermDelevary", "txtVeh",
+                           "txtTPT",      "txtDrvName",   "cboAddress",     "ChkUpStk"};
+        QTest::newRow("sales order") << int(Sales::kSalesOrder) << 0 << true
+                                     << QStringList{"TxtDispDocNo", "cboAddress"};
+    }
+    void fieldsEachKindShows()
+    {
+        QFETCH(int, docId);
+        QFETCH(int, variant);
+        QFETCH(bool, orderMode);
+        QFETCH(QStringList, shown);
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlType <> 'FG'"));
+        auto* form = qobject_cast<FrmSalBilNew*>(
+            WindowHost::openForm(FormRequest{.formName = QStringLiteral("FrmSalBilNew"),
+                                             .docId = docId,
+                                             .variant = variant,
+                                             .orderMode = orderMode}));
+        QVERIFY(form);
+        QStringList visible;
+        for (QWidget* w : form->dispatchBox()->tabChain())
+            if (!w->isHidden())
+                visible << w->objectName();
+        visible.sort();
+        shown.sort();
+        QCOMPARE(visible, shown);
+    }
+
+    // The stored columns and the fields, both ways, for the settings that move a column.
+    void storedColumns_data()
+    {
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<int>("transporterRule");
+        QTest::addColumn<QString>("dcNo");
+        QTest::addColumn<QString>("tptName");
+        QTest::addColumn<QString>("billNo");
+        QTest::newRow("invoice, challan box") << int(Sales::kSalesInvoice) << 0 << "DC-9"
+                                              << "Sai Roadways"
+                                              << "";
+        QTest::newRow("invoice, transporter box") << int(Sales::kSalesInvoice) << 1 << "Sai Roadways"
+                                                  << "Sai Roadways"
+                                                  << "";
+        QTest::newRow("lorry receipt") << int(Sales::kLorryReceipt) << 0 << "DC-9"
+                                       << "Sai Roadways"
+                                       << "Ramesh";
+    }
+    void storedColumns()
+    {
+        QFETCH(int, docId);
+        QFETCH(int, transporterRule);
+        QFETCH(QString, dcNo);
+        QFETCH(QString, tptName);
+        QFETCH(QString, billNo);
+        Sales::SalesSettings settings;
+        settings.intShowTransporter = transporterRule;
+        HeaderFields f = headerFieldsTyped(docId);
+        f.transporter = QStringLiteral("Sai Roadways");
+        f.driverName = QStringLiteral("Ramesh");
+        SalesSave::Header h;
+        h.dcNo = QStringLiteral("DC-9");
+        SalesDispatch::intoHeader(f, docId, settings, h);
+        QCOMPARE(h.dcNo, dcNo);
+        QCOMPARE(h.tptName, tptName);
+        QCOMPARE(h.billNo, billNo);
+        QCOMPARE(h.addressId, QStringLiteral("2"));
+        QVERIFY(h.noStockUpdate);
+
+        // Read back as the loader hands the stored header over; the transporter is the window's only
+        // where its box shows, the driver only on the lorry receipt.
+        const QVariantMap stored{{QStringLiteral("DcDate"), f.dcDate.toString(Qt::ISODate)},
+                                 {QStringLiteral("PODate"), f.orderDate.toString(Qt::ISODate)},
+                                 {QStringLiteral("DispDocDate"), f.dispatchDate.toString(Qt::ISODate)},
+                                 {QStringLiteral("DispThrough"), h.dispThrough},
+                                 {QStringLiteral("DispDocNo"), h.dispDocNo},
+                                 {QStringLiteral("Destination"), h.destination},
+                                 {QStringLiteral("TermsDelevary"), h.termsDelivery},
+                                 {QStringLiteral("VehNo"), h.vehNo},
+                                 {QStringLiteral("TPTName"), h.tptName},
+                                 {QStringLiteral("BillNo"), h.billNo},
+                                 {QStringLiteral("IssDate"), f.issueDate.toString(Qt::ISODate)},
+                                 {QStringLiteral("IssTime"), h.issTime},
+                                 {QStringLiteral("RemvDate"), f.removalDate.toString(Qt::ISODate)},
+                                 {QStringLiteral("RemvTime"), h.remvTime},
+                                 {QStringLiteral("SttsId"), h.addressId},
+                                 {QStringLiteral("UpStk"), QStringLiteral("2")}};
+        HeaderFields expected = f;
+        if (docId != Sales::kLorryReceipt) {
+            expected.driverName.clear();
+            if (transporterRule != 1)
+                expected.transporter.clear();
+        }
+        QCOMPARE(SalesDispatch::fromStored(stored, docId, settings), expected);
+    }
+
+    // A copied document gives its dispatch, destination, terms and address; the new document keeps
+    // its own challan, order, vehicle and transporter, and moves the stock.
+    void copyTakesTheDispatchFields()
+    {
+        const HeaderFields source = headerFieldsTyped(Sales::kLorryReceipt);
+        HeaderFields current;
+        current.dcDate = current.orderDate = current.dispatchDate = QDate(2024, 5, 10);
+        current.vehicleNo = QStringLiteral("GJ 01 X 1");
+        current.transporter = QStringLiteral("Own");
+        HeaderFields expected = current;
+        expected.dispatchThrough = source.dispatchThrough;
+        expected.dispatchDocNo = source.dispatchDocNo;
+        expected.dispatchDate = source.dispatchDate;
+        expected.destination = source.destination;
+        expected.termsDelivery = source.termsDelivery;
+        expected.addressId = source.addressId;
+        expected.noStockUpdate = false;
+        QCOMPARE(SalesDispatch::copied(source, current), expected);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalesHeaderFields)
+#include "tst_salesheaderfields.moc"
