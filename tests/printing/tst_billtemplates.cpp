@@ -20,10 +20,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -201,6 +205,8 @@ private Q_SLOTS:
     void printedNetIsTheSavedNet();
     void longBillRepeatsHeadingAndCaptions_data();
     void longBillRepeatsHeadingAndCaptions();
+    void billPrintsItsStoredText_data();
+    void billPrintsItsStoredText();
 };
 
 void TstBillTemplates::initTestCase()
@@ -571,6 +577,141 @@ void TstBillTemplates::longBillRepeatsHeadingAndCaptions()
                  qPrintable(pages.last()));
     else
         QVERIFY(QRegularExpression(QStringLiteral(R"(Total Qty\s+70\.00)")).match(pages.last()).hasMatch());
+}
+
+void TstBillTemplates::billPrintsItsStoredText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<BillTemplatesVia>("via");
+    QTest::addColumn<int>("lines"); // 2: the two lines with every figure; more: a bill of pages
+    using V = BillTemplatesVia;
+    const QList<std::tuple<const char*, int, V>> bills{
+        {"RptSalStdVAT.rpt", 7, V::Sales},
+        {"RptSalStdVATSub.rpt", 7, V::Sales},
+        {"RptSalStdVATAX.rpt", 7, V::Sales},
+        {"RptSalBil125.rpt", 7, V::Sales},
+        {"rptsalqtyBrk.rpt", 7, V::Sales},
+        {"RptSALStdVatPrd.rpt", 7, V::Sales},
+        {"RptQtnNew.rpt", 77, V::Quotation},
+        {"RptSalExc.rpt", 2, V::Document}, // as the excise form prints it
+        // bills of the newer parts, which share the letterhead
+        {"RptSlsRetBill.rpt", 11, V::Document},
+        {"RPTCM3PART.RPT", 7, V::Sales}};
+    for (const auto& [name, kind, via] : bills)
+        for (const int lines : {2, 60})
+            QTest::addRow("%s, %d lines", name, lines) << QString::fromLatin1(name) << kind << via << lines;
+}
+
+// Each bill prints, from a document with every figure a bill shows, exactly the text stored for it
+// (pdftotext -layout of its pages): the templates share their parts, and a change to a part shows
+// here in every bill that prints it. ZENTAVO_BILL_TEXTS_OUT names a folder to write the texts and
+// PDFs to instead, to store them again after a change meant to alter what they print.
+void TstBillTemplates::billPrintsItsStoredText()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(BillTemplatesVia, via);
+    QFETCH(int, lines);
+    BillTemplatesCompany c;
+    Globals& gl = g();
+    gl.strCompAdd1 = QStringLiteral("12 Market Yard");
+    gl.strCompAdd2 = QStringLiteral("Gultekdi");
+    gl.strCompPin = QStringLiteral("411037");
+    gl.strCompState = QStringLiteral("Maharashtra");
+    gl.strCompPhone = QStringLiteral("020-2426");
+    gl.strCompSSTNo = QStringLiteral("27110000001V");
+    gl.strCompCSTNo = QStringLiteral("27110000001C");
+    const qint64 spId = c.f.document(kind, {{QStringLiteral("DocPref"), QStringLiteral("D")},
+                                            {QStringLiteral("DocNo"), 3},
+                                            {QStringLiteral("Act1Id"), c.party},
+                                            {QStringLiteral("CNTId"), 0},
+                                            {QStringLiteral("SttsId"), QStringLiteral("1")},
+                                            {QStringLiteral("DiscVal"), 5},
+                                            {QStringLiteral("STaxVal"), 6.4},
+                                            {QStringLiteral("SurVal"), 0.6},
+                                            {QStringLiteral("AddOthVal"), 3},
+                                            {QStringLiteral("LessOthVal"), 2},
+                                            {QStringLiteral("RoundUp"), 0.25}});
+    const qint64 firstLine = spId * 1000;
+    if (lines == 2) {
+        c.f.line(spId, c.soap, 2, c.nos, 12.5,
+                 {{QStringLiteral("SpDetId"), firstLine + 1},
+                  {QStringLiteral("SrNo"), 1},
+                  {QStringLiteral("Disc1Val"), 1.5},
+                  {QStringLiteral("Disc2Rate"), 5},
+                  {QStringLiteral("Disc2Val"), 1.18},
+                  {QStringLiteral("ExPUnit"), 4.5}});
+        c.f.line(spId, c.oil, 3, c.ltr, 40,
+                 {{QStringLiteral("SpDetId"), firstLine + 2},
+                  {QStringLiteral("SrNo"), 2},
+                  {QStringLiteral("ExVal"), 12},
+                  {QStringLiteral("Col1Val"), 1}});
+        c.f.breakUp(firstLine + 1, 1, 2);
+    } else {
+        for (int i = 1; i <= lines; ++i)
+            c.f.line(spId, c.oil, 1, c.ltr, 10 + i,
+                     {{QStringLiteral("SpDetId"), firstLine + i}, {QStringLiteral("SrNo"), i}});
+    }
+    db::exec(gl.cnYear, QStringLiteral("INSERT INTO SPTerm (SPId, TermId) VALUES (?, 1)"), {spId});
+    c.f.format(kind, 1, name);
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("bill.pdf"));
+    DocBillPrint::Result result = DocBillPrint::Result::Failed;
+    if (via == BillTemplatesVia::Sales) {
+        SalesBillPrint::Document doc;
+        doc.docKind = kind;
+        doc.spId = spId;
+        doc.billAmt = lines == 2 ? 151.25 : 0;
+        doc.amountInWords = lines == 2 ? mdlTextPrint::AmountInWords(151.25, 0) : QString();
+        SalesBillPrint::Choice choice;
+        choice.destination = Printing::Destination::File;
+        choice.fileName = pdf;
+        choice.marking = SalesBillPrint::Marking::Duplicate;
+        choice.subDealer = name == u"RptSalStdVATSub.rpt";
+        if (SalesBillPrint::print(doc, choice).result == SalesBillPrint::Result::Printed)
+            result = DocBillPrint::Result::Printed;
+    } else if (via == BillTemplatesVia::Quotation) {
+        result = DocBillPrint::printQuotation(spId, billTemplatesToFile(pdf),
+                                              DocBillPrint::QuotationText::Standard);
+    } else if (name != u"RptSalExc.rpt") {
+        result = DocBillPrint::printDocumentBill(kind, spId, billTemplatesToFile(pdf));
+    } else {
+        const qint64 purchase = c.f.document(1, {{QStringLiteral("BillNo"), QStringLiteral("P-77")},
+                                                 {QStringLiteral("DocDate"), QStringLiteral("2026-04-02")}});
+        c.f.line(purchase, c.soap, 10, c.nos, 10, {{QStringLiteral("ExPUnit"), 4.5}});
+        c.f.line(purchase, c.oil, 10, c.ltr, 30, {{QStringLiteral("ExPUnit"), 3}});
+        DocBillPrint::ExciseBill b;
+        b.docKind = kind;
+        b.spId = spId;
+        b.purchaseSpId = purchase;
+        b.dutyAmount = 12;
+        b.netAmount = 151.25;
+        result = DocBillPrint::printExciseBill(b, billTemplatesToFile(pdf));
+    }
+    QVERIFY2(result == DocBillPrint::Result::Printed,
+             qPrintable(boxes.count() ? boxes.last().text : QStringLiteral("not printed")));
+    QCOMPARE(boxes.count(), 0);
+    const QString text = pdfPages(pdf).join(u'\f');
+    const QString stem = QFileInfo(name).completeBaseName() + QStringLiteral("-%1.txt").arg(lines);
+    if (const QString out = qEnvironmentVariable("ZENTAVO_BILL_TEXTS_OUT"); !out.isEmpty()) {
+        QFile t(QDir(out).filePath(stem));
+        QVERIFY(t.open(QIODevice::WriteOnly));
+        t.write(text.toUtf8());
+        t.close();
+        QFile::remove(QDir(out).filePath(stem + QStringLiteral(".pdf")));
+        QVERIFY(QFile::copy(pdf, QDir(out).filePath(stem + QStringLiteral(".pdf"))));
+        return;
+    }
+    QFile stored(TestPaths::source(QStringLiteral("tests/printing/fixtures/billtexts/") + stem));
+    QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(stored.fileName()));
+    const QStringList want = QString::fromUtf8(stored.readAll()).split(u'\n');
+    const QStringList got = text.split(u'\n');
+    for (int i = 0; i < std::max(want.size(), got.size()); ++i)
+        QVERIFY2(want.value(i) == got.value(i),
+                 qPrintable(QStringLiteral("line %1:\n  stored: %2\n  now:    %3")
+                                .arg(i + 1)
+                                .arg(want.value(i), got.value(i))));
 }
 
 ZENTAVO_TEST_MAIN(TstBillTemplates)
