@@ -686,7 +686,7 @@ void TstBillTemplates::billPrintsItsStoredText()
         b.spId = spId;
         b.purchaseSpId = purchase;
         b.dutyAmount = 12;
-        b.netAmount = 151.25;
+        b.netAmount = lines == 2 ? 151.25 : 2433.25;
         result = DocBillPrint::printExciseBill(b, billTemplatesToFile(pdf));
     }
     QVERIFY2(result == DocBillPrint::Result::Printed,

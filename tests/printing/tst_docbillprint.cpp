@@ -329,6 +329,7 @@ void TstDocBillPrint::exciseBillShowsItsPurchase()
     QVERIFY(!text.contains(QStringLiteral("duty per unit 9.00"))); // only the bill's products
     QVERIFY(text.contains(QStringLiteral("Rupees Nine")));
     QVERIFY(text.contains(QStringLiteral("Rupees One Hundred")));
+    QVERIFY2(text.contains(QStringLiteral("109.00")), qPrintable(text)); // the net agrees with its words
 }
 
 ZENTAVO_TEST_MAIN(TstDocBillPrint)

@@ -385,6 +385,8 @@ Result printExciseBill(const ExciseBill& bill, const Output& out)
         rq.setFormula(9, QStringLiteral("InWordsTotDuty"), words(bill.dutyAmount));
         rq.setFormula(10, QStringLiteral("TotECInWords"), words(cess));
         rq.setFormula(11, QStringLiteral("InWordsNet"), words(bill.netAmount));
+        // The saved net, so that the figure printed agrees with the words under it.
+        rq.setFormula(28, QStringLiteral("BillAmt"), bill.netAmount);
         docBillPrintDataFiles(rq, 5);
         QStringList marks;
         for (qsizetype i = 0; i < products.size(); ++i)
