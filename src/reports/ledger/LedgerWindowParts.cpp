@@ -1,0 +1,100 @@
+#include "LedgerWindowParts.h"
+
+#include "FormErrors.h"
+#include "FormLayout.h"
+#include "Globals.h"
+#include "LedgerScreen.h"
+#include "Msg.h"
+#include "WindowHost.h"
+#include "WorkProgress.h"
+#include "frmLedger.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+
+namespace LedgerWindowParts {
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+Destination destination(QWidget* parent, const QString& printerCaption, bool preview)
+{
+    Destination d;
+    d.frDest = new QGroupBox(QStringLiteral("Destination"), parent);
+    d.frDest->setObjectName(QStringLiteral("frDest"));
+    d.optScreen = option(d.frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
+    d.optPrinter = option(d.frDest, QStringLiteral("optPrinter"), printerCaption);
+    d.optFile = option(d.frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
+    if (preview)
+        d.optPreview = option(d.frDest, QStringLiteral("optPreview"), QStringLiteral("&Print Preview"));
+    auto* grid = new QGridLayout(d.frDest);
+    int row = 0;
+    for (QRadioButton* o : {d.optScreen, d.optPrinter, d.optFile, d.optPreview})
+        if (o)
+            grid->addWidget(o, row++, 0);
+    d.txtFileName = FormLayout::addLineEdit(d.frDest, grid, row, QStringLiteral("txtFileName"),
+                                            QStringLiteral("File Name"), 100);
+    return d;
+}
+
+bool checkPageNo(bool printer, const QCheckBox* chSelPg, QLineEdit* txtPgNo)
+{
+    if (!printer || !chSelPg->isChecked() || !txtPgNo->text().trimmed().isEmpty())
+        return true;
+    Msg::show(QStringLiteral("Enter Page No."), Msg::Icon::Information, QStringLiteral("Message"));
+    txtPgNo->setFocus();
+    return false;
+}
+
+bool checkFileName(const Destination& d)
+{
+    if (!d.optFile->isChecked() || !d.txtFileName->text().trimmed().isEmpty())
+        return true;
+    Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
+              QStringLiteral("Validation message"));
+    d.txtFileName->setFocus();
+    return false;
+}
+
+std::optional<QList<LedgerBuild::Row>> buildRows(LedgerBuild::Session& session, const LedgerBuild::Options& o,
+                                                 const QString& title, const QString& work,
+                                                 const QString& failure)
+{
+    try {
+        WorkProgressDialog progress(title, work, false);
+        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+        const qint64 run = LedgerBuild::build(session, o, files, &progress);
+        return LedgerBuild::readRows(g().cnWork, session.table(), run);
+    } catch (const std::exception& e) {
+        // Nothing of a failed build stays, and nothing is shown or printed.
+        FormErrors::report(e, QStringLiteral("Informative message"), failure);
+        return std::nullopt;
+    }
+}
+
+void printDrawn(const std::function<bool(QPrinter&)>& draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printer.isValid() || !draw(printer))
+        Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical, QStringLiteral("Message"));
+}
+
+void showLedgerScreen(QPointer<QWidget>& screen, const QList<LedgerBuild::Row>& rows, const QString& name,
+                      const LedgerBuild::Options& o)
+{
+    if (screen)
+        screen->close();
+    auto* s = new frmLedger(rows, LedgerScreen::heading(name, o.from, o.to), o.to, o.interestOn);
+    screen = s;
+    WindowHost::showWindow(s);
+}
+
+} // namespace LedgerWindowParts
