@@ -35,7 +35,8 @@ PeriodAccountBox::PeriodAccountBox(const Setup& setup, Lookup lookup, QWidget* p
     m_grid->addWidget(DTPFrDt, 0, 1);
     m_grid->addWidget(toLabel, 0, 2);
     m_grid->addWidget(DTPToDt, 0, 3);
-    txtActCode = FormLayout::addLineEdit(this, m_grid, 1, QStringLiteral("txtActCode"), setup.codeCaption, 20);
+    txtActCode =
+        FormLayout::addLineEdit(this, m_grid, 1, QStringLiteral("txtActCode"), setup.codeCaption, 20);
     cmbActName = new QComboBox(this);
     cmbActName->setObjectName(QStringLiteral("cmbActName"));
     if (setup.typedName) {
@@ -90,7 +91,9 @@ PeriodAccountBox::Lookup PeriodAccountBox::companyAccounts()
             list.append({q.value(0).toLongLong(), q.value(1).toString()});
         return list;
     };
-    l.byCode = [](const QString& code) { return LedgerBuild::accountByCode(g().cnMaster, g().intCompId, code); };
+    l.byCode = [](const QString& code) {
+        return LedgerBuild::accountByCode(g().cnMaster, g().intCompId, code);
+    };
     l.codeOf = &PeriodAccountBox::accountCode;
     l.unknownCode = LedgerBuild::unknownCode();
     l.unknownName = LedgerBuild::unknownName();
