@@ -85,24 +85,14 @@ CashBankWindow::CashBankWindow(CashBook::Book book, QWidget* parent) : QWidget(p
         extra->addLayout(rateGrid);
     }
 
-    m_dest = LedgerWindowParts::destination(this, QStringLiteral("&Printer"), false);
+    m_dest = LedgerWindowParts::destination(this, QStringLiteral("&Printer"), QStringLiteral("SPF"));
     m_dest.optScreen->setChecked(true);
 
-    frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
-    frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optWinMode =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
-    optTextMode =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
-    optTextMode->setChecked(true);
-    chSelPg = FormLayout::makeCheckBox(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
-    auto* modeGrid = new QGridLayout(frPrMode);
-    modeGrid->addWidget(optWinMode, 0, 0);
-    modeGrid->addWidget(optTextMode, 0, 1);
-    modeGrid->addWidget(chSelPg, 1, 0, 1, 2);
-    txtPgNo = FormLayout::addNumberEdit(frPrMode, modeGrid, 2, QStringLiteral("txtPgNo"),
-                                        QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
-    txtPgNo->setEnabled(false);
+    const LedgerWindowParts::PrintMode mode = LedgerWindowParts::printMode(this, false, true);
+    frPrMode = mode.frPrMode;
+    optWinMode = mode.optWinMode;
+    chSelPg = mode.chSelPg;
+    txtPgNo = mode.txtPgNo;
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
@@ -116,7 +106,6 @@ CashBankWindow::CashBankWindow(CashBook::Book book, QWidget* parent) : QWidget(p
     layout->addLayout(boxes);
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
-    connect(chSelPg, &QCheckBox::toggled, txtPgNo, &QWidget::setEnabled);
     for (QRadioButton* o : {m_dest.optScreen, m_dest.optPrinter, m_dest.optFile})
         connect(o, &QRadioButton::toggled, this, &CashBankWindow::destinationChanged);
     connect(cmdOk, &QPushButton::clicked, this, &CashBankWindow::accept);

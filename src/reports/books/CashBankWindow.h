@@ -45,7 +45,6 @@ private:
     LedgerWindowParts::Destination m_dest;
     QGroupBox* frPrMode = nullptr;
     QRadioButton* optWinMode = nullptr;
-    QRadioButton* optTextMode = nullptr;
     QCheckBox* chSelPg = nullptr;
     QLineEdit* txtPgNo = nullptr;
     QPushButton* cmdOk = nullptr;

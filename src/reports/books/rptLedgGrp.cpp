@@ -32,42 +32,23 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_account = new PeriodAccountBox({}, PeriodAccountBox::companyAccounts(), this);
-    QGridLayout* grid = m_account->grid();
-    chkInt = FormLayout::makeCheckBox(m_account, QStringLiteral("chkInt"),
-                                      QStringLiteral("Calculate interest by rate"));
-    grid->addWidget(chkInt, 3, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(m_account, grid, 3, QStringLiteral("txtIntRate"),
-                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
-    chkActFilt = FormLayout::makeCheckBox(m_account, QStringLiteral("chkActFilt"),
-                                          QStringLiteral("Filter on account"));
-    cmbActFilt = new QComboBox(m_account);
-    cmbActFilt->setObjectName(QStringLiteral("cmbActFilt"));
-    cmbActFilt->setEnabled(false);
-    grid->addWidget(chkActFilt, 4, 0, 1, 2);
-    grid->addWidget(cmbActFilt, 4, 2, 1, 2);
+    m_account->addInterest(3, chkInt, txtIntRate);
+    m_account->addAccountFilter(4, chkActFilt, cmbActFilt);
 
-    m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), true);
+    m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), QStringLiteral("SPFV"));
     m_dest.optPreview->setChecked(true);
     m_dest.txtFileName->setEnabled(false);
 
-    frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
-    frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optTextMode =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
-    optWinMode =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
-    optWinMode->setChecked(true);
-    chSelPg = FormLayout::makeCheckBox(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
+    const LedgerWindowParts::PrintMode mode = LedgerWindowParts::printMode(this, true, false);
+    frPrMode = mode.frPrMode;
+    optWinMode = mode.optWinMode;
+    chSelPg = mode.chSelPg;
+    txtPgNo = mode.txtPgNo;
     chk3Inch =
         FormLayout::makeCheckBox(frPrMode, QStringLiteral("chk3Inch"), QStringLiteral("3 Inch report"));
-    auto* modeGrid = new QGridLayout(frPrMode);
-    modeGrid->addWidget(optTextMode, 0, 0);
-    modeGrid->addWidget(optWinMode, 0, 1);
-    modeGrid->addWidget(chSelPg, 1, 0, 1, 2);
-    txtPgNo = FormLayout::addNumberEdit(frPrMode, modeGrid, 2, QStringLiteral("txtPgNo"),
-                                        QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
-    txtPgNo->setEnabled(false);
-    modeGrid->addWidget(chk3Inch, 3, 0, 1, 2);
+    mode.grid->addWidget(chk3Inch, 3, 0, 1, 2);
+    // Tab goes from "Selected Pages" to the 3 inch box, then to the page number.
+    QWidget::setTabOrder(chSelPg, chk3Inch);
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
@@ -79,22 +60,12 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     layout->addLayout(boxes);
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
-    connect(chkActFilt, &QCheckBox::toggled, this, [this](bool on) {
-        cmbActFilt->setEnabled(on);
-        if (!on)
-            cmbActFilt->setCurrentIndex(-1);
-    });
-    connect(chSelPg, &QCheckBox::toggled, txtPgNo, &QWidget::setEnabled);
     for (QRadioButton* o : {m_dest.optScreen, m_dest.optPrinter, m_dest.optFile})
         connect(o, &QRadioButton::toggled, this, &rptLedgGrp::destinationChanged);
     connect(cmdOk, &QPushButton::clicked, this, &rptLedgGrp::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     m_account->fill();
-    // The filter offers the same accounts.
-    for (const auto& [id, name] : m_account->entries())
-        cmbActFilt->addItem(name, id);
-    cmbActFilt->setCurrentIndex(-1);
     LibFun01::InstallFormKeys(this);
     m_account->txtActCode->setFocus();
 }

@@ -39,7 +39,6 @@ private:
     QComboBox* cmbActFilt = nullptr;
     LedgerWindowParts::Destination m_dest;
     QGroupBox* frPrMode = nullptr;
-    QRadioButton* optTextMode = nullptr;
     QRadioButton* optWinMode = nullptr;
     QCheckBox* chSelPg = nullptr;
     QLineEdit* txtPgNo = nullptr;

@@ -92,14 +92,9 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     setup.endInYear = true;
     setup.tagName = true;
     m_account = new PeriodAccountBox(setup, multiLedgerGroups(), this);
-    QGridLayout* grid = m_account->grid();
-    chkInt = FormLayout::makeCheckBox(m_account, QStringLiteral("chkInt"),
-                                      QStringLiteral("Calculate interest by rate"));
-    grid->addWidget(chkInt, 3, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(m_account, grid, 3, QStringLiteral("txtIntRate"),
-                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
+    m_account->addInterest(3, chkInt, txtIntRate);
 
-    m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), true);
+    m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), QStringLiteral("SPFV"));
     m_dest.optPrinter->setChecked(true);
 
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);

@@ -25,31 +25,74 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
     return o;
 }
 
-Destination destination(QWidget* parent, const QString& printerCaption, bool preview)
+Destination destination(QWidget* parent, const QString& printerCaption, const QString& order)
 {
     Destination d;
     d.frDest = new QGroupBox(QStringLiteral("Destination"), parent);
     d.frDest->setObjectName(QStringLiteral("frDest"));
-    d.optScreen = option(d.frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
-    d.optPrinter = option(d.frDest, QStringLiteral("optPrinter"), printerCaption);
-    d.optFile = option(d.frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
-    if (preview)
-        d.optPreview = option(d.frDest, QStringLiteral("optPreview"), QStringLiteral("&Print Preview"));
     auto* grid = new QGridLayout(d.frDest);
     int row = 0;
-    for (QRadioButton* o : {d.optScreen, d.optPrinter, d.optFile, d.optPreview})
+    for (const QChar c : order) {
+        QRadioButton* o = nullptr;
+        if (c == u'S')
+            o = d.optScreen = option(d.frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
+        else if (c == u'P')
+            o = d.optPrinter = option(d.frDest, QStringLiteral("optPrinter"), printerCaption);
+        else if (c == u'F')
+            o = d.optFile = option(d.frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
+        else if (c == u'V')
+            o = d.optPreview =
+                option(d.frDest, QStringLiteral("optPreview"), QStringLiteral("&Print Preview"));
         if (o)
             grid->addWidget(o, row++, 0);
+    }
     d.txtFileName = FormLayout::addLineEdit(d.frDest, grid, row, QStringLiteral("txtFileName"),
                                             QStringLiteral("File Name"), 100);
     return d;
 }
 
-bool checkPageNo(bool printer, const QCheckBox* chSelPg, QLineEdit* txtPgNo)
+PrintMode printMode(QWidget* parent, bool textFirst, bool textChosen,
+                    const std::function<QWidget*(QGroupBox*)>& paper)
+{
+    PrintMode m;
+    m.frPrMode = new QGroupBox(QStringLiteral("Print Mode"), parent);
+    m.frPrMode->setObjectName(QStringLiteral("frPrMode"));
+    const auto winMode = [&m] {
+        m.optWinMode = option(m.frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
+    };
+    const auto textMode = [&m] {
+        m.optTextMode = option(m.frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
+    };
+    if (textFirst) {
+        textMode();
+        winMode();
+    } else {
+        winMode();
+        textMode();
+    }
+    (textChosen ? m.optTextMode : m.optWinMode)->setChecked(true);
+    QWidget* paperRow = paper ? paper(m.frPrMode) : nullptr;
+    m.chSelPg =
+        FormLayout::makeCheckBox(m.frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
+    m.grid = new QGridLayout(m.frPrMode);
+    m.grid->addWidget(textFirst ? m.optTextMode : m.optWinMode, 0, 0);
+    m.grid->addWidget(textFirst ? m.optWinMode : m.optTextMode, 0, 1);
+    int row = 1;
+    if (paperRow)
+        m.grid->addWidget(paperRow, row++, 0, 1, 2);
+    m.grid->addWidget(m.chSelPg, row++, 0, 1, 2);
+    m.txtPgNo = FormLayout::addNumberEdit(m.frPrMode, m.grid, row, QStringLiteral("txtPgNo"),
+                                          QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
+    m.txtPgNo->setEnabled(false);
+    QObject::connect(m.chSelPg, &QCheckBox::toggled, m.txtPgNo, &QWidget::setEnabled);
+    return m;
+}
+
+bool checkPageNo(bool printer, const QCheckBox* chSelPg, QLineEdit* txtPgNo, const QString& title)
 {
     if (!printer || !chSelPg->isChecked() || !txtPgNo->text().trimmed().isEmpty())
         return true;
-    Msg::show(QStringLiteral("Enter Page No."), Msg::Icon::Information, QStringLiteral("Message"));
+    Msg::show(QStringLiteral("Enter Page No."), Msg::Icon::Information, title);
     txtPgNo->setFocus();
     return false;
 }

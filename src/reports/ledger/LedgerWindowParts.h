@@ -13,6 +13,7 @@
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QPrinter;
@@ -34,13 +35,31 @@ struct Destination
     QLineEdit* txtFileName = nullptr;
 };
 
-// "Destination": "&Screen", the printer under `printerCaption`, "&File", "&Print Preview" when
-// asked, and the "File Name" box below them. Nothing is chosen yet.
-Destination destination(QWidget* parent, const QString& printerCaption, bool preview);
+// "Destination": its options in the order of `order` (S "&Screen", P the printer under
+// `printerCaption`, F "&File", V "&Print Preview") and the "File Name" box below them. Nothing is
+// chosen yet.
+Destination destination(QWidget* parent, const QString& printerCaption, const QString& order);
 
-// False, after "Enter Page No." and with the focus in the page box, when the printer is to print
-// selected pages without a first page.
-bool checkPageNo(bool printer, const QCheckBox* chSelPg, QLineEdit* txtPgNo);
+struct PrintMode
+{
+    QGroupBox* frPrMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QRadioButton* optTextMode = nullptr;
+    QCheckBox* chSelPg = nullptr;
+    QLineEdit* txtPgNo = nullptr; // enabled while "Selected Pages" is ticked
+    QGridLayout* grid = nullptr;
+};
+
+// "Print Mode": "&Window Mode" and "&Text Mode" on the first row (the text mode first when
+// `textFirst`), the one of `textChosen` chosen; the row `paper` makes in the frame (if any) below
+// them; "Selected Pages" and "From Page No. " under it.
+PrintMode printMode(QWidget* parent, bool textFirst, bool textChosen,
+                    const std::function<QWidget*(QGroupBox*)>& paper = {});
+
+// False, after "Enter Page No." (under `title`) and with the focus in the page box, when the
+// printer is to print selected pages without a first page.
+bool checkPageNo(bool printer, const QCheckBox* chSelPg, QLineEdit* txtPgNo,
+                 const QString& title = QStringLiteral("Message"));
 // False, after "Please enter correct file name." and with the focus in the box, when a file is
 // chosen without a name.
 bool checkFileName(const Destination& d);

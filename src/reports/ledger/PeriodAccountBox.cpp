@@ -9,6 +9,7 @@
 #include "RefusalBox.h"
 #include "db/Query.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -64,6 +65,32 @@ PeriodAccountBox::PeriodAccountBox(const Setup& setup, Lookup lookup, QWidget* p
     }
 }
 
+void PeriodAccountBox::addInterest(int row, QCheckBox*& chkInt, QLineEdit*& txtIntRate)
+{
+    chkInt = FormLayout::makeCheckBox(this, QStringLiteral("chkInt"),
+                                      QStringLiteral("Calculate interest by rate"));
+    m_grid->addWidget(chkInt, row, 0, 1, 2);
+    txtIntRate = FormLayout::addNumberEdit(this, m_grid, row, QStringLiteral("txtIntRate"),
+                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
+}
+
+void PeriodAccountBox::addAccountFilter(int row, QCheckBox*& chkActFilt, QComboBox*& cmbActFilt)
+{
+    chkActFilt =
+        FormLayout::makeCheckBox(this, QStringLiteral("chkActFilt"), QStringLiteral("Filter on account"));
+    cmbActFilt = new QComboBox(this);
+    cmbActFilt->setObjectName(QStringLiteral("cmbActFilt"));
+    cmbActFilt->setEnabled(false);
+    m_grid->addWidget(chkActFilt, row, 0, 1, 2);
+    m_grid->addWidget(cmbActFilt, row, 2, 1, 2);
+    m_filter = cmbActFilt;
+    connect(chkActFilt, &QCheckBox::toggled, cmbActFilt, [list = cmbActFilt](bool on) {
+        list->setEnabled(on);
+        if (!on)
+            list->setCurrentIndex(-1);
+    });
+}
+
 PeriodAccountBox::~PeriodAccountBox()
 {
     quiet();
@@ -116,9 +143,14 @@ void PeriodAccountBox::fill()
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
-    for (const auto& [id, name] : m_entries)
+    for (const auto& [id, name] : m_entries) {
         cmbActName->addItem(name, id);
+        if (m_filter)
+            m_filter->addItem(name, id);
+    }
     cmbActName->setCurrentIndex(-1);
+    if (m_filter)
+        m_filter->setCurrentIndex(-1);
     if (m_setup.typedName)
         cmbActName->setEditText(QString());
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
@@ -74,6 +75,12 @@ public:
     void clampToYear();
     // The rows 0 to 2 are the box's; a window adds its own from row 3 on.
     QGridLayout* grid() const { return m_grid; }
+
+    // The interest row below the account: "Calculate interest by rate" and "% per year".
+    void addInterest(int row, QCheckBox*& chkInt, QLineEdit*& txtIntRate);
+    // "Filter on account" and its list of the same accounts (enabled while ticked, emptied when
+    // cleared); filled by fill().
+    void addAccountFilter(int row, QCheckBox*& chkActFilt, QComboBox*& cmbActFilt);
     // No check runs any more: the boxes lose the focus while the window goes.
     void quiet();
 
@@ -97,4 +104,5 @@ private:
     Lookup m_lookup;
     QGridLayout* m_grid = nullptr;
     QList<QPair<qint64, QString>> m_entries;
+    QComboBox* m_filter = nullptr;
 };

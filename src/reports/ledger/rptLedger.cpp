@@ -31,49 +31,31 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
 
     m_account = new PeriodAccountBox({}, PeriodAccountBox::companyAccounts(), this);
     QGridLayout* grid = m_account->grid();
-    chkInt = FormLayout::makeCheckBox(m_account, QStringLiteral("chkInt"),
-                                      QStringLiteral("Calculate interest by rate"));
-    grid->addWidget(chkInt, 3, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(m_account, grid, 3, QStringLiteral("txtIntRate"),
-                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
-    chkActFilt = FormLayout::makeCheckBox(m_account, QStringLiteral("chkActFilt"),
-                                          QStringLiteral("Filter on account"));
-    cmbActFilt = new QComboBox(m_account);
-    cmbActFilt->setObjectName(QStringLiteral("cmbActFilt"));
-    cmbActFilt->setEnabled(false);
-    grid->addWidget(chkActFilt, 4, 0, 1, 2);
-    grid->addWidget(cmbActFilt, 4, 2, 1, 2);
+    m_account->addInterest(3, chkInt, txtIntRate);
+    m_account->addAccountFilter(4, chkActFilt, cmbActFilt);
     chkNoDetail =
         FormLayout::makeCheckBox(m_account, QStringLiteral("chkNoDetail"), QStringLiteral("No details"));
     grid->addWidget(chkNoDetail, 5, 0, 1, 2);
 
-    m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), true);
+    m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), QStringLiteral("SPFV"));
     m_dest.optScreen->setChecked(true);
 
-    frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
-    frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optWinMode =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
-    optTextMode =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
-    optTextMode->setChecked(true);
-    auto* paper = new QWidget(frPrMode);
-    OptA4 = LedgerWindowParts::option(paper, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
-    Opt12 = LedgerWindowParts::option(paper, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
-    OptA4->setChecked(true);
-    auto* paperRow = new QHBoxLayout(paper);
-    paperRow->setContentsMargins(0, 0, 0, 0);
-    paperRow->addWidget(OptA4);
-    paperRow->addWidget(Opt12);
-    chSelPg = FormLayout::makeCheckBox(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
-    auto* modeGrid = new QGridLayout(frPrMode);
-    modeGrid->addWidget(optWinMode, 0, 0);
-    modeGrid->addWidget(optTextMode, 0, 1);
-    modeGrid->addWidget(paper, 1, 0, 1, 2);
-    modeGrid->addWidget(chSelPg, 2, 0, 1, 2);
-    txtPgNo = FormLayout::addNumberEdit(frPrMode, modeGrid, 3, QStringLiteral("txtPgNo"),
-                                        QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
-    txtPgNo->setEnabled(false);
+    const LedgerWindowParts::PrintMode mode =
+        LedgerWindowParts::printMode(this, false, true, [this](QGroupBox* frame) {
+            auto* paper = new QWidget(frame);
+            OptA4 = LedgerWindowParts::option(paper, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
+            Opt12 = LedgerWindowParts::option(paper, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
+            OptA4->setChecked(true);
+            auto* paperRow = new QHBoxLayout(paper);
+            paperRow->setContentsMargins(0, 0, 0, 0);
+            paperRow->addWidget(OptA4);
+            paperRow->addWidget(Opt12);
+            return paper;
+        });
+    frPrMode = mode.frPrMode;
+    optWinMode = mode.optWinMode;
+    chSelPg = mode.chSelPg;
+    txtPgNo = mode.txtPgNo;
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
@@ -86,22 +68,12 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     layout->addLayout(boxes);
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
-    connect(chkActFilt, &QCheckBox::toggled, this, [this](bool on) {
-        cmbActFilt->setEnabled(on);
-        if (!on)
-            cmbActFilt->setCurrentIndex(-1);
-    });
-    connect(chSelPg, &QCheckBox::toggled, txtPgNo, &QWidget::setEnabled);
     for (QRadioButton* o : {m_dest.optScreen, m_dest.optPrinter, m_dest.optFile})
         connect(o, &QRadioButton::toggled, this, &rptLedger::destinationChanged);
     connect(cmdOk, &QPushButton::clicked, this, &rptLedger::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     m_account->fill();
-    // The filter offers the same accounts.
-    for (const auto& [id, name] : m_account->entries())
-        cmbActFilt->addItem(name, id);
-    cmbActFilt->setCurrentIndex(-1);
     destinationChanged();
     LibFun01::InstallFormKeys(this);
     m_account->cmbActName->setFocus();

@@ -41,7 +41,6 @@ private:
     LedgerWindowParts::Destination m_dest;
     QGroupBox* frPrMode = nullptr;
     QRadioButton* optWinMode = nullptr;
-    QRadioButton* optTextMode = nullptr;
     QRadioButton* OptA4 = nullptr;
     QRadioButton* Opt12 = nullptr;
     QCheckBox* chSelPg = nullptr;
