@@ -48,16 +48,11 @@ double LedgerPagePen::lineHeight() const
 
 void LedgerPagePen::companyHead(int nameWidth)
 {
-    const Globals& c = g();
     setFont(12, true);
-    line(AlignText(nameWidth, c.strCompName, 2));
+    line(AlignText(nameWidth, g().strCompName, 2));
     setFont(10, false);
-    line(AlignText(140, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
-    line(AlignText(140,
-                   c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                       QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-                       QStringLiteral(", ") + c.strCompPhone2,
-                   2));
+    for (const QString& l : LedgerText::companyAddress(140))
+        line(l);
     line(QString());
 }
 
@@ -65,10 +60,11 @@ void LedgerPagePen::ledgerColumnTitles()
 {
     line(QString(150, u'-'));
     setFont(10, true);
-    line(QStringLiteral("    ") + AlignText(6, QStringLiteral("Date"), 0) + AlignText(6, QStringLiteral("DocNo "), 0) +
-         AlignText(8, QStringLiteral("DocType "), 0) + AlignText(35, QStringLiteral("Particulars"), 0) +
-         AlignText(18, QStringLiteral("InnerCol"), 1) + AlignText(18, QStringLiteral("Dr Amt"), 1) +
-         AlignText(18, QStringLiteral("Cr Amt"), 1) + AlignText(18, QStringLiteral("Bal Amt"), 1));
+    line(QStringLiteral("    ") + AlignText(6, QStringLiteral("Date"), 0) +
+         AlignText(6, QStringLiteral("DocNo "), 0) + AlignText(8, QStringLiteral("DocType "), 0) +
+         AlignText(35, QStringLiteral("Particulars"), 0) + AlignText(18, QStringLiteral("InnerCol"), 1) +
+         AlignText(18, QStringLiteral("Dr Amt"), 1) + AlignText(18, QStringLiteral("Cr Amt"), 1) +
+         AlignText(18, QStringLiteral("Bal Amt"), 1));
     setFont(10, false);
     line(QString(150, u'-'));
 }
@@ -79,7 +75,8 @@ void LedgerPagePen::ledgerRow(const LedgerBuild::Row& r, bool blankFirst)
         return blankFirst ? QString(u' ' + text) : QString(text + u' ');
     };
     setFont(8, false);
-    at(100, AlignText(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString(), 0));
+    at(100,
+       AlignText(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString(), 0));
     at(800, AlignText(10, spaced(r.docNo), 0));
     at(1700, AlignText(6, spaced(r.docType), 0));
     setFont(10, false);
