@@ -88,28 +88,14 @@ CashBankWindow::CashBankWindow(CashBook::Book book, QWidget* parent) : QWidget(p
     m_dest = LedgerWindowParts::destination(this, QStringLiteral("&Printer"), QStringLiteral("SPF"));
     m_dest.optScreen->setChecked(true);
 
-    const LedgerWindowParts::PrintMode mode = LedgerWindowParts::printMode(this, false, true);
-    frPrMode = mode.frPrMode;
-    optWinMode = mode.optWinMode;
-    chSelPg = mode.chSelPg;
-    txtPgNo = mode.txtPgNo;
+    m_mode = LedgerWindowParts::printMode(this, false, true);
 
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    const LedgerWindowParts::Buttons buttons =
+        LedgerWindowParts::layOut(this, m_account, extra, m_dest.frDest, m_mode.frPrMode);
+    cmdOk = buttons.cmdOk;
 
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(m_dest.frDest);
-    boxes->addWidget(frPrMode);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_account);
-    layout->addLayout(extra);
-    layout->addLayout(boxes);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
-
-    for (QRadioButton* o : {m_dest.optScreen, m_dest.optPrinter, m_dest.optFile})
-        connect(o, &QRadioButton::toggled, this, &CashBankWindow::destinationChanged);
+    LedgerWindowParts::watchDestination(m_dest, this, [this] { destinationChanged(); });
     connect(cmdOk, &QPushButton::clicked, this, &CashBankWindow::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     m_account->fill();
     destinationChanged();
@@ -126,7 +112,7 @@ CashBankWindow::~CashBankWindow()
 void CashBankWindow::destinationChanged()
 {
     m_dest.txtFileName->setEnabled(m_dest.optFile->isChecked());
-    frPrMode->setEnabled(m_dest.optPrinter->isChecked());
+    m_mode.frPrMode->setEnabled(m_dest.optPrinter->isChecked());
     // The file name is what is typed next.
     if (m_dest.optFile->isChecked() && isVisible())
         m_dest.txtFileName->setFocus();
@@ -150,7 +136,7 @@ void CashBankWindow::accept()
         Msg::show(QStringLiteral("ToDate Should be Greater than From Date"), Msg::Icon::None, QString());
         return;
     }
-    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), chSelPg, txtPgNo) ||
+    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg, m_mode.txtPgNo) ||
         !LedgerWindowParts::checkFileName(m_dest))
         return;
     // One run per opening of the window.
@@ -197,8 +183,8 @@ void CashBankWindow::output(const QList<LedgerBuild::Row>& rows, const LedgerBui
         return;
     }
     // A page number that is not a number counts as 0, which prints from the first page.
-    t.fromPage = chSelPg->isChecked() ? txtPgNo->text().trimmed().toInt() : 1;
-    if (optWinMode->isChecked()) {
+    t.fromPage = m_mode.chSelPg->isChecked() ? m_mode.txtPgNo->text().trimmed().toInt() : 1;
+    if (m_mode.optWinMode->isChecked()) {
         LedgerWindowParts::printDrawn(
             [&](QPrinter& printer) { return CashBookGraphics::print(rows, t, printer); });
         return;

@@ -43,12 +43,8 @@ private:
     QCheckBox* chkInt = nullptr;
     QLineEdit* txtIntRate = nullptr;
     LedgerWindowParts::Destination m_dest;
-    QGroupBox* frPrMode = nullptr;
-    QRadioButton* optWinMode = nullptr;
-    QCheckBox* chSelPg = nullptr;
-    QLineEdit* txtPgNo = nullptr;
+    LedgerWindowParts::PrintMode m_mode;
     QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
 
     LedgerBuild::Session m_session;
     QPointer<QWidget> m_screen;

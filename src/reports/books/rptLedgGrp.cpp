@@ -39,31 +39,19 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     m_dest.optPreview->setChecked(true);
     m_dest.txtFileName->setEnabled(false);
 
-    const LedgerWindowParts::PrintMode mode = LedgerWindowParts::printMode(this, true, false);
-    frPrMode = mode.frPrMode;
-    optWinMode = mode.optWinMode;
-    chSelPg = mode.chSelPg;
-    txtPgNo = mode.txtPgNo;
-    chk3Inch =
-        FormLayout::makeCheckBox(frPrMode, QStringLiteral("chk3Inch"), QStringLiteral("3 Inch report"));
-    mode.grid->addWidget(chk3Inch, 3, 0, 1, 2);
+    m_mode = LedgerWindowParts::printMode(this, true, false);
+    chk3Inch = FormLayout::makeCheckBox(m_mode.frPrMode, QStringLiteral("chk3Inch"),
+                                        QStringLiteral("3 Inch report"));
+    m_mode.grid->addWidget(chk3Inch, 3, 0, 1, 2);
     // Tab goes from "Selected Pages" to the 3 inch box, then to the page number.
-    QWidget::setTabOrder(chSelPg, chk3Inch);
+    QWidget::setTabOrder(m_mode.chSelPg, chk3Inch);
 
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(m_dest.frDest);
-    boxes->addWidget(frPrMode);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_account);
-    layout->addLayout(boxes);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    const LedgerWindowParts::Buttons buttons =
+        LedgerWindowParts::layOut(this, m_account, nullptr, m_dest.frDest, m_mode.frPrMode);
+    cmdOk = buttons.cmdOk;
 
-    for (QRadioButton* o : {m_dest.optScreen, m_dest.optPrinter, m_dest.optFile})
-        connect(o, &QRadioButton::toggled, this, &rptLedgGrp::destinationChanged);
+    LedgerWindowParts::watchDestination(m_dest, this, [this] { destinationChanged(); });
     connect(cmdOk, &QPushButton::clicked, this, &rptLedgGrp::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     m_account->fill();
     LibFun01::InstallFormKeys(this);
@@ -79,7 +67,7 @@ rptLedgGrp::~rptLedgGrp()
 void rptLedgGrp::destinationChanged()
 {
     m_dest.txtFileName->setEnabled(m_dest.optFile->isChecked());
-    frPrMode->setEnabled(m_dest.optPrinter->isChecked() || m_dest.optPreview->isChecked());
+    m_mode.frPrMode->setEnabled(m_dest.optPrinter->isChecked() || m_dest.optPreview->isChecked());
     // The file name is what is typed next.
     if (m_dest.optFile->isChecked() && isVisible())
         m_dest.txtFileName->setFocus();
@@ -104,7 +92,7 @@ void rptLedgGrp::accept()
         RefusalBox::show(r, this);
         return;
     }
-    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), chSelPg, txtPgNo) ||
+    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg, m_mode.txtPgNo) ||
         !LedgerWindowParts::checkFileName(m_dest))
         return;
     const std::optional<QList<LedgerBuild::Row>> built =
@@ -124,7 +112,7 @@ void rptLedgGrp::accept()
         return;
     }
     if (m_dest.optPrinter->isChecked())
-        m_startPage = chSelPg->isChecked() ? qMax(1, txtPgNo->text().toInt()) : 1;
+        m_startPage = m_mode.chSelPg->isChecked() ? qMax(1, m_mode.txtPgNo->text().toInt()) : 1;
     // One page however long the ledger: the text has no page breaks.
     LedgerText::Options t;
     t.accountName = name;
@@ -138,7 +126,7 @@ void rptLedgGrp::accept()
                             m_dest.txtFileName->text().trimmed());
         return;
     }
-    if (optWinMode->isChecked()) {
+    if (m_mode.optWinMode->isChecked()) {
         // The ledger is one page: a later first page has nothing to print.
         if (m_startPage > 1) {
             LedgerText::deliver(QByteArray(), LedgerText::Delivery::Printer);

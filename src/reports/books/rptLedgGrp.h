@@ -38,13 +38,9 @@ private:
     QCheckBox* chkActFilt = nullptr;
     QComboBox* cmbActFilt = nullptr;
     LedgerWindowParts::Destination m_dest;
-    QGroupBox* frPrMode = nullptr;
-    QRadioButton* optWinMode = nullptr;
-    QCheckBox* chSelPg = nullptr;
-    QLineEdit* txtPgNo = nullptr;
+    LedgerWindowParts::PrintMode m_mode;
     QCheckBox* chk3Inch = nullptr;
     QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
 
     LedgerBuild::Session m_session;
     QPointer<QWidget> m_screen;

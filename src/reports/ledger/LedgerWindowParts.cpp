@@ -1,5 +1,6 @@
 #include "LedgerWindowParts.h"
 
+#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
@@ -12,9 +13,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace LedgerWindowParts {
 
@@ -86,6 +90,30 @@ PrintMode printMode(QWidget* parent, bool textFirst, bool textChosen,
     m.txtPgNo->setEnabled(false);
     QObject::connect(m.chSelPg, &QCheckBox::toggled, m.txtPgNo, &QWidget::setEnabled);
     return m;
+}
+
+void watchDestination(const Destination& d, QObject* context, const std::function<void()>& changed)
+{
+    for (QRadioButton* o : {d.optScreen, d.optPrinter, d.optFile})
+        QObject::connect(o, &QRadioButton::toggled, context, changed);
+}
+
+Buttons layOut(QWidget* window, QWidget* account, QLayout* extra, QWidget* destination, QWidget* mode)
+{
+    Buttons b;
+    b.cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), window);
+    b.cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), window);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(destination);
+    boxes->addWidget(mode);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(account);
+    if (extra)
+        layout->addLayout(extra);
+    layout->addLayout(boxes);
+    layout->addLayout(FormButtons::row({b.cmdOk, b.cmdClose}));
+    QObject::connect(b.cmdClose, &QPushButton::clicked, window, &QWidget::close);
+    return b;
 }
 
 bool checkPageNo(bool printer, const QCheckBox* chSelPg, QLineEdit* txtPgNo, const QString& title)

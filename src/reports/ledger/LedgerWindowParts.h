@@ -15,8 +15,10 @@
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QPrinter;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -55,6 +57,19 @@ struct PrintMode
 // them; "Selected Pages" and "From Page No. " under it.
 PrintMode printMode(QWidget* parent, bool textFirst, bool textChosen,
                     const std::function<QWidget*(QGroupBox*)>& paper = {});
+
+// Runs `changed` whenever "&Screen", the printer or "&File" is chosen or left.
+void watchDestination(const Destination& d, QObject* context, const std::function<void()>& changed);
+
+struct Buttons
+{
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr; // closes the window
+};
+
+// Lays the window out: the account box, the window's own rows (`extra`, if any), the destination
+// and print mode frames side by side, and "&Ok" and "&Close" under them.
+Buttons layOut(QWidget* window, QWidget* account, QLayout* extra, QWidget* destination, QWidget* mode);
 
 // False, after "Enter Page No." (under `title`) and with the focus in the page box, when the
 // printer is to print selected pages without a first page.

@@ -40,38 +40,24 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
     m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), QStringLiteral("SPFV"));
     m_dest.optScreen->setChecked(true);
 
-    const LedgerWindowParts::PrintMode mode =
-        LedgerWindowParts::printMode(this, false, true, [this](QGroupBox* frame) {
-            auto* paper = new QWidget(frame);
-            OptA4 = LedgerWindowParts::option(paper, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
-            Opt12 = LedgerWindowParts::option(paper, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
-            OptA4->setChecked(true);
-            auto* paperRow = new QHBoxLayout(paper);
-            paperRow->setContentsMargins(0, 0, 0, 0);
-            paperRow->addWidget(OptA4);
-            paperRow->addWidget(Opt12);
-            return paper;
-        });
-    frPrMode = mode.frPrMode;
-    optWinMode = mode.optWinMode;
-    chSelPg = mode.chSelPg;
-    txtPgNo = mode.txtPgNo;
+    m_mode = LedgerWindowParts::printMode(this, false, true, [this](QGroupBox* frame) {
+        auto* paper = new QWidget(frame);
+        OptA4 = LedgerWindowParts::option(paper, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
+        Opt12 = LedgerWindowParts::option(paper, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
+        OptA4->setChecked(true);
+        auto* paperRow = new QHBoxLayout(paper);
+        paperRow->setContentsMargins(0, 0, 0, 0);
+        paperRow->addWidget(OptA4);
+        paperRow->addWidget(Opt12);
+        return paper;
+    });
 
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    const LedgerWindowParts::Buttons buttons =
+        LedgerWindowParts::layOut(this, m_account, nullptr, m_dest.frDest, m_mode.frPrMode);
+    cmdOk = buttons.cmdOk;
 
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(m_dest.frDest);
-    boxes->addWidget(frPrMode);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_account);
-    layout->addLayout(boxes);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
-
-    for (QRadioButton* o : {m_dest.optScreen, m_dest.optPrinter, m_dest.optFile})
-        connect(o, &QRadioButton::toggled, this, &rptLedger::destinationChanged);
+    LedgerWindowParts::watchDestination(m_dest, this, [this] { destinationChanged(); });
     connect(cmdOk, &QPushButton::clicked, this, &rptLedger::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
     m_account->fill();
     destinationChanged();
@@ -82,7 +68,7 @@ rptLedger::rptLedger(QWidget* parent) : QWidget(parent)
 void rptLedger::destinationChanged()
 {
     m_dest.txtFileName->setEnabled(m_dest.optFile->isChecked());
-    frPrMode->setEnabled(m_dest.optPrinter->isChecked());
+    m_mode.frPrMode->setEnabled(m_dest.optPrinter->isChecked());
 }
 
 LedgerBuild::Options rptLedger::options() const
@@ -110,7 +96,7 @@ void rptLedger::accept()
         RefusalBox::show(r, this);
         return;
     }
-    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), chSelPg, txtPgNo) ||
+    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg, m_mode.txtPgNo) ||
         !LedgerWindowParts::checkFileName(m_dest))
         return;
     const std::optional<QList<LedgerBuild::Row>> built = LedgerWindowParts::buildRows(
@@ -133,9 +119,9 @@ void rptLedger::accept()
     t.from = o.from;
     t.to = o.to;
     t.pageLength = Opt12->isChecked() ? LedgerText::kPageLength12Inch : LedgerText::kPageLengthA4;
-    t.selectedPages = chSelPg->isChecked();
-    t.fromPage = qMax(1, txtPgNo->text().toInt());
-    if (m_dest.optPrinter->isChecked() && optWinMode->isChecked()) {
+    t.selectedPages = m_mode.chSelPg->isChecked();
+    t.fromPage = qMax(1, m_mode.txtPgNo->text().toInt());
+    if (m_dest.optPrinter->isChecked() && m_mode.optWinMode->isChecked()) {
         LedgerWindowParts::printDrawn(
             [&](QPrinter& printer) { return LedgerGraphics::print(rows, t, printer); });
         return;

@@ -39,14 +39,10 @@ private:
     QComboBox* cmbActFilt = nullptr;
     QCheckBox* chkNoDetail = nullptr;
     LedgerWindowParts::Destination m_dest;
-    QGroupBox* frPrMode = nullptr;
-    QRadioButton* optWinMode = nullptr;
+    LedgerWindowParts::PrintMode m_mode;
     QRadioButton* OptA4 = nullptr;
     QRadioButton* Opt12 = nullptr;
-    QCheckBox* chSelPg = nullptr;
-    QLineEdit* txtPgNo = nullptr;
     QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
 
     LedgerBuild::Session m_session;
     QPointer<QWidget> m_screen;
