@@ -12,8 +12,10 @@ namespace OptionsWindowParts {
 
 void modeOptions(QGroupBox* frame, QRadioButton*& optTextMode, QRadioButton*& optWinMode)
 {
-    optTextMode = LedgerWindowParts::option(frame, QStringLiteral("optTextMode"), QStringLiteral("Text Mode"));
-    optWinMode = LedgerWindowParts::option(frame, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
+    optTextMode =
+        LedgerWindowParts::option(frame, QStringLiteral("optTextMode"), QStringLiteral("Text Mode"));
+    optWinMode =
+        LedgerWindowParts::option(frame, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
     optTextMode->setChecked(true);
 }
 
@@ -28,7 +30,8 @@ Setting settingFrame(QWidget* parent)
     s.OptA4->setChecked(true);
     grid->addWidget(s.OptA4, 0, 0);
     grid->addWidget(s.Opt12, 0, 1);
-    s.chSelPg = FormLayout::makeCheckBox(s.Frame2, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
+    s.chSelPg =
+        FormLayout::makeCheckBox(s.Frame2, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
     grid->addWidget(s.chSelPg, 1, 0, 1, 2);
     s.txtPgNo = FormLayout::addNumberEdit(s.Frame2, grid, 2, QStringLiteral("txtPgNo"),
                                           QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});

@@ -194,9 +194,8 @@ private:
 
     void pageFoot()
     {
-        line(kStatementNormal + QString(80, u'-'));
-        line(LedgerText::pageNumberLine(m_page));
-        line(QString());
+        for (const QString& l : LedgerText::pageFoot(m_page))
+            line(l);
     }
 
     void laterHeading()

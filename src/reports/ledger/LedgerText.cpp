@@ -151,9 +151,8 @@ private:
         line(ledgerTextR(47, QStringLiteral("Page Total with opening balance :")) +
              ledgerTextR(12, LedgerTextTotals::text(m_t.c)) + u' ' +
              ledgerTextR(12, LedgerTextTotals::text(m_t.d)));
-        line(kCondensedOff + QString(80, u'-'));
-        line(pageNumberLine(m_page));
-        line(QString());
+        for (const QString& l : pageFoot(m_page))
+            line(l);
         laterHeading();
     }
 
@@ -197,9 +196,11 @@ QStringList companyAddress(int width)
                       2)};
 }
 
-QString pageNumberLine(int page)
+QStringList pageFoot(int page)
 {
-    return QString(60, u' ') + AlignText(18, QStringLiteral("Page No : ") + QString::number(page), 1);
+    return {kCondensedOff + QString(80, u'-'),
+            QString(60, u' ') + AlignText(18, QStringLiteral("Page No : ") + QString::number(page), 1),
+            QString()};
 }
 
 QString amountText(double value)

@@ -37,8 +37,9 @@ struct Options
 // then the city, pin, state, further address and phones. Every text and drawn print of the
 // accounts heads its first page with them.
 QStringList companyAddress(int width);
-// "Page No : " and the page number at the right of an 80-column page.
-QString pageNumberLine(int page);
+// The foot of a text page: dashes (condensed print off), "Page No : " and the page number at the
+// right of the 80 columns, a blank line.
+QStringList pageFoot(int page);
 
 QString amountText(double value);
 // A total: two decimals, "0.00" for zero.
