@@ -18,14 +18,16 @@ namespace {
 PeriodAccountBox::Lookup periodBoxLookup()
 {
     PeriodAccountBox::Lookup l;
-    l.entries = [] { return QList<QPair<qint64, QString>>{{11, QStringLiteral("Alpha")}, {12, QStringLiteral("Beta")}}; };
+    l.entries = [] {
+        return QList<QPair<qint64, QString>>{{11, QStringLiteral("Alpha")}, {12, QStringLiteral("Beta")}};
+    };
     l.byCode = [](const QString& code) -> qint64 {
         return code == QStringLiteral("A1") ? 11 : code == QStringLiteral("B2") ? 12 : 0;
     };
     l.byName = [](const QString& name) -> qint64 {
         return name.compare(QStringLiteral("alpha"), Qt::CaseInsensitive) == 0  ? 11
                : name.compare(QStringLiteral("beta"), Qt::CaseInsensitive) == 0 ? 12
-                                                                                 : 0;
+                                                                                : 0;
     };
     l.codeOf = [](qint64 id) { return id == 11 ? QStringLiteral("A1") : QStringLiteral("B2"); };
     l.unknownCode = Documents::Refusal{QStringLiteral("No such code"), QStringLiteral("Check"),
