@@ -67,6 +67,13 @@ void BooksFixture::addDebtorsNorth()
         "(22, 21, 2, 1, '1', 2500, '', '', 0)");
 }
 
+void BooksFixture::makeCurrent() const
+{
+    g().cnYear = files.year;
+    g().cnMaster = files.masters;
+    g().cnWork = files.work;
+}
+
 void BooksFixture::setCompany()
 {
     Globals& c = g();

@@ -28,6 +28,8 @@ struct BooksFixture
     LedgerBuild::Files files;
     // The company's heading lines in Globals, as the printed books show them.
     static void setCompany();
+    // The fixture's files as the open company's, for the windows.
+    void makeCurrent() const;
     static constexpr int kCash = 1;
     static constexpr int kBank = 30;
 

@@ -1,5 +1,6 @@
 #include "LedgerFixture.h"
 
+#include "Globals.h"
 #include "db/Query.h"
 
 LedgerFixture::LedgerFixture(TestDb& t)
@@ -45,4 +46,16 @@ LedgerBuild::Options LedgerFixture::partyYear()
     o.companyId = 1;
     o.yearId = 2;
     return o;
+}
+
+void LedgerFixture::setCompany()
+{
+    Globals& c = g();
+    c.strCompName = QStringLiteral("Velmora Traders");
+    c.strCompAdd1 = QStringLiteral("12 Market Road");
+    c.strCompAdd2 = QStringLiteral("Near Bus Stand");
+    c.strCompCity = QStringLiteral("Pune");
+    c.strCompPin = QStringLiteral("411001");
+    c.strCompState = QStringLiteral("Maharashtra");
+    c.strCompPhone = QStringLiteral("020-2555111");
 }

@@ -21,4 +21,7 @@ struct LedgerFixture
     LedgerBuild::Files files;
     // The party's ledger over the whole year.
     static LedgerBuild::Options partyYear();
+    // The company's name, address and phone in Globals, as the fixture files of the text prints
+    // show them (Velmora Traders, 12 Market Road, Pune).
+    static void setCompany();
 };

@@ -371,9 +371,7 @@ void TstCashBook::cashWindowRefusesPartyAndRunsOnce()
 {
     TestDb t;
     BooksFixture fx(t);
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
+    fx.makeCurrent();
     MsgRecorder boxes;
     QPointer<rptLedgerCash> form = new rptLedgerCash;
     form->show();
@@ -418,9 +416,7 @@ void TstCashBook::failingBuildShowsNothing()
 {
     TestDb t;
     BooksFixture fx(t);
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
+    fx.makeCurrent();
     // The work file refuses the fifth row: the build fails half-way.
     db::exec(fx.files.work, "CREATE TRIGGER BooksFail BEFORE INSERT ON ActLedg WHEN NEW.SrNo = 5 "
                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
@@ -447,9 +443,7 @@ void TstCashBook::bankWindowInterestChangesNoRow()
 {
     TestDb t;
     BooksFixture fx(t);
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
+    fx.makeCurrent();
     MsgRecorder boxes;
     QList<QStringList> runs;
     for (bool interest : {false, true}) {

@@ -173,9 +173,7 @@ void TstGroupLedger::windowReplacesItsRun()
 {
     TestDb t;
     BooksFixture fx(t);
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
+    fx.makeCurrent();
     MsgRecorder boxes;
     QPointer<rptLedgGrp> form = new rptLedgGrp;
     form->show();

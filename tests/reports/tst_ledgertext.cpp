@@ -66,13 +66,7 @@ private Q_SLOTS:
     {
         resetGlobals();
         g().intCompId = 1;
-        g().strCompName = QStringLiteral("Velmora Traders");
-        g().strCompAdd1 = QStringLiteral("12 Market Road");
-        g().strCompAdd2 = QStringLiteral("Near Bus Stand");
-        g().strCompCity = QStringLiteral("Pune");
-        g().strCompPin = QStringLiteral("411001");
-        g().strCompState = QStringLiteral("Maharashtra");
-        g().strCompPhone = QStringLiteral("020-2555111");
+        LedgerFixture::setCompany();
     }
     void fileOfTheFixture();
     void columnTexts();

@@ -252,9 +252,7 @@ void TstMultiLedger::windowWritesEveryAccountToOneFile()
     TestDb t;
     BooksFixture fx(t);
     fx.addDebtorsNorth();
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
+    fx.makeCurrent();
     MsgRecorder boxes;
     QPointer<rptLedgMulti> form = new rptLedgMulti;
     form->show();
@@ -297,9 +295,7 @@ void TstMultiLedger::windowRefusesMarginsBeyondThePage()
 {
     TestDb t;
     BooksFixture fx(t);
-    g().cnYear = fx.files.year;
-    g().cnMaster = fx.files.masters;
-    g().cnWork = fx.files.work;
+    fx.makeCurrent();
     MsgRecorder boxes;
     rptLedgMulti form;
     form.show();

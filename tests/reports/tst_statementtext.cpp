@@ -1,6 +1,7 @@
 // The final statements' text prints: PNL.txt and BS.txt byte for byte on the fixture, the name
 // line's indent, a gross loss, an empty run.
 #include "Globals.h"
+#include "LedgerFixture.h"
 #include "StatementBuild.h"
 #include "StatementFixture.h"
 #include "StatementText.h"
@@ -46,13 +47,7 @@ private Q_SLOTS:
         resetGlobals();
         g().dtYearFrom = QDate(2023, 4, 1);
         g().dtYearTo = QDate(2024, 3, 31);
-        g().strCompName = QStringLiteral("Velmora Traders");
-        g().strCompAdd1 = QStringLiteral("12 Market Road");
-        g().strCompAdd2 = QStringLiteral("Near Bus Stand");
-        g().strCompCity = QStringLiteral("Pune");
-        g().strCompPin = QStringLiteral("411001");
-        g().strCompState = QStringLiteral("Maharashtra");
-        g().strCompPhone = QStringLiteral("020-2555111");
+        LedgerFixture::setCompany();
     }
     void profitAndLossFile();
     void balanceSheetFile();

@@ -4,6 +4,7 @@
 #include "FrmBS.h"
 #include "FrmPNL.h"
 #include "Globals.h"
+#include "LedgerFixture.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportEngine.h"
@@ -43,13 +44,7 @@ QStringList statementWindowTexts(const QList<StatementScreen::Item>& items)
 
 void statementWindowCompany()
 {
-    g().strCompName = QStringLiteral("Velmora Traders");
-    g().strCompAdd1 = QStringLiteral("12 Market Road");
-    g().strCompAdd2 = QStringLiteral("Near Bus Stand");
-    g().strCompCity = QStringLiteral("Pune");
-    g().strCompPin = QStringLiteral("411001");
-    g().strCompState = QStringLiteral("Maharashtra");
-    g().strCompPhone = QStringLiteral("020-2555111");
+    LedgerFixture::setCompany();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // page beyond the last, and the schedule's own title and page end.
 #include "AppPaths.h"
 #include "Globals.h"
+#include "LedgerFixture.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -57,13 +58,7 @@ private Q_SLOTS:
     {
         resetGlobals();
         g().intCompId = 1;
-        g().strCompName = QStringLiteral("Velmora Traders");
-        g().strCompAdd1 = QStringLiteral("12 Market Road");
-        g().strCompAdd2 = QStringLiteral("Near Bus Stand");
-        g().strCompCity = QStringLiteral("Pune");
-        g().strCompPin = QStringLiteral("411001");
-        g().strCompState = QStringLiteral("Maharashtra");
-        g().strCompPhone = QStringLiteral("020-2555111");
+        LedgerFixture::setCompany();
     }
     void fileOfTheFixture();
     void pageLengths_data();

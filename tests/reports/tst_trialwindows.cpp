@@ -5,6 +5,7 @@
 #include "FrmSchedule.h"
 #include "FrmTallyActAmt.h"
 #include "Globals.h"
+#include "LedgerFixture.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportEngine.h"
@@ -171,13 +172,7 @@ void TstTrialWindows::trialWindowScreenAndFile()
     TestDb t;
     TrialFixture fx(t);
     fx.open();
-    g().strCompName = QStringLiteral("Velmora Traders");
-    g().strCompAdd1 = QStringLiteral("12 Market Road");
-    g().strCompAdd2 = QStringLiteral("Near Bus Stand");
-    g().strCompCity = QStringLiteral("Pune");
-    g().strCompPin = QStringLiteral("411001");
-    g().strCompState = QStringLiteral("Maharashtra");
-    g().strCompPhone = QStringLiteral("020-2555111");
+    LedgerFixture::setCompany();
     MsgRecorder boxes;
     QPointer<rptTotBal> form = new rptTotBal;
     form->show();

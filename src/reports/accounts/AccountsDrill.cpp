@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
+#include <functional>
 
 namespace AccountsDrill {
 
@@ -36,6 +37,32 @@ QList<DrillNamed> drillList(const QSqlDatabase& masters, const QString& sql, con
     return list;
 }
 
+// The rows of the listed groups or accounts whose figures are not all nil, each named and counted
+// on the progress box; `figures` fills a row's debit, credit and balance from its id.
+QList<SummaryRow> drillSummary(const QList<DrillNamed>& list, WorkProgress* progress, int* read,
+                               const std::function<void(SummaryRow&)>& figures)
+{
+    if (read)
+        *read = int(list.size());
+    QList<SummaryRow> rows;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const DrillNamed& named = list[i];
+        if (progress) {
+            progress->setLabel(named.name);
+            progress->step(int(i + 1), int(list.size()));
+        }
+        SummaryRow r;
+        r.text = named.name;
+        r.id = named.id;
+        figures(r);
+        if (r.debit != 0 || r.credit != 0 || r.balance != 0)
+            rows << r;
+    }
+    if (progress)
+        progress->finish();
+    return rows;
+}
+
 QDate drillLastOfMonth(int year, int month)
 {
     const QDate first(year, month, 1);
@@ -50,32 +77,16 @@ QList<SummaryRow> groups(const Scope& s, WorkProgress* progress, int* read)
         s.masters,
         QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst WHERE NewId = ? ORDER BY ActGrpName"),
         {s.companyId});
-    if (read)
-        *read = int(list.size());
-    QList<SummaryRow> rows;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const DrillNamed& grp = list[i];
-        if (progress) {
-            progress->setLabel(grp.name);
-            progress->step(int(i + 1), int(list.size()));
-        }
-        SummaryRow r;
-        r.text = grp.name;
-        r.id = grp.id;
-        r.debit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(grp.id, s.yearFrom, s.yearTo,
+    return drillSummary(list, progress, read, [&s](SummaryRow& r) {
+        r.debit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(r.id, s.yearFrom, s.yearTo,
                                                               QStringLiteral("DR"), s.year, s.companyId,
                                                               s.yearId, LibActBal01::DateRange));
-        r.credit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(grp.id, s.yearFrom, s.yearTo,
+        r.credit = drillPaisa(LibActBal01::GetGroupBalanceDrCr(r.id, s.yearFrom, s.yearTo,
                                                                QStringLiteral("CR"), s.year, s.companyId,
                                                                s.yearId, LibActBal01::DateRange));
-        r.balance = drillPaisa(LibActBal01::GetGroupBalance(grp.id, s.yearTo, QStringLiteral("CL"), s.year,
+        r.balance = drillPaisa(LibActBal01::GetGroupBalance(r.id, s.yearTo, QStringLiteral("CL"), s.year,
                                                             s.companyId, s.yearId));
-        if (r.debit != 0 || r.credit != 0 || r.balance != 0)
-            rows << r;
-    }
-    if (progress)
-        progress->finish();
-    return rows;
+    });
 }
 
 QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progress, int* read)
@@ -84,32 +95,16 @@ QList<SummaryRow> accounts(const Scope& s, qint64 actGrpId, WorkProgress* progre
         s.masters,
         QStringLiteral("SELECT ActId, ActName FROM ActMst WHERE ActGrpId = ? AND NewId = ? ORDER BY ActName"),
         {actGrpId, s.companyId});
-    if (read)
-        *read = int(list.size());
-    QList<SummaryRow> rows;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const DrillNamed& act = list[i];
-        if (progress) {
-            progress->setLabel(act.name);
-            progress->step(int(i + 1), int(list.size()));
-        }
-        SummaryRow r;
-        r.text = act.name;
-        r.id = act.id;
-        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(act.id, s.yearFrom, s.yearTo,
+    return drillSummary(list, progress, read, [&s](SummaryRow& r) {
+        r.debit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(r.id, s.yearFrom, s.yearTo,
                                                                 QStringLiteral("DR"), s.year, s.companyId,
                                                                 s.yearId, LibActBal01::DateRange));
-        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(act.id, s.yearFrom, s.yearTo,
+        r.credit = drillPaisa(LibActBal01::GetAccountBalanceDrCr(r.id, s.yearFrom, s.yearTo,
                                                                  QStringLiteral("CR"), s.year, s.companyId,
                                                                  s.yearId, LibActBal01::DateRange));
-        r.balance = drillPaisa(LibActBal01::GetAccountBalance(act.id, s.yearTo, QStringLiteral("CL"), s.year,
+        r.balance = drillPaisa(LibActBal01::GetAccountBalance(r.id, s.yearTo, QStringLiteral("CL"), s.year,
                                                               s.companyId, s.yearId));
-        if (r.debit != 0 || r.credit != 0 || r.balance != 0)
-            rows << r;
-    }
-    if (progress)
-        progress->finish();
-    return rows;
+    });
 }
 
 QList<SummaryRow> months(const Scope& s, qint64 actId)

@@ -9,6 +9,7 @@
 #include "Msg.h"
 #include "RefusalBox.h"
 #include "ReportEngine.h"
+#include "WorkProgress.h"
 #include "db/Query.h"
 
 #include <QComboBox>
@@ -233,6 +234,24 @@ QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& capt
 void nothingFound(const QString& text)
 {
     Msg::show(text, Msg::Icon::Information, QStringLiteral("Informative message"));
+}
+
+bool build(const QString& title, const QString& errorTitle, const QString& nothing,
+           const std::function<int(WorkProgress*)>& work)
+{
+    int rows = 0;
+    try {
+        WorkProgressDialog progress(title, QStringLiteral("Listing the bills..."), false);
+        rows = work(&progress);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, errorTitle, QStringLiteral("The report was not built."));
+        return false;
+    }
+    if (rows == 0) {
+        nothingFound(nothing);
+        return false;
+    }
+    return true;
 }
 
 void run(const Printing::ReportRequest& request)

@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -74,6 +76,8 @@ private:
     QLineEdit* m_fileName = nullptr;
 };
 
+class WorkProgress;
+
 namespace BillWiseWindow {
 
 // A radio button named `name` with its caption.
@@ -83,6 +87,11 @@ QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& capt
                        const QList<QRadioButton*>& options);
 // Shows "There is no any document pending." (or the text given) as a build that found nothing.
 void nothingFound(const QString& text = QStringLiteral("There is no any document pending."));
+// Builds a window's run under a progress box titled `title` ("Listing the bills..."): true when
+// `work` wrote rows; false after an error box titled `errorTitle`, or after `nothing` when it
+// wrote none.
+bool build(const QString& title, const QString& errorTitle, const QString& nothing,
+           const std::function<int(WorkProgress*)>& work);
 // Hands a request to the report layer; for a file, tells where it went.
 void run(const Printing::ReportRequest& request);
 

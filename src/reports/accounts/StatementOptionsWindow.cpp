@@ -10,6 +10,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "OptionsWindowParts.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
 #include "StatementTemplate.h"
@@ -33,13 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QRadioButton* statementOption(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    return o;
-}
 
 // A stock box's number: its leading number, 0 when it begins with none ("12.5.3" is 12.5).
 double statementBoxValue(const QLineEdit* box)
@@ -100,59 +94,38 @@ StatementOptionsWindow::StatementOptionsWindow(Kind kind, QWidget* parent) : QWi
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
 
-    auto* frDest = new QGroupBox(QStringLiteral("Destination"), this);
-    frDest->setObjectName(QStringLiteral("frDest"));
-    auto* destGrid = new QGridLayout(frDest);
-    optScreen = statementOption(frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
-    optPrinter = statementOption(frDest, QStringLiteral("optPrinter"),
-                                 pnl ? QStringLiteral("&Printer") : QStringLiteral("&Print / Preview"));
-    optFile = statementOption(frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
-    destGrid->addWidget(optScreen, 0, 0);
-    destGrid->addWidget(optPrinter, 1, 0);
-    destGrid->addWidget(optFile, 2, 0);
-    txtFileName = FormLayout::addLineEdit(frDest, destGrid, 3, QStringLiteral("txtFileName"),
-                                          QStringLiteral("File Name"), 100);
+    m_dest = LedgerWindowParts::destination(
+        this, pnl ? QStringLiteral("&Printer") : QStringLiteral("&Print / Preview"), QStringLiteral("SPF"));
+    optScreen = m_dest.optScreen;
+    optPrinter = m_dest.optPrinter;
+    optFile = m_dest.optFile;
+    txtFileName = m_dest.txtFileName;
     optScreen->setChecked(true);
 
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
     frPrMode->setObjectName(QStringLiteral("frPrMode"));
     auto* modeGrid = new QGridLayout(frPrMode);
-    optTextMode = statementOption(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("Text Mode"));
-    optWinMode = statementOption(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
-    optTextMode->setChecked(true);
+    OptionsWindowParts::modeOptions(frPrMode, optTextMode, optWinMode);
     modeGrid->addWidget(optTextMode, 0, 0);
     modeGrid->addWidget(optWinMode, 0, 1);
-    Frame2 = new QGroupBox(QStringLiteral("Setting"), frPrMode);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* setGrid = new QGridLayout(Frame2);
-    OptA4 = statementOption(Frame2, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
-    Opt12 = statementOption(Frame2, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
-    OptA4->setChecked(true);
-    setGrid->addWidget(OptA4, 0, 0);
-    setGrid->addWidget(Opt12, 0, 1);
-    chSelPg = new QCheckBox(QStringLiteral("Selected Pages"), Frame2);
-    chSelPg->setObjectName(QStringLiteral("chSelPg"));
-    setGrid->addWidget(chSelPg, 1, 0, 1, 2);
-    txtPgNo = FormLayout::addNumberEdit(Frame2, setGrid, 2, QStringLiteral("txtPgNo"),
-                                        QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
-    txtPgNo->setEnabled(false);
+    m_setting = OptionsWindowParts::settingFrame(frPrMode);
+    Frame2 = m_setting.Frame2;
+    OptA4 = m_setting.OptA4;
+    Opt12 = m_setting.Opt12;
+    chSelPg = m_setting.chSelPg;
+    txtPgNo = m_setting.txtPgNo;
     modeGrid->addWidget(Frame2, 1, 0, 1, 2);
 
     CmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("CmdOk"), this);
     CmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("CmdClose"), this);
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(frDest);
+    boxes->addWidget(m_dest.frDest);
     boxes->addWidget(frPrMode);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(boxes);
     layout->addLayout(FormButtons::row({CmdOk, CmdClose}));
 
-    connect(chSelPg, &QCheckBox::toggled, this, [this](bool on) {
-        txtPgNo->setEnabled(on);
-        if (!on)
-            txtPgNo->clear();
-    });
     for (QRadioButton* o : {optScreen, optPrinter, optFile})
         connect(o, &QRadioButton::toggled, this, &StatementOptionsWindow::destinationChanged);
     connect(optTextMode, &QRadioButton::toggled, this, &StatementOptionsWindow::modeChanged);
@@ -242,17 +215,8 @@ void StatementOptionsWindow::accept()
     }
     // The choices are checked before the build, so a refused Ok costs nothing.
     const bool textPrint = optPrinter->isChecked() && optTextMode->isChecked();
-    if (textPrint && chSelPg->isChecked() && txtPgNo->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Enter Page No."), Msg::Icon::Information, QString());
-        txtPgNo->setFocus();
+    if (!OptionsWindowParts::checkChoices(textPrint, m_setting, m_dest))
         return;
-    }
-    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
-                  QStringLiteral("Validation message"));
-        txtFileName->setFocus();
-        return;
-    }
     QList<StatementBuild::Row> rows;
     if (!build(rows))
         return;

@@ -6,6 +6,7 @@
 // owns its run: closing it deletes the rows.
 #pragma once
 
+#include "OptionsWindowParts.h"
 #include "StatementBuild.h"
 #include "StatementText.h"
 
@@ -62,5 +63,7 @@ private:
 
     Kind m_kind;
     StatementBuild::Session m_session;
+    LedgerWindowParts::Destination m_dest;
+    OptionsWindowParts::Setting m_setting;
     QPointer<QWidget> m_screen;
 };

@@ -1,6 +1,7 @@
 #include "StatementText.h"
 
 #include "Globals.h"
+#include "LedgerText.h"
 #include "LibFun01Format.h"
 #include "LibFun03.h"
 #include "mdlTextPrint.h"
@@ -179,15 +180,10 @@ private:
 
     void firstHeading()
     {
-        const Globals& c = g();
         line(QString());
         line(nameLine());
-        line(AlignText(80, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
-        line(AlignText(80,
-                       c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
-                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
-                       2));
+        for (const QString& l : LedgerText::companyAddress(80))
+            line(l);
         line(QString());
         line(titleLine());
         line(kStatementNormal + QString(80, u'-'));
@@ -198,9 +194,8 @@ private:
 
     void pageFoot()
     {
-        line(kStatementNormal + QString(80, u'-'));
-        line(QString(60, u' ') + AlignText(18, QStringLiteral("Page No : ") + QString::number(m_page), 1));
-        line(QString());
+        for (const QString& l : LedgerText::pageFoot(m_page))
+            line(l);
     }
 
     void laterHeading()

@@ -9,6 +9,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "OptionsWindowParts.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
 #include "TrialTemplate.h"
@@ -28,17 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QRadioButton* trialOption(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    return o;
-}
-
-} // namespace
 
 TrialOptionsWindow::TrialOptionsWindow(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
@@ -63,47 +53,29 @@ void TrialOptionsWindow::setUp(QGridLayout* top)
     top->addWidget(dateLabel, dateRow, 0);
     top->addWidget(DTPFrDt, dateRow, 1);
 
-    auto* frDest = new QGroupBox(QStringLiteral("Destination"), this);
-    frDest->setObjectName(QStringLiteral("frDest"));
-    auto* destGrid = new QGridLayout(frDest);
-    optScreen = trialOption(frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
-    optPrinter = trialOption(frDest, QStringLiteral("optPrinter"),
-                             schedule ? QStringLiteral("&Printer") : QStringLiteral("&Print / Preview"));
-    destGrid->addWidget(optScreen, 0, 0);
-    destGrid->addWidget(optPrinter, 1, 0);
-    if (schedule) {
-        optPreview = trialOption(frDest, QStringLiteral("optPreview"), QStringLiteral("&Print Preview"));
-        destGrid->addWidget(optPreview, 2, 0);
-    }
-    optFile = trialOption(frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
-    destGrid->addWidget(optFile, 3, 0);
-    txtFileName = FormLayout::addLineEdit(frDest, destGrid, 4, QStringLiteral("txtFileName"),
-                                          QStringLiteral("File Name"), 100);
+    m_dest = LedgerWindowParts::destination(
+        this, schedule ? QStringLiteral("&Printer") : QStringLiteral("&Print / Preview"),
+        schedule ? QStringLiteral("SPVF") : QStringLiteral("SPF"));
+    optScreen = m_dest.optScreen;
+    optPrinter = m_dest.optPrinter;
+    optPreview = m_dest.optPreview;
+    optFile = m_dest.optFile;
+    txtFileName = m_dest.txtFileName;
     optScreen->setChecked(true);
 
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
     frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optTextMode = trialOption(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("Text Mode"));
-    optWinMode = trialOption(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
-    optTextMode->setChecked(true);
+    OptionsWindowParts::modeOptions(frPrMode, optTextMode, optWinMode);
     auto* modeRow = new QHBoxLayout(frPrMode);
     modeRow->addWidget(optTextMode);
     modeRow->addWidget(optWinMode);
 
-    Frame2 = new QGroupBox(QStringLiteral("Setting"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* setGrid = new QGridLayout(Frame2);
-    OptA4 = trialOption(Frame2, QStringLiteral("OptA4"), QStringLiteral("A4 Size"));
-    Opt12 = trialOption(Frame2, QStringLiteral("Opt12"), QStringLiteral("12 inch"));
-    OptA4->setChecked(true);
-    setGrid->addWidget(OptA4, 0, 0);
-    setGrid->addWidget(Opt12, 0, 1);
-    chSelPg = new QCheckBox(QStringLiteral("Selected Pages"), Frame2);
-    chSelPg->setObjectName(QStringLiteral("chSelPg"));
-    setGrid->addWidget(chSelPg, 1, 0, 1, 2);
-    txtPgNo = FormLayout::addNumberEdit(Frame2, setGrid, 2, QStringLiteral("txtPgNo"),
-                                        QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
-    txtPgNo->setEnabled(false);
+    m_setting = OptionsWindowParts::settingFrame(this);
+    Frame2 = m_setting.Frame2;
+    OptA4 = m_setting.OptA4;
+    Opt12 = m_setting.Opt12;
+    chSelPg = m_setting.chSelPg;
+    txtPgNo = m_setting.txtPgNo;
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
@@ -112,18 +84,13 @@ void TrialOptionsWindow::setUp(QGridLayout* top)
     right->addWidget(frPrMode);
     right->addWidget(Frame2);
     auto* boxes = new QHBoxLayout;
-    boxes->addWidget(frDest);
+    boxes->addWidget(m_dest.frDest);
     boxes->addLayout(right);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(boxes);
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
-    connect(chSelPg, &QCheckBox::toggled, this, [this](bool on) {
-        txtPgNo->setEnabled(on);
-        if (!on)
-            txtPgNo->clear();
-    });
     for (QRadioButton* o : {optScreen, optPrinter, optFile})
         connect(o, &QRadioButton::toggled, this, &TrialOptionsWindow::destinationChanged);
     connect(optTextMode, &QRadioButton::toggled, this, &TrialOptionsWindow::modeChanged);
@@ -173,17 +140,8 @@ void TrialOptionsWindow::accept()
         return;
     // The choices are checked before the build, so a refused Ok costs nothing.
     const bool textPrint = optPrinter->isChecked() && optTextMode->isChecked();
-    if (textPrint && chSelPg->isChecked() && txtPgNo->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Enter Page No."), Msg::Icon::Information, QString());
-        txtPgNo->setFocus();
+    if (!OptionsWindowParts::checkChoices(textPrint, m_setting, m_dest))
         return;
-    }
-    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
-                  QStringLiteral("Validation message"));
-        txtFileName->setFocus();
-        return;
-    }
     QList<TrialBuild::Row> rows;
     qint64 run = 0;
     try {

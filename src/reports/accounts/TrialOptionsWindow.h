@@ -5,6 +5,7 @@
 // deletes it. A failing build is rolled back and shown, and nothing is printed.
 #pragma once
 
+#include "OptionsWindowParts.h"
 #include "TrialBuild.h"
 #include "TrialText.h"
 
@@ -71,5 +72,7 @@ private:
 
     Kind m_kind;
     TrialBuild::Session m_session;
+    LedgerWindowParts::Destination m_dest;
+    OptionsWindowParts::Setting m_setting;
     QPointer<QWidget> m_screen;
 };

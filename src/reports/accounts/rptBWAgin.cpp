@@ -141,21 +141,16 @@ void rptBWAgin::accept()
              : optPay->isChecked() ? BillWiseReport::Side::Payable
                                    : BillWiseReport::Side::Both;
     o.limits = {txtAge1->text().trimmed(), txtAge2->text().trimmed(), txtAge3->text().trimmed()};
-    int rows = 0;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Listing the bills..."), false);
-        rows = BillWiseReport::buildAgeing(m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork},
-                                           &progress);
-        m_runId = m_run.id(g().cnWork);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The report was not built."));
+    const bool built = BillWiseWindow::build(
+        windowTitle(), QStringLiteral("Information message"),
+        QStringLiteral("There is no any document pending."), [&](WorkProgress* progress) {
+            const int rows = BillWiseReport::buildAgeing(
+                m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork}, progress);
+            m_runId = m_run.id(g().cnWork);
+            return rows;
+        });
+    if (!built)
         return;
-    }
-    if (rows == 0) {
-        BillWiseWindow::nothingFound();
-        return;
-    }
     try {
         BillWiseWindow::run(BillWisePrint::ageingRequest(o.byGroup, optSummary->isChecked(), m_runId,
                                                          o.byGroup ? m_group->name() : m_account->name(),

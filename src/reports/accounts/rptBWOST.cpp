@@ -105,34 +105,30 @@ void rptBWOST::accept()
 
     BillWiseReport::Scope scope{g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
     const qint64 actId = m_account->id();
-    int rows = 0;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Listing the bills..."), false);
-        if (optAdj->isChecked()) {
-            rows = BillWiseReport::buildAdjusted(m_run, scope, actId, rptBWOSTFiles(), &progress);
-        } else {
-            BillWiseReport::PendingOptions o;
-            o.scope = scope;
-            o.actId = actId;
-            o.bills = optSal->isChecked()   ? BillWiseReport::Bills::Sales
-                      : optPur->isChecked() ? BillWiseReport::Bills::Purchase
-                                            : BillWiseReport::Bills::All;
-            o.interestOn = chkInt->isChecked();
-            o.rate = rate;
-            rows = BillWiseReport::buildPending(m_run, o, rptBWOSTFiles(), &progress);
-        }
-        m_runId = m_run.id(g().cnWork);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"),
-                           QStringLiteral("The report was not built."));
+    const bool built = BillWiseWindow::build(
+        windowTitle(), QStringLiteral("Informative message"),
+        optAdj->isChecked() ? QStringLiteral("There is no any document.")
+                            : QStringLiteral("There is no any document pending."),
+        [&](WorkProgress* progress) {
+            int rows = 0;
+            if (optAdj->isChecked()) {
+                rows = BillWiseReport::buildAdjusted(m_run, scope, actId, rptBWOSTFiles(), progress);
+            } else {
+                BillWiseReport::PendingOptions o;
+                o.scope = scope;
+                o.actId = actId;
+                o.bills = optSal->isChecked()   ? BillWiseReport::Bills::Sales
+                          : optPur->isChecked() ? BillWiseReport::Bills::Purchase
+                                                : BillWiseReport::Bills::All;
+                o.interestOn = chkInt->isChecked();
+                o.rate = rate;
+                rows = BillWiseReport::buildPending(m_run, o, rptBWOSTFiles(), progress);
+            }
+            m_runId = m_run.id(g().cnWork);
+            return rows;
+        });
+    if (!built)
         return;
-    }
-    if (rows == 0) {
-        BillWiseWindow::nothingFound(optAdj->isChecked()
-                                         ? QStringLiteral("There is no any document.")
-                                         : QStringLiteral("There is no any document pending."));
-        return;
-    }
     const BillWisePrint::PartyReport report = optAdj->isChecked()       ? BillWisePrint::PartyReport::Adjusted
                                               : optPendLet->isChecked() ? BillWisePrint::PartyReport::Letter
                                                                         : BillWisePrint::PartyReport::Pending;

@@ -106,21 +106,16 @@ void rptBWOSTGrp::accept()
              : optPay->isChecked() ? BillWiseReport::Side::Payable
                                    : BillWiseReport::Side::Both;
     o.salesPurchaseOnly = optSalPur->isChecked();
-    int rows = 0;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Listing the bills..."), false);
-        rows = BillWiseReport::buildGroup(m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork},
-                                          &progress);
-        m_runId = m_run.id(g().cnWork);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"),
-                           QStringLiteral("The report was not built."));
+    const bool built = BillWiseWindow::build(
+        windowTitle(), QStringLiteral("Informative message"),
+        QStringLiteral("There is no any document pending."), [&](WorkProgress* progress) {
+            const int rows = BillWiseReport::buildGroup(
+                m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork}, progress);
+            m_runId = m_run.id(g().cnWork);
+            return rows;
+        });
+    if (!built)
         return;
-    }
-    if (rows == 0) {
-        BillWiseWindow::nothingFound();
-        return;
-    }
     try {
         BillWiseWindow::run(BillWisePrint::groupRequest(optSumm->isChecked(), m_runId, m_group->name(),
                                                         o.side, o.scope.asOn, m_destination->output()));

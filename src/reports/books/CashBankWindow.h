@@ -5,13 +5,13 @@
 #pragma once
 
 #include "CashBook.h"
+#include "LedgerWindowParts.h"
 
 #include <QPointer>
 #include <QWidget>
 
+class PeriodAccountBox;
 class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -31,35 +31,20 @@ protected:
     CashBankWindow(CashBook::Book book, QWidget* parent);
 
 private:
-    void fillAccounts();
-    void codeLeft();
-    void nameLeft();
-    void nameChosen(int index);
     void destinationChanged();
     void accept();
     CashBook::Period period() const;
     void output(const QList<LedgerBuild::Row>& rows, const LedgerBuild::Options& o);
 
     CashBook::Book m_book;
-    QDateEdit* DTPFrDt = nullptr;
-    QDateEdit* DTPToDt = nullptr;
-    QLineEdit* txtActCode = nullptr;
-    QComboBox* cmbActName = nullptr;
+    PeriodAccountBox* m_account = nullptr;
     QRadioButton* optDaily = nullptr;
     QRadioButton* optMonthly = nullptr;
     QCheckBox* chkInt = nullptr;
     QLineEdit* txtIntRate = nullptr;
-    QRadioButton* optScreen = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optFile = nullptr;
-    QGroupBox* frPrMode = nullptr;
-    QRadioButton* optWinMode = nullptr;
-    QRadioButton* optTextMode = nullptr;
-    QCheckBox* chSelPg = nullptr;
-    QLineEdit* txtPgNo = nullptr;
-    QLineEdit* txtFileName = nullptr;
+    LedgerWindowParts::Destination m_dest;
+    LedgerWindowParts::PrintMode m_mode;
     QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
 
     LedgerBuild::Session m_session;
     QPointer<QWidget> m_screen;

@@ -1,12 +1,10 @@
 #include "CashBookGraphics.h"
 
 #include "CashBookScreen.h"
-#include "Globals.h"
+#include "LedgerPagePen.h"
 #include "LedgerText.h"
 #include "mdlTextPrint.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -28,8 +26,7 @@ class CashGraphicsWriter
 {
 public:
     CashGraphicsWriter(QPainter& p, QPagedPaintDevice& d, const CashBookText::Options& o)
-        : m_p(p), m_device(d), m_o(o), m_cash(o.book == CashBook::Book::Cash),
-          m_twip(d.logicalDpiX() / 1440.0)
+        : m_pen(p, d), m_o(o), m_cash(o.book == CashBook::Book::Cash)
     {
         setFont(10, false);
     }
@@ -87,19 +84,7 @@ private:
             at(9400, AlignText(15, balanceText(r.balAmt), 1));
         }
         newLine();
-        const int textAt = m_cash ? 3500 : 2800;
-        setFont(8, false);
-        if (!r.narration.isEmpty()) {
-            at(textAt, mdlTextPrint::JoinLines(r.narration));
-            newLine();
-            roomCheck();
-        }
-        if (!r.chNo.isEmpty()) {
-            at(textAt, r.chBank + QStringLiteral("  Ch.No. ") + r.chNo);
-            newLine();
-            roomCheck();
-        }
-        setFont(10, false);
+        m_pen.notes(r, m_cash ? 3500 : 2800, 0, [this] { roomCheck(); });
         const qint64 dr = qint64(std::llround(r.drAmt * 10000));
         const qint64 cr = qint64(std::llround(r.crAmt * 10000));
         if (!r.isOpening()) {
@@ -169,35 +154,12 @@ private:
         setFont(10, false);
     }
 
-    void setFont(int points, bool bold)
-    {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSize(points);
-        f.setBold(bold);
-        m_p.setFont(f);
-    }
-
-    void at(int twips, const QString& text)
-    {
-        const QFontMetricsF fm(m_p.font(), &m_device);
-        m_p.drawText(QPointF(twips * m_twip, m_y + fm.ascent()), text);
-    }
-
-    void newLine() { m_y += QFontMetricsF(m_p.font(), &m_device).height(); }
-
-    void line(const QString& text)
-    {
-        at(0, text);
-        newLine();
-    }
-
     void roomCheck()
     {
-        const double a = QFontMetricsF(m_p.font(), &m_device).height();
-        if (m_y + 3 * a >= m_device.height()) {
-            m_device.newPage();
-            m_y = 0;
-            laterHeading();
+        if (m_pen.y() + 3 * m_pen.lineHeight() >= m_pen.device().height()) {
+            m_pen.device().newPage();
+            m_pen.setY(0);
+            m_pen.ledgerColumnTitles();
         }
     }
 
@@ -211,18 +173,8 @@ private:
 
     void heading()
     {
-        const Globals& c = g();
         line(QString());
-        setFont(12, true);
-        line(AlignText(120, c.strCompName, 2));
-        setFont(10, false);
-        line(AlignText(140, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
-        line(AlignText(140,
-                       c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
-                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
-                       2));
-        line(QString());
+        m_pen.companyHead(120);
         line(title() + m_o.accountName);
         line(QStringLiteral("       From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) +
              QStringLiteral("  To:") + m_o.to.toString(QStringLiteral("dd/MM/yyyy")) + QString(80, u' ') +
@@ -249,25 +201,14 @@ private:
         line(QString(150, u'-'));
     }
 
-    void laterHeading()
-    {
-        line(QString(150, u'-'));
-        setFont(10, true);
-        line(QStringLiteral("    ") + AlignText(6, QStringLiteral("Date"), 0) +
-             AlignText(6, QStringLiteral("DocNo "), 0) + AlignText(8, QStringLiteral("DocType "), 0) +
-             AlignText(35, QStringLiteral("Particulars"), 0) + AlignText(18, QStringLiteral("InnerCol"), 1) +
-             AlignText(18, QStringLiteral("Dr Amt"), 1) + AlignText(18, QStringLiteral("Cr Amt"), 1) +
-             AlignText(18, QStringLiteral("Bal Amt"), 1));
-        setFont(10, false);
-        line(QString(150, u'-'));
-    }
+    void setFont(int points, bool bold) { m_pen.setFont(points, bold); }
+    void at(int twips, const QString& text) { m_pen.at(twips, text); }
+    void newLine() { m_pen.newLine(); }
+    void line(const QString& text) { m_pen.line(text); }
 
-    QPainter& m_p;
-    QPagedPaintDevice& m_device;
+    LedgerPagePen m_pen;
     const CashBookText::Options& m_o;
     bool m_cash;
-    double m_twip;
-    double m_y = 0;
     qint64 m_drWithout = 0, m_crWithout = 0, m_drWith = 0, m_crWith = 0;
 };
 

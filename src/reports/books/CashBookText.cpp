@@ -85,12 +85,8 @@ private:
         const Globals& c = g();
         line(QString());
         line(LibFun01::Blanks(40 - int(c.strCompName.size())) + kDoubleWidth + c.strCompName);
-        line(AlignText(80, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
-        line(AlignText(80,
-                       c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
-                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
-                       2));
+        for (const QString& l : LedgerText::companyAddress(80))
+            line(l);
         line(QString());
         line(title() + m_o.accountName);
         line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) +

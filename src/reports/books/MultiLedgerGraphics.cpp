@@ -1,11 +1,10 @@
 #include "MultiLedgerGraphics.h"
 
 #include "Globals.h"
+#include "LedgerPagePen.h"
 #include "LedgerText.h"
 #include "mdlTextPrint.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -21,7 +20,7 @@ class MultiGraphicsWriter
 {
 public:
     MultiGraphicsWriter(QPainter& p, QPagedPaintDevice& d, const Options& o)
-        : m_p(p), m_device(d), m_o(o), m_twip(d.logicalDpiY() / 1440.0)
+        : m_pen(p, d, true), m_o(o), m_twip(m_pen.twip())
     {
     }
 
@@ -38,7 +37,7 @@ public:
         m_periodDr = m_periodCr = m_grandDr = m_grandCr = 0;
         setFont(10, false);
         firstHead();
-        columnTitles();
+        m_pen.ledgerColumnTitles();
         for (const LedgerBuild::Row& r : l.rows)
             row(r);
         foot(true);
@@ -49,33 +48,8 @@ public:
 private:
     void row(const LedgerBuild::Row& r)
     {
-        setFont(8, false);
-        at(100,
-           AlignText(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString(), 0));
-        at(800, AlignText(10, u' ' + r.docNo, 0));
-        at(1700, AlignText(6, u' ' + r.docType, 0));
-        setFont(10, false);
-        at(2500, AlignText(35, r.particulars, 0));
-        at(4500, AlignText(20, LedgerText::innerText(r.innerCol), 1));
-        at(6000, AlignText(20, LedgerText::amountText(r.drAmt), 1));
-        at(7500, AlignText(20, LedgerText::amountText(r.crAmt), 1));
-        at(9000, AlignText(20, LedgerText::balanceText(r.balAmt), 1));
-        newLine();
-        setFont(8, false);
-        if (!r.narration.isEmpty()) {
-            const QString text = mdlTextPrint::JoinLines(r.narration);
-            for (qsizetype i = 0; i < text.size(); i += 42) {
-                at(2800, text.mid(i, 42));
-                newLine();
-                pageEnd();
-            }
-        }
-        if (!r.chNo.isEmpty()) {
-            at(2800, r.chBank + QStringLiteral("  Ch.No. ") + r.chNo);
-            newLine();
-            pageEnd();
-        }
-        setFont(10, false);
+        m_pen.ledgerRow(r, true);
+        m_pen.notes(r, 2800, 42, [this] { pageEnd(); });
         const qint64 dr = qint64(std::llround(r.drAmt * 10000));
         const qint64 cr = qint64(std::llround(r.crAmt * 10000));
         m_pageDrWith += dr;
@@ -91,21 +65,20 @@ private:
     // sheet of the last text page keeps room for the closing foot.
     void pageEnd()
     {
-        const double lineHeight = QFontMetricsF(m_p.font(), &m_device).height();
-        const double reserve = lineHeight * (m_page == m_lastTextPage ? 7 : 5);
-        if (m_y + reserve + m_o.bottomInch * 1440 * m_twip < m_device.height())
+        const double reserve = m_pen.lineHeight() * (m_page == m_lastTextPage ? 7 : 5);
+        if (m_pen.y() + reserve + m_o.bottomInch * 1440 * m_twip < m_pen.device().height())
             return;
         foot(false);
-        m_device.newPage();
+        m_pen.device().newPage();
         m_pageDr = m_pageCr = m_pageDrWith = m_pageCrWith = 0;
         ++m_page;
-        m_y = m_o.topInch * 1440 * m_twip;
+        m_pen.setY(m_o.topInch * 1440 * m_twip);
         setFont(12, true);
         line(AlignText(120, g().strCompName, 2));
         setFont(10, false);
         line(QString());
         headLines();
-        columnTitles();
+        m_pen.ledgerColumnTitles();
     }
 
     void foot(bool end)
@@ -148,20 +121,10 @@ private:
     void firstHead()
     {
         if (any)
-            m_device.newPage();
+            m_pen.device().newPage();
         any = true;
-        const Globals& c = g();
-        m_y = m_o.topInch * 1440 * m_twip;
-        setFont(12, true);
-        line(AlignText(80, c.strCompName, 2));
-        setFont(10, false);
-        line(AlignText(140, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
-        line(AlignText(140,
-                       c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
-                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
-                       2));
-        line(QString());
+        m_pen.setY(m_o.topInch * 1440 * m_twip);
+        m_pen.companyHead(80);
         headLines();
     }
 
@@ -173,46 +136,14 @@ private:
              QStringLiteral("Page ") + QString::number(m_page));
     }
 
-    void columnTitles()
-    {
-        line(QString(150, u'-'));
-        setFont(10, true);
-        line(QStringLiteral("    ") + AlignText(6, QStringLiteral("Date"), 0) +
-             AlignText(6, QStringLiteral("DocNo "), 0) + AlignText(8, QStringLiteral("DocType "), 0) +
-             AlignText(35, QStringLiteral("Particulars"), 0) + AlignText(18, QStringLiteral("InnerCol"), 1) +
-             AlignText(18, QStringLiteral("Dr Amt"), 1) + AlignText(18, QStringLiteral("Cr Amt"), 1) +
-             AlignText(18, QStringLiteral("Bal Amt"), 1));
-        setFont(10, false);
-        line(QString(150, u'-'));
-    }
+    void setFont(int points, bool bold) { m_pen.setFont(points, bold); }
+    void at(int twips, const QString& text) { m_pen.at(twips, text); }
+    void newLine() { m_pen.newLine(); }
+    void line(const QString& text) { m_pen.line(text); }
 
-    void setFont(int points, bool bold)
-    {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSize(points);
-        f.setBold(bold);
-        m_p.setFont(f);
-    }
-
-    void at(int twips, const QString& text)
-    {
-        const QFontMetricsF fm(m_p.font(), &m_device);
-        m_p.drawText(QPointF(twips * m_twip, m_y + fm.ascent()), text);
-    }
-
-    void newLine() { m_y += QFontMetricsF(m_p.font(), &m_device).height(); }
-
-    void line(const QString& text)
-    {
-        at(0, text);
-        newLine();
-    }
-
-    QPainter& m_p;
-    QPagedPaintDevice& m_device;
+    LedgerPagePen m_pen;
     const Options& m_o;
     double m_twip;
-    double m_y = 0;
     const MultiLedger::Ledger* m_l = nullptr;
     int m_lastTextPage = 1;
     int m_page = 1;

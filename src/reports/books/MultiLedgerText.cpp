@@ -122,12 +122,8 @@ private:
         topMargin();
         line(QString(kCondensedOff));
         line(LibFun01::Blanks((110 - 2 * int(c.strCompName.size())) / 2) + kDoubleWidth + c.strCompName);
-        line(AlignText(80, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
-        line(AlignText(80,
-                       c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-                           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
-                           c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
-                       2));
+        for (const QString& l : LedgerText::companyAddress(80))
+            line(l);
         line(QString());
         line(QStringLiteral("  Ledger of ") + m_l.name);
         line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd-MM-yyyy")) +

@@ -1,49 +1,29 @@
 #include "rptLedgGrp.h"
 
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
 #include "GroupLedger.h"
 #include "LedgerGraphics.h"
-#include "LedgerScreen.h"
 #include "LedgerText.h"
-#include "LibFun01Format.h"
+#include "LedgerWindowParts.h"
 #include "LibFun01Keys.h"
-#include "Msg.h"
+#include "PeriodAccountBox.h"
 #include "RefusalBox.h"
 #include "ReportEngine.h"
-#include "WindowHost.h"
-#include "WorkProgress.h"
-#include "db/Query.h"
-#include "frmLedger.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
-
-namespace {
-
-QRadioButton* groupLedgerOption(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    return o;
-}
-
-} // namespace
 
 rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(GroupLedger::kGroupTable))
 {
@@ -51,182 +31,56 @@ rptLedgGrp::rptLedgGrp(QWidget* parent) : QWidget(parent), m_session(QString(Gro
     setWindowTitle(QStringLiteral("Ledger Group Wise"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* grid = new QGridLayout;
-    DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
-    DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), QDate::currentDate());
-    auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
-    fromLabel->setBuddy(DTPFrDt);
-    auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
-    toLabel->setBuddy(DTPToDt);
-    grid->addWidget(fromLabel, 0, 0);
-    grid->addWidget(DTPFrDt, 0, 1);
-    grid->addWidget(toLabel, 0, 2);
-    grid->addWidget(DTPToDt, 0, 3);
-    txtActCode =
-        FormLayout::addLineEdit(this, grid, 1, QStringLiteral("txtActCode"), QStringLiteral("Code"), 20);
-    cmbActName = new QComboBox(this);
-    cmbActName->setObjectName(QStringLiteral("cmbActName"));
-    auto* nameLabel = new QLabel(QStringLiteral("Account"), this);
-    nameLabel->setBuddy(cmbActName);
-    grid->addWidget(nameLabel, 2, 0);
-    grid->addWidget(cmbActName, 2, 1, 1, 3);
-    chkInt = FormLayout::makeCheckBox(this, QStringLiteral("chkInt"),
-                                      QStringLiteral("Calculate interest by rate"));
-    grid->addWidget(chkInt, 3, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"),
-                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
-    chkActFilt =
-        FormLayout::makeCheckBox(this, QStringLiteral("chkActFilt"), QStringLiteral("Filter on account"));
-    cmbActFilt = new QComboBox(this);
-    cmbActFilt->setObjectName(QStringLiteral("cmbActFilt"));
-    cmbActFilt->setEnabled(false);
-    grid->addWidget(chkActFilt, 4, 0, 1, 2);
-    grid->addWidget(cmbActFilt, 4, 2, 1, 2);
+    m_account = new PeriodAccountBox({}, PeriodAccountBox::companyAccounts(), this);
+    m_account->addInterest(3, chkInt, txtIntRate);
+    m_account->addAccountFilter(4, chkActFilt, cmbActFilt);
 
-    auto* frDest = new QGroupBox(QStringLiteral("Destination"), this);
-    frDest->setObjectName(QStringLiteral("frDest"));
-    optScreen = groupLedgerOption(frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
-    optPrinter = groupLedgerOption(frDest, QStringLiteral("optPrinter"), QStringLiteral("Printer"));
-    optFile = groupLedgerOption(frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
-    optPreview = groupLedgerOption(frDest, QStringLiteral("optPreview"), QStringLiteral("&Print Preview"));
-    optPreview->setChecked(true);
-    auto* destGrid = new QGridLayout(frDest);
-    destGrid->addWidget(optScreen, 0, 0);
-    destGrid->addWidget(optPrinter, 1, 0);
-    destGrid->addWidget(optFile, 2, 0);
-    destGrid->addWidget(optPreview, 3, 0);
-    txtFileName = FormLayout::addLineEdit(frDest, destGrid, 4, QStringLiteral("txtFileName"),
-                                          QStringLiteral("File Name"), 100);
-    txtFileName->setEnabled(false);
+    m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), QStringLiteral("SPFV"));
+    m_dest.optPreview->setChecked(true);
+    m_dest.txtFileName->setEnabled(false);
 
-    frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
-    frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optTextMode = groupLedgerOption(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
-    optWinMode = groupLedgerOption(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
-    optWinMode->setChecked(true);
-    chSelPg = FormLayout::makeCheckBox(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
-    chk3Inch =
-        FormLayout::makeCheckBox(frPrMode, QStringLiteral("chk3Inch"), QStringLiteral("3 Inch report"));
-    auto* modeGrid = new QGridLayout(frPrMode);
-    modeGrid->addWidget(optTextMode, 0, 0);
-    modeGrid->addWidget(optWinMode, 0, 1);
-    modeGrid->addWidget(chSelPg, 1, 0, 1, 2);
-    txtPgNo = FormLayout::addNumberEdit(frPrMode, modeGrid, 2, QStringLiteral("txtPgNo"),
-                                        QStringLiteral("From Page No. "), NumberInput::Range{0, 99999, 0});
-    txtPgNo->setEnabled(false);
-    modeGrid->addWidget(chk3Inch, 3, 0, 1, 2);
+    m_mode = LedgerWindowParts::printMode(this, true, false);
+    chk3Inch = FormLayout::makeCheckBox(m_mode.frPrMode, QStringLiteral("chk3Inch"),
+                                        QStringLiteral("3 Inch report"));
+    m_mode.grid->addWidget(chk3Inch, 3, 0, 1, 2);
+    // Tab goes from "Selected Pages" to the 3 inch box, then to the page number.
+    QWidget::setTabOrder(m_mode.chSelPg, chk3Inch);
 
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(frDest);
-    boxes->addWidget(frPrMode);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(boxes);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    const LedgerWindowParts::Buttons buttons =
+        LedgerWindowParts::layOut(this, m_account, nullptr, m_dest.frDest, m_mode.frPrMode);
+    cmdOk = buttons.cmdOk;
 
-    connect(txtActCode, &QLineEdit::editingFinished, this, &rptLedgGrp::codeLeft);
-    connect(cmbActName, &QComboBox::currentIndexChanged, this, &rptLedgGrp::nameChosen);
-    connect(chkActFilt, &QCheckBox::toggled, this, [this](bool on) {
-        cmbActFilt->setEnabled(on);
-        if (!on)
-            cmbActFilt->setCurrentIndex(-1);
-    });
-    connect(chSelPg, &QCheckBox::toggled, txtPgNo, &QWidget::setEnabled);
-    for (QRadioButton* o : {optScreen, optPrinter, optFile})
-        connect(o, &QRadioButton::toggled, this, &rptLedgGrp::destinationChanged);
+    LedgerWindowParts::watchDestination(m_dest, this, [this] { destinationChanged(); });
     connect(cmdOk, &QPushButton::clicked, this, &rptLedgGrp::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
-    try {
-        // Filling the lists chooses no account.
-        const QSignalBlocker quiet(cmbActName);
-        QSqlQuery q =
-            db::exec(g().cnMaster,
-                     QStringLiteral("SELECT ActMst.ActId, ActMst.ActName FROM ActMst JOIN ActGrpMst ON "
-                                    "ActMst.ActGrpId = ActGrpMst.ActGrpId WHERE ActMst.NewId = ? "
-                                    "ORDER BY ActMst.ActName"),
-                     {g().intCompId});
-        while (q.next()) {
-            cmbActName->addItem(q.value(1).toString(), q.value(0));
-            cmbActFilt->addItem(q.value(1).toString(), q.value(0));
-        }
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
-    cmbActName->setCurrentIndex(-1);
-    cmbActFilt->setCurrentIndex(-1);
+    m_account->fill();
     LibFun01::InstallFormKeys(this);
-    txtActCode->setFocus();
+    m_account->txtActCode->setFocus();
 }
 
 rptLedgGrp::~rptLedgGrp()
 {
     // The code box loses the focus while the window goes: no check may run then.
-    disconnect(txtActCode, nullptr, this, nullptr);
-}
-
-void rptLedgGrp::codeLeft()
-{
-    const QString code = txtActCode->text().trimmed();
-    if (code.isEmpty() || FormButtons::focusGoesToLeaving())
-        return;
-    qint64 id = 0;
-    try {
-        id = LedgerBuild::accountByCode(g().cnMaster, g().intCompId, code);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-        return;
-    }
-    if (id <= 0) {
-        txtActCode->setProperty("Tag", QVariant());
-        RefusalBox::show(LedgerBuild::unknownCode(), this);
-        QTimer::singleShot(0, txtActCode, [box = txtActCode] {
-            box->setFocus();
-            box->selectAll();
-        });
-        return;
-    }
-    txtActCode->setProperty("Tag", id);
-    cmbActName->setCurrentIndex(cmbActName->findData(id));
-}
-
-void rptLedgGrp::nameChosen(int index)
-{
-    if (index < 0)
-        return;
-    const qint64 id = cmbActName->itemData(index).toLongLong();
-    txtActCode->setProperty("Tag", id);
-    try {
-        const QSignalBlocker quiet(txtActCode);
-        txtActCode->setText(
-            db::scalar(g().cnMaster, QStringLiteral("SELECT ActUsrCode1 FROM ActMst WHERE ActId = ?"), {id})
-                .toString());
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    m_account->quiet();
 }
 
 void rptLedgGrp::destinationChanged()
 {
-    txtFileName->setEnabled(optFile->isChecked());
-    frPrMode->setEnabled(optPrinter->isChecked() || optPreview->isChecked());
+    m_dest.txtFileName->setEnabled(m_dest.optFile->isChecked());
+    m_mode.frPrMode->setEnabled(m_dest.optPrinter->isChecked() || m_dest.optPreview->isChecked());
     // The file name is what is typed next.
-    if (optFile->isChecked() && isVisible())
-        txtFileName->setFocus();
+    if (m_dest.optFile->isChecked() && isVisible())
+        m_dest.txtFileName->setFocus();
 }
 
 void rptLedgGrp::accept()
 {
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
-        DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
-        DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
-    }
+    m_account->clampToYear();
+    const PeriodAccountBox::Value v = m_account->value();
     LedgerBuild::Options o;
-    o.from = DTPFrDt->date();
-    o.to = DTPToDt->date();
-    o.actId = txtActCode->property("Tag").toLongLong();
+    o.from = v.from;
+    o.to = v.to;
+    o.actId = v.id;
     o.companyId = g().intCompId;
     o.yearId = g().intYearId;
     o.interestOn = chkInt->isChecked();
@@ -238,45 +92,27 @@ void rptLedgGrp::accept()
         RefusalBox::show(r, this);
         return;
     }
-    if (optPrinter->isChecked() && chSelPg->isChecked() && txtPgNo->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Enter Page No."), Msg::Icon::Information, QStringLiteral("Message"));
-        txtPgNo->setFocus();
+    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg, m_mode.txtPgNo) ||
+        !LedgerWindowParts::checkFileName(m_dest))
+        return;
+    const std::optional<QList<LedgerBuild::Row>> built =
+        LedgerWindowParts::buildRows(m_session, o, windowTitle(), QStringLiteral("Building the ledger..."),
+                                     QStringLiteral("The ledger was not built."));
+    if (!built)
+        return;
+    const QList<LedgerBuild::Row>& rows = *built;
+    const QString name = v.name;
+    if (m_dest.optScreen->isChecked()) {
+        LedgerWindowParts::showLedgerScreen(m_screen, rows, name, o);
         return;
     }
-    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
-                  QStringLiteral("Validation message"));
-        txtFileName->setFocus();
-        return;
-    }
-    QList<LedgerBuild::Row> rows;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Building the ledger..."), false);
-        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
-        const qint64 run = LedgerBuild::build(m_session, o, files, &progress);
-        rows = LedgerBuild::readRows(g().cnWork, m_session.table(), run);
-    } catch (const std::exception& e) {
-        // Nothing of a failed build stays, and nothing is shown or printed.
-        FormErrors::report(e, QStringLiteral("Informative message"),
-                           QStringLiteral("The ledger was not built."));
-        return;
-    }
-    const QString name = cmbActName->currentText();
-    if (optScreen->isChecked()) {
-        if (m_screen)
-            m_screen->close();
-        auto* screen = new frmLedger(rows, LedgerScreen::heading(name, o.from, o.to), o.to, o.interestOn);
-        m_screen = screen;
-        WindowHost::showWindow(screen);
-        return;
-    }
-    if (optPreview->isChecked()) {
+    if (m_dest.optPreview->isChecked()) {
         Printing::runReportReported(GroupLedger::preview(m_session.runId(), name, o.from, o.to,
                                                          GroupLedger::balances(rows), chk3Inch->isChecked()));
         return;
     }
-    if (optPrinter->isChecked())
-        m_startPage = chSelPg->isChecked() ? qMax(1, txtPgNo->text().toInt()) : 1;
+    if (m_dest.optPrinter->isChecked())
+        m_startPage = m_mode.chSelPg->isChecked() ? qMax(1, m_mode.txtPgNo->text().toInt()) : 1;
     // One page however long the ledger: the text has no page breaks.
     LedgerText::Options t;
     t.accountName = name;
@@ -285,21 +121,19 @@ void rptLedgGrp::accept()
     t.pageLength = std::numeric_limits<int>::max();
     t.selectedPages = m_startPage > 1;
     t.fromPage = m_startPage;
-    if (optFile->isChecked()) {
+    if (m_dest.optFile->isChecked()) {
         LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::File,
-                            txtFileName->text().trimmed());
+                            m_dest.txtFileName->text().trimmed());
         return;
     }
-    if (optWinMode->isChecked()) {
+    if (m_mode.optWinMode->isChecked()) {
         // The ledger is one page: a later first page has nothing to print.
         if (m_startPage > 1) {
             LedgerText::deliver(QByteArray(), LedgerText::Delivery::Printer);
             return;
         }
-        QPrinter printer(QPrinter::HighResolution);
-        if (!printer.isValid() || !LedgerGraphics::print(rows, t, printer))
-            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical,
-                      QStringLiteral("Message"));
+        LedgerWindowParts::printDrawn(
+            [&](QPrinter& printer) { return LedgerGraphics::print(rows, t, printer); });
         return;
     }
     LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::Printer);

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "LedgerBuild.h"
+#include "LedgerWindowParts.h"
 
 #include <QPointer>
 #include <QWidget>
 
+class PeriodAccountBox;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -28,32 +29,18 @@ public:
     QWidget* lastScreen() const { return m_screen; }
 
 private:
-    void codeLeft();
-    void nameChosen(int index);
     void destinationChanged();
     void accept();
 
-    QDateEdit* DTPFrDt = nullptr;
-    QDateEdit* DTPToDt = nullptr;
-    QLineEdit* txtActCode = nullptr;
-    QComboBox* cmbActName = nullptr;
+    PeriodAccountBox* m_account = nullptr;
     QCheckBox* chkInt = nullptr;
     QLineEdit* txtIntRate = nullptr;
     QCheckBox* chkActFilt = nullptr;
     QComboBox* cmbActFilt = nullptr;
-    QRadioButton* optScreen = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optFile = nullptr;
-    QRadioButton* optPreview = nullptr;
-    QLineEdit* txtFileName = nullptr;
-    QGroupBox* frPrMode = nullptr;
-    QRadioButton* optTextMode = nullptr;
-    QRadioButton* optWinMode = nullptr;
-    QCheckBox* chSelPg = nullptr;
-    QLineEdit* txtPgNo = nullptr;
+    LedgerWindowParts::Destination m_dest;
+    LedgerWindowParts::PrintMode m_mode;
     QCheckBox* chk3Inch = nullptr;
     QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
 
     LedgerBuild::Session m_session;
     QPointer<QWidget> m_screen;

@@ -6,11 +6,12 @@
 #include "Globals.h"
 #include "LedgerTemplate.h"
 #include "LedgerText.h"
-#include "LibFun01Format.h"
+#include "LedgerWindowParts.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "MultiLedgerGraphics.h"
 #include "MultiLedgerText.h"
+#include "PeriodAccountBox.h"
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "WorkProgress.h"
@@ -18,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,11 +34,28 @@
 
 namespace {
 
-QRadioButton* multiLedgerOption(QWidget* parent, const QString& name, const QString& caption)
+// The account groups, by their codes (ActGrpCode) and names.
+PeriodAccountBox::Lookup multiLedgerGroups()
 {
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    return o;
+    PeriodAccountBox::Lookup l;
+    l.entries = [] {
+        QList<QPair<qint64, QString>> list;
+        QSqlQuery q = db::exec(
+            g().cnMaster, QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst ORDER BY ActGrpName"));
+        while (q.next())
+            list.append({q.value(0).toLongLong(), q.value(1).toString()});
+        return list;
+    };
+    l.byCode = [](const QString& code) { return MultiLedger::groupByCode(g().cnMaster, code); };
+    l.byName = [](const QString& name) { return MultiLedger::groupByName(g().cnMaster, name); };
+    l.codeOf = [](qint64 groupId) {
+        return db::scalar(g().cnMaster, QStringLiteral("SELECT ActGrpCode FROM ActGrpMst WHERE ActGrpId = ?"),
+                          {groupId})
+            .toString();
+    };
+    l.unknownCode = MultiLedger::unknownGroupCode();
+    l.unknownName = MultiLedger::unknownGroupName();
+    return l;
 }
 
 void multiLedgerRefocus(QWidget* box)
@@ -70,58 +87,24 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Multiple ledger printing"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QDate to = QDate::currentDate();
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
-        to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, to);
-    auto* grid = new QGridLayout;
-    DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), g().dtYearFrom);
-    DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), to);
-    auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
-    fromLabel->setBuddy(DTPFrDt);
-    auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
-    toLabel->setBuddy(DTPToDt);
-    grid->addWidget(fromLabel, 0, 0);
-    grid->addWidget(DTPFrDt, 0, 1);
-    grid->addWidget(toLabel, 0, 2);
-    grid->addWidget(DTPToDt, 0, 3);
-    txtActCode =
-        FormLayout::addLineEdit(this, grid, 1, QStringLiteral("txtActCode"), QStringLiteral("Code"), 20);
-    cmbActName = new QComboBox(this);
-    cmbActName->setObjectName(QStringLiteral("cmbActName"));
-    cmbActName->setEditable(true);
-    cmbActName->setInsertPolicy(QComboBox::NoInsert);
-    auto* nameLabel = new QLabel(QStringLiteral("Account"), this);
-    nameLabel->setBuddy(cmbActName);
-    grid->addWidget(nameLabel, 2, 0);
-    grid->addWidget(cmbActName, 2, 1, 1, 3);
-    chkInt = new QCheckBox(QStringLiteral("Calculate interest by rate"), this);
-    chkInt->setObjectName(QStringLiteral("chkInt"));
-    grid->addWidget(chkInt, 3, 0, 1, 2);
-    txtIntRate = FormLayout::addNumberEdit(this, grid, 3, QStringLiteral("txtIntRate"),
-                                           QStringLiteral("% per year"), NumberInput::Range{0, 999.99, 2}, 2);
+    PeriodAccountBox::Setup setup;
+    setup.typedName = true;
+    setup.endInYear = true;
+    setup.tagName = true;
+    m_account = new PeriodAccountBox(setup, multiLedgerGroups(), this);
+    m_account->addInterest(3, chkInt, txtIntRate);
 
-    auto* frDest = new QGroupBox(QStringLiteral("Destination"), this);
-    frDest->setObjectName(QStringLiteral("frDest"));
-    optScreen = multiLedgerOption(frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
-    optPrinter = multiLedgerOption(frDest, QStringLiteral("optPrinter"), QStringLiteral("Printer"));
-    optFile = multiLedgerOption(frDest, QStringLiteral("optFile"), QStringLiteral("&File"));
-    optPreview = multiLedgerOption(frDest, QStringLiteral("optPreview"), QStringLiteral("&Print Preview"));
-    optPrinter->setChecked(true);
-    auto* destGrid = new QGridLayout(frDest);
-    destGrid->addWidget(optScreen, 0, 0);
-    destGrid->addWidget(optPrinter, 1, 0);
-    destGrid->addWidget(optFile, 2, 0);
-    destGrid->addWidget(optPreview, 3, 0);
-    txtFileName = FormLayout::addLineEdit(frDest, destGrid, 4, QStringLiteral("txtFileName"),
-                                          QStringLiteral("File Name"), 100);
+    m_dest = LedgerWindowParts::destination(this, QStringLiteral("Printer"), QStringLiteral("SPFV"));
+    m_dest.optPrinter->setChecked(true);
 
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
     frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optTextMode = multiLedgerOption(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
-    optWinMode = multiLedgerOption(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
+    optTextMode =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("&Text Mode"));
+    optWinMode =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("&Window Mode"));
     optTextMode->setChecked(true);
-    chSelPg = new QCheckBox(QStringLiteral("Selected Pages"), frPrMode);
-    chSelPg->setObjectName(QStringLiteral("chSelPg"));
+    chSelPg = FormLayout::makeCheckBox(frPrMode, QStringLiteral("chSelPg"), QStringLiteral("Selected Pages"));
     cmbAct = new QComboBox(frPrMode);
     cmbAct->setObjectName(QStringLiteral("cmbAct"));
     cmbAct->setEditable(true);
@@ -139,8 +122,8 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
 
     Frame2 = new QGroupBox(QStringLiteral("Paper Size"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    optA4 = multiLedgerOption(Frame2, QStringLiteral("optA4"), QStringLiteral("A4 Page"));
-    opt12 = multiLedgerOption(Frame2, QStringLiteral("opt12"), QStringLiteral("8.5 X 12 Inch"));
+    optA4 = LedgerWindowParts::option(Frame2, QStringLiteral("optA4"), QStringLiteral("A4 Page"));
+    opt12 = LedgerWindowParts::option(Frame2, QStringLiteral("opt12"), QStringLiteral("8.5 X 12 Inch"));
     optA4->setChecked(true);
     auto* paperRow = new QHBoxLayout(Frame2);
     paperRow->addWidget(optA4);
@@ -165,20 +148,17 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
     auto* boxes = new QGridLayout;
-    boxes->addWidget(frDest, 0, 0, 2, 1);
+    boxes->addWidget(m_dest.frDest, 0, 0, 2, 1);
     boxes->addWidget(frPrMode, 0, 1);
     boxes->addWidget(Frame2, 1, 1);
     boxes->addWidget(Frame3, 2, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addWidget(m_account);
     layout->addLayout(boxes);
     layout->addWidget(lblHlp);
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
-    connect(txtActCode, &QLineEdit::editingFinished, this, &rptLedgMulti::codeLeft);
-    connect(cmbActName, &QComboBox::activated, this,
-            [this](int index) { groupChosen(cmbActName->itemData(index).toLongLong()); });
-    connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &rptLedgMulti::nameLeft);
+    connect(m_account, &PeriodAccountBox::chosen, this, &rptLedgMulti::groupChosen);
     connect(cmbAct->lineEdit(), &QLineEdit::editingFinished, this, &rptLedgMulti::accountLeft);
     connect(txttop, &QLineEdit::editingFinished, this, [this] { marginLeft(txttop); });
     connect(txtbottom, &QLineEdit::editingFinished, this, [this] { marginLeft(txtbottom); });
@@ -186,51 +166,33 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
         cmbAct->setEnabled(on);
         txtPgNo->setEnabled(on && optTextMode->isChecked());
     });
-    for (QRadioButton* o : {optScreen, optPrinter, optFile, optPreview})
+    for (QRadioButton* o : {m_dest.optScreen, m_dest.optPrinter, m_dest.optFile, m_dest.optPreview})
         connect(o, &QRadioButton::toggled, this, &rptLedgMulti::destinationChanged);
     connect(optTextMode, &QRadioButton::toggled, this, &rptLedgMulti::modeChanged);
     connect(cmdOk, &QPushButton::clicked, this, &rptLedgMulti::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 
-    try {
-        QSqlQuery q = db::exec(
-            g().cnMaster, QStringLiteral("SELECT ActGrpId, ActGrpName FROM ActGrpMst ORDER BY ActGrpName"));
-        while (q.next())
-            cmbActName->addItem(q.value(1).toString(), q.value(0));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
-    cmbActName->setCurrentIndex(-1);
-    cmbActName->setEditText(QString());
+    m_account->fill();
     modeChanged();
     destinationChanged();
     cmbAct->setEnabled(false);
     txtPgNo->setEnabled(false);
     LibFun01::InstallFormKeys(this);
-    txtActCode->setFocus();
+    m_account->txtActCode->setFocus();
 }
 
 rptLedgMulti::~rptLedgMulti()
 {
     // The boxes lose the focus while the window goes: no check may run then.
-    for (QObject* box : {static_cast<QObject*>(txtActCode), static_cast<QObject*>(cmbActName->lineEdit()),
-                         static_cast<QObject*>(cmbAct->lineEdit()), static_cast<QObject*>(txttop),
+    m_account->quiet();
+    for (QObject* box : {static_cast<QObject*>(cmbAct->lineEdit()), static_cast<QObject*>(txttop),
                          static_cast<QObject*>(txtbottom)})
         disconnect(box, nullptr, this, nullptr);
 }
 
 void rptLedgMulti::groupChosen(qint64 groupId)
 {
-    txtActCode->setProperty("Tag", groupId);
-    cmbActName->setProperty("Tag", groupId);
     try {
-        const QSignalBlocker quietCode(txtActCode);
-        txtActCode->setText(db::scalar(g().cnMaster,
-                                       QStringLiteral("SELECT ActGrpCode FROM ActGrpMst WHERE ActGrpId = ?"),
-                                       {groupId})
-                                .toString());
-        const QSignalBlocker quietName(cmbActName);
-        cmbActName->setCurrentIndex(cmbActName->findData(groupId));
         // The restart list holds the chosen group's accounts only.
         cmbAct->clear();
         for (const auto& [id, name] : MultiLedger::groupAccounts(g().cnMaster, groupId))
@@ -240,52 +202,6 @@ void rptLedgMulti::groupChosen(qint64 groupId)
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
-}
-
-void rptLedgMulti::codeLeft()
-{
-    const QString code = txtActCode->text().trimmed();
-    if (code.isEmpty() || FormButtons::focusGoesToLeaving())
-        return;
-    qint64 id = 0;
-    try {
-        id = MultiLedger::groupByCode(g().cnMaster, code);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-        return;
-    }
-    if (id <= 0) {
-        RefusalBox::show(MultiLedger::unknownGroupCode(), this);
-        multiLedgerRefocus(txtActCode);
-        return;
-    }
-    groupChosen(id);
-}
-
-void rptLedgMulti::nameLeft()
-{
-    if (FormButtons::focusGoesToLeaving())
-        return;
-    const QString name = cmbActName->currentText().trimmed();
-    if (name.isEmpty()) {
-        txtActCode->clear();
-        txtActCode->setProperty("Tag", QVariant());
-        cmbActName->setProperty("Tag", QVariant());
-        return;
-    }
-    qint64 id = 0;
-    try {
-        id = MultiLedger::groupByName(g().cnMaster, name);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-        return;
-    }
-    if (id <= 0) {
-        RefusalBox::show(MultiLedger::unknownGroupName(), this);
-        multiLedgerRefocus(cmbActName);
-        return;
-    }
-    groupChosen(id);
 }
 
 void rptLedgMulti::accountLeft()
@@ -307,19 +223,19 @@ void rptLedgMulti::accountLeft()
 
 void rptLedgMulti::destinationChanged()
 {
-    const bool printer = optPrinter->isChecked();
-    txtFileName->setEnabled(optFile->isChecked());
+    const bool printer = m_dest.optPrinter->isChecked();
+    m_dest.txtFileName->setEnabled(m_dest.optFile->isChecked());
     frPrMode->setEnabled(printer);
     Frame2->setEnabled(printer);
     txttop->setEnabled(printer);
     txtbottom->setEnabled(printer);
-    if (optScreen->isChecked() || optFile->isChecked())
+    if (m_dest.optScreen->isChecked() || m_dest.optFile->isChecked())
         lblHlp->clear();
     else if (printer)
         modeChanged();
     // The file name is what is typed next.
-    if (optFile->isChecked() && isVisible())
-        txtFileName->setFocus();
+    if (m_dest.optFile->isChecked() && isVisible())
+        m_dest.txtFileName->setFocus();
 }
 
 void rptLedgMulti::modeChanged()
@@ -356,11 +272,9 @@ void rptLedgMulti::marginLeft(QLineEdit* box)
 
 void rptLedgMulti::accept()
 {
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
-        DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
-        DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
-    }
-    if (DTPFrDt->date() > DTPToDt->date()) {
+    m_account->clampToYear();
+    const PeriodAccountBox::Value v = m_account->value();
+    if (v.from > v.to) {
         Msg::show(QStringLiteral("ToDate Should be Greater than From Date"), Msg::Icon::None, QString());
         return;
     }
@@ -368,28 +282,24 @@ void rptLedgMulti::accept()
     Documents::Refusal margins = MultiLedger::checkMargin(txttop->text(), QStringLiteral("txttop"));
     if (!margins)
         margins = MultiLedger::checkMargins(txttop->text(), txtbottom->text(),
-                                            optPrinter->isChecked() && optWinMode->isChecked());
+                                            m_dest.optPrinter->isChecked() && optWinMode->isChecked());
     if (margins) {
         RefusalBox::show(margins, this);
         return;
     }
-    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
-                  QStringLiteral("Validation message"));
-        txtFileName->setFocus();
+    if (!LedgerWindowParts::checkFileName(m_dest))
         return;
-    }
-    const qint64 groupId = txtActCode->property("Tag").toLongLong();
+    const qint64 groupId = v.id;
     // No group chosen: nothing to print.
     if (groupId <= 0)
         return;
-    const bool printer = optPrinter->isChecked();
+    const bool printer = m_dest.optPrinter->isChecked();
     const bool textMode = optTextMode->isChecked();
     const bool selected = printer && chSelPg->isChecked();
 
     MultiLedger::Options o;
-    o.build.from = DTPFrDt->date();
-    o.build.to = DTPToDt->date();
+    o.build.from = v.from;
+    o.build.to = v.to;
     o.build.companyId = g().intCompId;
     o.build.yearId = g().intYearId;
     o.build.interestOn = chkInt->isChecked();
@@ -413,7 +323,7 @@ void rptLedgMulti::accept()
     t.bottomLines = o.bottomLines;
     t.startPage =
         selected && textMode && !txtPgNo->text().trimmed().isEmpty() ? qMax(1, txtPgNo->text().toInt()) : 1;
-    if (optFile->isChecked())
+    if (m_dest.optFile->isChecked())
         t.startPage = 1;
 
     m_printed.clear();
@@ -423,10 +333,10 @@ void rptLedgMulti::accept()
         const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
         MultiLedger::run(m_session, groupId, o, files, [&](const MultiLedger::Ledger& l) {
             m_printed << l.name;
-            if (optScreen->isChecked() || optPreview->isChecked()) {
+            if (m_dest.optScreen->isChecked() || m_dest.optPreview->isChecked()) {
                 // A report window per account, made while the account's rows are in the table.
                 Printing::runReportReported(LedgerTemplate::request(m_session.runId(), l.name, t.from, t.to));
-            } else if (optFile->isChecked()) {
+            } else if (m_dest.optFile->isChecked()) {
                 file += MultiLedgerText::write(l, t);
             } else if (textMode) {
                 // Each account reaches the printer as a print job of its own.
@@ -441,18 +351,16 @@ void rptLedgMulti::accept()
                            QStringLiteral("The ledgers were not all built."));
         return;
     }
-    if (optFile->isChecked()) {
+    if (m_dest.optFile->isChecked()) {
         // Every account of the run in the one file.
-        LedgerText::deliver(file, LedgerText::Delivery::File, txtFileName->text().trimmed());
+        LedgerText::deliver(file, LedgerText::Delivery::File, m_dest.txtFileName->text().trimmed());
     } else if (printer && !textMode && !drawn.isEmpty()) {
         MultiLedgerGraphics::Options w;
         w.from = t.from;
         w.to = t.to;
         w.topInch = multiLedgerInches(txttop);
         w.bottomInch = multiLedgerInches(txtbottom);
-        QPrinter device(QPrinter::HighResolution);
-        if (!device.isValid() || !MultiLedgerGraphics::print(drawn, w, device))
-            Msg::show(QStringLiteral("Invalid Printer Name."), Msg::Icon::Critical,
-                      QStringLiteral("Message"));
+        LedgerWindowParts::printDrawn(
+            [&](QPrinter& device) { return MultiLedgerGraphics::print(drawn, w, device); });
     }
 }

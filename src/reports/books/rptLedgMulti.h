@@ -4,13 +4,14 @@
 // account), optionally from a chosen account and page on. Closing the window deletes its run.
 #pragma once
 
+#include "LedgerWindowParts.h"
 #include "MultiLedger.h"
 
 #include <QWidget>
 
+class PeriodAccountBox;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -30,25 +31,16 @@ public:
 
 private:
     void groupChosen(qint64 groupId);
-    void codeLeft();
-    void nameLeft();
     void accountLeft();
     void destinationChanged();
     void modeChanged();
     void marginLeft(QLineEdit* box);
     void accept();
 
-    QDateEdit* DTPFrDt = nullptr;
-    QDateEdit* DTPToDt = nullptr;
-    QLineEdit* txtActCode = nullptr;
-    QComboBox* cmbActName = nullptr;
+    PeriodAccountBox* m_account = nullptr;
     QCheckBox* chkInt = nullptr;
     QLineEdit* txtIntRate = nullptr;
-    QRadioButton* optScreen = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optFile = nullptr;
-    QRadioButton* optPreview = nullptr;
-    QLineEdit* txtFileName = nullptr;
+    LedgerWindowParts::Destination m_dest;
     QGroupBox* frPrMode = nullptr;
     QRadioButton* optTextMode = nullptr;
     QRadioButton* optWinMode = nullptr;

@@ -29,14 +29,6 @@ QString ledgerTextR(int width, const QString& text)
     return AlignText(width, text, 1);
 }
 
-QString ledgerTextAddressLine()
-{
-    const Globals& c = g();
-    return c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-           QStringLiteral(", ") + c.strCompPhone2;
-}
-
 // Running totals in ten-thousandths of a rupee, so that long ledgers add up without drift.
 struct LedgerTextTotals
 {
@@ -114,8 +106,8 @@ private:
         m_count = 10;
         line(QString());
         line(nameLine());
-        line(AlignText(80, g().strCompAdd1 + u' ' + g().strCompAdd2, 2));
-        line(AlignText(80, ledgerTextAddressLine(), 2));
+        for (const QString& l : companyAddress(80))
+            line(l);
         line(QString());
         line(QStringLiteral("  Ledger of ") + m_o.accountName);
         line(periodText() + QStringLiteral("   Page ") + QString::number(stored) + QStringLiteral(" Of ") +
@@ -159,9 +151,8 @@ private:
         line(ledgerTextR(47, QStringLiteral("Page Total with opening balance :")) +
              ledgerTextR(12, LedgerTextTotals::text(m_t.c)) + u' ' +
              ledgerTextR(12, LedgerTextTotals::text(m_t.d)));
-        line(kCondensedOff + QString(80, u'-'));
-        line(QString(60, u' ') + ledgerTextR(18, QStringLiteral("Page No : ") + QString::number(m_page)));
-        line(QString());
+        for (const QString& l : pageFoot(m_page))
+            line(l);
         laterHeading();
     }
 
@@ -193,6 +184,24 @@ private:
 };
 
 } // namespace
+
+QStringList companyAddress(int width)
+{
+    const Globals& c = g();
+    return {AlignText(width, c.strCompAdd1 + u' ' + c.strCompAdd2, 2),
+            AlignText(width,
+                      c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
+                          QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") +
+                          c.strCompPhone + QStringLiteral(", ") + c.strCompPhone2,
+                      2)};
+}
+
+QStringList pageFoot(int page)
+{
+    return {kCondensedOff + QString(80, u'-'),
+            QString(60, u' ') + AlignText(18, QStringLiteral("Page No : ") + QString::number(page), 1),
+            QString()};
+}
 
 QString amountText(double value)
 {

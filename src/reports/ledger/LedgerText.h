@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace LedgerText {
 
@@ -32,6 +33,14 @@ struct Options
 };
 
 // The texts shared with the graphics print: "" for 0, else two decimals.
+// The company's address under its name, centred in `width` characters: its two address lines,
+// then the city, pin, state, further address and phones. Every text and drawn print of the
+// accounts heads its first page with them.
+QStringList companyAddress(int width);
+// The foot of a text page: dashes (condensed print off), "Page No : " and the page number at the
+// right of the 80 columns, a blank line.
+QStringList pageFoot(int page);
+
 QString amountText(double value);
 // A total: two decimals, "0.00" for zero.
 QString totalText(double value);

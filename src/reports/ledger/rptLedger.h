@@ -4,13 +4,14 @@
 #pragma once
 
 #include "LedgerBuild.h"
+#include "LedgerWindowParts.h"
 
 #include <QPointer>
 #include <QWidget>
 
+class PeriodAccountBox;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -27,37 +28,21 @@ public:
     QWidget* lastScreen() const { return m_screen; }
 
 private:
-    void fillAccounts();
-    void codeLeft();
-    void nameChosen(int index);
     void destinationChanged();
     void accept();
     LedgerBuild::Options options() const;
-    bool refuse(const Documents::Refusal& refusal);
 
-    QDateEdit* DTPFrDt = nullptr;
-    QDateEdit* DTPToDt = nullptr;
-    QLineEdit* txtActCode = nullptr;
-    QComboBox* cmbActName = nullptr;
+    PeriodAccountBox* m_account = nullptr;
     QCheckBox* chkInt = nullptr;
     QLineEdit* txtIntRate = nullptr;
     QCheckBox* chkActFilt = nullptr;
     QComboBox* cmbActFilt = nullptr;
     QCheckBox* chkNoDetail = nullptr;
-    QRadioButton* optScreen = nullptr;
-    QRadioButton* optPrinter = nullptr;
-    QRadioButton* optFile = nullptr;
-    QRadioButton* optPreview = nullptr;
-    QGroupBox* frPrMode = nullptr;
-    QRadioButton* optWinMode = nullptr;
-    QRadioButton* optTextMode = nullptr;
+    LedgerWindowParts::Destination m_dest;
+    LedgerWindowParts::PrintMode m_mode;
     QRadioButton* OptA4 = nullptr;
     QRadioButton* Opt12 = nullptr;
-    QCheckBox* chSelPg = nullptr;
-    QLineEdit* txtPgNo = nullptr;
-    QLineEdit* txtFileName = nullptr;
     QPushButton* cmdOk = nullptr;
-    QPushButton* cmdClose = nullptr;
 
     LedgerBuild::Session m_session;
     QPointer<QWidget> m_screen;

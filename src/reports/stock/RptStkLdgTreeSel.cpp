@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 RptStkLdgTreeSel::RptStkLdgTreeSel(QWidget* parent) : QWidget(parent)

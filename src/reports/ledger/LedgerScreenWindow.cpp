@@ -1,0 +1,101 @@
+#include "LedgerScreenWindow.h"
+
+#include "FormButtons.h"
+#include "Globals.h"
+#include "LibFun01Keys.h"
+#include "LibProc02.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLedgerScreenTrnRole = Qt::UserRole + 1;
+constexpr int kLedgerScreenDocRole = Qt::UserRole + 2;
+} // namespace
+
+LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& columns,
+                                       const QList<Line>& lines, bool trnOnly, QWidget* parent)
+    : QWidget(parent), m_trnOnly(trnOnly)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_drill = [](qint64 trnId, int docId) {
+        LibProc02::GetModuleTrnFromAccounts(trnId, docId, g().cnYear, g().cnMaster);
+    };
+
+    lblHdng = new QLabel(heading, this);
+    lblHdng->setObjectName(QStringLiteral("lblHdng"));
+    QFont bold = lblHdng->font();
+    bold.setBold(true);
+    lblHdng->setFont(bold);
+
+    lvwLedger = new QTreeWidget(this);
+    lvwLedger->setObjectName(QStringLiteral("lvwLedger"));
+    lvwLedger->setProperty("Tag", QStringLiteral("NOENTER"));
+    lvwLedger->setRootIsDecorated(false);
+    lvwLedger->setUniformRowHeights(true);
+    lvwLedger->setAllColumnsShowFocus(true);
+    lvwLedger->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvwLedger->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvwLedger->setHeaderLabels(columns.headers);
+    const double pixelsPerTwip = logicalDpiX() / 1440.0;
+    QFont sampleFont = font();
+    sampleFont.setBold(columns.widestBold);
+    const int sample = QFontMetrics(sampleFont).horizontalAdvance(columns.widest);
+    for (int c = 0; c < columns.count; ++c) {
+        const int w = columns.widthTwips(c);
+        lvwLedger->setColumnHidden(c, w == 0);
+        // Twips of the original at this resolution, never narrower than the widest text.
+        lvwLedger->setColumnWidth(c, qMax(int(w * pixelsPerTwip), w == 0 ? 0 : sample));
+        if (columns.rightAligned(c))
+            lvwLedger->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    QList<QTreeWidgetItem*> items;
+    for (const Line& line : lines) {
+        auto* item = new QTreeWidgetItem(line.texts);
+        item->setData(0, kLedgerScreenTrnRole, line.trnId);
+        item->setData(0, kLedgerScreenDocRole, line.docId);
+        for (int c = 0; c < columns.count; ++c)
+            if (columns.rightAligned(c))
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        for (int c : line.bold) {
+            QFont f = item->font(c);
+            f.setBold(true);
+            item->setFont(c, f);
+        }
+        for (int c : line.red)
+            item->setForeground(c, QBrush(Qt::red));
+        items << item;
+    }
+    lvwLedger->addTopLevelItems(items);
+    if (!items.isEmpty())
+        lvwLedger->setCurrentItem(items.first());
+    connect(lvwLedger, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { drillInto(item); });
+
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHdng);
+    layout->addWidget(lvwLedger, 1);
+    layout->addLayout(FormButtons::row({cmdClose}));
+    m_size = QSize(int(11880 * pixelsPerTwip), int(7200 * pixelsPerTwip));
+    resize(m_size);
+    LibFun01::InstallFormKeys(this);
+    lvwLedger->setFocus();
+}
+
+void LedgerScreenWindow::drillInto(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const qint64 trnId = item->data(0, kLedgerScreenTrnRole).toLongLong();
+    const int docId = item->data(0, kLedgerScreenDocRole).toInt();
+    // Opening, balance, narration, cheque and total lines carry no posting: nothing opens.
+    if (trnId == 0 && (m_trnOnly || docId == 0))
+        return;
+    if (m_drill)
+        m_drill(trnId, docId);
+}

@@ -1,0 +1,96 @@
+// What the ledger-like report windows (the account ledger, the group-wise and multiple ledgers,
+// the cash and bank books) share below their period and account: the "Destination" frame, the
+// page and file checks of Ok, the build of the rows under a progress box, the drawn print on the
+// default printer and the ledger screen.
+#pragma once
+
+#include "LedgerBuild.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLayout;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace LedgerWindowParts {
+
+// An option button named `name`.
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
+
+struct Destination
+{
+    QGroupBox* frDest = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optPrinter = nullptr;
+    QRadioButton* optFile = nullptr;
+    QRadioButton* optPreview = nullptr; // only where the window offers the preview
+    QLineEdit* txtFileName = nullptr;
+};
+
+// "Destination": its options in the order of `order` (S "&Screen", P the printer under
+// `printerCaption`, F "&File", V "&Print Preview") and the "File Name" box below them. Nothing is
+// chosen yet.
+Destination destination(QWidget* parent, const QString& printerCaption, const QString& order);
+
+struct PrintMode
+{
+    QGroupBox* frPrMode = nullptr;
+    QRadioButton* optWinMode = nullptr;
+    QRadioButton* optTextMode = nullptr;
+    QCheckBox* chSelPg = nullptr;
+    QLineEdit* txtPgNo = nullptr; // enabled while "Selected Pages" is ticked
+    QGridLayout* grid = nullptr;
+};
+
+// "Print Mode": "&Window Mode" and "&Text Mode" on the first row (the text mode first when
+// `textFirst`), the one of `textChosen` chosen; the row `paper` makes in the frame (if any) below
+// them; "Selected Pages" and "From Page No. " under it.
+PrintMode printMode(QWidget* parent, bool textFirst, bool textChosen,
+                    const std::function<QWidget*(QGroupBox*)>& paper = {});
+
+// Runs `changed` whenever "&Screen", the printer or "&File" is chosen or left.
+void watchDestination(const Destination& d, QObject* context, const std::function<void()>& changed);
+
+struct Buttons
+{
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr; // closes the window
+};
+
+// Lays the window out: the account box, the window's own rows (`extra`, if any), the destination
+// and print mode frames side by side, and "&Ok" and "&Close" under them.
+Buttons layOut(QWidget* window, QWidget* account, QLayout* extra, QWidget* destination, QWidget* mode);
+
+// False, after "Enter Page No." (under `title`) and with the focus in the page box, when the
+// printer is to print selected pages without a first page.
+bool checkPageNo(bool printer, const QCheckBox* chSelPg, QLineEdit* txtPgNo,
+                 const QString& title = QStringLiteral("Message"));
+// False, after "Please enter correct file name." and with the focus in the box, when a file is
+// chosen without a name.
+bool checkFileName(const Destination& d);
+
+// Builds the session's run under a progress box titled `title` saying `work`, and reads its rows;
+// nothing (after an error box that ends with `failure`) when the build failed.
+std::optional<QList<LedgerBuild::Row>> buildRows(LedgerBuild::Session& session, const LedgerBuild::Options& o,
+                                                 const QString& title, const QString& work,
+                                                 const QString& failure);
+
+// Draws on the system's default printer, every sheet of the run; "Invalid Printer Name." when
+// there is none or the drawing fails.
+void printDrawn(const std::function<bool(QPrinter&)>& draw);
+
+// Opens the ledger screen of the rows in place of the window's previous one.
+void showLedgerScreen(QPointer<QWidget>& screen, const QList<LedgerBuild::Row>& rows, const QString& name,
+                      const LedgerBuild::Options& o);
+
+} // namespace LedgerWindowParts
