@@ -56,7 +56,7 @@ QString mnemonicText(const QWidget* w)
 {
     if (auto* button = qobject_cast<const QAbstractButton*>(w))
         return button->text();
-    if (auto* label = qobject_cast<const QLabel*>(w); label && label->buddy() && label->textFormat() != Qt::RichText)
+    if (auto* label = qobject_cast<const QLabel*>(w); label && label->buddy())
         return label->text();
     return {};
 }
@@ -112,7 +112,8 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override
     {
-        if ((ev->type() != QEvent::ShortcutOverride && ev->type() != QEvent::KeyPress) || !obj->isWidgetType())
+        if ((ev->type() != QEvent::ShortcutOverride && ev->type() != QEvent::KeyPress) ||
+            !obj->isWidgetType())
             return false;
         auto* ke = static_cast<QKeyEvent*>(ev);
         const int key = mnemonicKey(ke);
@@ -124,16 +125,25 @@ protected:
         if (ev->type() == QEvent::ShortcutOverride) {
             // Taken here, the key comes back as a key press to the focused control instead of
             // going to the menu bar; it is acted on then, once.
-            if (controlsFor(window, key).isEmpty())
+            m_takenKey = controlsFor(window, key).isEmpty() ? 0 : key;
+            if (!m_takenKey)
                 return false;
             ke->accept();
             return true;
         }
+        // Only the press whose shortcut offer was taken here: a key sent to a control by the
+        // program itself stays the control's.
+        if (key != m_takenKey)
+            return false;
+        m_takenKey = 0;
         if (!press(window, key))
             return false;
         ke->accept();
         return true;
     }
+
+private:
+    int m_takenKey = 0; // the key whose shortcut offer was taken, until its press arrives
 };
 
 } // namespace
@@ -159,7 +169,8 @@ QList<QWidget*> controlsFor(QWidget* window, int key)
         if (text.isEmpty() || markedKey(text) != key || !w->isVisible() || !w->isEnabled() ||
             !isInWindow(w, window))
             continue;
-        if (auto* label = qobject_cast<QLabel*>(w); label && (!label->buddy()->isEnabled() || !isInWindow(label->buddy(), window)))
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && (!label->buddy()->isEnabled() || !isInWindow(label->buddy(), window)))
             continue;
         found << w;
     }

@@ -118,16 +118,18 @@ void TstAreaMnemonics::windowLettersFirst_data()
     QTest::addColumn<QString>("clicked");   // the button clicked, empty for none
     QTest::addColumn<QString>("menu");      // the menu that opens, empty for none
     QTest::addColumn<QString>("focus");     // the control that has the focus after
-    QTest::newRow("Alt+E clicks Edit") << int(Qt::Key_E) << "" << "&Edit" << "" << "txtFirst";
-    QTest::newRow("Alt+L clicks Close") << int(Qt::Key_L) << "" << "C&lose" << "" << "txtFirst";
-    QTest::newRow("Alt+C ticks the check box")
-        << int(Qt::Key_C) << "" << "&Cash sale" << "" << "chkCash";
-    QTest::newRow("Alt+P goes to the label's box") << int(Qt::Key_P) << "" << "" << "" << "txtParty";
-    QTest::newRow("Alt+M is the menu's") << int(Qt::Key_M) << "" << "" << "&Masters" << "";
-    QTest::newRow("disabled Edit leaves Alt+E to the menu")
-        << int(Qt::Key_E) << "disabled" << "" << "&Entries" << "";
-    QTest::newRow("hidden Edit leaves Alt+E to the menu")
-        << int(Qt::Key_E) << "hidden" << "" << "&Entries" << "";
+    const auto row = [](const char* name, Qt::Key key, const char* editState, const char* clicked,
+                        const char* menu, const char* focus) {
+        QTest::newRow(name) << int(key) << QString::fromLatin1(editState) << QString::fromLatin1(clicked)
+                            << QString::fromLatin1(menu) << QString::fromLatin1(focus);
+    };
+    row("Alt+E clicks Edit", Qt::Key_E, "", "&Edit", "", "txtFirst");
+    row("Alt+L clicks Close", Qt::Key_L, "", "C&lose", "", "txtFirst");
+    row("Alt+C ticks the check box", Qt::Key_C, "", "&Cash sale", "", "chkCash");
+    row("Alt+P goes to the label's box", Qt::Key_P, "", "", "", "txtParty");
+    row("Alt+M is the menu's", Qt::Key_M, "", "", "&Masters", "");
+    row("disabled Edit leaves Alt+E to the menu", Qt::Key_E, "disabled", "", "&Entries", "");
+    row("hidden Edit leaves Alt+E to the menu", Qt::Key_E, "hidden", "", "&Entries", "");
 }
 
 void TstAreaMnemonics::windowLettersFirst()
@@ -152,8 +154,9 @@ void TstAreaMnemonics::windowLettersFirst()
     QCOMPARE(QApplication::focusWidget(), bill.txtFirst);
 
     QStringList clicks;
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(bill.cmdEdit), static_cast<QAbstractButton*>(bill.cmdClose),
-                               static_cast<QAbstractButton*>(bill.chkCash)})
+    for (QAbstractButton* b :
+         {static_cast<QAbstractButton*>(bill.cmdEdit), static_cast<QAbstractButton*>(bill.cmdClose),
+          static_cast<QAbstractButton*>(bill.chkCash)})
         QObject::connect(b, &QAbstractButton::clicked, b, [&clicks, b] { clicks << b->text(); });
 
     pressAlt(Qt::Key(key));
