@@ -1,6 +1,7 @@
 // The window host: the installed host, or top-level windows.
 #include "WindowHost.h"
 
+#include "AreaMnemonics.h"
 #include "FormRegistry.h"
 #include "TitleFit.h"
 
@@ -83,6 +84,8 @@ QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The window shares the main window's menu bar; its own Alt+letters come first.
+    AreaMnemonics::install(sub);
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         QObject::connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
     } else {

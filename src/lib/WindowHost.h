@@ -44,7 +44,8 @@ void showWindow(QWidget* window);
 // a dialog that finishes only hides itself, so its frame is closed at once; any other window is
 // deleted when it closes, and its frame is closed right after.
 // It is shown whole inside the visible part of the area (moved in, and made smaller where it is
-// larger than the area), and becomes the active window.
+// larger than the area), and becomes the active window. Its own Alt+letters (its buttons' and
+// labels' mnemonics) win over the main window's menu bar (AreaMnemonics).
 QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window);
 
 // Moves a frame of the area, and shrinks it where needed, so that all of it lies in the visible

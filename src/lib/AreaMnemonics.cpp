@@ -1,0 +1,203 @@
+// The window's own Alt+letters in the work area: one filter on the application that answers a
+// mnemonic key for the window holding the focus, before the main window's shortcuts see it.
+#include "AreaMnemonics.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace AreaMnemonics {
+namespace {
+
+// Marks the frames whose windows answer their own letters.
+const char* const kAreaMnemonicsMark = "zentavoAreaMnemonics";
+
+// The key a control's text marks with '&' (Qt::Key_E for "&Edit"), 0 when it marks none.
+int markedKey(const QString& text)
+{
+    const QKeySequence seq = QKeySequence::mnemonic(text);
+    if (seq.isEmpty())
+        return 0;
+    return seq[0].key();
+}
+
+// A control and the window it lies in, without an inner window (a dialog or popup the form
+// made) between them.
+bool isInWindow(const QWidget* control, const QWidget* window)
+{
+    for (const QWidget* p = control; p; p = p->parentWidget()) {
+        if (p == window)
+            return true;
+        if (p->isWindow() || p->windowType() == Qt::SubWindow)
+            return false;
+    }
+    return false;
+}
+
+// The window of a marked frame that holds w, or nullptr.
+QWidget* areaWindowOf(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+            return sub->property(kAreaMnemonicsMark).toBool() ? sub->widget() : nullptr;
+        if (p->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// The text whose mark the control answers to: a button's own text, or a label's when it has a
+// buddy to send the focus to.
+QString mnemonicText(const QWidget* w)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(w); label && label->buddy())
+        return label->text();
+    return {};
+}
+
+void focusControl(QWidget* control)
+{
+    QWidget* target = control;
+    if (auto* label = qobject_cast<QLabel*>(control))
+        target = label->buddy();
+    if (target->focusPolicy() != Qt::NoFocus)
+        target->setFocus(Qt::ShortcutFocusReason);
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+// As Qt presses one control named by its mnemonic: a button is clicked (a checkable one takes
+// the focus too), a label sends the focus to its buddy and clicks a buddy that is a button.
+void pressOne(QWidget* control)
+{
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button) {
+        QWidget* buddy = static_cast<QLabel*>(control)->buddy();
+        if (buddy->focusPolicy() != Qt::NoFocus)
+            buddy->setFocus(Qt::ShortcutFocusReason);
+        button = qobject_cast<QAbstractButton*>(buddy);
+        if (!button) {
+            control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            return;
+        }
+    }
+    // A second press while the first click is still showing does not click twice.
+    if (!button->isDown())
+        button->animateClick();
+}
+
+// The control among several that holds the focus (a label's buddy counts for the label).
+qsizetype focusedIndex(const QList<QWidget*>& controls)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const auto* label = qobject_cast<const QLabel*>(controls[i]);
+        const QWidget* target = label ? label->buddy() : controls[i];
+        if (focus && (focus == target || target->isAncestorOf(focus)))
+            return i;
+    }
+    return -1;
+}
+
+class AreaMnemonicsFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if ((ev->type() != QEvent::ShortcutOverride && ev->type() != QEvent::KeyPress) ||
+            !obj->isWidgetType())
+            return false;
+        auto* ke = static_cast<QKeyEvent*>(ev);
+        const int key = mnemonicKey(ke);
+        if (!key)
+            return false;
+        QWidget* window = areaWindowOf(static_cast<QWidget*>(obj));
+        if (!window)
+            return false;
+        if (ev->type() == QEvent::ShortcutOverride) {
+            // Taken here, the key comes back as a key press to the focused control instead of
+            // going to the menu bar; it is acted on then, once.
+            m_takenKey = controlsFor(window, key).isEmpty() ? 0 : key;
+            if (!m_takenKey)
+                return false;
+            ke->accept();
+            return true;
+        }
+        // Only the press whose shortcut offer was taken here: a key sent to a control by the
+        // program itself stays the control's.
+        if (key != m_takenKey)
+            return false;
+        m_takenKey = 0;
+        if (!press(window, key))
+            return false;
+        ke->accept();
+        return true;
+    }
+
+private:
+    int m_takenKey = 0; // the key whose shortcut offer was taken, until its press arrives
+};
+
+} // namespace
+
+int mnemonicKey(const QKeyEvent* ke)
+{
+    if ((ke->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return 0;
+    const int key = ke->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    return 0;
+}
+
+QList<QWidget*> controlsFor(QWidget* window, int key)
+{
+    QList<QWidget*> found;
+    if (!window || !key)
+        return found;
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        const QString text = mnemonicText(w);
+        if (text.isEmpty() || markedKey(text) != key || !w->isVisible() || !w->isEnabled() ||
+            !isInWindow(w, window))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && (!label->buddy()->isEnabled() || !isInWindow(label->buddy(), window)))
+            continue;
+        found << w;
+    }
+    return found;
+}
+
+bool press(QWidget* window, int key)
+{
+    const QList<QWidget*> controls = controlsFor(window, key);
+    if (controls.isEmpty())
+        return false;
+    if (controls.size() == 1) {
+        pressOne(controls.front());
+        return true;
+    }
+    focusControl(controls[(focusedIndex(controls) + 1) % controls.size()]);
+    return true;
+}
+
+void install(QMdiSubWindow* sub)
+{
+    static QPointer<AreaMnemonicsFilter> filter;
+    if (!filter) {
+        filter = new AreaMnemonicsFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+    sub->setProperty(kAreaMnemonicsMark, true);
+}
+
+} // namespace AreaMnemonics

@@ -1,0 +1,35 @@
+// Alt+letter for a window inside the main window's work area. The window and the main window's
+// menu bar share one top-level window, so Qt sees two owners of Alt+E ("&Edit" on the window's
+// button, "&Entries" on the menu bar): the menu opens and the button is not pressed. An operator
+// expects the window in front to answer its own letters and the menu bar only the others.
+//
+// A window that WindowHost::addToArea puts into the area gets this; a dialog of its own (a
+// top-level window, with no menu bar to share with) is left as Qt has it.
+#pragma once
+
+#include <QList>
+
+class QKeyEvent;
+class QMdiSubWindow;
+class QWidget;
+
+namespace AreaMnemonics {
+
+// Makes the window in this frame answer its own Alt+letters first, for as long as it lives.
+void install(QMdiSubWindow* sub);
+
+// The letter or digit a key event asks for as a mnemonic (Alt and nothing else, a keypad digit
+// included), as a Qt key code; 0 when it is no mnemonic key.
+int mnemonicKey(const QKeyEvent* ke);
+
+// The controls of the window that answer the key now: visible, enabled buttons (check boxes and
+// radio buttons too) and labels with a buddy whose text marks that letter, in the window's own
+// order (inner windows and popups are not the window's).
+QList<QWidget*> controlsFor(QWidget* window, int key);
+
+// Acts on the key as Qt acts on a mnemonic: one control is pressed (a button clicked, a check
+// box or radio button toggled, a label's buddy focused); several in turn get the focus, the next
+// after the one that has it, and none is pressed. Returns false when no control answers.
+bool press(QWidget* window, int key);
+
+} // namespace AreaMnemonics
