@@ -77,8 +77,12 @@ double journalSum(const QSqlDatabase& cn, Level level, qint64 id, const QList<in
                   const QString& from, const QString& until, int companyId, int yearId)
 {
     db::Params params{id, companyId, yearId, from, until};
+    // The lines are walked by the product's (or group's) index and each header found by its key.
+    // Left to itself SQLite starts a group's sum from the headers' kind and date index and probes
+    // the lines header by header, in date order: several times slower on a large year. CROSS JOIN
+    // keeps SF2 outside; a product's sum is planned that way already.
     const QString sql =
-        QStringLiteral("select sum(SF2.Qty) from SF2 join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.") +
+        QStringLiteral("select sum(SF2.Qty) from SF2 cross join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.") +
         levelColumn(level) +
         QStringLiteral(" = ? and SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate >= ? "
                        "and SF1.DocDate < ? and SF1.DocId in ") +
