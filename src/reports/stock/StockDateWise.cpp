@@ -32,9 +32,9 @@ struct StockDateWiseDay
     double stockOut = 0;
 };
 
-// The product's lines from the year's first day to the end date, summed by day in date order, in
-// one walk over the product's lines (the product index, each header by its key). A day whose
-// lines are all of other kinds comes with zeros.
+// The product's lines from the year's first day (or the start date, if earlier) to the end date,
+// summed by day in date order, in one walk over the product's lines (the product index, each
+// header by its key). A day whose lines are all of other kinds comes with zeros.
 QList<StockDateWiseDay> stockDateWiseDays(const StockLedger::Files& f, const Options& o, qint64 prdId)
 {
     db::Params params;
@@ -50,7 +50,8 @@ QList<StockDateWiseDay> stockDateWiseDays(const StockLedger::Files& f, const Opt
     sql += QStringLiteral(" FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND "
                           "SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? "
                           "GROUP BY 1 ORDER BY 1");
-    params << prdId << o.companyId << o.yearId << LookupSql::iso(g().dtYearFrom) << LookupSql::dayAfter(o.to);
+    params << prdId << o.companyId << o.yearId << LookupSql::iso(qMin(o.from, g().dtYearFrom))
+           << LookupSql::dayAfter(o.to);
     QSqlQuery q = db::exec(f.year, sql, params);
     QList<StockDateWiseDay> out;
     while (q.next())
@@ -95,8 +96,11 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
             // A day whose lines neither receive nor issue gives no row.
             if (d.day >= o.from && (d.receipts != 0 || d.issues != 0))
                 add(p, d.day, yearOpening + inBefore - outBefore, d.receipts, d.issues);
-            inBefore += d.stockIn;
-            outBefore += d.stockOut;
+            // Lines dated before the year's first day count in no opening.
+            if (d.day >= g().dtYearFrom) {
+                inBefore += d.stockIn;
+                outBefore += d.stockOut;
+            }
         }
     }
     db::Transaction tx(f.work);
