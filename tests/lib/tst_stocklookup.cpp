@@ -187,6 +187,9 @@ void TstStockLookup::unknownKindIsRefused()
     QVERIFY(failsAndReports([&] { LibRG::GetProductStock(kYearTo, kYearTo, 5, cn, "XX", 1, 2); }));
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
+    QVERIFY(failsAndReports([&] { LibRG::GetProductsStock(kYearTo, kYearTo, {5, 6}, cn, "XX", 1, 2); }));
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
     QVERIFY(
         failsAndReports([&] { LibRG::GetGroupMovementQty(kStockYearFrom, kYearTo, 2, cn, "ZZZ", 1, 2); }));
     QVERIFY(boxes.last().text.startsWith("(Product main group Qty) "));
