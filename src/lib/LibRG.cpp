@@ -8,6 +8,7 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 using LookupSql::dayAfter;
@@ -77,8 +78,12 @@ double journalSum(const QSqlDatabase& cn, Level level, qint64 id, const QList<in
                   const QString& from, const QString& until, int companyId, int yearId)
 {
     db::Params params{id, companyId, yearId, from, until};
+    // The lines are walked by the product's (or group's) index and each header found by its key.
+    // Left to itself SQLite starts a group's sum from the headers' kind and date index and probes
+    // the lines header by header, in date order: several times slower on a large year. CROSS JOIN
+    // keeps SF2 outside; a product's sum is planned that way already.
     const QString sql =
-        QStringLiteral("select sum(SF2.Qty) from SF2 join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.") +
+        QStringLiteral("select sum(SF2.Qty) from SF2 cross join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.") +
         levelColumn(level) +
         QStringLiteral(" = ? and SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate >= ? "
                        "and SF1.DocDate < ? and SF1.DocId in ") +
@@ -133,6 +138,57 @@ double groupMovement(const QDate& fromDate, const QDate& toDate, Level level, qi
     }
 }
 
+// Many products' figures at once, by the product index as each one's own query walks it, so a
+// product's lines are summed in the same order: the ids go in chunks well inside SQLite's limit
+// of bound values.
+constexpr qsizetype kProductsChunk = 500;
+
+// Sum of OpStk.Qty of each product.
+QHash<qint64, double> openingStocks(const QSqlDatabase& cn, const QList<qint64>& prdIds, int companyId,
+                                    int yearId)
+{
+    QHash<qint64, double> out;
+    for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {
+        db::Params params{companyId, yearId};
+        const QString sql = QStringLiteral("select PrdId, sum(Qty) from OpStk where NewId = ? and OldId = ? "
+                                           "and PrdId in ") +
+                            inList(prdIds.mid(at, kProductsChunk), params) +
+                            QStringLiteral(" group by PrdId");
+        QSqlQuery q = db::exec(cn, sql, params);
+        while (q.next())
+            out.insert(q.value(0).toLongLong(), q.value(1).toDouble());
+    }
+    return out;
+}
+
+// For each product with lines, the sums of SF2.Qty of each list of kinds, dated on or after
+// `from` and before `until` (ISO texts), as journalSum gives them one by one.
+QHash<qint64, QList<double>> journalSums(const QSqlDatabase& cn, const QList<qint64>& prdIds,
+                                         const QList<QList<int>>& kindLists, const QString& from,
+                                         const QString& until, int companyId, int yearId)
+{
+    QHash<qint64, QList<double>> out;
+    for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {
+        db::Params params;
+        QString sql = QStringLiteral("select SF2.PrdId");
+        for (const QList<int>& kinds : kindLists)
+            sql += QStringLiteral(", sum(case when SF1.DocId in ") + inList(kinds, params) +
+                   QStringLiteral(" then SF2.Qty end)");
+        sql += QStringLiteral(" from SF2 cross join SF1 on SF1.SF1Id = SF2.SF1Id where SF2.PrdId in ") +
+               inList(prdIds.mid(at, kProductsChunk), params) +
+               QStringLiteral(" and SF1.NewId = ? and SF1.OldId = ? and SF1.DocDate >= ? and SF1.DocDate < ? "
+                              "group by SF2.PrdId");
+        params << companyId << yearId << from << until;
+        QSqlQuery q = db::exec(cn, sql, params);
+        while (q.next()) {
+            QList<double>& sums = out[q.value(0).toLongLong()];
+            for (int i = 0; i < kindLists.size(); ++i)
+                sums << q.value(i + 1).toDouble(); // Null (no line of the kinds) reads 0
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QList<int> MovementClassDocIds(const QString& cls)
@@ -180,6 +236,52 @@ double GetProductStock(const QDate& fromDate, const QDate& toDate, qint64 prdId,
 {
     return stock(fromDate, toDate, Level::Product, prdId, cn, kind, companyId, yearId,
                  QStringLiteral("(Get open/close stock) "));
+}
+
+QHash<qint64, double> GetProductsStock(const QDate& fromDate, const QDate& toDate,
+                                       const QList<qint64>& prdIds, const QSqlDatabase& cn,
+                                       const QString& kind, int companyId, int yearId)
+{
+    try {
+        const QString k = kind.trimmed().toUpper();
+        const QDate yearFrom = g().dtYearFrom;
+        QHash<qint64, double> out = openingStocks(cn, prdIds, companyId, yearId);
+        if (k == QLatin1String("OP") && fromDate == yearFrom)
+            return out;
+        QString until;
+        if (k == QLatin1String("OP"))
+            until = iso(fromDate);
+        else if (k == QLatin1String("CL"))
+            until = dayAfter(toDate);
+        else
+            throw badArgument(QStringLiteral("Stock kind must be OP or CL, not '") + kind + u'\'');
+        const QHash<qint64, QList<double>> sums = journalSums(
+            cn, prdIds, {StockReceiptKinds(), StockIssueKinds()}, iso(yearFrom), until, companyId, yearId);
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
+            // The same sum as GetProductStock's, in its order.
+            const double opening = out.value(it.key());
+            out.insert(it.key(), opening + it.value().at(0) - it.value().at(1));
+        }
+        return out;
+    } catch (db::DbError& e) {
+        LibErrorBoxes::attachNoticeBox(QStringLiteral("(Get open/close stock) "), e);
+        throw;
+    }
+}
+
+QHash<qint64, double> GetProductsMovementQty(const QDate& fromDate, const QDate& toDate,
+                                             const QList<qint64>& prdIds, const QSqlDatabase& cn,
+                                             const QString& cls, int companyId, int yearId)
+{
+    const QList<int> kinds = MovementClassDocIds(cls);
+    if (kinds.isEmpty())
+        throw badArgument(QStringLiteral("Unknown movement class '") + cls + u'\'');
+    QHash<qint64, double> out;
+    const QHash<qint64, QList<double>> sums =
+        journalSums(cn, prdIds, {kinds}, iso(fromDate), dayAfter(toDate), companyId, yearId);
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        out.insert(it.key(), it.value().at(0));
+    return out;
 }
 
 double GetGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -36,6 +37,13 @@ const QList<int>& StockIssueKinds();
 // is refused with the routine's box and a db::DbError.
 double GetProductStock(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
                        const QString& kind, int companyId, int yearId);
+
+// GetProductStock of each of the products at once, in one walk by the product index: the same
+// figures. A product without opening stock or lines in the range is left out (its stock is 0).
+QHash<qint64, double> GetProductsStock(const QDate& fromDate, const QDate& toDate,
+                                       const QList<qint64>& prdIds, const QSqlDatabase& cn,
+                                       const QString& kind, int companyId, int yearId);
+
 double GetGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId, const QSqlDatabase& cn,
                      const QString& kind, int companyId, int yearId);
 double GetMainGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId,
@@ -44,6 +52,12 @@ double GetMainGroupStock(const QDate& fromDate, const QDate& toDate, qint64 prdG
 // Quantity moved by one class's kinds, dated from the from date to the to date (both inclusive).
 double GetProductMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdId, const QSqlDatabase& cn,
                              const QString& cls, int companyId, int yearId);
+
+// GetProductMovementQty of each of the products at once; a product that did not move is left out.
+QHash<qint64, double> GetProductsMovementQty(const QDate& fromDate, const QDate& toDate,
+                                             const QList<qint64>& prdIds, const QSqlDatabase& cn,
+                                             const QString& cls, int companyId, int yearId);
+
 double GetGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpId,
                            const QSqlDatabase& cn, const QString& cls, int companyId, int yearId);
 double GetMainGroupMovementQty(const QDate& fromDate, const QDate& toDate, qint64 prdGrpMnId,

@@ -99,6 +99,12 @@ void TstStockLookup::productStock()
     QSqlDatabase cn = stockFixture(t);
     MsgRecorder boxes;
     QCOMPARE(LibRG::GetProductStock(date, date, product, cn, kind, 1, 2), expected);
+    // The many-products form gives the same figure; 1,200 ids from the highest down, so the
+    // product is in the last of the chunks its ids are read in.
+    QList<qint64> many;
+    for (qint64 id = 1200; id >= 1; --id)
+        many << id;
+    QCOMPARE(LibRG::GetProductsStock(date, date, many, cn, kind, 1, 2).value(product), expected);
     QCOMPARE(boxes.count(), 0);
 }
 
@@ -134,6 +140,7 @@ void TstStockLookup::movementClasses()
     TestDb t;
     QSqlDatabase cn = stockFixture(t);
     QCOMPARE(LibRG::GetProductMovementQty(kStockYearFrom, kYearTo, 5, cn, cls, 1, 2), product);
+    QCOMPARE(LibRG::GetProductsMovementQty(kStockYearFrom, kYearTo, {6, 5}, cn, cls, 1, 2).value(5), product);
     QCOMPARE(LibRG::GetGroupMovementQty(kStockYearFrom, kYearTo, 2, cn, cls, 1, 2), group);
     QCOMPARE(LibRG::GetMainGroupMovementQty(kStockYearFrom, kYearTo, 9, cn, cls, 1, 2), group);
     // Both ends of the range are inclusive.
@@ -179,6 +186,9 @@ void TstStockLookup::unknownKindIsRefused()
     MsgRecorder boxes;
     QVERIFY(failsAndReports([&] { LibRG::GetProductStock(kYearTo, kYearTo, 5, cn, "XX", 1, 2); }));
     QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
+    QVERIFY(failsAndReports([&] { LibRG::GetProductsStock(kYearTo, kYearTo, {5, 6}, cn, "XX", 1, 2); }));
+    QCOMPARE(boxes.count(), 2);
     QVERIFY(boxes.last().text.startsWith("(Get open/close stock) "));
     QVERIFY(
         failsAndReports([&] { LibRG::GetGroupMovementQty(kStockYearFrom, kYearTo, 2, cn, "ZZZ", 1, 2); }));

@@ -1,11 +1,15 @@
 // Benchmark: the stock ledger of the busiest product of a year of 100,000 documents (each with
 // its stock voucher), against a plain SQLite sum of that product's movements. It prints both
 // times and their ratio and asserts only the figures: the ledger's last balance is the product's
-// closing stock.
+// closing stock. It then times the date-wise stock of that product over the year: its last day's
+// closing is the same closing stock. Last it times the party-wise ledger of one party's 200
+// vouchers over every product it moved.
 #include "BigYear.h"
 #include "Globals.h"
 #include "LibRG.h"
+#include "StockDateWise.h"
 #include "StockLedgerBuild.h"
+#include "StockLedgerParty.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -20,6 +24,8 @@ class BenchStockLedger : public QObject
 private Q_SLOTS:
     void initTestCase();
     void busiestProduct();
+    void busiestProductDateWise();
+    void onePartyEveryProduct();
 
 private:
     TestDb m_t;
@@ -105,6 +111,46 @@ void BenchStockLedger::busiestProduct()
     QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {run}).toInt(), 20001);
     qInfo("stock ledger of 20,000 lines: build %lld ms, plain sum %lld ms, ratio %.1f", buildMs, plainMs,
           plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0);
+}
+
+void BenchStockLedger::busiestProductDateWise()
+{
+    StockDateWise::Options o;
+    o.from = QDate(2023, 4, 1);
+    o.to = QDate(2024, 3, 31);
+    o.companyId = 1;
+    o.yearId = 2;
+    o.products = {{1, "Product 1"}};
+    StockDateWise::Session s;
+    QElapsedTimer build;
+    build.start();
+    const qint64 run = StockDateWise::build(s, o, m_files);
+    const qint64 buildMs = build.elapsed();
+    const QList<StockDateWise::Row> rows = StockDateWise::readRows(m_files.work, run);
+    QCOMPARE(rows.size(), 73); // every fifth document, so every fifth day
+    for (int i = 1; i < rows.size(); ++i)
+        QCOMPARE(rows.at(i).opQty, rows.at(i - 1).clStk);
+    QCOMPARE(rows.last().clStk, LibRG::GetProductStock(o.from, o.to, 1, m_files.year, "CL", 1, 2));
+    qInfo("date-wise stock of 20,000 lines on 73 days: build %lld ms", buildMs);
+}
+
+void BenchStockLedger::onePartyEveryProduct()
+{
+    StockLedger::PartyOptions o;
+    o.period.from = QDate(2023, 4, 1);
+    o.period.to = QDate(2024, 3, 31);
+    o.period.companyId = 1;
+    o.period.yearId = 2;
+    o.partyId = 1003;
+    o.partyName = "Party 1003";
+    StockLedger::Session s;
+    QElapsedTimer build;
+    build.start();
+    const qint64 run = StockLedger::buildParty(s, o, m_files);
+    const qint64 buildMs = build.elapsed();
+    // Documents 3, 503, 1003, ...: 200 vouchers, none before the year's first day.
+    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {run}).toInt(), 200);
+    qInfo("party-wise stock ledger of 200 vouchers: build %lld ms", buildMs);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchStockLedger)

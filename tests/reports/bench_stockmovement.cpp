@@ -3,10 +3,13 @@
 // ratio (and the ratio against the same GROUP BY walking the lines by product, as the build does)
 // and asserts only the figures: every product's closing stock is its opening plus receipts
 // less issues, and the sums match the plain query. It then times the build with every optional
-// column (value, sales quantity, excess and shortage).
+// column (value, sales quantity, excess and shortage). The stock position and the valuation of the
+// same 5,000 products are timed after it: their closing stock must match the movement's.
 #include "BigYear.h"
 #include "Globals.h"
 #include "StockMovement.h"
+#include "StockPosition.h"
+#include "StockValuation.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -22,6 +25,7 @@ class BenchStockMovement : public QObject
 private Q_SLOTS:
     void initTestCase();
     void fiveThousandProducts();
+    void positionAndValuation();
 
 private:
     TestDb m_t;
@@ -153,6 +157,61 @@ void BenchStockMovement::fiveThousandProducts()
         QCOMPARE(r.excQty + r.shrtQty, 0.0);
     }
     qInfo("with value, sales quantity, excess and shortage: build %lld ms", fullMs);
+}
+
+void BenchStockMovement::positionAndValuation()
+{
+    StockMovement::Options m;
+    m.from = QDate(2023, 4, 1);
+    m.to = QDate(2024, 3, 31);
+    m.companyId = 1;
+    m.yearId = 2;
+    for (int s = 1; s <= 50; ++s)
+        m.groups << s;
+    StockMovement::ensureDefaults(m.codes);
+    StockMovement::Session ms;
+    QHash<qint64, double> closing;
+    for (const StockMovement::Row& r :
+         StockMovement::readRows(m_files.work, StockMovement::build(ms, m, m_files)))
+        closing.insert(r.prdId, r.clStk);
+
+    StockPosition::Options p;
+    p.asOn = m.to;
+    p.companyId = 1;
+    p.yearId = 2;
+    p.groups = m.groups;
+    StockPosition::Session ps;
+    QElapsedTimer position;
+    position.start();
+    const qint64 positionRun = StockPosition::build(ps, p, m_files);
+    const qint64 positionMs = position.elapsed();
+    const QList<StockPosition::Row> positionRows = StockPosition::readRows(m_files.work, positionRun);
+    QCOMPARE(positionRows.size(), 5000);
+    for (const StockPosition::Row& r : positionRows)
+        QCOMPARE(r.balStk, closing.value(r.prdId));
+
+    StockValuation::Options v;
+    v.from = m.from;
+    v.to = m.to;
+    v.companyId = 1;
+    v.yearId = 2;
+    StockValuation::Session vs;
+    QElapsedTimer valuation;
+    valuation.start();
+    const qint64 valuationRun = StockValuation::build(vs, v, m_files);
+    const qint64 valuationMs = valuation.elapsed();
+    QCOMPARE(
+        db::scalar(m_files.work, "SELECT COUNT(*) FROM TempTbl1 WHERE RunId = ?", {valuationRun}).toInt(),
+        5000);
+
+    v.kind = StockValuation::Kind::Fast;
+    StockValuation::Session fs;
+    QElapsedTimer fast;
+    fast.start();
+    StockValuation::build(fs, v, m_files);
+    const qint64 fastMs = fast.elapsed();
+    qInfo("5,000 products: stock position %lld ms, valuation %lld ms, fast moving %lld ms", positionMs,
+          valuationMs, fastMs);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchStockMovement)

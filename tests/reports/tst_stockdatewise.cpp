@@ -46,6 +46,7 @@ class TstStockDateWise : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void daysOfTheMonth();
+    void stockKindsOutsideTheClassesCarryToTheNextDay();
     void twoWindowsKeepTheirRows();
     void checksAndSelectAll();
     void templatePrintsTheRun();
@@ -63,6 +64,26 @@ void TstStockDateWise::daysOfTheMonth()
              (QStringList{"Steel Rod|2023-05-03|40|20|0|60", "Steel Rod|2023-05-10|60|2|30|32",
                           "Steel Rod|2023-05-20|32|0|5|27", "Bolt|2023-05-01|500|0|0|500",
                           "Copper Wire|2023-05-10|0|0|4|-4"}));
+}
+
+void TstStockDateWise::stockKindsOutsideTheClassesCarryToTheNextDay()
+{
+    TestDb t;
+    StockFixture fx(t);
+    // A kind-223 receipt of 7 on 5 May and a kind-210 issue of 2 on 12 May move Steel Rod's stock
+    // though neither is a receipt or an issue the report shows: no row of their own, the next
+    // day's opening holds them. A kind-223 receipt of 100 in April is in every opening of May.
+    db::exec(fx.files.year, "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values "
+                            "(901, 1, 2, 223, '2023-05-05'), (902, 1, 2, 210, '2023-05-12'), "
+                            "(903, 1, 2, 223, '2023-04-20')");
+    db::exec(fx.files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty) values (901, 901, 1, 7), "
+                            "(902, 902, 1, 2), (903, 903, 1, 100)");
+    StockDateWise::Options o = stockDateWiseMay();
+    o.products = {{1, "Steel Rod"}};
+    StockDateWise::Session s;
+    QCOMPARE(stockDateWiseTexts(StockDateWise::readRows(fx.files.work, StockDateWise::build(s, o, fx.files))),
+             (QStringList{"Steel Rod|2023-05-03|140|20|0|160", "Steel Rod|2023-05-10|167|2|30|139",
+                          "Steel Rod|2023-05-20|137|0|5|132"}));
 }
 
 void TstStockDateWise::twoWindowsKeepTheirRows()

@@ -1,6 +1,8 @@
 #include "StockDateWise.h"
 
+#include "Globals.h"
 #include "LibRG.h"
+#include "LookupSql.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -16,6 +18,49 @@ Documents::Refusal checkOptions(const Options& o)
                                         QStringLiteral("Billing.."), QStringLiteral("dtpStartDate"));
     return Documents::Refusal::none();
 }
+
+namespace {
+
+// One day of a product's lines: the receipts and issues the report shows (the REC and ISS
+// classes) and the stock receipts and issues that carry its stock to the next day.
+struct StockDateWiseDay
+{
+    QDate day;
+    double receipts = 0;
+    double issues = 0;
+    double stockIn = 0;
+    double stockOut = 0;
+};
+
+// The product's lines from the year's first day (or the start date, if earlier) to the end date,
+// summed by day in date order, in one walk over the product's lines (the product index, each
+// header by its key). A day whose lines are all of other kinds comes with zeros.
+QList<StockDateWiseDay> stockDateWiseDays(const StockLedger::Files& f, const Options& o, qint64 prdId)
+{
+    db::Params params;
+    const auto sumOf = [&params](const QList<int>& kinds) -> QString {
+        return QStringLiteral("SUM(CASE WHEN SF1.DocId IN ") + LookupSql::inList(kinds, params) +
+               QStringLiteral(" THEN SF2.Qty ELSE 0 END)");
+    };
+    QString sql = QStringLiteral("SELECT substr(SF1.DocDate, 1, 10), ");
+    sql += sumOf(LibRG::MovementClassDocIds(QStringLiteral("REC"))) + QStringLiteral(", ");
+    sql += sumOf(LibRG::MovementClassDocIds(QStringLiteral("ISS"))) + QStringLiteral(", ");
+    sql += sumOf(LibRG::StockReceiptKinds()) + QStringLiteral(", ");
+    sql += sumOf(LibRG::StockIssueKinds());
+    sql += QStringLiteral(" FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND "
+                          "SF1.NewId = ? AND SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? "
+                          "GROUP BY 1 ORDER BY 1");
+    params << prdId << o.companyId << o.yearId << LookupSql::iso(qMin(o.from, g().dtYearFrom))
+           << LookupSql::dayAfter(o.to);
+    QSqlQuery q = db::exec(f.year, sql, params);
+    QList<StockDateWiseDay> out;
+    while (q.next())
+        out << StockDateWiseDay{QDate::fromString(q.value(0).toString(), Qt::ISODate), q.value(1).toDouble(),
+                                q.value(2).toDouble(), q.value(3).toDouble(), q.value(4).toDouble()};
+    return out;
+}
+
+} // namespace
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
@@ -41,26 +86,21 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
             if (opening != 0)
                 add(p, o.from, opening, 0, 0);
         }
-        QSqlQuery days =
-            db::exec(f.year,
-                     QStringLiteral("SELECT DISTINCT substr(SF1.DocDate, 1, 10) FROM SF2 JOIN SF1 ON "
-                                    "SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = ? AND SF1.NewId = ? AND "
-                                    "SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ? ORDER BY 1"),
-                     {p.prdId, o.companyId, o.yearId, o.from.toString(Qt::ISODate),
-                      o.to.addDays(1).toString(Qt::ISODate)});
-        QList<QDate> list;
-        while (days.next())
-            list << QDate::fromString(days.value(0).toString(), Qt::ISODate);
-        for (const QDate& day : std::as_const(list)) {
-            const double receipts = moved(day, day, "Rec");
-            const double issues = moved(day, day, "Iss");
+        // Each day's opening is the year's opening stock and what came in and went out before
+        // it: the days are read once, from the year's start, rather than summed again for each.
+        const double yearOpening = LibRG::GetProductStock(g().dtYearFrom, o.to, p.prdId, f.year,
+                                                          QStringLiteral("Op"), o.companyId, o.yearId);
+        double inBefore = 0;
+        double outBefore = 0;
+        for (const StockDateWiseDay& d : stockDateWiseDays(f, o, p.prdId)) {
             // A day whose lines neither receive nor issue gives no row.
-            if (receipts == 0 && issues == 0)
-                continue;
-            add(p, day,
-                LibRG::GetProductStock(day, day, p.prdId, f.year, QStringLiteral("Op"), o.companyId,
-                                       o.yearId),
-                receipts, issues);
+            if (d.day >= o.from && (d.receipts != 0 || d.issues != 0))
+                add(p, d.day, yearOpening + inBefore - outBefore, d.receipts, d.issues);
+            // Lines dated before the year's first day count in no opening.
+            if (d.day >= g().dtYearFrom) {
+                inBefore += d.stockIn;
+                outBefore += d.stockOut;
+            }
         }
     }
     db::Transaction tx(f.work);

@@ -52,13 +52,15 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     const qint64 runId = session.m_run.id(f.work);
     const QList<qint64> products =
         StockTree::productsOfGroups(f.masters, o.companyId, o.groups, o.supplierId);
+    // Every product's stock in one walk by the product index, rather than three queries each.
+    const QHash<qint64, double> stocks = LibRG::GetProductsStock(o.asOn, o.asOn, products, f.year,
+                                                                 QStringLiteral("Cl"), o.companyId, o.yearId);
     QList<QVariantList> rows;
     int done = 0;
     for (qint64 prdId : products) {
         if (progress)
             progress->step(++done, int(products.size()));
-        const double balance = LibRG::GetProductStock(o.asOn, o.asOn, prdId, f.year, QStringLiteral("Cl"),
-                                                      o.companyId, o.yearId);
+        const double balance = stocks.value(prdId);
         QSqlQuery q =
             db::exec(f.masters,
                      QStringLiteral("SELECT PrdMst.PrdCode, PrdMst.PrdName, PrdGrpMst.PrdGrpName, "

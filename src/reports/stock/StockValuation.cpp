@@ -8,6 +8,7 @@
 #include "db/Transaction.h"
 #include "mdlRptFun.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -109,9 +110,28 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     }
     sql += QStringLiteral(" ORDER BY PrdName, PrdId");
     QList<QPair<qint64, qint64>> products;
+    QList<qint64> ids;
     QSqlQuery q = db::exec(f.masters, sql, params);
-    while (q.next())
+    while (q.next()) {
         products << qMakePair(q.value(0).toLongLong(), q.value(1).toLongLong());
+        ids << products.last().first;
+    }
+    // Every product's figures in one walk by the product index each, rather than queries for
+    // each product: the valuation's closing stock; the others' receipts and issues of the period
+    // and the stock before it (non-moving) or at its end.
+    const bool valuation = o.kind == Kind::Valuation;
+    const QHash<qint64, double> receipts =
+        valuation ? QHash<qint64, double>()
+                  : LibRG::GetProductsMovementQty(o.from, o.to, ids, f.year, QStringLiteral("Rec"),
+                                                  o.companyId, o.yearId);
+    const QHash<qint64, double> issues =
+        valuation ? QHash<qint64, double>()
+                  : LibRG::GetProductsMovementQty(o.from, o.to, ids, f.year, QStringLiteral("Iss"),
+                                                  o.companyId, o.yearId);
+    const QHash<qint64, double> stocks =
+        o.kind == Kind::NonMoving
+            ? LibRG::GetProductsStock(o.from, o.to, ids, f.year, QStringLiteral("Op"), o.companyId, o.yearId)
+            : LibRG::GetProductsStock(o.to, o.to, ids, f.year, QStringLiteral("Cl"), o.companyId, o.yearId);
     QList<Row> rows;
     int done = 0;
     for (const auto& [prdId, grpId] : std::as_const(products)) {
@@ -120,23 +140,15 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
         Row r;
         r.prdId = prdId;
         r.prdGrpId = grpId;
-        if (o.kind == Kind::Valuation) {
-            r.balQty = LibRG::GetProductStock(o.to, o.to, prdId, f.year, QStringLiteral("Cl"), o.companyId,
-                                              o.yearId);
-        } else {
-            const double receipts = LibRG::GetProductMovementQty(
-                o.from, o.to, prdId, f.year, QStringLiteral("Rec"), o.companyId, o.yearId);
-            const double issues = LibRG::GetProductMovementQty(o.from, o.to, prdId, f.year,
-                                                               QStringLiteral("Iss"), o.companyId, o.yearId);
+        r.balQty = stocks.value(prdId);
+        if (!valuation) {
+            const double received = receipts.value(prdId);
+            const double issued = issues.value(prdId);
             if (o.kind == Kind::NonMoving) {
-                if (receipts != 0 || issues != 0)
+                if (received != 0 || issued != 0)
                     continue;
-                r.balQty = LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Op"),
-                                                  o.companyId, o.yearId);
             } else {
-                r.totQty = receipts + issues;
-                r.balQty = LibRG::GetProductStock(o.from, o.to, prdId, f.year, QStringLiteral("Cl"),
-                                                  o.companyId, o.yearId);
+                r.totQty = received + issued;
             }
         }
         r.rate = rateOf(f, o.kind, o.basis, o.to, prdId);
