@@ -9,6 +9,7 @@
 #include "LineCalc.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
+#include "SalesWindowFixture.h"
 #include "TestMain.h"
 #include "WindowHost.h"
 
@@ -94,12 +95,8 @@ private Q_SLOTS:
     void init()
     {
         SettingsFixture::openCompany();
-        SalesForms::registerForms();
-        AccountForms::registerForms();
-        m_window = SettingsFixture::mainWindow();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window = SalesWindowFixture::shownMainWindow();
+        QVERIFY(m_window);
     }
     void cleanup()
     {

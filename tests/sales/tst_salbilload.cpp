@@ -14,6 +14,7 @@
 #include "SalesForms.h"
 #include "SalesGrid.h"
 #include "SalesSaveStore.h"
+#include "SalesWindowFixture.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "frmCopy.h"
@@ -96,12 +97,8 @@ private Q_SLOTS:
                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
                                 "VALUES (?, 'Kumar Agencies', 4, 1, 1, 'KUM')"),
                  {kSalBilLoadParty});
-        SalesForms::registerForms();
-        AccountForms::registerForms();
-        m_window = SettingsFixture::mainWindow();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window = SalesWindowFixture::shownMainWindow();
+        QVERIFY(m_window);
     }
     void cleanup()
     {

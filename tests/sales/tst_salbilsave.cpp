@@ -11,6 +11,7 @@
 #include "RptSales.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
+#include "SalesWindowFixture.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 
@@ -76,23 +77,10 @@ private Q_SLOTS:
     void init()
     {
         SettingsFixture::openCompany();
-        db::exec(g().cnMaster,
-                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
-                                "VALUES (?, 'Kumar Agencies', 4, 1, 1, 'KUM')"),
-                 {kSalBilSaveParty});
-        db::exec(g().cnYear,
-                 QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
-                 {kSalBilSaveProduct});
-        // The company asks when a bill takes a party beyond its credit limit.
-        db::exec(g().cnMaster,
-                 QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
-                 {kSalBilSaveParty});
-        SalesForms::registerForms();
-        AccountForms::registerForms();
-        m_window = SettingsFixture::mainWindow();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        SalesWindowFixture::addPartyAndStock(kSalBilSaveParty, QStringLiteral("Kumar Agencies"),
+                                             QStringLiteral("KUM"), kSalBilSaveProduct);
+        m_window = SalesWindowFixture::shownMainWindow();
+        QVERIFY(m_window);
     }
     void cleanup()
     {

@@ -15,6 +15,7 @@
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
 #include "SalesRowCheck.h"
+#include "SalesWindowFixture.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "WindowHost.h"
@@ -132,12 +133,8 @@ private Q_SLOTS:
     {
         SettingsFixture::openCompany();
         gridKeysData();
-        SalesForms::registerForms();
-        AccountForms::registerForms();
-        m_window = SettingsFixture::mainWindow();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window = SalesWindowFixture::shownMainWindow();
+        QVERIFY(m_window);
     }
     void cleanup()
     {

@@ -13,6 +13,7 @@
 #include "SalesDispatchBox.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
+#include "SalesWindowFixture.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "WindowHost.h"
@@ -159,23 +160,10 @@ private Q_SLOTS:
     void init()
     {
         SettingsFixture::openCompany();
-        db::exec(g().cnMaster,
-                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
-                                "VALUES (?, 'Joshi Traders', 4, 1, 1, 'JOS')"),
-                 {kHeaderFieldsParty});
-        db::exec(g().cnYear,
-                 QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
-                 {kHeaderFieldsProduct});
-        // The company asks when a bill takes a party beyond its credit limit.
-        db::exec(g().cnMaster,
-                 QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
-                 {kHeaderFieldsParty});
-        SalesForms::registerForms();
-        AccountForms::registerForms();
-        m_window = SettingsFixture::mainWindow();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        SalesWindowFixture::addPartyAndStock(kHeaderFieldsParty, QStringLiteral("Joshi Traders"),
+                                             QStringLiteral("JOS"), kHeaderFieldsProduct);
+        m_window = SalesWindowFixture::shownMainWindow();
+        QVERIFY(m_window);
     }
     void cleanup()
     {
