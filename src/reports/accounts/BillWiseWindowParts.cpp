@@ -13,10 +13,12 @@
 #include "db/Query.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -262,6 +264,29 @@ void run(const Printing::ReportRequest& request)
         Msg::show(QStringLiteral("Report Transferd in ") + request.printFileName() +
                       QStringLiteral(" File Successfully."),
                   Msg::Icon::Information, QStringLiteral("Information message"));
+}
+
+QDateEdit* date(QWidget* form, QGridLayout* grid, int row, const QString& name, const QString& caption)
+{
+    auto* d = new QDateEdit(form);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    d->setCalendarPopup(true);
+    auto* label = new QLabel(caption, form);
+    label->setBuddy(d);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(d, row, 1);
+    return d;
+}
+
+Buttons okClose(QWidget* form, QVBoxLayout* layout, const std::function<void()>& accept)
+{
+    Buttons b{FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), form),
+              FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), form)};
+    layout->addLayout(FormButtons::row({b.cmdOk, b.cmdClose}));
+    QObject::connect(b.cmdOk, &QPushButton::clicked, form, [accept] { accept(); });
+    QObject::connect(b.cmdClose, &QPushButton::clicked, form, &QWidget::close);
+    return b;
 }
 
 } // namespace BillWiseWindow

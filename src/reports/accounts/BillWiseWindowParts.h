@@ -10,10 +10,13 @@
 #include <functional>
 
 class QComboBox;
+class QDateEdit;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 // A code box and a name list picking one account or one account group of the open company. The
@@ -85,6 +88,18 @@ QRadioButton* option(QWidget* parent, const QString& name, const QString& captio
 // A frame of radio buttons stacked in the given order, the first chosen.
 QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& caption,
                        const QList<QRadioButton*>& options);
+// A date box named `name` ("dd-MMM-yyyy", with its calendar) and its caption on `row` of the grid;
+// its date is the window's to set.
+QDateEdit* date(QWidget* form, QGridLayout* grid, int row, const QString& name, const QString& caption);
+
+struct Buttons
+{
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+};
+// "&Ok" and "&Close" on the last row of `layout`: Ok runs `accept`, Close closes the window.
+Buttons okClose(QWidget* form, QVBoxLayout* layout, const std::function<void()>& accept);
+
 // Shows "There is no any document pending." (or the text given) as a build that found nothing.
 void nothingFound(const QString& text = QStringLiteral("There is no any document pending."));
 // Builds a window's run under a progress box titled `title` ("Listing the bills..."): true when

@@ -2,7 +2,6 @@
 
 #include "BillWisePrint.h"
 #include "BillWiseWindowParts.h"
-#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
@@ -41,14 +40,8 @@ rptBWAgin::rptBWAgin(QWidget* parent) : QWidget(parent)
     m_group = new BillWisePicker(this, grid, 2, BillWisePicker::Kind::Group, QStringLiteral("txtActGrpCode"),
                                  QStringLiteral("cmbActGrpName"), QStringLiteral("Account Group"),
                                  {QStringLiteral("There is no Account Group with this code!")});
-    DTPToDt = new QDateEdit(QDate::currentDate(), this);
-    DTPToDt->setObjectName(QStringLiteral("DTPToDt"));
-    DTPToDt->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    DTPToDt->setCalendarPopup(true);
-    auto* dateLabel = new QLabel(QStringLiteral("As on Date"), this);
-    dateLabel->setBuddy(DTPToDt);
-    grid->addWidget(dateLabel, 3, 0);
-    grid->addWidget(DTPToDt, 3, 1);
+    DTPToDt = BillWiseWindow::date(this, grid, 3, QStringLiteral("DTPToDt"), QStringLiteral("As on Date"));
+    DTPToDt->setDate(QDate::currentDate());
 
     // The limits take digits and a point only; a minus sign cannot be typed.
     auto* ages = new QGroupBox(
@@ -86,17 +79,15 @@ rptBWAgin::rptBWAgin(QWidget* parent) : QWidget(parent)
     m_destination = new BillWiseDestination(this);
     options->addWidget(m_destination->frame());
 
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(ages);
     layout->addLayout(options);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    const auto buttons = BillWiseWindow::okClose(this, layout, [this] { accept(); });
+    cmdOk = buttons.cmdOk;
+    cmdClose = buttons.cmdClose;
 
     connect(optSelAct, &QRadioButton::toggled, this, &rptBWAgin::selectionChanged);
-    connect(cmdOk, &QPushButton::clicked, this, &rptBWAgin::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     m_account->fill();
     m_group->fill();
     selectionChanged();

@@ -3,7 +3,6 @@
 #include "BillWisePrint.h"
 #include "BillWiseReport.h"
 #include "BillWiseWindowParts.h"
-#include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
@@ -17,7 +16,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,18 +40,11 @@ rptBWOST::rptBWOST(QWidget* parent) : QWidget(parent)
     m_account = new BillWisePicker(this, grid, 0, BillWisePicker::Kind::Account, QStringLiteral("txtActCode"),
                                    QStringLiteral("cmbActName"), QStringLiteral("Account"),
                                    {QStringLiteral("There is no Account with this code!")});
-    DTPToDt = new QDateEdit(this);
-    DTPToDt->setObjectName(QStringLiteral("DTPToDt"));
-    DTPToDt->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    DTPToDt->setCalendarPopup(true);
+    DTPToDt = BillWiseWindow::date(this, grid, 1, QStringLiteral("DTPToDt"), QStringLiteral("As on Date"));
     QDate today = QDate::currentDate();
     if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
         today = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, today);
     DTPToDt->setDate(today);
-    auto* dateLabel = new QLabel(QStringLiteral("As on Date"), this);
-    dateLabel->setBuddy(DTPToDt);
-    grid->addWidget(dateLabel, 1, 0);
-    grid->addWidget(DTPToDt, 1, 1);
     chkInt = new QCheckBox(QStringLiteral("Calculate interest by rate"), this);
     chkInt->setObjectName(QStringLiteral("chkInt"));
     grid->addWidget(chkInt, 2, 0, 1, 2);
@@ -75,15 +66,13 @@ rptBWOST::rptBWOST(QWidget* parent) : QWidget(parent)
     m_destination = new BillWiseDestination(this);
     options->addWidget(m_destination->frame());
 
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(options);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    const auto buttons = BillWiseWindow::okClose(this, layout, [this] { accept(); });
+    cmdOk = buttons.cmdOk;
+    cmdClose = buttons.cmdClose;
 
-    connect(cmdOk, &QPushButton::clicked, this, &rptBWOST::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     m_account->fill();
     LibFun01::InstallFormKeys(this);
     m_account->code()->setFocus();

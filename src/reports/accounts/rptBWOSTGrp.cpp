@@ -3,7 +3,6 @@
 #include "BillWisePrint.h"
 #include "BillWiseReport.h"
 #include "BillWiseWindowParts.h"
-#include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
 #include "JZUtil01.h"
@@ -16,28 +15,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QDateEdit* rptBWOSTGrpDate(QWidget* form, QGridLayout* grid, int row, const QString& name,
-                           const QString& caption)
-{
-    auto* d = new QDateEdit(form);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setCalendarPopup(true);
-    auto* label = new QLabel(caption, form);
-    label->setBuddy(d);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(d, row, 1);
-    return d;
-}
-
-} // namespace
 
 rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
 {
@@ -49,8 +29,8 @@ rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
     m_group = new BillWisePicker(this, grid, 0, BillWisePicker::Kind::Group, QStringLiteral("txtActCode"),
                                  QStringLiteral("cmbActName"), QStringLiteral("Account GrP"),
                                  {QStringLiteral("There is no Account with this code!")});
-    DTPFrDt = rptBWOSTGrpDate(this, grid, 1, QStringLiteral("DTPFrDt"), QStringLiteral("From Date"));
-    DTPToDt = rptBWOSTGrpDate(this, grid, 2, QStringLiteral("DTPToDt"), QStringLiteral("As on Date"));
+    DTPFrDt = BillWiseWindow::date(this, grid, 1, QStringLiteral("DTPFrDt"), QStringLiteral("From Date"));
+    DTPToDt = BillWiseWindow::date(this, grid, 2, QStringLiteral("DTPToDt"), QStringLiteral("As on Date"));
     JZUtil01::SetDatePickersToWorkDate(this);
 
     optRec = BillWiseWindow::option(this, QStringLiteral("optRec"), QStringLiteral("Receivable"));
@@ -74,15 +54,13 @@ rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
     m_destination = new BillWiseDestination(this);
     options->addWidget(m_destination->frame());
 
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(options);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    const auto buttons = BillWiseWindow::okClose(this, layout, [this] { accept(); });
+    cmdOk = buttons.cmdOk;
+    cmdClose = buttons.cmdClose;
 
-    connect(cmdOk, &QPushButton::clicked, this, &rptBWOSTGrp::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     m_group->fill(
         {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PERS")});
     LibFun01::InstallFormKeys(this);

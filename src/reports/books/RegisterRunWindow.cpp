@@ -1,23 +1,16 @@
 #include "RegisterRunWindow.h"
-#include "FormLayout.h"
 
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
-#include "LibFun01Format.h"
-#include "LibFun01Keys.h"
 #include "Msg.h"
 #include "RegisterBuild.h"
+#include "RegisterWindowParts.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 
 #include <QDateEdit>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,58 +59,30 @@ QString RegisterRunWindow::caption(RegisterRunPrint::Kind kind)
 RegisterRunWindow::RegisterRunWindow(RegisterRunPrint::Kind kind, QWidget* parent)
     : QWidget(parent), m_kind(kind), m_run(QStringList{QString(RegisterBuild::kTable)})
 {
-    setObjectName(formName(kind));
-    setWindowTitle(caption(kind));
-    setAttribute(Qt::WA_DeleteOnClose);
+    RegisterWindowParts::setUp(this, formName(kind), caption(kind));
 
     // The summaries open on today; the registers on the year so far (today kept inside the year).
     QDate from = QDate::currentDate();
     QDate to = from;
     if (!registerRunIsSummary(kind) && g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
         from = g().dtYearFrom;
-        to = LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, QDate::currentDate());
+        to = RegisterWindowParts::todayInYear();
     }
-    dtpFrom = FormLayout::makeDateEdit(this, QStringLiteral("dtpfrom"), from, QStringLiteral("dd/MM/yyyy"));
-    dtpTo = FormLayout::makeDateEdit(this, QStringLiteral("dtpto"), to, QStringLiteral("dd/MM/yyyy"));
-    auto* dates = new QGridLayout;
-    auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
-    fromLabel->setBuddy(dtpFrom);
-    auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
-    toLabel->setBuddy(dtpTo);
-    dates->addWidget(fromLabel, 0, 0);
-    dates->addWidget(dtpFrom, 0, 1);
-    dates->addWidget(toLabel, 0, 2);
-    dates->addWidget(dtpTo, 0, 3);
+    const auto dates =
+        RegisterWindowParts::dates(this, QStringLiteral("dtpfrom"), QStringLiteral("dtpto"), from, to);
+    dtpFrom = dates.dtpFrom;
+    dtpTo = dates.dtpTo;
+    frDest = RegisterWindowParts::destination(this, QStringLiteral("Destination"), false);
 
-    Printing::OutputBoxOptions out;
-    out.title = QStringLiteral("Destination");
-    out.mnemonics = false;
-    out.fileLabel = QStringLiteral("File Name");
-    out.fileOnlyWhenChosen = true;
-    frDest = new Printing::ReportOutputBox(this, out);
-    frDest->setObjectName(QStringLiteral("frDest"));
-    // Choosing or leaving "File" empties the name; choosing it puts the cursor there.
-    connect(frDest->optFile, &QRadioButton::toggled, this, [box = frDest->txtFileName](bool on) {
-        box->clear();
-        if (on)
-            box->setFocus();
-    });
-
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    const auto buttons = RegisterWindowParts::buttons(this);
+    cmdOk = buttons.cmdOk;
+    cmdClose = buttons.cmdClose;
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(dates);
+    layout->addLayout(dates.row);
     layout->addWidget(frDest);
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
-    connect(cmdOk, &QPushButton::clicked, this, &RegisterRunWindow::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    // Close is the window's cancel button: Esc presses it.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
-
-    LibFun01::InstallFormKeys(this);
-    dtpFrom->setFocus();
+    RegisterWindowParts::finish(
+        this, buttons, [this] { accept(); }, dtpFrom);
 }
 
 int RegisterRunWindow::build()

@@ -1,13 +1,12 @@
 #include "RegisterWindow.h"
-#include "FormLayout.h"
 
 #include "FormButtons.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
-#include "LibFun01Keys.h"
 #include "Msg.h"
 #include "RegisterAccountBox.h"
 #include "RegisterAccounts.h"
+#include "RegisterWindowParts.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "WindowHost.h"
@@ -19,24 +18,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
-
-namespace {
-
-// Today, kept inside the open year (with the clamp's message when it lies outside).
-QDate registerTodayInYear()
-{
-    const QDate today = QDate::currentDate();
-    if (!g().dtYearFrom.isValid() || !g().dtYearTo.isValid())
-        return today;
-    return LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, today);
-}
-
-} // namespace
 
 QString RegisterWindow::formName(RegisterSelection::Kind kind)
 {
@@ -82,30 +66,19 @@ QString RegisterWindow::caption(RegisterSelection::Kind kind)
 
 RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
-    setObjectName(formName(kind));
-    setWindowTitle(caption(kind));
-    setAttribute(Qt::WA_DeleteOnClose);
+    RegisterWindowParts::setUp(this, formName(kind), caption(kind));
 
     // The payment, expense and income registers open on today; the others on the year so far.
     const bool today = kind == RegisterSelection::Kind::Payment || kind == RegisterSelection::Kind::Expense ||
                        kind == RegisterSelection::Kind::Income;
     const QDate from = today ? QDate::currentDate() : g().dtYearFrom;
-    const QDate to = today ? QDate::currentDate() : registerTodayInYear();
+    const QDate to = today ? QDate::currentDate() : RegisterWindowParts::todayInYear();
     const bool cashControl = kind == RegisterSelection::Kind::CashControl;
-    dtpFrom =
-        FormLayout::makeDateEdit(this, cashControl ? QStringLiteral("DTPFrDt") : QStringLiteral("dtpfrom"),
-                                 from, QStringLiteral("dd/MM/yyyy"));
-    dtpTo = FormLayout::makeDateEdit(this, cashControl ? QStringLiteral("DTPToDt") : QStringLiteral("dtpto"),
-                                     to, QStringLiteral("dd/MM/yyyy"));
-    auto* dates = new QGridLayout;
-    auto* fromLabel = new QLabel(QStringLiteral("From Date"), this);
-    fromLabel->setBuddy(dtpFrom);
-    auto* toLabel = new QLabel(QStringLiteral("To Date"), this);
-    toLabel->setBuddy(dtpTo);
-    dates->addWidget(fromLabel, 0, 0);
-    dates->addWidget(dtpFrom, 0, 1);
-    dates->addWidget(toLabel, 0, 2);
-    dates->addWidget(dtpTo, 0, 3);
+    const auto dates = RegisterWindowParts::dates(
+        this, cashControl ? QStringLiteral("DTPFrDt") : QStringLiteral("dtpfrom"),
+        cashControl ? QStringLiteral("DTPToDt") : QStringLiteral("dtpto"), from, to);
+    dtpFrom = dates.dtpFrom;
+    dtpTo = dates.dtpTo;
 
     RegisterAccountBoxNames names;
     switch (kind) {
@@ -150,7 +123,7 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
         frOther->setObjectName(QStringLiteral("frOther"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(dates);
+    layout->addLayout(dates.row);
     auto* frames = new QHBoxLayout;
     frames->addWidget(frAccount);
     if (frOther)
@@ -185,25 +158,15 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
         layout->addLayout(options);
     }
 
-    Printing::OutputBoxOptions out;
-    out.title = cashControl ? QStringLiteral("Out Put") : QStringLiteral("Destination");
-    out.mnemonics = cashControl;
-    out.fileLabel = QStringLiteral("File Name");
-    out.fileOnlyWhenChosen = true;
-    frDest = new Printing::ReportOutputBox(this, out);
-    frDest->setObjectName(QStringLiteral("frDest"));
-    // Choosing or leaving "File" empties the name; choosing it puts the cursor there.
-    connect(frDest->optFile, &QRadioButton::toggled, this, [box = frDest->txtFileName](bool on) {
-        box->clear();
-        if (on)
-            box->setFocus();
-    });
+    frDest = RegisterWindowParts::destination(
+        this, cashControl ? QStringLiteral("Out Put") : QStringLiteral("Destination"), cashControl);
     if (kind == RegisterSelection::Kind::Receipt)
         frDest->optFile->setText(QStringLiteral("File Name"));
     layout->addWidget(frDest);
 
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-    cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
+    const auto buttons = RegisterWindowParts::buttons(this);
+    cmdOk = buttons.cmdOk;
+    cmdClose = buttons.cmdClose;
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
     // The registers without a menu item of their own open from here: the income register and the
     // cash control list from the receipt register, the expense register and the cash control list
@@ -229,15 +192,8 @@ RegisterWindow::RegisterWindow(RegisterSelection::Kind kind, QWidget* parent) : 
         }
         layout->addLayout(moreRow);
     }
-    connect(cmdOk, &QPushButton::clicked, this, &RegisterWindow::accept);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    // Close is the window's cancel button: Esc presses it.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdClose, &QPushButton::click);
-
-    LibFun01::InstallFormKeys(this);
-    dtpFrom->setFocus();
+    RegisterWindowParts::finish(
+        this, buttons, [this] { accept(); }, dtpFrom);
 }
 
 RegisterSelection::Choice RegisterWindow::choice() const
