@@ -42,19 +42,11 @@ RptPrdWsePrft::RptPrdWsePrft(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Product Wise Profit"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    dtpStartDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
     auto* dates = new QGridLayout;
-    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
-    startLabel->setBuddy(dtpStartDate);
-    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
-    endLabel->setBuddy(dtpEndDate);
-    dates->addWidget(startLabel, 0, 0);
-    dates->addWidget(dtpStartDate, 0, 1);
-    dates->addWidget(endLabel, 1, 0);
-    dates->addWidget(dtpEndDate, 1, 1);
+    const StockWindowParts::PeriodPickers period =
+        StockWindowParts::periodPickers(this, dates, 0, StockWindowParts::PeriodShape::TwoRows);
+    dtpStartDate = period.start;
+    dtpEndDate = period.end;
 
     auto* frMode = new QGroupBox(QStringLiteral("Transaction Option"), this);
     optAll = prdPrftOption(frMode, QStringLiteral("optAll"), QStringLiteral("All Transactions"));

@@ -63,18 +63,10 @@ RptStkLdgParty::RptStkLdgParty(QWidget* parent) : QWidget(parent)
     grid->addWidget(frPrd, 2, 0, 1, 4);
     m_product = new StockProductBox(this, grid, 3, QStringLiteral("&Advance Search ..."));
 
-    dtpStartDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
-    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
-    startLabel->setBuddy(dtpStartDate);
-    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
-    endLabel->setBuddy(dtpEndDate);
-    grid->addWidget(startLabel, 5, 0);
-    grid->addWidget(dtpStartDate, 5, 1);
-    grid->addWidget(endLabel, 5, 2);
-    grid->addWidget(dtpEndDate, 5, 3);
+    const StockWindowParts::PeriodPickers period =
+        StockWindowParts::periodPickers(this, grid, 5, StockWindowParts::PeriodShape::OneRow);
+    dtpStartDate = period.start;
+    dtpEndDate = period.end;
 
     m_output = StockWindowParts::outputBox(this);
     m_output->optPrinter->setText(QStringLiteral("Print Preview"));

@@ -32,18 +32,10 @@ RptStkLdgTreeSel::RptStkLdgTreeSel(QWidget* parent) : QWidget(parent)
 
     m_tree = new StockProductTree(this, true, true);
     auto* grid = new QGridLayout;
-    dtpStartDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
-    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
-    startLabel->setBuddy(dtpStartDate);
-    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
-    endLabel->setBuddy(dtpEndDate);
-    grid->addWidget(startLabel, 0, 0);
-    grid->addWidget(dtpStartDate, 0, 1);
-    grid->addWidget(endLabel, 0, 2);
-    grid->addWidget(dtpEndDate, 0, 3);
+    const StockWindowParts::PeriodPickers period =
+        StockWindowParts::periodPickers(this, grid, 0, StockWindowParts::PeriodShape::OneRow);
+    dtpStartDate = period.start;
+    dtpEndDate = period.end;
     m_output = StockWindowParts::outputBox(this);
     m_output->optPrinter->setText(QStringLiteral("Print Preview"));
     PrgBar1 = new QProgressBar(this);

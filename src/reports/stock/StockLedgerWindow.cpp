@@ -32,18 +32,11 @@ StockLedgerWindow::StockLedgerWindow(Kind kind, QWidget* parent) : QWidget(paren
 
     auto* grid = new QGridLayout;
     m_product = new StockProductBox(this, grid, 0, QStringLiteral("&Advance Search"));
-    dtpStartDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
-    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
-    startLabel->setBuddy(dtpStartDate);
-    auto* endLabel = new QLabel(plain ? QStringLiteral("End Date :") : QStringLiteral("As On Date :"), this);
-    endLabel->setBuddy(dtpEndDate);
-    grid->addWidget(startLabel, 2, 0);
-    grid->addWidget(dtpStartDate, 2, 1);
-    grid->addWidget(endLabel, 2, 2);
-    grid->addWidget(dtpEndDate, 2, 3);
+    const StockWindowParts::PeriodPickers period = StockWindowParts::periodPickers(
+        this, grid, 2, StockWindowParts::PeriodShape::OneRow,
+        plain ? QStringLiteral("End Date :") : QStringLiteral("As On Date :"));
+    dtpStartDate = period.start;
+    dtpEndDate = period.end;
     if (plain) {
         chkNoOpStk = new QCheckBox(QStringLiteral("Report without opening stock"), this);
         chkNoOpStk->setObjectName(QStringLiteral("chkNoOpStk"));

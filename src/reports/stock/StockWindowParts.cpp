@@ -14,6 +14,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTimer>
@@ -38,6 +40,28 @@ QDate yearStart()
 QDate defaultEnd()
 {
     return g().dtYearTo.isValid() ? mdlDate::DefaultReportDate(QDate::currentDate()) : QDate::currentDate();
+}
+
+PeriodPickers periodPickers(QWidget* parent, QGridLayout* grid, int row, PeriodShape shape,
+                            const QString& endCaption, QDate start)
+{
+    PeriodPickers p;
+    p.start = datePicker(parent, QStringLiteral("dtpStartDate"), start.isValid() ? start : yearStart());
+    p.end = datePicker(parent, QStringLiteral("dtpEndDate"), defaultEnd());
+    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), parent);
+    startLabel->setBuddy(p.start);
+    auto* endLabel = new QLabel(endCaption, parent);
+    endLabel->setBuddy(p.end);
+    grid->addWidget(startLabel, row, 0);
+    grid->addWidget(p.start, row, 1);
+    if (shape == PeriodShape::OneRow) {
+        grid->addWidget(endLabel, row, 2);
+        grid->addWidget(p.end, row, 3);
+    } else {
+        grid->addWidget(endLabel, row + 1, 0);
+        grid->addWidget(p.end, row + 1, 1);
+    }
+    return p;
 }
 
 void clampToYear(QDateEdit* start, QDateEdit* end)

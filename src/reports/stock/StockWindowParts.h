@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
 class QWidget;
 namespace Printing {
 class ReportOutputBox;
@@ -22,6 +23,19 @@ QDateEdit* datePicker(QWidget* parent, const QString& name, const QDate& date);
 // The year's first day, and today within the open year (else the year's last day).
 QDate yearStart();
 QDate defaultEnd();
+
+// A period's two pickers, dtpStartDate and dtpEndDate, with their labels "Start Date :" and
+// `endCaption` put in `grid` from `row`: side by side on one row (label, picker, label, picker) or
+// stacked on two rows. The start picker opens on `start` (the year's first day when not given),
+// the end picker on defaultEnd(); the start picker comes first in the tab order.
+struct PeriodPickers
+{
+    QDateEdit* start = nullptr;
+    QDateEdit* end = nullptr;
+};
+enum class PeriodShape { OneRow, TwoRows };
+PeriodPickers periodPickers(QWidget* parent, QGridLayout* grid, int row, PeriodShape shape,
+                            const QString& endCaption = QStringLiteral("End Date :"), QDate start = QDate());
 
 // Both pickers' dates kept within the open year (a message for each one moved).
 void clampToYear(QDateEdit* start, QDateEdit* end);

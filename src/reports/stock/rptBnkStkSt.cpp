@@ -37,24 +37,19 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Bank Stock Statement"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    dtpStartDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
+    auto* grid = new QGridLayout;
+    const StockWindowParts::PeriodPickers period =
+        StockWindowParts::periodPickers(this, grid, 0, StockWindowParts::PeriodShape::TwoRows);
+    dtpStartDate = period.start;
+    dtpEndDate = period.end;
     cmbSource = new QComboBox(this);
     cmbSource->setObjectName(QStringLiteral("cmbSource"));
     cmbSource->setEditable(true);
     cmbSource->setInsertPolicy(QComboBox::NoInsert);
-    auto* grid = new QGridLayout;
-    const QList<QPair<QString, QWidget*>> rows{{QStringLiteral("Start Date :"), dtpStartDate},
-                                               {QStringLiteral("End Date :"), dtpEndDate},
-                                               {QStringLiteral("Product Source "), cmbSource}};
-    for (int i = 0; i < rows.size(); ++i) {
-        auto* label = new QLabel(rows[i].first, this);
-        label->setBuddy(rows[i].second);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(rows[i].second, i, 1);
-    }
+    auto* sourceLabel = new QLabel(QStringLiteral("Product Source "), this);
+    sourceLabel->setBuddy(cmbSource);
+    grid->addWidget(sourceLabel, 2, 0);
+    grid->addWidget(cmbSource, 2, 1);
     auto* frStk = new QGroupBox(QStringLiteral("Closing Stock"), this);
     auto* stkBox = new QVBoxLayout(frStk);
     const QStringList stkCaptions{QStringLiteral("Show Products with &Zero Closing Stock"),

@@ -47,19 +47,12 @@ rptStkMntDtPrd::rptStkMntDtPrd(QWidget* parent) : QWidget(parent)
     listBox->addWidget(lvwProducts, 1);
     listBox->addWidget(chkSelAll);
 
-    dtpStartDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::defaultEnd());
-    dtpEndDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
     auto* grid = new QGridLayout;
-    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
-    startLabel->setBuddy(dtpStartDate);
-    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
-    endLabel->setBuddy(dtpEndDate);
-    grid->addWidget(startLabel, 0, 0);
-    grid->addWidget(dtpStartDate, 0, 1);
-    grid->addWidget(endLabel, 1, 0);
-    grid->addWidget(dtpEndDate, 1, 1);
+    const StockWindowParts::PeriodPickers period =
+        StockWindowParts::periodPickers(this, grid, 0, StockWindowParts::PeriodShape::TwoRows,
+                                        QStringLiteral("End Date :"), StockWindowParts::defaultEnd());
+    dtpStartDate = period.start;
+    dtpEndDate = period.end;
     m_output = StockWindowParts::outputBox(this);
     PrgBar1 = new QProgressBar(this);
     PrgBar1->setObjectName(QStringLiteral("PrgBar1"));

@@ -54,19 +54,11 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     setWindowTitle(QStringLiteral("Stock Movement Report"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    dtpStartDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpStartDate"), StockWindowParts::yearStart());
-    dtpEndDate =
-        StockWindowParts::datePicker(this, QStringLiteral("dtpEndDate"), StockWindowParts::defaultEnd());
     auto* dates = new QGridLayout;
-    auto* startLabel = new QLabel(QStringLiteral("Start Date :"), this);
-    startLabel->setBuddy(dtpStartDate);
-    auto* endLabel = new QLabel(QStringLiteral("End Date :"), this);
-    endLabel->setBuddy(dtpEndDate);
-    dates->addWidget(startLabel, 0, 0);
-    dates->addWidget(dtpStartDate, 0, 1);
-    dates->addWidget(endLabel, 0, 2);
-    dates->addWidget(dtpEndDate, 0, 3);
+    const StockWindowParts::PeriodPickers period =
+        StockWindowParts::periodPickers(this, dates, 0, StockWindowParts::PeriodShape::OneRow);
+    dtpStartDate = period.start;
+    dtpEndDate = period.end;
     cmbSource = new QComboBox(this);
     cmbSource->setObjectName(QStringLiteral("cmbSource"));
     cmbSource->setEditable(true);
