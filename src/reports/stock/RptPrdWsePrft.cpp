@@ -25,17 +25,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QRadioButton* prdPrftOption(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    return o;
-}
-
-} // namespace
-
 RptPrdWsePrft::RptPrdWsePrft(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RptPrdWsePrft"));
@@ -49,16 +38,20 @@ RptPrdWsePrft::RptPrdWsePrft(QWidget* parent) : QWidget(parent)
     dtpEndDate = period.end;
 
     auto* frMode = new QGroupBox(QStringLiteral("Transaction Option"), this);
-    optAll = prdPrftOption(frMode, QStringLiteral("optAll"), QStringLiteral("All Transactions"));
-    OptSale = prdPrftOption(frMode, QStringLiteral("OptSale"), QStringLiteral("Profit as per Sales"));
+    optAll = StockWindowParts::option(frMode, QStringLiteral("optAll"), QStringLiteral("All Transactions"));
+    OptSale =
+        StockWindowParts::option(frMode, QStringLiteral("OptSale"), QStringLiteral("Profit as per Sales"));
     auto* modeBox = new QVBoxLayout(frMode);
     modeBox->addWidget(optAll);
     modeBox->addWidget(OptSale);
     FrRate = new QGroupBox(QStringLiteral("Rate"), this);
     FrRate->setObjectName(QStringLiteral("FrRate"));
-    OptRvsRate = prdPrftOption(FrRate, QStringLiteral("OptRvsRate"), QStringLiteral("Revised Purchase Rate"));
-    OptMstRate = prdPrftOption(FrRate, QStringLiteral("OptMstRate"), QStringLiteral("Master Purchase Rate"));
-    OptPurRate = prdPrftOption(FrRate, QStringLiteral("OptPurRate"), QStringLiteral("Last Purchase Rate"));
+    OptRvsRate = StockWindowParts::option(FrRate, QStringLiteral("OptRvsRate"),
+                                          QStringLiteral("Revised Purchase Rate"));
+    OptMstRate = StockWindowParts::option(FrRate, QStringLiteral("OptMstRate"),
+                                          QStringLiteral("Master Purchase Rate"));
+    OptPurRate =
+        StockWindowParts::option(FrRate, QStringLiteral("OptPurRate"), QStringLiteral("Last Purchase Rate"));
     auto* rateBox = new QVBoxLayout(FrRate);
     for (QRadioButton* o : {OptRvsRate, OptMstRate, OptPurRate})
         rateBox->addWidget(o);
@@ -66,9 +59,7 @@ RptPrdWsePrft::RptPrdWsePrft(QWidget* parent) : QWidget(parent)
     m_output = StockWindowParts::outputBox(this);
     m_output->optPrinter->setText(QStringLiteral("Print Preview"));
     m_tree = new StockProductTree(this, false, false);
-    PrgBar1 = new QProgressBar(this);
-    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
-    PrgBar1->hide();
+    PrgBar1 = StockWindowParts::progressBar(this, QStringLiteral("PrgBar1"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
 

@@ -52,10 +52,8 @@ RptStkLdgParty::RptStkLdgParty(QWidget* parent) : QWidget(parent)
         FormLayout::addLineEdit(this, grid, 1, QStringLiteral("TxtParty"), QStringLiteral("Party Code"), 20);
 
     auto* frPrd = new QGroupBox(QStringLiteral("Product"), this);
-    optAll = new QRadioButton(QStringLiteral("All"), frPrd);
-    optAll->setObjectName(QStringLiteral("OptPrd0"));
-    optSelected = new QRadioButton(QStringLiteral("Selected"), frPrd);
-    optSelected->setObjectName(QStringLiteral("OptPrd1"));
+    optAll = StockWindowParts::option(frPrd, QStringLiteral("OptPrd0"), QStringLiteral("All"));
+    optSelected = StockWindowParts::option(frPrd, QStringLiteral("OptPrd1"), QStringLiteral("Selected"));
     optAll->setChecked(true);
     auto* prdRow = new QHBoxLayout(frPrd);
     prdRow->addWidget(optAll);
@@ -70,9 +68,7 @@ RptStkLdgParty::RptStkLdgParty(QWidget* parent) : QWidget(parent)
 
     m_output = StockWindowParts::outputBox(this);
     m_output->optPrinter->setText(QStringLiteral("Print Preview"));
-    PrgBar1 = new QProgressBar(this);
-    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
-    PrgBar1->hide();
+    PrgBar1 = StockWindowParts::progressBar(this, QStringLiteral("PrgBar1"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
 

@@ -38,9 +38,7 @@ RptStkLdgTreeSel::RptStkLdgTreeSel(QWidget* parent) : QWidget(parent)
     dtpEndDate = period.end;
     m_output = StockWindowParts::outputBox(this);
     m_output->optPrinter->setText(QStringLiteral("Print Preview"));
-    PrgBar1 = new QProgressBar(this);
-    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
-    PrgBar1->hide();
+    PrgBar1 = StockWindowParts::progressBar(this, QStringLiteral("PrgBar1"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
 

@@ -45,8 +45,7 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
         QStringLiteral("Show &All Selected Produtcs"),    QStringLiteral("Filter Quantity"),
         QStringLiteral("Show Minimum Stock Only"),        QStringLiteral("Show Excess Stock Only")};
     for (int i = 0; i < captions.size(); ++i) {
-        auto* o = new QRadioButton(captions[i], frStk);
-        o->setObjectName(QStringLiteral("optStk%1").arg(i));
+        QRadioButton* o = StockWindowParts::option(frStk, QStringLiteral("optStk%1").arg(i), captions[i]);
         // "Filter Quantity" keeps its comparison and quantity beside it.
         stkGrid->addWidget(o, i, 0, 1, i == 3 ? 1 : 3);
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
@@ -92,9 +91,7 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
     m_output->optPrinter->setText(QStringLiteral("&Print Preview"));
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    PrgBar = new QProgressBar(this);
-    PrgBar->setObjectName(QStringLiteral("PrgBar"));
-    PrgBar->hide();
+    PrgBar = StockWindowParts::progressBar(this, QStringLiteral("PrgBar"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
 

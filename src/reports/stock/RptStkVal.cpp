@@ -60,10 +60,8 @@ RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(paren
     dates->addWidget(dtpDate, 1, 1);
 
     auto* frGrp = new QGroupBox(QStringLiteral("Product Group"), this);
-    optAll = new QRadioButton(QStringLiteral("All"), frGrp);
-    optAll->setObjectName(QStringLiteral("OptPrd0"));
-    optSelected = new QRadioButton(QStringLiteral("Selected"), frGrp);
-    optSelected->setObjectName(QStringLiteral("OptPrd1"));
+    optAll = StockWindowParts::option(frGrp, QStringLiteral("OptPrd0"), QStringLiteral("All"));
+    optSelected = StockWindowParts::option(frGrp, QStringLiteral("OptPrd1"), QStringLiteral("Selected"));
     cmbPrdGrp = new QComboBox(frGrp);
     cmbPrdGrp->setObjectName(QStringLiteral("cmbPrdGrp"));
     cmbPrdGrp->setEditable(true);
@@ -81,8 +79,7 @@ RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(paren
     if (valuation)
         captions << QStringLiteral("Last Revised Purchase Rate");
     for (int i = 0; i < captions.size(); ++i) {
-        auto* o = new QRadioButton(captions[i], frVal);
-        o->setObjectName(QStringLiteral("OptVal%1").arg(i));
+        QRadioButton* o = StockWindowParts::option(frVal, QStringLiteral("OptVal%1").arg(i), captions[i]);
         valBox->addWidget(o);
         OptVal << o;
     }
@@ -92,9 +89,7 @@ RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(paren
     out.fileLabel = QStringLiteral("File Name :");
     out.fileOnlyWhenChosen = true;
     m_output = new Printing::ReportOutputBox(this, out);
-    PrgBar = new QProgressBar(this);
-    PrgBar->setObjectName(QStringLiteral("PrgBar"));
-    PrgBar->hide();
+    PrgBar = StockWindowParts::progressBar(this, QStringLiteral("PrgBar"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
 

@@ -43,9 +43,7 @@ StockLedgerWindow::StockLedgerWindow(Kind kind, QWidget* parent) : QWidget(paren
         grid->addWidget(chkNoOpStk, 3, 0, 1, 4);
     }
     m_output = StockWindowParts::outputBox(this);
-    PrgBar1 = new QProgressBar(this);
-    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
-    PrgBar1->hide();
+    PrgBar1 = StockWindowParts::progressBar(this, QStringLiteral("PrgBar1"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("cmdCancel"), this);
 

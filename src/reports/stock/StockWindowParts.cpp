@@ -17,6 +17,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -62,6 +64,21 @@ PeriodPickers periodPickers(QWidget* parent, QGridLayout* grid, int row, PeriodS
         grid->addWidget(p.end, row + 1, 1);
     }
     return p;
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+QProgressBar* progressBar(QWidget* parent, const QString& name)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->hide();
+    return bar;
 }
 
 void clampToYear(QDateEdit* start, QDateEdit* end)

@@ -8,6 +8,8 @@
 #include <QString>
 
 class QComboBox;
+class QProgressBar;
+class QRadioButton;
 class QDateEdit;
 class QGridLayout;
 class QWidget;
@@ -36,6 +38,10 @@ struct PeriodPickers
 enum class PeriodShape { OneRow, TwoRows };
 PeriodPickers periodPickers(QWidget* parent, QGridLayout* grid, int row, PeriodShape shape,
                             const QString& endCaption = QStringLiteral("End Date :"), QDate start = QDate());
+
+// A radio option named `name`, and the hidden progress bar a run shows while it works.
+QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
+QProgressBar* progressBar(QWidget* parent, const QString& name);
 
 // Both pickers' dates kept within the open year (a message for each one moved).
 void clampToYear(QDateEdit* start, QDateEdit* end);

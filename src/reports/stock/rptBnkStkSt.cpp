@@ -56,8 +56,7 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
                                   QStringLiteral("Show &Non - Zero Closing Stock Products"),
                                   QStringLiteral("Show &All Selected Produtcs")};
     for (int i = 0; i < stkCaptions.size(); ++i) {
-        auto* o = new QRadioButton(stkCaptions[i], frStk);
-        o->setObjectName(QStringLiteral("optStk%1").arg(i));
+        QRadioButton* o = StockWindowParts::option(frStk, QStringLiteral("optStk%1").arg(i), stkCaptions[i]);
         stkBox->addWidget(o);
         optStk << o;
     }
@@ -71,8 +70,7 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
                                   QStringLiteral("As Per Master Sales Rate"),
                                   QStringLiteral("Last Revised Purchase Rate")};
     for (int i = 0; i < valCaptions.size(); ++i) {
-        auto* o = new QRadioButton(valCaptions[i], FrVal);
-        o->setObjectName(QStringLiteral("OptVal%1").arg(i));
+        QRadioButton* o = StockWindowParts::option(FrVal, QStringLiteral("OptVal%1").arg(i), valCaptions[i]);
         valBox->addWidget(o);
         OptVal << o;
     }
@@ -95,9 +93,7 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     m_tree = new StockProductTree(this, false, false);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    PrgBar = new QProgressBar(this);
-    PrgBar->setObjectName(QStringLiteral("PrgBar"));
-    PrgBar->hide();
+    PrgBar = StockWindowParts::progressBar(this, QStringLiteral("PrgBar"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
 

@@ -54,9 +54,7 @@ rptStkMntDtPrd::rptStkMntDtPrd(QWidget* parent) : QWidget(parent)
     dtpStartDate = period.start;
     dtpEndDate = period.end;
     m_output = StockWindowParts::outputBox(this);
-    PrgBar1 = new QProgressBar(this);
-    PrgBar1->setObjectName(QStringLiteral("PrgBar1"));
-    PrgBar1->hide();
+    PrgBar1 = StockWindowParts::progressBar(this, QStringLiteral("PrgBar1"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdCancel = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdCancel"), this);
 

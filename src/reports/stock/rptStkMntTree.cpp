@@ -37,17 +37,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-QRadioButton* stockMntOption(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    return o;
-}
-
-} // namespace
-
 rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent), m_selection(selection)
 {
     setObjectName(selection ? QStringLiteral("rptStkMntTreeSel") : QStringLiteral("rptStkMntTree"));
@@ -75,7 +64,7 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
                                   QStringLiteral("Show &All Selected Produtcs"),
                                   QStringLiteral("Filter Quantity")};
     for (int i = 0; i < stkCaptions.size(); ++i) {
-        QRadioButton* o = stockMntOption(frStk, QStringLiteral("optStk%1").arg(i), stkCaptions[i]);
+        QRadioButton* o = StockWindowParts::option(frStk, QStringLiteral("optStk%1").arg(i), stkCaptions[i]);
         stkGrid->addWidget(o, i, 0, 1, i == 3 ? 1 : 3);
         optStk << o;
     }
@@ -90,17 +79,20 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     stkGrid->addWidget(TxtQty, 3, 2);
 
     auto* frMov = new QGroupBox(QStringLiteral("Movement Options"), this);
-    OptAll = stockMntOption(frMov, QStringLiteral("OptAll"), QStringLiteral("Show All Products"));
-    OptMov = stockMntOption(frMov, QStringLiteral("OptMov"), QStringLiteral("Show Only Moved Products"));
-    OptNonMov =
-        stockMntOption(frMov, QStringLiteral("OptNonMov"), QStringLiteral("Show Only Non-Moving Products"));
+    OptAll = StockWindowParts::option(frMov, QStringLiteral("OptAll"), QStringLiteral("Show All Products"));
+    OptMov =
+        StockWindowParts::option(frMov, QStringLiteral("OptMov"), QStringLiteral("Show Only Moved Products"));
+    OptNonMov = StockWindowParts::option(frMov, QStringLiteral("OptNonMov"),
+                                         QStringLiteral("Show Only Non-Moving Products"));
     auto* movBox = new QVBoxLayout(frMov);
     for (QRadioButton* o : {OptAll, OptMov, OptNonMov})
         movBox->addWidget(o);
 
     auto* frType = new QGroupBox(QStringLiteral("Report"), this);
-    optDetail = stockMntOption(frType, QStringLiteral("optDetail"), QStringLiteral("&Detail Report"));
-    OptSimple = stockMntOption(frType, QStringLiteral("OptSimple"), QStringLiteral("&Simple Report"));
+    optDetail =
+        StockWindowParts::option(frType, QStringLiteral("optDetail"), QStringLiteral("&Detail Report"));
+    OptSimple =
+        StockWindowParts::option(frType, QStringLiteral("OptSimple"), QStringLiteral("&Simple Report"));
     chRate = FormLayout::makeCheckBox(frType, QStringLiteral("chRate"), QStringLiteral("Print with &Value"));
     ChkSalQty =
         FormLayout::makeCheckBox(frType, QStringLiteral("ChkSalQty"), QStringLiteral("Sales &Quantity"));
@@ -118,7 +110,7 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
                                   QStringLiteral("As Per Master Sales Rate"),
                                   QStringLiteral("Last Revised Purchase Rate")};
     for (int i = 0; i < valCaptions.size(); ++i) {
-        QRadioButton* o = stockMntOption(FrVal, QStringLiteral("OptVal%1").arg(i), valCaptions[i]);
+        QRadioButton* o = StockWindowParts::option(FrVal, QStringLiteral("OptVal%1").arg(i), valCaptions[i]);
         valBox->addWidget(o);
         OptVal << o;
     }
@@ -126,8 +118,8 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     chkChap = FormLayout::makeCheckBox(this, QStringLiteral("chkChap"), QStringLiteral("Show Location Wise"));
     Frame3 = new QGroupBox(QStringLiteral("Location Wise"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
-    OptLocAll = stockMntOption(Frame3, QStringLiteral("OptLocAll"), QStringLiteral("All"));
-    OptLocSel = stockMntOption(Frame3, QStringLiteral("OptLocSel"), QStringLiteral("Selected"));
+    OptLocAll = StockWindowParts::option(Frame3, QStringLiteral("OptLocAll"), QStringLiteral("All"));
+    OptLocSel = StockWindowParts::option(Frame3, QStringLiteral("OptLocSel"), QStringLiteral("Selected"));
     cmbLoc = new QComboBox(Frame3);
     cmbLoc->setObjectName(QStringLiteral("cmbLoc"));
     auto* locBox = new QHBoxLayout(Frame3);
@@ -147,9 +139,7 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     chkPhyStk = FormLayout::makeCheckBox(this, QStringLiteral("chkPhyStk"), QStringLiteral("Physical stock"));
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    PrgBar = new QProgressBar(this);
-    PrgBar->setObjectName(QStringLiteral("PrgBar"));
-    PrgBar->hide();
+    PrgBar = StockWindowParts::progressBar(this, QStringLiteral("PrgBar"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
 
