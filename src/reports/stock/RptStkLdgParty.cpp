@@ -186,11 +186,9 @@ void RptStkLdgParty::accept()
     }
     int destination = 0;
     QString filePath;
-    const bool screen = m_output->optScreen->isChecked();
-    if (!screen && !StockWindowParts::destination(m_output, destination, filePath))
+    bool screen = false;
+    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath))
         return;
-    if (m_output->optPrinter->isChecked())
-        destination = 0; // "Print Preview"
     QList<StockLedger::Line> lines;
     try {
         StockWorkBar bar(PrgBar1);

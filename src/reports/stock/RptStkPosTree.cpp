@@ -142,13 +142,11 @@ void RptStkPosTree::accept()
     }
     int destination = 0;
     QString filePath;
-    const bool screen = m_output->optScreen->isChecked();
-    if (!screen && !StockWindowParts::destination(m_output, destination, filePath)) {
+    bool screen = false;
+    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath)) {
         Picture1->clear();
         return;
     }
-    if (m_output->optPrinter->isChecked())
-        destination = 0; // "&Print Preview"
     for (int i = 0; i < optStk.size(); ++i)
         if (optStk[i]->isChecked())
             o.condition = StockPosition::Condition(i);

@@ -114,6 +114,19 @@ bool destination(const Printing::ReportOutputBox* box, int& code, QString& fileP
     return !filePath.isEmpty() && StockReportFile::mayWrite(filePath);
 }
 
+bool screenOrDestination(const Printing::ReportOutputBox* box, bool& screen, int& code, QString& filePath)
+{
+    screen = box->optScreen->isChecked();
+    code = 0;
+    filePath.clear();
+    if (!screen && !destination(box, code, filePath))
+        return false;
+    // The printer choice is captioned "Print Preview" in these windows: it opens the preview window.
+    if (box->optPrinter->isChecked())
+        code = 0;
+    return true;
+}
+
 void fillSources(QComboBox* box)
 {
     box->clear();

@@ -59,4 +59,8 @@ Printing::ReportOutputBox* outputBox(QWidget* parent);
 // the user would not replace the file) when the run must not go on.
 bool destination(const Printing::ReportOutputBox* box, int& code, QString& filePath);
 
+// For a box with a "Screen" choice: `screen` when the run is shown as a list, else as destination()
+// with the printer choice read as its preview window (code 0). False when the run must not go on.
+bool screenOrDestination(const Printing::ReportOutputBox* box, bool& screen, int& code, QString& filePath);
+
 } // namespace StockWindowParts

@@ -314,11 +314,9 @@ void rptStkMntTree::accept()
     }
     int destination = 0;
     QString filePath;
-    const bool screen = m_output->optScreen->isChecked();
-    if (!screen && !StockWindowParts::destination(m_output, destination, filePath))
+    bool screen = false;
+    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath))
         return;
-    if (m_output->optPrinter->isChecked())
-        destination = 0; // "&Print Preview"
     Picture1->setText(QStringLiteral("Generating Report please Wait."));
     QList<StockMovement::Row> rows;
     try {
