@@ -83,11 +83,8 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
     grid->addWidget(dateLabel, 1, 0);
     grid->addWidget(dtpDate, 1, 1);
 
-    Printing::OutputBoxOptions out;
-    out.title = QStringLiteral("Destination");
-    out.fileLabel = QStringLiteral("File Name :");
-    out.fileOnlyWhenChosen = true;
-    m_output = new Printing::ReportOutputBox(this, out);
+    m_output = StockWindowParts::outputBox(this, StockWindowParts::OutputKeys::Mnemonics,
+                                           QStringLiteral("File Name :"));
     m_output->optPrinter->setText(QStringLiteral("&Print Preview"));
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

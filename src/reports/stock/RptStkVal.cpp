@@ -83,12 +83,8 @@ RptStkVal::RptStkVal(StockValuation::Kind kind, QWidget* parent) : QWidget(paren
         valBox->addWidget(o);
         OptVal << o;
     }
-    Printing::OutputBoxOptions out;
-    out.title = QStringLiteral("Destination");
-    out.mnemonics = false;
-    out.fileLabel = QStringLiteral("File Name :");
-    out.fileOnlyWhenChosen = true;
-    m_output = new Printing::ReportOutputBox(this, out);
+    m_output =
+        StockWindowParts::outputBox(this, StockWindowParts::OutputKeys::None, QStringLiteral("File Name :"));
     PrgBar = StockWindowParts::progressBar(this, QStringLiteral("PrgBar"));
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);

@@ -92,12 +92,12 @@ void clampToYear(QDateEdit* start, QDateEdit* end)
     }
 }
 
-Printing::ReportOutputBox* outputBox(QWidget* parent)
+Printing::ReportOutputBox* outputBox(QWidget* parent, OutputKeys keys, const QString& fileLabel)
 {
     Printing::OutputBoxOptions o;
     o.title = QStringLiteral("Destination");
-    o.mnemonics = false;
-    o.fileLabel = QStringLiteral("File Name");
+    o.mnemonics = keys == OutputKeys::Mnemonics;
+    o.fileLabel = fileLabel;
     o.fileOnlyWhenChosen = true;
     return new Printing::ReportOutputBox(parent, o);
 }

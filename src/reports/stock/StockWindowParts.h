@@ -52,8 +52,11 @@ void clampToYear(QDateEdit* start, QDateEdit* end);
 void watchSourceBox(QComboBox* box);
 void fillSources(QComboBox* box);
 
-// "Destination": Screen (the preview window), Printer, File with its name box.
-Printing::ReportOutputBox* outputBox(QWidget* parent);
+// "Destination": Screen (the preview window), Printer, File with its name box captioned
+// `fileLabel`; the three choices carry access keys ("&Screen") only where the window gives them.
+enum class OutputKeys { None, Mnemonics };
+Printing::ReportOutputBox* outputBox(QWidget* parent, OutputKeys keys = OutputKeys::None,
+                                     const QString& fileLabel = QStringLiteral("File Name"));
 
 // The destination code of the box and the checked file path; false (after a message, or when
 // the user would not replace the file) when the run must not go on.

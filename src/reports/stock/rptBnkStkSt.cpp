@@ -85,11 +85,8 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     rateRow->addWidget(txtRate);
     rateRow->addWidget(new QLabel(QStringLiteral("%"), this));
 
-    Printing::OutputBoxOptions out;
-    out.title = QStringLiteral("Destination");
-    out.fileLabel = QStringLiteral("File Name :");
-    out.fileOnlyWhenChosen = true;
-    m_output = new Printing::ReportOutputBox(this, out);
+    m_output = StockWindowParts::outputBox(this, StockWindowParts::OutputKeys::Mnemonics,
+                                           QStringLiteral("File Name :"));
     m_tree = new StockProductTree(this, false, false);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -129,11 +129,8 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     CmdTransOpt =
         FormButtons::make(QStringLiteral("Transaction Options"), QStringLiteral("CmdTransOpt"), this);
 
-    Printing::OutputBoxOptions out;
-    out.title = QStringLiteral("Destination");
-    out.fileLabel = QStringLiteral("File Name :");
-    out.fileOnlyWhenChosen = true;
-    m_output = new Printing::ReportOutputBox(this, out);
+    m_output = StockWindowParts::outputBox(this, StockWindowParts::OutputKeys::Mnemonics,
+                                           QStringLiteral("File Name :"));
     m_output->optPrinter->setText(QStringLiteral("&Print Preview"));
     m_tree = new StockProductTree(this, false, selection);
     chkPhyStk = FormLayout::makeCheckBox(this, QStringLiteral("chkPhyStk"), QStringLiteral("Physical stock"));
