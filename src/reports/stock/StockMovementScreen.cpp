@@ -1,7 +1,8 @@
 #include "StockMovementScreen.h"
 
+#include "StockGroupedItems.h"
+
 #include <algorithm>
-#include <functional>
 
 namespace StockScreen {
 
@@ -11,70 +12,6 @@ namespace {
 double stockMovementValue(const StockMovement::Row& r)
 {
     return r.clStk > 0 ? r.clStk * r.rate : 0.0;
-}
-
-// Main-group and sub-group headers and totals around the product rows, as every grouped stock
-// screen lists them; sums holds one running sum per figure column.
-QList<Item> stockMovementGrouped(const QList<StockMovement::Row>& rows, int columnCount,
-                                 const QList<int>& figureCells,
-                                 const std::function<Item(const StockMovement::Row&)>& productRow,
-                                 const std::function<QList<double>(const StockMovement::Row&)>& figures)
-{
-    const QString blank = QStringLiteral(" ");
-    const auto row = [&] { return QStringList(columnCount, blank); };
-    QList<Item> items;
-    const int n = int(figureCells.size());
-    QList<double> sub(n, 0.0), main(n, 0.0), grand(n, 0.0);
-    const auto total = [&](const QString& caption, QList<double>& sums, Tone tone) {
-        Item t{row(), tone, true};
-        t.texts[0] = caption;
-        for (int i = 0; i < n; ++i)
-            t.texts[figureCells[i]] = figure(sums[i]);
-        items.append(t);
-        sums.fill(0.0);
-    };
-    bool newMain = true, newSub = true;
-    int details = 0;
-    QString mainGroup, subGroup;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const StockMovement::Row& r = rows[i];
-        if ((newMain || newSub) && details > 0)
-            items.append(Item{row()});
-        if (newMain) {
-            mainGroup = r.prdMnGrp.trimmed();
-            Item head{row(), Tone::Blue, true};
-            head.texts[0] = mainGroup;
-            items.append(head);
-        }
-        if (newSub) {
-            subGroup = r.prdSubGrp.trimmed();
-            Item head{row(), Tone::Magenta, true};
-            head.texts[0] = QStringLiteral("  ") + subGroup;
-            items.append(head);
-        }
-        items.append(productRow(r));
-        const QList<double> f = figures(r);
-        for (int k = 0; k < n; ++k) {
-            sub[k] += f[k];
-            main[k] += f[k];
-            grand[k] += f[k];
-        }
-        ++details;
-        newMain = newSub = false;
-        const bool last = i + 1 == rows.size();
-        const QString nextSub = last ? QString() : rows[i + 1].prdSubGrp.trimmed();
-        if (QString::compare(nextSub, subGroup, Qt::CaseInsensitive) != 0) {
-            total(QStringLiteral("  Sub group Total"), sub, Tone::Magenta);
-            newSub = true;
-        }
-        const QString nextMain = last ? QString() : rows[i + 1].prdMnGrp.trimmed();
-        if (QString::compare(nextMain, mainGroup, Qt::CaseInsensitive) != 0) {
-            total(QStringLiteral("Main group Total"), main, Tone::Blue);
-            newMain = true;
-        }
-    }
-    total(QStringLiteral("Grand Total"), grand, Tone::Plain);
-    return items;
 }
 
 Item stockMovementSimpleRow(const StockMovement::Row& r)
@@ -120,7 +57,7 @@ QList<Column> movementColumns(const MovementColumns& s)
 QList<Item> movementItems(const QList<StockMovement::Row>& rows)
 {
     const QString blank = QStringLiteral(" ");
-    return stockMovementGrouped(
+    return groupedItems(
         rows, 14, {3, 4, 5, 6, 7, 8, 9, 10},
         [&](const StockMovement::Row& r) {
             Item d{QStringList(14, blank)};
@@ -161,7 +98,7 @@ QList<Column> simpleColumns(bool value, bool locationWise)
 
 QList<Item> simpleItems(const QList<StockMovement::Row>& rows)
 {
-    return stockMovementGrouped(rows, 7, {4, 5}, stockMovementSimpleRow, [](const StockMovement::Row& r) {
+    return groupedItems(rows, 7, {4, 5}, stockMovementSimpleRow, [](const StockMovement::Row& r) {
         return QList<double>{r.clStk, stockMovementValue(r)};
     });
 }

@@ -1,6 +1,7 @@
 #include "StockScreen.h"
 
 #include "LibFun01Format.h"
+#include "StockGroupedItems.h"
 
 namespace StockScreen {
 
@@ -88,72 +89,26 @@ QString positionHeading(const QDate& asOn)
 QList<Item> positionItems(const QList<StockPosition::Row>& rows)
 {
     const QString blank = QStringLiteral(" ");
-    const auto row = [&] { return QStringList(10, blank); };
     const auto shownAbove0 = [&](double v) { return v > 0 ? figure(v) : blank; };
-    QList<Item> items;
-    bool newMain = true, newSub = true;
-    int details = 0;
-    QString mainGroup, subGroup;
-    double sub[3] = {0, 0, 0}, main[3] = {0, 0, 0}, grand[3] = {0, 0, 0};
-    const auto total = [&](const QString& caption, double* sums, Tone tone) {
-        Item t{row(), tone, true};
-        t.texts[0] = caption;
-        t.texts[4] = figure(sums[0]);
-        t.texts[6] = figure(sums[1]);
-        t.texts[8] = figure(sums[2]);
-        items.append(t);
-        sums[0] = sums[1] = sums[2] = 0;
-    };
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const StockPosition::Row& r = rows[i];
-        if ((newMain || newSub) && details > 0)
-            items.append(Item{row()});
-        if (newMain) {
-            mainGroup = r.prdMnGrp.trimmed();
-            Item head{row(), Tone::Blue, true};
-            head.texts[0] = mainGroup;
-            items.append(head);
-        }
-        if (newSub) {
-            subGroup = r.prdSubGrp.trimmed();
-            Item head{row(), Tone::Magenta, true};
-            head.texts[0] = QStringLiteral("  ") + subGroup;
-            items.append(head);
-        }
-        Item d{row()};
-        d.texts[0] = QStringLiteral("    ") + r.prdName.trimmed();
-        d.texts[1] = r.prdCode.trimmed();
-        d.texts[2] = r.location.trimmed();
-        d.texts[3] = r.unit;
-        d.texts[4] = r.balStk != 0 ? figure(r.balStk) : blank;
-        d.texts[5] = shownAbove0(r.minLevel);
-        d.texts[6] = shownAbove0(r.dificit);
-        d.texts[7] = shownAbove0(r.maxLevel);
-        d.texts[8] = shownAbove0(r.overStk);
-        d.texts[9] = QString::number(r.prdId);
-        items.append(d);
-        for (double* sums : {sub, main, grand}) {
-            sums[0] += r.balStk;
-            sums[1] += r.dificit;
-            sums[2] += r.overStk;
-        }
-        ++details;
-        newMain = newSub = false;
-        const bool last = i + 1 == rows.size();
-        // Groups close on a change of name only; the end of the run counts as an empty name.
-        const QString nextSub = last ? QString() : rows[i + 1].prdSubGrp.trimmed();
-        if (QString::compare(nextSub, subGroup, Qt::CaseInsensitive) != 0) {
-            total(QStringLiteral("  Sub group Total"), sub, Tone::Magenta);
-            newSub = true;
-        }
-        const QString nextMain = last ? QString() : rows[i + 1].prdMnGrp.trimmed();
-        if (QString::compare(nextMain, mainGroup, Qt::CaseInsensitive) != 0) {
-            total(QStringLiteral("Main group Total"), main, Tone::Blue);
-            newMain = true;
-        }
-    }
-    total(QStringLiteral("Grand Total"), grand, Tone::Plain);
-    return items;
+    return groupedItems(
+        rows, 10, {4, 6, 8},
+        [&](const StockPosition::Row& r) {
+            Item d{QStringList(10, blank)};
+            d.texts[0] = QStringLiteral("    ") + r.prdName.trimmed();
+            d.texts[1] = r.prdCode.trimmed();
+            d.texts[2] = r.location.trimmed();
+            d.texts[3] = r.unit;
+            d.texts[4] = r.balStk != 0 ? figure(r.balStk) : blank;
+            d.texts[5] = shownAbove0(r.minLevel);
+            d.texts[6] = shownAbove0(r.dificit);
+            d.texts[7] = shownAbove0(r.maxLevel);
+            d.texts[8] = shownAbove0(r.overStk);
+            d.texts[9] = QString::number(r.prdId);
+            return d;
+        },
+        [](const StockPosition::Row& r) {
+            return QList<double>{r.balStk, r.dificit, r.overStk};
+        });
 }
 
 QList<Column> ledgerColumns()
