@@ -69,13 +69,7 @@ RptPrdWsePrft::RptPrdWsePrft(QWidget* parent) : QWidget(parent)
     left->addWidget(FrRate);
     left->addWidget(m_output);
     left->addStretch(1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addWidget(m_tree, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(PrgBar1);
-    layout->addLayout(FormButtons::row({cmdOk, cmdCancel}));
+    StockWindowParts::treeWindowLayout(this, left, m_tree, PrgBar1, cmdOk, cmdCancel);
 
     connect(OptSale, &QRadioButton::toggled, FrRate, &QWidget::setEnabled);
     connect(cmdOk, &QPushButton::clicked, this, &RptPrdWsePrft::accept);

@@ -98,13 +98,7 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
     left->addWidget(m_output);
     left->addWidget(Picture1);
     left->addStretch(1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addWidget(m_tree, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(PrgBar);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    StockWindowParts::treeWindowLayout(this, left, m_tree, PrgBar, cmdOk, cmdClose);
 
     connect(cmdOk, &QPushButton::clicked, this, &RptStkPosTree::accept);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);

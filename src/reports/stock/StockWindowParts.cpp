@@ -15,12 +15,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace StockWindowParts {
 
@@ -79,6 +82,18 @@ QProgressBar* progressBar(QWidget* parent, const QString& name)
     bar->setObjectName(name);
     bar->hide();
     return bar;
+}
+
+void treeWindowLayout(QWidget* window, QLayout* options, QWidget* tree, QProgressBar* bar, QPushButton* ok,
+                      QPushButton* close)
+{
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(options);
+    columns->addWidget(tree, 1);
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(columns, 1);
+    layout->addWidget(bar);
+    layout->addLayout(FormButtons::row({ok, close}));
 }
 
 void clampToYear(QDateEdit* start, QDateEdit* end)

@@ -8,6 +8,8 @@
 #include <QString>
 
 class QComboBox;
+class QLayout;
+class QPushButton;
 class QProgressBar;
 class QRadioButton;
 class QDateEdit;
@@ -42,6 +44,11 @@ PeriodPickers periodPickers(QWidget* parent, QGridLayout* grid, int row, PeriodS
 // A radio option named `name`, and the hidden progress bar a run shows while it works.
 QRadioButton* option(QWidget* parent, const QString& name, const QString& caption);
 QProgressBar* progressBar(QWidget* parent, const QString& name);
+
+// The window of a report over a product tree: its options column on the left, the tree beside
+// it taking the spare width and height, then the progress bar and the Ok / close row.
+void treeWindowLayout(QWidget* window, QLayout* options, QWidget* tree, QProgressBar* bar, QPushButton* ok,
+                      QPushButton* close);
 
 // Both pickers' dates kept within the open year (a message for each one moved).
 void clampToYear(QDateEdit* start, QDateEdit* end);

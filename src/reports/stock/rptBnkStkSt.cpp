@@ -101,13 +101,7 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
     left->addWidget(FrVal);
     left->addWidget(m_output);
     left->addWidget(Picture1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addWidget(m_tree, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(PrgBar);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    StockWindowParts::treeWindowLayout(this, left, m_tree, PrgBar, cmdOk, cmdClose);
 
     connect(chRate, &QCheckBox::toggled, this, [this](bool on) {
         FrVal->setEnabled(on);

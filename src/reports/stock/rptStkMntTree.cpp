@@ -162,13 +162,7 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
     left->addLayout(lower);
     left->addWidget(m_output);
     left->addWidget(Picture1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addWidget(m_tree, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addWidget(PrgBar);
-    layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
+    StockWindowParts::treeWindowLayout(this, left, m_tree, PrgBar, cmdOk, cmdClose);
 
     for (QRadioButton* o : std::as_const(optStk))
         connect(o, &QRadioButton::toggled, this, [this] {
