@@ -67,12 +67,9 @@ RptStkPosTree::RptStkPosTree(QWidget* parent) : QWidget(parent)
     stkGrid->addWidget(CboComp, 3, 1);
     stkGrid->addWidget(TxtQty, 3, 2);
 
-    cmbSource = new QComboBox(this);
-    cmbSource->setObjectName(QStringLiteral("cmbSource"));
-    cmbSource->setEditable(true);
-    cmbSource->setInsertPolicy(QComboBox::NoInsert);
-    auto* sourceLabel = new QLabel(QStringLiteral("Product Source "), this);
-    sourceLabel->setBuddy(cmbSource);
+    const StockWindowParts::SourceBox source = StockWindowParts::sourceBox(this);
+    cmbSource = source.box;
+    QLabel* sourceLabel = source.label;
     m_tree = new StockProductTree(this, false, false);
     dtpDate = StockWindowParts::datePicker(this, QStringLiteral("dtpDate"), StockWindowParts::defaultEnd());
     auto* dateLabel = new QLabel(QStringLiteral("Stock Position As On Date :"), this);

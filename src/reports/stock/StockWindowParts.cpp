@@ -194,6 +194,18 @@ void stockSourceLeft(QComboBox* box)
 
 } // namespace
 
+SourceBox sourceBox(QWidget* parent)
+{
+    SourceBox s;
+    s.box = new QComboBox(parent);
+    s.box->setObjectName(QStringLiteral("cmbSource"));
+    s.box->setEditable(true);
+    s.box->setInsertPolicy(QComboBox::NoInsert);
+    s.label = new QLabel(QStringLiteral("Product Source "), parent);
+    s.label->setBuddy(s.box);
+    return s;
+}
+
 void watchSourceBox(QComboBox* box)
 {
     QObject::connect(box->lineEdit(), &QLineEdit::editingFinished, box, [box] { stockSourceLeft(box); });

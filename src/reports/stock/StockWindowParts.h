@@ -14,6 +14,7 @@ class QProgressBar;
 class QRadioButton;
 class QDateEdit;
 class QGridLayout;
+class QLabel;
 class QWidget;
 namespace Printing {
 class ReportOutputBox;
@@ -57,6 +58,15 @@ void clampToYear(QDateEdit* start, QDateEdit* end);
 // when it is left or a supplier is picked: the chosen supplier's id in its "Tag" property, "Product
 // Source not found." for a name that is none.
 void watchSourceBox(QComboBox* box);
+
+// The editable product source box, cmbSource, and its label "Product Source " (its buddy), for
+// the window to place; watchSourceBox fills and checks it once the window is built.
+struct SourceBox
+{
+    QLabel* label = nullptr;
+    QComboBox* box = nullptr;
+};
+SourceBox sourceBox(QWidget* parent);
 void fillSources(QComboBox* box);
 
 // "Destination": Screen (the preview window), Printer, File with its name box captioned

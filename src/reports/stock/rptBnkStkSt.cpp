@@ -42,12 +42,9 @@ rptBnkStkSt::rptBnkStkSt(QWidget* parent) : QWidget(parent)
         StockWindowParts::periodPickers(this, grid, 0, StockWindowParts::PeriodShape::TwoRows);
     dtpStartDate = period.start;
     dtpEndDate = period.end;
-    cmbSource = new QComboBox(this);
-    cmbSource->setObjectName(QStringLiteral("cmbSource"));
-    cmbSource->setEditable(true);
-    cmbSource->setInsertPolicy(QComboBox::NoInsert);
-    auto* sourceLabel = new QLabel(QStringLiteral("Product Source "), this);
-    sourceLabel->setBuddy(cmbSource);
+    const StockWindowParts::SourceBox source = StockWindowParts::sourceBox(this);
+    cmbSource = source.box;
+    QLabel* sourceLabel = source.label;
     grid->addWidget(sourceLabel, 2, 0);
     grid->addWidget(cmbSource, 2, 1);
     auto* frStk = new QGroupBox(QStringLiteral("Closing Stock"), this);

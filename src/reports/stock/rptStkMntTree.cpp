@@ -48,12 +48,9 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
         StockWindowParts::periodPickers(this, dates, 0, StockWindowParts::PeriodShape::OneRow);
     dtpStartDate = period.start;
     dtpEndDate = period.end;
-    cmbSource = new QComboBox(this);
-    cmbSource->setObjectName(QStringLiteral("cmbSource"));
-    cmbSource->setEditable(true);
-    cmbSource->setInsertPolicy(QComboBox::NoInsert);
-    auto* sourceLabel = new QLabel(QStringLiteral("Product Source "), this);
-    sourceLabel->setBuddy(cmbSource);
+    const StockWindowParts::SourceBox source = StockWindowParts::sourceBox(this);
+    cmbSource = source.box;
+    QLabel* sourceLabel = source.label;
     dates->addWidget(sourceLabel, 1, 0);
     dates->addWidget(cmbSource, 1, 1, 1, 3);
 
