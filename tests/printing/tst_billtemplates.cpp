@@ -584,23 +584,25 @@ void TstBillTemplates::billPrintsItsStoredText_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("kind");
     QTest::addColumn<BillTemplatesVia>("via");
-    QTest::addColumn<int>("lines"); // 2: the two lines with every figure; more: a bill of pages
+    QTest::addColumn<int>("lines");        // 2: the two lines with every figure; more: a bill of pages
+    QTest::addColumn<QString>("textName"); // the stored text's name, without the line count
     using V = BillTemplatesVia;
-    const QList<std::tuple<const char*, int, V>> bills{
-        {"RptSalStdVAT.rpt", 7, V::Sales},
-        {"RptSalStdVATSub.rpt", 7, V::Sales},
-        {"RptSalStdVATAX.rpt", 7, V::Sales},
-        {"RptSalBil125.rpt", 7, V::Sales},
-        {"rptsalqtyBrk.rpt", 7, V::Sales},
-        {"RptSALStdVatPrd.rpt", 7, V::Sales},
-        {"RptQtnNew.rpt", 77, V::Quotation},
-        {"RptSalExc.rpt", 2, V::Document}, // as the excise form prints it
+    const QList<std::tuple<const char*, int, V, const char*>> bills{
+        {"RptSalStdVAT.rpt", 7, V::Sales, "RptSalStdVAT"},
+        {"RptSalStdVATSub.rpt", 7, V::Sales, "RptSalStdVATSub"},
+        {"RptSalStdVATAX.rpt", 7, V::Sales, "RptSalStdVATAX"},
+        {"RptSalBil125.rpt", 7, V::Sales, "RptSalBil125"},
+        {"rptsalqtyBrk.rpt", 7, V::Sales, "rptsalqtyBrk"},
+        {"RptSALStdVatPrd.rpt", 7, V::Sales, "RptSALStdVatPrd"},
+        {"RptQtnNew.rpt", 77, V::Quotation, "RptQtnNew"},
+        {"RptSalExc.rpt", 2, V::Document, "RptSalExc"}, // as the excise form prints it
         // bills of the newer parts, which share the letterhead
-        {"RptSlsRetBill.rpt", 11, V::Document},
-        {"RPTCM3PART.RPT", 7, V::Sales}};
-    for (const auto& [name, kind, via] : bills)
+        {"RptSlsRetBill.rpt", 11, V::Document, "RptSlsRetBill"},
+        {"RPTCM3PART.RPT", 7, V::Sales, "CashMemoNameParts"}};
+    for (const auto& [name, kind, via, text] : bills)
         for (const int lines : {2, 60})
-            QTest::addRow("%s, %d lines", name, lines) << QString::fromLatin1(name) << kind << via << lines;
+            QTest::addRow("%s, %d lines", name, lines)
+                << QString::fromLatin1(name) << kind << via << lines << QString::fromLatin1(text);
 }
 
 // Each bill prints, from a document with every figure a bill shows, exactly the text stored for it
@@ -693,7 +695,8 @@ void TstBillTemplates::billPrintsItsStoredText()
              qPrintable(boxes.count() ? boxes.last().text : QStringLiteral("not printed")));
     QCOMPARE(boxes.count(), 0);
     const QString text = pdfPages(pdf).join(u'\f');
-    const QString stem = QFileInfo(name).completeBaseName() + QStringLiteral("-%1.txt").arg(lines);
+    QFETCH(QString, textName);
+    const QString stem = textName + QStringLiteral("-%1.txt").arg(lines);
     if (const QString out = qEnvironmentVariable("ZENTAVO_BILL_TEXTS_OUT"); !out.isEmpty()) {
         QFile t(QDir(out).filePath(stem));
         QVERIFY(t.open(QIODevice::WriteOnly));
