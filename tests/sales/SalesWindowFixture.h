@@ -4,10 +4,15 @@
 
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "FrmSalBilNew.h"
 #include "Globals.h"
 #include "SalesForms.h"
+#include "SalesGrid.h"
 #include "db/Query.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace SalesWindowFixture {
@@ -39,6 +44,30 @@ inline void addPartyAndStock(qint64 partyId, const QString& name, const QString&
     db::exec(g().cnMaster,
              QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),
              {partyId});
+}
+
+// The first line: the product at 100.00, its quantity 5 typed into the grid and taken by Enter,
+// so that the window checks and calculates it as an operator's line.
+inline void typeLine(FrmSalBilNew* form, qint64 productId)
+{
+    form->rows()->setText(0, SalesGrid::kProductId, QString::number(productId));
+    form->rows()->setText(0, SalesGrid::kRate, QStringLiteral("100.00"));
+    auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
+    QTest::keyClicks(grid, QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// Clicks the window's button of that name, which must be there and enabled.
+inline void press(QWidget* form, const char* name)
+{
+    auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
+    QVERIFY(button);
+    QVERIFY(button->isEnabled());
+    button->click();
+    QCoreApplication::processEvents();
 }
 
 } // namespace SalesWindowFixture

@@ -53,24 +53,8 @@ class TstSalBilSave : public QObject
         if (withParty)
             salBilSaveType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
                            QStringLiteral("Kumar Agencies"));
-        form->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilSaveProduct));
-        form->rows()->setText(0, SalesGrid::kRate, QStringLiteral("100.00"));
-        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        grid->setFocus();
-        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
-        QTest::keyClicks(grid, QStringLiteral("5"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
+        SalesWindowFixture::typeLine(form, kSalBilSaveProduct);
         return form;
-    }
-
-    static void press(QWidget* form, const char* name)
-    {
-        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        button->click();
-        QCoreApplication::processEvents();
     }
 
 private Q_SLOTS:
@@ -107,7 +91,7 @@ private Q_SLOTS:
             printed = static_cast<RptSales&>(d).document();
             d.reject();
         });
-        press(form, "CmdsavePrint");
+        SalesWindowFixture::press(form, "CmdsavePrint");
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         const qint64 spId =
             db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocNo = 31").toLongLong();
@@ -139,7 +123,7 @@ private Q_SLOTS:
             ++settled;
             QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
         });
-        press(form, "CmdSave");
+        SalesWindowFixture::press(form, "CmdSave");
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         QCOMPARE(settled, 1);
 
@@ -174,7 +158,7 @@ private Q_SLOTS:
         MsgRecorder msgs;
         FrmSalBilNew* form = typedInvoice(false);
         QVERIFY(form);
-        press(form, "CmdSave");
+        SalesWindowFixture::press(form, "CmdSave");
         QCOMPARE(msgs.last().text, QStringLiteral("Please select the party."));
         QCOMPARE(QApplication::focusWidget(), form->findChild<QLineEdit*>(QStringLiteral("TxtParty")));
         QCOMPARE(form->rows()->lineCount(), 1);
@@ -194,7 +178,7 @@ private Q_SLOTS:
             other.setDatabaseName(g().cnYear.databaseName());
             QVERIFY(other.open());
             QSqlQuery(other).exec(QStringLiteral("BEGIN IMMEDIATE"));
-            press(form, "CmdSave");
+            SalesWindowFixture::press(form, "CmdSave");
             QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
             other.close();
         }
@@ -206,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->lineCount(), 1);
 
         msgs.clear();
-        press(form, "CmdSave");
+        SalesWindowFixture::press(form, "CmdSave");
         QCOMPARE(msgs.count(), 0);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP where DocId = 7 and DocNo = 31").toInt(), 1);
     }
@@ -219,7 +203,7 @@ private Q_SLOTS:
         FrmSalBilNew* form = typedInvoice();
         QVERIFY(form);
         msgs.queueAnswer(Msg::Answer::No);
-        press(form, "CmdSave");
+        SalesWindowFixture::press(form, "CmdSave");
         QCOMPARE(msgs.last().title, QStringLiteral("Credit limit control"));
         QVERIFY(
             msgs.last().text.startsWith(QStringLiteral("The credit limit of Kumar Agencies is 100.00 Dr")));
@@ -235,11 +219,11 @@ private Q_SLOTS:
         QVERIFY(form);
         QPointer<FrmSalBilNew> alive(form);
         msgs.queueAnswer(Msg::Answer::No);
-        press(form, "CmdClose");
+        SalesWindowFixture::press(form, "CmdClose");
         QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to Quit?"));
         QCOMPARE(int(msgs.last().buttons), int(Msg::Buttons::YesNo));
         QVERIFY(alive && alive->isVisible());
-        press(form, "CmdClose");
+        SalesWindowFixture::press(form, "CmdClose");
         QTRY_VERIFY(!alive || !alive->isVisible());
     }
 };

@@ -89,24 +89,8 @@ class TstSalesHeaderFields : public QObject
         headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
         headerFieldsType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
                          QStringLiteral("Joshi Traders"));
-        form->rows()->setText(0, SalesGrid::kProductId, QString::number(kHeaderFieldsProduct));
-        form->rows()->setText(0, SalesGrid::kRate, QStringLiteral("100.00"));
-        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        grid->setFocus();
-        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
-        QTest::keyClicks(grid, QStringLiteral("5"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCoreApplication::processEvents();
+        SalesWindowFixture::typeLine(form, kHeaderFieldsProduct);
         return form;
-    }
-
-    static void press(QWidget* form, const char* name)
-    {
-        auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
-        QVERIFY(button);
-        QVERIFY(button->isEnabled());
-        button->click();
-        QCoreApplication::processEvents();
     }
 
     // Types the fields into the window's boxes, each by its name.
@@ -147,7 +131,7 @@ class TstSalesHeaderFields : public QObject
     {
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
-        press(form, "CmdSave");
+        SalesWindowFixture::press(form, "CmdSave");
     }
 
     // The saved document of the kind numbered 31 shown again by typing its number.
@@ -258,7 +242,7 @@ private Q_SLOTS:
 
         // Edited and saved again with the box changed, the stock follows the box.
         g().intNoEditPass = 1;
-        press(form, "CmdEdit");
+        SalesWindowFixture::press(form, "CmdEdit");
         QVERIFY(box->isEnabled());
         box->setChecked(!ticked);
         saveWithSettlement(form);
@@ -274,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(form);
         typeFields(form, headerFieldsTyped(Sales::kSalesInvoice));
         form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->setEnabled(false);
-        press(form, "CmdCancel");
+        SalesWindowFixture::press(form, "CmdCancel");
         const QDate work = form->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date();
         HeaderFields empty;
         empty.dcDate = empty.orderDate = empty.dispatchDate = empty.issueDate = empty.removalDate = work;
