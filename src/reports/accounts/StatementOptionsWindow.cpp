@@ -167,7 +167,7 @@ StatementText::Options StatementOptionsWindow::textOptions() const
 bool StatementOptionsWindow::build(QList<StatementBuild::Row>& rows)
 {
     const bool pnl = m_kind == Kind::ProfitAndLoss;
-    const StatementBuild::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet};
+    const StatementBuild::Files files = CompanyFiles::current();
     StatementBuild::Period period{DTPFrDt->date(), periodEnd(), g().dtYearFrom, g().intCompId, g().intYearId};
     const StatementBuild::StockValues values{statementBoxValue(TxtOpStk), statementBoxValue(TxtClStk)};
     bool noCapital = false;

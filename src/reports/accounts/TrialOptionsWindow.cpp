@@ -146,7 +146,7 @@ void TrialOptionsWindow::accept()
     qint64 run = 0;
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Building the balances..."), false);
-        const TrialBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+        const TrialBuild::Files files = CompanyFiles::current();
         run = schedule ? TrialBuild::buildSchedule(m_session, files, DTPFrDt->date(), scheduleGroup(),
                                                    g().intCompId, g().intYearId, &progress)
                        : TrialBuild::buildTrialBalance(m_session, files, DTPFrDt->date(), g().intCompId,

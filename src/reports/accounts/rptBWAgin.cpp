@@ -135,8 +135,7 @@ void rptBWAgin::accept()
     const bool built = BillWiseWindow::build(
         windowTitle(), QStringLiteral("Information message"),
         QStringLiteral("There is no any document pending."), [&](WorkProgress* progress) {
-            const int rows = BillWiseReport::buildAgeing(
-                m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork}, progress);
+            const int rows = BillWiseReport::buildAgeing(m_run, o, CompanyFiles::current(), progress);
             m_runId = m_run.id(g().cnWork);
             return rows;
         });

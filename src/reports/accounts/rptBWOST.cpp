@@ -25,7 +25,7 @@ namespace {
 
 BillWiseReport::Files rptBWOSTFiles()
 {
-    return {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork};
+    return CompanyFiles::current();
 }
 
 } // namespace

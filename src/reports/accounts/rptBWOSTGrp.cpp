@@ -87,8 +87,7 @@ void rptBWOSTGrp::accept()
     const bool built = BillWiseWindow::build(
         windowTitle(), QStringLiteral("Informative message"),
         QStringLiteral("There is no any document pending."), [&](WorkProgress* progress) {
-            const int rows = BillWiseReport::buildGroup(
-                m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork}, progress);
+            const int rows = BillWiseReport::buildGroup(m_run, o, CompanyFiles::current(), progress);
             m_runId = m_run.id(g().cnWork);
             return rows;
         });

@@ -141,7 +141,7 @@ std::optional<QList<LedgerBuild::Row>> buildRows(LedgerBuild::Session& session, 
 {
     try {
         WorkProgressDialog progress(title, work, false);
-        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+        const LedgerBuild::Files files = CompanyFiles::current();
         const qint64 run = LedgerBuild::build(session, o, files, &progress);
         return LedgerBuild::readRows(g().cnWork, session.table(), run);
     } catch (const std::exception& e) {

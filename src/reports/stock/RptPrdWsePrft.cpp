@@ -118,7 +118,7 @@ void RptPrdWsePrft::accept()
     QList<StockProfit::Row> rows;
     try {
         StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         rows = StockProfit::readRows(g().cnWork, StockProfit::build(m_session, o, files, &bar));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"),

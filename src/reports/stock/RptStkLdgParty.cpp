@@ -192,7 +192,7 @@ void RptStkLdgParty::accept()
     QList<StockLedger::Line> lines;
     try {
         StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         lines = StockLedger::readLines(g().cnWork, StockLedger::buildParty(m_session, o, files, &bar));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"),

@@ -80,7 +80,7 @@ void RptStkLdgTreeSel::accept()
                                                  sel.advancedInForce() ? sel.advancedProducts()
                                                                        : sel.tickedProducts());
         StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         lines = StockLedger::readLinesByGroup(g().cnWork, StockLedger::buildTree(m_session, o, files, &bar));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"),

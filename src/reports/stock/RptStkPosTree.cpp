@@ -145,7 +145,7 @@ void RptStkPosTree::accept()
     QList<StockPosition::Row> rows;
     try {
         StockWorkBar bar(PrgBar);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         rows = StockPosition::readRows(g().cnWork, StockPosition::build(m_session, o, files, &bar));
     } catch (const std::exception& e) {
         Picture1->clear();

@@ -183,7 +183,7 @@ void RptStkVal::accept()
     cmdOk->setEnabled(false);
     try {
         StockWorkBar bar(PrgBar);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         StockValuation::build(m_session, o, files, &bar);
     } catch (const std::exception& e) {
         cmdOk->setEnabled(true);

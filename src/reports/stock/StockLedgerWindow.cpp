@@ -87,7 +87,7 @@ void StockLedgerWindow::accept()
         return;
     try {
         StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         if (plain)
             StockLedger::build(m_session, o, files, &bar);
         else

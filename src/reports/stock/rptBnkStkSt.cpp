@@ -161,7 +161,7 @@ void rptBnkStkSt::accept()
     Picture1->setText(QStringLiteral("Generating Report. Please Wait ..."));
     try {
         StockWorkBar bar(PrgBar);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         StockMovement::build(m_session, o, files, &bar);
     } catch (const std::exception& e) {
         Picture1->clear();

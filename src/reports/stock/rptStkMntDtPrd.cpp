@@ -122,7 +122,7 @@ void rptStkMntDtPrd::accept()
         return;
     try {
         StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         StockDateWise::build(m_session, o, files, &bar);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"),

@@ -309,7 +309,7 @@ void rptStkMntTree::accept()
     QList<StockMovement::Row> rows;
     try {
         StockWorkBar bar(PrgBar);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+        const StockLedger::Files files = CompanyFiles::current();
         rows = StockMovement::readRows(g().cnWork, StockMovement::build(m_session, o, files, &bar));
     } catch (const std::exception& e) {
         Picture1->clear();
