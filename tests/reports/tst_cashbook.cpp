@@ -6,6 +6,7 @@
 #include "CashBookScreen.h"
 #include "CashBookText.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "LedgerText.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
@@ -195,13 +196,7 @@ void TstCashBook::cashLedgerTextByteForByte()
     o.from = QDate(2023, 4, 1);
     o.to = QDate(2023, 5, 31);
     const QByteArray text = CashBookText::write(cashBookRows(fx, s, CashBook::Book::Cash, 1), o);
-    QFile expected(TestPaths::source("tests/reports/fixtures/CashLedger.txt"));
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    const QList<QByteArray> want = expected.readAll().split('\n');
-    const QList<QByteArray> got = text.split('\n');
-    for (int i = 0; i < qMin(want.size(), got.size()); ++i)
-        QCOMPARE(got[i], want[i]);
-    QCOMPARE(got.size(), want.size());
+    ZENTAVO_COMPARE_GOLDEN(text, "tests/reports/fixtures/CashLedger.txt");
     // The 43-character narration of R/1 takes two lines: 42 characters, then one.
     const QByteArray indent = QByteArray(1, '\x0f') + QByteArray(23, ' ');
     QVERIFY(text.contains(
@@ -357,13 +352,7 @@ void TstCashBook::bankLedgerText()
     o.from = QDate(2023, 4, 1);
     o.to = QDate(2023, 5, 31);
     const QByteArray text = CashBookText::write(cashBookRows(fx, s, CashBook::Book::Bank, 30), o);
-    QFile expected(TestPaths::source("tests/reports/fixtures/BnkLedger.txt"));
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    const QList<QByteArray> want = expected.readAll().split('\n');
-    const QList<QByteArray> got = text.split('\n');
-    for (int i = 0; i < qMin(want.size(), got.size()); ++i)
-        QCOMPARE(got[i], want[i]);
-    QCOMPARE(got.size(), want.size());
+    ZENTAVO_COMPARE_GOLDEN(text, "tests/reports/fixtures/BnkLedger.txt");
     QCOMPARE(CashBookText::printFileName(CashBook::Book::Bank), QString("BnkLedger.txt"));
 }
 
