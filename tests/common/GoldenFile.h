@@ -20,8 +20,8 @@ QString difference(const QByteArray& got, const QString& relative);
 } // namespace GoldenFile
 
 // Fails the running test, naming the first line that differs, unless `got` is the stored file.
-#define ZENTAVO_COMPARE_GOLDEN(got, relative)                                                                  \
-    do {                                                                                                       \
-        const QString goldenDifference = GoldenFile::difference((got), (relative));                            \
-        QVERIFY2(goldenDifference.isEmpty(), qPrintable(goldenDifference));                                    \
+#define ZENTAVO_COMPARE_GOLDEN(got, relative)                                                                \
+    do {                                                                                                     \
+        const QString goldenDifference = GoldenFile::difference((got), (relative));                          \
+        QVERIFY2(goldenDifference.isEmpty(), qPrintable(goldenDifference));                                  \
     } while (false)

@@ -1,0 +1,82 @@
+// The one Ok of every report window. A window declares its report: the checks of its choices, its
+// build (rows written under the window's run session), and how the built report goes to each
+// output it offers; accept() runs them in that order, the build under a progress display, and
+// shows the error box of a build that failed. A window adds no Ok logic of its own: what it has
+// that others lack goes into its declaration.
+//
+// What a report window is made of:
+//   - a run session (ReportRuns::Session or a build's subclass of it) as a member: the window's
+//     rows, replaced by each build and deleted when the window goes;
+//   - its options (the boxes a family shares: PeriodAccountBox, LedgerWindowParts,
+//     OptionsWindowParts, StockWindowParts, BillWiseWindowParts, ReportOutputBox);
+//   - accept() over a Report built from them.
+#pragma once
+
+#include "WorkProgress.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+class QLabel;
+class QProgressBar;
+
+namespace ReportWindowKit {
+
+// Where a built report goes.
+enum class Output {
+    Screen,      // a screen window of the rows
+    Preview,     // the report template in the preview window
+    Printer,     // drawn on the printer (the template, or the window mode of a print)
+    TextPrinter, // the text print sent to the printer
+    TextFile,    // the text print written to a named file
+    Pdf,         // the report template written to a PDF file
+    Spreadsheet, // an .xlsx workbook
+};
+
+struct Report
+{
+    // The checks of the choices, in the window's order: false after the message (and with the
+    // focus where the fault is). A refused Ok builds nothing.
+    std::function<bool()> check;
+    // The progress while the build runs: the box's caption and text, or the window's own bar.
+    QString title;
+    QString work;
+    QProgressBar* bar = nullptr;
+    // A line the window shows while the build runs ("Generating Report please Wait."), cleared
+    // when the build ends, whether it succeeded or not.
+    QLabel* waitLabel = nullptr;
+    QString waitText;
+    // The build. Throws on failure; a build rolls its rows back, so nothing of it stays.
+    std::function<void(WorkProgress&)> build;
+    // What the window tells once the build has succeeded, before the report goes out.
+    std::function<void()> built;
+    // The error box of a failed build: its caption and the sentence that ends it.
+    QString errorCaption = QStringLiteral("Informative message");
+    QString failure;
+    // Where the user sends the report (read after the build), and how it goes to each output the
+    // window offers. An output without a delivery sends nothing.
+    std::function<Output()> output;
+    std::map<Output, std::function<void()>> deliver;
+};
+
+// A window's own progress bar as the progress of its build: shown while the build runs, hidden
+// when it ends or fails.
+class BarProgress : public WorkProgress
+{
+public:
+    explicit BarProgress(QProgressBar* bar);
+    ~BarProgress() override;
+    bool step(int done, int total) override;
+    void finish() override;
+
+private:
+    QProgressBar* m_bar;
+};
+
+// Ok: the checks, the build under progress, the delivery to the chosen output. False when a check
+// refused or the build failed (after its error box); nothing is delivered then.
+bool accept(const Report& report);
+
+} // namespace ReportWindowKit
