@@ -1,6 +1,7 @@
 #include "ReportWindowKit.h"
 
 #include "FormErrors.h"
+#include "Msg.h"
 #include "WorkProgress.h"
 
 #include <QLabel>
@@ -83,6 +84,16 @@ bool accept(const Report& report)
     if (it != report.deliver.end() && it->second)
         it->second();
     return true;
+}
+
+bool deliverSpreadsheet(const QString& path, const QList<XlsxWriter::Sheet>& sheets)
+{
+    QString error;
+    if (XlsxWriter::write(path, sheets, &error))
+        return true;
+    Msg::show(QStringLiteral("The workbook was not written.\n") + error, Msg::Icon::Critical,
+              QStringLiteral("Message"));
+    return false;
 }
 
 } // namespace ReportWindowKit

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "WorkProgress.h"
+#include "XlsxWriter.h"
 
 #include <QString>
 
@@ -78,5 +79,9 @@ private:
 // Ok: the checks, the build under progress, the delivery to the chosen output. False when a check
 // refused or the build failed (after its error box); nothing is delivered then.
 bool accept(const Report& report);
+
+// The spreadsheet output: the sheets written to the named file; false after "The workbook was not
+// written." with the reason.
+bool deliverSpreadsheet(const QString& path, const QList<XlsxWriter::Sheet>& sheets);
 
 } // namespace ReportWindowKit
