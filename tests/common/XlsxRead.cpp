@@ -61,8 +61,7 @@ QMap<QString, QByteArray> parts(const QString& path)
         at += 46 + nameLength + extraLength + commentLength;
         if (local + 30 > zip.size() || xlsxReadLe(zip, local, 4) != 0x04034b50)
             return {};
-        const qsizetype data =
-            local + 30 + xlsxReadLe(zip, local + 26, 2) + xlsxReadLe(zip, local + 28, 2);
+        const qsizetype data = local + 30 + xlsxReadLe(zip, local + 26, 2) + xlsxReadLe(zip, local + 28, 2);
         const QByteArray raw = zip.mid(data, packed);
         out.insert(name, method == 0 ? raw : method == 8 ? xlsxReadInflate(raw, size) : QByteArray());
     }

@@ -38,11 +38,11 @@ void TstXlsxWriter::cellsReadBack()
     QVERIFY(parts.contains("[Content_Types].xml"));
     QCOMPARE(XlsxRead::sheetNames(parts), QStringList{"Ledger"});
     const QMap<QString, QString> cells = XlsxRead::cells(parts, "xl/worksheets/sheet1.xml");
-    const QMap<QString, QString> want{
-        {"A1", "Date"},      {"B1", "Particulars"},         {"C1", "Dr Amt"}, {"D1", "Cr Amt"},
-        {"A2", "45382"},     {"B2", "Sales A/c"},           {"C2", "3773"},   {"A3", "45017"},
-        {"B3", "Opening & <balance>"}, {"D3", "65.625"},    {"B4", "  Total"}, {"C4", "3773"},
-        {"D4", "-0.01"}};
+    const QMap<QString, QString> want{{"A1", "Date"},   {"B1", "Particulars"}, {"C1", "Dr Amt"},
+                                      {"D1", "Cr Amt"}, {"A2", "45382"},       {"B2", "Sales A/c"},
+                                      {"C2", "3773"},   {"A3", "45017"},       {"B3", "Opening & <balance>"},
+                                      {"D3", "65.625"}, {"B4", "  Total"},     {"C4", "3773"},
+                                      {"D4", "-0.01"}};
     QCOMPARE(cells, want);
     // The heading is bold, amounts show two decimals and dates as dates: three styles apart from
     // the default, and each cell of a kind has the same one.

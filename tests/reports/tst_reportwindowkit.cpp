@@ -50,7 +50,8 @@ public:
         report.check = [&] {
             if (o.actId > 0)
                 return true;
-            Msg::show(QStringLiteral("Please select the account."), Msg::Icon::Information, QStringLiteral("Kit"));
+            Msg::show(QStringLiteral("Please select the account."), Msg::Icon::Information,
+                      QStringLiteral("Kit"));
             return false;
         };
         report.title = QStringLiteral("Kit ledger");
@@ -72,11 +73,12 @@ public:
         report.deliver[Output::Spreadsheet] = [&] {
             XlsxWriter::Sheet sheet;
             sheet.name = QStringLiteral("Ledger");
-            sheet.headings = {QStringLiteral("Date"), QStringLiteral("Particulars"), QStringLiteral("Balance")};
+            sheet.headings = {QStringLiteral("Date"), QStringLiteral("Particulars"),
+                              QStringLiteral("Balance")};
             sheet.amountColumns = {2};
             for (const LedgerBuild::Row& r : rows)
-                sheet.rows << QVariantList{r.docDate.isValid() ? QVariant(r.docDate) : QVariant(), r.particulars,
-                                           r.balAmt};
+                sheet.rows << QVariantList{r.docDate.isValid() ? QVariant(r.docDate) : QVariant(),
+                                           r.particulars, r.balAmt};
             ReportWindowKit::deliverSpreadsheet(txtFileName->text(), {sheet});
         };
         ReportWindowKit::accept(report);
@@ -181,10 +183,18 @@ void TstReportWindowKit::spreadsheetOutputReadsBack()
         XlsxRead::cells(XlsxRead::parts(dir.filePath("Cash.xlsx")), "xl/worksheets/sheet1.xml");
     // 1, 3 and 20 May 2023 are days 45047, 45049 and 45066 of the spreadsheet's calendar; the
     // balances are the rows' own (the opening row carries none).
-    const QMap<QString, QString> want{
-        {"A1", "Date"},  {"B1", "Particulars"},     {"C1", "Balance"}, {"A2", "45047"},
-        {"B2", "Opening Balance"}, {"C2", "0"},     {"A3", "45049"},   {"B3", "State Bank"},
-        {"C3", "3630"},  {"A4", "45066"},           {"B4", "Rent"},    {"C4", "2930"}};
+    const QMap<QString, QString> want{{"A1", "Date"},
+                                      {"B1", "Particulars"},
+                                      {"C1", "Balance"},
+                                      {"A2", "45047"},
+                                      {"B2", "Opening Balance"},
+                                      {"C2", "0"},
+                                      {"A3", "45049"},
+                                      {"B3", "State Bank"},
+                                      {"C3", "3630"},
+                                      {"A4", "45066"},
+                                      {"B4", "Rent"},
+                                      {"C4", "2930"}};
     QCOMPARE(cells, want);
     // A file that cannot be written is told, and nothing else goes wrong.
     w.txtFileName->setText(dir.filePath("missing/Cash.xlsx"));

@@ -8,6 +8,7 @@
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "ReportWindowKit.h"
 #include "StockLedgerTemplate.h"
 #include "StockProductTree.h"
 #include "StockScreen.h"
@@ -64,39 +65,45 @@ void RptStkLdgTreeSel::accept()
     o.period.companyId = g().intCompId;
     o.period.yearId = g().intYearId;
     const Documents::Refusal refused = StockLedger::checkOptions(o.period, g().dtYearFrom, g().dtYearTo);
-    if (refused) {
-        RefusalBox::show(refused, this);
-        return;
-    }
     int destination = 0;
     QString filePath;
     bool screen = false;
-    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath))
-        return;
     QList<StockLedger::Line> lines;
-    try {
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report;
+    report.check = [&] {
+        if (refused) {
+            RefusalBox::show(refused, this);
+            return false;
+        }
+        return StockWindowParts::screenOrDestination(m_output, screen, destination, filePath);
+    };
+    report.bar = PrgBar1;
+    report.build = [&](WorkProgress& progress) {
         const StockTree::Selection& sel = m_tree->selection();
         o.products = StockTree::existingProducts(g().cnMaster, g().intCompId,
                                                  sel.advancedInForce() ? sel.advancedProducts()
                                                                        : sel.tickedProducts());
-        StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files = CompanyFiles::current();
-        lines = StockLedger::readLinesByGroup(g().cnWork, StockLedger::buildTree(m_session, o, files, &bar));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The ledger was not built."));
-        return;
-    }
-    cmdOk->setEnabled(false);
-    if (screen) {
+        lines = StockLedger::readLinesByGroup(
+            g().cnWork, StockLedger::buildTree(m_session, o, CompanyFiles::current(), &progress));
+    };
+    report.errorCaption = QStringLiteral("Information message");
+    report.failure = QStringLiteral("The ledger was not built.");
+    report.built = [&] { cmdOk->setEnabled(false); };
+    report.output = [&] { return screen ? Output::Screen : StockWindowParts::templateOutput(destination); };
+    report.deliver[Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"),
                                    StockScreen::ledgerHeading(o.period.from, o.period.to),
                                    StockScreen::ledgerColumns(), StockScreen::ledgerItems(lines));
         m_screen = s;
         WindowHost::showWindow(s);
-        return;
-    }
-    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree,
-                                                             m_session.runId(), o.period.from, o.period.to,
-                                                             destination, filePath));
+    };
+    const auto sendTemplate = [&] {
+        Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree,
+                                                                 m_session.runId(), o.period.from,
+                                                                 o.period.to, destination, filePath));
+    };
+    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
+        report.deliver[out] = sendTemplate;
+    ReportWindowKit::accept(report);
 }
