@@ -76,6 +76,10 @@ bool accept(const Report& report)
         FormErrors::report(e, report.errorCaption, report.failure);
         return false;
     }
+    if (report.empty && report.empty()) {
+        Msg::show(report.emptyText, Msg::Icon::Information, report.emptyCaption);
+        return false;
+    }
     if (report.built)
         report.built();
     if (!report.output)
@@ -84,6 +88,11 @@ bool accept(const Report& report)
     if (it != report.deliver.end() && it->second)
         it->second();
     return true;
+}
+
+Output templateOutput(int code)
+{
+    return code == 2 ? Output::Pdf : code == 1 ? Output::Printer : Output::Preview;
 }
 
 bool deliverSpreadsheet(const QString& path, const QList<XlsxWriter::Sheet>& sheets)

@@ -51,6 +51,11 @@ struct Report
     QString waitText;
     // The build. Throws on failure; a build rolls its rows back, so nothing of it stays.
     std::function<void(WorkProgress&)> build;
+    // A build that found nothing to report: true when it wrote no rows; the box then says
+    // `emptyText` under `emptyCaption` and nothing goes out.
+    std::function<bool()> empty;
+    QString emptyText;
+    QString emptyCaption = QStringLiteral("Informative message");
     // What the window tells once the build has succeeded, before the report goes out.
     std::function<void()> built;
     // The error box of a failed build: its caption and the sentence that ends it.
@@ -77,8 +82,11 @@ private:
 };
 
 // Ok: the checks, the build under progress, the delivery to the chosen output. False when a check
-// refused or the build failed (after its error box); nothing is delivered then.
+// refused, the build failed (after its error box) or found nothing; nothing is delivered then.
 bool accept(const Report& report);
+
+// The output of a report template's destination code: 0 the preview, 1 the printer, 2 a PDF file.
+Output templateOutput(int code);
 
 // The spreadsheet output: the sheets written to the named file; false after "The workbook was not
 // written." with the reason.

@@ -90,7 +90,7 @@ void RptStkLdgTreeSel::accept()
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The ledger was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
-    report.output = [&] { return screen ? Output::Screen : StockWindowParts::templateOutput(destination); };
+    report.output = [&] { return screen ? Output::Screen : ReportWindowKit::templateOutput(destination); };
     report.deliver[Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"),
                                    StockScreen::ledgerHeading(o.period.from, o.period.to),

@@ -153,7 +153,7 @@ void RptStkPosTree::accept()
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The report was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
-    report.output = [&] { return screen ? Output::Screen : StockWindowParts::templateOutput(destination); };
+    report.output = [&] { return screen ? Output::Screen : ReportWindowKit::templateOutput(destination); };
     report.deliver[Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkPos"), QStringLiteral("Stock Position"),
                                    StockScreen::positionHeading(o.asOn), StockScreen::positionColumns(),

@@ -98,7 +98,7 @@ void StockLedgerWindow::accept()
     };
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The ledger was not built.");
-    report.output = [&] { return StockWindowParts::templateOutput(destination); };
+    report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     const auto sendTemplate = [&] {
         Printing::runReportReported(StockLedgerTemplate::request(
             plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate, m_session.runId(),

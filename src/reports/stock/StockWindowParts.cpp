@@ -129,12 +129,6 @@ bool destination(const Printing::ReportOutputBox* box, int& code, QString& fileP
     return !filePath.isEmpty() && StockReportFile::mayWrite(filePath);
 }
 
-ReportWindowKit::Output templateOutput(int code)
-{
-    using ReportWindowKit::Output;
-    return code == 2 ? Output::Pdf : code == 1 ? Output::Printer : Output::Preview;
-}
-
 bool screenOrDestination(const Printing::ReportOutputBox* box, bool& screen, int& code, QString& filePath)
 {
     screen = box->optScreen->isChecked();

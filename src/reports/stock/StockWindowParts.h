@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ReportRequest.h"
-#include "ReportWindowKit.h"
 
 #include <QDate>
 #include <QString>
@@ -79,9 +78,6 @@ Printing::ReportOutputBox* outputBox(QWidget* parent, OutputKeys keys = OutputKe
 // The destination code of the box and the checked file path; false (after a message, or when
 // the user would not replace the file) when the run must not go on.
 bool destination(const Printing::ReportOutputBox* box, int& code, QString& filePath);
-
-// The output of a template's destination code: 0 the preview, 1 the printer, 2 a PDF file.
-ReportWindowKit::Output templateOutput(int code);
 
 // For a box with a "Screen" choice: `screen` when the run is shown as a list, else as destination()
 // with the printer choice read as its preview window (code 0). False when the run must not go on.

@@ -171,7 +171,7 @@ void rptBnkStkSt::accept()
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The statement was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
-    report.output = [&] { return StockWindowParts::templateOutput(destination); };
+    report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     const auto sendTemplate = [&] {
         Printing::ReportRequest rq;
         // The build took only the chosen supplier's products: the run's rows are the selection.

@@ -319,7 +319,7 @@ void rptStkMntTree::accept()
     };
     report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The report was not built.");
-    report.output = [&] { return screen ? Output::Screen : StockWindowParts::templateOutput(destination); };
+    report.output = [&] { return screen ? Output::Screen : ReportWindowKit::templateOutput(destination); };
     report.deliver[Output::Screen] = [&] {
         if (m_screen)
             m_screen->close();
