@@ -28,12 +28,13 @@ void TstStaleEdit::afterAnotherSave_data()
     const int deleted = int(StaleEdit::State::Deleted);
     const int changed = int(StaleEdit::State::Changed);
     QTest::newRow("nothing done") << QStringList{} << same;
-    QTest::newRow("the same values written again") << QStringList{"update SP set DiscVal = 1180 where SPId = 5"}
-                                                   << same;
-    QTest::newRow("deleted") << QStringList{"delete from SPDet where SpId = 5", "delete from SP where SPId = 5"}
+    QTest::newRow("the same values written again")
+        << QStringList{"update SP set DiscVal = 1180 where SPId = 5"} << same;
+    QTest::newRow("deleted") << QStringList{"delete from SPDet where SpId = 5",
+                                            "delete from SP where SPId = 5"}
                              << deleted;
-    QTest::newRow("kept as a deleted bill") << QStringList{"update SP set DocId = 207 where SPId = 5"}
-                                            << deleted;
+    QTest::newRow("kept as a deleted bill")
+        << QStringList{"update SP set DocId = 207 where SPId = 5"} << deleted;
     QTest::newRow("deleted, the key taken by a new invoice")
         << QStringList{"delete from SPDet where SpId = 5", "delete from SP where SPId = 5",
                        "insert into SP (SPId, DocId, DocPref, DocNo, DiscVal) values (5, 1, 'A', 6, 90)"}
@@ -45,17 +46,19 @@ void TstStaleEdit::afterAnotherSave_data()
     QTest::newRow("another prefix") << QStringList{"update SP set DocPref = 'B' where SPId = 5"} << deleted;
     QTest::newRow("a prefix in other case is the same prefix")
         << QStringList{"update SP set DocPref = ' a' where SPId = 5"} << changed;
-    QTest::newRow("the header changed") << QStringList{"update SP set DiscVal = 1190 where SPId = 5"} << changed;
+    QTest::newRow("the header changed")
+        << QStringList{"update SP set DiscVal = 1190 where SPId = 5"} << changed;
     QTest::newRow("a line changed") << QStringList{"update SPDet set Qty = 3 where SpDetId = 2"} << changed;
     QTest::newRow("a line added")
-        << QStringList{"insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty) values (9, 5, 3, 11, 1)"} << changed;
+        << QStringList{"insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty) values (9, 5, 3, 11, 1)"}
+        << changed;
     QTest::newRow("the lines rewritten as they were, under new keys")
         << QStringList{"delete from SPDet where SpId = 5",
                        "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty) values (11, 5, 1, 10, 2)",
                        "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty) values (12, 5, 2, 11, 4)"}
         << changed;
-    QTest::newRow("another document's line") << QStringList{"update SPDet set Qty = 8 where SpDetId = 3"}
-                                             << same;
+    QTest::newRow("another document's line")
+        << QStringList{"update SPDet set Qty = 8 where SpDetId = 3"} << same;
 }
 
 void TstStaleEdit::afterAnotherSave()

@@ -73,8 +73,9 @@ QString runOtherPc(const QString& folder, const QString& action, qint64 id = 0)
 QString staleRow(const QSqlDatabase& year, qint64 id)
 {
     QSqlQuery q = db::exec(year, "select DocId, DocPref, DocNo, PONo from SP where SPId = ?", {id});
-    return q.next() ? QStringLiteral("%1|%2|%3|%4").arg(q.value(0).toString(), q.value(1).toString(),
-                                                          q.value(2).toString(), q.value(3).toString())
+    return q.next() ? QStringLiteral("%1|%2|%3|%4")
+                          .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString())
                     : QString();
 }
 
@@ -197,7 +198,8 @@ void TstSalesStaleEdit::mixedRunsLoseNothing()
     for (QProcess* child : children) {
         QVERIFY(child->waitForFinished(60000));
         const QString out = QString::fromLatin1(child->readAllStandardOutput());
-        QVERIFY2(child->exitCode() == 0, qPrintable(out + QString::fromLatin1(child->readAllStandardError())));
+        QVERIFY2(child->exitCode() == 0,
+                 qPrintable(out + QString::fromLatin1(child->readAllStandardError())));
         for (const QString& said : out.split(u'\n', Qt::SkipEmptyParts)) {
             if (said.startsWith("new "))
                 made.insert(said.mid(4));
@@ -263,12 +265,13 @@ void TstSalesStaleEdit::otherPcChild()
                 if (r.outcome == SalesSaveStore::Outcome::Saved)
                     printf("new %s\n", qPrintable(tag));
                 else
-                    QVERIFY2(r.refusal.text.startsWith(QString(db::kCollisionMessage)), qPrintable(r.refusal.text));
+                    QVERIFY2(r.refusal.text.startsWith(QString(db::kCollisionMessage)),
+                             qPrintable(r.refusal.text));
                 continue;
             }
             const qint64 target = any.toLongLong();
             if (!loaded.isSet())
-                continue; // deleted meanwhile
+                continue;                           // deleted meanwhile
             QThread::msleep(random.bounded(1, 15)); // the operator types
             if (choice == 1) {
                 SalesSave::Document doc = staleBill(Sales::kSalesInvoice, tag, 1 + int(random.bounded(9)));

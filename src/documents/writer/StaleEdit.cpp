@@ -33,7 +33,8 @@ Loaded read(const QSqlDatabase& cn, const Tables& t, qint64 id)
     Loaded loaded;
     if (id <= 0)
         return loaded;
-    QSqlQuery header = db::exec(cn, QStringLiteral("select * from %1 where %2 = ?").arg(t.header, t.key), {id});
+    QSqlQuery header =
+        db::exec(cn, QStringLiteral("select * from %1 where %2 = ?").arg(t.header, t.key), {id});
     if (!header.next())
         return loaded;
     loaded.id = id;
@@ -46,7 +47,8 @@ Loaded read(const QSqlDatabase& cn, const Tables& t, qint64 id)
     if (!t.lines.isEmpty()) {
         // The lines as stored, in the order they were written.
         QSqlQuery lines = db::exec(
-            cn, QStringLiteral("select * from %1 where %2 = ? order by rowid").arg(t.lines, t.linesKey), {id});
+            cn, QStringLiteral("select * from %1 where %2 = ? order by rowid").arg(t.lines, t.linesKey),
+            {id});
         while (lines.next())
             staleEditHashRow(hash, lines);
     }

@@ -46,10 +46,10 @@ struct Tables
 
 inline const Tables kSalesTables{QStringLiteral("SP"), QStringLiteral("SPId"), QStringLiteral("SPDet"),
                                  QStringLiteral("SpId")};
-inline const Tables kOrderTables{QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"), QStringLiteral("SPOrdDet"),
-                                 QStringLiteral("SPOrdId")};
-inline const Tables kVoucherTables{QStringLiteral("File1"), QStringLiteral("File1Id"), QStringLiteral("File2"),
-                                   QStringLiteral("File1Id")};
+inline const Tables kOrderTables{QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"),
+                                 QStringLiteral("SPOrdDet"), QStringLiteral("SPOrdId")};
+inline const Tables kVoucherTables{QStringLiteral("File1"), QStringLiteral("File1Id"),
+                                   QStringLiteral("File2"), QStringLiteral("File1Id")};
 
 // What the window loaded: the key, the document's identity and a mark of every stored value of
 // its header and lines (a hash; any save of the document by another PC changes it).
