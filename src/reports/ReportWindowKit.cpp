@@ -2,6 +2,7 @@
 
 #include "FormErrors.h"
 #include "Msg.h"
+#include "RefusalBox.h"
 #include "WorkProgress.h"
 
 #include <QLabel>
@@ -58,8 +59,18 @@ private:
 
 } // namespace
 
+void Report::deliverTemplate(const std::function<void()>& send)
+{
+    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
+        deliver[out] = send;
+}
+
 bool accept(const Report& report)
 {
+    if (report.refusal) {
+        RefusalBox::show(report.refusal, report.window);
+        return false;
+    }
     if (report.check && !report.check())
         return false;
     try {

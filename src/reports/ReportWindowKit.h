@@ -12,6 +12,7 @@
 //   - accept() over a Report built from them.
 #pragma once
 
+#include "Refusal.h"
 #include "WorkProgress.h"
 #include "XlsxWriter.h"
 
@@ -22,6 +23,7 @@
 
 class QLabel;
 class QProgressBar;
+class QWidget;
 
 namespace ReportWindowKit {
 
@@ -38,6 +40,9 @@ enum class Output {
 
 struct Report
 {
+    // The window, and a refusal of its options found before Ok: shown over the window first.
+    QWidget* window = nullptr;
+    Documents::Refusal refusal;
     // The checks of the choices, in the window's order: false after the message (and with the
     // focus where the fault is). A refused Ok builds nothing.
     std::function<bool()> check;
@@ -65,6 +70,10 @@ struct Report
     // window offers. An output without a delivery sends nothing.
     std::function<Output()> output;
     std::map<Output, std::function<void()>> deliver;
+
+    // The same delivery for the preview, the printer and a PDF file: a report template whose
+    // request carries the destination.
+    void deliverTemplate(const std::function<void()>& send);
 };
 
 // A window's own progress bar as the progress of its build: shown while the build runs, hidden

@@ -263,8 +263,7 @@ void accept(const BillWiseDestination& destination, const QString& title, const 
             FormErrors::report(e, errorTitle);
         }
     };
-    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
-        report.deliver[out] = send;
+    report.deliverTemplate(send);
     ReportWindowKit::accept(report);
 }
 

@@ -92,10 +92,7 @@ void rptLedgGrp::accept()
     QList<LedgerBuild::Row> rows;
     // One page however long the ledger: the text has no page breaks.
     const auto text = [&] {
-        LedgerText::Options t;
-        t.accountName = name;
-        t.from = o.from;
-        t.to = o.to;
+        LedgerText::Options t = LedgerWindowParts::textOptions(name, o);
         t.pageLength = std::numeric_limits<int>::max();
         t.selectedPages = m_startPage > 1;
         t.fromPage = m_startPage;
@@ -105,22 +102,8 @@ void rptLedgGrp::accept()
         m_startPage = m_mode.chSelPg->isChecked() ? qMax(1, m_mode.txtPgNo->text().toInt()) : 1;
     };
     using ReportWindowKit::Output;
-    ReportWindowKit::Report report;
-    report.check = [&] {
-        if (const Documents::Refusal r = LedgerBuild::checkOptions(o)) {
-            RefusalBox::show(r, this);
-            return false;
-        }
-        return LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg,
-                                              m_mode.txtPgNo) &&
-               LedgerWindowParts::checkFileName(m_dest);
-    };
-    report.title = windowTitle();
-    report.work = QStringLiteral("Building the ledger...");
-    report.failure = QStringLiteral("The ledger was not built.");
-    report.build = LedgerWindowParts::build(m_session, o, rows);
-    report.output = [&] { return LedgerWindowParts::output(m_dest, m_mode.optWinMode); };
-    report.deliver[Output::Screen] = [&] { LedgerWindowParts::showLedgerScreen(m_screen, rows, name, o); };
+    ReportWindowKit::Report report =
+        LedgerWindowParts::ledgerReport(this, m_session, o, m_dest, m_mode, m_screen, name, rows);
     report.deliver[Output::Preview] = [&] {
         Printing::runReportReported(GroupLedger::preview(m_session.runId(), name, o.from, o.to,
                                                          GroupLedger::balances(rows), chk3Inch->isChecked()));

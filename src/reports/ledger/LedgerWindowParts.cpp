@@ -155,6 +155,37 @@ std::function<void(WorkProgress&)> build(LedgerBuild::Session& session, const Le
     };
 }
 
+ReportWindowKit::Report ledgerReport(QWidget* window, LedgerBuild::Session& session,
+                                     const LedgerBuild::Options& o, const Destination& d, const PrintMode& m,
+                                     QPointer<QWidget>& screen, const QString& name,
+                                     QList<LedgerBuild::Row>& rows)
+{
+    ReportWindowKit::Report report;
+    report.window = window;
+    report.refusal = LedgerBuild::checkOptions(o);
+    report.check = [&d, &m] {
+        return checkPageNo(d.optPrinter->isChecked(), m.chSelPg, m.txtPgNo) && checkFileName(d);
+    };
+    report.title = window->windowTitle();
+    report.work = QStringLiteral("Building the ledger...");
+    report.failure = QStringLiteral("The ledger was not built.");
+    report.build = build(session, o, rows);
+    report.output = [&d, &m] { return output(d, m.optWinMode); };
+    report.deliver[ReportWindowKit::Output::Screen] = [&screen, &rows, &name, &o] {
+        showLedgerScreen(screen, rows, name, o);
+    };
+    return report;
+}
+
+LedgerText::Options textOptions(const QString& name, const LedgerBuild::Options& o)
+{
+    LedgerText::Options t;
+    t.accountName = name;
+    t.from = o.from;
+    t.to = o.to;
+    return t;
+}
+
 void printDrawn(const std::function<bool(QPrinter&)>& draw)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -96,31 +96,15 @@ void rptLedger::accept()
     const QString name = m_account->value().name;
     QList<LedgerBuild::Row> rows;
     const auto text = [&] {
-        LedgerText::Options t;
-        t.accountName = name;
-        t.from = o.from;
-        t.to = o.to;
+        LedgerText::Options t = LedgerWindowParts::textOptions(name, o);
         t.pageLength = Opt12->isChecked() ? LedgerText::kPageLength12Inch : LedgerText::kPageLengthA4;
         t.selectedPages = m_mode.chSelPg->isChecked();
         t.fromPage = qMax(1, m_mode.txtPgNo->text().toInt());
         return t;
     };
-    ReportWindowKit::Report report;
-    report.check = [&] {
-        if (const Documents::Refusal r = LedgerBuild::checkOptions(o)) {
-            RefusalBox::show(r, this);
-            return false;
-        }
-        return LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg,
-                                              m_mode.txtPgNo) &&
-               LedgerWindowParts::checkFileName(m_dest);
-    };
+    ReportWindowKit::Report report =
+        LedgerWindowParts::ledgerReport(this, m_session, o, m_dest, m_mode, m_screen, name, rows);
     report.title = QStringLiteral("Ledger");
-    report.work = QStringLiteral("Building the ledger...");
-    report.failure = QStringLiteral("The ledger was not built.");
-    report.build = LedgerWindowParts::build(m_session, o, rows);
-    report.output = [&] { return LedgerWindowParts::output(m_dest, m_mode.optWinMode); };
-    report.deliver[Output::Screen] = [&] { LedgerWindowParts::showLedgerScreen(m_screen, rows, name, o); };
     report.deliver[Output::Preview] = [&] {
         Printing::runReportReported(LedgerTemplate::request(m_session.runId(), name, o.from, o.to));
     };

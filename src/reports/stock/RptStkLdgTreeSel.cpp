@@ -65,19 +65,10 @@ void RptStkLdgTreeSel::accept()
     o.period.companyId = g().intCompId;
     o.period.yearId = g().intYearId;
     const Documents::Refusal refused = StockLedger::checkOptions(o.period, g().dtYearFrom, g().dtYearTo);
-    int destination = 0;
-    QString filePath;
-    bool screen = false;
+    StockWindowParts::Choice choice;
     QList<StockLedger::Line> lines;
     using ReportWindowKit::Output;
-    ReportWindowKit::Report report;
-    report.check = [&] {
-        if (refused) {
-            RefusalBox::show(refused, this);
-            return false;
-        }
-        return StockWindowParts::screenOrDestination(m_output, screen, destination, filePath);
-    };
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, true);
     report.bar = PrgBar1;
     report.build = [&](WorkProgress& progress) {
         const StockTree::Selection& sel = m_tree->selection();
@@ -87,10 +78,8 @@ void RptStkLdgTreeSel::accept()
         lines = StockLedger::readLinesByGroup(
             g().cnWork, StockLedger::buildTree(m_session, o, CompanyFiles::current(), &progress));
     };
-    report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The ledger was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
-    report.output = [&] { return screen ? Output::Screen : ReportWindowKit::templateOutput(destination); };
     report.deliver[Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"),
                                    StockScreen::ledgerHeading(o.period.from, o.period.to),
@@ -99,11 +88,10 @@ void RptStkLdgTreeSel::accept()
         WindowHost::showWindow(s);
     };
     const auto sendTemplate = [&] {
-        Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree,
-                                                                 m_session.runId(), o.period.from,
-                                                                 o.period.to, destination, filePath));
+        Printing::runReportReported(
+            StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree, m_session.runId(), o.period.from,
+                                         o.period.to, choice.destination, choice.filePath));
     };
-    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
-        report.deliver[out] = sendTemplate;
+    report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);
 }

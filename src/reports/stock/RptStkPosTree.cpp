@@ -123,19 +123,11 @@ void RptStkPosTree::accept()
     o.asOn = dtpDate->date();
     o.companyId = g().intCompId;
     o.yearId = g().intYearId;
-    int destination = 0;
-    QString filePath;
-    bool screen = false;
+    StockWindowParts::Choice choice;
     QList<StockPosition::Row> rows;
     using ReportWindowKit::Output;
-    ReportWindowKit::Report report;
-    report.check = [&] {
-        if (const Documents::Refusal r = StockPosition::checkDate(o.asOn, g().dtYearFrom, g().dtYearTo)) {
-            RefusalBox::show(r, this);
-            return false;
-        }
-        return StockWindowParts::screenOrDestination(m_output, screen, destination, filePath);
-    };
+    ReportWindowKit::Report report = StockWindowParts::report(
+        this, StockPosition::checkDate(o.asOn, g().dtYearFrom, g().dtYearTo), m_output, choice, true);
     report.bar = PrgBar;
     report.waitLabel = Picture1;
     report.waitText = QStringLiteral("Generating Report, please Wait.");
@@ -150,10 +142,8 @@ void RptStkPosTree::accept()
         rows = StockPosition::readRows(
             g().cnWork, StockPosition::build(m_session, o, CompanyFiles::current(), &progress));
     };
-    report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The report was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
-    report.output = [&] { return screen ? Output::Screen : ReportWindowKit::templateOutput(destination); };
     report.deliver[Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkPos"), QStringLiteral("Stock Position"),
                                    StockScreen::positionHeading(o.asOn), StockScreen::positionColumns(),
@@ -164,9 +154,8 @@ void RptStkPosTree::accept()
     const auto sendTemplate = [&] {
         Printing::runReportReported(StockPositionTemplate::request(
             m_session.runId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
-            destination, filePath));
+            choice.destination, choice.filePath));
     };
-    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
-        report.deliver[out] = sendTemplate;
+    report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);
 }

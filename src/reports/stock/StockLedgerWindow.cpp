@@ -78,17 +78,9 @@ void StockLedgerWindow::accept()
     const Documents::Refusal refused = StockLedger::checkOptions(o, g().dtYearFrom, g().dtYearTo,
                                                                  plain ? StockLedger::YearCheck::OwnText
                                                                        : StockLedger::YearCheck::CommonText);
-    int destination = 0;
-    QString filePath;
+    StockWindowParts::Choice choice;
     using ReportWindowKit::Output;
-    ReportWindowKit::Report report;
-    report.check = [&] {
-        if (refused) {
-            RefusalBox::show(refused, this);
-            return false;
-        }
-        return StockWindowParts::destination(m_output, destination, filePath);
-    };
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, false);
     report.bar = PrgBar1;
     report.build = [&](WorkProgress& progress) {
         if (plain)
@@ -96,16 +88,13 @@ void StockLedgerWindow::accept()
         else
             StockLedger::buildFifo(m_session, o, CompanyFiles::current(), &progress);
     };
-    report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The ledger was not built.");
-    report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     const auto sendTemplate = [&] {
         Printing::runReportReported(StockLedgerTemplate::request(
             plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate, m_session.runId(),
-            o.from, o.to, destination, filePath));
+            o.from, o.to, choice.destination, choice.filePath));
     };
-    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
-        report.deliver[out] = sendTemplate;
+    report.deliverTemplate(sendTemplate);
     // One run per opening of the window.
     if (ReportWindowKit::accept(report))
         cmdOk->setEnabled(false);

@@ -151,36 +151,26 @@ void rptBnkStkSt::accept()
         refused =
             Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
                                      QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
-    int destination = 0;
-    QString filePath;
+    StockWindowParts::Choice choice;
     using ReportWindowKit::Output;
-    ReportWindowKit::Report report;
-    report.check = [&] {
-        if (refused) {
-            RefusalBox::show(refused, this);
-            return false;
-        }
-        return StockWindowParts::destination(m_output, destination, filePath);
-    };
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, false);
     report.bar = PrgBar;
     report.waitLabel = Picture1;
     report.waitText = QStringLiteral("Generating Report. Please Wait ...");
     report.build = [&](WorkProgress& progress) {
         StockMovement::build(m_session, o, CompanyFiles::current(), &progress);
     };
-    report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The statement was not built.");
     report.built = [&] { cmdOk->setEnabled(false); };
-    report.output = [&] { return ReportWindowKit::templateOutput(destination); };
     const auto sendTemplate = [&] {
         Printing::ReportRequest rq;
         // The build took only the chosen supplier's products: the run's rows are the selection.
         rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
         rq.setReportFileName(StockMovement::templateName(o));
         rq.setWindowState(2);
-        rq.setDestination(destination);
-        if (destination == 2)
-            rq.setPrintFileName(filePath);
+        rq.setDestination(choice.destination);
+        if (choice.destination == 2)
+            rq.setPrintFileName(choice.filePath);
         rq.setDataFile(0, g().strWorkDb);
         rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
         Printing::setCompanyFormulas(rq);
@@ -190,7 +180,6 @@ void rptBnkStkSt::accept()
                     (o.supplierId > 0 ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
         Printing::runReportReported(rq);
     };
-    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
-        report.deliver[out] = sendTemplate;
+    report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);
 }

@@ -297,19 +297,10 @@ void rptStkMntTree::accept()
         refused =
             Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
                                      QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
-    int destination = 0;
-    QString filePath;
-    bool screen = false;
+    StockWindowParts::Choice choice;
     QList<StockMovement::Row> rows;
     using ReportWindowKit::Output;
-    ReportWindowKit::Report report;
-    report.check = [&] {
-        if (refused) {
-            RefusalBox::show(refused, this);
-            return false;
-        }
-        return StockWindowParts::screenOrDestination(m_output, screen, destination, filePath);
-    };
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, true);
     report.bar = PrgBar;
     report.waitLabel = Picture1;
     report.waitText = QStringLiteral("Generating Report please Wait.");
@@ -317,9 +308,7 @@ void rptStkMntTree::accept()
         rows = StockMovement::readRows(
             g().cnWork, StockMovement::build(m_session, o, CompanyFiles::current(), &progress));
     };
-    report.errorCaption = QStringLiteral("Information message");
     report.failure = QStringLiteral("The report was not built.");
-    report.output = [&] { return screen ? Output::Screen : ReportWindowKit::templateOutput(destination); };
     report.deliver[Output::Screen] = [&] {
         if (m_screen)
             m_screen->close();
@@ -358,12 +347,11 @@ void rptStkMntTree::accept()
                       QString(QStringLiteral("Source of the Product/Supplier : ") +
                               (named ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
         rq.setDataFile(0, g().strWorkDb);
-        rq.setDestination(destination);
-        if (destination == 2)
-            rq.setPrintFileName(filePath);
+        rq.setDestination(choice.destination);
+        if (choice.destination == 2)
+            rq.setPrintFileName(choice.filePath);
         Printing::runReportReported(rq);
     };
-    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
-        report.deliver[out] = sendTemplate;
+    report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);
 }
