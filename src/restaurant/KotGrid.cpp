@@ -56,6 +56,16 @@ void kotFill(Documents::GridRows& rows, int row, const KotProduct& prd, const Pr
     rows.setText(row, Amount, kotMoney(rate));
 }
 
+Documents::Refusal kotNotFound(bool byName, const QString& typed)
+{
+    if (byName)
+        return Documents::Refusal::info(QStringLiteral("The following product not found in master.\r\n") +
+                                            typed,
+                                        QStringLiteral("Informative message"));
+    return Documents::Refusal::info(QStringLiteral("There is no product with this code!"),
+                                    QStringLiteral("Validation message"));
+}
+
 } // namespace
 
 QList<Documents::GridColumn> columns()
@@ -102,8 +112,7 @@ Documents::Refusal enterCode(Documents::GridRows& rows, int row, const QString& 
     }
     const std::optional<KotProduct> prd = kotFindProduct(p, QStringLiteral("PrdCode"), typed);
     if (!prd)
-        return Documents::Refusal::info(QStringLiteral("There is no product with this code!"),
-                                        QStringLiteral("Validation message"));
+        return kotNotFound(false, typed);
     kotFill(rows, row, *prd, p);
     return {};
 }
@@ -116,11 +125,17 @@ Documents::Refusal enterName(Documents::GridRows& rows, int row, const QString& 
     }
     const std::optional<KotProduct> prd = kotFindProduct(p, QStringLiteral("PrdName"), typed);
     if (!prd)
-        return Documents::Refusal::info(QStringLiteral("The following product not found in master.\r\n") +
-                                            typed,
-                                        QStringLiteral("Informative message"));
+        return kotNotFound(true, typed);
     kotFill(rows, row, *prd, p);
     return {};
+}
+
+Documents::Refusal checkProduct(bool byName, const QString& typed, const ProductLookup& p)
+{
+    if (typed.trimmed().isEmpty() ||
+        kotFindProduct(p, byName ? QStringLiteral("PrdName") : QStringLiteral("PrdCode"), typed))
+        return {};
+    return kotNotFound(byName, typed);
 }
 
 Documents::Refusal enterFigure(Documents::GridRows& rows, int row, int col, const QString& typed)

@@ -43,6 +43,10 @@ Documents::Refusal enterCode(Documents::GridRows& rows, int row, const QString& 
 // The same by name; a name of no product: "The following product not found in master." and the name.
 Documents::Refusal enterName(Documents::GridRows& rows, int row, const QString& typed,
                              const ProductLookup& p);
+// The refusal enterCode or enterName would give for the text, without touching any row (the check
+// on Enter, which keeps the editor open).
+Documents::Refusal checkProduct(bool byName, const QString& typed, const ProductLookup& p);
+
 // Quantity, rate or amount typed: 0 is refused (silently: the editor stays open); quantity and
 // rate set the amount, the amount sets the rate (amount / quantity).
 Documents::Refusal enterFigure(Documents::GridRows& rows, int row, int col, const QString& typed);

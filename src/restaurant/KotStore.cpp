@@ -253,6 +253,51 @@ void remove(const QSqlDatabase& year, qint64 kot1Id)
     tx.commit();
 }
 
+namespace {
+
+std::optional<Captain> kotCaptainWhere(const QSqlDatabase& masters, const QString& condition,
+                                       const QVariant& value)
+{
+    QSqlQuery q = db::exec(
+        masters,
+        QStringLiteral("SELECT CaptainId, CapCode, CapName FROM CaptainMst WHERE %1 ORDER BY CaptainId")
+            .arg(condition),
+        {value});
+    if (!q.next())
+        return std::nullopt;
+    return Captain{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
+}
+
+} // namespace
+
+std::optional<Captain> captainByCode(const QSqlDatabase& masters, const QString& code)
+{
+    if (code.trimmed().isEmpty())
+        return std::nullopt;
+    return kotCaptainWhere(masters, QStringLiteral("UPPER(TRIM(CapCode)) = ?"), code.trimmed().toUpper());
+}
+
+std::optional<Captain> captainByName(const QSqlDatabase& masters, const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return std::nullopt;
+    return kotCaptainWhere(masters, QStringLiteral("UPPER(TRIM(CapName)) = ?"), name.trimmed().toUpper());
+}
+
+std::optional<Captain> captainById(const QSqlDatabase& masters, qint64 id)
+{
+    return kotCaptainWhere(masters, QStringLiteral("CaptainId = ?"), id);
+}
+
+QStringList captainNames(const QSqlDatabase& masters)
+{
+    QStringList names;
+    QSqlQuery q = db::exec(masters, QStringLiteral("SELECT CapName FROM CaptainMst ORDER BY CapName"));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
 void billTable(const QSqlDatabase& year, qint64 mainTblId, qint64 bill1Id)
 {
     db::Transaction tx(year);

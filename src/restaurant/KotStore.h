@@ -105,6 +105,20 @@ SaveResult save(const QSqlDatabase& year, const QSqlDatabase& masters, Ticket t,
 // is left to bill; all in one transaction. Throws db::DbError (rolled back).
 void remove(const QSqlDatabase& year, qint64 kot1Id);
 
+// A captain found by code or by name (compared trimmed and in upper case); an empty code is never
+// found.
+struct Captain
+{
+    qint64 id = 0;
+    QString code;
+    QString name;
+};
+std::optional<Captain> captainByCode(const QSqlDatabase& masters, const QString& code);
+std::optional<Captain> captainByName(const QSqlDatabase& masters, const QString& name);
+std::optional<Captain> captainById(const QSqlDatabase& masters, qint64 id);
+// The captains' names in name order.
+QStringList captainNames(const QSqlDatabase& masters);
+
 // What the KOT bill marks once it has saved bill1Id for the main table: every ticket of the table
 // still to be billed, general and Special items alike (one bill carries both), and the occupation,
 // which then ends. Runs inside the caller's transaction when one is open. Throws db::DbError.

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "MasterListWindow.h"
 #include "RestaurantMasters.h"
+#include "frmTable_Status.h"
 
 namespace RestaurantForms {
 
@@ -18,6 +19,8 @@ FormFactory restaurantListWindow(MasterListDefinition (*def)())
 
 void registerForms()
 {
+    FormRegistry::add(QStringLiteral("frmTable_Status"),
+                      [](const FormRequest&) -> QWidget* { return new frmTable_Status; });
     FormRegistry::add(QStringLiteral("frmTblMaster"), restaurantListWindow(&RestaurantMasters::tableList));
     FormRegistry::add(QStringLiteral("frmSecMaster"), restaurantListWindow(&RestaurantMasters::sectionList));
     FormRegistry::add(QStringLiteral("frmCapMaster"), restaurantListWindow(&RestaurantMasters::captainList));

@@ -4,6 +4,7 @@
 #include "db/Transaction.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace TableBoardStore {
@@ -80,6 +81,23 @@ qint64 tableNumberOf(const QSqlDatabase& masters, qint64 tblId)
 {
     return db::scalar(masters, QStringLiteral("SELECT TblNo FROM TblMst WHERE TblId = ?"), {tblId})
         .toLongLong();
+}
+
+QList<qint64> freeTableNumbers(const QSqlDatabase& masters, const QSqlDatabase& year, qint64 exceptTblId)
+{
+    QSet<qint64> engaged;
+    QSqlQuery o = db::exec(year, QStringLiteral("SELECT TblId1, TblId2, TblId3, TblId4, TblId5 FROM TblTrn"));
+    while (o.next())
+        for (int i = 0; i < 5; ++i)
+            engaged.insert(o.value(i).toLongLong());
+    QList<qint64> numbers;
+    QSqlQuery t = db::exec(masters, QStringLiteral("SELECT TblId, TblNo FROM TblMst ORDER BY TblId"));
+    while (t.next()) {
+        const qint64 id = t.value(0).toLongLong();
+        if (id != exceptTblId && !engaged.contains(id))
+            numbers << t.value(1).toLongLong();
+    }
+    return numbers;
 }
 
 QList<UnpaidBill> unpaidBills(const QSqlDatabase& masters, const QSqlDatabase& year, int companyId,

@@ -32,6 +32,10 @@ std::optional<qint64> tableIdOfNumber(const QSqlDatabase& masters, qint64 tblNo)
 // The number of a table; 0 when it is gone.
 qint64 tableNumberOf(const QSqlDatabase& masters, qint64 tblId);
 
+// The numbers of the free tables other than exceptTblId, in the order they are stored: what the
+// join lists of a new ticket offer.
+QList<qint64> freeTableNumbers(const QSqlDatabase& masters, const QSqlDatabase& year, qint64 exceptTblId);
+
 struct UnpaidBill
 {
     qint64 tblNo = 0;
