@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,7 +61,7 @@ frmKotEntry::frmKotEntry(Mode mode, qint64 tblId, qint64 tblNo, const QSqlDataba
     setObjectName(QStringLiteral("frmKotEntry"));
     setWindowTitle(QStringLiteral("KOT ENTRY"));
     setModal(true);
-    resize(705, 429);
+    resize(760, 429);
 
     QFont big = font();
     big.setPointSizeF(18);
@@ -104,6 +105,7 @@ frmKotEntry::frmKotEntry(Mode mode, qint64 tblId, qint64 tblNo, const QSqlDataba
         cmbTbl[i]->setEditable(true);
         cmbTbl[i]->setInsertPolicy(QComboBox::NoInsert);
         cmbTbl[i]->setStyleSheet(listBack);
+        cmbTbl[i]->setMinimumWidth(70);
         kotDigitsOnly(cmbTbl[i]->lineEdit());
         top->addWidget(kotLabel(QStringLiteral("Join Table%1 :").arg(i + 1),
                                 QStringLiteral("Label1_%1").arg(i + 3), this),
@@ -264,6 +266,7 @@ void frmKotEntry::buildGrid()
         });
     }
     d->setRowCheck([this](int row) { return KotGrid::checkRow(*rows, row); });
+    Fg->installEventFilter(this);
     connect(d, &Documents::GridDelegate::entered, this, &frmKotEntry::gridMoveOn);
     // Enter on a cell without an editor: on to the right; from the rate or the amount to the code
     // of the next row.
@@ -273,6 +276,15 @@ void frmKotEntry::buildGrid()
         else
             Fg->setCurrentIndex(rows->index(row, qMin(col + 1, int(KotGrid::Amount))));
     });
+}
+
+bool frmKotEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    // The grid is entered on the code of its current row (the serial is never typed).
+    if (watched == Fg && event->type() == QEvent::FocusIn &&
+        (!Fg->currentIndex().isValid() || Fg->currentIndex().column() == KotGrid::Sr))
+        Fg->setCurrentIndex(rows->index(qMax(0, Fg->currentIndex().row()), KotGrid::Code));
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmKotEntry::gridMoveOn(int row, int col)
@@ -352,8 +364,12 @@ void frmKotEntry::resetKot()
         txtKotNo->setEnabled(true);
     }
     fillLists();
+    // A new ticket is offered the next number; in edit mode the box waits for the number of an
+    // open ticket (typed or searched), so leaving it empty checks nothing.
+    txtKotNo->clear();
     try {
-        txtKotNo->setText(QString::number(KotStore::nextKotNo(m_year, g().intCompId, g().intYearId)));
+        if (m_mode == Mode::New)
+            txtKotNo->setText(QString::number(KotStore::nextKotNo(m_year, g().intCompId, g().intYearId)));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }

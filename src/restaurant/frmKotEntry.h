@@ -66,6 +66,9 @@ public:
     QPushButton* cmdClose = nullptr;
     Documents::GridRows* rows = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildGrid();
     void fillLists();

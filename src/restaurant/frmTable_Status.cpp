@@ -67,7 +67,7 @@ frmTable_Status::frmTable_Status(QWidget* parent)
     tablelist = boardList(this, QStringLiteral("tablelist"),
                           {QStringLiteral("Section"), QStringLiteral("Table"), QStringLiteral("Status"),
                            QStringLiteral("Joined To"), QStringLiteral("TableId")},
-                          {167, 67, 200, 100, 0});
+                          {160, 60, 170, 100, 0});
     auto* unpaid = new QLabel(QStringLiteral(" Unpaid bills"), this);
     unpaid->setObjectName(QStringLiteral("Label2"));
     unpaid->setStyleSheet(QStringLiteral("QLabel { color: white; background: #000080; }"));
@@ -271,6 +271,7 @@ void frmTable_Status::kotEntry(bool edit)
                       m_year, this);
     Dialogs::exec(entry);
     ShowListViewNew();
+    activateWindow(); // the keyboard comes back to the board
     if (tablelist->isEnabled())
         tablelist->setFocus();
 }
