@@ -27,17 +27,41 @@ QList<PrdYearUse::Probe> tableColumnsOf(const QString& table)
     return probes;
 }
 
-// The list window's common part: every list sorts ascending on its sort column after a refill.
-MasterListDefinition restaurantList(const char* form, const char* title, const char* list,
-                                    const char* keyLabel)
+// A list window and its dialog, by their names; every list sorts ascending on its sort column
+// after a refill.
+struct RestaurantWindow
+{
+    const char* form;
+    const char* title;
+    const char* list;
+    const char* keyLabel;
+    const char* keyHeader;
+    const char* emptyMessage;
+    const char* entry;
+    const char* entryTitle;
+    const char* entryKeyLabel;
+    const char* savedMessage;
+};
+
+MasterListDefinition restaurantList(const RestaurantWindow& w, QList<MasterListDefinition::Column> columns,
+                                    QSize size, MasterListStore::Table (*table)())
 {
     MasterListDefinition s;
-    s.formName = QString::fromLatin1(form);
-    s.title = QString::fromLatin1(title);
-    s.listName = QString::fromLatin1(list);
-    s.keyLabel = QString::fromLatin1(keyLabel);
+    s.formName = QString::fromLatin1(w.form);
+    s.title = QString::fromLatin1(w.title);
+    s.listName = QString::fromLatin1(w.list);
+    s.keyLabel = QString::fromLatin1(w.keyLabel);
+    s.keyHeader = QString::fromLatin1(w.keyHeader);
+    s.emptyMessage = QString::fromLatin1(w.emptyMessage);
+    s.entryName = QString::fromLatin1(w.entry);
+    s.entryTitle = QString::fromLatin1(w.entryTitle);
+    s.entryKeyLabel = QString::fromLatin1(w.entryKeyLabel);
+    s.savedMessage = QString::fromLatin1(w.savedMessage);
+    s.columns = std::move(columns);
+    s.size = size;
     s.sortAfterRefresh = true;
     s.closeCaption = QStringLiteral("C&lose");
+    s.table = [table](int) { return table(); };
     return s;
 }
 
@@ -119,64 +143,41 @@ MasterListStore::Table cards()
 
 MasterListDefinition tableList()
 {
-    MasterListDefinition s = restaurantList("frmTblMaster", "Table Master", "lvwTblMst", "lblTblId");
-    s.columns = {{QStringLiteral("Table No."), 93, 0},
-                 {QStringLiteral("Capacity"), 67, 1},
-                 {QStringLiteral("Section"), 200, 2}};
-    s.keyHeader = QStringLiteral("Table Id");
-    s.emptyMessage = QStringLiteral("There is no records in the table master");
-    s.size = QSize(396, 409);
-    s.entryName = QStringLiteral("frmTblEntry");
-    s.entryTitle = QStringLiteral("Add/Edit Table Entry");
-    s.entryKeyLabel = QStringLiteral("lblTableId");
-    s.savedMessage = QStringLiteral("Table Record Saved.");
-    s.table = [](int) { return tables(); };
-    return s;
+    return restaurantList({"frmTblMaster", "Table Master", "lvwTblMst", "lblTblId", "Table Id",
+                           "There is no records in the table master", "frmTblEntry", "Add/Edit Table Entry",
+                           "lblTableId", "Table Record Saved."},
+                          {{QStringLiteral("Table No."), 93, 0},
+                           {QStringLiteral("Capacity"), 67, 1},
+                           {QStringLiteral("Section"), 200, 2}},
+                          QSize(396, 409), &tables);
 }
 
 MasterListDefinition sectionList()
 {
-    MasterListDefinition s = restaurantList("frmSecMaster", "Section Master", "lvwSecMst", "lblSecId");
-    s.columns = {{QStringLiteral("Section Name"), 200, 0}, {QStringLiteral("Remark"), 233, 1}};
-    s.keyHeader = QStringLiteral("Section Id");
-    s.emptyMessage = QStringLiteral("There is no record in the section master");
-    s.size = QSize(469, 409);
-    s.entryName = QStringLiteral("frmSecEntry");
-    s.entryTitle = QStringLiteral("Add/Edit Section Entry");
-    s.entryKeyLabel = QStringLiteral("lblSectionId");
-    s.savedMessage = QStringLiteral("Section Entry Saved.");
-    s.table = [](int) { return sections(); };
-    return s;
+    return restaurantList({"frmSecMaster", "Section Master", "lvwSecMst", "lblSecId", "Section Id",
+                           "There is no record in the section master", "frmSecEntry",
+                           "Add/Edit Section Entry", "lblSectionId", "Section Entry Saved."},
+                          {{QStringLiteral("Section Name"), 200, 0}, {QStringLiteral("Remark"), 233, 1}},
+                          QSize(469, 409), &sections);
 }
 
 MasterListDefinition captainList()
 {
-    MasterListDefinition s = restaurantList("frmCapMaster", "Captain Master", "lvwCapMst", "lblCapId");
-    s.columns = {{QStringLiteral("Captain Code"), 111, 0}, {QStringLiteral("Captain Name"), 247, 1}};
-    s.keyHeader = QStringLiteral("Captain Id");
-    s.emptyMessage = QStringLiteral("There is no records in the Captain master");
-    s.size = QSize(396, 409);
-    s.entryName = QStringLiteral("frmCapEntry");
-    s.entryTitle = QStringLiteral("Add/Edit Captain Entry");
-    s.entryKeyLabel = QStringLiteral("lblCaptainId");
-    s.savedMessage = QStringLiteral("Captain Entry Saved.");
-    s.table = [](int) { return captains(); };
-    return s;
+    return restaurantList(
+        {"frmCapMaster", "Captain Master", "lvwCapMst", "lblCapId", "Captain Id",
+         "There is no records in the Captain master", "frmCapEntry", "Add/Edit Captain Entry", "lblCaptainId",
+         "Captain Entry Saved."},
+        {{QStringLiteral("Captain Code"), 111, 0}, {QStringLiteral("Captain Name"), 247, 1}}, QSize(396, 409),
+        &captains);
 }
 
 MasterListDefinition cardList()
 {
-    MasterListDefinition s = restaurantList("frmCrdMaster", "Card Master", "lvwCrdMst", "lblCrdId");
-    s.columns = {{QStringLiteral("Card Name."), 220, 0}, {QStringLiteral("Card Type"), 140, 1}};
-    s.keyHeader = QStringLiteral("Card Id");
-    s.emptyMessage = QStringLiteral("There is no record in the Card Master");
-    s.size = QSize(396, 409);
-    s.entryName = QStringLiteral("frmCrdEntry");
-    s.entryTitle = QStringLiteral("Add/Edit Card Entry");
-    s.entryKeyLabel = QStringLiteral("lblCardId");
-    s.savedMessage = QStringLiteral("Card Entry Saved.");
-    s.table = [](int) { return cards(); };
-    return s;
+    return restaurantList({"frmCrdMaster", "Card Master", "lvwCrdMst", "lblCrdId", "Card Id",
+                           "There is no record in the Card Master", "frmCrdEntry", "Add/Edit Card Entry",
+                           "lblCardId", "Card Entry Saved."},
+                          {{QStringLiteral("Card Name."), 220, 0}, {QStringLiteral("Card Type"), 140, 1}},
+                          QSize(396, 409), &cards);
 }
 
 } // namespace RestaurantMasters

@@ -41,6 +41,20 @@ void kotType(frmKotEntry& w, int row, int col, const QString& text)
     QCoreApplication::processEvents();
 }
 
+// An open ticket of table 3 with table 5 (and 7) joined, saved as another PC would.
+void kotSavedTicket(RestaurantFixture& f, qint64 no, std::array<qint64, 4> joined,
+                    QList<KotStore::Line> lines)
+{
+    KotStore::Ticket t;
+    t.kotNo = no;
+    t.date = QDate(2023, 6, 10);
+    t.time = QStringLiteral("19:40");
+    t.mainTblId = 103;
+    t.joined = joined;
+    t.lines = std::move(lines);
+    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, QDateTime::currentDateTime()).refusal.ok());
+}
+
 QString kotPrintFile()
 {
     return QDir(g().strLocFldr).filePath(QStringLiteral("Kot.txt"));
@@ -98,14 +112,7 @@ void TstKotEntry::openTicketFetchedAndDeleted()
 {
     RestaurantFixture f;
     kotEntryCompany(f);
-    KotStore::Ticket t;
-    t.kotNo = 5;
-    t.date = QDate(2023, 6, 10);
-    t.time = QStringLiteral("19:40");
-    t.mainTblId = 103;
-    t.joined = {105, 0, 0, 0};
-    t.lines = {{1, 2, 60}, {3, 1, 250}};
-    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, QDateTime::currentDateTime()).refusal.ok());
+    kotSavedTicket(f, 5, {105, 0, 0, 0}, {{1, 2, 60}, {3, 1, 250}});
     // Opened from joined table 5: the ticket is the main table's.
     frmKotEntry w(frmKotEntry::Mode::Edit, 105, 5, f.m, f.year);
     w.show();
@@ -142,14 +149,7 @@ void TstKotEntry::boardShowsJoinedTablesAndRefusesClose()
 {
     RestaurantFixture f;
     kotEntryCompany(f);
-    KotStore::Ticket t;
-    t.kotNo = 1;
-    t.date = QDate(2023, 6, 10);
-    t.time = QStringLiteral("19:40");
-    t.mainTblId = 103;
-    t.joined = {105, 107, 0, 0};
-    t.lines = {{1, 1, 60}};
-    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, QDateTime::currentDateTime()).refusal.ok());
+    kotSavedTicket(f, 1, {105, 107, 0, 0}, {{1, 1, 60}});
     frmTable_Status board;
     board.show();
     QCOMPARE(board.tablelist->topLevelItemCount(), 3);
