@@ -2,6 +2,7 @@
 
 #include "DocFldMaster.h"
 #include "FormRegistry.h"
+#include "FrmPrdCodReng.h"
 #include "FrmPrdStk.h"
 #include "FrmProductMaster.h"
 #include "FrmQtySetUnit.h"
@@ -50,6 +51,8 @@ void registerForms()
         w->DecideDisp(rq.startLevel.isEmpty() ? QStringLiteral("MGRP") : rq.startLevel, rq.recordId);
         return w;
     });
+    FormRegistry::add(QStringLiteral("FrmPrdCodReng"),
+                      [](const FormRequest& rq) -> QWidget* { return new FrmPrdCodReng(rq.recordId); });
     FormRegistry::add(QStringLiteral("FrmPrdStk"),
                       [](const FormRequest&) -> QWidget* { return new FrmPrdStk; });
     FormRegistry::add(QStringLiteral("frmPrdCap"),
