@@ -534,10 +534,8 @@ void FrmProductMaster::print()
 
 void FrmProductMaster::cleanUp()
 {
-    if (QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmPrdClean")}))
-        WindowHost::showWindow(w);
-    else
-        FormRegistry::sayNotAvailable(QStringLiteral("Clean Up"));
+    // Through the window host, which checks the user's rights like any other way in.
+    WindowHost::openForm(FormRequest{.formName = QStringLiteral("frmPrdClean")});
 }
 
 void FrmProductMaster::codeRanges()

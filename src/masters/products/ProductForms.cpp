@@ -14,6 +14,7 @@
 #include "TermMaster.h"
 #include "UnitMaster.h"
 #include "frmPrdCap.h"
+#include "frmPrdClean.h"
 #include "frmPrdInfo.h"
 #include "frmPrdMst.h"
 
@@ -53,6 +54,8 @@ void registerForms()
     });
     FormRegistry::add(QStringLiteral("FrmPrdCodReng"),
                       [](const FormRequest& rq) -> QWidget* { return new FrmPrdCodReng(rq.recordId); });
+    FormRegistry::add(QStringLiteral("frmPrdClean"),
+                      [](const FormRequest&) -> QWidget* { return new frmPrdClean; });
     FormRegistry::add(QStringLiteral("FrmPrdStk"),
                       [](const FormRequest&) -> QWidget* { return new FrmPrdStk; });
     FormRegistry::add(QStringLiteral("frmPrdCap"),
