@@ -2,6 +2,7 @@
 
 #include "DocFldMaster.h"
 #include "FormRegistry.h"
+#include "FrmImpPrd.h"
 #include "FrmPrdCodReng.h"
 #include "FrmPrdStk.h"
 #include "FrmProductMaster.h"
@@ -54,6 +55,8 @@ void registerForms()
     });
     FormRegistry::add(QStringLiteral("FrmPrdCodReng"),
                       [](const FormRequest& rq) -> QWidget* { return new FrmPrdCodReng(rq.recordId); });
+    FormRegistry::add(QStringLiteral("FrmImpPrd"),
+                      [](const FormRequest&) -> QWidget* { return new FrmImpPrd; });
     FormRegistry::add(QStringLiteral("frmPrdClean"),
                       [](const FormRequest&) -> QWidget* { return new frmPrdClean; });
     FormRegistry::add(QStringLiteral("FrmPrdStk"),
