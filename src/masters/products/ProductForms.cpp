@@ -14,6 +14,7 @@
 #include "PrdSearchDialog.h"
 #include "TermMaster.h"
 #include "UnitMaster.h"
+#include "frmLabel.h"
 #include "frmPrdCap.h"
 #include "frmPrdClean.h"
 #include "frmPrdInfo.h"
@@ -57,6 +58,9 @@ void registerForms()
                       [](const FormRequest& rq) -> QWidget* { return new FrmPrdCodReng(rq.recordId); });
     FormRegistry::add(QStringLiteral("FrmImpPrd"),
                       [](const FormRequest&) -> QWidget* { return new FrmImpPrd; });
+    // The labels of a saved purchase, whose SpId the purchase window gives as the request's showId.
+    FormRegistry::add(QStringLiteral("frmLabel"),
+                      [](const FormRequest& rq) -> QWidget* { return new frmLabel(rq.showId); });
     FormRegistry::add(QStringLiteral("frmPrdClean"),
                       [](const FormRequest&) -> QWidget* { return new frmPrdClean; });
     FormRegistry::add(QStringLiteral("FrmPrdStk"),
