@@ -264,6 +264,11 @@ void TstPrdDrill::quickStockWindow()
     w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setDate(QDate(2023, 5, 31));
     w.findChild<QPushButton*>(QStringLiteral("CmdShow"))->click();
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblStk"))->text(), QStringLiteral("3.00 NOS"));
+    // Leaving a box whose text did not change (Show puts the focus back in the code box) keeps
+    // the figures.
+    QVERIFY(w.checkName());
+    QVERIFY(w.checkCode());
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LblStk"))->text(), QStringLiteral("3.00 NOS"));
     w.findChild<QLineEdit*>(QStringLiteral("TxtPrdCode"))->setText(QStringLiteral("nope"));
     QVERIFY(!w.checkCode());
     QCOMPARE(f.msgs.last().text, QStringLiteral("Product code not found in the master."));

@@ -123,13 +123,18 @@ bool FrmPrdStk::checkCode()
         return true;
     bool ok = true;
     const QString text = TxtPrdCode->text().trimmed();
+    if (text == m_checkedCode)
+        return true;
+    m_checkedCode = text;
     if (!text.isEmpty()) {
         try {
             const qint64 id = PrdQuickStock::find(g().cnMaster, g().intCompId, text, true);
             if (id != 0) {
                 TxtPrdCode->setProperty("Tag", id);
                 CboPrd->setCurrentText(PrdQuickStock::name(g().cnMaster, id));
+                m_checkedName = CboPrd->currentText().trimmed();
             } else {
+                m_checkedCode.clear(); // checked again when left again
                 Msg::show(PrdQuickStock::kCodeNotFound, Msg::Icon::Information, stkTitle());
                 QTimer::singleShot(0, TxtPrdCode, [this] { TxtPrdCode->setFocus(); });
                 ok = false;
@@ -148,6 +153,9 @@ bool FrmPrdStk::checkName()
         return true;
     bool ok = true;
     const QString text = CboPrd->currentText().trimmed();
+    if (text == m_checkedName && !text.isEmpty())
+        return true;
+    m_checkedName = text;
     if (text.isEmpty()) {
         TxtPrdCode->clear();
         TxtPrdCode->setProperty("Tag", 0);
@@ -157,7 +165,9 @@ bool FrmPrdStk::checkName()
             if (id != 0) {
                 TxtPrdCode->setProperty("Tag", id);
                 TxtPrdCode->setText(PrdQuickStock::code(g().cnMaster, id));
+                m_checkedCode = TxtPrdCode->text().trimmed();
             } else {
+                m_checkedName.clear();
                 Msg::show(PrdQuickStock::kNameNotFound, Msg::Icon::Information, stkTitle());
                 QTimer::singleShot(0, CboPrd, [this] { CboPrd->setFocus(); });
                 ok = false;

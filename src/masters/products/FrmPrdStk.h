@@ -28,6 +28,10 @@ private:
     void clearFigures();
 
     bool m_loaded = false;
+    // The texts of the two boxes as last checked (or filled from the other box): leaving a box
+    // whose text has not changed checks nothing and keeps the figures shown.
+    QString m_checkedCode;
+    QString m_checkedName;
     QLineEdit* TxtPrdCode = nullptr;
     QComboBox* CboPrd = nullptr;
     QDateEdit* dtpDate = nullptr;

@@ -101,7 +101,7 @@ FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(side);
-    resize(747, 506);
+    resize(747, 560);
 
     connect(CmdMAdd, &QPushButton::clicked, this, &FrmProductMaster::addMain);
     connect(CmdMEdit, &QPushButton::clicked, this, &FrmProductMaster::editMain);

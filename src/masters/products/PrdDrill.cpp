@@ -89,6 +89,28 @@ QString qtyText(double value)
     return LibFun01::FormatNumber(value, 0);
 }
 
+namespace {
+
+using DrillStock = double (*)(const QDate&, const QDate&, qint64, const QSqlDatabase&, const QString&, int,
+                              int);
+
+// A group level's figures: the year's opening and closing stock and the REC and ISS movement.
+DrillFigures drillGroupFigures(const Scope& s, DrillStock stock, DrillStock movement)
+{
+    return [&s, stock, movement](const DrillKey& k) {
+        Row r;
+        r.text = k.name;
+        r.id = k.id;
+        r.opening = stock(s.from, s.to, k.id, s.year, QStringLiteral("OP"), s.companyId, s.yearId);
+        r.receipts = movement(s.from, s.to, k.id, s.year, QStringLiteral("REC"), s.companyId, s.yearId);
+        r.issues = movement(s.from, s.to, k.id, s.year, QStringLiteral("ISS"), s.companyId, s.yearId);
+        r.closing = stock(s.from, s.to, k.id, s.year, QStringLiteral("CL"), s.companyId, s.yearId);
+        return r;
+    };
+}
+
+} // namespace
+
 QList<Row> mainGroups(const Scope& s, int* read, WorkProgress* progress)
 {
     const auto keys =
@@ -96,23 +118,8 @@ QList<Row> mainGroups(const Scope& s, int* read, WorkProgress* progress)
                   QStringLiteral("select PrdGrpMnId, PrdGrpMnName from PrdGrpMn where NewId = ? "
                                  "order by PrdGrpMnName"),
                   {s.companyId});
-    return drillLevel(
-        keys,
-        [&s](const DrillKey& k) {
-            Row r;
-            r.text = k.name;
-            r.id = k.id;
-            r.opening = LibRG::GetMainGroupStock(s.from, s.to, k.id, s.year, QStringLiteral("OP"),
-                                                 s.companyId, s.yearId);
-            r.receipts = LibRG::GetMainGroupMovementQty(s.from, s.to, k.id, s.year, QStringLiteral("REC"),
-                                                        s.companyId, s.yearId);
-            r.issues = LibRG::GetMainGroupMovementQty(s.from, s.to, k.id, s.year, QStringLiteral("ISS"),
-                                                      s.companyId, s.yearId);
-            r.closing = LibRG::GetMainGroupStock(s.from, s.to, k.id, s.year, QStringLiteral("CL"),
-                                                 s.companyId, s.yearId);
-            return r;
-        },
-        true, read, progress);
+    return drillLevel(keys, drillGroupFigures(s, &LibRG::GetMainGroupStock, &LibRG::GetMainGroupMovementQty),
+                      true, read, progress);
 }
 
 QList<Row> groups(const Scope& s, qint64 mainGroupId, int* read, WorkProgress* progress)
@@ -122,23 +129,8 @@ QList<Row> groups(const Scope& s, qint64 mainGroupId, int* read, WorkProgress* p
                   QStringLiteral("select PrdGrpId, PrdGrpName from PrdGrpMst where NewId = ? and "
                                  "PrdGrpMnId = ? order by PrdGrpName"),
                   {s.companyId, mainGroupId});
-    return drillLevel(
-        keys,
-        [&s](const DrillKey& k) {
-            Row r;
-            r.text = k.name;
-            r.id = k.id;
-            r.opening =
-                LibRG::GetGroupStock(s.from, s.to, k.id, s.year, QStringLiteral("OP"), s.companyId, s.yearId);
-            r.receipts = LibRG::GetGroupMovementQty(s.from, s.to, k.id, s.year, QStringLiteral("REC"),
-                                                    s.companyId, s.yearId);
-            r.issues = LibRG::GetGroupMovementQty(s.from, s.to, k.id, s.year, QStringLiteral("ISS"),
-                                                  s.companyId, s.yearId);
-            r.closing =
-                LibRG::GetGroupStock(s.from, s.to, k.id, s.year, QStringLiteral("CL"), s.companyId, s.yearId);
-            return r;
-        },
-        false, read, progress);
+    return drillLevel(keys, drillGroupFigures(s, &LibRG::GetGroupStock, &LibRG::GetGroupMovementQty), false,
+                      read, progress);
 }
 
 QList<Row> products(const Scope& s, qint64 groupId, int* read, WorkProgress* progress)

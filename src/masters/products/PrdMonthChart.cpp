@@ -38,6 +38,9 @@ void PrdMonthChart::paintEvent(QPaintEvent*)
         const int x = area.left() + int(i * slot) + 2;
         const QRect bar(x, h >= 0 ? zeroY - h : zeroY, std::max(1, int(slot) - 4), std::abs(h));
         p.fillRect(bar, palette().highlight());
-        p.drawText(QRect(x - 2, area.bottom() + 2, int(slot), 16), Qt::AlignHCenter, m_labels.value(i));
+        // A label wider than its slot shows its first letter.
+        const QString label = m_labels.value(i);
+        p.drawText(QRect(x - 2, area.bottom() + 2, int(slot), 16), Qt::AlignHCenter,
+                   fontMetrics().horizontalAdvance(label) < int(slot) ? label : label.left(1));
     }
 }

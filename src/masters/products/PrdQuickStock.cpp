@@ -3,6 +3,7 @@
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
+#include "RateStore.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -71,22 +72,12 @@ QString name(const QSqlDatabase& masters, qint64 prdId)
 
 QString taxTypeText(int taxType)
 {
-    switch (taxType) {
-    case 1:
-        return QStringLiteral("VAT");
-    case 2:
-        return QStringLiteral("CST");
-    case 3:
-        return QStringLiteral("LST");
-    case 4:
-        return QStringLiteral("RST");
-    case 10:
-        return QStringLiteral("S.T.");
-    case 11:
-        return QStringLiteral("URD");
-    default:
-        return QString();
+    // The tax kinds of the rate rows, "None" (0) aside.
+    for (const RateStore::TaxKind& k : RateStore::TaxKinds()) {
+        if (k.code == taxType && taxType != 0)
+            return k.text;
     }
+    return QString();
 }
 
 Figures show(const QSqlDatabase& masters, const QSqlDatabase& year, int companyId, int yearId, qint64 prdId,
