@@ -2,6 +2,7 @@
 // names, and a failed write that leaves the earlier file alone.
 #include "TestMain.h"
 #include "XlsxRead.h"
+#include "XlsxReader.h"
 #include "XlsxWriter.h"
 
 #include <QDate>
@@ -44,6 +45,15 @@ void TstXlsxWriter::cellsReadBack()
                                       {"D3", "65.625"}, {"B4", "  Total"},     {"C4", "3773"},
                                       {"D4", "-0.01"}};
     QCOMPARE(cells, want);
+    // The program's own reader opens it too, numbers as numbers.
+    QString readError;
+    const QList<XlsReader::Row> rows = XlsxReader::readFirstSheet(path, 1, 4, &readError);
+    QVERIFY2(readError.isEmpty(), qPrintable(readError));
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[1].cells, (QList<QVariant>{45382.0, QString("Sales A/c"), 3773.0}));
+    QCOMPARE(rows[2].cell(1), QVariant(QString("Opening & <balance>")));
+    QCOMPARE(rows[2].cell(3), QVariant(65.625));
+    QCOMPARE(rows[3].cell(3), QVariant(-0.01));
     // The heading is bold, amounts show two decimals and dates as dates: three styles apart from
     // the default, and each cell of a kind has the same one.
     const QMap<QString, QString> styled = XlsxRead::cells(parts, "xl/worksheets/sheet1.xml", true);

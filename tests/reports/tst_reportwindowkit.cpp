@@ -8,7 +8,7 @@
 #include "ReportWindowKit.h"
 #include "TestDb.h"
 #include "TestMain.h"
-#include "XlsxRead.h"
+#include "XlsxReader.h"
 #include "db/Query.h"
 
 #include <QLabel>
@@ -179,23 +179,20 @@ void TstReportWindowKit::spreadsheetOutputReadsBack()
     w.txtFileName->setText(dir.filePath("Cash.xlsx"));
     w.accept();
     QCOMPARE(boxes.count(), 0);
-    const QMap<QString, QString> cells =
-        XlsxRead::cells(XlsxRead::parts(dir.filePath("Cash.xlsx")), "xl/worksheets/sheet1.xml");
-    // 1, 3 and 20 May 2023 are days 45047, 45049 and 45066 of the spreadsheet's calendar; the
-    // balances are the rows' own (the opening row carries none).
-    const QMap<QString, QString> want{{"A1", "Date"},
-                                      {"B1", "Particulars"},
-                                      {"C1", "Balance"},
-                                      {"A2", "45047"},
-                                      {"B2", "Opening Balance"},
-                                      {"C2", "0"},
-                                      {"A3", "45049"},
-                                      {"B3", "State Bank"},
-                                      {"C3", "3630"},
-                                      {"A4", "45066"},
-                                      {"B4", "Rent"},
-                                      {"C4", "2930"}};
-    QCOMPARE(cells, want);
+    // The program's own reader opens the workbook: 1, 3 and 20 May 2023 are days 45047, 45049 and
+    // 45066 of the spreadsheet's calendar; the balances are the rows' own (the opening row carries
+    // none).
+    QString error;
+    const QList<XlsReader::Row> read = XlsxReader::readFirstSheet(dir.filePath("Cash.xlsx"), 1, 4, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QList<QVariantList> got;
+    for (const XlsReader::Row& r : read)
+        got << QVariantList{r.cell(0), r.cell(1), r.cell(2)};
+    const QList<QVariantList> want{{QString("Date"), QString("Particulars"), QString("Balance")},
+                                   {45047.0, QString("Opening Balance"), 0.0},
+                                   {45049.0, QString("State Bank"), 3630.0},
+                                   {45066.0, QString("Rent"), 2930.0}};
+    QCOMPARE(got, want);
     // A file that cannot be written is told, and nothing else goes wrong.
     w.txtFileName->setText(dir.filePath("missing/Cash.xlsx"));
     w.accept();
