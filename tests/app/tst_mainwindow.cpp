@@ -220,6 +220,17 @@ void TstMainWindow::showFormOpensRoutedWindow()
     QCOMPARE(opened().last().formName, QStringLiteral("FrmSalBilNew"));
     QCOMPARE(opened().last().docId, 7);
     QCOMPARE(opened().last().showId, qint64(30));
+
+    // A new company reaches every sales kind from its Entries item, with no entry-form setting
+    // made first.
+    const QList<std::pair<const char*, int>> kinds{
+        {"mnuSalRet1", 11}, {"mnuPI1", 221}, {"mnuSalEXMf1", 224}, {"mnuSalLab1", 228}, {"mnuLR1", 257}};
+    for (const auto& [menu, docId] : kinds) {
+        QVERIFY2(w.ShowForm(g().cnSet, g().cnSet1, QString::fromLatin1(menu)), menu);
+        QCOMPARE(opened().last().formName, QStringLiteral("FrmSalBilNew"));
+        QCOMPARE(opened().last().docId, docId);
+    }
+    QCOMPARE(msgs.count(), 0);
 }
 
 void TstMainWindow::showFormCases()
@@ -228,6 +239,7 @@ void TstMainWindow::showFormCases()
     MDIZntCor1 w;
     MsgRecorder msgs;
     // No row for the menu.
+    db::exec(g().cnSet, "DELETE FROM FormDef WHERE MenuName = 'mnuLR1'");
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuLR1"));
     QCOMPARE(msgs.last().text, Dispatch::kNoEntryForm);
     QCOMPARE(msgs.last().title, QStringLiteral("Informative message"));
@@ -284,9 +296,7 @@ void TstMainWindow::purchaseOneAtATime()
     delete w.mdiArea()->subWindowList().first();
     QCOMPARE(g().intPurFormOpen, 0);
 
-    db::exec(g().cnSet,
-             "INSERT INTO FormDef (FormDefId, NewId, OldId, MenuListId, MenuName, FormListId, FormName) "
-             "VALUES (10, 1, 1, 9, 'mnuPurRet1', 7, 'frmPurRet')");
+    // The purchase return's row is a new company's own.
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurRet1"));
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurRet1"));
     QCOMPARE(windowCount(w), 2);
