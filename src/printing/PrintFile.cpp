@@ -99,8 +99,9 @@ void writePrintFile(const QString& path, const QByteArray& text, const QString& 
     if (!isPdfName(path)) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-            throw ReportError(QStringLiteral("The file %1 cannot be written: %2.").arg(path, file.errorString()),
-                              ReportError::kDestination);
+            throw ReportError(
+                QStringLiteral("The file %1 cannot be written: %2.").arg(path, file.errorString()),
+                ReportError::kDestination);
         return;
     }
     const QList<QStringList> pages = textPrintPages(text);
@@ -111,8 +112,8 @@ void writePrintFile(const QString& path, const QByteArray& text, const QString& 
         for (const QString& l : page)
             columns = std::max(columns, l.size());
     }
-    const double byWidth = kPrintFileWidthMm / (static_cast<double>(columns) * kPrintFileCharWidthEm) /
-                           kPrintFileMmPerPoint;
+    const double byWidth =
+        kPrintFileWidthMm / (static_cast<double>(columns) * kPrintFileCharWidthEm) / kPrintFileMmPerPoint;
     const double byHeight =
         kPrintFileHeightMm / (static_cast<double>(rows) * kPrintFileLineEm) / kPrintFileMmPerPoint;
     const double size = std::min({10.0, byWidth, byHeight});

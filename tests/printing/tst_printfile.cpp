@@ -12,7 +12,9 @@
 namespace {
 
 // Two pages of a text print: condensed print on, a bold heading, the lines, a form feed.
-const QByteArray kPrintFileText = QByteArray("\x1b@\x0f\x1b" "EStatement of Account\x1b" "F\r\n"
+const QByteArray kPrintFileText = QByteArray("\x1b@\x0f\x1b"
+                                             "EStatement of Account\x1b"
+                                             "F\r\n"
                                              "  1 Opening balance          100.00\r\n"
                                              "\x1bW1Wide\x1bW0 text\r\n\f"
                                              "  2 Sales                    250.00\r\n"
