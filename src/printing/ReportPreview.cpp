@@ -93,8 +93,8 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const Re
     bar->addSeparator();
     QAction* print =
         add("actPrint", QStringLiteral("&Print..."), QKeySequence::Print, &ReportPreview::printClicked);
-    QAction* exportAct =
-        add("actExport", QStringLiteral("&Export..."), QKeySequence(), &ReportPreview::exportClicked);
+    QAction* exportAct = add("actExport", QStringLiteral("&Export..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+                             &ReportPreview::exportClicked);
     print->setVisible(m_request.windowOptions().printButton);
     exportAct->setVisible(m_request.windowOptions().exportButton);
     add("actClose", QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] {

@@ -367,8 +367,8 @@ void TstBillPrint::quoteInCompanyNamePrints()
 }
 
 // A bill sent to the screen can go on to the printer and to a PDF file from its preview: Ctrl+P
-// there prints the bill even where the main window's menu takes Ctrl+P for a master, and the file
-// chooser opens in the user's documents folder.
+// there prints the bill even where the main window's menu takes Ctrl+P for a master, Ctrl+E
+// exports it, and the file chooser opens in the user's documents folder.
 void TstBillPrint::previewPrintsAndExports()
 {
     BillPrintFixture f;
@@ -413,7 +413,7 @@ void TstBillPrint::previewPrintsAndExports()
         chooser.selectFile(pdf);
         d.accept();
     });
-    preview->findChild<QAction*>("actExport")->trigger();
+    QTest::keyClick(preview, Qt::Key_E, Qt::ControlModifier);
     QCOMPARE(openedIn, QDir::cleanPath(documents));
     QVERIFY(pdfPages(pdf).join(u'\n').contains(QStringLiteral("Rupees Two Hundred Only")));
     QCOMPARE(boxes.count(), 0);
