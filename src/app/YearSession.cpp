@@ -23,15 +23,16 @@ bool tableExists(const QSqlDatabase& cn, const QString& table)
 void closeCompanyFiles()
 {
     Globals& s = g();
-    for (const QString& p : {s.strMasterDb, s.strYearDb, s.strSetDb, s.strFrmtDb, s.strSecDb}) {
-        if (!p.isEmpty())
-            db::close(p);
-    }
+    // The program's own handles go first: a file is closed only when no handle to it is left.
     s.cnMaster = QSqlDatabase();
     s.cnYear = QSqlDatabase();
     s.cnSet = QSqlDatabase();
     s.cnFrmt = QSqlDatabase();
     s.cnSec = QSqlDatabase();
+    for (const QString& p : {s.strMasterDb, s.strYearDb, s.strSetDb, s.strFrmtDb, s.strSecDb}) {
+        if (!p.isEmpty())
+            db::close(p);
+    }
 }
 
 } // namespace
