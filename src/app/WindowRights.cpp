@@ -61,11 +61,12 @@ bool holdsAny(const QSqlDatabase& cnSec, int userId, const QString& secCd, int c
 {
     for (const QString& item : items) {
         // The last row of a name wins, as when the menus are set from the rows.
-        const QVariant rights = db::scalar(cnSec,
-                                           QStringLiteral("Select Rights from UserRights where UserId = ? and "
-                                                          "SecCd = ? and NewId = ? and MenuName = ? "
-                                                          "order by UserRightsId desc limit 1"),
-                                           {userId, secCd, companyId, item});
+        const QVariant rights =
+            db::scalar(cnSec,
+                       QStringLiteral("Select Rights from UserRights where UserId = ? and "
+                                      "SecCd = ? and NewId = ? and MenuName = ? "
+                                      "order by UserRightsId desc limit 1"),
+                       {userId, secCd, companyId, item});
         if (rights.isValid() && rights.toString().trimmed().toDouble() != 0.0)
             return true;
     }

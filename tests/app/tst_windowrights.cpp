@@ -91,13 +91,13 @@ void TstWindowRights::everyPath_data()
 {
     QTest::addColumn<FormRequest>("request");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("the ledger from its menu") << FormRequest{.formName = "rptLedger", .menuName = "mnuActLeg1"}
-                                              << true;
+    QTest::newRow("the ledger from its menu")
+        << FormRequest{.formName = "rptLedger", .menuName = "mnuActLeg1"} << true;
     QTest::newRow("the ledger by its shortcut or a search") << FormRequest{.formName = "rptLedger"} << true;
     QTest::newRow("a bill by the ledger's drill-down through its menu")
         << FormRequest{.menuName = "mnuSales1", .showId = 3} << false;
-    QTest::newRow("a bill by form and kind") << FormRequest{.formName = "FrmSalBilNew", .docId = 7, .showId = 3}
-                                             << false;
+    QTest::newRow("a bill by form and kind")
+        << FormRequest{.formName = "FrmSalBilNew", .docId = 7, .showId = 3} << false;
     QTest::newRow("a new bill from the sales menu")
         << FormRequest{.formName = "FrmSalBilNew", .menuName = "mnuSales1", .docId = 7} << false;
     QTest::newRow("the user master") << FormRequest{.formName = "frmUserMaster"} << false;
@@ -120,7 +120,8 @@ void TstWindowRights::everyPath()
     QCOMPARE(w.mdiArea()->subWindowList().size(), opens ? 1 : 0);
     if (!opens) {
         QCOMPARE(msgs.count(), 1);
-        QVERIFY2(msgs.last().text.startsWith("You do not have the right to open "), qPrintable(msgs.last().text));
+        QVERIFY2(msgs.last().text.startsWith("You do not have the right to open "),
+                 qPrintable(msgs.last().text));
     }
     // The superuser opens every one of them.
     g().intUserId = -1;

@@ -1,0 +1,129 @@
+// What the operator is told when another PC holds a file around a sales save: a lock met while the
+// save's checks read is the collision message (the bill may be saved again); a lock met by the
+// memory of rates after the bill committed says the bill is saved, so it is never keyed twice.
+#include "Globals.h"
+#include "LibErrorBoxes.h"
+#include "MsgRecorder.h"
+#include "OtherPcSave.h"
+#include "SalesSaveFixture.h"
+#include "SalesSaveRun.h"
+#include "SalesSaveStore.h"
+#include "TestMain.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <thread>
+
+using namespace SalesSaveFixture;
+
+namespace {
+
+// Another PC holding a file with an exclusive lock (readers are kept out too) for a moment.
+class ExclusiveHold
+{
+public:
+    ExclusiveHold(const QString& path, int holdMs)
+    {
+        m_thread = std::thread([this, path, holdMs] {
+            const QString name = QStringLiteral("exclusive-hold");
+            {
+                QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                cn.setDatabaseName(path);
+                cn.open();
+                QSqlQuery q(cn);
+                q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                m_locked = true;
+                QThread::msleep(holdMs);
+                q.exec(QStringLiteral("COMMIT"));
+                q.finish();
+                cn.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        while (!m_locked)
+            QThread::msleep(2);
+    }
+    ~ExclusiveHold() { m_thread.join(); }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_locked{false};
+};
+
+} // namespace
+
+class TstSalesSaveMessages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { db::setBusyTimeoutMs(50); }
+    void cleanup()
+    {
+        db::setBusyTimeoutMs(2000);
+        resetGlobals();
+    }
+    void rateMemoryLockedAfterTheCommit();
+    void lockDuringTheChecks();
+};
+
+void TstSalesSaveMessages::rateMemoryLockedAfterTheCommit()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = invoice();
+    doc.lines << line(1, kProduct, 2, 50);
+    doc.footer.gross = doc.footer.net = 100;
+    MsgRecorder msgs;
+    SalesSaveStore::Result r;
+    {
+        OtherPcSave other(t.path("M1.sdb"), {}, 500);
+        r = SalesSaveStore::save(f.connections(), doc, context(), {});
+    }
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Saved));
+    QVERIFY(r.rateMemoryFailed);
+    QCOMPARE(count(f.year, "SP"), 1);
+    QVERIFY(msgs.count() >= 1);
+    for (const Msg::Shown& shown : msgs.shown()) {
+        QVERIFY2(shown.text.startsWith(QString(LibErrorBoxes::kSavedFirstLine)), qPrintable(shown.text));
+        QVERIFY2(!shown.text.contains(QStringLiteral("save this bill after some time")),
+                 qPrintable(shown.text));
+    }
+}
+
+void TstSalesSaveMessages::lockDuringTheChecks()
+{
+    TestDb t;
+    const Files f = make(t);
+    db::exec(f.master, "insert into ActLimit (ActId, NewId, ActLimitDr) values (?, 1, 10)", {kParty});
+    Globals& s = g();
+    s.cnYear = f.year;
+    s.cnMaster = f.master;
+    s.cnSet = f.settings;
+    s.intCompId = 1;
+    s.intYearId = 2;
+    s.dtYearFrom = context().yearFrom;
+    s.dtYearTo = context().yearTo;
+    SalesSave::Document doc = invoice();
+    doc.lines << line(1, kProduct, 2, 50);
+    doc.footer.gross = doc.footer.net = 100;
+    MsgRecorder msgs;
+    SalesSaveStore::Result r;
+    {
+        ExclusiveHold year(t.path("T1_2.sdb"), 400);
+        ExclusiveHold master(t.path("M1.sdb"), 400);
+        r = SalesSaveRun::run(nullptr, doc, 1);
+    }
+    QVERIFY(r.outcome != SalesSaveStore::Outcome::Saved);
+    QCOMPARE(msgs.count(), 1);
+    QVERIFY2(msgs.shown().first().text.startsWith(QString(db::kCollisionMessage)),
+             qPrintable(msgs.shown().first().text));
+    QCOMPARE(msgs.shown().first().title, QString(SalesSaveStore::kCollisionTitle));
+    QCOMPARE(count(f.year, "SP"), 0);
+}
+
+ZENTAVO_TEST_MAIN(TstSalesSaveMessages)
+#include "tst_salessavemessages.moc"
