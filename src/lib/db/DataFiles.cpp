@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "Schema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -109,24 +110,65 @@ QString yearFileName(int companyId, int yearId)
     return QStringLiteral("T%1_%2.sdb").arg(companyId).arg(yearId);
 }
 
+namespace {
+
+void refuseDamagedFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return; // SQLite's open says why
+    // An empty file would be taken by SQLite as an empty database and filled with empty tables.
+    if (f.size() == 0)
+        throw damagedFileError(path, QStringLiteral("it is empty"));
+    static const QByteArray header("SQLite format 3\0", 16);
+    if (f.read(16) != header)
+        throw damagedFileError(path, QStringLiteral("it is not a data file of this program"));
+}
+
+} // namespace
+
 QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
     const bool created = !QFileInfo::exists(path);
+    if (!created && !upgradedFiles().contains(key))
+        refuseDamagedFile(key);
     QSqlDatabase cn = open(path, mode);
     if (created || !upgradedFiles().contains(key)) {
         try {
+            if (!created && formatGeneration(cn) > kFormatGeneration)
+                throw newerFileError(key);
             applySchema(cn, schemaKind(kind), created);
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
             if (created) { // leave no empty file behind that a later open would take as made
                 close(path);
                 QFile::remove(path);
+            } else if (e.source() == QLatin1String("Zentavo") || isDamagedCode(e.number())) {
+                close(path); // a refused file stays closed, unwritten
             }
+            if (isDamagedCode(e.number()) && e.source() != QLatin1String("Zentavo"))
+                throw damagedFileError(key,
+                                       QStringLiteral("SQLite cannot read it (error %1)").arg(e.number()));
             throw;
         }
         upgradedFiles().insert(key);
     }
     return cn;
+}
+
+QStringList removeStaleSuperJournals(const QString& folder)
+{
+    QDir dir(folder);
+    // Listed before the journals: a super-journal of a save under way is deleted by that save
+    // before its files' journals, so one listed here whose journals are all gone is stale.
+    const QStringList superJournals = dir.entryList({QStringLiteral("*-mj*")}, QDir::Files);
+    if (superJournals.isEmpty() || !dir.entryList({QStringLiteral("*-journal")}, QDir::Files).isEmpty())
+        return {};
+    QStringList removed;
+    for (const QString& name : superJournals)
+        if (QFile::remove(dir.filePath(name)))
+            removed << name;
+    return removed;
 }
 
 void writeFreshFile(const QString& path, FileKind kind)

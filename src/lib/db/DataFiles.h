@@ -11,6 +11,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 
@@ -44,6 +45,17 @@ QString yearFileName(int companyId, int yearId);
 // Opens a data file and brings its tables up to this build's schema (once per process and
 // file). With CreateIfMissing a missing file is created with its starting rows.
 QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode = OpenMode::Existing);
+
+// An existing file is refused, unopened and unwritten, when it is empty or no SQLite file, when
+// SQLite finds it damaged, or when a newer version of the program made it (db::DbError naming
+// the file).
+
+// A save that writes several files keeps a super-journal ("<file>-mj<hex>") beside them while it
+// commits; a process killed in the middle leaves it behind. Once SQLite has rolled the files' own
+// journals back (the first read of each file does), no journal is left in the folder and every
+// super-journal there is stale: removes them and returns their names. With a journal in the
+// folder (a save under way, or a file not yet read since a crash) nothing is removed.
+QStringList removeStaleSuperJournals(const QString& folder);
 
 // Writes a fresh file of that kind at path (replacing what is there), closed again afterwards:
 // the templates that company and year files are copied from.
