@@ -1,5 +1,6 @@
 #include "SalesSaveStore.h"
 
+#include "AmountRange.h"
 #include "DocumentWriter.h"
 #include "JZUtil01Rates.h"
 #include "SalesGrid.h"
@@ -394,6 +395,16 @@ void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, Sale
                       SalesSave::storedNarration(doc.settings, ret.footer, h), true);
 }
 
+// The grid's columns of figures: quantities, rates, amounts, duties and taxes.
+QList<int> storeFigureColumns()
+{
+    QList<int> columns;
+    for (int c = SalesGrid::kQty1; c <= SalesGrid::kTotal; ++c)
+        if (c != SalesGrid::kUnit && c != SalesGrid::kTaxType)
+            columns << c;
+    return columns << SalesGrid::kRateFactor;
+}
+
 } // namespace
 
 bool postsStock(int docId)
@@ -445,6 +456,13 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     SalesSave::Header& h = doc.header;
     const bool newDoc = doc.spId <= 0;
     qint64 id = doc.spId;
+    const SalesSave::Footer& f = doc.footer;
+    QList<AmountRange::Figure> figures = AmountRange::lineFigures(doc.lines, storeFigureColumns());
+    for (const double v : {f.gross, f.discVal, f.sTaxVal, f.lineTaxTotal, f.mandiTax, f.trptVal, f.aoVal,
+                           f.loVal, f.advance, f.advFreight, f.round, f.net, f.totalQty})
+        figures << AmountRange::Figure{QStringLiteral("the footer"), v};
+    if ((result.refusal = AmountRange::refusal(figures)))
+        return result;
     try {
         // Before the transaction: what is stored, the accounts and the settlements the user chooses.
         const StoreStored stored = storeRead(cn.cnYear, doc.spId);

@@ -53,8 +53,10 @@ void TstDataFiles::damagedRefusedAtOpen_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("why");
     QTest::newRow("empty") << QByteArray() << "it is empty";
-    QTest::newRow("a text file") << QByteArray("Name,Amount\nRavi,100\n") << "it is not a data file of this program";
-    QTest::newRow("a header cut short") << QByteArray("SQLite for") << "it is not a data file of this program";
+    QTest::newRow("a text file") << QByteArray("Name,Amount\nRavi,100\n")
+                                 << "it is not a data file of this program";
+    QTest::newRow("a header cut short")
+        << QByteArray("SQLite for") << "it is not a data file of this program";
 }
 
 void TstDataFiles::damagedRefusedAtOpen()
@@ -71,10 +73,11 @@ void TstDataFiles::damagedRefusedAtOpen()
         db::openDataFile(path, db::FileKind::Year);
         QFAIL("a damaged file was opened");
     } catch (const db::DbError& e) {
-        QCOMPARE(e.description(), QStringLiteral("The data file '%1' is damaged: %2. It has not been opened or "
-                                                 "changed. Please restore it from a backup; the other files can "
-                                                 "still be used.")
-                                      .arg(path, why));
+        QCOMPARE(e.description(),
+                 QStringLiteral("The data file '%1' is damaged: %2. It has not been opened or "
+                                "changed. Please restore it from a backup; the other files can "
+                                "still be used.")
+                     .arg(path, why));
     }
     QVERIFY(!db::isOpen(path));
     QCOMPARE(dataFilesBytes(path), content);
@@ -98,7 +101,8 @@ void TstDataFiles::newerVersionRefused()
         db::openDataFile(path, db::FileKind::Year);
         QFAIL("a file of a newer version was opened");
     } catch (const db::DbError& e) {
-        QVERIFY2(e.description().contains("was made by a newer version of the program"), qPrintable(e.description()));
+        QVERIFY2(e.description().contains("was made by a newer version of the program"),
+                 qPrintable(e.description()));
     }
     QVERIFY(!db::isOpen(path));
     QCOMPARE(dataFilesBytes(path), before);
@@ -170,7 +174,8 @@ void TstDataFiles::staleSuperJournals()
     QCOMPARE(db::removeStaleSuperJournals(folder), QStringList());
     QVERIFY(QFile::exists(t.path("T1_2.sdb-mj0A1B2C3D")));
     QFile::remove(t.path("M1.sdb-journal"));
-    QCOMPARE(db::removeStaleSuperJournals(folder), QStringList({"T1_2.sdb-mj0A1B2C3D", "T1_2.sdb-mj99887766"}));
+    QCOMPARE(db::removeStaleSuperJournals(folder),
+             QStringList({"T1_2.sdb-mj0A1B2C3D", "T1_2.sdb-mj99887766"}));
     QVERIFY(QDir(folder).entryList({"*-mj*"}, QDir::Files).isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "LibErrorBoxes.h"
 #include "MsgRecorder.h"
 #include "OtherPcSave.h"
+#include "SalesGrid.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveRun.h"
 #include "SalesSaveStore.h"
@@ -68,6 +69,8 @@ private Q_SLOTS:
     }
     void rateMemoryLockedAfterTheCommit();
     void lockDuringTheChecks();
+    void absurdAmounts_data();
+    void absurdAmounts();
 };
 
 void TstSalesSaveMessages::rateMemoryLockedAfterTheCommit()
@@ -123,6 +126,36 @@ void TstSalesSaveMessages::lockDuringTheChecks()
              qPrintable(msgs.shown().first().text));
     QCOMPARE(msgs.shown().first().title, QString(SalesSaveStore::kCollisionTitle));
     QCOMPARE(count(f.year, "SP"), 0);
+}
+
+void TstSalesSaveMessages::absurdAmounts_data()
+{
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("largest quantity times largest rate") << 999999999999.0 << 999999999999.0 << "line 1";
+    QTest::newRow("1e308 times 1e308 through the logic") << 1e308 << 1e308 << "line 1";
+}
+
+void TstSalesSaveMessages::absurdAmounts()
+{
+    QFETCH(double, qty);
+    QFETCH(double, rate);
+    QFETCH(QString, where);
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = invoice();
+    QStringList l = line(1, kProduct, 1, 1);
+    l[SalesGrid::kQty] = QString::number(qty, 'g', 17);
+    l[SalesGrid::kRate] = QString::number(rate, 'g', 17);
+    l[SalesGrid::kAmount] = QString::number(qty * rate, 'g', 17);
+    doc.lines << l;
+    doc.footer.gross = doc.footer.net = qty * rate;
+    const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
+    QVERIFY2(r.refusal.text.startsWith("A figure of " + where), qPrintable(r.refusal.text));
+    QCOMPARE(count(f.year, "SP"), 0);
+    QCOMPARE(count(f.year, "File1"), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstSalesSaveMessages)
