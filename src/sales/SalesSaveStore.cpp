@@ -3,6 +3,7 @@
 #include "AmountRange.h"
 #include "DocumentWriter.h"
 #include "JZUtil01Rates.h"
+#include "ReferenceCheck.h"
 #include "SalesGrid.h"
 #include "SalesHeaderStore.h"
 #include "SalesPosting.h"
@@ -405,6 +406,21 @@ QList<int> storeFigureColumns()
     return columns << SalesGrid::kRateFactor;
 }
 
+// The masters the document names, for the check that none was deleted meanwhile.
+QList<ReferenceCheck::Reference> storeReferences(const SalesSave::Document& doc)
+{
+    const SalesSave::Header& h = doc.header;
+    QList<ReferenceCheck::Reference> refs{
+        ReferenceCheck::account(QStringLiteral("party"), h.partyName, h.partyId),
+        ReferenceCheck::account(QStringLiteral("sales account"), QString(), h.salesAccountId),
+        ReferenceCheck::account(QStringLiteral("salesman"), QString(), h.salesmanId)};
+    for (const QStringList& l : doc.lines)
+        refs << ReferenceCheck::product(QStringLiteral("product on line %1").arg(l.value(SalesGrid::kSerial)),
+                                        l.value(SalesGrid::kProduct),
+                                        qint64(SalesSave::cell(l, SalesGrid::kProductId)));
+    return refs;
+}
+
 } // namespace
 
 bool postsStock(int docId)
@@ -499,6 +515,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
 
         db::Transaction tx(cn.cnYear);
         if (!newDoc && (result.refusal = StaleEdit::refusal(cn.cnYear, StaleEdit::kSalesTables, loaded)))
+            return result;
+        if ((result.refusal = ReferenceCheck::refusal(cn.cnMaster, storeReferences(doc))))
             return result;
         if (newDoc) {
             id = DocumentWriter::nextId(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"));

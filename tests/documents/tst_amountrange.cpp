@@ -44,14 +44,16 @@ void TstAmountRange::figures()
 
 void TstAmountRange::linesAndMessage()
 {
-    const QList<QStringList> lines{{"1", "", "Rice", "5", "10.00"}, {"2", "", "Wheat", "999999999999", "9.99999999998e+23"}};
+    const QList<QStringList> lines{{"1", "", "Rice", "5", "10.00"},
+                                   {"2", "", "Wheat", "999999999999", "9.99999999998e+23"}};
     const QList<AmountRange::Figure> figures = AmountRange::lineFigures(lines, {3, 4});
     QCOMPARE(figures.size(), 4);
     QCOMPARE(figures.at(3).where, QStringLiteral("line 2"));
     const Documents::Refusal r = AmountRange::refusal(figures);
-    QCOMPARE(r.text, QStringLiteral("A figure of line 2 (9.99999999998e+23) is outside what this program can keep: "
-                                    "amounts, rates and quantities may be at most 999999999999.99. Please correct "
-                                    "it; nothing was saved."));
+    QCOMPARE(r.text,
+             QStringLiteral("A figure of line 2 (9.99999999998e+23) is outside what this program can keep: "
+                            "amounts, rates and quantities may be at most 999999999999.99. Please correct "
+                            "it; nothing was saved."));
     QCOMPARE(r.title, QStringLiteral("Validation message"));
     QVERIFY(AmountRange::refusal({{"the footer", std::nan("")}}).text.contains("the footer (too large)"));
 }

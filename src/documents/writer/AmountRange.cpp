@@ -16,7 +16,8 @@ Documents::Refusal refusal(const QList<Figure>& figures)
     for (const Figure& f : figures) {
         if (inRange(f.value))
             continue;
-        const QString shown = std::isfinite(f.value) ? QString::number(f.value, 'g', 15) : QStringLiteral("too large");
+        const QString shown =
+            std::isfinite(f.value) ? QString::number(f.value, 'g', 15) : QStringLiteral("too large");
         return Documents::Refusal::with(
             Documents::Refusal::Icon::Warning,
             QStringLiteral("A figure of %1 (%2) is outside what this program can keep: amounts, rates and "
@@ -35,7 +36,8 @@ QList<Figure> lineFigures(const QList<QStringList>& lines, const QList<int>& col
         const QString serial = l.value(0).trimmed().isEmpty() ? QString::number(i + 1) : l.value(0).trimmed();
         for (int c : columns) {
             // The cell's leading number, as the save reads it.
-            out << Figure{QStringLiteral("line %1").arg(serial), Documents::CellText::leadingNumber(l.value(c))};
+            out << Figure{QStringLiteral("line %1").arg(serial),
+                          Documents::CellText::leadingNumber(l.value(c))};
         }
     }
     return out;
