@@ -170,12 +170,19 @@ void TstDataFiles::staleSuperJournals()
     };
     touch("T1_2.sdb-mj0A1B2C3D");
     touch("T1_2.sdb-mj99887766");
-    touch("M1.sdb-journal"); // a save under way, or a file not yet rolled back
-    QCOMPARE(db::removeStaleSuperJournals(folder), QStringList());
-    QVERIFY(QFile::exists(t.path("T1_2.sdb-mj0A1B2C3D")));
-    QFile::remove(t.path("M1.sdb-journal"));
-    QCOMPARE(db::removeStaleSuperJournals(folder),
-             QStringList({"T1_2.sdb-mj0A1B2C3D", "T1_2.sdb-mj99887766"}));
+    // A journal still to be rolled back names its super-journal in its last record.
+    QFile journal(t.path("M1.sdb-journal"));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray::fromHex("d9d505f920a163d7") + QByteArray(504, '\0') +
+                  t.path("T1_2.sdb-mj0A1B2C3D").toUtf8());
+    journal.close();
+    QCOMPARE(db::removeStaleSuperJournals(folder), QStringList()); // both just written: a commit under way
+    QCOMPARE(db::removeStaleSuperJournals(folder, 0), QStringList({"T1_2.sdb-mj99887766"}));
+    // Rolled back or finished, the journal's header is zeroed: what its tail names no longer counts.
+    QVERIFY(journal.open(QIODevice::ReadWrite));
+    journal.write(QByteArray(8, '\0'));
+    journal.close();
+    QCOMPARE(db::removeStaleSuperJournals(folder, 0), QStringList({"T1_2.sdb-mj0A1B2C3D"}));
     QVERIFY(QDir(folder).entryList({"*-mj*"}, QDir::Files).isEmpty());
 }
 

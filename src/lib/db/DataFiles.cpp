@@ -3,10 +3,12 @@
 #include "DbError.h"
 #include "Schema.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace db {
 namespace {
@@ -156,18 +158,36 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
     return cn;
 }
 
-QStringList removeStaleSuperJournals(const QString& folder)
+QStringList removeStaleSuperJournals(const QString& folder, int minAgeSeconds)
 {
     QDir dir(folder);
-    // Listed before the journals: a super-journal of a save under way is deleted by that save
-    // before its files' journals, so one listed here whose journals are all gone is stale.
-    const QStringList superJournals = dir.entryList({QStringLiteral("*-mj*")}, QDir::Files);
-    if (superJournals.isEmpty() || !dir.entryList({QStringLiteral("*-journal")}, QDir::Files).isEmpty())
+    const QFileInfoList superJournals = dir.entryInfoList({QStringLiteral("*-mj*")}, QDir::Files);
+    if (superJournals.isEmpty())
         return {};
+    // A journal that still needs its super-journal starts with SQLite's journal magic and names it
+    // in its last record; a finished one has its header zeroed (what it names no longer counts).
+    static const QByteArray magic = QByteArray::fromHex("d9d505f920a163d7");
+    QList<QByteArray> journals;
+    for (const QFileInfo& journal : dir.entryInfoList({QStringLiteral("*-journal")}, QDir::Files)) {
+        QFile f(journal.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {}; // cannot tell: keep them all
+        const QByteArray bytes = f.readAll();
+        if (bytes.startsWith(magic))
+            journals << bytes;
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     QStringList removed;
-    for (const QString& name : superJournals)
-        if (QFile::remove(dir.filePath(name)))
-            removed << name;
+    for (const QFileInfo& mj : superJournals) {
+        // A commit under way writes its super-journal a moment before its journals name it.
+        if (mj.lastModified().toUTC().secsTo(now) < minAgeSeconds)
+            continue;
+        const QByteArray name = mj.fileName().toUtf8();
+        const bool named = std::any_of(journals.cbegin(), journals.cend(),
+                                       [&](const QByteArray& j) { return j.contains(name); });
+        if (!named && QFile::remove(mj.filePath()))
+            removed << mj.fileName();
+    }
     return removed;
 }
 

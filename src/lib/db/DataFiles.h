@@ -51,11 +51,11 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode = Op
 // the file).
 
 // A save that writes several files keeps a super-journal ("<file>-mj<hex>") beside them while it
-// commits; a process killed in the middle leaves it behind. Once SQLite has rolled the files' own
-// journals back (the first read of each file does), no journal is left in the folder and every
-// super-journal there is stale: removes them and returns their names. With a journal in the
-// folder (a save under way, or a file not yet read since a crash) nothing is removed.
-QStringList removeStaleSuperJournals(const QString& folder);
+// commits, named in each file's journal; a process killed in the middle leaves it behind. Once
+// SQLite has rolled the files' journals back (the first read of each file does), a super-journal
+// that no journal in the folder names is stale: removes those older than minAgeSeconds (a commit
+// under way names its super-journal a moment after writing it) and returns their names.
+QStringList removeStaleSuperJournals(const QString& folder, int minAgeSeconds = 60);
 
 // Writes a fresh file of that kind at path (replacing what is there), closed again afterwards:
 // the templates that company and year files are copied from.
