@@ -13,49 +13,9 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 
-#include <QSqlQuery>
 #include <QTest>
-#include <QThread>
-#include <atomic>
-#include <thread>
 
 using namespace SalesSaveFixture;
-
-namespace {
-
-// Another PC holding a file with an exclusive lock (readers are kept out too) for a moment.
-class ExclusiveHold
-{
-public:
-    ExclusiveHold(const QString& path, int holdMs)
-    {
-        m_thread = std::thread([this, path, holdMs] {
-            const QString name = QStringLiteral("exclusive-hold");
-            {
-                QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-                cn.setDatabaseName(path);
-                cn.open();
-                QSqlQuery q(cn);
-                q.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-                m_locked = true;
-                QThread::msleep(holdMs);
-                q.exec(QStringLiteral("COMMIT"));
-                q.finish();
-                cn.close();
-            }
-            QSqlDatabase::removeDatabase(name);
-        });
-        while (!m_locked)
-            QThread::msleep(2);
-    }
-    ~ExclusiveHold() { m_thread.join(); }
-
-private:
-    std::thread m_thread;
-    std::atomic<bool> m_locked{false};
-};
-
-} // namespace
 
 class TstSalesSaveMessages : public QObject
 {
@@ -116,8 +76,9 @@ void TstSalesSaveMessages::lockDuringTheChecks()
     MsgRecorder msgs;
     SalesSaveStore::Result r;
     {
-        ExclusiveHold year(t.path("T1_2.sdb"), 400);
-        ExclusiveHold master(t.path("M1.sdb"), 400);
+        // Other PCs committing: their exclusive locks keep readers out too.
+        OtherPcSave year(t.path("T1_2.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+        OtherPcSave master(t.path("M1.sdb"), {}, 400, "BEGIN EXCLUSIVE");
         r = SalesSaveRun::run(nullptr, doc, 1);
     }
     QVERIFY(r.outcome != SalesSaveStore::Outcome::Saved);
