@@ -6,6 +6,7 @@
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/Schema.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,13 +62,39 @@ QString shippedName(const QString& templateName)
     return QFileInfo(templateName).completeBaseName() + QStringLiteral(".dist");
 }
 
+namespace {
+
+// The application id an SQLite file keeps in its header (bytes 68 to 71, big-endian), read
+// without opening the file as a database; -1 when the file is missing or no SQLite file.
+qint64 shippedHeaderStamp(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = f.read(100);
+    if (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+        return -1;
+    return (qint64(quint8(head[68])) << 24) | (qint64(quint8(head[69])) << 16) |
+           (qint64(quint8(head[70])) << 8) | qint64(quint8(head[71]));
+}
+
+} // namespace
+
 void WriteShippedTemplates()
 {
     using db::FileKind;
     for (const FileKind kind : {FileKind::Masters, FileKind::Settings, FileKind::Security, FileKind::Margins,
                                 FileKind::Extra, FileKind::Year}) {
-        db::writeFreshFile(AppPaths::join(AppPaths::programFolder(), shippedName(db::templateFileName(kind))),
-                           kind);
+        const QString path =
+            AppPaths::join(AppPaths::programFolder(), shippedName(db::templateFileName(kind)));
+        // A template made from the same scripts is left as it is: an ordinary start writes nothing.
+        const int stamp = db::freshFileStamp(db::schemaKind(kind));
+        if (shippedHeaderStamp(path) == stamp)
+            continue;
+        db::writeFreshFile(path, kind);
+        // PRAGMA values cannot be bound; the stamp is our own number.
+        db::exec(db::open(path), QStringLiteral("PRAGMA application_id = %1").arg(stamp));
+        db::close(path);
     }
 }
 

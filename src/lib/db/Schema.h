@@ -41,6 +41,11 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind);
 // The stamp of the kind's scripts that an upgrade leaves in the file (PRAGMA user_version).
 int schemaStamp(const QString& kind);
 
+// The stamp of every script of the kind, starting rows included: what a fresh file of the kind
+// is made from. A shipped template keeps it in its header (PRAGMA application_id), so that
+// start-up can tell a template that is still current without opening or rewriting it.
+int freshFileStamp(const QString& kind);
+
 // How long an upgrade waits for a file that another connection is writing.
 inline constexpr int kUpgradeWaitMs = 30000;
 
