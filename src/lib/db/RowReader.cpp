@@ -92,6 +92,11 @@ QString RowReader::text(int column) const
     return QString(static_cast<const QChar*>(data), bytes / 2);
 }
 
+bool RowReader::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
 void RowReader::fail(int code)
 {
     const int extended = m_db ? sqlite3_extended_errcode(m_db) : code;

@@ -1,7 +1,6 @@
 #include "LedgerBuild.h"
 
 #include "FurModTemp.h"
-#include "LibActBal01.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
@@ -14,6 +13,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace LedgerBuild {
 
@@ -64,58 +64,114 @@ private:
     QHash<QString, QDate> m_dates;
 };
 
-QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& o)
+// The account's postings of the period, in date order, and its balance at the start of the
+// period, as LibActBal01::GetAccountBalance("OP") gives it.
+struct LedgerJournal
 {
-    // Two indexed halves rather than one OR across the join: the vouchers whose header posts the
-    // account (with every line), and the lines that post it under another account's header. The
-    // second half walks the account's lines (File2_Act) and finds each header by its key; the
-    // rows are put in date order here, which costs less than SQLite's sorter over every column.
+    QList<LedgerJournalLine> lines;
+    double opening = 0;
+};
+
+LedgerJournalLine ledgerLine(const db::RowReader& q, LedgerDates& dates)
+{
+    LedgerJournalLine l;
+    l.f1Id = q.integer(0);
+    l.dateText = q.text(1);
+    l.docDate = dates(l.dateText);
+    l.docPref = q.text(2);
+    l.docNo = q.integer(3);
+    l.docId = int(q.integer(4));
+    l.act1Id = q.integer(5);
+    l.effect1 = q.text(6).trimmed();
+    l.docAmt = q.real(7);
+    l.rmk1 = q.text(8);
+    l.chqNo1 = q.text(9);
+    l.drawnBank1 = q.integer(10);
+    l.act2Id = q.integer(11);
+    l.effect2 = q.text(12).trimmed();
+    l.amt = q.real(13);
+    l.rmk2 = q.text(14);
+    l.chqNo2 = q.text(15);
+    l.drawnBank2 = q.integer(16);
+    l.f2Id = q.integer(17);
+    l.grp1Id = q.integer(18);
+    l.grp2Id = q.integer(19);
+    return l;
+}
+
+LedgerJournal ledgerJournal(const QSqlDatabase& year, const Options& o)
+{
+    // Two halves rather than one OR across the join: the vouchers whose header posts the account
+    // (with every line), by the headers' account index, which gives them in date order; and the
+    // account's lines under any header, by the lines' account index (File2_Act), each header
+    // found by its key. The second half walks every line of the account up to the end date: the
+    // lines before the period are summed into the opening balance on the way (one walk where the
+    // balance look-up and the ledger took two each), those of the period under another header are
+    // the ledger's. CROSS JOIN fixes that plan whatever statistics the file has.
     const QString cols = QStringLiteral(
         "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
         "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
         "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, File1.GrpId, "
-        "File2.GrpId ");
-    const QString where = QStringLiteral(
-        "WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? AND ");
+        "File2.GrpId");
     const QString from = o.from.toString(Qt::ISODate);
     const QString to = o.to.toString(Qt::ISODate);
-    db::RowReader q(
-        year,
-        cols + QStringLiteral("FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id ") + where +
-            QStringLiteral("File1.ActId = ? UNION ALL ") + cols +
-            QStringLiteral("FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id ") + where +
-            QStringLiteral("File2.ActId = ? AND File1.ActId <> ?"),
-        {o.companyId, o.yearId, from, to, o.actId, o.companyId, o.yearId, from, to, o.actId, o.actId});
-    QList<LedgerJournalLine> lines;
+    LedgerJournal out;
     LedgerDates dates;
-    while (q.next()) {
-        LedgerJournalLine l;
-        l.f1Id = q.integer(0);
-        l.dateText = q.text(1);
-        l.docDate = dates(l.dateText);
-        l.docPref = q.text(2);
-        l.docNo = q.integer(3);
-        l.docId = int(q.integer(4));
-        l.act1Id = q.integer(5);
-        l.effect1 = q.text(6).trimmed();
-        l.docAmt = q.real(7);
-        l.rmk1 = q.text(8);
-        l.chqNo1 = q.text(9);
-        l.drawnBank1 = q.integer(10);
-        l.act2Id = q.integer(11);
-        l.effect2 = q.text(12).trimmed();
-        l.amt = q.real(13);
-        l.rmk2 = q.text(14);
-        l.chqNo2 = q.text(15);
-        l.drawnBank2 = q.integer(16);
-        l.f2Id = q.integer(17);
-        l.grp1Id = q.integer(18);
-        l.grp2Id = q.integer(19);
-        lines.append(l);
+    {
+        db::RowReader q(year,
+                        cols + QStringLiteral(" FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id WHERE "
+                                              "File1.ActId = ? AND File1.NewId = ? AND File1.OldId = ? AND "
+                                              "File1.DocDate >= ? AND File1.DocDate <= ?"),
+                        {o.actId, o.companyId, o.yearId, from, to});
+        while (q.next())
+            out.lines.append(ledgerLine(q, dates));
     }
+    // The opening balance as the balance look-up sums it: opening balances, the headers' own
+    // postings and the lines' postings before the period, debits and credits apart.
+    double debits = 0, credits = 0;
+    {
+        db::RowReader q(
+            year,
+            QStringLiteral("SELECT (SELECT COALESCE(SUM(OpAmt), 0) FROM OpBal WHERE ActId = ? AND "
+                           "NewId = ? AND OldId = ?), COALESCE(SUM(CASE WHEN ActEffect = '1' THEN "
+                           "DocAmt END), 0), COALESCE(SUM(CASE WHEN ActEffect = '2' THEN DocAmt "
+                           "END), 0) FROM File1 WHERE ActId = ? AND NewId = ? AND OldId = ? AND "
+                           "DocDate < ?"),
+            {o.actId, o.companyId, o.yearId, o.actId, o.companyId, o.yearId, from});
+        q.next();
+        out.opening = q.real(0);
+        debits = q.real(1);
+        credits = q.real(2);
+    }
+    double lineDebits = 0, lineCredits = 0;
+    {
+        db::RowReader q(
+            year,
+            cols + QStringLiteral(", File2.ActEffect = '1', File2.ActEffect = '2' FROM File2 CROSS "
+                                  "JOIN File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? "
+                                  "AND File1.NewId = ? AND File1.OldId = ? AND File1.DocDate <= ?"),
+            {o.actId, o.companyId, o.yearId, to});
+        while (q.next()) {
+            if (q.text(1) < from) {
+                if (q.integer(20))
+                    lineDebits += q.real(13);
+                else if (q.integer(21))
+                    lineCredits += q.real(13);
+            } else if (q.integer(5) != o.actId) {
+                out.lines.append(ledgerLine(q, dates));
+            }
+        }
+    }
+    out.opening = out.opening + (debits + lineDebits) - (credits + lineCredits);
     // Date (as stored, so a time of day orders too), voucher, line: a voucher's lines stay together
-    // and in their own order.
-    std::sort(lines.begin(), lines.end(), [](const LedgerJournalLine& a, const LedgerJournalLine& b) {
+    // and in their own order. The rows are sorted by their places, not moved about.
+    const QList<LedgerJournalLine>& lines = out.lines;
+    std::vector<qsizetype> order(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        order[size_t(i)] = i;
+    std::sort(order.begin(), order.end(), [&lines](qsizetype x, qsizetype y) {
+        const LedgerJournalLine& a = lines[x];
+        const LedgerJournalLine& b = lines[y];
         // The day first (a number), then the text for a time of day or a date that did not read.
         if (a.docDate.isValid() && b.docDate.isValid() && a.docDate != b.docDate)
             return a.docDate < b.docDate;
@@ -125,7 +181,12 @@ QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& 
             return a.f1Id < b.f1Id;
         return a.f2Id < b.f2Id;
     });
-    return lines;
+    QList<LedgerJournalLine> sorted;
+    sorted.reserve(lines.size());
+    for (qsizetype i : order)
+        sorted.append(std::move(out.lines[i]));
+    out.lines = std::move(sorted);
+    return out;
 }
 
 // Account names by id, each read once per build; an id with no account gives "".
@@ -453,9 +514,9 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     session.run().end();
     session.m_runId = 0;
     const qint64 runId = session.run().id(f.work);
-    const double opening =
-        LibActBal01::GetAccountBalance(o.actId, o.from, QStringLiteral("OP"), f.year, o.companyId, o.yearId);
-    const QList<LedgerJournalLine> lines = ledgerJournal(f.year, o);
+    LedgerJournal journal = ledgerJournal(f.year, o);
+    const double opening = journal.opening;
+    const QList<LedgerJournalLine> lines = std::move(journal.lines);
 
     db::Transaction tx(f.work);
     LedgerWriter out(session, o, f, runId);
@@ -491,7 +552,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
 
 QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId)
 {
-    QSqlQuery q = db::exec(
+    db::RowReader q(
         work,
         QStringLiteral("SELECT SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, "
                        "Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, "
@@ -499,28 +560,29 @@ QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId
             .arg(table),
         {runId});
     QList<Row> rows;
+    LedgerDates dates;
     while (q.next()) {
         Row r;
-        r.srNo = q.value(0).toInt();
-        r.pageNo = q.value(1).toInt();
-        r.docGroup = q.value(2).toInt();
-        r.docDate = QDate::fromString(q.value(3).toString().left(10), Qt::ISODate);
-        r.docNo = q.value(4).toString();
-        r.docType = q.value(5).toString();
-        r.docInd = q.value(6).toString();
-        r.particulars = q.value(7).toString();
-        r.narration = q.value(8).toString();
-        r.chNo = q.value(9).toString();
-        r.chBank = q.value(10).toString();
-        r.innerCol = q.value(11).toDouble();
-        r.drAmt = q.value(12).toDouble();
-        r.crAmt = q.value(13).toDouble();
-        r.hasInterest = !q.value(14).isNull();
-        r.interest = q.value(14).toDouble();
-        r.balAmt = q.value(15).toDouble();
-        r.trnId = q.value(16).toLongLong();
-        r.docId = q.value(17).toInt();
-        r.mdlId = q.value(18).toInt();
+        r.srNo = int(q.integer(0));
+        r.pageNo = int(q.integer(1));
+        r.docGroup = int(q.integer(2));
+        r.docDate = dates(q.text(3));
+        r.docNo = q.text(4);
+        r.docType = q.text(5);
+        r.docInd = q.text(6);
+        r.particulars = q.text(7);
+        r.narration = q.text(8);
+        r.chNo = q.text(9);
+        r.chBank = q.text(10);
+        r.innerCol = q.real(11);
+        r.drAmt = q.real(12);
+        r.crAmt = q.real(13);
+        r.hasInterest = !q.isNull(14);
+        r.interest = q.real(14);
+        r.balAmt = q.real(15);
+        r.trnId = q.integer(16);
+        r.docId = int(q.integer(17));
+        r.mdlId = int(q.integer(18));
         rows.append(r);
     }
     return rows;

@@ -18,7 +18,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
+
+namespace db {
+class RowWriter;
+}
 
 class WorkProgress;
 
@@ -148,16 +153,16 @@ void applyDirection(Line& line, int direction, double qty, double& balance);
 class Writer
 {
 public:
+    // Inside the build's transaction on the work file.
     Writer(const QSqlDatabase& work, qint64 runId);
-    // Gives the line its key and keeps it; returns the key.
+    ~Writer();
+    // Gives the line its key and writes it; returns the key.
     qint64 add(Line& line);
-    void flush();
 
 private:
-    QSqlDatabase m_work;
     qint64 m_runId;
     qint64 m_nextKey = 0;
-    QList<QVariantList> m_rows;
+    std::unique_ptr<db::RowWriter> m_out;
 };
 
 // Builds the single-product ledger; returns the run id. Throws db::DbError.

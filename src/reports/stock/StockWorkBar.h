@@ -13,12 +13,15 @@ public:
     ~StockWorkBar() override { m_bar->hide(); }
     bool step(int done, int total) override
     {
-        m_bar->setMaximum(qMax(total, 1));
-        m_bar->setValue(done);
+        if (m_pace.due(done, total)) {
+            m_bar->setMaximum(qMax(total, 1));
+            m_bar->setValue(done);
+        }
         return true;
     }
     void finish() override { m_bar->hide(); }
 
 private:
     QProgressBar* m_bar;
+    ProgressPace m_pace;
 };
