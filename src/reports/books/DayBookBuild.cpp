@@ -81,7 +81,7 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
     const auto byVoucher = [](const DayBookLine& a, const DayBookLine& b) { return a.file1Id < b.file1Id; };
     if (!std::is_sorted(lines.begin(), lines.end(), byVoucher))
         std::stable_sort(lines.begin(), lines.end(), byVoucher);
-    QList<DayBookVoucher> vouchers;
+    std::vector<DayBookVoucher> vouchers;
     {
         db::RowReader q(
             f.year,
@@ -90,8 +90,8 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
                 where + QStringLiteral(" ORDER BY DocDate, DocPref, DocNo"),
             params);
         while (q.next())
-            vouchers.append({q.integer(0), q.text(1), q.text(2), q.text(3), int(q.integer(4)), q.integer(5),
-                             q.integer(6) != 0, q.real(7), q.text(8)});
+            vouchers.push_back({q.integer(0), q.text(1), q.text(2), q.text(3), int(q.integer(4)),
+                                q.integer(5), q.integer(6) != 0, q.real(7), q.text(8)});
     }
     const QHash<qint64, QString> names = dayBookNames(f.masters);
 

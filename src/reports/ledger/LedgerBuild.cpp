@@ -13,7 +13,6 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace LedgerBuild {
 
@@ -45,6 +44,15 @@ struct LedgerJournalLine
     qint64 grp2Id = 0;
 };
 
+} // namespace
+} // namespace LedgerBuild
+
+// Its texts and date move with it: a list of 100,000 lines grows without copying them.
+Q_DECLARE_TYPEINFO(LedgerBuild::LedgerJournalLine, Q_RELOCATABLE_TYPE);
+
+namespace LedgerBuild {
+namespace {
+
 // Dates as stored (ISO text), each parsed once per build: a year has a few hundred of them.
 class LedgerDates
 {
@@ -62,14 +70,6 @@ public:
 
 private:
     QHash<QString, QDate> m_dates;
-};
-
-// The account's postings of the period, in date order, and its balance at the start of the
-// period, as LibActBal01::GetAccountBalance("OP") gives it.
-struct LedgerJournal
-{
-    QList<LedgerJournalLine> lines;
-    double opening = 0;
 };
 
 LedgerJournalLine ledgerLine(const db::RowReader& q, LedgerDates& dates)
@@ -99,94 +99,62 @@ LedgerJournalLine ledgerLine(const db::RowReader& q, LedgerDates& dates)
     return l;
 }
 
-LedgerJournal ledgerJournal(const QSqlDatabase& year, const Options& o)
+// Columns of ledgerLine, then the line's side flags (debit, credit) and the half it comes from.
+constexpr int kLedgerDebitColumn = 20;
+constexpr int kLedgerCreditColumn = 21;
+constexpr int kLedgerHalfColumn = 22;
+
+// The account's postings in the ledger's order: date (as stored, so a time of day orders too),
+// voucher, line, so a voucher's lines stay together and in their own order. Two halves rather than
+// one OR across the join: the period's vouchers whose header posts the account, with every line
+// (half 0: by the headers' account index), and every line of the account up to the end date
+// under any header (half 1: by the lines' account index, each header found by its key). The
+// second half's lines before the period make the opening balance on the way, so the account's
+// lines are walked once; its lines under the account's own headers in the period are the first
+// half's already. SQLite sorts the rows as they come, which costs less than holding them all.
+// CROSS JOIN fixes the second half's plan whatever statistics the file has.
+db::RowReader ledgerJournal(const QSqlDatabase& year, const Options& o)
 {
-    // Two halves rather than one OR across the join: the vouchers whose header posts the account
-    // (with every line), by the headers' account index, which gives them in date order; and the
-    // account's lines under any header, by the lines' account index (File2_Act), each header
-    // found by its key. The second half walks every line of the account up to the end date: the
-    // lines before the period are summed into the opening balance on the way (one walk where the
-    // balance look-up and the ledger took two each), those of the period under another header are
-    // the ledger's. CROSS JOIN fixes that plan whatever statistics the file has.
     const QString cols = QStringLiteral(
         "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
         "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
         "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, File1.GrpId, "
-        "File2.GrpId");
-    const QString from = o.from.toString(Qt::ISODate);
-    const QString to = o.to.toString(Qt::ISODate);
-    LedgerJournal out;
-    LedgerDates dates;
-    {
-        db::RowReader q(year,
-                        cols + QStringLiteral(" FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id WHERE "
-                                              "File1.ActId = ? AND File1.NewId = ? AND File1.OldId = ? AND "
-                                              "File1.DocDate >= ? AND File1.DocDate <= ?"),
-                        {o.actId, o.companyId, o.yearId, from, to});
-        while (q.next())
-            out.lines.append(ledgerLine(q, dates));
-    }
-    // The opening balance as the balance look-up sums it: opening balances, the headers' own
-    // postings and the lines' postings before the period, debits and credits apart.
-    double debits = 0, credits = 0;
-    {
-        db::RowReader q(
-            year,
-            QStringLiteral("SELECT (SELECT COALESCE(SUM(OpAmt), 0) FROM OpBal WHERE ActId = ? AND "
-                           "NewId = ? AND OldId = ?), COALESCE(SUM(CASE WHEN ActEffect = '1' THEN "
-                           "DocAmt END), 0), COALESCE(SUM(CASE WHEN ActEffect = '2' THEN DocAmt "
-                           "END), 0) FROM File1 WHERE ActId = ? AND NewId = ? AND OldId = ? AND "
-                           "DocDate < ?"),
-            {o.actId, o.companyId, o.yearId, o.actId, o.companyId, o.yearId, from});
-        q.next();
-        out.opening = q.real(0);
-        debits = q.real(1);
-        credits = q.real(2);
-    }
-    double lineDebits = 0, lineCredits = 0;
-    {
-        db::RowReader q(
-            year,
-            cols + QStringLiteral(", File2.ActEffect = '1', File2.ActEffect = '2' FROM File2 CROSS "
-                                  "JOIN File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? "
-                                  "AND File1.NewId = ? AND File1.OldId = ? AND File1.DocDate <= ?"),
-            {o.actId, o.companyId, o.yearId, to});
-        while (q.next()) {
-            if (q.text(1) < from) {
-                if (q.integer(20))
-                    lineDebits += q.real(13);
-                else if (q.integer(21))
-                    lineCredits += q.real(13);
-            } else if (q.integer(5) != o.actId) {
-                out.lines.append(ledgerLine(q, dates));
-            }
-        }
-    }
-    out.opening = out.opening + (debits + lineDebits) - (credits + lineCredits);
-    // Date (as stored, so a time of day orders too), voucher, line: a voucher's lines stay together
-    // and in their own order. The rows are sorted by their places, not moved about.
-    const QList<LedgerJournalLine>& lines = out.lines;
-    std::vector<qsizetype> order(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        order[size_t(i)] = i;
-    std::sort(order.begin(), order.end(), [&lines](qsizetype x, qsizetype y) {
-        const LedgerJournalLine& a = lines[x];
-        const LedgerJournalLine& b = lines[y];
-        // The day first (a number), then the text for a time of day or a date that did not read.
-        if (a.docDate.isValid() && b.docDate.isValid() && a.docDate != b.docDate)
-            return a.docDate < b.docDate;
-        if (a.dateText != b.dateText)
-            return a.dateText < b.dateText;
-        if (a.f1Id != b.f1Id)
-            return a.f1Id < b.f1Id;
-        return a.f2Id < b.f2Id;
-    });
-    QList<LedgerJournalLine> sorted;
-    sorted.reserve(lines.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(out.lines[i]));
-    out.lines = std::move(sorted);
-    return out;
+        "File2.GrpId, File2.ActEffect = '1', File2.ActEffect = '2', ");
+    return db::RowReader(
+        year,
+        cols +
+            QStringLiteral(
+                "0 FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.ActId = ? AND "
+                "File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? "
+                "UNION ALL ") +
+            cols +
+            QStringLiteral(
+                "1 FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? "
+                "AND File1.NewId = ? AND File1.OldId = ? AND File1.DocDate <= ? ORDER BY 2, 1, 18"),
+        {o.actId, o.companyId, o.yearId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate), o.actId,
+         o.companyId, o.yearId, o.to.toString(Qt::ISODate)});
+}
+
+// The opening balances and the headers' own postings before the period (debits, credits apart):
+// the part of the account's balance at the start of the period that its lines do not give.
+struct LedgerOpening
+{
+    double opBal = 0;
+    double debits = 0;
+    double credits = 0;
+};
+
+LedgerOpening ledgerOpeningParts(const QSqlDatabase& year, const Options& o)
+{
+    db::RowReader q(
+        year,
+        QStringLiteral("SELECT (SELECT COALESCE(SUM(OpAmt), 0) FROM OpBal WHERE ActId = ? AND NewId = ? "
+                       "AND OldId = ?), COALESCE(SUM(CASE WHEN ActEffect = '1' THEN DocAmt END), 0), "
+                       "COALESCE(SUM(CASE WHEN ActEffect = '2' THEN DocAmt END), 0) FROM File1 WHERE "
+                       "ActId = ? AND NewId = ? AND OldId = ? AND DocDate < ?"),
+        {o.actId, o.companyId, o.yearId, o.actId, o.companyId, o.yearId, o.from.toString(Qt::ISODate)});
+    q.next();
+    return {q.real(0), q.real(1), q.real(2)};
 }
 
 // Account names by id, each read once per build; an id with no account gives "".
@@ -514,33 +482,63 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     session.run().end();
     session.m_runId = 0;
     const qint64 runId = session.run().id(f.work);
-    LedgerJournal journal = ledgerJournal(f.year, o);
-    const double opening = journal.opening;
-    const QList<LedgerJournalLine> lines = std::move(journal.lines);
+    const LedgerOpening parts = ledgerOpeningParts(f.year, o);
+    const QString from = o.from.toString(Qt::ISODate);
+    // Progress by the day reached: the rows come in date order, their number is not known.
+    const int days = int(qMax<qint64>(o.from.daysTo(o.to) + 1, 1));
 
     db::Transaction tx(f.work);
     LedgerWriter out(session, o, f, runId);
-    out.opening(opening);
-    const int total = int(qMax<qsizetype>(lines.size(), 1));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (progress)
-            progress->step(int(i + 1), total);
-        const LedgerJournalLine& l = lines[i];
-        if (!ledgerFilterMatches(o, l))
-            continue;
-        qsizetype last = i;
-        while (last + 1 < lines.size() && lines[last + 1].f1Id == l.f1Id)
-            ++last;
-        // Only a voucher whose header posts the ledger account is one entry with a break-up;
-        // where the account stands on several lines of another's voucher, each line is a posting
-        // of its own with its own amount and side.
-        if (last > i && l.act1Id == o.actId) {
-            out.group(lines, i, last);
-            i = last;
-        } else {
+    double lineDebits = 0, lineCredits = 0;
+    bool openingWritten = false;
+    // The opening balance as the balance look-up sums it (LibActBal01::GetAccountBalance "OP").
+    const auto writeOpening = [&] {
+        out.opening(parts.opBal + (parts.debits + lineDebits) - (parts.credits + lineCredits));
+        openingWritten = true;
+    };
+    // One voucher's lines of the ledger at a time.
+    QList<LedgerJournalLine> voucher;
+    const auto writeVoucher = [&] {
+        for (qsizetype i = 0; i < voucher.size(); ++i) {
+            const LedgerJournalLine& l = voucher[i];
+            if (!ledgerFilterMatches(o, l))
+                continue;
+            // Only a voucher whose header posts the ledger account is one entry with a break-up;
+            // where the account stands on several lines of another's voucher, each line is a
+            // posting of its own with its own amount and side.
+            if (voucher.size() - 1 > i && l.act1Id == o.actId) {
+                out.group(voucher, i, voucher.size() - 1);
+                break;
+            }
             out.single(l);
         }
+        voucher.clear();
+    };
+    LedgerDates dates;
+    db::RowReader q = ledgerJournal(f.year, o);
+    while (q.next()) {
+        const bool lineHalf = q.integer(kLedgerHalfColumn) != 0;
+        if (lineHalf && q.text(1) < from) {
+            if (q.integer(kLedgerDebitColumn))
+                lineDebits += q.real(13);
+            else if (q.integer(kLedgerCreditColumn))
+                lineCredits += q.real(13);
+            continue;
+        }
+        if (lineHalf && q.integer(5) == o.actId)
+            continue; // the first half's
+        if (!openingWritten)
+            writeOpening();
+        LedgerJournalLine l = ledgerLine(q, dates);
+        if (!voucher.isEmpty() && voucher.constLast().f1Id != l.f1Id)
+            writeVoucher();
+        if (progress && voucher.isEmpty())
+            progress->step(int(qBound(qint64(1), o.from.daysTo(l.docDate) + 1, qint64(days))), days);
+        voucher.append(std::move(l));
     }
+    if (!openingWritten)
+        writeOpening();
+    writeVoucher();
     tx.commit();
     session.pageNo = out.page();
     session.pageLines = out.pageLines();
@@ -583,7 +581,7 @@ QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId
         r.trnId = q.integer(16);
         r.docId = int(q.integer(17));
         r.mdlId = int(q.integer(18));
-        rows.append(r);
+        rows.append(std::move(r));
     }
     return rows;
 }

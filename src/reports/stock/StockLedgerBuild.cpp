@@ -209,7 +209,7 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
         l.rate = q.real(7);
         l.unitId = q.integer(8);
         l.dcNo = q.text(9);
-        out.append(l);
+        out.append(std::move(l));
     }
     return out;
 }
@@ -376,7 +376,7 @@ QList<Line> readLines(const QSqlDatabase& work, qint64 runId)
         l.mdlId = int(q.integer(19));
         l.docUnitId = q.integer(20);
         l.unit = q.text(21);
-        out.append(l);
+        out.append(std::move(l));
     }
     return out;
 }

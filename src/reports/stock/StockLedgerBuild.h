@@ -171,3 +171,7 @@ qint64 build(Session& session, const Options& options, const Files& files, WorkP
 QList<Line> readLines(const QSqlDatabase& work, qint64 runId);
 
 } // namespace StockLedger
+
+// Their texts, dates and optional figures move with them: long lists grow without copying them.
+Q_DECLARE_TYPEINFO(StockLedger::Line, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(StockLedger::VoucherLine, Q_RELOCATABLE_TYPE);

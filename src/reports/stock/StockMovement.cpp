@@ -506,7 +506,7 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
         r.excQty = q.value(14).toDouble();
         r.shrtQty = q.value(15).toDouble();
         r.phyStk = q.value(16).toDouble();
-        out << r;
+        out << std::move(r);
     }
     return out;
 }

@@ -135,7 +135,7 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
         r.overStk = q.value(9).toDouble();
         r.unit = q.value(10).toString();
         r.location = q.value(11).toString();
-        out << r;
+        out << std::move(r);
     }
     return out;
 }
