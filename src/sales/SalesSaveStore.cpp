@@ -448,11 +448,11 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     try {
         // Before the transaction: what is stored, the accounts and the settlements the user chooses.
         const StoreStored stored = storeRead(cn.cnYear, doc.spId);
-        if (!newDoc && !stored.found) {
-            result.refusal = Documents::Refusal::with(Documents::Refusal::Icon::Warning,
-                                                      QString(kDeletedByOther), QStringLiteral("Message"));
+        const StaleEdit::Loaded loaded = newDoc || doc.loaded.id == doc.spId
+                                             ? doc.loaded
+                                             : StaleEdit::read(cn.cnYear, StaleEdit::kSalesTables, doc.spId);
+        if (!newDoc && (result.refusal = StaleEdit::refusal(cn.cnYear, StaleEdit::kSalesTables, loaded)))
             return result;
-        }
         if (!newDoc) {
             // An edit keeps the stored prefix and number.
             h.prefix = stored.prefix;
@@ -480,6 +480,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         const QString narration = SalesSave::storedNarration(doc.settings, doc.footer, h);
 
         db::Transaction tx(cn.cnYear);
+        if (!newDoc && (result.refusal = StaleEdit::refusal(cn.cnYear, StaleEdit::kSalesTables, loaded)))
+            return result;
         if (newDoc) {
             id = DocumentWriter::nextId(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"));
             h.docNo = DocumentWriter::freeNumber(cn.cnYear,

@@ -19,10 +19,8 @@
 
 namespace SalesSaveStore {
 
-inline constexpr QLatin1StringView kDeletedByOther =
-    QLatin1StringView("Can't save. Somebody else has deleted this record.");
-inline constexpr QLatin1StringView kCollisionTitle =
-    QLatin1StringView("Help message - Save bill after some time");
+inline constexpr QLatin1StringView kDeletedByOther = StaleEdit::kDeletedByOther;
+inline constexpr QLatin1StringView kCollisionTitle = StaleEdit::kCollisionTitle;
 
 struct Connections
 {
