@@ -34,15 +34,16 @@ void closeCompanyFiles()
         } catch (const db::DbError&) {
         }
     }
-    for (const QString& p : {s.strMasterDb, s.strYearDb, s.strSetDb, s.strFrmtDb, s.strSecDb}) {
-        if (!p.isEmpty())
-            db::close(p);
-    }
+    // The program's own handles go first: a file is closed only when no handle to it is left.
     s.cnMaster = QSqlDatabase();
     s.cnYear = QSqlDatabase();
     s.cnSet = QSqlDatabase();
     s.cnFrmt = QSqlDatabase();
     s.cnSec = QSqlDatabase();
+    for (const QString& p : {s.strMasterDb, s.strYearDb, s.strSetDb, s.strFrmtDb, s.strSecDb}) {
+        if (!p.isEmpty())
+            db::close(p);
+    }
 }
 
 } // namespace
