@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSqlQuery>
 
 namespace Startup {
@@ -64,18 +65,25 @@ QString shippedName(const QString& templateName)
 
 namespace {
 
-// The application id an SQLite file keeps in its header (bytes 68 to 71, big-endian), read
-// without opening the file as a database; -1 when the file is missing or no SQLite file.
-qint64 shippedHeaderStamp(const QString& path)
+// The stamp written beside a shipped template ("VMDATM1.dist.stamp"): the scripts it was made
+// from. The template's own header is left to the schema's marks.
+QString shippedStampPath(const QString& templatePath)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    return templatePath + QStringLiteral(".stamp");
+}
+
+// The stamp beside the template; -1 when either is missing or the template is no SQLite file.
+qint64 shippedStamp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(16).startsWith(QByteArrayLiteral("SQLite format 3")))
         return -1;
-    const QByteArray head = f.read(100);
-    if (head.size() < 100 || !head.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+    QFile stamp(shippedStampPath(path));
+    if (!stamp.open(QIODevice::ReadOnly))
         return -1;
-    return (qint64(quint8(head[68])) << 24) | (qint64(quint8(head[69])) << 16) |
-           (qint64(quint8(head[70])) << 8) | qint64(quint8(head[71]));
+    bool ok = false;
+    const qint64 value = stamp.readAll().trimmed().toLongLong(&ok);
+    return ok ? value : -1;
 }
 
 } // namespace
@@ -89,12 +97,14 @@ void WriteShippedTemplates()
             AppPaths::join(AppPaths::programFolder(), shippedName(db::templateFileName(kind)));
         // A template made from the same scripts is left as it is: an ordinary start writes nothing.
         const int stamp = db::freshFileStamp(db::schemaKind(kind));
-        if (shippedHeaderStamp(path) == stamp)
+        if (shippedStamp(path) == stamp)
             continue;
+        QFile::remove(shippedStampPath(path));
         db::writeFreshFile(path, kind);
-        // PRAGMA values cannot be bound; the stamp is our own number.
-        db::exec(db::open(path), QStringLiteral("PRAGMA application_id = %1").arg(stamp));
-        db::close(path);
+        QSaveFile out(shippedStampPath(path));
+        if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray::number(stamp)) < 0 || !out.commit())
+            throw db::DbError(QStringLiteral("The file '%1' cannot be written.").arg(shippedStampPath(path)),
+                              0, QString(), QStringLiteral("Zentavo"));
     }
 }
 

@@ -159,6 +159,8 @@ OpenResult openYear(int companyId, int yearId)
         s.intBillCopies = positionValue(settings, 48);
         s.intTaxPickUp = positionValue(settings, 25);
         CompanyDefaults::EnsureSalesFormDef(s.cnSet, companyId);
+        // The company's files are read by now, so SQLite has rolled back what a killed save left.
+        db::removeStaleSuperJournals(folder);
     } catch (...) {
         closeCompanyFiles();
         clearOpenYear();

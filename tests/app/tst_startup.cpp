@@ -93,8 +93,11 @@ void TstStartup::shippedTemplatesWrittenOnlyWhenTheyDiffer()
     const QString masters = AppPaths::join(AppPaths::programFolder(), "VMDATM1.dist");
     db::exec(db::open(year), "CREATE TABLE StartupMark (Id INTEGER)");
     db::exec(db::open(masters), "CREATE TABLE StartupMark (Id INTEGER)");
-    db::exec(db::open(masters), "PRAGMA application_id = 7");
     db::closeAll();
+    QFile other(masters + ".stamp");
+    QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    other.write("7");
+    other.close();
     Startup::OpenSystemFiles();
     Startup::WriteShippedTemplates();
     QVERIFY(db::exists(db::open(year), "SELECT 1 FROM sqlite_master WHERE name = 'StartupMark'"));

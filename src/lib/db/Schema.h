@@ -42,9 +42,17 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind);
 int schemaStamp(const QString& kind);
 
 // The stamp of every script of the kind, starting rows included: what a fresh file of the kind
-// is made from. A shipped template keeps it in its header (PRAGMA application_id), so that
-// start-up can tell a template that is still current without opening or rewriting it.
+// is made from. A shipped template's stamp is kept beside it, so that start-up can tell a
+// template that is still current without opening or rewriting it.
 int freshFileStamp(const QString& kind);
+
+// The program's mark in a file's header (PRAGMA application_id): "ZT" in the high half, the
+// generation of the file format in the low half. A build that makes files an older build cannot
+// read raises kFormatGeneration; a file of a later generation is refused at open.
+inline constexpr int kApplicationMark = 0x5A540000;
+inline constexpr int kFormatGeneration = 1;
+// The format generation a file's mark names; 0 for a file without the program's mark.
+int formatGeneration(const QSqlDatabase& cn);
 
 // How long an upgrade waits for a file that another connection is writing.
 inline constexpr int kUpgradeWaitMs = 30000;
