@@ -6,11 +6,13 @@
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/Schema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSqlQuery>
 
 namespace Startup {
@@ -61,13 +63,48 @@ QString shippedName(const QString& templateName)
     return QFileInfo(templateName).completeBaseName() + QStringLiteral(".dist");
 }
 
+namespace {
+
+// The stamp written beside a shipped template ("VMDATM1.dist.stamp"): the scripts it was made
+// from. The template's own header is left to the schema's marks.
+QString shippedStampPath(const QString& templatePath)
+{
+    return templatePath + QStringLiteral(".stamp");
+}
+
+// The stamp beside the template; -1 when either is missing or the template is no SQLite file.
+qint64 shippedStamp(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(16).startsWith(QByteArrayLiteral("SQLite format 3")))
+        return -1;
+    QFile stamp(shippedStampPath(path));
+    if (!stamp.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const qint64 value = stamp.readAll().trimmed().toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+} // namespace
+
 void WriteShippedTemplates()
 {
     using db::FileKind;
     for (const FileKind kind : {FileKind::Masters, FileKind::Settings, FileKind::Security, FileKind::Margins,
                                 FileKind::Extra, FileKind::Year}) {
-        db::writeFreshFile(AppPaths::join(AppPaths::programFolder(), shippedName(db::templateFileName(kind))),
-                           kind);
+        const QString path =
+            AppPaths::join(AppPaths::programFolder(), shippedName(db::templateFileName(kind)));
+        // A template made from the same scripts is left as it is: an ordinary start writes nothing.
+        const int stamp = db::freshFileStamp(db::schemaKind(kind));
+        if (shippedStamp(path) == stamp)
+            continue;
+        QFile::remove(shippedStampPath(path));
+        db::writeFreshFile(path, kind);
+        QSaveFile out(shippedStampPath(path));
+        if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray::number(stamp)) < 0 || !out.commit())
+            throw db::DbError(QStringLiteral("The file '%1' cannot be written.").arg(shippedStampPath(path)),
+                              0, QString(), QStringLiteral("Zentavo"));
     }
 }
 

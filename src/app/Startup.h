@@ -19,7 +19,8 @@ inline constexpr QLatin1StringView kDamagedSystemFile = QLatin1StringView(
     "damaged: restore it from a backup. Nothing has been changed.");
 
 // Writes the shipped copy of each template ("VMDATM1.dist" ...) into the program folder, made
-// afresh from this build's schema and starting rows. Throws db::DbError.
+// afresh from this build's schema and starting rows, where it is missing or was made from other
+// scripts (the stamp in its header differs). Throws db::DbError.
 void WriteShippedTemplates();
 QString shippedName(const QString& templateName); // "VMDATM1.MDB" -> "VMDATM1.dist"
 

@@ -5,7 +5,9 @@
 #include "Globals.h"
 #include "SubMainZntCor11.h"
 #include "db/DataFiles.h"
+#include "db/DbError.h"
 #include "db/Query.h"
+#include "db/Statistics.h"
 #include "db/Transaction.h"
 
 #include <QFileInfo>
@@ -23,6 +25,15 @@ bool tableExists(const QSqlDatabase& cn, const QString& table)
 void closeCompanyFiles()
 {
     Globals& s = g();
+    // The year closes: its files get fresh planner statistics, a sample per index (milliseconds).
+    // Nothing is lost without them, so a failure here never stops the close.
+    for (const QSqlDatabase& cn : {s.cnYear, s.cnMaster}) {
+        try {
+            if (cn.isOpen())
+                db::keepStatistics(cn);
+        } catch (const db::DbError&) {
+        }
+    }
     // The program's own handles go first: a file is closed only when no handle to it is left.
     s.cnMaster = QSqlDatabase();
     s.cnYear = QSqlDatabase();

@@ -47,6 +47,41 @@ double postedSide(const QSqlDatabase& cn, const Columns& c, qint64 id, const cha
     return q.value(0).toDouble() + q.value(1).toDouble();
 }
 
+struct PostedSides
+{
+    double debits = 0;
+    double credits = 0;
+};
+
+// Both sides of postedSide in one walk of the headers and one of the lines, each side summed as
+// postedSide sums it.
+PostedSides postedSides(const QSqlDatabase& cn, const Columns& c, qint64 id, const DateCond& cond,
+                        int companyId, int yearId)
+{
+    const QString col = QString::fromLatin1(c.posted);
+    db::Params params{id, companyId, yearId};
+    params += cond.params;
+    const QString sides =
+        QStringLiteral("coalesce(sum(case when %1.ActEffect = '1' then %2 end), 0), coalesce(sum(case when "
+                       "%1.ActEffect = '2' then %2 end), 0)");
+    QSqlQuery headers =
+        db::exec(cn,
+                 QStringLiteral("select ") + sides.arg(QStringLiteral("File1"), QStringLiteral("DocAmt")) +
+                     QStringLiteral(" from File1 where File1.") + col +
+                     QStringLiteral(" = ? and File1.NewId = ? and File1.OldId = ?") + cond.sql,
+                 params);
+    headers.next();
+    QSqlQuery lines = db::exec(
+        cn,
+        QStringLiteral("select ") + sides.arg(QStringLiteral("File2"), QStringLiteral("File2.Amt")) +
+            QStringLiteral(" from File2 cross join File1 on File1.File1Id = File2.File1Id where File2.") +
+            col + QStringLiteral(" = ? and File1.NewId = ? and File1.OldId = ?") + cond.sql,
+        params);
+    lines.next();
+    return {headers.value(0).toDouble() + lines.value(0).toDouble(),
+            headers.value(1).toDouble() + lines.value(1).toDouble()};
+}
+
 double balance(const Columns& c, qint64 id, const QDate& date, const QString& kind, const QSqlDatabase& cn,
                int companyId, int yearId)
 {
@@ -62,9 +97,8 @@ double balance(const Columns& c, qint64 id, const QDate& date, const QString& ki
                        QStringLiteral(" = ? and NewId = ? and OldId = ?"),
                    {id, companyId, yearId})
             .toDouble();
-    const double debits = postedSide(cn, c, id, "1", cond, companyId, yearId);
-    const double credits = postedSide(cn, c, id, "2", cond, companyId, yearId);
-    return opening + debits - credits;
+    const PostedSides posted = postedSides(cn, c, id, cond, companyId, yearId);
+    return opening + posted.debits - posted.credits;
 }
 
 double sideTotal(const Columns& c, qint64 id, const QDate& fromDate, const QDate& toDate, const QString& side,

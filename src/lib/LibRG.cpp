@@ -7,8 +7,10 @@
 #include "Rounding.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 using LookupSql::dayAfter;
@@ -168,6 +170,35 @@ QHash<qint64, QList<double>> journalSums(const QSqlDatabase& cn, const QList<qin
                                          const QString& until, int companyId, int yearId)
 {
     QHash<qint64, QList<double>> out;
+    if (prdIds.size() > kProductsChunk) {
+        // Many products: their lines are a large share of the year, so the lines are read in the
+        // order they were saved (a scan) and each header found by its key, the next one on the
+        // same page; every page is read once. By the product index the headers come in no order,
+        // a page read for nearly every line on a year larger than the cache. The plan is fixed
+        // (NOT INDEXED, CROSS JOIN), whatever statistics the file has.
+        db::Params params;
+        QString sql = QStringLiteral("select SF2.PrdId");
+        for (const QList<int>& kinds : kindLists)
+            sql += QStringLiteral(", case when SF1.DocId in ") + inList(kinds, params) +
+                   QStringLiteral(" then SF2.Qty end");
+        sql += QStringLiteral(
+            " from SF2 not indexed cross join SF1 on SF1.SF1Id = SF2.SF1Id where SF1.NewId = ? "
+            "and SF1.OldId = ? and SF1.DocDate >= ? and SF1.DocDate < ?");
+        params << companyId << yearId << from << until;
+        const QSet<qint64> wanted(prdIds.cbegin(), prdIds.cend());
+        db::RowReader q(cn, sql, params);
+        while (q.next()) {
+            const qint64 prdId = q.integer(0);
+            if (!wanted.contains(prdId))
+                continue;
+            QList<double>& sums = out[prdId];
+            if (sums.isEmpty())
+                sums.resize(kindLists.size());
+            for (int i = 0; i < kindLists.size(); ++i)
+                sums[i] += q.real(i + 1); // Null (a line of none of the kinds) reads 0
+        }
+        return out;
+    }
     for (qsizetype at = 0; at < prdIds.size(); at += kProductsChunk) {
         db::Params params;
         QString sql = QStringLiteral("select SF2.PrdId");

@@ -19,11 +19,15 @@ WorkProgressDialog::~WorkProgressDialog() = default;
 
 bool WorkProgressDialog::step(int done, int total)
 {
+    // Between showings the answer is the one the last showing gave.
+    if (!m_pace.due(done, total))
+        return !m_canceled;
     if (m_dialog->maximum() != total)
         m_dialog->setMaximum(total);
     m_dialog->setValue(total > 0 ? qMin(done, total) : 0);
     QApplication::processEvents();
-    return !m_dialog->wasCanceled();
+    m_canceled = m_dialog->wasCanceled();
+    return !m_canceled;
 }
 
 void WorkProgressDialog::setLabel(const QString& text)

@@ -2,6 +2,7 @@
 // small interface, so it runs the same under a progress dialog, in a test, or with no display.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 
@@ -20,6 +21,26 @@ public:
     virtual void finish() = 0;
 };
 
+// When a display of progress is next due: a few times a second, not at every step, so that a
+// build of 100,000 rows does not spend its time drawing and processing events.
+class ProgressPace
+{
+public:
+    // Milliseconds between two showings.
+    static constexpr qint64 kIntervalMs = 200;
+    // True for the first step, the last one, and a step kIntervalMs after the last showing.
+    bool due(int done, int total)
+    {
+        if (m_clock.isValid() && m_clock.elapsed() < kIntervalMs && (total <= 0 || done < total))
+            return false;
+        m_clock.start();
+        return true;
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
+
 // A QProgressDialog over the active window. It appears only when the work lasts longer than a
 // moment; with cancellable set it has a "&Cancel" button.
 class WorkProgressDialog : public WorkProgress
@@ -36,4 +57,6 @@ public:
 
 private:
     std::unique_ptr<QProgressDialog> m_dialog;
+    ProgressPace m_pace;
+    bool m_canceled = false;
 };

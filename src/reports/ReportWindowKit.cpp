@@ -24,8 +24,10 @@ BarProgress::~BarProgress()
 
 bool BarProgress::step(int done, int total)
 {
-    m_bar->setMaximum(qMax(total, 1));
-    m_bar->setValue(done);
+    if (m_pace.due(done, total)) {
+        m_bar->setMaximum(qMax(total, 1));
+        m_bar->setValue(done);
+    }
     return true;
 }
 

@@ -88,6 +88,7 @@ public:
 
 private:
     QProgressBar* m_bar;
+    ProgressPace m_pace;
 };
 
 // Ok: the checks, the build under progress, the delivery to the chosen output. False when a check

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void emptyDataFolderGetsSystemFiles();
     void mainWindow();
     void shippedContent();
+    void shippedTemplatesWrittenOnlyWhenTheyDiffer();
 };
 
 void TstStartup::emptyDataFolderGetsSystemFiles()
@@ -79,6 +80,38 @@ void TstStartup::shippedContent()
     const QSqlDatabase m = db::open(AppPaths::join(AppPaths::programFolder(), "VMDATM1.MDB"));
     QCOMPARE(db::scalar(m, "SELECT ActName FROM ActMst WHERE ActId = 1").toString(), QStringLiteral("Cash"));
     QCOMPARE(count(m, "SELECT COUNT(*) FROM ActGrpMst WHERE ActGrpId BETWEEN 1 AND 30"), 30);
+    db::closeAll();
+}
+
+// A start writes no template that is still the one this build would make: a mark left in one
+// survives the next start; a template made from other scripts (another stamp) is made afresh.
+void TstStartup::shippedTemplatesWrittenOnlyWhenTheyDiffer()
+{
+    Startup::OpenSystemFiles();
+    Startup::WriteShippedTemplates();
+    const QString year = AppPaths::join(AppPaths::programFolder(), "VMDATF.dist");
+    const QString masters = AppPaths::join(AppPaths::programFolder(), "VMDATM1.dist");
+    db::exec(db::open(year), "CREATE TABLE StartupMark (Id INTEGER)");
+    db::exec(db::open(masters), "CREATE TABLE StartupMark (Id INTEGER)");
+    db::closeAll();
+    QFile other(masters + ".stamp");
+    QVERIFY(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    other.write("7");
+    other.close();
+    Startup::OpenSystemFiles();
+    Startup::WriteShippedTemplates();
+    QVERIFY(db::exists(db::open(year), "SELECT 1 FROM sqlite_master WHERE name = 'StartupMark'"));
+    QVERIFY(!db::exists(db::open(masters), "SELECT 1 FROM sqlite_master WHERE name = 'StartupMark'"));
+    QCOMPARE(db::scalar(db::open(masters), "SELECT COUNT(*) FROM ActGrpMst WHERE ActGrpId BETWEEN 1 AND 30")
+                 .toInt(),
+             30);
+    // A damaged (empty) template is made afresh too.
+    db::closeAll();
+    QFile empty(year);
+    QVERIFY(empty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    empty.close();
+    Startup::WriteShippedTemplates();
+    QVERIFY(db::exists(db::open(year), "SELECT 1 FROM sqlite_master WHERE name = 'SF2'"));
     db::closeAll();
 }
 

@@ -1,51 +1,148 @@
 #include "BigYear.h"
 
+#include "db/Connection.h"
 #include "db/Query.h"
+#include "db/RowWriter.h"
 #include "db/Transaction.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 namespace BigYear {
 
+namespace {
+
+// Bumped whenever the year's content changes, so that a cached year of an older content is not
+// taken for this one.
+constexpr int kBigYearContent = 2;
+
+void bigYearMasters(const QSqlDatabase& masters)
+{
+    db::Transaction tx(masters);
+    db::exec(masters, "delete from ActMst");
+    db::exec(masters, "insert into ActGrpMst (ActGrpId, ActGrpName, NewId) values (101, 'Bench', 1)");
+    db::exec(masters,
+             "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpType, NewId) values (102, 'Bench Cash', "
+             "'CASH', 1)");
+    db::RowWriter accounts(masters,
+                           "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (?, ?, ?, 1)");
+    const auto account = [&](qint64 id, const QString& name, int group) {
+        accounts << id << name << group;
+        accounts.next();
+    };
+    account(kCash, "Cash", 102);
+    account(kSales, "Sales", 101);
+    account(21, "VAT Output", 101);
+    for (int k = 1; k <= 4; ++k)
+        account(21 + k, QStringLiteral("Charges %1").arg(k), 101);
+    for (int p = 1000; p < 1500; ++p)
+        account(p, QStringLiteral("Party %1").arg(p), 101);
+    db::RowWriter mains(masters, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (?, 1, ?)");
+    for (int m = 1; m <= 5; ++m) {
+        mains << m << QStringLiteral("Main %1").arg(m);
+        mains.next();
+    }
+    db::RowWriter subs(masters,
+                       "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values (?, 1, ?, ?)");
+    for (int s = 1; s <= 50; ++s) {
+        subs << s << 1 + (s - 1) / 10 << QStringLiteral("Sub %1").arg(s);
+        subs.next();
+    }
+    db::RowWriter products(
+        masters, "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdGrpId) values (?, 1, ?, ?, ?)");
+    for (int p = 1; p <= 5000; ++p) {
+        products << p << QStringLiteral("P%1").arg(p) << QStringLiteral("Product %1").arg(p)
+                 << 1 + (p - 1) / 100;
+        products.next();
+    }
+    tx.commit();
+}
+
+void bigYearDocuments(const QSqlDatabase& year, int docs)
+{
+    db::Transaction tx(year);
+    db::exec(year, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, 20, -5000)");
+    db::exec(year, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate, PrdGrpId, PrdGrpMnId) "
+                   "values (1, 1, 2, 85, 1, 500, 9, 1, 1)");
+    db::RowWriter file1(year,
+                        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, "
+                        "ActEffect, DocAmt, DocRmk) values (?, 'S/', ?, 1, 2, 7, ?, ?, '1', ?, 'Sale')");
+    db::RowWriter file2(year,
+                        "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)");
+    db::RowWriter sf1(year,
+                      "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) "
+                      "values (?, 'S/', ?, 1, 2, ?, ?, ?)");
+    db::RowWriter sf2(year, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, Rate, PrdGrpId, PrdGrpMnId) "
+                            "values (?, ?, 1, ?, ?, ?, ?, ?)");
+    const QDate from(2023, 4, 1);
+    qint64 line = 0;
+    const auto posting = [&](qint64 doc, qint64 act, const QString& effect, double amt) {
+        file2 << ++line << doc << act << effect << amt;
+        file2.next();
+    };
+    for (int i = 1; i <= docs; ++i) {
+        const QString date = from.addDays(qint64(i - 1) * 366 / docs).toString(Qt::ISODate);
+        const double net = 100 + i % 97;
+        const qint64 party = i % 4 == 0 ? kCash : 1000 + i % 500;
+        file1 << i << i << date << party << net * 1.125;
+        file1.next();
+        posting(i, kSales, "2", net);
+        posting(i, 21, "2", net * 0.125);
+        for (int k = 0; k < 4; ++k) {
+            const double amt = 10 + (i + k) % 13;
+            posting(i, 1000 + (i + 7 * k) % 500, "1", amt);
+            posting(i, 22 + k, "2", amt);
+        }
+        const int kind = i % 3 == 0 ? 8 : 7;
+        sf1 << i << i << kind << date << party;
+        sf1.next();
+        const int prd = i % 5 == 0 ? 1 : 2 + i % 4999;
+        const int group = 1 + (prd - 1) / 100;
+        sf2 << i << i << prd << (kind == 8 ? 3.0 : 1.0 + i % 2) << 10.0 + i % 7 << group
+            << 1 + (group - 1) / 10;
+        sf2.next();
+    }
+    tx.commit();
+}
+
+} // namespace
+
+int documents()
+{
+    const int docs = qEnvironmentVariableIntValue("ZENTAVO_BENCH_DOCS");
+    return docs > 0 ? docs : kSmallDocuments;
+}
+
 LedgerBuild::Files make(TestDb& t, int docs)
 {
+    const QString cacheRoot = qEnvironmentVariable("ZENTAVO_BENCH_CACHE");
+    const QString cache =
+        cacheRoot.isEmpty()
+            ? QString()
+            : QDir(cacheRoot).filePath(QStringLiteral("v%1-%2").arg(kBigYearContent).arg(docs));
+    const QStringList names{QStringLiteral("M1.sdb"), QStringLiteral("T1_2.sdb")};
+    bool cached = !cache.isEmpty();
+    for (const QString& n : names)
+        cached = cached && QFile::exists(QDir(cache).filePath(n));
+    if (cached) {
+        for (const QString& n : names)
+            QFile::copy(QDir(cache).filePath(n), t.path(n));
+    }
     LedgerBuild::Files files;
     files.masters = t.make("M1.sdb", db::FileKind::Masters);
     files.year = t.make("T1_2.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
-    const QDate from(2023, 4, 1);
-    QList<db::Params> accounts, file1, file2;
-    accounts << db::Params{20, "Sales"} << db::Params{21, "VAT Output"};
-    for (int p = 1000; p < 1500; ++p)
-        accounts << db::Params{p, QStringLiteral("Party %1").arg(p)};
-    for (int i = 1; i <= docs; ++i) {
-        const QString date = from.addDays(i % 365).toString(Qt::ISODate);
-        const double net = 100 + i % 97;
-        file1 << db::Params{i, "S/", i, 1, 2, 7, date, 1000 + i % 500, "1", net * 1.125, "Sale"};
-        file2 << db::Params{2 * i - 1, i, 20, "2", net} << db::Params{2 * i, i, 21, "2", net * 0.125};
+    if (cached)
+        return files;
+    bigYearMasters(files.masters);
+    bigYearDocuments(files.year, docs);
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        for (const QString& n : names) {
+            QFile::remove(QDir(cache).filePath(n));
+            QFile::copy(t.path(n), QDir(cache).filePath(n));
+        }
     }
-    {
-        db::Transaction tx(files.masters);
-        db::exec(files.masters, "delete from ActMst");
-        db::exec(files.masters,
-                 "insert into ActGrpMst (ActGrpId, ActGrpName, NewId) values (101, 'Bench', 1)");
-        db::execBatch(files.masters,
-                      "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (?, ?, 101, 1)", accounts);
-        tx.commit();
-    }
-    db::Transaction tx(files.year);
-    db::exec(files.year,
-             "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, 20, -5000)");
-    db::execBatch(
-        files.year,
-        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
-        "DocAmt, DocRmk) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        file1);
-    db::execBatch(files.year,
-                  "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
-                  file2);
-    tx.commit();
-    db::exec(files.year, "analyze");
     return files;
 }
 

@@ -1,14 +1,18 @@
-// Benchmark: the day book of a year of 100,000 documents (one voucher row and two line rows
-// each), against a plain SQLite query that counts and sums the year's postings. It prints both
-// times; it asserts only the figures (every row written, debits and credits as the journal has
-// them), never a time.
+// Benchmark: the day book of the benchmark year and the cash book of its Cash account, each
+// against the fastest plain SQLite query that reads the same postings in the book's order. It
+// prints the medians and their ratios (BenchClock); it asserts only the figures (every voucher and
+// line written, debits and credits as the journal has them, the cash book's closing balance),
+// never a time.
+#include "BenchClock.h"
 #include "BigYear.h"
+#include "CashBook.h"
 #include "DayBookBuild.h"
+#include "LibActBal01.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 class BenchBooks : public QObject
@@ -17,6 +21,7 @@ class BenchBooks : public QObject
 private Q_SLOTS:
     void initTestCase();
     void dayBookOfTheYear();
+    void cashBookOfTheYear();
 
 private:
     TestDb m_t;
@@ -36,41 +41,109 @@ void BenchBooks::dayBookOfTheYear()
     o.companyId = 1;
     o.yearId = 2;
 
-    QElapsedTimer plain;
-    plain.start();
-    const double heads =
-        db::scalar(m_files.year,
-                   "SELECT SUM(DocAmt) FROM File1 WHERE NewId = 1 AND OldId = 2 AND DocDate >= ? "
-                   "AND DocDate <= ?",
-                   {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
-            .toDouble();
-    const double lines =
-        db::scalar(m_files.year,
-                   "SELECT SUM(File2.Amt) FROM File2 JOIN File1 ON File2.File1Id = File1.File1Id "
-                   "WHERE File1.NewId = 1 AND File1.OldId = 2 AND File1.DocDate >= ? AND "
-                   "File1.DocDate <= ?",
-                   {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
-            .toDouble();
-    const qint64 plainMs = plain.elapsed();
-
+    DayBookBuild::Result r;
+    double heads = 0, lines = 0;
+    // Every voucher with its lines and their account names, in the book's order.
+    const auto plainQuery = [&](const QString& from) {
+        return [&, from] {
+            db::RowReader q(
+                m_files.year,
+                "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, "
+                "File1.ActId, File1.ActEffect, File1.DocAmt, File1.DocRmk, File2.ActId, "
+                "File2.ActEffect, File2.Amt " +
+                    from +
+                    " WHERE File1.NewId = 1 AND File1.OldId = 2 AND File1.DocDate >= '2023-04-01' "
+                    "AND File1.DocDate <= '2024-03-31' ORDER BY File1.DocDate, File1.DocPref, "
+                    "File1.DocNo, File2.File2Id");
+            heads = lines = 0;
+            qint64 voucher = 0;
+            while (q.next()) {
+                if (q.integer(0) != voucher) {
+                    voucher = q.integer(0);
+                    heads += q.real(7);
+                }
+                lines += q.real(11);
+                q.text(1);
+                q.text(8);
+            }
+        };
+    };
+    BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
+        BenchClock::compare(
+            "day book", state,
+            [&] {
+                ReportRuns::Run run({"JVTempReg"});
+                r = DayBookBuild::build(run, o, m_files);
+            },
+            {{"join", plainQuery("FROM File1 JOIN File2 ON File2.File1Id = File1.File1Id")},
+             {"lines scanned", plainQuery("FROM File2 CROSS JOIN File1 ON File2.File1Id = File1.File1Id")}},
+            {m_files.year, m_files.masters, m_files.work});
+    });
     ReportRuns::Run run({"JVTempReg"});
-    QElapsedTimer build;
-    build.start();
-    const DayBookBuild::Result r = DayBookBuild::build(run, o, m_files);
-    const qint64 buildMs = build.elapsed();
-
-    QCOMPARE(r.vouchers, 100000);
+    r = DayBookBuild::build(run, o, m_files);
+    QCOMPARE(r.vouchers, BigYear::documents());
     QVERIFY(r.withoutLines.isEmpty());
     QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM JVTempReg WHERE RunId = ?", {r.runId}).toInt(),
-             300000);
-    // Every sale debits its party and credits its lines: the day book's sides are the journal's.
+             11 * BigYear::documents());
+    // Every sale debits its party and the charges' parties, and credits its lines.
     const double dr =
         db::scalar(m_files.work, "SELECT SUM(DrAmt) FROM JVTempReg WHERE RunId = ?", {r.runId}).toDouble();
     const double cr =
         db::scalar(m_files.work, "SELECT SUM(CrAmt) FROM JVTempReg WHERE RunId = ?", {r.runId}).toDouble();
-    QVERIFY(qAbs(dr - heads) < 0.005);
-    QVERIFY(qAbs(cr - lines) < 0.005);
-    qInfo("day book of 100,000 vouchers: build %lld ms, plain sums %lld ms", buildMs, plainMs);
+    const double charges =
+        db::scalar(m_files.year, "SELECT SUM(Amt) FROM File2 WHERE ActEffect = '1'").toDouble();
+    QVERIFY(qAbs(dr - heads - charges) < 0.005);
+    QVERIFY(qAbs(cr - (lines - charges)) < 0.005);
+}
+
+void BenchBooks::cashBookOfTheYear()
+{
+    const LedgerBuild::Options o =
+        CashBook::options(CashBook::Book::Cash, QDate(2023, 4, 1), QDate(2024, 3, 31), BigYear::kCash, 1, 2);
+    LedgerBuild::Session s;
+    QList<CashBook::Line> book;
+    QList<LedgerBuild::Row> rows;
+    double plainBalance = 0;
+    const auto plainQuery = [&](const QString& from) {
+        return [&, from] {
+            db::RowReader q(m_files.year,
+                            "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, "
+                            "File1.ActEffect, File1.DocAmt, File1.DocRmk, File2.ActId, File2.ActEffect, "
+                            "File2.Amt, File2.DocRmk " +
+                                from +
+                                " WHERE File1.ActId = 10 AND File1.NewId = 1 AND File1.OldId = 2 AND "
+                                "File1.DocDate >= '2023-04-01' AND File1.DocDate <= '2024-03-31' ORDER BY "
+                                "File1.DocDate, File1.File1Id, File2.File2Id");
+            plainBalance = 0;
+            qint64 voucher = 0;
+            while (q.next()) {
+                if (q.integer(0) != voucher) {
+                    voucher = q.integer(0);
+                    plainBalance += q.text(5) == QLatin1String("1") ? q.real(6) : -q.real(6);
+                }
+                q.text(1);
+                q.text(7);
+                q.text(11);
+            }
+        };
+    };
+    BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
+        BenchClock::compare("cash book", state,
+                            [&] {
+                                const qint64 run = LedgerBuild::build(s, o, m_files);
+                                rows = LedgerBuild::readRows(m_files.work, s.table(), run);
+                                book = CashBook::lines(rows, CashBook::Period::Daily);
+                            },
+                            {{"join", plainQuery("FROM File1 JOIN File2 ON File2.File1Id = File1.File1Id")},
+                             {"headers by account",
+                              plainQuery("FROM File1 CROSS JOIN File2 ON File2.File1Id = File1.File1Id")}},
+                            {m_files.year, m_files.masters, m_files.work});
+    });
+    // One head row and ten line rows a cash voucher, after the opening row.
+    QCOMPARE(rows.size(), 1 + 11 * (BigYear::documents() / 4));
+    const double closing = LibActBal01::GetAccountBalance(BigYear::kCash, o.to, "CL", m_files.year, 1, 2);
+    QVERIFY(qAbs(book.last().balance - closing) < 0.005);
+    QVERIFY(qAbs(plainBalance - closing) < 0.005);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchBooks)

@@ -1,18 +1,18 @@
-// Benchmark: the ledger of the busiest account of a year of 100,000 documents, against a plain
-// SQLite query that sums that account's postings. It prints the times and the ratios; it asserts
-// only the figures (the ledger's last balance is the account's closing balance), never a time.
-//
-// Two yardsticks: the sum as first written (SQLite walks every voucher of the period by date and
-// looks for the account's line in each), and the same sum driven by the account's own lines
-// (File2_Act), the fastest a plain query reads them.
+// Benchmark: the ledger of the busiest account of the benchmark year (Sales: a posting on every
+// document), against the fastest plain SQLite query that reads the same postings in the ledger's
+// order with their running balance; then the same build under the window's progress box. It
+// prints the medians and their ratios (BenchClock); it asserts only the figures (the ledger's
+// last balance is the account's closing balance and the plain query's), never a time.
+#include "BenchClock.h"
 #include "BigYear.h"
 #include "LedgerBuild.h"
 #include "LibActBal01.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "WorkProgress.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 class BenchLedger : public QObject
@@ -37,55 +37,72 @@ void BenchLedger::busiestAccount()
     LedgerBuild::Options o;
     o.from = QDate(2023, 4, 1);
     o.to = QDate(2024, 3, 31);
-    o.actId = 20;
+    o.actId = BigYear::kSales;
     o.companyId = 1;
     o.yearId = 2;
 
-    QElapsedTimer plain;
-    plain.start();
-    const double sum =
-        db::scalar(
-            m_files.year,
-            "SELECT SUM(CASE WHEN File2.ActEffect = '1' THEN File2.Amt ELSE -File2.Amt END) FROM File1 "
-            "JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.NewId = 1 AND File1.OldId = 2 AND "
-            "File2.ActId = 20 AND File1.DocDate >= ? AND File1.DocDate <= ?",
-            {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
-            .toDouble();
-    const qint64 plainMs = plain.elapsed();
-
-    QElapsedTimer byLines;
-    byLines.start();
-    const double sumByLines =
-        db::scalar(
-            m_files.year,
-            "SELECT SUM(CASE WHEN File2.ActEffect = '1' THEN File2.Amt ELSE -File2.Amt END) FROM File2 "
-            "CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE File1.NewId = 1 AND File1.OldId = 2 "
-            "AND File2.ActId = 20 AND File1.DocDate >= ? AND File1.DocDate <= ?",
-            {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
-            .toDouble();
-    const qint64 byLinesMs = byLines.elapsed();
-    QVERIFY(qAbs(sumByLines - sum) < 0.005);
-
     LedgerBuild::Session s;
-    QElapsedTimer build;
-    build.start();
-    const qint64 run = LedgerBuild::build(s, o, m_files);
-    const qint64 buildMs = build.elapsed();
-
+    qint64 run = 0;
+    double plainBalance = 0;
+    int plainRows = 0;
+    // The account's postings with the columns a ledger row shows, in date order, the balance run
+    // on: the vouchers it heads (every line) and its lines under other headers.
+    const QString cols =
+        "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
+        "File1.ActEffect, File1.DocAmt, File1.DocRmk, File2.ActId, File2.ActEffect, File2.Amt, File2.DocRmk, "
+        "File2.File2Id ";
+    const QString where = "WHERE File1.NewId = 1 AND File1.OldId = 2 AND File1.DocDate >= '2023-04-01' AND "
+                          "File1.DocDate <= '2024-03-31' AND ";
+    const auto plainQuery = [&](const QString& secondHalf) {
+        return [&, secondHalf] {
+            db::RowReader q(m_files.year, cols + "FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id " +
+                                              where + "File1.ActId = 20 UNION ALL " + cols + secondHalf +
+                                              where +
+                                              "File2.ActId = 20 AND File1.ActId <> 20 ORDER BY 2, 1, 14");
+            plainBalance = -5000;
+            plainRows = 0;
+            while (q.next()) {
+                const bool header = q.integer(5) == 20;
+                const QString effect = header ? q.text(6) : q.text(10);
+                const double amt = header ? q.real(7) : q.real(11);
+                plainBalance += effect == QLatin1String("1") ? amt : -amt;
+                q.text(2);
+                q.text(8);
+                q.text(12);
+                ++plainRows;
+            }
+        };
+    };
+    BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
+        BenchClock::compare("ledger of the busiest account", state,
+                            [&] { run = LedgerBuild::build(s, o, m_files); },
+                            {{"join", plainQuery("FROM File2 JOIN File1 ON File1.File1Id = File2.File1Id ")},
+                             {"lines by account",
+                              plainQuery("FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id ")}},
+                            {m_files.year, m_files.masters, m_files.work});
+    });
     const double last =
         db::scalar(m_files.work, "SELECT BalAmt FROM ActLedg WHERE RunId = ? ORDER BY SrNo DESC LIMIT 1",
                    {run})
             .toDouble();
     const double closing = LibActBal01::GetAccountBalance(20, o.to, "CL", m_files.year, 1, 2);
     QVERIFY(qAbs(last - closing) < 0.005);
-    QVERIFY(qAbs(-5000 + sum - closing) < 0.005);
-    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM ActLedg WHERE RunId = ?", {run}).toInt(), 100001);
-    qInfo("ledger of 100,000 postings: build %lld ms, plain sum %lld ms, ratio %.1f; sum by the account's "
-          "lines "
-          "%lld ms, ratio %.1f",
-          buildMs, plainMs, plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0, byLinesMs,
-          byLinesMs > 0 ? double(buildMs) / double(byLinesMs) : 0.0);
+    QVERIFY(qAbs(plainBalance - closing) < 0.005);
+    QCOMPARE(plainRows, BigYear::documents());
+    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM ActLedg WHERE RunId = ?", {run}).toInt(),
+             BigYear::documents() + 1);
+
+    // The window builds under its progress box: the box must cost next to nothing.
+    const BenchClock::Median bare = BenchClock::time([&] { LedgerBuild::build(s, o, m_files); }, {});
+    const BenchClock::Median boxed = BenchClock::time(
+        [&] {
+            WorkProgressDialog progress("Ledger", "Building the ledger...", false);
+            LedgerBuild::build(s, o, m_files, &progress);
+        },
+        {});
+    qInfo("%s", qPrintable(BenchClock::report("ledger under the progress box", "against the build alone",
+                                              boxed, bare)));
 }
 
-ZENTAVO_TEST_GUILESS_MAIN(BenchLedger)
+ZENTAVO_TEST_MAIN(BenchLedger)
 #include "bench_ledger.moc"

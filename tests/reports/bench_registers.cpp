@@ -1,5 +1,5 @@
-// Benchmark: the registers on a year of 100,000 documents, a tenth of them journal vouchers and a
-// tenth receipts. Times the journal register's build, the income summary of the year's 502 income
+// Benchmark: the registers on the benchmark year, a tenth of them journal vouchers and a
+// tenth receipts. Times the journal register's build, the income summary of the year's 506 income
 // accounts and the receipt register's pages; asserts only the figures, never a time.
 #include "BigYear.h"
 #include "Globals.h"
@@ -55,17 +55,23 @@ void BenchRegisters::journalRegister()
     QElapsedTimer timer;
     timer.start();
     const int vouchers = RegisterBuild::buildVouchers(run, RegisterBuild::Book::Journal, year(), m_files);
-    qInfo("journal register of 10,000 vouchers: %lld ms", static_cast<long long>(timer.elapsed()));
-    QCOMPARE(vouchers, 10000);
+    qInfo("journal register of %d vouchers: %lld ms", BigYear::documents() / 10,
+          static_cast<long long>(timer.elapsed()));
+    QCOMPARE(vouchers, BigYear::documents() / 10);
     const qint64 id = run.id(m_files.work);
-    QCOMPARE(db::scalar(m_files.work, "select count(*) from JVTempReg where RunId = ?", {id}).toInt(), 30000);
+    QCOMPARE(db::scalar(m_files.work, "select count(*) from JVTempReg where RunId = ?", {id}).toInt(),
+             11 * BigYear::documents() / 10);
     const double dr =
         db::scalar(m_files.work, "select sum(DrAmt) from JVTempReg where RunId = ?", {id}).toDouble();
     const double cr =
         db::scalar(m_files.work, "select sum(CrAmt) from JVTempReg where RunId = ?", {id}).toDouble();
+    // The register sets every line against the voucher's own side, whichever side the line took.
     const double docs = db::scalar(m_files.year, "select sum(DocAmt) from File1 where DocId = 64").toDouble();
+    const double lines = db::scalar(m_files.year, "select sum(File2.Amt) from File2 join File1 on "
+                                                  "File1.File1Id = File2.File1Id where File1.DocId = 64")
+                             .toDouble();
     QVERIFY(std::abs(dr - docs) < 0.005);
-    QVERIFY(std::abs(cr - docs) < 0.005);
+    QVERIFY(std::abs(cr - lines) < 0.005);
 }
 
 void BenchRegisters::incomeSummary()
@@ -74,8 +80,8 @@ void BenchRegisters::incomeSummary()
     QElapsedTimer timer;
     timer.start();
     const int rows = RegisterBuild::buildSummary(run, RegisterBuild::Summary::Income, year(), m_files);
-    qInfo("income summary of 502 accounts: %lld ms", static_cast<long long>(timer.elapsed()));
-    QCOMPARE(rows, 502);
+    qInfo("income summary of 506 accounts: %lld ms", static_cast<long long>(timer.elapsed()));
+    QCOMPARE(rows, 506);
     // Sales: opening 5000 Cr, credited by every document's first line.
     const double sales = db::scalar(m_files.year, "select sum(Amt) from File2 where ActId = 20").toDouble();
     const qint64 id = run.id(m_files.work);
@@ -100,7 +106,7 @@ void BenchRegisters::receiptRegisterPages()
     QElapsedTimer timer;
     timer.start();
     const Printing::ReportDocument doc = Printing::buildReport(RegisterSelection::request(c));
-    qInfo("receipt register of 10,000 receipts: %lld pages in %lld ms",
+    qInfo("receipt register of %d receipts: %lld pages in %lld ms", BigYear::documents() / 10,
           static_cast<long long>(doc.pages.size()), static_cast<long long>(timer.elapsed()));
     const double total =
         db::scalar(m_files.year, "select sum(File2.Amt) from File2 join File1 on File1.File1Id = "

@@ -1,6 +1,6 @@
-// Benchmark: the trading and profit and loss account and the balance sheet of a year of 100,000
-// documents. It prints the time of each; it asserts only the figures (the result and the two
-// sides of the balance sheet), never a time.
+// Benchmark: the trading and profit and loss account and the balance sheet of the benchmark year. It prints
+// the time of each; it asserts only the figures (the result and the two sides of the balance sheet), never a
+// time.
 #include "BigYear.h"
 #include "StatementBuild.h"
 #include "TestDb.h"
@@ -34,7 +34,8 @@ void BenchStatements::initTestCase()
                               "(204, 'Bench Debtors', 'ASST', 1), (206, 'Bench Sales', 'SALE', 1), "
                               "(208, 'Bench Taxes', 'LIAB', 1)");
     db::exec(m_files.masters, "update ActMst set ActGrpId = 206 where ActId = 20");
-    db::exec(m_files.masters, "update ActMst set ActGrpId = 208 where ActId = 21");
+    db::exec(m_files.masters, "update ActMst set ActGrpId = 208 where ActId between 21 and 25");
+    db::exec(m_files.masters, "update ActMst set ActGrpId = 204 where ActId = 10");
     db::exec(m_files.masters, "update ActMst set ActGrpId = 204 where ActId >= 1000");
 }
 
@@ -66,7 +67,7 @@ void BenchStatements::profitAndLossAndBalanceSheet()
         right += r.right.counted() ? r.right.value() : 0;
     }
     // The sides differ by the large year's one-sided opening of Sales, within half a paisa a row.
-    QVERIFY(qAbs(left - right - 5000) <= 0.005 * 502);
+    QVERIFY(qAbs(left - right - 5000) <= 0.005 * 507);
     qInfo("statements of 100,000 documents: profit and loss %lld ms, balance sheet %lld ms", pnlMs, bsMs);
 }
 

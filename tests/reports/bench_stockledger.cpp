@@ -1,9 +1,10 @@
-// Benchmark: the stock ledger of the busiest product of a year of 100,000 documents (each with
-// its stock voucher), against a plain SQLite sum of that product's movements. It prints both
-// times and their ratio and asserts only the figures: the ledger's last balance is the product's
-// closing stock. It then times the date-wise stock of that product over the year: its last day's
-// closing is the same closing stock. Last it times the party-wise ledger of one party's 200
-// vouchers over every product it moved.
+// Benchmark: the stock ledger of the busiest product of the benchmark year (a line every fifth
+// document), against the fastest plain SQLite query that reads the same lines in the ledger's
+// order with their running balance (BenchClock prints the medians and ratios). It asserts only
+// the figures: the ledger's last balance is the product's closing stock and the plain query's. It
+// then times the date-wise stock of that product over the year (its last day's closing is the same
+// closing stock) and the party-wise ledger of one party's vouchers over every product it moved.
+#include "BenchClock.h"
 #include "BigYear.h"
 #include "Globals.h"
 #include "LibRG.h"
@@ -13,7 +14,7 @@
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
+#include "db/RowReader.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -43,35 +44,6 @@ void BenchStockLedger::initTestCase()
     g().dtYearFrom = QDate(2023, 4, 1);
     g().dtYearTo = QDate(2024, 3, 31);
     g().cnSet1 = m_files.catalogue;
-    // Every fifth document moves product 1; the others spread over products 2..100. Every third
-    // voucher is a purchase (8), the rest sales (7).
-    QList<db::Params> products, sf1, sf2;
-    for (int p = 1; p <= 100; ++p)
-        products << db::Params{p, QStringLiteral("P%1").arg(p), QStringLiteral("Product %1").arg(p)};
-    const QDate from(2023, 4, 1);
-    for (int i = 1; i <= 100000; ++i) {
-        const int kind = i % 3 == 0 ? 8 : 7;
-        sf1 << db::Params{i, "S/", i, kind, from.addDays(i % 365).toString(Qt::ISODate), 1000 + i % 500};
-        const int prd = i % 5 == 0 ? 1 : 2 + i % 99;
-        sf2 << db::Params{i, i, prd, kind == 8 ? 3.0 : 1.0 + i % 2, 10.0 + i % 7};
-    }
-    {
-        db::Transaction tx(m_files.masters);
-        db::execBatch(m_files.masters,
-                      "insert into PrdMst (PrdId, NewId, PrdCode, PrdName) values (?, 1, ?, ?)", products);
-        tx.commit();
-    }
-    db::Transaction tx(m_files.year);
-    db::exec(m_files.year, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate) values "
-                           "(1, 1, 2, 85, 1, 500, 9)");
-    db::execBatch(m_files.year,
-                  "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) values "
-                  "(?, ?, ?, 1, 2, ?, ?, ?)",
-                  sf1);
-    db::execBatch(m_files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, Rate) values (?, ?, ?, ?, ?)",
-                  sf2);
-    tx.commit();
-    db::exec(m_files.year, "analyze");
 }
 
 void BenchStockLedger::busiestProduct()
@@ -79,38 +51,53 @@ void BenchStockLedger::busiestProduct()
     StockLedger::Options o;
     o.from = QDate(2023, 4, 1);
     o.to = QDate(2024, 3, 31);
-    o.prdId = 1;
+    o.prdId = BigYear::kBusiestProduct;
     o.prdCode = "P1";
     o.companyId = 1;
     o.yearId = 2;
 
-    QElapsedTimer plain;
-    plain.start();
-    const double moved =
-        db::scalar(m_files.year,
-                   "SELECT SUM(CASE WHEN SF1.DocId = 8 THEN SF2.Qty ELSE -SF2.Qty END) FROM SF2 JOIN SF1 ON "
-                   "SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = 1 AND SF1.NewId = 1 AND SF1.OldId = 2 AND "
-                   "SF1.DocDate >= ? AND SF1.DocDate <= ?",
-                   {o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate)})
-            .toDouble();
-    const qint64 plainMs = plain.elapsed();
-
     StockLedger::Session s;
-    QElapsedTimer build;
-    build.start();
-    const qint64 run = StockLedger::build(s, o, m_files);
-    const qint64 buildMs = build.elapsed();
-
+    qint64 run = 0;
+    double plainBalance = 0;
+    int plainRows = 0;
+    // The product's lines with their vouchers, in the ledger's order, the balance run on.
+    const auto plainQuery = [&](const QString& from) {
+        return [&, from] {
+            db::RowReader q(
+                m_files.year,
+                "SELECT SF1.SF1Id, SF1.DocDate, SF1.DocPrefix, SF1.DocNo, SF1.PartyId, SF2.Qty, "
+                "SF1.DocId, SF2.Rate " +
+                    from +
+                    " WHERE SF2.PrdId = 1 AND SF1.NewId = 1 AND SF1.OldId = 2 AND SF1.DocDate >= "
+                    "'2023-04-01' AND SF1.DocDate < '2024-04-01' ORDER BY SF1.DocDate, SF1.SF1Id, "
+                    "SF2.SrNo, SF2.SF2Id");
+            plainBalance = 500;
+            plainRows = 0;
+            while (q.next()) {
+                plainBalance += q.integer(6) == 8 ? q.real(5) : -q.real(5);
+                q.text(1);
+                q.text(2);
+                ++plainRows;
+            }
+        };
+    };
+    BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
+        BenchClock::compare(
+            "stock ledger of the busiest product", state, [&] { run = StockLedger::build(s, o, m_files); },
+            {{"join", plainQuery("FROM SF2 JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")},
+             {"lines by product", plainQuery("FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id")}},
+            {m_files.year, m_files.masters, m_files.work});
+    });
     const double last =
         db::scalar(m_files.work, "SELECT ClStk FROM StkLdgr WHERE RunId = ? ORDER BY TempId DESC LIMIT 1",
                    {run})
             .toDouble();
     const double closing = LibRG::GetProductStock(o.from, o.to, 1, m_files.year, "CL", 1, 2);
     QCOMPARE(last, closing);
-    QCOMPARE(500 + moved, closing);
-    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {run}).toInt(), 20001);
-    qInfo("stock ledger of 20,000 lines: build %lld ms, plain sum %lld ms, ratio %.1f", buildMs, plainMs,
-          plainMs > 0 ? double(buildMs) / double(plainMs) : 0.0);
+    QCOMPARE(plainBalance, closing);
+    QCOMPARE(plainRows, BigYear::documents() / 5);
+    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {run}).toInt(),
+             plainRows + 1);
 }
 
 void BenchStockLedger::busiestProductDateWise()
@@ -127,11 +114,15 @@ void BenchStockLedger::busiestProductDateWise()
     const qint64 run = StockDateWise::build(s, o, m_files);
     const qint64 buildMs = build.elapsed();
     const QList<StockDateWise::Row> rows = StockDateWise::readRows(m_files.work, run);
-    QCOMPARE(rows.size(), 73); // every fifth document, so every fifth day
+    // A row a day the product moved on.
+    QCOMPARE(rows.size(), db::scalar(m_files.year, "SELECT COUNT(DISTINCT SF1.DocDate) FROM SF2 JOIN SF1 ON "
+                                                   "SF1.SF1Id = SF2.SF1Id WHERE SF2.PrdId = 1")
+                              .toInt());
     for (int i = 1; i < rows.size(); ++i)
         QCOMPARE(rows.at(i).opQty, rows.at(i - 1).clStk);
     QCOMPARE(rows.last().clStk, LibRG::GetProductStock(o.from, o.to, 1, m_files.year, "CL", 1, 2));
-    qInfo("date-wise stock of 20,000 lines on 73 days: build %lld ms", buildMs);
+    qInfo("date-wise stock of %d lines on %lld days: build %lld ms", BigYear::documents() / 5,
+          static_cast<long long>(rows.size()), buildMs);
 }
 
 void BenchStockLedger::onePartyEveryProduct()
@@ -148,9 +139,10 @@ void BenchStockLedger::onePartyEveryProduct()
     build.start();
     const qint64 run = StockLedger::buildParty(s, o, m_files);
     const qint64 buildMs = build.elapsed();
-    // Documents 3, 503, 1003, ...: 200 vouchers, none before the year's first day.
-    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {run}).toInt(), 200);
-    qInfo("party-wise stock ledger of 200 vouchers: build %lld ms", buildMs);
+    // Documents 3, 503, 1003, ...: one voucher in 500, none before the year's first day.
+    QCOMPARE(db::scalar(m_files.work, "SELECT COUNT(*) FROM StkLdgr WHERE RunId = ?", {run}).toInt(),
+             BigYear::documents() / 500);
+    qInfo("party-wise stock ledger of %d vouchers: build %lld ms", BigYear::documents() / 500, buildMs);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchStockLedger)

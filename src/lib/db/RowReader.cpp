@@ -85,11 +85,17 @@ double RowReader::real(int column) const
 
 QString RowReader::text(int column) const
 {
-    const void* data = sqlite3_column_text16(m_stmt, column);
-    const int bytes = sqlite3_column_bytes16(m_stmt, column);
+    // As stored (the files are UTF-8): Qt's decoder is quicker than SQLite's translation to UTF-16.
+    const unsigned char* data = sqlite3_column_text(m_stmt, column);
+    const int bytes = sqlite3_column_bytes(m_stmt, column);
     if (!data || bytes == 0)
         return {};
-    return QString(static_cast<const QChar*>(data), bytes / 2);
+    return QString::fromUtf8(reinterpret_cast<const char*>(data), bytes);
+}
+
+bool RowReader::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
 void RowReader::fail(int code)

@@ -38,6 +38,7 @@ public:
     qint64 integer(int column) const;
     double real(int column) const;
     QString text(int column) const;
+    bool isNull(int column) const;
 
 private:
     [[noreturn]] void fail(int code);

@@ -54,10 +54,15 @@ RowWriter& RowWriter::operator<<(double value)
 RowWriter& RowWriter::operator<<(const QString& value)
 {
     const int at = position();
-    // As Qt's driver stores a text: UTF-16, copied by SQLite; a null text is NULL.
-    const int rc = value.isNull() ? sqlite3_bind_null(m_stmt, at)
-                                  : sqlite3_bind_text16(m_stmt, at, value.utf16(), int(value.size()) * 2,
-                                                        SQLITE_TRANSIENT);
+    // A null text is NULL. The text goes in as UTF-8, the files' encoding: Qt's encoder is quicker
+    // than SQLite's translation of UTF-16, and the stored text is the same.
+    int rc = SQLITE_OK;
+    if (value.isNull()) {
+        rc = sqlite3_bind_null(m_stmt, at);
+    } else {
+        const QByteArray utf8 = value.toUtf8();
+        rc = sqlite3_bind_text(m_stmt, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
     if (rc != SQLITE_OK)
         fail(rc);
     return *this;

@@ -149,16 +149,31 @@ QStringList schemaScripts(const QString& kind)
 // A stamp of the kind's scripts, kept in the file's user_version when an upgrade has run them:
 // statements that bring shipped rows up to date (not declarations) leave nothing the structural
 // check can see, so a file is known to have had them only by the stamp of the scripts it ran.
-int schemaStamp(const QString& kind)
+namespace {
+
+// The first 31 bits of a hash of the kind's scripts (with or without the starting rows).
+int schemaScriptsHash(const QString& kind, bool withRows)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString& script : schemaScripts(kind))
-        if (!script.endsWith(QStringLiteral(".rows.sql")))
+        if (withRows || !script.endsWith(QStringLiteral(".rows.sql")))
             hash.addData(readScript(script).toUtf8());
     const QByteArray digest = hash.result();
     const quint32 first = (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16) |
                           (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
     return int(first & 0x7fffffffU);
+}
+
+} // namespace
+
+int schemaStamp(const QString& kind)
+{
+    return schemaScriptsHash(kind, false);
+}
+
+int freshFileStamp(const QString& kind)
+{
+    return schemaScriptsHash(kind, true);
 }
 
 bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)

@@ -41,6 +41,11 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind);
 // The stamp of the kind's scripts that an upgrade leaves in the file (PRAGMA user_version).
 int schemaStamp(const QString& kind);
 
+// The stamp of every script of the kind, starting rows included: what a fresh file of the kind
+// is made from. A shipped template's stamp is kept beside it, so that start-up can tell a
+// template that is still current without opening or rewriting it.
+int freshFileStamp(const QString& kind);
+
 // The program's mark in a file's header (PRAGMA application_id): "ZT" in the high half, the
 // generation of the file format in the low half. A build that makes files an older build cannot
 // read raises kFormatGeneration; a file of a later generation is refused at open.

@@ -12,10 +12,11 @@ RateProgressBar::RateProgressBar(QProgressBar* bar, bool hideWhenDone) : m_bar(b
 
 bool RateProgressBar::step(int done, int total)
 {
+    if (!m_pace.due(done, total))
+        return true;
     m_bar->setMaximum(total > 0 ? total : 0);
     m_bar->setValue(done);
-    if (done % 50 == 0 || done == total)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return true;
 }
 

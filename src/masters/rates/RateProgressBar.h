@@ -17,4 +17,5 @@ public:
 private:
     QProgressBar* m_bar;
     bool m_hide;
+    ProgressPace m_pace;
 };

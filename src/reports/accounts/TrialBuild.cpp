@@ -4,6 +4,8 @@
 #include "Rounding.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
+#include "db/RowWriter.h"
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
@@ -14,6 +16,15 @@ namespace {
 
 struct TrialAccount
 {
+    qint64 actId = 0;
+    qint64 actGrpId = 0;
+};
+
+// A row of the run, as TBStd holds it.
+struct TrialRow
+{
+    int srNo = 0;
+    double amt = 0;
     qint64 actId = 0;
     qint64 actGrpId = 0;
 };
@@ -31,10 +42,11 @@ QList<TrialAccount> trialAccounts(const QSqlDatabase& masters, const QString& wh
     return list;
 }
 
-void trialAddSums(QHash<qint64, double>& sums, QSqlQuery q)
+// Adds each row's signed amount (column 1) to its account (column 0).
+void trialAddSums(QHash<qint64, double>& sums, db::RowReader& q)
 {
     while (q.next())
-        sums[q.value(0).toLongLong()] += q.value(1).toDouble();
+        sums[q.integer(0)] += q.real(1);
 }
 
 QHash<QString, QString> trialNames(const QSqlDatabase& masters, const QString& sql)
@@ -50,26 +62,34 @@ QHash<QString, QString> trialNames(const QSqlDatabase& masters, const QString& s
 
 QHash<qint64, double> closingBalances(const QSqlDatabase& year, const QDate& asOn, int companyId, int yearId)
 {
-    // Three grouped sums (opening balances, header postings, line postings), each over its own
-    // table with its own plan, added per account here.
+    // The opening balances, the headers' own postings and the lines' postings, each read in its
+    // table's order and summed per account here. The year's vouchers are nearly all on or before
+    // the date, so a scan (the lines in the order they were saved, each header found by its key,
+    // the next one on the same page) reads every page once and needs no sort; SQLite's own plans
+    // (the headers by their kind index, each voucher's lines by theirs, then a sort for the GROUP
+    // BY) read the same rows by two index searches each. The plan is fixed (NOT INDEXED, CROSS
+    // JOIN), so that statistics, missing or stale, cannot change it.
     const QString until = LookupSql::dayAfter(asOn);
     QHash<qint64, double> sums;
-    trialAddSums(sums, db::exec(year,
-                                QStringLiteral("SELECT ActId, SUM(OpAmt) FROM OpBal WHERE NewId = ? AND "
-                                               "OldId = ? GROUP BY ActId"),
-                                {companyId, yearId}));
-    trialAddSums(sums, db::exec(year,
-                                QStringLiteral("SELECT ActId, SUM(CASE ActEffect WHEN '1' THEN DocAmt WHEN "
-                                               "'2' THEN -DocAmt ELSE 0 END) FROM File1 WHERE NewId = ? AND "
-                                               "OldId = ? AND DocDate < ? GROUP BY ActId"),
-                                {companyId, yearId, until}));
-    trialAddSums(
-        sums, db::exec(year,
-                       QStringLiteral("SELECT File2.ActId, SUM(CASE File2.ActEffect WHEN '1' THEN File2.Amt "
-                                      "WHEN '2' THEN -File2.Amt ELSE 0 END) FROM File2 JOIN File1 ON "
-                                      "File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND File1.OldId "
-                                      "= ? AND File1.DocDate < ? GROUP BY File2.ActId"),
-                       {companyId, yearId, until}));
+    db::RowReader opening(
+        year, QStringLiteral("SELECT ActId, OpAmt FROM OpBal NOT INDEXED WHERE NewId = ? AND OldId = ?"),
+        {companyId, yearId});
+    trialAddSums(sums, opening);
+    db::RowReader headers(
+        year,
+        QStringLiteral("SELECT ActId, CASE ActEffect WHEN '1' THEN DocAmt WHEN '2' THEN -DocAmt "
+                       "ELSE 0 END FROM File1 NOT INDEXED WHERE NewId = ? AND OldId = ? AND "
+                       "DocDate < ?"),
+        {companyId, yearId, until});
+    trialAddSums(sums, headers);
+    db::RowReader lines(
+        year,
+        QStringLiteral("SELECT File2.ActId, CASE File2.ActEffect WHEN '1' THEN File2.Amt WHEN '2' "
+                       "THEN -File2.Amt ELSE 0 END FROM File2 NOT INDEXED CROSS JOIN File1 ON "
+                       "File1.File1Id = File2.File1Id WHERE File1.NewId = ? AND File1.OldId = ? "
+                       "AND File1.DocDate < ?"),
+        {companyId, yearId, until});
+    trialAddSums(sums, lines);
     for (auto it = sums.begin(); it != sums.end(); ++it)
         *it = Rounding::halfAwayFromZero(*it, 2);
     return sums;
@@ -78,18 +98,16 @@ QHash<qint64, double> closingBalances(const QSqlDatabase& year, const QDate& asO
 namespace {
 
 // Writes the rows of a new run: the previous run goes first, then every row in one transaction.
-qint64 trialWriteRun(ReportRuns::Session& run, const QSqlDatabase& work,
-                     const QList<db::Params>& rowsWithoutRun)
+qint64 trialWriteRun(ReportRuns::Session& run, const QSqlDatabase& work, const QList<TrialRow>& rows)
 {
     const qint64 runId = run.restart(work);
-    QList<db::Params> rows;
-    rows.reserve(rowsWithoutRun.size());
-    for (const db::Params& r : rowsWithoutRun)
-        rows << (db::Params{runId} + r);
     db::Transaction tx(work);
-    db::execBatch(
-        work, QStringLiteral("INSERT INTO TBStd (RunId, SrNo, Amt, ActId, ActGrpId) VALUES (?, ?, ?, ?, ?)"),
-        rows);
+    db::RowWriter out(
+        work, QStringLiteral("INSERT INTO TBStd (RunId, SrNo, Amt, ActId, ActGrpId) VALUES (?, ?, ?, ?, ?)"));
+    for (const TrialRow& r : rows) {
+        out << runId << r.srNo << r.amt << r.actId << r.actGrpId;
+        out.next();
+    }
     tx.commit();
     run.setRunId(runId);
     return runId;
@@ -105,12 +123,12 @@ qint64 buildTrialBalance(Session& s, const Files& f, const QDate& asOn, int comp
         return s.runId();
     accounts += trialAccounts(f.masters, QStringLiteral("ActGrpId = 0"), {});
     const QHash<qint64, double> balances = closingBalances(f.year, asOn, companyId, yearId);
-    QList<db::Params> rows;
+    QList<TrialRow> rows;
     int serial = 0;
     for (const TrialAccount& a : accounts) {
         const double amt = balances.value(a.actId);
         if (amt != 0)
-            rows << db::Params{serial, amt, a.actId, a.actGrpId};
+            rows << TrialRow{serial, amt, a.actId, a.actGrpId};
         ++serial; // an account with a zero balance still uses its number
         if (progress)
             progress->step(serial, int(accounts.size()));
@@ -128,12 +146,12 @@ qint64 buildSchedule(Session& s, const Files& f, const QDate& asOn, qint64 actGr
     if (accounts.isEmpty())
         return s.runId();
     const QHash<qint64, double> balances = closingBalances(f.year, asOn, companyId, yearId);
-    QList<db::Params> rows;
+    QList<TrialRow> rows;
     int done = 0;
     for (const TrialAccount& a : accounts) {
         const double amt = balances.value(a.actId);
         if (amt != 0)
-            rows << db::Params{int(rows.size()) + 1, amt, a.actId, a.actGrpId};
+            rows << TrialRow{int(rows.size()) + 1, amt, a.actId, a.actGrpId};
         if (progress)
             progress->step(++done, int(accounts.size()));
     }

@@ -1,25 +1,50 @@
 #include "DayBookBuild.h"
 
 #include "db/Query.h"
+#include "db/RowReader.h"
+#include "db/RowWriter.h"
 #include "db/Transaction.h"
 
 #include <QHash>
-#include <QSqlQuery>
+#include <algorithm>
+#include <vector>
 
 namespace DayBookBuild {
 
 namespace {
 
-QString dayBookName(QHash<qint64, QString>& names, const QSqlDatabase& masters, qint64 actId)
+// Every account's name, read once: the book names an account on nearly every row.
+QHash<qint64, QString> dayBookNames(const QSqlDatabase& masters)
 {
-    auto it = names.constFind(actId);
-    if (it != names.constEnd())
-        return *it;
-    const QString n =
-        db::scalar(masters, QStringLiteral("SELECT ActName FROM ActMst WHERE ActId = ?"), {actId}).toString();
-    names.insert(actId, n);
-    return n;
+    QHash<qint64, QString> names;
+    db::RowReader q(masters, QStringLiteral("SELECT ActId, ActName FROM ActMst"));
+    while (q.next())
+        names.insert(q.integer(0), q.text(1));
+    return names;
 }
+
+// A posting line of the period, by its voucher.
+struct DayBookLine
+{
+    qint64 file1Id = 0;
+    qint64 actId = 0;
+    bool debit = false;
+    double amt = 0;
+};
+
+// A voucher of the period, in the book's order.
+struct DayBookVoucher
+{
+    qint64 file1Id = 0;
+    QString date;
+    QString pref;
+    QString number;
+    int docId = 0;
+    qint64 actId = 0;
+    bool debit = false;
+    double docAmt = 0;
+    QString remark;
+};
 
 } // namespace
 
@@ -38,83 +63,66 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
         where += QStringLiteral(" AND upper(trim(File1.DocPref)) = ?");
         params << o.prefix.trimmed().toUpper();
     }
-    // The period's posting lines in one read, by voucher, in their order.
-    struct DayBookLine
+    // The period's posting lines in one read: the lines in the order they were saved, each
+    // voucher found by its key, so every page is read once and nothing is sorted by SQLite (the
+    // plan is fixed, whatever statistics the file has). A voucher's lines keep that order.
+    std::vector<DayBookLine> lines;
     {
-        qint64 actId;
-        bool debit;
-        double amt;
-    };
-    QHash<qint64, QList<DayBookLine>> linesOf;
-    QSqlQuery lines =
-        db::exec(f.year,
-                 QStringLiteral("SELECT File2.File1Id, File2.ActId, File2.ActEffect, File2.Amt FROM "
-                                "File2 JOIN File1 ON File2.File1Id = File1.File1Id") +
-                     where + QStringLiteral(" ORDER BY File2.File1Id, File2.File2Id"),
-                 params);
-    while (lines.next())
-        linesOf[lines.value(0).toLongLong()].append(
-            {lines.value(1).toLongLong(), lines.value(2).toString().trimmed() == QLatin1String("1"),
-             lines.value(3).toDouble()});
-    QSqlQuery vouchers = db::exec(
-        f.year,
-        QStringLiteral("SELECT File1Id, DocDate, DocPref, DocNo, DocId, ActId, ActEffect, DocAmt, DocRmk "
-                       "FROM File1") +
-            where + QStringLiteral(" ORDER BY DocDate, DocPref, DocNo"),
-        params);
+        db::RowReader q(
+            f.year,
+            QStringLiteral("SELECT File2.File1Id, File2.ActId, trim(File2.ActEffect) = '1', File2.Amt "
+                           "FROM File2 NOT INDEXED CROSS JOIN File1 ON File2.File1Id = "
+                           "File1.File1Id") +
+                where,
+            params);
+        while (q.next())
+            lines.push_back({q.integer(0), q.integer(1), q.integer(2) != 0, q.real(3)});
+    }
+    const auto byVoucher = [](const DayBookLine& a, const DayBookLine& b) { return a.file1Id < b.file1Id; };
+    if (!std::is_sorted(lines.begin(), lines.end(), byVoucher))
+        std::stable_sort(lines.begin(), lines.end(), byVoucher);
+    std::vector<DayBookVoucher> vouchers;
+    {
+        db::RowReader q(
+            f.year,
+            QStringLiteral("SELECT File1Id, DocDate, DocPref, DocNo, DocId, ActId, trim(ActEffect) = "
+                           "'1', DocAmt, DocRmk FROM File1") +
+                where + QStringLiteral(" ORDER BY DocDate, DocPref, DocNo"),
+            params);
+        while (q.next())
+            vouchers.push_back({q.integer(0), q.text(1), q.text(2), q.text(3), int(q.integer(4)),
+                                q.integer(5), q.integer(6) != 0, q.real(7), q.text(8)});
+    }
+    const QHash<qint64, QString> names = dayBookNames(f.masters);
 
     const qint64 runId = run.id(f.work);
-    const QString insert =
-        QStringLiteral("INSERT INTO %1 (RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, "
-                       "DocRmk, DrAmt, CrAmt, OpAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
-            .arg(kRegisterTable);
-    QHash<qint64, QString> names;
-    QList<db::Params> rows;
-    int serial = 0;
-    while (vouchers.next()) {
-        const qint64 file1Id = vouchers.value(0).toLongLong();
-        const QString date = vouchers.value(1).toString();
-        const QString pref = vouchers.value(2).toString();
-        const QString number = vouchers.value(3).toString();
-        const int docId = vouchers.value(4).toInt();
-        const bool debit = vouchers.value(6).toString().trimmed() == QLatin1String("1");
-        const double docAmt = vouchers.value(7).toDouble();
-        const QString remark = vouchers.value(8).toString();
-        ++serial;
-        rows << db::Params{runId,
-                           serial,
-                           file1Id,
-                           date,
-                           QString(pref.trimmed() + number.trimmed()),
-                           docId,
-                           dayBookName(names, f.masters, vouchers.value(5).toLongLong()),
-                           remark,
-                           debit ? docAmt : 0.0,
-                           debit ? 0.0 : docAmt};
-        const auto found = linesOf.constFind(file1Id);
-        if (found == linesOf.constEnd()) {
-            result.withoutLines << file1Id;
-            continue;
-        }
-        for (const DayBookLine& l : *found) {
-            // A line stands on its own side, whichever side the head took.
-            rows << db::Params{runId,
-                               serial,
-                               file1Id,
-                               date,
-                               QString(pref + number),
-                               docId,
-                               dayBookName(names, f.masters, l.actId),
-                               remark,
-                               l.debit ? l.amt : 0.0,
-                               l.debit ? 0.0 : l.amt};
-        }
-    }
-
     db::Transaction tx(f.work);
     ReportRuns::deleteRows(f.work, kRegisterTable, runId);
-    if (!rows.isEmpty())
-        db::execBatch(f.work, insert, rows);
+    db::RowWriter out(
+        f.work, QStringLiteral("INSERT INTO %1 (RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, "
+                               "DocRmk, DrAmt, CrAmt, OpAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
+                    .arg(kRegisterTable));
+    int serial = 0;
+    for (const DayBookVoucher& v : std::as_const(vouchers)) {
+        ++serial;
+        out << runId << serial << v.file1Id << v.date << QString(v.pref.trimmed() + v.number.trimmed())
+            << v.docId << names.value(v.actId) << v.remark << (v.debit ? v.docAmt : 0.0)
+            << (v.debit ? 0.0 : v.docAmt);
+        out.next();
+        const auto [first, last] =
+            std::equal_range(lines.cbegin(), lines.cend(), DayBookLine{v.file1Id}, byVoucher);
+        if (first == last) {
+            result.withoutLines << v.file1Id;
+            continue;
+        }
+        const QString docNo = v.pref + v.number;
+        for (auto l = first; l != last; ++l) {
+            // A line stands on its own side, whichever side the head took.
+            out << runId << serial << v.file1Id << v.date << docNo << v.docId << names.value(l->actId)
+                << v.remark << (l->debit ? l->amt : 0.0) << (l->debit ? 0.0 : l->amt);
+            out.next();
+        }
+    }
     tx.commit();
     result.runId = runId;
     result.vouchers = serial;

@@ -1,7 +1,6 @@
 #include "LedgerBuild.h"
 
 #include "FurModTemp.h"
-#include "LibActBal01.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
@@ -45,6 +44,15 @@ struct LedgerJournalLine
     qint64 grp2Id = 0;
 };
 
+} // namespace
+} // namespace LedgerBuild
+
+// Its texts and date move with it: a list of 100,000 lines grows without copying them.
+Q_DECLARE_TYPEINFO(LedgerBuild::LedgerJournalLine, Q_RELOCATABLE_TYPE);
+
+namespace LedgerBuild {
+namespace {
+
 // Dates as stored (ISO text), each parsed once per build: a year has a few hundred of them.
 class LedgerDates
 {
@@ -64,68 +72,89 @@ private:
     QHash<QString, QDate> m_dates;
 };
 
-QList<LedgerJournalLine> ledgerJournal(const QSqlDatabase& year, const Options& o)
+LedgerJournalLine ledgerLine(const db::RowReader& q, LedgerDates& dates)
 {
-    // Two indexed halves rather than one OR across the join: the vouchers whose header posts the
-    // account (with every line), and the lines that post it under another account's header. The
-    // second half walks the account's lines (File2_Act) and finds each header by its key; the
-    // rows are put in date order here, which costs less than SQLite's sorter over every column.
+    LedgerJournalLine l;
+    l.f1Id = q.integer(0);
+    l.dateText = q.text(1);
+    l.docDate = dates(l.dateText);
+    l.docPref = q.text(2);
+    l.docNo = q.integer(3);
+    l.docId = int(q.integer(4));
+    l.act1Id = q.integer(5);
+    l.effect1 = q.text(6).trimmed();
+    l.docAmt = q.real(7);
+    l.rmk1 = q.text(8);
+    l.chqNo1 = q.text(9);
+    l.drawnBank1 = q.integer(10);
+    l.act2Id = q.integer(11);
+    l.effect2 = q.text(12).trimmed();
+    l.amt = q.real(13);
+    l.rmk2 = q.text(14);
+    l.chqNo2 = q.text(15);
+    l.drawnBank2 = q.integer(16);
+    l.f2Id = q.integer(17);
+    l.grp1Id = q.integer(18);
+    l.grp2Id = q.integer(19);
+    return l;
+}
+
+// Columns of ledgerLine, then the line's side flags (debit, credit) and the half it comes from.
+constexpr int kLedgerDebitColumn = 20;
+constexpr int kLedgerCreditColumn = 21;
+constexpr int kLedgerHalfColumn = 22;
+
+// The account's postings in the ledger's order: date (as stored, so a time of day orders too),
+// voucher, line, so a voucher's lines stay together and in their own order. Two halves rather than
+// one OR across the join: the period's vouchers whose header posts the account, with every line
+// (half 0: by the headers' account index), and every line of the account up to the end date
+// under any header (half 1: by the lines' account index, each header found by its key). The
+// second half's lines before the period make the opening balance on the way, so the account's
+// lines are walked once; its lines under the account's own headers in the period are the first
+// half's already. SQLite sorts the rows as they come, which costs less than holding them all.
+// CROSS JOIN fixes the second half's plan whatever statistics the file has.
+db::RowReader ledgerJournal(const QSqlDatabase& year, const Options& o)
+{
     const QString cols = QStringLiteral(
         "SELECT File1.File1Id, File1.DocDate, File1.DocPref, File1.DocNo, File1.DocId, File1.ActId, "
         "File1.ActEffect, File1.DocAmt, File1.DocRmk, File1.ChqNo, File1.DrawnBank, File2.ActId, "
         "File2.ActEffect, File2.Amt, File2.DocRmk, File2.ChqNo, File2.DrawnBank, File2.File2Id, File1.GrpId, "
-        "File2.GrpId ");
-    const QString where = QStringLiteral(
-        "WHERE File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? AND ");
-    const QString from = o.from.toString(Qt::ISODate);
-    const QString to = o.to.toString(Qt::ISODate);
+        "File2.GrpId, File2.ActEffect = '1', File2.ActEffect = '2', ");
+    return db::RowReader(
+        year,
+        cols +
+            QStringLiteral(
+                "0 FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id WHERE File1.ActId = ? AND "
+                "File1.NewId = ? AND File1.OldId = ? AND File1.DocDate >= ? AND File1.DocDate <= ? "
+                "UNION ALL ") +
+            cols +
+            QStringLiteral(
+                "1 FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id WHERE File2.ActId = ? "
+                "AND File1.NewId = ? AND File1.OldId = ? AND File1.DocDate <= ? ORDER BY 2, 1, 18"),
+        {o.actId, o.companyId, o.yearId, o.from.toString(Qt::ISODate), o.to.toString(Qt::ISODate), o.actId,
+         o.companyId, o.yearId, o.to.toString(Qt::ISODate)});
+}
+
+// The opening balances and the headers' own postings before the period (debits, credits apart):
+// the part of the account's balance at the start of the period that its lines do not give.
+struct LedgerOpening
+{
+    double opBal = 0;
+    double debits = 0;
+    double credits = 0;
+};
+
+LedgerOpening ledgerOpeningParts(const QSqlDatabase& year, const Options& o)
+{
     db::RowReader q(
         year,
-        cols + QStringLiteral("FROM File1 JOIN File2 ON File1.File1Id = File2.File1Id ") + where +
-            QStringLiteral("File1.ActId = ? UNION ALL ") + cols +
-            QStringLiteral("FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id ") + where +
-            QStringLiteral("File2.ActId = ? AND File1.ActId <> ?"),
-        {o.companyId, o.yearId, from, to, o.actId, o.companyId, o.yearId, from, to, o.actId, o.actId});
-    QList<LedgerJournalLine> lines;
-    LedgerDates dates;
-    while (q.next()) {
-        LedgerJournalLine l;
-        l.f1Id = q.integer(0);
-        l.dateText = q.text(1);
-        l.docDate = dates(l.dateText);
-        l.docPref = q.text(2);
-        l.docNo = q.integer(3);
-        l.docId = int(q.integer(4));
-        l.act1Id = q.integer(5);
-        l.effect1 = q.text(6).trimmed();
-        l.docAmt = q.real(7);
-        l.rmk1 = q.text(8);
-        l.chqNo1 = q.text(9);
-        l.drawnBank1 = q.integer(10);
-        l.act2Id = q.integer(11);
-        l.effect2 = q.text(12).trimmed();
-        l.amt = q.real(13);
-        l.rmk2 = q.text(14);
-        l.chqNo2 = q.text(15);
-        l.drawnBank2 = q.integer(16);
-        l.f2Id = q.integer(17);
-        l.grp1Id = q.integer(18);
-        l.grp2Id = q.integer(19);
-        lines.append(l);
-    }
-    // Date (as stored, so a time of day orders too), voucher, line: a voucher's lines stay together
-    // and in their own order.
-    std::sort(lines.begin(), lines.end(), [](const LedgerJournalLine& a, const LedgerJournalLine& b) {
-        // The day first (a number), then the text for a time of day or a date that did not read.
-        if (a.docDate.isValid() && b.docDate.isValid() && a.docDate != b.docDate)
-            return a.docDate < b.docDate;
-        if (a.dateText != b.dateText)
-            return a.dateText < b.dateText;
-        if (a.f1Id != b.f1Id)
-            return a.f1Id < b.f1Id;
-        return a.f2Id < b.f2Id;
-    });
-    return lines;
+        QStringLiteral("SELECT (SELECT COALESCE(SUM(OpAmt), 0) FROM OpBal WHERE ActId = ? AND NewId = ? "
+                       "AND OldId = ?), COALESCE(SUM(CASE WHEN ActEffect = '1' THEN DocAmt END), 0), "
+                       "COALESCE(SUM(CASE WHEN ActEffect = '2' THEN DocAmt END), 0) FROM File1 WHERE "
+                       "ActId = ? AND NewId = ? AND OldId = ? AND DocDate < ?"),
+        {o.actId, o.companyId, o.yearId, o.actId, o.companyId, o.yearId, o.from.toString(Qt::ISODate)});
+    q.next();
+    return {q.real(0), q.real(1), q.real(2)};
 }
 
 // Account names by id, each read once per build; an id with no account gives "".
@@ -450,33 +479,63 @@ double interest(double signedAmount, double rate, const QDate& rowDate, const QD
 qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
-    const double opening =
-        LibActBal01::GetAccountBalance(o.actId, o.from, QStringLiteral("OP"), f.year, o.companyId, o.yearId);
-    const QList<LedgerJournalLine> lines = ledgerJournal(f.year, o);
+    const LedgerOpening parts = ledgerOpeningParts(f.year, o);
+    const QString from = o.from.toString(Qt::ISODate);
+    // Progress by the day reached: the rows come in date order, their number is not known.
+    const int days = int(qMax<qint64>(o.from.daysTo(o.to) + 1, 1));
 
     db::Transaction tx(f.work);
     LedgerWriter out(session, o, f, runId);
-    out.opening(opening);
-    const int total = int(qMax<qsizetype>(lines.size(), 1));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (progress)
-            progress->step(int(i + 1), total);
-        const LedgerJournalLine& l = lines[i];
-        if (!ledgerFilterMatches(o, l))
-            continue;
-        qsizetype last = i;
-        while (last + 1 < lines.size() && lines[last + 1].f1Id == l.f1Id)
-            ++last;
-        // Only a voucher whose header posts the ledger account is one entry with a break-up;
-        // where the account stands on several lines of another's voucher, each line is a posting
-        // of its own with its own amount and side.
-        if (last > i && l.act1Id == o.actId) {
-            out.group(lines, i, last);
-            i = last;
-        } else {
+    double lineDebits = 0, lineCredits = 0;
+    bool openingWritten = false;
+    // The opening balance as the balance look-up sums it (LibActBal01::GetAccountBalance "OP").
+    const auto writeOpening = [&] {
+        out.opening(parts.opBal + (parts.debits + lineDebits) - (parts.credits + lineCredits));
+        openingWritten = true;
+    };
+    // One voucher's lines of the ledger at a time.
+    QList<LedgerJournalLine> voucher;
+    const auto writeVoucher = [&] {
+        for (qsizetype i = 0; i < voucher.size(); ++i) {
+            const LedgerJournalLine& l = voucher[i];
+            if (!ledgerFilterMatches(o, l))
+                continue;
+            // Only a voucher whose header posts the ledger account is one entry with a break-up;
+            // where the account stands on several lines of another's voucher, each line is a
+            // posting of its own with its own amount and side.
+            if (voucher.size() - 1 > i && l.act1Id == o.actId) {
+                out.group(voucher, i, voucher.size() - 1);
+                break;
+            }
             out.single(l);
         }
+        voucher.clear();
+    };
+    LedgerDates dates;
+    db::RowReader q = ledgerJournal(f.year, o);
+    while (q.next()) {
+        const bool lineHalf = q.integer(kLedgerHalfColumn) != 0;
+        if (lineHalf && q.text(1) < from) {
+            if (q.integer(kLedgerDebitColumn))
+                lineDebits += q.real(13);
+            else if (q.integer(kLedgerCreditColumn))
+                lineCredits += q.real(13);
+            continue;
+        }
+        if (lineHalf && q.integer(5) == o.actId)
+            continue; // the first half's
+        if (!openingWritten)
+            writeOpening();
+        LedgerJournalLine l = ledgerLine(q, dates);
+        if (!voucher.isEmpty() && voucher.constLast().f1Id != l.f1Id)
+            writeVoucher();
+        if (progress && voucher.isEmpty())
+            progress->step(int(qBound(qint64(1), o.from.daysTo(l.docDate) + 1, qint64(days))), days);
+        voucher.append(std::move(l));
     }
+    if (!openingWritten)
+        writeOpening();
+    writeVoucher();
     tx.commit();
     session.pageNo = out.page();
     session.pageLines = out.pageLines();
@@ -488,7 +547,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
 
 QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId)
 {
-    QSqlQuery q = db::exec(
+    db::RowReader q(
         work,
         QStringLiteral("SELECT SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, Particulars, "
                        "Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, TrnId, "
@@ -496,29 +555,30 @@ QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId
             .arg(table),
         {runId});
     QList<Row> rows;
+    LedgerDates dates;
     while (q.next()) {
         Row r;
-        r.srNo = q.value(0).toInt();
-        r.pageNo = q.value(1).toInt();
-        r.docGroup = q.value(2).toInt();
-        r.docDate = QDate::fromString(q.value(3).toString().left(10), Qt::ISODate);
-        r.docNo = q.value(4).toString();
-        r.docType = q.value(5).toString();
-        r.docInd = q.value(6).toString();
-        r.particulars = q.value(7).toString();
-        r.narration = q.value(8).toString();
-        r.chNo = q.value(9).toString();
-        r.chBank = q.value(10).toString();
-        r.innerCol = q.value(11).toDouble();
-        r.drAmt = q.value(12).toDouble();
-        r.crAmt = q.value(13).toDouble();
-        r.hasInterest = !q.value(14).isNull();
-        r.interest = q.value(14).toDouble();
-        r.balAmt = q.value(15).toDouble();
-        r.trnId = q.value(16).toLongLong();
-        r.docId = q.value(17).toInt();
-        r.mdlId = q.value(18).toInt();
-        rows.append(r);
+        r.srNo = int(q.integer(0));
+        r.pageNo = int(q.integer(1));
+        r.docGroup = int(q.integer(2));
+        r.docDate = dates(q.text(3));
+        r.docNo = q.text(4);
+        r.docType = q.text(5);
+        r.docInd = q.text(6);
+        r.particulars = q.text(7);
+        r.narration = q.text(8);
+        r.chNo = q.text(9);
+        r.chBank = q.text(10);
+        r.innerCol = q.real(11);
+        r.drAmt = q.real(12);
+        r.crAmt = q.real(13);
+        r.hasInterest = !q.isNull(14);
+        r.interest = q.real(14);
+        r.balAmt = q.real(15);
+        r.trnId = q.integer(16);
+        r.docId = int(q.integer(17));
+        r.mdlId = int(q.integer(18));
+        rows.append(std::move(r));
     }
     return rows;
 }

@@ -141,3 +141,6 @@ struct Totals
 Totals totals(const QList<Row>& rows);
 
 } // namespace LedgerBuild
+
+// Its texts and date move with it: a run of 100,000 rows is read without copying them.
+Q_DECLARE_TYPEINFO(LedgerBuild::Row, Q_RELOCATABLE_TYPE);

@@ -4,6 +4,8 @@
 #include "LibRG.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
+#include "db/RowWriter.h"
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
@@ -18,18 +20,6 @@ constexpr int kDepartmentKind = 209;
 QString stockLedgerIso(const QDate& d)
 {
     return d.toString(Qt::ISODate);
-}
-
-QVariant stockLedgerOptional(const std::optional<double>& v)
-{
-    return v ? QVariant(*v) : QVariant(QMetaType::fromType<double>());
-}
-
-std::optional<double> stockLedgerReadOptional(const QVariant& v)
-{
-    if (v.isNull())
-        return std::nullopt;
-    return v.toDouble();
 }
 
 qint64 stockLedgerProductWhere(const QSqlDatabase& masters, int companyId, const QString& column,
@@ -192,21 +182,26 @@ QList<VoucherLine> voucherLines(const QSqlDatabase& year, qint64 prdId, const Op
     }
     // Two lines of one voucher keep the order they were saved in.
     sql += QStringLiteral(" ORDER BY SF1.DocDate, SF1.SF1Id, SF2.SrNo, SF2.SF2Id");
-    QSqlQuery q = db::exec(year, sql, params);
+    db::RowReader q(year, sql, params);
     QList<VoucherLine> out;
+    QHash<QString, QDate> dates; // a year has a few hundred days: each read once
     while (q.next()) {
         VoucherLine l;
-        l.sf1Id = q.value(0).toLongLong();
-        l.docDate = QDate::fromString(q.value(1).toString().left(10), Qt::ISODate);
-        l.docPrefix = q.value(2).toString();
-        l.docNo = q.value(3).toLongLong();
-        l.partyId = q.value(4).toLongLong();
-        l.qty = q.value(5).toDouble();
-        l.docId = q.value(6).toInt();
-        l.rate = q.value(7).toDouble();
-        l.unitId = q.value(8).toLongLong();
-        l.dcNo = q.value(9).toString();
-        out.append(l);
+        l.sf1Id = q.integer(0);
+        const QString day = q.text(1).left(10);
+        auto date = dates.constFind(day);
+        if (date == dates.constEnd())
+            date = dates.insert(day, QDate::fromString(day, Qt::ISODate));
+        l.docDate = *date;
+        l.docPrefix = q.text(2);
+        l.docNo = q.integer(3);
+        l.partyId = q.integer(4);
+        l.qty = q.real(5);
+        l.docId = int(q.integer(6));
+        l.rate = q.real(7);
+        l.unitId = q.integer(8);
+        l.dcNo = q.text(9);
+        out.append(std::move(l));
     }
     return out;
 }
@@ -231,50 +226,38 @@ void applyDirection(Line& line, int direction, double qty, double& balance)
     }
 }
 
-Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_work(work), m_runId(runId)
+Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_runId(runId)
 {
     // Read inside the build's transaction, which holds the work file's write lock.
     m_nextKey = db::scalar(work, QStringLiteral("SELECT COALESCE(MAX(TempId), 0) FROM StkLdgr")).toLongLong();
+    m_out = std::make_unique<db::RowWriter>(
+        work,
+        QStringLiteral("INSERT INTO StkLdgr (TempId, RunId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, "
+                       "Location, DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, Rate, "
+                       "DcNo, TrnId, DocId, MdlId, DocUnitId, Unit) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
 }
+
+Writer::~Writer() = default;
 
 qint64 Writer::add(Line& l)
 {
     l.tempId = ++m_nextKey;
-    m_rows << QVariantList{l.tempId,
-                           m_runId,
-                           l.prdId,
-                           l.prdCode,
-                           l.prdName,
-                           l.prdMnGrp,
-                           l.prdSubGrp,
-                           l.location,
-                           stockLedgerIso(l.docDate),
-                           l.docNo,
-                           l.docType,
-                           l.partyName,
-                           l.opQty,
-                           stockLedgerOptional(l.rctQty),
-                           stockLedgerOptional(l.isuQty),
-                           stockLedgerOptional(l.clStk),
-                           l.rate,
-                           l.dcNo,
-                           l.trnId,
-                           l.docId,
-                           l.mdlId,
-                           l.docUnitId,
-                           l.unit};
+    db::RowWriter& out = *m_out;
+    const auto optional = [&out](const std::optional<double>& v) {
+        if (v)
+            out << *v;
+        else
+            out << nullptr;
+    };
+    out << l.tempId << m_runId << l.prdId << l.prdCode << l.prdName << l.prdMnGrp << l.prdSubGrp << l.location
+        << stockLedgerIso(l.docDate) << l.docNo << l.docType << l.partyName << l.opQty;
+    optional(l.rctQty);
+    optional(l.isuQty);
+    optional(l.clStk);
+    out << l.rate << l.dcNo << l.trnId << l.docId << l.mdlId << l.docUnitId << l.unit;
+    out.next();
     return l.tempId;
-}
-
-void Writer::flush()
-{
-    db::execBatch(m_work,
-                  QStringLiteral("INSERT INTO StkLdgr (TempId, RunId, PrdId, PrdCode, PrdName, PrdMnGrp, "
-                                 "PrdSubGrp, Location, DocDate, DocNo, DocType, PartyName, OpQty, RctQty, "
-                                 "IsuQty, ClStk, Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit) VALUES "
-                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  m_rows);
-    m_rows.clear();
 }
 
 qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
@@ -340,7 +323,6 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
         l.dcNo = v.dcNo;
         out.add(l);
     }
-    out.flush();
     tx.commit();
     if (progress)
         progress->finish();
@@ -350,39 +332,43 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
 
 QList<Line> readLines(const QSqlDatabase& work, qint64 runId)
 {
-    QSqlQuery q =
-        db::exec(work,
-                 QStringLiteral("SELECT TempId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, Location, "
-                                "DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, "
-                                "Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit FROM StkLdgr "
-                                "WHERE RunId = ? ORDER BY TempId"),
-                 {runId});
+    db::RowReader q(work,
+                    QStringLiteral("SELECT TempId, PrdId, PrdCode, PrdName, PrdMnGrp, PrdSubGrp, Location, "
+                                   "DocDate, DocNo, DocType, PartyName, OpQty, RctQty, IsuQty, ClStk, "
+                                   "Rate, DcNo, TrnId, DocId, MdlId, DocUnitId, Unit FROM StkLdgr "
+                                   "WHERE RunId = ? ORDER BY TempId"),
+                    {runId});
+    const auto optional = [&q](int column) -> std::optional<double> {
+        if (q.isNull(column))
+            return std::nullopt;
+        return q.real(column);
+    };
     QList<Line> out;
     while (q.next()) {
         Line l;
-        l.tempId = q.value(0).toLongLong();
-        l.prdId = q.value(1).toLongLong();
-        l.prdCode = q.value(2).toString();
-        l.prdName = q.value(3).toString();
-        l.prdMnGrp = q.value(4).toString();
-        l.prdSubGrp = q.value(5).toString();
-        l.location = q.value(6).toString();
-        l.docDate = QDate::fromString(q.value(7).toString().left(10), Qt::ISODate);
-        l.docNo = q.value(8).toString();
-        l.docType = q.value(9).toString();
-        l.partyName = q.value(10).toString();
-        l.opQty = q.value(11).toDouble();
-        l.rctQty = stockLedgerReadOptional(q.value(12));
-        l.isuQty = stockLedgerReadOptional(q.value(13));
-        l.clStk = stockLedgerReadOptional(q.value(14));
-        l.rate = q.value(15).toDouble();
-        l.dcNo = q.value(16).toString();
-        l.trnId = q.value(17).toLongLong();
-        l.docId = q.value(18).toInt();
-        l.mdlId = q.value(19).toInt();
-        l.docUnitId = q.value(20).toLongLong();
-        l.unit = q.value(21).toString();
-        out.append(l);
+        l.tempId = q.integer(0);
+        l.prdId = q.integer(1);
+        l.prdCode = q.text(2);
+        l.prdName = q.text(3);
+        l.prdMnGrp = q.text(4);
+        l.prdSubGrp = q.text(5);
+        l.location = q.text(6);
+        l.docDate = QDate::fromString(q.text(7).left(10), Qt::ISODate);
+        l.docNo = q.text(8);
+        l.docType = q.text(9);
+        l.partyName = q.text(10);
+        l.opQty = q.real(11);
+        l.rctQty = optional(12);
+        l.isuQty = optional(13);
+        l.clStk = optional(14);
+        l.rate = q.real(15);
+        l.dcNo = q.text(16);
+        l.trnId = q.integer(17);
+        l.docId = int(q.integer(18));
+        l.mdlId = int(q.integer(19));
+        l.docUnitId = q.integer(20);
+        l.unit = q.text(21);
+        out.append(std::move(l));
     }
     return out;
 }

@@ -19,7 +19,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
+
+namespace db {
+class RowWriter;
+}
 
 class WorkProgress;
 
@@ -132,16 +137,16 @@ void applyDirection(Line& line, int direction, double qty, double& balance);
 class Writer
 {
 public:
+    // Inside the build's transaction on the work file.
     Writer(const QSqlDatabase& work, qint64 runId);
-    // Gives the line its key and keeps it; returns the key.
+    ~Writer();
+    // Gives the line its key and writes it; returns the key.
     qint64 add(Line& line);
-    void flush();
 
 private:
-    QSqlDatabase m_work;
     qint64 m_runId;
     qint64 m_nextKey = 0;
-    QList<QVariantList> m_rows;
+    std::unique_ptr<db::RowWriter> m_out;
 };
 
 // Builds the single-product ledger; returns the run id. Throws db::DbError.
@@ -150,3 +155,7 @@ qint64 build(Session& session, const Options& options, const Files& files, WorkP
 QList<Line> readLines(const QSqlDatabase& work, qint64 runId);
 
 } // namespace StockLedger
+
+// Their texts, dates and optional figures move with them: long lists grow without copying them.
+Q_DECLARE_TYPEINFO(StockLedger::Line, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(StockLedger::VoucherLine, Q_RELOCATABLE_TYPE);

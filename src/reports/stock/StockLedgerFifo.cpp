@@ -128,7 +128,6 @@ qint64 buildFifo(Session& session, const Options& o, const Files& f, WorkProgres
         picture = nextLayers(picture, direction, v.qty, v.rate);
         keepLayers(out.add(l), picture);
     }
-    out.flush();
     db::execBatch(f.work,
                   QStringLiteral("INSERT INTO TempStkRate (RunId, TempId, BalQty, Rate) VALUES (?, ?, ?, ?)"),
                   layerRows);

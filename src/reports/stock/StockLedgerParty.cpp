@@ -179,7 +179,6 @@ qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkP
             out.add(l);
         }
     }
-    out.flush();
     tx.commit();
     if (progress)
         progress->finish();

@@ -126,7 +126,6 @@ qint64 buildTree(Session& session, const TreeOptions& o, const Files& f, WorkPro
             out.add(l);
         }
     }
-    out.flush();
     tx.commit();
     if (progress)
         progress->finish();

@@ -114,13 +114,14 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
         if (kinds.isEmpty())
             return QStringLiteral("0");
         params << from;
-        return QStringLiteral("SUM(CASE WHEN SF1.DocDate >= ? AND SF1.DocId IN ") +
-               LookupSql::inList(kinds, params) + QStringLiteral(" THEN SF2.Qty ELSE 0 END)");
+        return QStringLiteral("CASE WHEN SF1.DocDate >= ? AND SF1.DocId IN ") +
+               LookupSql::inList(kinds, params) + QStringLiteral(" THEN SF2.Qty ELSE 0 END");
     };
-    QString sql = QStringLiteral("SELECT SF2.PrdId, SUM(CASE WHEN SF1.DocDate < ? THEN ");
+    // Each line's parts; they are summed per product below.
+    QString sql = QStringLiteral("SELECT SF2.PrdId, CASE WHEN SF1.DocDate < ? THEN ");
     params << from;
-    sql += net() + QStringLiteral(" ELSE 0 END), SUM(");
-    sql += net() + QStringLiteral("), ");
+    sql += net() + QStringLiteral(" ELSE 0 END, ");
+    sql += net() + QStringLiteral(", ");
     sql += counted(rctKinds) + QStringLiteral(", ");
     sql += counted(isuKinds);
     // The optional columns in the same pass, only when asked for: sales of the period, and its
@@ -131,29 +132,30 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
         sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("EXC")));
         sql += QStringLiteral(", ") + counted(LibRG::MovementClassDocIds(QStringLiteral("SHT")));
     }
-    // The lines from the year's start to the end date are most of the year, so they are walked
-    // by product (the product index gives the grouping without a sort) and each header is found
-    // by its key. Left to itself SQLite starts from the headers' date index and reaches the lines
-    // and headers in date order, a page read for nearly every line once the year outgrows the page
-    // cache: ten times slower on a year of 100,000 documents. CROSS JOIN keeps SF2 outside.
+    // The lines from the year's start to the end date are most of the year, so they are read in
+    // the order they were saved (a scan) and each header found by its key, the next one on the
+    // same page: every page is read once, and the sums are made per product here, without a sort.
+    // Walking the lines by product instead reaches the headers in no order, a page read for nearly
+    // every line once the year outgrows the cache; SQLite's own plan starts from the headers' date
+    // index, as bad. NOT INDEXED and CROSS JOIN fix the plan whatever statistics the file has.
     sql += QStringLiteral(
-        " FROM SF2 CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND SF1.OldId = ? AND "
-        "SF1.DocDate >= ? AND SF1.DocDate < ? GROUP BY SF2.PrdId");
+        " FROM SF2 NOT INDEXED CROSS JOIN SF1 ON SF1.SF1Id = SF2.SF1Id WHERE SF1.NewId = ? AND "
+        "SF1.OldId = ? AND SF1.DocDate >= ? AND SF1.DocDate < ?");
     params << o.companyId << o.yearId << LookupSql::iso(g().dtYearFrom) << LookupSql::dayAfter(o.to);
     QHash<qint64, StockMovementSums> out;
     db::RowReader q(f.year, sql, params);
     while (q.next()) {
         StockMovementSums& m = out[q.integer(0)];
-        m.opening = q.real(1);
-        m.closing = q.real(2);
-        m.receipts = q.real(3);
-        m.issues = q.real(4);
+        m.opening += q.real(1);
+        m.closing += q.real(2);
+        m.receipts += q.real(3);
+        m.issues += q.real(4);
         int next = 5;
         if (o.salesQuantity)
-            m.sales = q.real(next++);
+            m.sales += q.real(next++);
         if (o.excessShortage) {
-            m.excess = q.real(next++);
-            m.shortage = q.real(next++);
+            m.excess += q.real(next++);
+            m.shortage += q.real(next++);
         }
     }
     // The year's opening stock counts in both.
@@ -502,7 +504,7 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
         r.excQty = q.value(14).toDouble();
         r.shrtQty = q.value(15).toDouble();
         r.phyStk = q.value(16).toDouble();
-        out << r;
+        out << std::move(r);
     }
     return out;
 }

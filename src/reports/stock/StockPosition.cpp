@@ -4,6 +4,8 @@
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
+#include "db/RowWriter.h"
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
@@ -53,52 +55,54 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     // Every product's stock in one walk by the product index, rather than three queries each.
     const QHash<qint64, double> stocks = LibRG::GetProductsStock(o.asOn, o.asOn, products, f.year,
                                                                  QStringLiteral("Cl"), o.companyId, o.yearId);
-    QList<QVariantList> rows;
+    // Code, name, group names, levels, unit and location of the company's products, read once.
+    struct StockPositionProduct
+    {
+        QString code, name, subGroup, mainGroup, unit, location;
+        double minLevel = 0, maxLevel = 0;
+    };
+    QHash<qint64, StockPositionProduct> details;
+    if (!products.isEmpty()) {
+        db::RowReader q(
+            f.masters,
+            QStringLiteral("SELECT PrdMst.PrdId, PrdMst.PrdCode, PrdMst.PrdName, PrdGrpMst.PrdGrpName, "
+                           "PrdGrpMn.PrdGrpMnName, PrdMst.PrdMinLevel, PrdMst.PrdMaxLevel, "
+                           "UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld WHERE "
+                           "PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER BY PrdDetFldId "
+                           "LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = "
+                           "PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
+                           "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = "
+                           "PrdMst.PrdUnit1Id WHERE PrdMst.NewId = ?"),
+            {o.companyId});
+        while (q.next())
+            details.insert(q.integer(0), {q.text(1), q.text(2), q.text(3), q.text(4), q.text(7), q.text(8),
+                                          q.real(5), q.real(6)});
+    }
+    // The rows go in at the end, in one short transaction: the work file is shared.
+    db::Transaction tx(f.work);
+    db::RowWriter out(
+        f.work,
+        QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, "
+                       "MinLevel, MaxLevel, Dificit, OverStk, DocId, MdlId, Unit, Location) VALUES (?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"));
     int done = 0;
     for (qint64 prdId : products) {
         if (progress)
             progress->step(++done, int(products.size()));
         const double balance = stocks.value(prdId);
-        QSqlQuery q =
-            db::exec(f.masters,
-                     QStringLiteral("SELECT PrdMst.PrdCode, PrdMst.PrdName, PrdGrpMst.PrdGrpName, "
-                                    "PrdGrpMn.PrdGrpMnName, PrdMst.PrdMinLevel, PrdMst.PrdMaxLevel, "
-                                    "UnitMst.UnitSName, (SELECT PrdFldVal FROM PrdDetFld WHERE "
-                                    "PrdDetFld.PrdId = PrdMst.PrdId AND PrdFldId = 1 ORDER BY PrdDetFldId "
-                                    "LIMIT 1) FROM PrdMst LEFT JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = "
-                                    "PrdMst.PrdGrpId LEFT JOIN PrdGrpMn ON PrdGrpMn.PrdGrpMnId = "
-                                    "PrdGrpMst.PrdGrpMnId LEFT JOIN UnitMst ON UnitMst.UnitId = "
-                                    "PrdMst.PrdUnit1Id WHERE PrdMst.PrdId = ?"),
-                     {prdId});
-        if (!q.next())
+        const auto found = details.constFind(prdId);
+        if (found == details.constEnd())
             continue;
-        const double minLevel = q.value(4).toDouble();
-        const double maxLevel = q.value(5).toDouble();
-        if (!passes(o, balance, minLevel, maxLevel))
+        const StockPositionProduct& d = *found;
+        if (!passes(o, balance, d.minLevel, d.maxLevel))
             continue;
-        const double dificit = balance < minLevel ? minLevel - balance : 0.0;
-        const double overStk = balance >= minLevel && balance > maxLevel ? balance - maxLevel : 0.0;
-        rows << QVariantList{runId,
-                             prdId,
-                             q.value(0).toString().trimmed(),
-                             q.value(1).toString().trimmed().toUpper(),
-                             q.value(2).toString().trimmed().toUpper(),
-                             q.value(3).toString().trimmed().toUpper(),
-                             balance,
-                             minLevel,
-                             maxLevel,
-                             dificit,
-                             overStk,
-                             q.value(6).toString(),
-                             q.value(7).toString()};
+        const double dificit = balance < d.minLevel ? d.minLevel - balance : 0.0;
+        const double overStk = balance >= d.minLevel && balance > d.maxLevel ? balance - d.maxLevel : 0.0;
+        out << runId << prdId << d.code.trimmed() << d.name.trimmed().toUpper()
+            << d.subGroup.trimmed().toUpper() << d.mainGroup.trimmed().toUpper() << balance << d.minLevel
+            << d.maxLevel << dificit << overStk << d.unit << d.location;
+        out.next();
     }
-    db::Transaction tx(f.work);
-    db::execBatch(
-        f.work,
-        QStringLiteral("INSERT INTO StkPos (RunId, PrdId, PrdCode, PrdName, PrdSubGrp, PrdMnGrp, BalStk, "
-                       "MinLevel, MaxLevel, Dificit, OverStk, DocId, MdlId, Unit, Location) VALUES (?, ?, ?, "
-                       "?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?)"),
-        rows);
     tx.commit();
     if (progress)
         progress->finish();
@@ -129,7 +133,7 @@ QList<Row> readRows(const QSqlDatabase& work, qint64 runId)
         r.overStk = q.value(9).toDouble();
         r.unit = q.value(10).toString();
         r.location = q.value(11).toString();
-        out << r;
+        out << std::move(r);
     }
     return out;
 }

@@ -1,0 +1,130 @@
+#include "BenchClock.h"
+
+#include "db/Query.h"
+#include "db/Statistics.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace BenchClock {
+
+namespace {
+
+// The files' pages leave the system's cache (Linux: posix_fadvise, no rights needed, no other
+// file touched) and each connection empties its own page cache, so the next run reads the disk.
+void benchDropCaches(const QList<QSqlDatabase>& files)
+{
+    for (const QSqlDatabase& cn : files) {
+        db::exec(cn, QStringLiteral("PRAGMA shrink_memory"));
+#ifdef Q_OS_UNIX
+        const QByteArray path = QFile::encodeName(cn.databaseName());
+        const int fd = ::open(path.constData(), O_RDONLY);
+        if (fd >= 0) {
+            ::fdatasync(fd);
+            ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+            ::close(fd);
+        }
+#endif
+    }
+}
+
+qint64 benchMedian(QList<qint64> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms.at(ms.size() / 2);
+}
+
+} // namespace
+
+int runs()
+{
+    const int n = qEnvironmentVariableIntValue("ZENTAVO_BENCH_RUNS");
+    return n > 0 ? n : 1;
+}
+
+Median time(const std::function<void()>& fn, const QList<QSqlDatabase>& files)
+{
+    Median m;
+    QList<qint64> warm, cold;
+    fn(); // fills the caches
+    for (int i = 0; i < runs(); ++i) {
+        QElapsedTimer t;
+        t.start();
+        fn();
+        warm << t.elapsed();
+    }
+    for (int i = 0; i < runs(); ++i) {
+        benchDropCaches(files);
+        QElapsedTimer t;
+        t.start();
+        fn();
+        cold << t.elapsed();
+    }
+    m.warm = benchMedian(warm);
+    m.cold = benchMedian(cold);
+    return m;
+}
+
+QString report(const QString& what, const QString& state, const Median& program, const Median& plain)
+{
+    const auto ratio = [](qint64 a, qint64 b) { return b > 0 ? double(a) / double(b) : 0.0; };
+    const QString line =
+        QStringLiteral("%1 [%2]: program %3 ms, plain %4 ms, ratio %5; cold: program %6 ms, plain %7 ms, "
+                       "ratio %8")
+            .arg(what, state)
+            .arg(program.warm)
+            .arg(plain.warm)
+            .arg(ratio(program.warm, plain.warm), 0, 'f', 2)
+            .arg(program.cold)
+            .arg(plain.cold)
+            .arg(ratio(program.cold, plain.cold), 0, 'f', 2);
+    return line;
+}
+
+QString compare(const QString& what, const QString& state, const std::function<void()>& program,
+                const QList<Plain>& plains, const QList<QSqlDatabase>& files)
+{
+    const Median p = time(program, files);
+    Median best{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+    QString warmName, coldName;
+    for (const Plain& plain : plains) {
+        const Median q = time(plain.run, files);
+        if (q.warm < best.warm) {
+            best.warm = q.warm;
+            warmName = plain.name;
+        }
+        if (q.cold < best.cold) {
+            best.cold = q.cold;
+            coldName = plain.name;
+        }
+    }
+    const QString line =
+        report(what, state, p, best) + QStringLiteral(" (plain: %1; cold: %2)").arg(warmName, coldName);
+    qInfo("%s", qPrintable(line));
+    return line;
+}
+
+void inBothStates(const QSqlDatabase& year, const QSqlDatabase& masters,
+                  const std::function<void(const QString& state)>& fn)
+{
+    // Whatever an earlier benchmark of the program gathered goes first.
+    for (const QSqlDatabase& cn : {year, masters}) {
+        if (db::exists(cn, QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'sqlite_stat1'"))) {
+            db::exec(cn, QStringLiteral("DELETE FROM sqlite_stat1"));
+            db::exec(cn, QStringLiteral("ANALYZE sqlite_master")); // the planner forgets them
+        }
+    }
+    fn(QStringLiteral("no statistics"));
+    db::keepStatistics(year);
+    db::keepStatistics(masters);
+    fn(QStringLiteral("statistics kept"));
+}
+
+} // namespace BenchClock
