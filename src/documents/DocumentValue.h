@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GridRows.h"
+#include "LeadingNumber.h"
 
 #include <QList>
 #include <QStringList>
@@ -24,7 +25,7 @@ struct DocumentValue
         return v;
     }
     // A cell of a line read as the grid reads a figure (its leading number).
-    double number(int line, int col) const { return CellText::leadingNumber(lines.value(line).value(col)); }
+    double number(int line, int col) const { return NumberText::leadingNumber(lines.value(line).value(col)); }
 };
 
 } // namespace Documents

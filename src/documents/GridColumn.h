@@ -79,10 +79,6 @@ inline QString dateFormat()
 
 namespace CellText {
 
-// The number a cell's text begins with, as the grids read a figure back ("101.00 Dr" -> 101,
-// "abc" -> 0): leading blanks, a sign, digits with one decimal point, an exponent.
-double leadingNumber(const QString& text);
-
 // The cell text the column's rule writes for what was typed. An empty or blank entry leaves a
 // numeric cell blank.
 QString write(const GridColumn& column, const QString& typed);
