@@ -10,30 +10,19 @@
 // nothing written; the window keeps what was typed and the user may save again.
 #pragma once
 
-#include "BillWise.h"
-#include "Refusal.h"
+#include "DocumentKind.h"
+#include "DocumentSave.h"
 #include "SalesSave.h"
-
-#include <QSqlDatabase>
-#include <functional>
 
 namespace SalesSaveStore {
 
-inline constexpr QLatin1StringView kDeletedByOther =
-    QLatin1StringView("Can't save. Somebody else has deleted this record.");
-inline constexpr QLatin1StringView kCollisionTitle =
-    QLatin1StringView("Help message - Save bill after some time");
-
-struct Connections
-{
-    QSqlDatabase cnYear;
-    QSqlDatabase cnMaster;
-    QSqlDatabase cnSet;
-};
+using Entry::kCollisionTitle;
+using Entry::kDeletedByOther;
+using Connections = Entry::Connections;
 
 // Chooses the settlement of a party's amount (the window shows FrmBilAdjDoc); Cancelled stops the
 // save before anything is written.
-using Settle = std::function<BillWise::Outcome(BillWise::Proposal&)>;
+using Settle = Entry::Settle;
 
 enum class Outcome {
     Saved,
@@ -60,6 +49,11 @@ bool postsCommission(int docId, const Sales::SalesSettings& settings);
 // The salesman's commission base: (rate per stock unit − sub rate) × quantity − discount −
 // second discount + tax of every line.
 double commissionAmount(const QList<QStringList>& lines);
+
+// The kind of a sales document for the shared save: its series (a bill kept as deleted holds its
+// number), its stock posting and its side. Whether it posts to the accounts is decided per
+// document (postsAccounts).
+Entry::DocumentKind documentKind(int docId);
 
 // Saves the document (checks already passed). Throws nothing: every failure comes back as a
 // refusal after the rollback.
