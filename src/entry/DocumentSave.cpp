@@ -1,5 +1,6 @@
 #include "DocumentSave.h"
 
+#include "DocumentNumbers.h"
 #include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "db/DbError.h"
@@ -131,8 +132,7 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         if (w.newDocument) {
             w.id = DocumentWriter::nextId(cn.cnYear, store.header, store.headerKey);
             w.identity.docNo = DocumentWriter::freeNumber(
-                cn.cnYear, {store.header, ctx.companyId, ctx.yearId, kind.seriesKinds(), w.identity.prefix},
-                w.identity.docNo);
+                cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), w.identity.docNo);
             DocumentWriter::insertRow(cn.cnYear, store.header, store.headerKey, w.id,
                                       r.headerRow ? r.headerRow(w.identity, true)
                                                   : headerRow(kind, ctx, r, w.identity, true));

@@ -4,6 +4,7 @@
 #include "JZUtil01Rates.h"
 #include "SalesGrid.h"
 #include "SalesHeaderStore.h"
+#include "SalesKind.h"
 #include "SalesPosting.h"
 #include "SalesSaveRows.h"
 #include "VoucherWriter.h"
@@ -257,25 +258,12 @@ double commissionAmount(const QList<QStringList>& lines)
     return sum;
 }
 
-Entry::DocumentKind documentKind(int docId)
-{
-    Entry::DocumentKind kind;
-    kind.docId = docId;
-    // A bill kept as deleted still holds its number.
-    kind.sharing = {SalesHeaderStore::kDeletedBillKind};
-    kind.posting.stock = postsStock(docId);
-    kind.posting.accounts = true; // per document: postsAccounts
-    kind.posting.side = docId == Sales::kSalesReturn ? Entry::Side::SalesReturn : Entry::Side::Sale;
-    kind.posting.definitionKind = docId;
-    return kind;
-}
-
 Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,
             const Settle& settle)
 {
     Result result;
     SalesSave::Header& h = doc.header;
-    const Entry::DocumentKind kind = documentKind(doc.docId);
+    const Entry::DocumentKind kind = Sales::documentKind(doc.docId);
     StoreReturn ret;
     qint64 salesGrp = 0;
 

@@ -50,11 +50,6 @@ bool postsCommission(int docId, const Sales::SalesSettings& settings);
 // second discount + tax of every line.
 double commissionAmount(const QList<QStringList>& lines);
 
-// The kind of a sales document for the shared save: its series (a bill kept as deleted holds its
-// number), its stock posting and its side. Whether it posts to the accounts is decided per
-// document (postsAccounts).
-Entry::DocumentKind documentKind(int docId);
-
 // Saves the document (checks already passed). Throws nothing: every failure comes back as a
 // refusal after the rollback.
 Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Context& ctx,

@@ -6,6 +6,7 @@
 #include "DocumentDelete.h"
 #include "DocumentKind.h"
 #include "DocumentLoad.h"
+#include "DocumentNumbers.h"
 #include "DocumentSave.h"
 #include "TestData.h"
 #include "TestDb.h"
@@ -126,6 +127,8 @@ class TstDocumentKind : public QObject
 private Q_SLOTS:
     void saveLoadEditDelete();
     void savedOverDeletedDocumentRefused();
+    void nextNumbers_data();
+    void nextNumbers();
 };
 
 void TstDocumentKind::saveLoadEditDelete()
@@ -210,6 +213,33 @@ void TstDocumentKind::savedOverDeletedDocumentRefused()
     QCOMPARE(again.refusal.text, QString("Can't save. Somebody else has deleted this record."));
     QCOMPARE(count(f.year, "SP"), 1); // the sharing kind's only
     QCOMPARE(count(f.year, "File1"), 0);
+}
+
+void TstDocumentKind::nextNumbers_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<qint64>("next");
+    // G 1 (the sharing kind), G 4 (the kind), " g " 6 (the kind, another year does not count),
+    // a NULL prefix 3 and an empty one 2, a document of another kind 9.
+    QTest::newRow("prefix, shared numbers counted") << "G" << qint64(5);
+    QTest::newRow("typed with blanks and in lower case") << " g" << qint64(5);
+    QTest::newRow("no prefix: a missing one counts as empty") << "" << qint64(4);
+    QTest::newRow("a prefix nobody used") << "Z" << qint64(1);
+}
+
+void TstDocumentKind::nextNumbers()
+{
+    QFETCH(QString, prefix);
+    QFETCH(qint64, next);
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    TestData::Year(f.year)
+        .document(TestData::Doc(kKind, "G", 4))
+        .document(TestData::Doc(kKind, "", 2))
+        .document(TestData::Doc(kKind, "", 3).set("DocPref", QVariant()))
+        .document(TestData::Doc(93, "G", 9));
+    TestData::Year(f.year, 1, 3).document(TestData::Doc(kKind, " g ", 6));
+    QCOMPARE(Entry::nextNumber(f.year, receiptKind(), 1, 2, prefix), next);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstDocumentKind)
