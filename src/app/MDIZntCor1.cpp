@@ -9,6 +9,7 @@
 #include "MenuTree.h"
 #include "Msg.h"
 #include "VMChkRgt.h"
+#include "WindowRights.h"
 #include "YearSession.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -496,6 +497,8 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
         Msg::show(unavailableText(request), Msg::Icon::Information, QStringLiteral("Information message"));
         return nullptr;
     }
+    if (!WindowRights::mayOpen(request, kCaption))
+        return nullptr;
     const bool single = FormRegistry::isSingleWindow(request.formName) && !request.newWindow;
     if (single) {
         if (QWidget* open = findForm(request.formName)) {

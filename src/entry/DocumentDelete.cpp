@@ -15,11 +15,14 @@ void removeDocument(const Connections& cn, const Context& ctx, const DocumentKin
 }
 
 DeleteResult remove(const Connections& cn, const Context& ctx, const DocumentKind& kind, qint64 id,
-                    const std::function<void(const Stored&)>& removeInside)
+                    const StaleEdit::Loaded& loaded, const std::function<void(const Stored&)>& removeInside)
 {
     DeleteResult result;
     try {
         db::Transaction tx(cn.cnYear);
+        if (loaded.isSet() &&
+            (result.refusal = StaleEdit::refusal(cn.cnYear, kind.store.staleTables(), loaded)))
+            return result;
         const Stored stored = readStored(cn.cnYear, kind.store, id);
         if (stored.found) {
             if (removeInside)

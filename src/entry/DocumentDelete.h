@@ -19,7 +19,10 @@ struct DeleteResult
 void removeDocument(const Connections& cn, const Context& ctx, const DocumentKind& kind, const Stored& stored,
                     qint64 id);
 
+// loaded (when set): the document as the window loaded it; the delete is refused when the row
+// under its key is no longer it.
 DeleteResult remove(const Connections& cn, const Context& ctx, const DocumentKind& kind, qint64 id,
+                    const StaleEdit::Loaded& loaded = {},
                     const std::function<void(const Stored&)>& removeInside = {});
 
 } // namespace Entry

@@ -6,6 +6,7 @@
 
 #include "DocumentWriter.h"
 #include "GridColumn.h"
+#include "StaleEdit.h"
 
 #include <QList>
 #include <QString>
@@ -35,6 +36,9 @@ struct Store
     QString lineKey = QStringLiteral("SpDetId");
     QString lineHeaderKey = QStringLiteral("SpId");
     int mdlId = 2;
+
+    // The same tables as the stale-edit check names them.
+    StaleEdit::Tables staleTables() const { return {header, headerKey, lines, lineHeaderKey}; }
 };
 
 // One column of the item grid with what is stored of it. The cell is what is saved: write (when

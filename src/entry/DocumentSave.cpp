@@ -42,8 +42,7 @@ Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id)
 
 Documents::Refusal deletedByOther()
 {
-    return Documents::Refusal::with(Documents::Refusal::Icon::Warning, QString(kDeletedByOther),
-                                    QStringLiteral("Message"));
+    return StaleEdit::refusalFor(StaleEdit::State::Deleted);
 }
 
 Documents::Refusal collision(qint64 id)
@@ -102,10 +101,11 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
     try {
         // Before the transaction: what is stored, the accounts and the settlement the user chooses.
         const Stored stored = readStored(cn.cnYear, store, r.id);
-        if (!w.newDocument && !stored.found) {
-            result.refusal = deletedByOther();
+        const StaleEdit::Tables tables = store.staleTables();
+        const StaleEdit::Loaded loaded =
+            w.newDocument || r.loaded.id == r.id ? r.loaded : StaleEdit::read(cn.cnYear, tables, r.id);
+        if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
             return result;
-        }
         if (!w.newDocument) {
             // An edit keeps the stored prefix and number.
             w.identity.prefix = stored.identity.prefix;
@@ -129,6 +129,8 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         }
 
         db::Transaction tx(cn.cnYear);
+        if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
+            return result;
         if (w.newDocument) {
             w.id = DocumentWriter::nextId(cn.cnYear, store.header, store.headerKey);
             w.identity.docNo = DocumentWriter::freeNumber(

@@ -14,10 +14,8 @@
 
 namespace Entry {
 
-inline constexpr QLatin1StringView kDeletedByOther =
-    QLatin1StringView("Can't save. Somebody else has deleted this record.");
-inline constexpr QLatin1StringView kCollisionTitle =
-    QLatin1StringView("Help message - Save bill after some time");
+using StaleEdit::kCollisionTitle;
+using StaleEdit::kDeletedByOther;
 
 // What is stored of a document's header before a save or delete rewrites it.
 struct Stored
@@ -51,7 +49,11 @@ struct Written
 // One document to save, as the kind's family made it from its window.
 struct SaveRequest
 {
-    qint64 id = 0;       // the stored document being edited; 0 a new one
+    qint64 id = 0; // the stored document being edited; 0 a new one
+    // The document as the window loaded it: an edit is refused when the row under its key is no
+    // longer it (checked again inside the transaction). Unset on an edit: read when the save
+    // starts (a caller that edits what it just read).
+    StaleEdit::Loaded loaded;
     Identity identity;   // prefix, typed number, date, due date
     Party party;         // the books' party (Act1Id)
     qint64 partyId = 0;  // the party named (the stock journal's)

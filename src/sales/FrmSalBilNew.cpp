@@ -499,6 +499,7 @@ void FrmSalBilNew::SetDefaults()
 {
     const Globals& s = g();
     lngTrnId = 0;
+    m_loaded = {};
     m_footerBox->setSuspended(false);
     TxtDcNo->clear();
     TxtDcNo->setProperty("Tag", QVariant());
@@ -985,6 +986,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     doc.docId = lngDocId;
     doc.settings = m_settings;
     doc.spId = lngTrnId;
+    doc.loaded = m_loaded;
     SalesSave::Header& h = doc.header;
     h.prefix = TxtDocPrefix->text();
     h.docNo = txtDocNo->text().trimmed().toLongLong();
@@ -1080,7 +1082,11 @@ void FrmSalBilNew::showDocument(qint64 id)
 {
     const Globals& s = g();
     SalesLoad::Loaded doc;
+    StaleEdit::Loaded loaded;
     try {
+        // The mark first: a save by another PC between the two reads then refuses the edit.
+        if (BlnSalOrOrd)
+            loaded = StaleEdit::read(s.cnYear, StaleEdit::kSalesTables, id);
         doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, !BlnSalOrOrd, id, s.intCompId, s.intYearId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
@@ -1096,6 +1102,7 @@ void FrmSalBilNew::showDocument(qint64 id)
         return SalesHeaderStore::accountById(s.cnMaster, s.intCompId, actId, {});
     };
     lngTrnId = id;
+    m_loaded = loaded;
     m_pending = {};
     m_settingDates = true;
     TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
@@ -1221,9 +1228,9 @@ void FrmSalBilNew::deleteDocument()
     ctx.companyId = s.intCompId;
     ctx.yearId = s.intYearId;
     ctx.locId = s.intLocId;
-    const SalesDelete::Result r =
-        SalesDelete::remove(s.cnYear, s.cnMaster, lngDocId, lngTrnId,
-                            m_settings.intKeepDeleted == 1 ? QStringLiteral("1") : QStringLiteral("0"), ctx);
+    const SalesDelete::Result r = SalesDelete::remove(
+        s.cnYear, s.cnMaster, lngDocId, lngTrnId,
+        m_settings.intKeepDeleted == 1 ? QStringLiteral("1") : QStringLiteral("0"), ctx, m_loaded);
     if (!r.deleted) {
         // Nothing was removed: the document stays on screen.
         Msg::show(r.refusal.text, Msg::Icon::Information, r.refusal.title);

@@ -47,7 +47,8 @@ public:
     bool BlnSalOrOrd = true; // false: a sales order
     int lngDocId = Sales::kSalesInvoice;
     int intDecide = 0;
-    qint64 lngTrnId = 0; // document on screen; 0 a new one
+    qint64 lngTrnId = 0;        // document on screen; 0 a new one
+    StaleEdit::Loaded m_loaded; // that document as loaded, for the save's stale-edit check
 
     // The key of this window's temporary rows in the work file: no other window, on this PC or
     // another sharing the data folder, gets the same one.

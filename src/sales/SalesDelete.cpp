@@ -47,11 +47,13 @@ bool isChallan(int docId)
 } // namespace
 
 Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 id,
-              const QString& keepDeleted, const SalesSave::Context& ctx)
+              const QString& keepDeleted, const SalesSave::Context& ctx, const StaleEdit::Loaded& loaded)
 {
     Result result;
     try {
         db::Transaction tx(cnYear);
+        if (loaded.isSet() && (result.refusal = StaleEdit::refusal(cnYear, StaleEdit::kSalesTables, loaded)))
+            return result;
         if (docId == Sales::kSalesOrder) {
             deleteOrder(cnYear, id);
             tx.commit();

@@ -25,7 +25,10 @@ struct Result
 
 // Deletes the document id of the kind (an SPOrd key for a sales order, else an SP key).
 // keepDeleted: the setting's text; only "1" keeps the header and lines as a deleted bill.
+// loaded, when set: the document as the window showed it; another document under the key, or
+// this one changed by another PC, is refused and nothing removed.
 Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 id,
-              const QString& keepDeleted, const SalesSave::Context& ctx);
+              const QString& keepDeleted, const SalesSave::Context& ctx,
+              const StaleEdit::Loaded& loaded = {});
 
 } // namespace SalesDelete

@@ -6,6 +6,7 @@
 
 #include "EntryContext.h"
 #include "SalesSettings.h"
+#include "StaleEdit.h"
 
 #include <QDate>
 #include <QList>
@@ -93,6 +94,9 @@ struct Document
     int docId = Sales::kSalesInvoice;
     Sales::SalesSettings settings;
     qint64 spId = 0; // the saved document being edited; 0 a new one
+    // The saved document as the window loaded it; an edit is refused when the row no longer is
+    // it. Unset on an edit: read when the save starts (a caller that edits what it just read).
+    StaleEdit::Loaded loaded;
     Header header;
     QList<QStringList> lines; // the grid's item lines (the blank last row left out)
     Footer footer;

@@ -269,6 +269,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
 
     Entry::SaveRequest r;
     r.id = doc.spId;
+    r.loaded = doc.loaded;
     r.identity = storeIdentity(h);
     r.partyId = h.partyId;
     r.noStockUpdate = h.noStockUpdate;

@@ -1,0 +1,87 @@
+#include "StaleEdit.h"
+
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QCryptographicHash>
+#include <QSqlRecord>
+
+namespace StaleEdit {
+
+namespace {
+
+// Adds every column of the query's current row with its column name, so that a value moved
+// between columns or rows changes the mark too.
+void staleEditHashRow(QCryptographicHash& hash, const QSqlQuery& q)
+{
+    const QSqlRecord record = q.record();
+    hash.addData("\x1e");
+    for (int i = 0; i < record.count(); ++i) {
+        const QVariant v = q.value(i);
+        hash.addData(record.fieldName(i).toUtf8());
+        hash.addData(v.isNull() ? QByteArrayView("\x01N") : QByteArrayView("\x01V"));
+        // Doubles as their shortest exact text, the same in every process.
+        hash.addData(v.toString().toUtf8());
+        hash.addData("\x1f");
+    }
+}
+
+} // namespace
+
+Loaded read(const QSqlDatabase& cn, const Tables& t, qint64 id)
+{
+    Loaded loaded;
+    if (id <= 0)
+        return loaded;
+    QSqlQuery header =
+        db::exec(cn, QStringLiteral("select * from %1 where %2 = ?").arg(t.header, t.key), {id});
+    if (!header.next())
+        return loaded;
+    loaded.id = id;
+    const QSqlRecord record = header.record();
+    loaded.kind = header.value(record.indexOf(t.kind)).toInt();
+    loaded.prefix = header.value(record.indexOf(t.prefix)).toString();
+    loaded.number = header.value(record.indexOf(t.number)).toLongLong();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    staleEditHashRow(hash, header);
+    if (!t.lines.isEmpty()) {
+        // The lines as stored, in the order they were written.
+        QSqlQuery lines = db::exec(
+            cn, QStringLiteral("select * from %1 where %2 = ? order by rowid").arg(t.lines, t.linesKey),
+            {id});
+        while (lines.next())
+            staleEditHashRow(hash, lines);
+    }
+    loaded.mark = hash.result();
+    return loaded;
+}
+
+State check(const QSqlDatabase& cn, const Tables& t, const Loaded& loaded)
+{
+    const Loaded now = read(cn, t, loaded.id);
+    if (!now.isSet() || now.kind != loaded.kind || now.number != loaded.number ||
+        now.prefix.trimmed().compare(loaded.prefix.trimmed(), Qt::CaseInsensitive) != 0)
+        return State::Deleted;
+    return now.mark == loaded.mark ? State::Same : State::Changed;
+}
+
+Documents::Refusal refusalFor(State state)
+{
+    switch (state) {
+    case State::Same:
+        return {};
+    case State::Deleted:
+        return Documents::Refusal::with(Documents::Refusal::Icon::Warning, QString(kDeletedByOther),
+                                        QStringLiteral("Message"));
+    case State::Changed:
+        return Documents::Refusal::info(QString(db::kCollisionMessage), QString(kCollisionTitle));
+    }
+    return {};
+}
+
+Documents::Refusal refusal(const QSqlDatabase& cn, const Tables& t, const Loaded& loaded)
+{
+    return refusalFor(check(cn, t, loaded));
+}
+
+} // namespace StaleEdit
