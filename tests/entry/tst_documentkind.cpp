@@ -127,6 +127,7 @@ class TstDocumentKind : public QObject
 private Q_SLOTS:
     void saveLoadEditDelete();
     void savedOverDeletedDocumentRefused();
+    void keyReusedByAnotherDocumentRefused();
     void nextNumbers_data();
     void nextNumbers();
 };
@@ -213,6 +214,37 @@ void TstDocumentKind::savedOverDeletedDocumentRefused()
     QCOMPARE(again.refusal.text, QString("Can't save. Somebody else has deleted this record."));
     QCOMPARE(count(f.year, "SP"), 1); // the sharing kind's only
     QCOMPARE(count(f.year, "File1"), 0);
+}
+
+void TstDocumentKind::keyReusedByAnotherDocumentRefused()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    const Entry::DocumentKind kind = receiptKind();
+    const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
+    const Entry::SaveResult first =
+        Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 20.00), {});
+    const qint64 id = first.written.id;
+    // The window loaded the first document; another PC deletes it and saves a new one (G 5),
+    // which takes the freed key.
+    const StaleEdit::Loaded loaded = StaleEdit::read(f.year, kind.store.staleTables(), id);
+    QVERIFY(Entry::remove(f.connections(), kindContext(), kind, id).deleted);
+    Entry::SaveRequest otherReceipt = receipt(0, {{"1", "11", "5", "8.00", ""}}, 40.00);
+    otherReceipt.identity.docNo = 5;
+    const Entry::SaveResult other = Entry::save(f.connections(), kindContext(), kind, otherReceipt, {});
+    QCOMPARE(other.written.id, id);
+
+    // Neither the edit nor the delete of the loaded document touches the other one.
+    Entry::SaveRequest edit = receipt(id, lines, 20.00);
+    edit.loaded = loaded;
+    const Entry::SaveResult refused = Entry::save(f.connections(), kindContext(), kind, edit, {});
+    QCOMPARE(int(refused.outcome), int(Entry::Outcome::Refused));
+    QCOMPARE(refused.refusal.text, QString("Can't save. Somebody else has deleted this record."));
+    const Entry::DeleteResult kept = Entry::remove(f.connections(), kindContext(), kind, id, loaded);
+    QVERIFY(!kept.deleted);
+    QCOMPARE(kept.refusal.text, QString("Can't save. Somebody else has deleted this record."));
+    QCOMPARE(rows(f.year, "select PrdId, Qty from SPDet where SpId = ?", {id}), QString("11|5"));
+    QCOMPARE(rows(f.year, "select DocAmt from File1", {}), QString("40"));
 }
 
 void TstDocumentKind::nextNumbers_data()
