@@ -111,6 +111,8 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
             w.identity.prefix = stored.identity.prefix;
             w.identity.docNo = stored.identity.docNo;
         }
+        // A kind that posts nothing never looks at links: its keys may be another table's.
+        const bool posts = kind.posting.stock || kind.posting.accounts;
         Voucher voucher;
         voucher.party = r.party;
         voucher.accounts = kind.posting.accounts && r.accounts;
@@ -118,8 +120,8 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         if (voucher.accounts)
             voucher.accts = findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
                                          kind.posting.definitionKind, w.identity.date, r.taxKind, r.charges);
-        if (!prepare(cn, ctx, voucher, store.mdlId, r.id, kind.docId, w.identity, kind.posting.side,
-                     stored.party, settle)) {
+        if (posts && !prepare(cn, ctx, voucher, store.mdlId, r.id, kind.docId, w.identity, kind.posting.side,
+                              stored.party, settle)) {
             result.outcome = Outcome::Cancelled;
             return result;
         }
@@ -169,8 +171,9 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         }
         if (r.afterStock)
             r.afterStock(w);
-        postAccounts(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.mainAccount, r.narration,
-                     kind.posting.side);
+        if (posts)
+            postAccounts(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.mainAccount,
+                         r.narration, kind.posting.side);
         if (r.afterAccounts)
             r.afterAccounts(w);
         tx.commit();

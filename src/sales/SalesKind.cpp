@@ -18,4 +18,16 @@ Entry::DocumentKind documentKind(int docId)
     return kind;
 }
 
+Entry::DocumentKind orderKind(int docId)
+{
+    Entry::DocumentKind kind;
+    kind.docId = docId;
+    kind.store.header = QStringLiteral("SPOrd");
+    kind.store.headerKey = QStringLiteral("SPOrdId");
+    kind.store.lines = QStringLiteral("SPOrdDet");
+    kind.store.lineKey = QStringLiteral("SpOrdDetId");
+    kind.store.lineHeaderKey = QStringLiteral("SpOrdId");
+    return kind;
+}
+
 } // namespace Sales
