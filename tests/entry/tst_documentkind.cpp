@@ -128,6 +128,7 @@ private Q_SLOTS:
     void saveLoadEditDelete();
     void savedOverDeletedDocumentRefused();
     void keyReusedByAnotherDocumentRefused();
+    void kindWithoutPostingLeavesOtherTablesLinks();
     void nextNumbers_data();
     void nextNumbers();
 };
@@ -245,6 +246,40 @@ void TstDocumentKind::keyReusedByAnotherDocumentRefused()
     QCOMPARE(kept.refusal.text, QString("Can't save. Somebody else has deleted this record."));
     QCOMPARE(rows(f.year, "select PrdId, Qty from SPDet where SpId = ?", {id}), QString("11|5"));
     QCOMPARE(rows(f.year, "select DocAmt from File1", {}), QString("40"));
+}
+
+void TstDocumentKind::kindWithoutPostingLeavesOtherTablesLinks()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    // A receipt saved as SP key 2, with its vouchers linked under that key.
+    const Entry::DocumentKind kind = receiptKind();
+    const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
+    QCOMPARE(Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 20.00), {}).written.id,
+             qint64(2));
+    // An order kind (SPOrd, posting nothing) whose document has the same key 2, saved new and
+    // then edited.
+    Entry::DocumentKind order = receiptKind();
+    order.docId = 94;
+    order.sharing.clear();
+    order.posting = {};
+    order.store.header = QStringLiteral("SPOrd");
+    order.store.headerKey = QStringLiteral("SPOrdId");
+    order.store.lines = QStringLiteral("SPOrdDet");
+    order.store.lineKey = QStringLiteral("SpOrdDetId");
+    order.store.lineHeaderKey = QStringLiteral("SpOrdId");
+    TestData::Year(f.year).order(TestData::Doc(94, "O", 1));
+    const Entry::SaveResult saved =
+        Entry::save(f.connections(), kindContext(), order, receipt(0, lines, 20.00), {});
+    QCOMPARE(saved.written.id, qint64(2));
+    const Entry::SaveResult edited = Entry::save(f.connections(), kindContext(), order,
+                                                 receipt(2, {{"1", "11", "3", "9.00", ""}}, 27.00), {});
+    QCOMPARE(int(edited.outcome), int(Entry::Outcome::Saved));
+    QCOMPARE(rows(f.year, "select PrdId, Qty from SPOrdDet where SpOrdId = 2", {}), QString("11|3"));
+    // The receipt's vouchers and links are untouched.
+    QCOMPARE(rows(f.year, "select DocNo, DocAmt from File1", {}), QString("2|20"));
+    QCOMPARE(count(f.year, "SF1"), 1);
+    QCOMPARE(count(f.year, "MdlsDefM"), 2);
 }
 
 void TstDocumentKind::nextNumbers_data()
