@@ -53,20 +53,19 @@ void postAccounts(const Connections& cn, const Context& ctx, Voucher& p, int mdl
         }
         return;
     }
-    VoucherWriter::AccountsVoucher v;
-    v.docPref = doc.prefix;
-    v.docNo = doc.docNo;
-    v.companyId = ctx.companyId;
-    v.yearId = ctx.yearId;
-    v.sttsId = ctx.sttsId;
-    v.date = doc.date;
-    v.docId = docId;
-    v.grpId = p.party.grpId;
-    v.actId = p.party.actId;
-    v.effect = partyEffect(side);
-    v.amount = p.charges.net;
-    v.docRmk = narration;
-    v.lines = postingLines(mainAccount, p.charges, p.accts, side);
+    const VoucherWriter::AccountsVoucher v{.docPref = doc.prefix,
+                                           .docNo = doc.docNo,
+                                           .companyId = ctx.companyId,
+                                           .yearId = ctx.yearId,
+                                           .sttsId = ctx.sttsId,
+                                           .date = doc.date,
+                                           .docId = docId,
+                                           .grpId = p.party.grpId,
+                                           .actId = p.party.actId,
+                                           .effect = partyEffect(side),
+                                           .amount = p.charges.net,
+                                           .docRmk = narration,
+                                           .lines = postingLines(mainAccount, p.charges, p.accts, side)};
     p.file1Id = VoucherWriter::writeAccountsVoucher(cn.cnYear, p.file1Id, v, ctx.today);
 
     BillWise::Document identity = p.identity;
@@ -99,16 +98,15 @@ QList<qint64> postStock(const Connections& cn, const Context& ctx, Voucher& p, i
         VoucherWriter::removeStockVoucher(cn.cnYear, p.sf1Id);
         p.sf1Id = 0;
     } else {
-        VoucherWriter::StockVoucher v;
-        v.docPrefix = doc.prefix;
-        v.docNo = doc.docNo;
-        v.companyId = ctx.companyId;
-        v.yearId = ctx.yearId;
-        v.sttsId = ctx.sttsId.toInt();
-        v.docId = docId;
-        v.date = doc.date;
-        v.partyId = partyId;
-        v.lines = lines;
+        const VoucherWriter::StockVoucher v{.docPrefix = doc.prefix,
+                                            .docNo = doc.docNo,
+                                            .companyId = ctx.companyId,
+                                            .yearId = ctx.yearId,
+                                            .sttsId = ctx.sttsId.toInt(),
+                                            .docId = docId,
+                                            .date = doc.date,
+                                            .partyId = partyId,
+                                            .lines = lines};
         const VoucherWriter::StockWritten w = VoucherWriter::writeStockVoucher(cn.cnYear, p.sf1Id, v);
         p.sf1Id = w.sf1Id;
         sf2Ids = w.sf2Ids;
@@ -122,15 +120,13 @@ void removePostings(const Connections& cn, const Context& ctx, int mdlId, qint64
                     const Identity& doc, qint64 partyId)
 {
     if (BillWise::isParty(cn.cnMaster, partyId)) {
-        BillWise::Document identity;
-        identity.newId = ctx.companyId;
-        identity.oldId = ctx.yearId;
-        identity.locId = ctx.locId;
-        identity.docId = docId;
-        identity.docPref = doc.prefix;
-        identity.docNo = doc.docNo;
-        identity.actId = partyId;
-        BillWise::removeDocument(cn.cnYear, identity);
+        BillWise::removeDocument(cn.cnYear, {.newId = ctx.companyId,
+                                             .oldId = ctx.yearId,
+                                             .locId = ctx.locId,
+                                             .docId = docId,
+                                             .docPref = doc.prefix,
+                                             .docNo = doc.docNo,
+                                             .actId = partyId});
     }
     const qint64 accounts = DocumentWriter::findLink(cn.cnYear, mdlId, id, DocumentWriter::AccountsEngine);
     const qint64 stock = DocumentWriter::findLink(cn.cnYear, mdlId, id, DocumentWriter::StockEngine);
