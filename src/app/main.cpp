@@ -8,6 +8,7 @@
 #include "ProductForms.h"
 #include "RateForms.h"
 #include "ReportForms.h"
+#include "RestaurantForms.h"
 #include "SalesForms.h"
 #include "SettingsForms.h"
 #include "ShellForms.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[])
     SalesForms::registerForms();
     ReportForms::registerForms();
     BillPrintForms::registerForms();
+    RestaurantForms::registerForms();
 
     // The main window is the window host: forms, report windows and previews open inside it.
     MDIZntCor1 window;

@@ -87,12 +87,23 @@ Row row(const QSqlDatabase& cn, const Table& t, qint64 key)
 bool isDuplicate(const QSqlDatabase& cn, const Table& t, int field, const QString& text, qint64 exceptKey,
                  int companyId)
 {
-    const QString wanted = text.trimmed().toUpper();
-    if (wanted.isEmpty())
-        return false;
-    db::Params params{wanted, exceptKey};
-    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(%2)) = ? AND %3 <> ?")
-                      .arg(t.table, t.fields.at(field).column, t.key);
+    const Field& f = t.fields.at(field);
+    db::Params params;
+    QString sql;
+    if (f.kind == Field::Kind::Number) {
+        const qint64 wanted = text.trimmed().toLongLong();
+        if (wanted <= 0)
+            return false;
+        params = {wanted, exceptKey};
+        sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 <> ?").arg(t.table, f.column, t.key);
+    } else {
+        const QString wanted = text.trimmed().toUpper();
+        if (wanted.isEmpty())
+            return false;
+        params = {wanted, exceptKey};
+        sql = QStringLiteral("SELECT 1 FROM %1 WHERE UPPER(TRIM(%2)) = ? AND %3 <> ?")
+                  .arg(t.table, f.column, t.key);
+    }
     if (!t.duplicatesOverAllRows)
         sql += listConditions(t, companyId, params, true);
     return LibFun01::RecordExists(cn, sql, params);
@@ -105,8 +116,13 @@ Documents::Refusal validate(const QSqlDatabase& cn, const Table& t, const QStrin
     for (int i = 0; i < t.fields.size(); ++i) {
         const Field& f = t.fields.at(i);
         const QString text = values.value(i);
-        if (!f.emptyMessage.isEmpty() && text.trimmed().isEmpty())
+        const bool empty =
+            f.kind == Field::Kind::Number ? text.trimmed().toLongLong() <= 0 : text.trimmed().isEmpty();
+        if (!f.emptyMessage.isEmpty() && empty)
             return Documents::Refusal::info(f.emptyMessage, title, f.box);
+        if (f.kind == Field::Kind::Lookup && text.toLongLong() < 0)
+            return Documents::Refusal::with(Documents::Refusal::Icon::Warning, f.lookupMissingMessage,
+                                            QStringLiteral("Search message"), f.box);
         if (!f.duplicateMessage.isEmpty() && isDuplicate(cn, t, i, text, key, companyId)) {
             Documents::Refusal r = Documents::Refusal::info(f.duplicateMessage, title, f.box);
             r.clearBox = true;
@@ -114,6 +130,53 @@ Documents::Refusal validate(const QSqlDatabase& cn, const Table& t, const QStrin
         }
     }
     return {};
+}
+
+qint64 lookupKey(const QSqlDatabase& cn, const Field& f, const QString& name)
+{
+    const QString wanted = name.trimmed().toUpper();
+    if (wanted.isEmpty())
+        return 0;
+    const QVariant key = db::scalar(cn,
+                                    QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(TRIM(%3)) = ? ORDER BY %1")
+                                        .arg(f.lookupKey, f.lookupTable, f.lookupName),
+                                    {wanted});
+    return key.isValid() && !key.isNull() ? key.toLongLong() : -1;
+}
+
+QStringList lookupNames(const QSqlDatabase& cn, const Field& f)
+{
+    QStringList names;
+    QSqlQuery q = db::exec(
+        cn, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(f.lookupName, f.lookupTable, f.lookupKey));
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+QString displayText(const QSqlDatabase& cn, const Field& f, const QString& stored)
+{
+    switch (f.kind) {
+    case Field::Kind::Validation:
+        return kindListText(stored.toInt());
+    case Field::Kind::Lookup: {
+        if (stored.toLongLong() <= 0)
+            return {};
+        const QVariant name = db::scalar(
+            cn,
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(f.lookupName, f.lookupTable, f.lookupKey),
+            {stored.toLongLong()});
+        return name.isValid() && !name.isNull() ? name.toString() : QString();
+    }
+    case Field::Kind::Choice:
+        if (f.listText)
+            return f.listText(stored);
+        return f.choices.value(stored.toInt() - 1);
+    case Field::Kind::Text:
+    case Field::Kind::Number:
+        break;
+    }
+    return stored;
 }
 
 qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringList& values, int companyId)
@@ -125,6 +188,10 @@ qint64 save(const QSqlDatabase& cn, const Table& t, qint64 key, const QStringLis
         const QString text = values.value(i);
         if (f.kind == Field::Kind::Validation)
             writes.append({f.column, text.toInt()});
+        else if (f.kind == Field::Kind::Number || f.kind == Field::Kind::Lookup)
+            writes.append({f.column, qMax(0LL, text.trimmed().toLongLong())});
+        else if (f.kind == Field::Kind::Choice)
+            writes.append({f.column, QString::number(qMax(0, text.toInt()))});
         else
             writes.append({f.column, text});
     }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 namespace MasterListStore {
 
@@ -28,7 +29,12 @@ QStringList kindDialogTexts();
 
 struct Field
 {
-    enum class Kind { Text, Validation };
+    // Text: typed text, stored as typed. Validation: a validation kind chosen from a list.
+    // Number: digits only, stored as a whole number (0 when empty); "required" means above 0 and
+    // "taken" compares the numbers. Lookup: the name of a row of another master typed or chosen,
+    // stored as that row's key (0 when empty). Choice: one of `choices`, stored as its position
+    // plus one ("0" when none was chosen).
+    enum class Kind { Text, Validation, Number, Lookup, Choice };
     QString column; // column of the table
     QString label;  // caption of the dialog's label
     QString box;    // objectName of the dialog's box
@@ -37,6 +43,16 @@ struct Field
     bool refuseQuote = false; // the box refuses the single quote
     QString emptyMessage;     // refusal of an empty text; empty = may be blank
     QString duplicateMessage; // refusal of a text another row has; empty = no test
+    // Lookup: the master the name is looked up in (key and name columns) and the refusal of a
+    // name that no row has (warning icon, caption "Search message").
+    QString lookupTable;
+    QString lookupKey;
+    QString lookupName;
+    QString lookupMissingMessage;
+    // Choice: the entries in stored order (1, 2, ...), and how the list shows a stored value
+    // (empty: the entry at that position, "" for none).
+    QStringList choices;
+    std::function<QString(const QString& stored)> listText;
 };
 
 using ColumnValues = QList<QPair<QString, QVariant>>;
@@ -73,10 +89,21 @@ Row row(const QSqlDatabase& cn, const Table& t, qint64 key);
 bool isDuplicate(const QSqlDatabase& cn, const Table& t, int field, const QString& text, qint64 exceptKey,
                  int companyId);
 
-// The checks of a save, in field order: empty, then taken (that box is emptied). The focus names
-// the field's box.
+// The checks of a save, in field order: empty (a Number field: not above 0), a Lookup name no row
+// has (value -1), then taken (that box is emptied). The focus names the field's box. Values are
+// in stored form (a Lookup field's key, a Choice field's position plus one).
 Documents::Refusal validate(const QSqlDatabase& cn, const Table& t, const QStringList& values, qint64 key,
                             int companyId);
+
+// The key of the Lookup field's row whose name, trimmed and in upper case, is the text's: 0 for an
+// empty text, -1 when no row has that name.
+qint64 lookupKey(const QSqlDatabase& cn, const Field& f, const QString& name);
+// The names a Lookup field offers, in key order.
+QStringList lookupNames(const QSqlDatabase& cn, const Field& f);
+
+// How a list or a dialog shows a stored value of the field: the kind's text, the looked-up name
+// ("" for 0 or a row that is gone), the choice's text; other fields as stored.
+QString displayText(const QSqlDatabase& cn, const Field& f, const QString& stored);
 
 // Writes the row in one transaction: key 0 adds a row with the largest key plus one, read inside
 // the transaction. Values are written as typed. Returns the key. A database error rolls back and

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -56,8 +57,30 @@ MasterEntryDialog::MasterEntryDialog(const MasterListDefinition& def, const Mast
                 combo->addItem(texts.at(k), k);
             combo->setCurrentIndex(0);
             box = combo;
+        } else if (f.kind == MasterListStore::Field::Kind::Choice) {
+            auto* combo = new QComboBox(this);
+            for (int k = 0; k < f.choices.size(); ++k)
+                combo->addItem(f.choices.at(k), k + 1);
+            combo->setCurrentIndex(-1);
+            box = combo;
+        } else if (f.kind == MasterListStore::Field::Kind::Lookup) {
+            auto* combo = new QComboBox(this);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            try {
+                combo->addItems(MasterListStore::lookupNames(m_cn, f));
+            } catch (const std::exception& e) {
+                FormErrors::report(e, def.entryTitle);
+            }
+            combo->setCurrentIndex(-1);
+            combo->setEditText(QString());
+            connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { checkLookup(i); });
+            box = combo;
         } else {
             auto* edit = new QLineEdit(this);
+            if (f.kind == MasterListStore::Field::Kind::Number)
+                edit->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
             if (f.maxLength > 0)
                 edit->setMaxLength(f.maxLength);
             if (f.refuseQuote)
@@ -109,13 +132,28 @@ MasterEntryDialog::MasterEntryDialog(const MasterListDefinition& def, const Mast
 
 QString MasterEntryDialog::text(int field) const
 {
+    const MasterListStore::Field& f = m_table.fields.at(field);
+    if (f.kind == MasterListStore::Field::Kind::Lookup)
+        return QString::number(
+            MasterListStore::lookupKey(m_cn, f, static_cast<QComboBox*>(boxes.at(field))->currentText()));
     if (auto* combo = qobject_cast<QComboBox*>(boxes.at(field)))
-        return QString::number(combo->currentData().toInt());
+        return QString::number(combo->currentIndex() < 0 ? 0 : combo->currentData().toInt());
     return static_cast<QLineEdit*>(boxes.at(field))->text();
 }
 
 void MasterEntryDialog::setText(int field, const QString& value)
 {
+    const MasterListStore::Field& f = m_table.fields.at(field);
+    if (f.kind == MasterListStore::Field::Kind::Lookup) {
+        static_cast<QComboBox*>(boxes.at(field))->setEditText(MasterListStore::displayText(m_cn, f, value));
+        return;
+    }
+    if (f.kind == MasterListStore::Field::Kind::Choice) {
+        // A stored value outside the entries (0: no kind chosen) shows no entry.
+        auto* combo = static_cast<QComboBox*>(boxes.at(field));
+        combo->setCurrentIndex(combo->findData(value.toInt()));
+        return;
+    }
     if (auto* combo = qobject_cast<QComboBox*>(boxes.at(field))) {
         const int i = combo->findData(value.toInt());
         combo->setCurrentIndex(i >= 0 ? i : 0);
@@ -136,6 +174,24 @@ void MasterEntryDialog::checkDuplicate(int field)
                       QStringLiteral("Validation Message"));
             edit->clear();
             edit->setFocus();
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, m_def.entryTitle);
+    }
+    m_checking = false;
+}
+
+void MasterEntryDialog::checkLookup(int field)
+{
+    if (m_checking || !isVisible() || !cmdSave->isEnabled() || FormButtons::focusGoesToLeaving())
+        return;
+    auto* combo = static_cast<QComboBox*>(boxes.at(field));
+    m_checking = true;
+    try {
+        if (MasterListStore::lookupKey(m_cn, m_table.fields.at(field), combo->currentText()) < 0) {
+            Msg::show(m_table.fields.at(field).lookupMissingMessage, Msg::Icon::Warning,
+                      QStringLiteral("Search message"));
+            combo->setFocus();
         }
     } catch (const std::exception& e) {
         FormErrors::report(e, m_def.entryTitle);
@@ -299,10 +355,8 @@ void MasterListWindow::refresh()
             QString text;
             if (field < 0)
                 text = QString::number(n);
-            else if (t.fields.at(field).kind == MasterListStore::Field::Kind::Validation)
-                text = MasterListStore::kindListText(r.values.at(field).toInt());
             else
-                text = r.values.at(field);
+                text = displayText(t.fields.at(field), r.values.at(field));
             item->setText(c, text);
         }
         item->setText(static_cast<int>(m_def.columns.size()), QString::number(r.key));
@@ -313,6 +367,16 @@ void MasterListWindow::refresh()
         list->setCurrentItem(list->topLevelItem(0));
     cmdEdit->setEnabled(!rows.isEmpty());
     cmdDelete->setEnabled(!rows.isEmpty());
+}
+
+QString MasterListWindow::displayText(const MasterListStore::Field& f, const QString& stored) const
+{
+    try {
+        return MasterListStore::displayText(m_cn, f, stored);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, m_def.title);
+    }
+    return {};
 }
 
 qint64 MasterListWindow::selectedKey() const

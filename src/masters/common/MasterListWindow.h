@@ -72,6 +72,7 @@ public:
 
 private:
     void checkDuplicate(int field);
+    void checkLookup(int field);
     QString text(int field) const;
     void setText(int field, const QString& value);
 
@@ -113,6 +114,7 @@ private:
     int chosenDocId() const;
     void openEntry(qint64 key);
     void print();
+    QString displayText(const MasterListStore::Field& f, const QString& stored) const;
 
     MasterListDefinition m_def;
     QSqlDatabase m_cn;

@@ -1,0 +1,79 @@
+// A company for the restaurant tests: system database with two financial years of company 1, the
+// masters file open as g().cnMaster, the second year open as g().cnYear, the margins file as
+// g().cnFrmt; tables 1 to 9 (TblId = 100 + number), products by code and type.
+#pragma once
+
+#include "Globals.h"
+#include "MsgRecorder.h"
+#include "TestDb.h"
+#include "db/Connection.h"
+#include "db/Query.h"
+
+struct RestaurantFixture
+{
+    TestDb t;
+    MsgRecorder msgs;
+    QSqlDatabase m;
+    QSqlDatabase year;
+
+    RestaurantFixture()
+    {
+        resetGlobals();
+        g().intCompId = 1;
+        g().intYearId = 2;
+        g().intNoEditPass = 1;
+        g().strDataPath = t.path(QString());
+        g().cnSys = t.make("VMSYSDB.MDB", db::FileKind::System);
+        db::exec(g().cnSys, "insert into NewMst (NewId, NewRes1) values (1, '010000000001')");
+        db::exec(
+            g().cnSys,
+            "insert into OldMst (OldId, NewId, OldFrDt, OldToDt, DbName) values "
+            "(1, 1, '2022-04-01', '2023-03-31', 'T1_1.sdb'), (2, 1, '2023-04-01', '2024-03-31', 'T1_2.sdb')");
+        m = t.make("M1.sdb", db::FileKind::Masters);
+        t.make("T1_1.sdb", db::FileKind::Year);
+        db::close(t.path("T1_1.sdb"));
+        year = t.make("T1_2.sdb", db::FileKind::Year);
+        g().cnFrmt = t.make("F1.sdb", db::FileKind::Margins);
+        g().strMasterDb = t.path("M1.sdb");
+        g().strYearDb = t.path("T1_2.sdb");
+        g().cnMaster = m;
+        g().cnYear = year;
+        g().dtYearFrom = QDate(2023, 4, 1);
+        g().dtYearTo = QDate(2024, 3, 31);
+    }
+    ~RestaurantFixture() { resetGlobals(); }
+
+    // Tables numbered 1 to 9, TblId 100 + number, section 0.
+    void tables()
+    {
+        for (int no = 1; no <= 9; ++no)
+            db::exec(m, "insert into TblMst (TblId, TblNo, tblcap, SecId) values (?, ?, 4, 0)",
+                     {100 + no, no});
+    }
+    static qint64 tbl(int no) { return 100 + no; }
+
+    void product(qint64 id, const QString& code, const QString& name, int type, double saleRate = 0)
+    {
+        db::exec(m, "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdType) values (?, 1, ?, ?, ?)",
+                 {id, code, name, type});
+        if (saleRate > 0)
+            db::exec(m,
+                     "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, SalRate, "
+                     "DefType) "
+                     "values (?, 1, ?, '1', '2023-04-01', 0, ?, '1')",
+                     {id, id, saleRate});
+    }
+
+    // Products 1 "Dosa" (DS, general), 2 "Idli" (ID, general), 3 "Chef Special" (SP, Special).
+    void menu()
+    {
+        product(1, "DS", "Dosa", 3, 60);
+        product(2, "ID", "Idli", 3, 40);
+        product(3, "SP", "Chef Special", 5, 250);
+    }
+
+    int count(const QSqlDatabase& cn, const QString& table, const QString& where = QStringLiteral("1 = 1"))
+    {
+        return db::scalar(cn, QStringLiteral("select count(*) from %1 where %2").arg(table, where)).toInt();
+    }
+};
