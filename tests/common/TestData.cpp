@@ -3,6 +3,7 @@
 #include "db/Query.h"
 
 #include <QDate>
+#include <QSqlRecord>
 
 namespace TestData {
 
@@ -244,6 +245,19 @@ Year& Year::row(const QString& table, const QString& keyColumn, qint64 key, cons
 {
     m_lastId = DocumentWriter::insertRow(m_cn, table, keyColumn, testDataKey(m_cn, table, keyColumn, key), r);
     return *this;
+}
+
+QString rowsText(const QSqlDatabase& cn, const QString& sql, const QList<QVariant>& params)
+{
+    QStringList out;
+    QSqlQuery q = db::exec(cn, sql, params);
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        out << cells.join(u'|');
+    }
+    return out.join(u';');
 }
 
 } // namespace TestData

@@ -107,4 +107,7 @@ private:
     qint64 m_lastId = 0;
 };
 
+// The rows a query returns as text, to compare with a literal: cells joined by "|", rows by ";".
+QString rowsText(const QSqlDatabase& cn, const QString& sql, const QList<QVariant>& params = {});
+
 } // namespace TestData

@@ -13,7 +13,6 @@
 #include "TestMain.h"
 #include "db/Query.h"
 
-#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -101,25 +100,14 @@ Entry::SaveRequest receipt(qint64 id, const QList<QStringList>& lines, double ne
     return r;
 }
 
-QString rows(const QSqlDatabase& cn, const QString& sql, const db::Params& params)
-{
-    QStringList out;
-    QSqlQuery q = db::exec(cn, sql, params);
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i)
-            cells << q.value(i).toString();
-        out << cells.join(u'|');
-    }
-    return out.join(u';');
-}
-
 int count(const QSqlDatabase& cn, const QString& table)
 {
     return db::scalar(cn, QStringLiteral("select count(*) from ") + table).toInt();
 }
 
 } // namespace
+
+using TestData::rowsText;
 
 class TstDocumentKind : public QObject
 {
@@ -147,24 +135,25 @@ void TstDocumentKind::saveLoadEditDelete()
     const qint64 id = saved.written.id;
     QCOMPARE(id, qint64(2));
     QCOMPARE(saved.written.identity.docNo, qint64(2));
-    QCOMPARE(rows(f.year,
-                  "select DocPref, DocNo, DocId, DocDate, Act1Id, Act2Id, DocRmk from SP where SPId = ?",
-                  {id}),
+    QCOMPARE(rowsText(f.year,
+                      "select DocPref, DocNo, DocId, DocDate, Act1Id, Act2Id, DocRmk from SP where SPId = ?",
+                      {id}),
              QString("G|2|91|2024-05-10|100|3|Received at the godown"));
-    QCOMPARE(rows(f.year,
-                  "select SrNo, PrdId, Qty, Rate, PrdExt3, UnitId from SPDet where SpId = ? order by SrNo",
-                  {id}),
-             QString("1|10|4|25|first bags|1;2|11|1.5|50||1"));
+    QCOMPARE(
+        rowsText(f.year,
+                 "select SrNo, PrdId, Qty, Rate, PrdExt3, UnitId from SPDet where SpId = ? order by SrNo",
+                 {id}),
+        QString("1|10|4|25|first bags|1;2|11|1.5|50||1"));
     // The stock journal and the voucher on the purchase side: the supplier credited, the
     // purchase account debited; both linked to the document.
-    QCOMPARE(rows(f.year, "select DocPrefix, DocNo, DocId, PartyId from SF1", {}), QString("G|2|91|100"));
-    QCOMPARE(rows(f.year, "select SrNo, PrdId, Qty, Rate from SF2 order by SrNo", {}),
+    QCOMPARE(rowsText(f.year, "select DocPrefix, DocNo, DocId, PartyId from SF1", {}), QString("G|2|91|100"));
+    QCOMPARE(rowsText(f.year, "select SrNo, PrdId, Qty, Rate from SF2 order by SrNo", {}),
              QString("1|10|4|25;2|11|1.5|50"));
-    QCOMPARE(rows(f.year, "select DocNo, DocId, ActId, ActEffect, DocAmt from File1", {}),
+    QCOMPARE(rowsText(f.year, "select DocNo, DocId, ActId, ActEffect, DocAmt from File1", {}),
              QString("2|91|100|2|175"));
-    QCOMPARE(rows(f.year, "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2", {}),
+    QCOMPARE(rowsText(f.year, "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2", {}),
              QString("|3|1|175"));
-    QCOMPARE(rows(f.year, "select MdlId, MdlFrTrnId, EngnId from MdlsDefM order by EngnId", {}),
+    QCOMPARE(rowsText(f.year, "select MdlId, MdlFrTrnId, EngnId from MdlsDefM order by EngnId", {}),
              QString("2|2|1;2|2|2"));
 
     // Read back as the grid shows it.
@@ -183,17 +172,17 @@ void TstDocumentKind::saveLoadEditDelete()
     const Entry::SaveResult edited = Entry::save(f.connections(), kindContext(), kind, edit, {});
     QVERIFY2(edited.outcome == Entry::Outcome::Saved, qPrintable(edited.refusal.text));
     QCOMPARE(edited.written.identity.docNo, qint64(2));
-    QCOMPARE(rows(f.year, "select SrNo, PrdId, Qty, PrdExt3 from SPDet where SpId = ?", {id}),
+    QCOMPARE(rowsText(f.year, "select SrNo, PrdId, Qty, PrdExt3 from SPDet where SpId = ?", {id}),
              QString("1|10|6|more bags"));
-    QCOMPARE(rows(f.year, "select SrNo, PrdId, Qty from SF2", {}), QString("1|10|6"));
-    QCOMPARE(rows(f.year, "select DocNo, DocAmt from File1", {}), QString("2|150"));
-    QCOMPARE(rows(f.year, "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2", {}),
+    QCOMPARE(rowsText(f.year, "select SrNo, PrdId, Qty from SF2", {}), QString("1|10|6"));
+    QCOMPARE(rowsText(f.year, "select DocNo, DocAmt from File1", {}), QString("2|150"));
+    QCOMPARE(rowsText(f.year, "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2", {}),
              QString("|3|1|150"));
 
     // The delete takes everything the document posted, and leaves the sharing kind's document.
     const Entry::DeleteResult gone = Entry::remove(f.connections(), kindContext(), kind, id);
     QVERIFY2(gone.deleted, qPrintable(gone.refusal.text));
-    QCOMPARE(rows(f.year, "select SPId, DocId from SP", {}), QString("1|92"));
+    QCOMPARE(rowsText(f.year, "select SPId, DocId from SP", {}), QString("1|92"));
     for (const char* table : {"SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1"})
         QVERIFY2(count(f.year, table) == 0, table);
 }
@@ -244,8 +233,8 @@ void TstDocumentKind::keyReusedByAnotherDocumentRefused()
     const Entry::DeleteResult kept = Entry::remove(f.connections(), kindContext(), kind, id, loaded);
     QVERIFY(!kept.deleted);
     QCOMPARE(kept.refusal.text, QString("Can't save. Somebody else has deleted this record."));
-    QCOMPARE(rows(f.year, "select PrdId, Qty from SPDet where SpId = ?", {id}), QString("11|5"));
-    QCOMPARE(rows(f.year, "select DocAmt from File1", {}), QString("40"));
+    QCOMPARE(rowsText(f.year, "select PrdId, Qty from SPDet where SpId = ?", {id}), QString("11|5"));
+    QCOMPARE(rowsText(f.year, "select DocAmt from File1", {}), QString("40"));
 }
 
 void TstDocumentKind::kindWithoutPostingLeavesOtherTablesLinks()
@@ -275,9 +264,9 @@ void TstDocumentKind::kindWithoutPostingLeavesOtherTablesLinks()
     const Entry::SaveResult edited = Entry::save(f.connections(), kindContext(), order,
                                                  receipt(2, {{"1", "11", "3", "9.00", ""}}, 27.00), {});
     QCOMPARE(int(edited.outcome), int(Entry::Outcome::Saved));
-    QCOMPARE(rows(f.year, "select PrdId, Qty from SPOrdDet where SpOrdId = 2", {}), QString("11|3"));
+    QCOMPARE(rowsText(f.year, "select PrdId, Qty from SPOrdDet where SpOrdId = 2", {}), QString("11|3"));
     // The receipt's vouchers and links are untouched.
-    QCOMPARE(rows(f.year, "select DocNo, DocAmt from File1", {}), QString("2|20"));
+    QCOMPARE(rowsText(f.year, "select DocNo, DocAmt from File1", {}), QString("2|20"));
     QCOMPARE(count(f.year, "SF1"), 1);
     QCOMPARE(count(f.year, "MdlsDefM"), 2);
 }
