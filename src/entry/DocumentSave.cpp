@@ -133,6 +133,8 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         db::Transaction tx(cn.cnYear);
         if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
             return result;
+        if (r.checkInside && (result.refusal = r.checkInside()))
+            return result;
         if (w.newDocument) {
             w.id = DocumentWriter::nextId(cn.cnYear, store.header, store.headerKey);
             w.identity.docNo = DocumentWriter::freeNumber(

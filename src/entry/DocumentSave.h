@@ -73,6 +73,9 @@ struct SaveRequest
     std::function<QList<DocumentWriter::Row>(qint64 id)> lineRows;
     std::function<QList<VoucherWriter::StockLine>()> stockLines;
     std::function<void(qint64 id)> removeLines;
+    // Inside the transaction, after the stale-edit check and before any write: a check that
+    // decides whether to write (a master the document names still there); a refusal rolls back.
+    std::function<Documents::Refusal()> checkInside;
     // Before the transaction, after the stored header was read: false stops the save as cancelled.
     std::function<bool(const Stored&)> prepare;
     // Inside the transaction: after the header (before the lines), after the stock journal, and
