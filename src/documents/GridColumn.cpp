@@ -1,8 +1,8 @@
 #include "GridColumn.h"
 
+#include "LeadingNumber.h"
 #include "Rounding.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace Documents {
@@ -22,18 +22,11 @@ GridColumn column(const char* caption, int width, EditorKind editor, CellRule ru
 
 namespace Documents::CellText {
 
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral(R"(^\s*([-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?))"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
-
 QString write(const GridColumn& column, const QString& typed)
 {
     if (column.isNumeric() && typed.trimmed().isEmpty())
         return QString();
-    const double value = leadingNumber(typed);
+    const double value = NumberText::leadingNumber(typed);
     switch (column.rule) {
     case CellRule::Plain:
         return QString(typed).remove(u'\'');
@@ -65,7 +58,7 @@ QString rangeProblem(const GridColumn& column, const QString& typed)
         return QString();
     if (typed.trimmed().isEmpty())
         return QString();
-    const double value = leadingNumber(typed);
+    const double value = NumberText::leadingNumber(typed);
     if (!std::isfinite(value) || value < column.minimum || value > column.maximum) {
         return QStringLiteral("The value must lie between ") + QString::number(column.minimum, 'f', 0) +
                QStringLiteral(" and ") + QString::number(column.maximum, 'f', 0) + QStringLiteral(".");

@@ -6,6 +6,8 @@
 
 class QAbstractItemModel;
 
+#include "LeadingNumber.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -80,8 +82,11 @@ inline QString dateFormat()
 namespace CellText {
 
 // The number a cell's text begins with, as the grids read a figure back ("101.00 Dr" -> 101,
-// "abc" -> 0): leading blanks, a sign, digits with one decimal point, an exponent.
-double leadingNumber(const QString& text);
+// "abc" -> 0): the shared reader of src/lib, under the grid's name.
+inline double leadingNumber(const QString& text)
+{
+    return NumberText::leadingNumber(text);
+}
 
 // The cell text the column's rule writes for what was typed. An empty or blank entry leaves a
 // numeric cell blank.

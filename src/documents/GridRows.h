@@ -6,6 +6,7 @@
 #pragma once
 
 #include "GridColumn.h"
+#include "LeadingNumber.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -38,7 +39,7 @@ public:
     bool isBlankRow(int row) const { return m_blankShown && row == lineCount(); }
 
     QString text(int row, int col) const;
-    double number(int row, int col) const { return CellText::leadingNumber(text(row, col)); }
+    double number(int row, int col) const { return NumberText::leadingNumber(text(row, col)); }
     // Writes what was typed through the column's rule. Writing into the blank row makes it a line
     // and adds a new blank row after it.
     void enter(int row, int col, const QString& typed);

@@ -9,6 +9,7 @@
 #include "GridDelegate.h"
 #include "GridRows.h"
 #include "JZUtil01FieldDefs.h"
+#include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "LineCalc.h"
@@ -910,7 +911,7 @@ Documents::Refusal FrmSalBilNew::checkGridEntry(int row, int col, const QString&
     if (!field)
         return Documents::Refusal::none();
     Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
-    const double value = Documents::CellText::leadingNumber(typed);
+    const double value = NumberText::leadingNumber(typed);
     using Documents::LineCalc::Field;
     if (field == Field::Qty) {
         try {

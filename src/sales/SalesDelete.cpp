@@ -1,10 +1,8 @@
 #include "SalesDelete.h"
 
-#include "BillWise.h"
+#include "DocumentSave.h"
 #include "DocumentWriter.h"
-#include "SalesPosting.h"
 #include "SalesSettings.h"
-#include "VoucherWriter.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -15,62 +13,11 @@ namespace {
 
 constexpr int kDeleteModule = 2;
 
-struct DeleteStored
-{
-    bool found = false;
-    int docId = 0;
-    QString prefix;
-    qint64 docNo = 0;
-    QDate date;
-    qint64 party = 0;
-    qint64 linkId = 0;
-};
-
-DeleteStored deleteRead(const QSqlDatabase& cn, qint64 id)
-{
-    DeleteStored s;
-    QSqlQuery q = db::exec(
-        cn, QStringLiteral("select DocId, DocPref, DocNo, DocDate, Act1Id, LinkId from SP where SPId = ?"),
-        {id});
-    if (q.next()) {
-        s.found = true;
-        s.docId = q.value(0).toInt();
-        s.prefix = q.value(1).toString();
-        s.docNo = q.value(2).toLongLong();
-        s.date = QDate::fromString(q.value(3).toString().left(10), Qt::ISODate);
-        s.party = q.value(4).toLongLong();
-        s.linkId = q.value(5).toLongLong();
-    }
-    return s;
-}
-
 // A document's postings and the rows hanging on it, with its party's bill-wise item.
-void deletePostings(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const DeleteStored& s,
+void deletePostings(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Entry::Stored& s,
                     qint64 id, const SalesSave::Context& ctx)
 {
-    if (BillWise::isParty(cnMaster, s.party)) {
-        BillWise::Document identity;
-        identity.newId = ctx.companyId;
-        identity.oldId = ctx.yearId;
-        identity.locId = ctx.locId;
-        identity.docId = s.docId;
-        identity.docPref = s.prefix;
-        identity.docNo = s.docNo;
-        identity.actId = s.party;
-        BillWise::removeDocument(cnYear, identity);
-    }
-    const qint64 accounts =
-        DocumentWriter::findLink(cnYear, kDeleteModule, id, DocumentWriter::AccountsEngine);
-    const qint64 stock = DocumentWriter::findLink(cnYear, kDeleteModule, id, DocumentWriter::StockEngine);
-    const qint64 commission = DocumentWriter::findLink(
-        cnYear, kDeleteModule, id, DocumentWriter::AccountsEngine, DocumentWriter::kCommissionVoucherKind);
-    VoucherWriter::removeAccountsVoucher(cnYear, DocumentWriter::linkedVoucher(cnYear, accounts));
-    VoucherWriter::removeStockVoucher(cnYear, DocumentWriter::linkedVoucher(cnYear, stock));
-    VoucherWriter::removeAccountsVoucher(cnYear, DocumentWriter::linkedVoucher(cnYear, commission));
-    for (const qint64 link : {accounts, stock, commission}) {
-        if (link > 0)
-            DocumentWriter::removeLink(cnYear, link);
-    }
+    Entry::removePostings({cnYear, cnMaster, {}}, ctx, kDeleteModule, id, s.docId, s.identity, s.party);
     DocumentWriter::deleteWhere(cnYear, QStringLiteral("SPDetQty"), QStringLiteral("SPId"), id);
     DocumentWriter::deleteWhere(cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), id);
 }
@@ -113,7 +60,7 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
             result.deleted = true;
             return result;
         }
-        const DeleteStored bill = deleteRead(cnYear, id);
+        const Entry::Stored bill = Entry::readStored(cnYear, Entry::Store{}, id);
         if (!bill.found) {
             tx.commit();
             result.deleted = true; // another PC deleted it already: nothing is left to remove
@@ -130,7 +77,7 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
 
         // A bill's LinkId names its attached return; a challan's names the bill that took it.
         if (!isChallan(bill.docId) && bill.linkId > 0) {
-            const DeleteStored ret = deleteRead(cnYear, bill.linkId);
+            const Entry::Stored ret = Entry::readStored(cnYear, Entry::Store{}, bill.linkId);
             if (ret.found && ret.docId == Sales::kSalesReturn) {
                 deletePostings(cnYear, cnMaster, ret, bill.linkId, ctx);
                 deleteRows(cnYear, bill.linkId);

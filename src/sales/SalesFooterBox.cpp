@@ -2,6 +2,7 @@
 
 #include "FooterCalc.h"
 #include "GridColumn.h"
+#include "LeadingNumber.h"
 #include "LibFun01Keys.h"
 #include "NumberInput.h"
 
@@ -39,7 +40,7 @@ constexpr SalesFooterLorryBox kSalesFooterLorryBoxes[] = {
 
 double salesFooterValue(const QLineEdit* box)
 {
-    return Documents::CellText::leadingNumber(box->text());
+    return NumberText::leadingNumber(box->text());
 }
 
 QLineEdit* salesFooterOutput(const QString& name, QWidget* parent)

@@ -1,5 +1,7 @@
 #include "SalesHeaderStore.h"
 
+#include "DocumentNumbers.h"
+#include "SalesKind.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -51,12 +53,8 @@ Account salesHeaderAccount(const QSqlDatabase& cn, int companyId, const QString&
 
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix)
 {
-    const QVariant max =
-        db::scalar(cnYear,
-                   QStringLiteral("SELECT MAX(DocNo) FROM SP WHERE NewId = ? AND OldId = ? AND "
-                                  "UPPER(TRIM(DocPref)) = ? AND (DocId = ? OR DocId = ?)"),
-                   {key.companyId, key.yearId, prefix.trimmed().toUpper(), key.docId, kDeletedBillKind});
-    return max.isNull() ? 1 : max.toLongLong() + 1;
+    // The one rule of every series: the save takes its free number by the same one.
+    return Entry::nextNumber(cnYear, Sales::documentKind(key.docId), key.companyId, key.yearId, prefix);
 }
 
 NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix, qint64 number,
@@ -65,7 +63,7 @@ NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QSt
     QSqlQuery q = db::exec(
         cnYear,
         QStringLiteral("SELECT SP.SPId, SP.DocId FROM SP WHERE SP.NewId = ? AND SP.OldId = ? AND "
-                       "(SP.DocId = ? OR SP.DocId = ?) AND UPPER(TRIM(SP.DocPref)) = ? AND "
+                       "(SP.DocId = ? OR SP.DocId = ?) AND UPPER(TRIM(COALESCE(SP.DocPref, ''))) = ? AND "
                        "SP.DocNo = ? AND EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SPId = "
                        "SP.SPId) ORDER BY SP.SPId"),
         {key.companyId, key.yearId, key.docId, kDeletedBillKind, prefix.trimmed().toUpper(), number});

@@ -1,13 +1,13 @@
 #include "SalesOrderSave.h"
 
+#include "DocumentSave.h"
 #include "DocumentWriter.h"
 #include "SalesGrid.h"
+#include "SalesKind.h"
 #include "SalesPosting.h"
 #include "SalesSaveRows.h"
-#include "SalesSaveStore.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "db/Transaction.h"
 
 namespace SalesOrderSave {
 
@@ -142,63 +142,47 @@ Result save(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
 {
     Result result;
     const SalesSave::Header& h = doc.header;
-    const bool newOrder = doc.spId <= 0;
-    qint64 id = doc.spId;
+    Entry::SaveRequest r;
+    r.id = doc.spId;
+    r.identity = {h.prefix, h.docNo, h.date, h.dueDate};
     try {
-        const SalesSaveRows::Party party =
-            h.cash ? SalesSaveRows::Party{SalesSaveRows::kCashAccount, SalesSaveRows::kCashGroup}
-                   : SalesSaveRows::Party{h.partyId, SalesPosting::accountGroup(cnMaster, h.partyId)};
-        const qint64 salesGrp = SalesPosting::accountGroup(cnMaster, h.salesAccountId);
-        db::Transaction tx(cnYear);
-        qint64 docNo = h.docNo;
-        DocumentWriter::Row header = orderHeader(doc, ctx, party, salesGrp, orderLinkId);
+        r.party = h.cash ? Entry::Party{Entry::kCashAccount, Entry::kCashGroup}
+                         : Entry::Party{h.partyId, SalesPosting::accountGroup(cnMaster, h.partyId)};
+        r.mainAccount = {h.salesAccountId, SalesPosting::accountGroup(cnMaster, h.salesAccountId)};
+    } catch (const db::DbError& e) {
+        result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
+        return result;
+    }
+    r.headerRow = [&](const Entry::Identity& identity, bool newOrder) {
+        DocumentWriter::Row header = orderHeader(doc, ctx, r.party, r.mainAccount.grpId, orderLinkId);
         if (newOrder) {
-            id = DocumentWriter::nextId(cnYear, QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"));
-            docNo = DocumentWriter::freeNumber(
-                cnYear, {QStringLiteral("SPOrd"), ctx.companyId, ctx.yearId, {doc.docId}, h.prefix}, h.docNo);
-            header.prepend({QStringLiteral("DocNo"), docNo});
-            header.prepend({QStringLiteral("DocPref"), h.prefix});
-            DocumentWriter::insertRow(cnYear, QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"), id, header);
-        } else {
-            if (!DocumentWriter::updateRow(cnYear, QStringLiteral("SPOrd"), QStringLiteral("SPOrdId"), id,
-                                           header)) {
-                result.refusal = Documents::Refusal::with(Documents::Refusal::Icon::Warning,
-                                                          QString(SalesSaveStore::kDeletedByOther),
-                                                          QStringLiteral("Message"));
-                return result;
-            }
-            docNo = db::scalar(cnYear, QStringLiteral("select DocNo from SPOrd where SPOrdId = ?"), {id})
-                        .toLongLong();
-            DocumentWriter::deleteWhere(cnYear, QStringLiteral("SPOrdDet"), QStringLiteral("SpOrdId"), id);
+            header.prepend({QStringLiteral("DocNo"), identity.docNo});
+            header.prepend({QStringLiteral("DocPref"), identity.prefix});
         }
-        QList<DocumentWriter::Row> lines;
+        return header;
+    };
+    // Lines taken over from another order mark that order as used.
+    r.afterHeader = [&](const Entry::Written& w) {
         for (const QStringList& l : doc.lines) {
             const qint64 source = qint64(SalesSave::cell(l, SalesGrid::kChallanId));
             if (source > 0)
                 db::exec(cnYear, QStringLiteral("update SPOrd set LinkId = ? where SPOrdId = ?"),
-                         {id, source});
-            lines << orderLine(doc, l, id);
+                         {w.id, source});
         }
-        if (!lines.isEmpty())
-            DocumentWriter::insertRows(
-                cnYear, QStringLiteral("SPOrdDet"), QStringLiteral("SpOrdDetId"),
-                DocumentWriter::nextId(cnYear, QStringLiteral("SPOrdDet"), QStringLiteral("SpOrdDetId")),
-                lines);
-        tx.commit();
-        result.saved = true;
-        result.orderId = id;
-        result.docNo = docNo;
-    } catch (const db::DbError& e) {
-        result.refusal =
-            db::isCollision(e)
-                ? Documents::Refusal::info(QString(db::kCollisionMessage) + QStringLiteral(" Id:\r\n") +
-                                               QString::number(id),
-                                           QString(SalesSaveStore::kCollisionTitle))
-                : Documents::Refusal::with(Documents::Refusal::Icon::Warning,
-                                           QStringLiteral("(Saving): ") + e.description() + QLatin1Char(' ') +
-                                               QString::number(e.number()) + QLatin1Char(' ') + e.source() +
-                                               QStringLiteral("\r\rPlease save this bill after some time."),
-                                           QStringLiteral("Informative message"));
+    };
+    r.lineRows = [&](qint64 id) {
+        QList<DocumentWriter::Row> lines;
+        for (const QStringList& l : doc.lines)
+            lines << orderLine(doc, l, id);
+        return lines;
+    };
+    const Entry::SaveResult saved =
+        Entry::save({cnYear, cnMaster, QSqlDatabase()}, ctx, Sales::orderKind(doc.docId), r, {});
+    result.saved = saved.outcome == Entry::Outcome::Saved;
+    result.refusal = saved.refusal;
+    if (result.saved) {
+        result.orderId = saved.written.id;
+        result.docNo = saved.written.identity.docNo;
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "FooterCalc.h"
 #include "GridRows.h"
+#include "LeadingNumber.h"
 #include "LibFun01Rates.h"
 #include "LibFun03Party.h"
 #include "LineCalc.h"
@@ -28,7 +29,7 @@ double lookupExtraField(const QSqlDatabase& cn, qint64 prdId, int field)
                                                     "PrdFldId = ? order by PrdDetFldId limit 1"),
                                      {prdId, field})
                               .toString();
-    return Documents::CellText::leadingNumber(value);
+    return NumberText::leadingNumber(value);
 }
 
 QString lookupRateText(double value, const Documents::LineCalcOptions& o)
@@ -62,7 +63,7 @@ LookupTaxRow lookupMasterTax(const FillContext& ctx, qint64 prdId)
 qint64 productIdByCode(const QSqlDatabase& cnMaster, int companyId, const QString& typed, bool byCodeRange)
 {
     if (byCodeRange) {
-        const qint64 number = qint64(Documents::CellText::leadingNumber(typed.trimmed().toUpper()));
+        const qint64 number = qint64(NumberText::leadingNumber(typed.trimmed().toUpper()));
         return LibFun03::FindProductByCodeRange(number);
     }
     return db::scalar(cnMaster,

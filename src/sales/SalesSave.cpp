@@ -1,6 +1,7 @@
 #include "SalesSave.h"
 
 #include "GridColumn.h"
+#include "LeadingNumber.h"
 #include "SalesGrid.h"
 
 #include <QRegularExpression>
@@ -9,7 +10,7 @@ namespace SalesSave {
 
 double cell(const QStringList& line, int col)
 {
-    return Documents::CellText::leadingNumber(line.value(col));
+    return NumberText::leadingNumber(line.value(col));
 }
 
 double stockRate(const QStringList& line)

@@ -4,6 +4,7 @@
 // (SalesSaveStore) read nothing else from the window.
 #pragma once
 
+#include "EntryContext.h"
 #include "SalesSettings.h"
 #include "StaleEdit.h"
 
@@ -104,17 +105,7 @@ struct Document
 };
 
 // Where the save runs and who saves.
-struct Context
-{
-    int companyId = 0;
-    int yearId = 0;
-    int locId = 1;
-    int userId = 0;
-    QString sttsId = QStringLiteral("1");
-    QString engnDat;
-    QDate yearFrom, yearTo;
-    QDate today;
-};
+using Context = Entry::Context;
 
 // A grid cell read as a figure (its leading number).
 double cell(const QStringList& line, int col);

@@ -11,15 +11,9 @@
 
 namespace SalesSaveRows {
 
-inline constexpr qint64 kCashAccount = 1;
-inline constexpr qint64 kCashGroup = 2;
-
-// The party's account and group as the books take them: the cash account for a cash document.
-struct Party
-{
-    qint64 actId = 0;
-    qint64 grpId = 0;
-};
+using Entry::kCashAccount;
+using Entry::kCashGroup;
+using Entry::Party;
 
 // The SP columns of the header; number and prefix only for a new document (an edit keeps them).
 DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::Header& h,

@@ -10,28 +10,19 @@
 // nothing written; the window keeps what was typed and the user may save again.
 #pragma once
 
-#include "BillWise.h"
-#include "Refusal.h"
+#include "DocumentKind.h"
+#include "DocumentSave.h"
 #include "SalesSave.h"
-
-#include <QSqlDatabase>
-#include <functional>
 
 namespace SalesSaveStore {
 
-inline constexpr QLatin1StringView kDeletedByOther = StaleEdit::kDeletedByOther;
-inline constexpr QLatin1StringView kCollisionTitle = StaleEdit::kCollisionTitle;
-
-struct Connections
-{
-    QSqlDatabase cnYear;
-    QSqlDatabase cnMaster;
-    QSqlDatabase cnSet;
-};
+using Entry::kCollisionTitle;
+using Entry::kDeletedByOther;
+using Connections = Entry::Connections;
 
 // Chooses the settlement of a party's amount (the window shows FrmBilAdjDoc); Cancelled stops the
 // save before anything is written.
-using Settle = std::function<BillWise::Outcome(BillWise::Proposal&)>;
+using Settle = Entry::Settle;
 
 enum class Outcome {
     Saved,

@@ -1,6 +1,7 @@
 #include "SalesStockStore.h"
 
 #include "GridColumn.h"
+#include "LeadingNumber.h"
 #include "LibRG.h"
 #include "LookupSql.h"
 #include "db/Query.h"
@@ -36,7 +37,7 @@ double litresPerUnit(const QSqlDatabase& cnMaster, qint64 prdId)
                                                     "PrdFldId = 2 order by PrdDetFldId limit 1"),
                                      {prdId})
                               .toString();
-    return Documents::CellText::leadingNumber(value);
+    return NumberText::leadingNumber(value);
 }
 
 } // namespace SalesStockStore

@@ -5,6 +5,7 @@
 #include "DocumentSearch.h"
 #include "FrmMultiDocSrch.h"
 #include "MsgRecorder.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestSeams.h"
@@ -34,21 +35,22 @@ SearchFiles searchFixture(TestDb& t)
     SearchFiles f;
     f.master = t.make("M1.sdb", db::FileKind::Masters);
     f.year = t.make("T1_2.sdb", db::FileKind::Year);
-    db::execBatch(f.master, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (?, ?, ?, 1)",
-                  {{100, "Ravi Traders", 4}, {101, "Mohan Stores", 4}});
-    db::execBatch(f.year,
-                  "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "
-                  "LinkId, BillNo) values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-                  {{1, "A", 1, 2, 7, "2024-05-10", 100, 100, 0, "R-9"},
-                   {2, "C", 5, 2, 10, "2024-05-02", 100, 100, 0, ""},
-                   {3, "A ", 2, 2, 7, "2024-04-30", 1, 101, 0, ""},
-                   {4, "C", 6, 2, 10, "2024-05-03", 100, 100, 1, ""},
-                   {5, "D", 7, 2, 171, "2024-05-04", 100, 100, 0, ""},
-                   {6, "C", 8, 2, 10, "2024-05-05", 101, 101, 0, ""},
-                   {7, "A", 3, 3, 7, "2024-05-10", 100, 100, 0, ""},
-                   {8, "A", 4, 2, 207, "2024-05-11", 100, 100, 0, ""}});
-    db::exec(f.year, "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
-                     "values (1, 'S', 3, 1, 2, 7, '2024-05-06', 101)");
+    TestData::Masters(f.master).account(100, "Ravi Traders", 4).account(101, "Mohan Stores", 4);
+    // A document of the fixture: key, kind, prefix, number, date, account, named party.
+    auto doc = [](qint64 id, int docId, const char* prefix, qint64 number, const char* date, qint64 actId,
+                  qint64 party) {
+        return TestData::Doc(docId, prefix, number).id(id).date(date).party(actId).set("CNTId", party);
+    };
+    TestData::Year(f.year)
+        .document(doc(1, 7, "A", 1, "2024-05-10", 100, 100).set("BillNo", "R-9"))
+        .document(doc(2, 10, "C", 5, "2024-05-02", 100, 100))
+        .document(doc(3, 7, "A ", 2, "2024-04-30", 1, 101))
+        .document(doc(4, 10, "C", 6, "2024-05-03", 100, 100).set("LinkId", 1))
+        .document(doc(5, 171, "D", 7, "2024-05-04", 100, 100))
+        .document(doc(6, 10, "C", 8, "2024-05-05", 101, 101))
+        .document(doc(8, 207, "A", 4, "2024-05-11", 100, 100))
+        .order(TestData::Doc(7, "S", 3).id(1).date("2024-05-06").party(101));
+    TestData::Year(f.year, 1, 3).document(doc(7, 7, "A", 3, "2024-05-10", 100, 100));
     return f;
 }
 

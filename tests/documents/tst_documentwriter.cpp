@@ -2,6 +2,7 @@
 // found again by kind on a re-save, a voucher that does not balance, the stock journal rewritten,
 // and the links that tell a document's own voucher from its commission voucher.
 #include "DocumentWriter.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "VoucherWriter.h"
@@ -90,9 +91,11 @@ void TstDocumentWriter::numberOfASeries()
     QFETCH(qint64, expected);
     TestDb t;
     QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
-    db::execBatch(year,
-                  "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId) values (?, ?, ?, 1, 2, ?)",
-                  {{1, "a", 1, 7}, {2, "a", 4, 7}, {3, "A ", 9, 207}, {4, "B", 2, 7}});
+    TestData::Year(year)
+        .document(TestData::Doc(7, "a", 1).id(1))
+        .document(TestData::Doc(7, "a", 4).id(2))
+        .document(TestData::Doc(207, "A ", 9).id(3))
+        .document(TestData::Doc(7, "B", 2).id(4));
     const DocumentWriter::NumberSeries series{QStringLiteral("SP"), 1, 2, kinds, prefix};
     QCOMPARE(DocumentWriter::freeNumber(year, series, typed), expected);
 }

@@ -1,7 +1,5 @@
 // The grid rows without a window: a wide item grid of 45 numbered columns (some hidden), its blank
 // last row, numbering after removals, and the rules that write a cell's text.
-#include "CalcSteps.h"
-#include "DocumentValue.h"
 #include "GridRows.h"
 #include "TestMain.h"
 
@@ -154,7 +152,7 @@ void TstGridRows::removalRenumbers()
     QCOMPARE(rows.rowCount(), 4);
     rows.clearLines();
     QCOMPARE(rows.rowCount(), 1);
-    QCOMPARE(DocumentValue::fromRows(rows).lines.size(), 0);
+    QCOMPARE(rows.lines().size(), 0);
 }
 
 void TstGridRows::cellRules_data()
@@ -233,29 +231,28 @@ void TstGridRows::stepsRunInOrderAndRoundWhereTheyWrite()
 {
     GridRows rows(wideColumns());
     // Amount = qty x rate, written with two places; a discount step then reads the written amount.
-    CalcSteps steps;
-    steps.add("amount", [](GridRows& g, int r) {
+    auto amount = [](GridRows& g, int r) {
         g.enter(r, kAmount, QString::number(g.number(r, kQty) * g.number(r, kRateFixed), 'g', 15));
-    });
-    steps.add("less one paisa per rupee", [](GridRows& g, int r) {
+    };
+    auto lessOnePaisaPerRupee = [](GridRows& g, int r) {
         g.enter(r, kAmount, QString::number(g.number(r, kAmount) * 0.99, 'g', 15));
-    });
-    QCOMPARE(steps.names(), QStringList({"amount", "less one paisa per rupee"}));
+    };
     rows.appendLine();
     rows.enter(0, kQty, "3");
     rows.enter(0, kRateFixed, "21.875");
     rows.appendLine();
     rows.enter(1, kQty, "1");
     rows.enter(1, kRateFixed, "0.125");
-    steps.runAll(rows);
+    for (int r = 0; r < rows.lineCount(); ++r) {
+        amount(rows, r);
+        lessOnePaisaPerRupee(rows, r);
+    }
     // 3 x 21.875 = 65.625 -> "65.63"; x 0.99 = 64.9737 -> "64.97".
     QCOMPARE(rows.text(0, kAmount), QString("64.97"));
     // 0.125 -> "0.13"; x 0.99 = 0.1287 -> "0.13".
     QCOMPARE(rows.text(1, kAmount), QString("0.13"));
-    QCOMPARE(columnTotal(rows, kAmount), 65.10);
-    const DocumentValue v = DocumentValue::fromRows(rows);
-    QCOMPARE(v.lines.size(), 2);
-    QCOMPARE(v.number(0, kAmount), 64.97);
+    QCOMPARE(rows.number(0, kAmount) + rows.number(1, kAmount), 65.10);
+    QCOMPARE(rows.lines().size(), 2);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstGridRows)

@@ -3,6 +3,7 @@
 #include "DocumentWriter.h"
 #include "Globals.h"
 #include "SalesGrid.h"
+#include "TestData.h"
 #include "db/Query.h"
 
 #include <QTest>
@@ -17,14 +18,14 @@ Files make(TestDb& t)
     f.master = t.make("M1.sdb", db::FileKind::Masters);
     f.settings = t.make("X1.sdb", db::FileKind::Settings);
     f.year = t.make("T1_2.sdb", db::FileKind::Year);
-    db::execBatch(f.master, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (?, ?, ?, 1)",
-                  {{kParty, "Ravi Traders", 4},
-                   {kOtherParty, "Mohan Stores", 4},
-                   {kSalesman, "Suresh", 23},
-                   {kDiscountAccount, "Discount Allowed", 10},
-                   {kTaxAccount, "VAT Output", 8}});
-    db::execBatch(f.master, "insert into PrdMst (PrdId, NewId, PrdName) values (?, 1, ?)",
-                  {{kProduct, "Rice"}, {kOtherProduct, "Wheat"}});
+    TestData::Masters(f.master)
+        .account(kParty, "Ravi Traders", 4)
+        .account(kOtherParty, "Mohan Stores", 4)
+        .account(kSalesman, "Suresh", 23)
+        .account(kDiscountAccount, "Discount Allowed", 10)
+        .account(kTaxAccount, "VAT Output", 8)
+        .product(kProduct, "Rice")
+        .product(kOtherProduct, "Wheat");
     db::execBatch(f.settings,
                   "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, 1, 2, ?, ?)",
                   {{1, "2024-04-01", 7}, {2, "2024-04-01", 11}});

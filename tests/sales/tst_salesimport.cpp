@@ -5,6 +5,7 @@
 #include "SalesImport.h"
 #include "SalesLineCells.h"
 #include "SalesSaveFixture.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -17,18 +18,38 @@ namespace {
 // Challans C1 (key 50, two lines), C2 (51, one line), D3 (52, form 171, one line) of the party.
 void importChallans(const QSqlDatabase& year)
 {
-    db::execBatch(year,
-                  "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
-                  "values (?, ?, ?, 1, 2, ?, '2024-05-02', ?)",
-                  {{50, "C", 1, 10, kParty}, {51, "C", 2, 10, kParty}, {52, "D", 3, 171, kParty}});
-    db::execBatch(
-        year,
-        "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, RateFac, Disc1Rate, Disc1Val, "
-        "Disc2Rate, PrdExt5) values (?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)",
-        {{1, 50, 1, kProduct, 4, 2.5, 12, 0, 0, 4, "01"},
-         {2, 50, 2, kOtherProduct, 3, 0, 0, 0, 0, 0, QVariant()},
-         {3, 51, 1, kProduct, 2, 0, 12, 0, 0, 0, QVariant()},
-         {4, 52, 1, kOtherProduct, 10, 15, 0, 10, 15, 4, "01"}});
+    using TestData::Doc;
+    using TestData::Line;
+    TestData::Year(year)
+        .document(Doc(10, "C", 1)
+                      .id(50)
+                      .date("2024-05-02")
+                      .party(kParty)
+                      .line(Line(kProduct, 4)
+                                .id(1)
+                                .unit(1)
+                                .rate(2.5)
+                                .set("RateFac", 12)
+                                .set("Disc2Rate", 4)
+                                .set("PrdExt5", "01"))
+                      .line(Line(kOtherProduct, 3).id(2).unit(1)))
+        .document(Doc(10, "C", 2)
+                      .id(51)
+                      .date("2024-05-02")
+                      .party(kParty)
+                      .line(Line(kProduct, 2).id(3).unit(1).set("RateFac", 12)))
+        .document(Doc(171, "D", 3)
+                      .id(52)
+                      .date("2024-05-02")
+                      .party(kParty)
+                      .line(Line(kOtherProduct, 10)
+                                .id(4)
+                                .unit(1)
+                                .rate(15)
+                                .set("Disc1Rate", 10)
+                                .set("Disc1Val", 15)
+                                .set("Disc2Rate", 4)
+                                .set("PrdExt5", "01")));
 }
 
 } // namespace

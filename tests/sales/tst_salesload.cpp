@@ -6,6 +6,7 @@
 #include "SalesNavigation.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveRows.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -17,10 +18,8 @@ namespace {
 
 qint64 loadInsert(const QSqlDatabase& year, qint64 id, int docId, const QString& prefix, qint64 docNo)
 {
-    db::exec(year,
-             "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId) "
-             "values (?, ?, ?, 1, 2, ?, '2024-05-10', ?, ?)",
-             {id, prefix, docNo, docId, kParty, kParty});
+    TestData::Year(year).document(
+        TestData::Doc(docId, prefix, docNo).id(id).date("2024-05-10").party(kParty).set("CNTId", kParty));
     return id;
 }
 
@@ -66,11 +65,16 @@ private Q_SLOTS:
         TestDb t;
         const Files f = make(t);
         loadInsert(f.year, 1, 7, "A", 1);
-        db::exec(
-            f.year,
-            "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, RateFac, Disc1Rate, PrdExt5) "
-            "values (1, 1, 1, ?, 4, 1, ?, ?, 2.5, ?)",
-            {kProduct, rate, rateFac, prdExt5});
+        TestData::Year(f.year).row("SPDet", "SpDetId", 1,
+                                   TestData::Line(kProduct, 4)
+                                       .unit(1)
+                                       .rate(rate)
+                                       .set("SpId", 1)
+                                       .set("SrNo", 1)
+                                       .set("RateFac", rateFac)
+                                       .set("Disc1Rate", 2.5)
+                                       .set("PrdExt5", prdExt5)
+                                       .row);
         Sales::SalesSettings settings;
         settings.intTaxPlace = 2;
         const SalesLoad::Loaded l = SalesLoad::read(f.year, f.master, settings, false, 1, 1, 2);

@@ -4,6 +4,7 @@
 #include "SalesGrid.h"
 #include "SalesSaveChecks.h"
 #include "SalesSaveFixture.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -96,13 +97,16 @@ void TstSalesSaveChecks::refusals()
     TestDb t;
     const Files f = make(t);
     // A challan of the other party, and a batch (PrdEnt 5) opened with 3 pieces.
-    db::exec(
-        f.year,
-        "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, Act1Id) values (9, 'C', 1, 1, 2, 10, ?)",
-        {kOtherParty});
-    db::exec(f.year,
-             "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, PrdQty, BasQty, LocId) "
-             "values (1, 5, 1, 2, 85, 3, 3, 1)");
+    TestData::Year(f.year)
+        .document(TestData::Doc(10, "C", 1).id(9).party(kOtherParty))
+        .row("PrdEntDet", "PrdEntDetId", 1,
+             {{"PrdEntId", 5},
+              {"NewId", 1},
+              {"OldId", 2},
+              {"DocId", 85},
+              {"PrdQty", 3},
+              {"BasQty", 3},
+              {"LocId", 1}});
     SalesSave::Document doc = roundedInvoice();
     if (change == "party")
         doc.header.partyId = 0;
@@ -186,10 +190,8 @@ void TstSalesSaveChecks::creditLimit()
     QFETCH(bool, needsPassword);
     TestDb t;
     const Files f = make(t);
-    db::exec(f.master, "insert into ActLimit (ActLimitId, NewId, ActId, ActLimitDr) values (1, 1, ?, 1000)",
-             {kParty});
-    db::exec(f.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, ?, 900)",
-             {kParty});
+    TestData::Masters(f.master).creditLimit(kParty, 1000);
+    TestData::Year(f.year).openingBalance(kParty, 900);
     SalesSave::Document doc = roundedInvoice();
     doc.settings.intCreditLimitRule = rule;
     doc.settings.intCreditLimitPwd = password;
@@ -214,10 +216,8 @@ void TstSalesSaveChecks::editedBillNotCountedTwice()
 {
     TestDb t;
     const Files f = make(t);
-    db::exec(f.master, "insert into ActLimit (ActLimitId, NewId, ActId, ActLimitDr) values (1, 1, ?, 1000)",
-             {kParty});
-    db::exec(f.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, OpAmt) values (1, 1, 2, ?, 700)",
-             {kParty});
+    TestData::Masters(f.master).creditLimit(kParty, 1000);
+    TestData::Year(f.year).openingBalance(kParty, 700);
     SalesSave::Document doc = invoice();
     doc.settings.intCreditLimitRule = 2;
     doc.lines << line(1, kProduct, 2, 100);

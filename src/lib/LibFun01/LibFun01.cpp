@@ -1,8 +1,7 @@
 #include "LibFun01.h"
 
-#include "GridColumn.h"
-
 #include "Globals.h"
+#include "LeadingNumber.h"
 #include "LibErrorBoxes.h"
 #include "db/DbError.h"
 
@@ -43,7 +42,7 @@ QDate FieldValue::toDate() const
 double Val(const QString& text)
 {
     // The grids read their cells back the same way.
-    return Documents::CellText::leadingNumber(text);
+    return NumberText::leadingNumber(text);
 }
 
 FieldValue GetFieldValue(const QSqlDatabase& cn, const QString& sql, const db::Params& params)

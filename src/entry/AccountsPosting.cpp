@@ -1,4 +1,4 @@
-#include "SalesPosting.h"
+#include "AccountsPosting.h"
 
 #include "PostingDefinitions.h"
 #include "Rounding.h"
@@ -6,17 +6,17 @@
 
 #include <cmath>
 
-namespace SalesPosting {
+namespace Entry {
 
 namespace {
 
 // Value types of the definition's lines, and the tax kinds of the duties.
-constexpr int kValDiscount = 1;
-constexpr int kValTax = 2;
-constexpr int kValAddOther = 5;
-constexpr int kValLessOther = 6;
+constexpr int kAccountsValDiscount = 1;
+constexpr int kAccountsValTax = 2;
+constexpr int kAccountsValAddOther = 5;
+constexpr int kAccountsValLessOther = 6;
 
-bool postingAbove(double amount)
+bool accountsAbove(double amount)
 {
     return Rounding::halfAwayFromZero(amount, 2) > 0;
 }
@@ -25,8 +25,9 @@ bool postingAbove(double amount)
 
 bool Charges::anyCharge() const
 {
-    return postingAbove(discount()) || postingAbove(tax()) || postingAbove(addOther) ||
-           postingAbove(lessOther) || postingAbove(excise) || postingAbove(eduCess) || postingAbove(heCess);
+    return accountsAbove(discount()) || accountsAbove(tax()) || accountsAbove(addOther) ||
+           accountsAbove(lessOther) || accountsAbove(excise) || accountsAbove(eduCess) ||
+           accountsAbove(heCess);
 }
 
 bool Accounts::any() const
@@ -45,31 +46,31 @@ qint64 accountGroup(const QSqlDatabase& cnMaster, qint64 actId)
 }
 
 Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId, int yearId,
-                      int docId, const QDate& date, const QString& taxKind, const Charges& c)
+                      int definitionKind, const QDate& date, const QString& taxKind, const Charges& c)
 {
     Accounts a;
     if (!c.anyCharge())
         return a;
-    const qint64 def = PostingDefs::DefinitionInForce(cnSet, companyId, yearId, docId, date);
+    const qint64 def = PostingDefs::DefinitionInForce(cnSet, companyId, yearId, definitionKind, date);
     if (def <= 0)
         return a;
     auto take = [&](Account& account, double amount, int valType, const QString& sTaxType) {
-        if (!postingAbove(amount))
+        if (!accountsAbove(amount))
             return;
         account.id = PostingDefs::DefinitionAccount(cnSet, def, valType, sTaxType);
         account.grpId = accountGroup(cnMaster, account.id);
     };
-    take(a.discount, c.discount(), kValDiscount, {});
-    take(a.tax, c.tax(), kValTax, taxKind);
-    take(a.addOther, c.addOther, kValAddOther, {});
-    take(a.lessOther, c.lessOther, kValLessOther, {});
-    take(a.excise, c.excise, kValTax, QStringLiteral("12"));
-    take(a.eduCess, c.eduCess, kValTax, QStringLiteral("13"));
-    take(a.heCess, c.heCess, kValTax, QStringLiteral("14"));
+    take(a.discount, c.discount(), kAccountsValDiscount, {});
+    take(a.tax, c.tax(), kAccountsValTax, taxKind);
+    take(a.addOther, c.addOther, kAccountsValAddOther, {});
+    take(a.lessOther, c.lessOther, kAccountsValLessOther, {});
+    take(a.excise, c.excise, kAccountsValTax, QStringLiteral("12"));
+    take(a.eduCess, c.eduCess, kAccountsValTax, QStringLiteral("13"));
+    take(a.heCess, c.heCess, kAccountsValTax, QStringLiteral("14"));
     return a;
 }
 
-double salesAmount(const Charges& c, const Accounts& a)
+double mainAmount(const Charges& c, const Accounts& a)
 {
     // Every figure to the paisa first, as its own line and the party's amount carry it, so that
     // the voucher balances to the paisa whatever the footer held beyond it.
@@ -94,11 +95,11 @@ double salesAmount(const Charges& c, const Accounts& a)
     return p(amount);
 }
 
-QList<VoucherWriter::PostingLine> postingLines(const Account& salesAccount, const Charges& c,
-                                               const Accounts& a, bool returnSides)
+QList<VoucherWriter::PostingLine> postingLines(const Account& mainAccount, const Charges& c,
+                                               const Accounts& a, Side side)
 {
-    const QString credit = returnSides ? VoucherWriter::kDebit : VoucherWriter::kCredit;
-    const QString debit = returnSides ? VoucherWriter::kCredit : VoucherWriter::kDebit;
+    const QString credit = mirrored(side) ? VoucherWriter::kDebit : VoucherWriter::kCredit;
+    const QString debit = mirrored(side) ? VoucherWriter::kCredit : VoucherWriter::kDebit;
     QList<VoucherWriter::PostingLine> lines;
     auto add = [&](const QString& kind, const Account& account, double amount, const QString& effect) {
         amount = Rounding::halfAwayFromZero(amount, 2);
@@ -106,7 +107,7 @@ QList<VoucherWriter::PostingLine> postingLines(const Account& salesAccount, cons
             return;
         lines << VoucherWriter::PostingLine{kind, account.id, account.grpId, effect, amount, {}};
     };
-    add(kSalesLine, salesAccount, salesAmount(c, a), credit);
+    add(kMainLine, mainAccount, mainAmount(c, a), credit);
     add(kDiscountLine, a.discount, c.discount(), debit);
     add(kTaxLine, a.tax, c.tax(), credit);
     add(kAddOtherLine, a.addOther, c.addOther, credit);
@@ -120,4 +121,4 @@ QList<VoucherWriter::PostingLine> postingLines(const Account& salesAccount, cons
     return lines;
 }
 
-} // namespace SalesPosting
+} // namespace Entry

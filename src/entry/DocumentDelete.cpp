@@ -1,0 +1,45 @@
+#include "DocumentDelete.h"
+
+#include "db/DbError.h"
+#include "db/Transaction.h"
+
+namespace Entry {
+
+void removeDocument(const Connections& cn, const Context& ctx, const DocumentKind& kind, const Stored& stored,
+                    qint64 id)
+{
+    const Store& store = kind.store;
+    removePostings(cn, ctx, store.mdlId, id, stored.docId, stored.identity, stored.party);
+    DocumentWriter::deleteWhere(cn.cnYear, store.lines, store.lineHeaderKey, id);
+    DocumentWriter::deleteWhere(cn.cnYear, store.header, store.headerKey, id);
+}
+
+DeleteResult remove(const Connections& cn, const Context& ctx, const DocumentKind& kind, qint64 id,
+                    const StaleEdit::Loaded& loaded, const std::function<void(const Stored&)>& removeInside)
+{
+    DeleteResult result;
+    try {
+        db::Transaction tx(cn.cnYear);
+        if (loaded.isSet() &&
+            (result.refusal = StaleEdit::refusal(cn.cnYear, kind.store.staleTables(), loaded)))
+            return result;
+        const Stored stored = readStored(cn.cnYear, kind.store, id);
+        if (stored.found) {
+            if (removeInside)
+                removeInside(stored);
+            removeDocument(cn, ctx, kind, stored, id);
+        }
+        tx.commit();
+        result.deleted = true;
+    } catch (const db::DbError& e) {
+        result.refusal = db::isCollision(e)
+                             ? collision(id)
+                             : Documents::Refusal::info(QStringLiteral("(Deleting) ") + e.description() +
+                                                            QLatin1Char(' ') + QString::number(e.number()) +
+                                                            QLatin1Char(' ') + e.source(),
+                                                        QStringLiteral("Infomation message"));
+    }
+    return result;
+}
+
+} // namespace Entry

@@ -1,0 +1,105 @@
+// What one document kind differs by, as one value: its ids, where it is stored and which numbers
+// it shares, its item columns (one table: grid column, stored column, load rule), and what it
+// posts on which side. A family (sales, purchase, ...) builds its kinds from its settings when a
+// window opens; the shared runs (DocumentSave, DocumentLoad, DocumentDelete) read nothing else.
+#pragma once
+
+#include "DocumentWriter.h"
+#include "GridColumn.h"
+#include "StaleEdit.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+namespace Entry {
+
+// The side a document posts on. A sale debits the party and credits the sales account and the
+// charges; a sales return and a purchase take every side the other way round; a purchase return
+// posts as a sale.
+enum class Side { Sale, SalesReturn, Purchase, PurchaseReturn };
+
+inline bool mirrored(Side side)
+{
+    return side == Side::SalesReturn || side == Side::Purchase;
+}
+
+// Where the kind's documents live: the header table and its key, the lines table, its key and the
+// column naming the header, and the module its links carry (MdlsDefM.MdlId: 2 documents).
+struct Store
+{
+    QString header = QStringLiteral("SP");
+    QString headerKey = QStringLiteral("SPId");
+    QString lines = QStringLiteral("SPDet");
+    QString lineKey = QStringLiteral("SpDetId");
+    QString lineHeaderKey = QStringLiteral("SpId");
+    int mdlId = 2;
+
+    // The same tables as the stale-edit check names them.
+    StaleEdit::Tables staleTables() const { return {header, headerKey, lines, lineHeaderKey}; }
+};
+
+// One column of the item grid with what is stored of it. The cell is what is saved: write (when
+// set) makes the stored value from the line's cells, otherwise a numeric column stores the cell's
+// leading number and a text column its text. read (when set) makes the cell from the stored
+// value, otherwise the column's cell rule writes it. A column with no stored name is not stored
+// (its cell is made again when the line is calculated).
+struct ItemColumn
+{
+    Documents::GridColumn grid;
+    QString stored;
+    std::function<QVariant(const QStringList& cells)> write;
+    std::function<QString(const QVariant& value)> read;
+};
+
+// The grid columns a stock line is read from.
+struct StockColumns
+{
+    int serial = 0;
+    int product = 0;
+    int qty = 0;
+    int unit = 0;
+    int rate = 0; // per stock unit
+};
+
+// What the kind posts: a stock journal, an accounts voucher (the party against the header
+// account and the charges' accounts of the posting definition of definitionKind), on a side.
+struct Posting
+{
+    bool stock = false;
+    bool accounts = false;
+    Side side = Side::Sale;
+    int definitionKind = 0; // the TaxSet1.DocId whose definition gives the charges' accounts
+};
+
+struct DocumentKind
+{
+    int docId = 0;
+    QString caption;
+    Store store;
+    QList<int> sharing;              // kinds whose documents also use the series' numbers
+    QList<ItemColumn> columns;       // the grid, in order; numbers never move
+    DocumentWriter::Row fixedStored; // stored line columns the grid does not hold (constants)
+    StockColumns stockColumns;
+    Posting posting;
+
+    // The kinds whose numbers count for this kind's series: the kind itself and those it shares.
+    QList<int> seriesKinds() const
+    {
+        QList<int> kinds{docId};
+        kinds << sharing;
+        return kinds;
+    }
+    const ItemColumn* column(int number) const
+    {
+        for (const ItemColumn& c : columns) {
+            if (c.grid.number == number)
+                return &c;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace Entry

@@ -1,0 +1,19 @@
+// A saved document of any kind read back for its window: the header's identity and party, and its
+// item lines as the grid shows them, each cell made by its column's load rule (ItemColumns).
+#pragma once
+
+#include "DocumentSave.h"
+
+namespace Entry {
+
+struct Loaded
+{
+    Stored header;            // found false: no such document (another PC deleted it)
+    qint64 mainAccount = 0;   // Act2Id
+    QString narration;        // DocRmk
+    QList<QStringList> lines; // cells by column number, the serial (SrNo) order
+};
+
+Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id);
+
+} // namespace Entry

@@ -1,0 +1,192 @@
+#include "DocumentSave.h"
+
+#include "DocumentNumbers.h"
+#include "ItemColumns.h"
+#include "LeadingNumber.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+namespace Entry {
+
+namespace {
+
+QVariant saveDate(const QDate& date)
+{
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QString());
+}
+
+} // namespace
+
+Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id)
+{
+    Stored s;
+    if (id <= 0)
+        return s;
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("select DocPref, DocNo, Act1Id, LinkId, DocId, DocDate from ") +
+                     store.header + QStringLiteral(" where ") + store.headerKey + QStringLiteral(" = ?"),
+                 {id});
+    if (q.next()) {
+        s.found = true;
+        s.identity.prefix = q.value(0).toString();
+        s.identity.docNo = q.value(1).toLongLong();
+        s.party = q.value(2).toLongLong();
+        s.linkId = q.value(3).toLongLong();
+        s.docId = q.value(4).toInt();
+        s.identity.date = QDate::fromString(q.value(5).toString().left(10), Qt::ISODate);
+    }
+    return s;
+}
+
+Documents::Refusal deletedByOther()
+{
+    return StaleEdit::refusalFor(StaleEdit::State::Deleted);
+}
+
+Documents::Refusal collision(qint64 id)
+{
+    return Documents::Refusal::info(QString(db::kCollisionMessage) + QStringLiteral(" Id:\r\n") +
+                                        QString::number(id),
+                                    QString(kCollisionTitle));
+}
+
+Documents::Refusal saveFailure(const QString& description, int number, const QString& source)
+{
+    return Documents::Refusal::with(Documents::Refusal::Icon::Warning,
+                                    QStringLiteral("(Saving): ") + description + QLatin1Char(' ') +
+                                        QString::number(number) + QLatin1Char(' ') + source +
+                                        QStringLiteral("\r\rPlease save this bill after some time."),
+                                    QStringLiteral("Informative message"));
+}
+
+DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, const SaveRequest& r,
+                              const Identity& identity, bool newDocument)
+{
+    DocumentWriter::Row row;
+    if (newDocument)
+        row << DocumentWriter::Row{{QStringLiteral("DocPref"), identity.prefix},
+                                   {QStringLiteral("DocNo"), identity.docNo}};
+    row << DocumentWriter::Row{
+        {QStringLiteral("NewId"), ctx.companyId},        {QStringLiteral("OldId"), ctx.yearId},
+        {QStringLiteral("DocId"), kind.docId},           {QStringLiteral("DocDate"), saveDate(identity.date)},
+        {QStringLiteral("Grp1Id"), r.party.grpId},       {QStringLiteral("Act1Id"), r.party.actId},
+        {QStringLiteral("Grp2Id"), r.mainAccount.grpId}, {QStringLiteral("Act2Id"), r.mainAccount.id},
+        {QStringLiteral("DocRmk"), r.narration}};
+    return row;
+}
+
+QList<VoucherWriter::StockLine> stockLines(const DocumentKind& kind, const QList<QStringList>& lines)
+{
+    const StockColumns& c = kind.stockColumns;
+    auto number = [](const QStringList& l, int col) { return NumberText::leadingNumber(l.value(col)); };
+    QList<VoucherWriter::StockLine> out;
+    for (const QStringList& l : lines) {
+        out << VoucherWriter::StockLine{int(number(l, c.serial)), qint64(number(l, c.product)),
+                                        number(l, c.qty), qint64(number(l, c.unit)), number(l, c.rate)};
+    }
+    return out;
+}
+
+SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& kind, const SaveRequest& r,
+                const Settle& settle)
+{
+    SaveResult result;
+    Written& w = result.written;
+    const Store& store = kind.store;
+    w.newDocument = r.id <= 0;
+    w.id = r.id;
+    w.identity = r.identity;
+    try {
+        // Before the transaction: what is stored, the accounts and the settlement the user chooses.
+        const Stored stored = readStored(cn.cnYear, store, r.id);
+        const StaleEdit::Tables tables = store.staleTables();
+        const StaleEdit::Loaded loaded =
+            w.newDocument || r.loaded.id == r.id ? r.loaded : StaleEdit::read(cn.cnYear, tables, r.id);
+        if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
+            return result;
+        if (!w.newDocument) {
+            // An edit keeps the stored prefix and number.
+            w.identity.prefix = stored.identity.prefix;
+            w.identity.docNo = stored.identity.docNo;
+        }
+        // A kind that posts nothing never looks at links: its keys may be another table's.
+        const bool posts = kind.posting.stock || kind.posting.accounts;
+        Voucher voucher;
+        voucher.party = r.party;
+        voucher.accounts = kind.posting.accounts && r.accounts;
+        voucher.charges = r.charges;
+        if (voucher.accounts)
+            voucher.accts = findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,
+                                         kind.posting.definitionKind, w.identity.date, r.taxKind, r.charges);
+        if (posts && !prepare(cn, ctx, voucher, store.mdlId, r.id, kind.docId, w.identity, kind.posting.side,
+                              stored.party, settle)) {
+            result.outcome = Outcome::Cancelled;
+            return result;
+        }
+        if (r.prepare && !r.prepare(stored)) {
+            result.outcome = Outcome::Cancelled;
+            return result;
+        }
+
+        db::Transaction tx(cn.cnYear);
+        if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
+            return result;
+        if (r.checkInside && (result.refusal = r.checkInside()))
+            return result;
+        if (w.newDocument) {
+            w.id = DocumentWriter::nextId(cn.cnYear, store.header, store.headerKey);
+            w.identity.docNo = DocumentWriter::freeNumber(
+                cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), w.identity.docNo);
+            DocumentWriter::insertRow(cn.cnYear, store.header, store.headerKey, w.id,
+                                      r.headerRow ? r.headerRow(w.identity, true)
+                                                  : headerRow(kind, ctx, r, w.identity, true));
+        } else {
+            const DocumentWriter::Row row =
+                r.headerRow ? r.headerRow(w.identity, false) : headerRow(kind, ctx, r, w.identity, false);
+            if (!DocumentWriter::updateRow(cn.cnYear, store.header, store.headerKey, w.id, row)) {
+                result.refusal = deletedByOther();
+                return result;
+            }
+            if (r.removeLines)
+                r.removeLines(w.id);
+            else
+                DocumentWriter::deleteWhere(cn.cnYear, store.lines, store.lineHeaderKey, w.id);
+        }
+        if (r.afterHeader)
+            r.afterHeader(w);
+        QList<DocumentWriter::Row> rows;
+        if (r.lineRows) {
+            rows = r.lineRows(w.id);
+        } else {
+            for (int i = 0; i < r.lines.size(); ++i)
+                rows << storedLine(kind, r.lines[i], w.id, i + 1);
+        }
+        w.lineIds =
+            DocumentWriter::insertRows(cn.cnYear, store.lines, store.lineKey,
+                                       DocumentWriter::nextId(cn.cnYear, store.lines, store.lineKey), rows);
+        if (kind.posting.stock) {
+            w.sf2Ids = postStock(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.partyId,
+                                 r.noStockUpdate, r.stockLines ? r.stockLines() : stockLines(kind, r.lines));
+            w.sf1Id = voucher.sf1Id;
+        }
+        if (r.afterStock)
+            r.afterStock(w);
+        if (posts)
+            postAccounts(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.mainAccount,
+                         r.narration, kind.posting.side);
+        if (r.afterAccounts)
+            r.afterAccounts(w);
+        tx.commit();
+        result.outcome = Outcome::Saved;
+    } catch (const db::DbError& e) {
+        result.refusal =
+            db::isCollision(e) ? collision(w.id) : saveFailure(e.description(), e.number(), e.source());
+    } catch (const std::exception& e) {
+        result.refusal = saveFailure(QString::fromUtf8(e.what()), 0, QStringLiteral("Zentavo"));
+    }
+    return result;
+}
+
+} // namespace Entry

@@ -1,0 +1,114 @@
+// The save of a document of any kind, in one transaction on the year file: the header (a new
+// document takes the next free number of its series), its lines, the stock journal and the
+// accounts voucher with the party's bill-wise settlement and their links, then what the kind
+// adds (hooks). A document that another PC deleted meanwhile is refused; a file another PC holds
+// fails at once with the collision message and nothing written, the window keeping what was typed.
+//
+// No transaction is open while a person decides: the settlement is chosen before it.
+#pragma once
+
+#include "DocumentPosting.h"
+#include "Refusal.h"
+
+#include <QStringList>
+
+namespace Entry {
+
+using StaleEdit::kCollisionTitle;
+using StaleEdit::kDeletedByOther;
+
+// What is stored of a document's header before a save or delete rewrites it.
+struct Stored
+{
+    bool found = false;
+    int docId = 0;
+    Identity identity; // prefix, number, date
+    qint64 party = 0;  // Act1Id
+    qint64 linkId = 0;
+};
+
+Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id);
+
+// The refusals of a save: the document deleted by another PC, another PC's lock (the collision
+// message with the document's key), and any other failure with its description.
+Documents::Refusal deletedByOther();
+Documents::Refusal collision(qint64 id);
+Documents::Refusal saveFailure(const QString& description, int number, const QString& source);
+
+// What has been written so far, for the hooks.
+struct Written
+{
+    qint64 id = 0;
+    bool newDocument = true;
+    Identity identity; // as saved: an edit keeps the stored number, a taken number moves on
+    QList<qint64> lineIds;
+    qint64 sf1Id = 0;
+    QList<qint64> sf2Ids;
+};
+
+// One document to save, as the kind's family made it from its window.
+struct SaveRequest
+{
+    qint64 id = 0; // the stored document being edited; 0 a new one
+    // The document as the window loaded it: an edit is refused when the row under its key is no
+    // longer it (checked again inside the transaction). Unset on an edit: read when the save
+    // starts (a caller that edits what it just read).
+    StaleEdit::Loaded loaded;
+    Identity identity;   // prefix, typed number, date, due date
+    Party party;         // the books' party (Act1Id)
+    qint64 partyId = 0;  // the party named (the stock journal's)
+    Account mainAccount; // the header account (Act2Id): sales, purchase
+    bool noStockUpdate = false;
+    bool accounts = true; // the document posts to the accounts (and the kind does)
+    Charges charges;
+    QString taxKind; // STaxType of the footer's tax
+    QString narration;
+    QList<QStringList> lines; // the item lines' cells, by column number
+
+    // Every hook is optional. headerRow: the header's columns besides the key (default: kind,
+    // number, date, party, main account, narration). lineRows: the lines' rows (default: the
+    // kind's column table). stockLines: default from the kind's stock columns. removeLines: the
+    // lines of an edited document (default: its rows of the lines table).
+    std::function<DocumentWriter::Row(const Identity&, bool newDocument)> headerRow;
+    std::function<QList<DocumentWriter::Row>(qint64 id)> lineRows;
+    std::function<QList<VoucherWriter::StockLine>()> stockLines;
+    std::function<void(qint64 id)> removeLines;
+    // Inside the transaction, after the stale-edit check and before any write: a check that
+    // decides whether to write (a master the document names still there); a refusal rolls back.
+    std::function<Documents::Refusal()> checkInside;
+    // Before the transaction, after the stored header was read: false stops the save as cancelled.
+    std::function<bool(const Stored&)> prepare;
+    // Inside the transaction: after the header (before the lines), after the stock journal, and
+    // after the accounts voucher.
+    std::function<void(const Written&)> afterHeader;
+    std::function<void(const Written&)> afterStock;
+    std::function<void(const Written&)> afterAccounts;
+};
+
+enum class Outcome {
+    Saved,
+    Cancelled, // the settlement was closed without saving
+    Refused,   // refusal holds the box to show
+};
+
+struct SaveResult
+{
+    Outcome outcome = Outcome::Refused;
+    Written written;
+    Documents::Refusal refusal;
+};
+
+// The default header row of a kind: DocPref and DocNo (a new document), NewId, OldId, DocId,
+// DocDate, the party and main account with their groups, the narration (DocRmk).
+DocumentWriter::Row headerRow(const DocumentKind& kind, const Context& ctx, const SaveRequest& request,
+                              const Identity& identity, bool newDocument);
+
+// The stock lines of the item lines by the kind's stock columns.
+QList<VoucherWriter::StockLine> stockLines(const DocumentKind& kind, const QList<QStringList>& lines);
+
+// Saves the document (its checks already passed). Throws nothing: every failure comes back as a
+// refusal after the rollback.
+SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& kind,
+                const SaveRequest& request, const Settle& settle);
+
+} // namespace Entry

@@ -1,0 +1,33 @@
+#include "SalesKind.h"
+
+#include "SalesHeaderStore.h"
+#include "SalesSaveStore.h"
+#include "SalesSettings.h"
+
+namespace Sales {
+
+Entry::DocumentKind documentKind(int docId)
+{
+    Entry::DocumentKind kind;
+    kind.docId = docId;
+    kind.sharing = {SalesHeaderStore::kDeletedBillKind};
+    kind.posting.stock = SalesSaveStore::postsStock(docId);
+    kind.posting.accounts = true; // per document: SalesSaveStore::postsAccounts
+    kind.posting.side = docId == kSalesReturn ? Entry::Side::SalesReturn : Entry::Side::Sale;
+    kind.posting.definitionKind = docId;
+    return kind;
+}
+
+Entry::DocumentKind orderKind(int docId)
+{
+    Entry::DocumentKind kind;
+    kind.docId = docId;
+    kind.store.header = QStringLiteral("SPOrd");
+    kind.store.headerKey = QStringLiteral("SPOrdId");
+    kind.store.lines = QStringLiteral("SPOrdDet");
+    kind.store.lineKey = QStringLiteral("SpOrdDetId");
+    kind.store.lineHeaderKey = QStringLiteral("SpOrdId");
+    return kind;
+}
+
+} // namespace Sales

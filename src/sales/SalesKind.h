@@ -1,0 +1,17 @@
+// The sales document kinds on the shared entry engine: each kind's store and series (a bill kept
+// as deleted holds its number), its stock posting and its side. Whether a document posts to the accounts is
+// decided per document (SalesSaveStore::postsAccounts: a cash lorry receipt does).
+#pragma once
+
+#include "DocumentKind.h"
+#include "EntryContext.h"
+
+namespace Sales {
+
+Entry::DocumentKind documentKind(int docId);
+
+// A sales order (the window in order mode): kept in SPOrd/SPOrdDet, numbered in its own series,
+// posting nothing.
+Entry::DocumentKind orderKind(int docId);
+
+} // namespace Sales

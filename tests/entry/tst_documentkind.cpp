@@ -1,0 +1,302 @@
+// A second document kind built from the kind value alone (three grid columns with their stored
+// columns, a stock journal and one accounts rule on the purchase side) and taken through the
+// shared runs: a new document numbered past a kind it shares its series with, its lines, stock
+// journal, voucher and links; read back cell for cell; edited under its stored number; deleted
+// with everything it posted; and a save of a document another PC deleted refused.
+#include "DocumentDelete.h"
+#include "DocumentKind.h"
+#include "DocumentLoad.h"
+#include "DocumentNumbers.h"
+#include "DocumentSave.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kSupplier = 100;
+constexpr qint64 kPurchaseAccount = 3;
+constexpr int kKind = 91;        // the kind under test
+constexpr int kSharingKind = 92; // a kind whose documents share its numbers
+
+// Columns: 0 serial, 1 product key, 2 quantity (3 places, trimmed), 3 rate (2 places), 4 remark.
+Entry::DocumentKind receiptKind()
+{
+    using namespace Documents;
+    Entry::DocumentKind kind;
+    kind.docId = kKind;
+    kind.caption = QStringLiteral("Goods Receipt");
+    kind.sharing = {kSharingKind};
+    auto column = [](int number, const char* caption, EditorKind editor, CellRule rule, int decimals,
+                     const char* stored) {
+        Entry::ItemColumn c;
+        c.grid = Documents::column(caption, 80, editor, rule);
+        c.grid.number = number;
+        c.grid.decimals = decimals;
+        c.stored = QString::fromLatin1(stored);
+        return c;
+    };
+    kind.columns = {column(0, "Sr", EditorKind::None, CellRule::Serial, 0, ""),
+                    column(1, "Product", EditorKind::Number, CellRule::Whole, 0, "PrdId"),
+                    column(2, "Qty", EditorKind::Amount, CellRule::Trimmed, 3, "Qty"),
+                    column(3, "Rate", EditorKind::Amount, CellRule::Fixed, 2, "Rate"),
+                    column(4, "Remark", EditorKind::Text, CellRule::Plain, 0, "PrdExt3")};
+    kind.fixedStored = {{QStringLiteral("UnitId"), 1}};
+    kind.stockColumns = {0, 1, 2, 0, 3};
+    kind.posting.stock = true;
+    kind.posting.accounts = true;
+    kind.posting.side = Entry::Side::Purchase;
+    kind.posting.definitionKind = kKind;
+    return kind;
+}
+
+struct KindFiles
+{
+    QSqlDatabase master, settings, year;
+    Entry::Connections connections() const { return {year, master, settings}; }
+};
+
+KindFiles kindFiles(TestDb& t)
+{
+    KindFiles f;
+    f.master = t.make("M1.sdb", db::FileKind::Masters);
+    f.settings = t.make("X1.sdb", db::FileKind::Settings);
+    f.year = t.make("T1_2.sdb", db::FileKind::Year);
+    TestData::Masters(f.master)
+        .account(kSupplier, "Sharma Suppliers", 4)
+        .product(10, "Rice")
+        .product(11, "Wheat");
+    // Number 1 of the series is taken by the sharing kind.
+    TestData::Year(f.year).document(TestData::Doc(kSharingKind, "G", 1).date("2024-05-01").party(kSupplier));
+    return f;
+}
+
+Entry::Context kindContext()
+{
+    Entry::Context c;
+    c.companyId = 1;
+    c.yearId = 2;
+    c.engnDat = QStringLiteral("T1_2");
+    c.yearFrom = QDate(2024, 4, 1);
+    c.yearTo = QDate(2025, 3, 31);
+    c.today = QDate(2024, 5, 12);
+    return c;
+}
+
+Entry::SaveRequest receipt(qint64 id, const QList<QStringList>& lines, double net)
+{
+    Entry::SaveRequest r;
+    r.id = id;
+    r.identity = {QStringLiteral("G"), 1, QDate(2024, 5, 10), QDate(2024, 5, 10)};
+    r.party = {kSupplier, 4};
+    r.partyId = kSupplier;
+    r.mainAccount = {kPurchaseAccount, 9};
+    r.charges.net = net;
+    r.narration = QStringLiteral("Received at the godown");
+    r.lines = lines;
+    return r;
+}
+
+int count(const QSqlDatabase& cn, const QString& table)
+{
+    return db::scalar(cn, QStringLiteral("select count(*) from ") + table).toInt();
+}
+
+} // namespace
+
+using TestData::rowsText;
+
+class TstDocumentKind : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void saveLoadEditDelete();
+    void savedOverDeletedDocumentRefused();
+    void keyReusedByAnotherDocumentRefused();
+    void kindWithoutPostingLeavesOtherTablesLinks();
+    void nextNumbers_data();
+    void nextNumbers();
+};
+
+void TstDocumentKind::saveLoadEditDelete()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    const Entry::DocumentKind kind = receiptKind();
+    const QList<QStringList> lines{{"1", "10", "4", "25.00", "first bags"}, {"2", "11", "1.5", "50.00", ""}};
+
+    // A new document: the typed number 1 is the sharing kind's, so it is saved as 2.
+    const Entry::SaveResult saved =
+        Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 175.00), {});
+    QVERIFY2(saved.outcome == Entry::Outcome::Saved, qPrintable(saved.refusal.text));
+    const qint64 id = saved.written.id;
+    QCOMPARE(id, qint64(2));
+    QCOMPARE(saved.written.identity.docNo, qint64(2));
+    QCOMPARE(rowsText(f.year,
+                      "select DocPref, DocNo, DocId, DocDate, Act1Id, Act2Id, DocRmk from SP where SPId = ?",
+                      {id}),
+             QString("G|2|91|2024-05-10|100|3|Received at the godown"));
+    QCOMPARE(
+        rowsText(f.year,
+                 "select SrNo, PrdId, Qty, Rate, PrdExt3, UnitId from SPDet where SpId = ? order by SrNo",
+                 {id}),
+        QString("1|10|4|25|first bags|1;2|11|1.5|50||1"));
+    // The stock journal and the voucher on the purchase side: the supplier credited, the
+    // purchase account debited; both linked to the document.
+    QCOMPARE(rowsText(f.year, "select DocPrefix, DocNo, DocId, PartyId from SF1", {}), QString("G|2|91|100"));
+    QCOMPARE(rowsText(f.year, "select SrNo, PrdId, Qty, Rate from SF2 order by SrNo", {}),
+             QString("1|10|4|25;2|11|1.5|50"));
+    QCOMPARE(rowsText(f.year, "select DocNo, DocId, ActId, ActEffect, DocAmt from File1", {}),
+             QString("2|91|100|2|175"));
+    QCOMPARE(rowsText(f.year, "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2", {}),
+             QString("|3|1|175"));
+    QCOMPARE(rowsText(f.year, "select MdlId, MdlFrTrnId, EngnId from MdlsDefM order by EngnId", {}),
+             QString("2|2|1;2|2|2"));
+
+    // Read back as the grid shows it.
+    const Entry::Loaded loaded = Entry::load(f.year, kind, id);
+    QVERIFY(loaded.header.found);
+    QCOMPARE(loaded.header.identity.docNo, qint64(2));
+    QCOMPARE(loaded.header.party, kSupplier);
+    QCOMPARE(loaded.mainAccount, kPurchaseAccount);
+    QCOMPARE(loaded.lines.size(), 2);
+    QCOMPARE(loaded.lines[0].join(u'|'), QString("|10|4|25.00|first bags"));
+    QCOMPARE(loaded.lines[1].join(u'|'), QString("|11|1.5|50.00|"));
+
+    // An edit with a typed number of 7 keeps the stored number; lines and postings are rewritten.
+    Entry::SaveRequest edit = receipt(id, {{"1", "10", "6", "25.00", "more bags"}}, 150.00);
+    edit.identity.docNo = 7;
+    const Entry::SaveResult edited = Entry::save(f.connections(), kindContext(), kind, edit, {});
+    QVERIFY2(edited.outcome == Entry::Outcome::Saved, qPrintable(edited.refusal.text));
+    QCOMPARE(edited.written.identity.docNo, qint64(2));
+    QCOMPARE(rowsText(f.year, "select SrNo, PrdId, Qty, PrdExt3 from SPDet where SpId = ?", {id}),
+             QString("1|10|6|more bags"));
+    QCOMPARE(rowsText(f.year, "select SrNo, PrdId, Qty from SF2", {}), QString("1|10|6"));
+    QCOMPARE(rowsText(f.year, "select DocNo, DocAmt from File1", {}), QString("2|150"));
+    QCOMPARE(rowsText(f.year, "select coalesce(ChqNo, ''), ActId, ActEffect, Amt from File2", {}),
+             QString("|3|1|150"));
+
+    // The delete takes everything the document posted, and leaves the sharing kind's document.
+    const Entry::DeleteResult gone = Entry::remove(f.connections(), kindContext(), kind, id);
+    QVERIFY2(gone.deleted, qPrintable(gone.refusal.text));
+    QCOMPARE(rowsText(f.year, "select SPId, DocId from SP", {}), QString("1|92"));
+    for (const char* table : {"SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1"})
+        QVERIFY2(count(f.year, table) == 0, table);
+}
+
+void TstDocumentKind::savedOverDeletedDocumentRefused()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    const Entry::DocumentKind kind = receiptKind();
+    const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
+    const Entry::SaveResult saved =
+        Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 20.00), {});
+    QCOMPARE(int(saved.outcome), int(Entry::Outcome::Saved));
+    QVERIFY(Entry::remove(f.connections(), kindContext(), kind, saved.written.id).deleted);
+
+    const Entry::SaveResult again =
+        Entry::save(f.connections(), kindContext(), kind, receipt(saved.written.id, lines, 20.00), {});
+    QCOMPARE(int(again.outcome), int(Entry::Outcome::Refused));
+    QCOMPARE(again.refusal.text, QString("Can't save. Somebody else has deleted this record."));
+    QCOMPARE(count(f.year, "SP"), 1); // the sharing kind's only
+    QCOMPARE(count(f.year, "File1"), 0);
+}
+
+void TstDocumentKind::keyReusedByAnotherDocumentRefused()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    const Entry::DocumentKind kind = receiptKind();
+    const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
+    const Entry::SaveResult first =
+        Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 20.00), {});
+    const qint64 id = first.written.id;
+    // The window loaded the first document; another PC deletes it and saves a new one (G 5),
+    // which takes the freed key.
+    const StaleEdit::Loaded loaded = StaleEdit::read(f.year, kind.store.staleTables(), id);
+    QVERIFY(Entry::remove(f.connections(), kindContext(), kind, id).deleted);
+    Entry::SaveRequest otherReceipt = receipt(0, {{"1", "11", "5", "8.00", ""}}, 40.00);
+    otherReceipt.identity.docNo = 5;
+    const Entry::SaveResult other = Entry::save(f.connections(), kindContext(), kind, otherReceipt, {});
+    QCOMPARE(other.written.id, id);
+
+    // Neither the edit nor the delete of the loaded document touches the other one.
+    Entry::SaveRequest edit = receipt(id, lines, 20.00);
+    edit.loaded = loaded;
+    const Entry::SaveResult refused = Entry::save(f.connections(), kindContext(), kind, edit, {});
+    QCOMPARE(int(refused.outcome), int(Entry::Outcome::Refused));
+    QCOMPARE(refused.refusal.text, QString("Can't save. Somebody else has deleted this record."));
+    const Entry::DeleteResult kept = Entry::remove(f.connections(), kindContext(), kind, id, loaded);
+    QVERIFY(!kept.deleted);
+    QCOMPARE(kept.refusal.text, QString("Can't save. Somebody else has deleted this record."));
+    QCOMPARE(rowsText(f.year, "select PrdId, Qty from SPDet where SpId = ?", {id}), QString("11|5"));
+    QCOMPARE(rowsText(f.year, "select DocAmt from File1", {}), QString("40"));
+}
+
+void TstDocumentKind::kindWithoutPostingLeavesOtherTablesLinks()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    // A receipt saved as SP key 2, with its vouchers linked under that key.
+    const Entry::DocumentKind kind = receiptKind();
+    const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
+    QCOMPARE(Entry::save(f.connections(), kindContext(), kind, receipt(0, lines, 20.00), {}).written.id,
+             qint64(2));
+    // An order kind (SPOrd, posting nothing) whose document has the same key 2, saved new and
+    // then edited.
+    Entry::DocumentKind order = receiptKind();
+    order.docId = 94;
+    order.sharing.clear();
+    order.posting = {};
+    order.store.header = QStringLiteral("SPOrd");
+    order.store.headerKey = QStringLiteral("SPOrdId");
+    order.store.lines = QStringLiteral("SPOrdDet");
+    order.store.lineKey = QStringLiteral("SpOrdDetId");
+    order.store.lineHeaderKey = QStringLiteral("SpOrdId");
+    TestData::Year(f.year).order(TestData::Doc(94, "O", 1));
+    const Entry::SaveResult saved =
+        Entry::save(f.connections(), kindContext(), order, receipt(0, lines, 20.00), {});
+    QCOMPARE(saved.written.id, qint64(2));
+    const Entry::SaveResult edited = Entry::save(f.connections(), kindContext(), order,
+                                                 receipt(2, {{"1", "11", "3", "9.00", ""}}, 27.00), {});
+    QCOMPARE(int(edited.outcome), int(Entry::Outcome::Saved));
+    QCOMPARE(rowsText(f.year, "select PrdId, Qty from SPOrdDet where SpOrdId = 2", {}), QString("11|3"));
+    // The receipt's vouchers and links are untouched.
+    QCOMPARE(rowsText(f.year, "select DocNo, DocAmt from File1", {}), QString("2|20"));
+    QCOMPARE(count(f.year, "SF1"), 1);
+    QCOMPARE(count(f.year, "MdlsDefM"), 2);
+}
+
+void TstDocumentKind::nextNumbers_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<qint64>("next");
+    // G 1 (the sharing kind), G 4 (the kind), " g " 6 (the kind, another year does not count),
+    // a NULL prefix 3 and an empty one 2, a document of another kind 9.
+    QTest::newRow("prefix, shared numbers counted") << "G" << qint64(5);
+    QTest::newRow("typed with blanks and in lower case") << " g" << qint64(5);
+    QTest::newRow("no prefix: a missing one counts as empty") << "" << qint64(4);
+    QTest::newRow("a prefix nobody used") << "Z" << qint64(1);
+}
+
+void TstDocumentKind::nextNumbers()
+{
+    QFETCH(QString, prefix);
+    QFETCH(qint64, next);
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    TestData::Year(f.year)
+        .document(TestData::Doc(kKind, "G", 4))
+        .document(TestData::Doc(kKind, "", 2))
+        .document(TestData::Doc(kKind, "", 3).set("DocPref", QVariant()))
+        .document(TestData::Doc(93, "G", 9));
+    TestData::Year(f.year, 1, 3).document(TestData::Doc(kKind, " g ", 6));
+    QCOMPARE(Entry::nextNumber(f.year, receiptKind(), 1, 2, prefix), next);
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstDocumentKind)
+#include "tst_documentkind.moc"
