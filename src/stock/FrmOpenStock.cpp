@@ -3,8 +3,8 @@
 #include "CompanySettings.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
-#include "GridDelegate.h"
 #include "Globals.h"
+#include "GridDelegate.h"
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
@@ -47,7 +47,7 @@ FrmOpenStock::FrmOpenStock(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmOpenStock"));
     setWindowTitle(QStringLiteral("Opening Stock"));
-    resize(1000, 560);
+    resize(1100, 560);
 
     cboMnGrp = openStockCombo(this, QStringLiteral("cboMnGrp"), false);
     cboSubGrp = openStockCombo(this, QStringLiteral("cboSubGrp"), false);
@@ -137,8 +137,9 @@ FrmOpenStock::FrmOpenStock(QWidget* parent) : QWidget(parent)
     connect(CboSrchPrd, &QComboBox::editTextChanged, this,
             [this](const QString& text) { CmdSearch->setEnabled(!text.trimmed().isEmpty()); });
     connect(CmdSearch, &QPushButton::clicked, this, &FrmOpenStock::searchProduct);
-    for (QComboBox* box : {cboMnGrp, cboSubGrp, CboSrchPrd})
-        box->installEventFilter(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{cboMnGrp, cboSubGrp, CboSrchPrd, cmdShow,
+                                                            CmdSearch, CmdSave, CmdClose})
+        control->installEventFilter(this);
 
     try {
         cboMnGrp->addItem(QString(), 0);
@@ -170,7 +171,8 @@ void FrmOpenStock::bindEditors()
     d->setEntryKeys(true);
     d->setGate([this](int row, int col) { return OpenStockGrid::gate(*m_rows, row, col); });
     // Enter on the name of a line without a product leaves the grid for the next control.
-    d->setEndsEntry([this](int row, int col) { return col == Col::Name && m_rows->text(row, Col::PrdId).isEmpty(); });
+    d->setEndsEntry(
+        [this](int row, int col) { return col == Col::Name && m_rows->text(row, Col::PrdId).isEmpty(); });
 
     // A code of no product, or a product already on another line, keeps the editor open.
     d->setColumnCheck(Col::Code, [this](int row, int, const QString& typed) {
@@ -312,7 +314,11 @@ bool FrmOpenStock::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        // The group boxes and the search box move on with Enter as with Tab.
+        // Enter presses a button; the group boxes and the search box move on with it as with Tab.
+        if (auto* button = qobject_cast<QPushButton*>(watched); enter && button) {
+            button->click();
+            return true;
+        }
         if (enter && watched != Fg) {
             if (watched == CboSrchPrd && CmdSearch->isEnabled()) {
                 searchProduct();
@@ -353,6 +359,8 @@ void FrmOpenStock::SetDefault()
     m_removed.clear();
     m_rows->clearLines();
     m_dirty = false;
+    pic->clear();
+    pg->reset();
     refreshTotals();
     rebuildSearchList();
 }
@@ -360,17 +368,20 @@ void FrmOpenStock::SetDefault()
 bool FrmOpenStock::cmdShow_Click()
 {
     if (m_dirty &&
-        Msg::show(QStringLiteral("The lines typed since the last S&how are not saved. Do you want to discard them?")
-                      .remove(QLatin1Char('&')),
-                  Msg::Icon::Question, QStringLiteral("Confirmation question"),
-                  Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        Msg::show(
+            QStringLiteral("The lines typed since the last S&how are not saved. Do you want to discard them?")
+                .remove(QLatin1Char('&')),
+            Msg::Icon::Question, QStringLiteral("Confirmation question"),
+            Msg::Buttons::YesNo) != Msg::Answer::Yes)
         return false;
     SetDefault();
     try {
         pic->setText(QStringLiteral("Now loading products..."));
-        m_products = OpenStockStore::products(g().cnMaster, g().intCompId, cboMnGrp->currentData().toLongLong(),
-                                              cboSubGrp->currentData().toLongLong());
-        const bool filtered = cboMnGrp->currentData().toLongLong() > 0 || cboSubGrp->currentData().toLongLong() > 0;
+        m_products =
+            OpenStockStore::products(g().cnMaster, g().intCompId, cboMnGrp->currentData().toLongLong(),
+                                     cboSubGrp->currentData().toLongLong());
+        const bool filtered =
+            cboMnGrp->currentData().toLongLong() > 0 || cboSubGrp->currentData().toLongLong() > 0;
         // A group without a product has no opening stock to show or save.
         if (filtered && m_products.isEmpty()) {
             pic->clear();
@@ -429,9 +440,10 @@ bool FrmOpenStock::CmdSave_Click()
         // The stock itself is saved: the grid no longer matches the file, so it is reset; a new
         // "S&how" and "&Save" writes the rates.
         SetDefault();
-        FormErrors::report(e, kOpenStockInfoTitle,
-                           QStringLiteral("The opening stock was saved, but the opening rates of its products were "
-                                          "not. Show and save it again to write them."));
+        FormErrors::report(
+            e, kOpenStockInfoTitle,
+            QStringLiteral("The opening stock was saved, but the opening rates of its products were "
+                           "not. Show and save it again to write them."));
         return false;
     }
     Msg::show(QStringLiteral("Records Saved."), Msg::Icon::Information, QStringLiteral("Zentavo"));
@@ -476,7 +488,8 @@ void FrmOpenStock::searchProduct()
         return;
     }
     if (id <= 0) {
-        Msg::show(QStringLiteral("Product Name not found."), Msg::Icon::Information, QStringLiteral("message"));
+        Msg::show(QStringLiteral("Product Name not found."), Msg::Icon::Information,
+                  QStringLiteral("message"));
         CboSrchPrd->setFocus();
         return;
     }

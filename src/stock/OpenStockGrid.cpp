@@ -15,7 +15,8 @@ struct OpenStockTax
     const char* name;
     int code;
 };
-constexpr OpenStockTax kOpenStockTaxes[] = {{"VAT", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}, {"URD", 11}, {"S.T.", 10}};
+constexpr OpenStockTax kOpenStockTaxes[] = {{"VAT", 1}, {"CST", 2},  {"LST", 3},
+                                            {"RST", 4}, {"URD", 11}, {"S.T.", 10}};
 
 // Rupees and per cent with two decimals, halves away from zero.
 QString opMoney(double value)
@@ -58,33 +59,47 @@ void opAmount(Documents::GridRows& rows, int row, double qty, double rate, doubl
 
 } // namespace
 
-QList<Documents::GridColumn> columns(std::function<QStringList()> productNames, std::function<QStringList()> unitNames)
+QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
+                                     std::function<QStringList()> unitNames)
 {
     using namespace Documents;
     GridColumn sr = column("Sr.", 36, EditorKind::None, CellRule::Serial);
     GridColumn code = column("Prod.Code", 70, EditorKind::Text);
     code.keepOnLeave = false;
-    GridColumn name = column("Prod Name", 330, EditorKind::List);
+    GridColumn name = column("Prod Name", 250, EditorKind::List);
     name.objectName = QStringLiteral("cmbPrd");
     name.listTyped = true;
     name.entries = std::move(productNames);
-    GridColumn qty = opFigure("Qty", 80, CellRule::Plain);
-    GridColumn unit = column("Unit", 60, EditorKind::List);
+    GridColumn qty = opFigure("Qty", 70, CellRule::Plain);
+    GridColumn unit = column("Unit", 56, EditorKind::List);
     unit.objectName = QStringLiteral("cmbUnit");
     unit.listTyped = true;
     unit.entries = std::move(unitNames);
-    GridColumn rate = opFigure("Rate", 90, CellRule::Fixed);
+    GridColumn rate = opFigure("Rate", 80, CellRule::Fixed);
     GridColumn tax = column("Tax Type", 64, EditorKind::List);
     tax.objectName = QStringLiteral("cmbPrdTax");
     tax.entries = [] { return taxNames(); };
-    GridColumn taxRate = opFigure("TaxRate", 70, CellRule::Fixed);
-    GridColumn taxVal = opFigure("TaxVal", 90, CellRule::Fixed);
-    GridColumn mrp = opFigure("MRP", 90, CellRule::Fixed);
-    GridColumn saleRate = opFigure("Sale Rate", 90, CellRule::Fixed);
-    GridColumn amount = opFigure("Amount", 100, CellRule::Fixed);
-    QList<GridColumn> cols{sr,      code, name, qty, unit, rate, tax, taxRate, taxVal, mrp, saleRate, amount,
-                           column("PrdId", 0, EditorKind::None), column("UnitId", 0, EditorKind::None),
-                           column("OpStkId", 0, EditorKind::None), column("TaxCode", 0, EditorKind::None)};
+    GridColumn taxRate = opFigure("TaxRate", 64, CellRule::Fixed);
+    GridColumn taxVal = opFigure("TaxVal", 80, CellRule::Fixed);
+    GridColumn mrp = opFigure("MRP", 80, CellRule::Fixed);
+    GridColumn saleRate = opFigure("Sale Rate", 80, CellRule::Fixed);
+    GridColumn amount = opFigure("Amount", 90, CellRule::Fixed);
+    QList<GridColumn> cols{sr,
+                           code,
+                           name,
+                           qty,
+                           unit,
+                           rate,
+                           tax,
+                           taxRate,
+                           taxVal,
+                           mrp,
+                           saleRate,
+                           amount,
+                           column("PrdId", 0, EditorKind::None),
+                           column("UnitId", 0, EditorKind::None),
+                           column("OpStkId", 0, EditorKind::None),
+                           column("TaxCode", 0, EditorKind::None)};
     for (int i = 0; i < cols.size(); ++i)
         cols[i].number = i;
     return cols;
@@ -156,20 +171,22 @@ Documents::Refusal duplicate(const Documents::GridRows& rows, int row, qint64 pr
 
 int fillProduct(Documents::GridRows& rows, int row, qint64 prdId, const QString& name, const Context& c)
 {
-    QSqlQuery p = db::exec(c.masters,
-                           QStringLiteral("SELECT PrdMst.PrdCode, PrdMst.PrdName, PrdMst.PrdUnit1Id, UnitMst.UnitSName "
-                                          "FROM PrdMst LEFT JOIN UnitMst ON UnitMst.UnitId = PrdMst.PrdUnit1Id "
-                                          "WHERE PrdMst.PrdId = ?"),
-                           {prdId});
+    QSqlQuery p =
+        db::exec(c.masters,
+                 QStringLiteral("SELECT PrdMst.PrdCode, PrdMst.PrdName, PrdMst.PrdUnit1Id, UnitMst.UnitSName "
+                                "FROM PrdMst LEFT JOIN UnitMst ON UnitMst.UnitId = PrdMst.PrdUnit1Id "
+                                "WHERE PrdMst.PrdId = ?"),
+                 {prdId});
     const bool found = p.next();
     const qint64 unitId = found ? p.value(2).toLongLong() : 0;
     const double rate = c.rate ? c.rate(prdId) : 0.0;
     // The opening rate row this window writes on every save proposes MRP, sale rate and tax.
-    QSqlQuery o = db::exec(c.masters,
-                           QStringLiteral("SELECT MRP, SalRate, TaxType, TaxRate FROM PrtyWRate WHERE NewId = ? AND "
-                                          "PrdId = ? AND RateType = '1' AND substr(RateDate, 1, 10) = ? "
-                                          "ORDER BY PrtyWRateId"),
-                           {c.companyId, prdId, c.yearFrom.toString(Qt::ISODate)});
+    QSqlQuery o =
+        db::exec(c.masters,
+                 QStringLiteral("SELECT MRP, SalRate, TaxType, TaxRate FROM PrtyWRate WHERE NewId = ? AND "
+                                "PrdId = ? AND RateType = '1' AND substr(RateDate, 1, 10) = ? "
+                                "ORDER BY PrtyWRateId"),
+                 {c.companyId, prdId, c.yearFrom.toString(Qt::ISODate)});
     const bool opening = o.next();
     const int code = opening ? o.value(2).toInt() : 0;
     const double taxRate = opening ? o.value(3).toDouble() : 0.0;
@@ -221,7 +238,8 @@ Documents::Refusal enterCode(Documents::GridRows& rows, int row, const QString& 
     return {};
 }
 
-Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& typed, const QSqlDatabase& masters)
+Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& typed,
+                             const QSqlDatabase& masters)
 {
     if (typed.trimmed().isEmpty()) {
         if (row < rows.lineCount()) {
@@ -230,9 +248,10 @@ Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& 
         }
         return {};
     }
-    QSqlQuery q = db::exec(masters,
-                           QStringLiteral("SELECT UnitId FROM UnitMst WHERE UPPER(TRIM(UnitSName)) = ? ORDER BY UnitId"),
-                           {typed.trimmed().toUpper()});
+    QSqlQuery q = db::exec(
+        masters,
+        QStringLiteral("SELECT UnitId FROM UnitMst WHERE UPPER(TRIM(UnitSName)) = ? ORDER BY UnitId"),
+        {typed.trimmed().toUpper()});
     if (!q.next())
         return Documents::Refusal::info(QStringLiteral("The following Unit not found in master.\r\n") + typed,
                                         QStringLiteral("Informative message"));

@@ -46,7 +46,7 @@ QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
 
 // The tax types in the editor's order: "VAT" 1, "CST" 2, "LST" 3, "RST" 4, "URD" 11, "S.T." 10.
 QStringList taxNames();
-QString taxName(int code); // "" for a code no tax type has
+QString taxName(int code);        // "" for a code no tax type has
 int taxCode(const QString& name); // 0 for a name no tax type has
 
 // What the look-ups read: the company's products and units, the year's first day (the date of the
@@ -85,11 +85,13 @@ int fillProduct(Documents::GridRows& rows, int row, qint64 prdId, const QString&
 Documents::Refusal enterCode(Documents::GridRows& rows, int row, const QString& typed, const Context& c,
                              QList<qint64>& removedIds);
 // The refusal enterCode would give, without touching the rows (the check on Enter).
-Documents::Refusal checkCode(const Documents::GridRows& rows, int row, const QString& typed, const Context& c);
+Documents::Refusal checkCode(const Documents::GridRows& rows, int row, const QString& typed,
+                             const Context& c);
 
 // A unit typed: empty clears the line's unit; a name of no unit gives "The following Unit not
 // found in master." and the name.
-Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& typed, const QSqlDatabase& masters);
+Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& typed,
+                             const QSqlDatabase& masters);
 // A tax type chosen: its name and code; empty clears both. Nothing is recalculated.
 void enterTaxType(Documents::GridRows& rows, int row, const QString& typed);
 

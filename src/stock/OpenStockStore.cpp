@@ -22,7 +22,8 @@ QList<Choice> opStoreChoices(const QSqlDatabase& cn, const QString& sql, const d
 
 Documents::Refusal opStoreLineRefusal(const QString& text, int line, int col)
 {
-    return Documents::Refusal::info(text, QStringLiteral("Validation message"), QStringLiteral("Fg"), line, col);
+    return Documents::Refusal::info(text, QStringLiteral("Validation message"), QStringLiteral("Fg"), line,
+                                    col);
 }
 
 } // namespace
@@ -45,7 +46,8 @@ QList<Choice> subGroups(const QSqlDatabase& masters, qint64 mainGroupId)
 
 QList<Choice> units(const QSqlDatabase& masters)
 {
-    return opStoreChoices(masters, QStringLiteral("SELECT UnitId, UnitSName FROM UnitMst ORDER BY UnitSName"), {});
+    return opStoreChoices(masters, QStringLiteral("SELECT UnitId, UnitSName FROM UnitMst ORDER BY UnitSName"),
+                          {});
 }
 
 QList<Product> products(const QSqlDatabase& masters, int companyId, qint64 mainGroupId, qint64 subGroupId)
@@ -53,12 +55,14 @@ QList<Product> products(const QSqlDatabase& masters, int companyId, qint64 mainG
     QString sql = QStringLiteral("SELECT PrdMst.PrdId, PrdMst.PrdCode, PrdMst.PrdName FROM PrdMst ");
     db::Params params{companyId};
     if (subGroupId > 0) {
-        sql += QStringLiteral("JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId WHERE PrdMst.NewId = ? AND "
-                              "PrdGrpMst.PrdGrpId = ? ");
+        sql += QStringLiteral(
+            "JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId WHERE PrdMst.NewId = ? AND "
+            "PrdGrpMst.PrdGrpId = ? ");
         params << subGroupId;
     } else if (mainGroupId > 0) {
-        sql += QStringLiteral("JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId WHERE PrdMst.NewId = ? AND "
-                              "PrdGrpMst.PrdGrpMnId = ? ");
+        sql += QStringLiteral(
+            "JOIN PrdGrpMst ON PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId WHERE PrdMst.NewId = ? AND "
+            "PrdGrpMst.PrdGrpMnId = ? ");
         params << mainGroupId;
     } else {
         sql += QStringLiteral("WHERE PrdMst.NewId = ? ");
@@ -78,11 +82,12 @@ QList<Line> load(const QSqlDatabase& year, const QSqlDatabase& masters, int comp
     for (const Choice& u : units(masters))
         unitNames.insert(u.id, u.name);
     QHash<qint64, QList<Line>> byProduct;
-    QSqlQuery q = db::exec(year,
-                           QStringLiteral("SELECT OpStkId, PrdId, Qty, UnitId, Rate, TaxType, TaxRate, TaxVal, MRP, "
-                                          "SalRate FROM OpStk WHERE DocId = ? AND NewId = ? AND OldId = ? AND "
-                                          "RefId = 1 ORDER BY OpStkId"),
-                           {kDocId, companyId, yearId});
+    QSqlQuery q =
+        db::exec(year,
+                 QStringLiteral("SELECT OpStkId, PrdId, Qty, UnitId, Rate, TaxType, TaxRate, TaxVal, MRP, "
+                                "SalRate FROM OpStk WHERE DocId = ? AND NewId = ? AND OldId = ? AND "
+                                "RefId = 1 ORDER BY OpStkId"),
+                 {kDocId, companyId, yearId});
     while (q.next()) {
         Line l;
         l.opStkId = q.value(0).toLongLong();
@@ -129,40 +134,45 @@ Documents::Refusal save(const QSqlDatabase& year, int companyId, int yearId, con
                         const QList<qint64>& removedIds)
 {
     db::Transaction tx(year);
-    qint64 nextId = db::scalar(year, QStringLiteral("SELECT COALESCE(MAX(OpStkId), 0) FROM OpStk")).toLongLong();
+    qint64 nextId =
+        db::scalar(year, QStringLiteral("SELECT COALESCE(MAX(OpStkId), 0) FROM OpStk")).toLongLong();
     for (int i = 0; i < lines.size(); ++i) {
         const Line& l = lines.at(i);
-        const db::Params figures{i + 1,     l.prdId,   l.qty,  l.unitId,   l.rate,
-                                 l.taxType, l.taxRate, l.taxVal, l.mrp, l.salRate};
+        const db::Params figures{i + 1,     l.prdId,   l.qty,    l.unitId, l.rate,
+                                 l.taxType, l.taxRate, l.taxVal, l.mrp,    l.salRate};
         if (l.opStkId > 0) {
             db::Params p = figures;
             p << l.opStkId << kDocId << companyId << yearId;
-            QSqlQuery q = db::exec(year,
-                                   QStringLiteral("UPDATE OpStk SET SrNo = ?, PrdId = ?, Qty = ?, UnitId = ?, "
-                                                  "Rate = ?, TaxType = ?, TaxRate = ?, TaxVal = ?, MRP = ?, "
-                                                  "SalRate = ?, RefId = 1, PrdExt1 = '', PrdExt2 = '', "
-                                                  "PrdExt3 = '', PrdExt4 = '', PrdExt5 = '', Rmk = '' "
-                                                  "WHERE OpStkId = ? AND DocId = ? AND NewId = ? AND OldId = ?"),
-                                   p);
+            QSqlQuery q =
+                db::exec(year,
+                         QStringLiteral("UPDATE OpStk SET SrNo = ?, PrdId = ?, Qty = ?, UnitId = ?, "
+                                        "Rate = ?, TaxType = ?, TaxRate = ?, TaxVal = ?, MRP = ?, "
+                                        "SalRate = ?, RefId = 1, PrdExt1 = '', PrdExt2 = '', "
+                                        "PrdExt3 = '', PrdExt4 = '', PrdExt5 = '', Rmk = '' "
+                                        "WHERE OpStkId = ? AND DocId = ? AND NewId = ? AND OldId = ?"),
+                         p);
             // The row was loaded and is gone: another PC deleted it since. The guard rolls back.
             if (q.numRowsAffected() < 1)
                 return Documents::Refusal::info(QString(StaleEdit::kDeletedByOther),
-                                                QStringLiteral("Validation message"), QStringLiteral("Fg"), i, 2);
+                                                QStringLiteral("Validation message"), QStringLiteral("Fg"), i,
+                                                2);
             continue;
         }
         db::Params p{++nextId, companyId, yearId, kDocId};
         p << figures;
         db::exec(year,
-                 QStringLiteral("INSERT INTO OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, UnitId, Rate, "
-                                "TaxType, TaxRate, TaxVal, MRP, SalRate, RefId, PrdExt1, PrdExt2, PrdExt3, PrdExt4, "
-                                "PrdExt5, Rmk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, '', '', '', '', "
-                                "'', '')"),
+                 QStringLiteral(
+                     "INSERT INTO OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, UnitId, Rate, "
+                     "TaxType, TaxRate, TaxVal, MRP, SalRate, RefId, PrdExt1, PrdExt2, PrdExt3, PrdExt4, "
+                     "PrdExt5, Rmk) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, '', '', '', '', "
+                     "'', '')"),
                  p);
     }
     for (qint64 id : removedIds)
-        db::exec(year,
-                 QStringLiteral("DELETE FROM OpStk WHERE OpStkId = ? AND DocId = ? AND NewId = ? AND OldId = ?"),
-                 {id, kDocId, companyId, yearId});
+        db::exec(
+            year,
+            QStringLiteral("DELETE FROM OpStk WHERE OpStkId = ? AND DocId = ? AND NewId = ? AND OldId = ?"),
+            {id, kDocId, companyId, yearId});
     tx.commit();
     return {};
 }
@@ -179,15 +189,16 @@ void saveRates(const QSqlDatabase& masters, int companyId, const QDate& yearFrom
     }
     const QString date = yearFrom.toString(Qt::ISODate);
     db::Transaction tx(masters);
-    qint64 nextId =
-        db::scalar(masters, QStringLiteral("SELECT COALESCE(MAX(PrtyWRateId), 0) FROM PrtyWRate")).toLongLong();
+    qint64 nextId = db::scalar(masters, QStringLiteral("SELECT COALESCE(MAX(PrtyWRateId), 0) FROM PrtyWRate"))
+                        .toLongLong();
     for (qint64 prdId : order) {
         const Line& l = last.value(prdId);
-        const QVariant id = db::scalar(masters,
-                                       QStringLiteral("SELECT PrtyWRateId FROM PrtyWRate WHERE NewId = ? AND PrdId = ? "
-                                                      "AND RateType = '1' AND substr(RateDate, 1, 10) = ? "
-                                                      "ORDER BY PrtyWRateId LIMIT 1"),
-                                       {companyId, prdId, date});
+        const QVariant id =
+            db::scalar(masters,
+                       QStringLiteral("SELECT PrtyWRateId FROM PrtyWRate WHERE NewId = ? AND PrdId = ? "
+                                      "AND RateType = '1' AND substr(RateDate, 1, 10) = ? "
+                                      "ORDER BY PrtyWRateId LIMIT 1"),
+                       {companyId, prdId, date});
         const db::Params figures{l.taxType, l.taxRate, l.mrp, l.salRate, l.rate};
         if (id.isValid() && !id.isNull()) {
             db::Params p = figures;
@@ -201,8 +212,9 @@ void saveRates(const QSqlDatabase& masters, int companyId, const QDate& yearFrom
         db::Params p{++nextId, companyId, prdId, date};
         p << figures;
         db::exec(masters,
-                 QStringLiteral("INSERT INTO PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, DefType, "
-                                "TaxType, TaxRate, MRP, SalRate, PurRate) VALUES (?, ?, ?, '1', ?, '1', ?, ?, ?, ?, ?)"),
+                 QStringLiteral(
+                     "INSERT INTO PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, DefType, "
+                     "TaxType, TaxRate, MRP, SalRate, PurRate) VALUES (?, ?, ?, '1', ?, '1', ?, ?, ?, ?, ?)"),
                  p);
     }
     tx.commit();

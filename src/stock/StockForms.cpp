@@ -7,7 +7,8 @@ namespace StockForms {
 
 void registerForms()
 {
-    FormRegistry::add(QStringLiteral("FrmOpenStock"), [](const FormRequest&) -> QWidget* { return new FrmOpenStock; });
+    FormRegistry::add(QStringLiteral("FrmOpenStock"),
+                      [](const FormRequest&) -> QWidget* { return new FrmOpenStock; });
 }
 
 } // namespace StockForms

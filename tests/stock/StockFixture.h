@@ -43,20 +43,26 @@ struct StockFixture
 
         db::exec(m, "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (1, 1, 'Hardware'), "
                     "(2, 1, 'Paint')");
-        db::exec(m, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values "
-                    "(11, 1, 1, 'Fasteners'), (12, 1, 1, 'Nuts'), (13, 1, 1, 'Empty'), (21, 1, 2, 'Primers')");
+        db::exec(m,
+                 "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values "
+                 "(11, 1, 1, 'Fasteners'), (12, 1, 1, 'Nuts'), (13, 1, 1, 'Empty'), (21, 1, 2, 'Primers')");
         db::exec(m, "insert into UnitMst (UnitId, UnitName, UnitSName) values (901, 'Numbers', 'Nos'), "
                     "(902, 'Kilograms', 'Kgs')");
-        db::exec(m, "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdGrpId, PrdUnit1Id) values "
-                    "(1, 1, 'B1', 'Bolt', 11, 901), (2, 1, 'A1', 'Anchor', 11, 901), (3, 1, 'N1', 'Nut', 12, 902), "
-                    "(4, 1, 'W1', 'Washer', 21, 901)");
-        db::exec(m, "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, DefType, PurRate, "
-                    "SalRate, MRP, TaxType, TaxRate) values (40, 1, 1, '1', '2023-04-01', 0, '1', 10, 12, 15, 1, 5)");
-        db::exec(year, "insert into OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, UnitId, Rate, RefId, "
-                       "TaxType, TaxRate, TaxVal, MRP, SalRate) values "
-                       "(5, 1, 2, 85, 1, 1, 5, 901, 10, 1, 1, 5, 2.5, 15, 12), "
-                       "(7, 1, 2, 85, 2, 4, 3, 901, 20, 1, 0, 0, 0, 0, 0), "
-                       "(9, 1, 2, 84, 1, 1, 8, 901, 10, 1, 0, 0, 0, 0, 0)");
+        db::exec(
+            m,
+            "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdGrpId, PrdUnit1Id) values "
+            "(1, 1, 'B1', 'Bolt', 11, 901), (2, 1, 'A1', 'Anchor', 11, 901), (3, 1, 'N1', 'Nut', 12, 902), "
+            "(4, 1, 'W1', 'Washer', 21, 901)");
+        db::exec(
+            m,
+            "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, RateDate, ActId, DefType, PurRate, "
+            "SalRate, MRP, TaxType, TaxRate) values (40, 1, 1, '1', '2023-04-01', 0, '1', 10, 12, 15, 1, 5)");
+        db::exec(year,
+                 "insert into OpStk (OpStkId, NewId, OldId, DocId, SrNo, PrdId, Qty, UnitId, Rate, RefId, "
+                 "TaxType, TaxRate, TaxVal, MRP, SalRate) values "
+                 "(5, 1, 2, 85, 1, 1, 5, 901, 10, 1, 1, 5, 2.5, 15, 12), "
+                 "(7, 1, 2, 85, 2, 4, 3, 901, 20, 1, 0, 0, 0, 0, 0), "
+                 "(9, 1, 2, 84, 1, 1, 8, 901, 10, 1, 0, 0, 0, 0, 0)");
     }
     ~StockFixture() { resetGlobals(); }
 

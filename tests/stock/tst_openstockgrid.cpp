@@ -50,8 +50,8 @@ void TstOpenStockGrid::proposedValues_data()
     QTest::addColumn<QStringList>("figures");
     QTest::newRow("with opening rate row")
         << "b1 " << QStringList{"1", "Nos", "10.00", "VAT", "5.00", "0.50", "15.00", "12.00", "10.50", "1"};
-    QTest::newRow("without one") << "A1"
-                                 << QStringList{"1", "Nos", "0.00", "", "0.00", "0.00", "0.00", "0.00", "0.00", ""};
+    QTest::newRow("without one") << "A1" << QStringList{"1",    "Nos",  "0.00", "",     "0.00",
+                                                        "0.00", "0.00", "0.00", "0.00", ""};
 }
 
 void TstOpenStockGrid::proposedValues()
@@ -80,28 +80,29 @@ void TstOpenStockGrid::figures_data()
     QTest::addColumn<QStringList>("figures");
     using C = OpenStockGrid::Col;
     QTest::newRow("empty quantity") << -1 << "" << int(C::Qty) << ""
-                                    << QStringList{"0", "Nos", "10.00", "VAT", "5.00", "0.00", "15.00", "12.00",
-                                                   "0.00", "1"};
+                                    << QStringList{"0",    "Nos",   "10.00", "VAT",  "5.00",
+                                                   "0.00", "15.00", "12.00", "0.00", "1"};
     QTest::newRow("quantity") << -1 << "" << int(C::Qty) << "3"
-                              << QStringList{"3", "Nos", "10.00", "VAT", "5.00", "1.50", "15.00", "12.00", "31.50",
-                                             "1"};
+                              << QStringList{"3",    "Nos",   "10.00", "VAT",   "5.00",
+                                             "1.50", "15.00", "12.00", "31.50", "1"};
     QTest::newRow("rate") << -1 << "" << int(C::Rate) << "20"
-                          << QStringList{"1", "Nos", "20.00", "VAT", "5.00", "1.00", "15.00", "12.00", "21.00", "1"};
+                          << QStringList{"1",    "Nos",   "20.00", "VAT",   "5.00",
+                                         "1.00", "15.00", "12.00", "21.00", "1"};
     QTest::newRow("tax rate") << -1 << "" << int(C::TaxRate) << "12.5"
-                              << QStringList{"1", "Nos", "10.00", "VAT", "12.50", "1.25", "15.00", "12.00", "11.25",
-                                             "1"};
+                              << QStringList{"1",    "Nos",   "10.00", "VAT",   "12.50",
+                                             "1.25", "15.00", "12.00", "11.25", "1"};
     QTest::newRow("tax value") << -1 << "" << int(C::TaxVal) << "2"
-                               << QStringList{"1", "Nos", "10.00", "VAT", "20.00", "2.00", "15.00", "12.00", "12.00",
-                                              "1"};
-    QTest::newRow("tax value without goods") << int(C::Rate) << "0" << int(C::TaxVal) << "2"
-                                             << QStringList{"1",    "Nos",   "0.00",  "VAT",  "5.00",
-                                                            "2.00", "15.00", "12.00", "2.00", "1"};
-    QTest::newRow("mrp derives nothing") << -1 << "" << int(C::Mrp) << "99"
-                                         << QStringList{"1",     "Nos",   "10.00", "VAT",  "5.00",
-                                                        "0.50", "99.00", "12.00", "10.50", "1"};
-    QTest::newRow("tax type changes no figure") << -1 << "" << int(C::TaxType) << "CST"
-                                                << QStringList{"1",     "Nos",   "10.00", "CST",  "5.00",
-                                                               "0.50", "15.00", "12.00", "10.50", "2"};
+                               << QStringList{"1",    "Nos",   "10.00", "VAT",   "20.00",
+                                              "2.00", "15.00", "12.00", "12.00", "1"};
+    QTest::newRow("tax value without goods")
+        << int(C::Rate) << "0" << int(C::TaxVal) << "2"
+        << QStringList{"1", "Nos", "0.00", "VAT", "5.00", "2.00", "15.00", "12.00", "2.00", "1"};
+    QTest::newRow("mrp derives nothing")
+        << -1 << "" << int(C::Mrp) << "99"
+        << QStringList{"1", "Nos", "10.00", "VAT", "5.00", "0.50", "99.00", "12.00", "10.50", "1"};
+    QTest::newRow("tax type changes no figure")
+        << -1 << "" << int(C::TaxType) << "CST"
+        << QStringList{"1", "Nos", "10.00", "CST", "5.00", "0.50", "15.00", "12.00", "10.50", "2"};
 }
 
 void TstOpenStockGrid::figures()
@@ -130,7 +131,8 @@ void TstOpenStockGrid::figureKeysNeedAProduct()
     StockFixture f;
     QObject owner;
     Documents::GridRows* rows = stockRows(&owner);
-    QCOMPARE(OpenStockGrid::gate(*rows, 0, OpenStockGrid::Qty).text, QStringLiteral("Please select the product first."));
+    QCOMPARE(OpenStockGrid::gate(*rows, 0, OpenStockGrid::Qty).text,
+             QStringLiteral("Please select the product first."));
     QCOMPARE(OpenStockGrid::gate(*rows, 0, OpenStockGrid::Qty).title, QStringLiteral("Validation message"));
     QVERIFY(OpenStockGrid::gate(*rows, 0, OpenStockGrid::Code).ok());
     QVERIFY(OpenStockGrid::gate(*rows, 0, OpenStockGrid::Name).ok());
@@ -144,8 +146,10 @@ void TstOpenStockGrid::duplicateRule_data()
 {
     QTest::addColumn<QString>("res7");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("one line per product") << "1" << "This product is already selected!";
-    QTest::newRow("several lines allowed") << "0" << "";
+    QTest::newRow("one line per product") << "1"
+                                          << "This product is already selected!";
+    QTest::newRow("several lines allowed") << "0"
+                                           << "";
 }
 
 void TstOpenStockGrid::duplicateRule()
@@ -154,7 +158,8 @@ void TstOpenStockGrid::duplicateRule()
     QFETCH(QString, refusal);
     StockFixture f(res7);
     // The rule as the window reads it from the company's settings.
-    const bool oneLine = db::scalar(g().cnSys, "select substr(NewRes1, 7, 1) from NewMst where NewId = 1").toString() != "0";
+    const bool oneLine =
+        db::scalar(g().cnSys, "select substr(NewRes1, 7, 1) from NewMst where NewId = 1").toString() != "0";
     QObject owner;
     Documents::GridRows* rows = stockRows(&owner);
     QList<qint64> removed;
@@ -162,7 +167,8 @@ void TstOpenStockGrid::duplicateRule()
         OpenStockGrid::enterCode(*rows, rows->lineCount(), code, stockContext(f, oneLine), removed);
     // Bolt (line 1) chosen again on line 3.
     QCOMPARE(OpenStockGrid::enterCode(*rows, 2, "B1", stockContext(f, oneLine), removed).text, refusal);
-    QCOMPARE(rows->text(2, OpenStockGrid::Name), refusal.isEmpty() ? QStringLiteral("Bolt") : QStringLiteral("Nut"));
+    QCOMPARE(rows->text(2, OpenStockGrid::Name),
+             refusal.isEmpty() ? QStringLiteral("Bolt") : QStringLiteral("Nut"));
     // The same product again on the line that holds it is no duplicate.
     QVERIFY(OpenStockGrid::duplicate(*rows, 0, 1, stockContext(f, oneLine)).ok());
 }

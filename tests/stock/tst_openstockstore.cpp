@@ -24,8 +24,8 @@ QString stockRows(const QSqlDatabase& year)
     QSqlQuery q = db::exec(year, "select OpStkId, DocId, SrNo, PrdId, Qty, Rate from OpStk order by OpStkId");
     while (q.next())
         out << QStringLiteral("%1/%2/%3/%4/%5/%6")
-                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                        q.value(4).toString(), q.value(5).toString());
+                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                        q.value(3).toString(), q.value(4).toString(), q.value(5).toString());
     return out.join(' ');
 }
 
@@ -89,7 +89,8 @@ void TstOpenStockStore::saveUpdatesAddsAndDeletes()
 {
     StockFixture f;
     // "Hardware": Bolt loaded, Anchor and Nut new.
-    QList<OpenStockStore::Line> lines = OpenStockStore::load(f.year, f.m, 1, 2, OpenStockStore::products(f.m, 1, 1, 0));
+    QList<OpenStockStore::Line> lines =
+        OpenStockStore::load(f.year, f.m, 1, 2, OpenStockStore::products(f.m, 1, 1, 0));
     QCOMPARE(lines.size(), 1);
     lines[0].qty = 6;
     lines << stockLine(2, 4, 901, 7.5) << stockLine(3, 2.5, 902, 40);
@@ -100,10 +101,13 @@ void TstOpenStockStore::saveUpdatesAddsAndDeletes()
     OpenStockStore::saveRates(f.m, 1, QDate(2023, 4, 1), lines);
     QCOMPARE(stockRows(f.year), QStringLiteral("5/85/1/1/6/10 7/85/2/4/3/20 9/84/1/1/8/10 10/85/2/2/4/7.5 "
                                                "11/85/3/3/2.5/40"));
-    QCOMPARE(f.count(f.year, "OpStk", "OpStkId in (10, 11) and NewId = 1 and OldId = 2 and RefId = 1 and Rmk = ''"), 2);
-    QCOMPARE(db::scalar(f.m, "select group_concat(PrdId || ':' || PurRate || ':' || MRP || ':' || TaxType || ':' || "
-                             "TaxRate, ' ') from (select * from PrtyWRate where RateType = '1' and RateDate = "
-                             "'2023-04-01' and DefType = '1' order by PrdId)")
+    QCOMPARE(f.count(f.year, "OpStk",
+                     "OpStkId in (10, 11) and NewId = 1 and OldId = 2 and RefId = 1 and Rmk = ''"),
+             2);
+    QCOMPARE(db::scalar(
+                 f.m, "select group_concat(PrdId || ':' || PurRate || ':' || MRP || ':' || TaxType || ':' || "
+                      "TaxRate, ' ') from (select * from PrtyWRate where RateType = '1' and RateDate = "
+                      "'2023-04-01' and DefType = '1' order by PrdId)")
                  .toString(),
              QStringLiteral("1:10.0:15.0:1:5.0 2:7.5:0.0:0:0.0 3:40.0:55.0:2:4.0"));
 
@@ -138,9 +142,11 @@ void TstOpenStockStore::checks_data()
     QTest::addColumn<double>("qty");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("column");
-    QTest::newRow("no product") << qint64(0) << qint64(901) << 1.0 << "Please select the product of line 2." << 2;
+    QTest::newRow("no product") << qint64(0) << qint64(901) << 1.0 << "Please select the product of line 2."
+                                << 2;
     QTest::newRow("no unit") << qint64(2) << qint64(0) << 1.0 << "Please select the unit of line 2." << 4;
-    QTest::newRow("no quantity") << qint64(2) << qint64(901) << 0.0 << "Please enter the quantity of line 2." << 3;
+    QTest::newRow("no quantity") << qint64(2) << qint64(901) << 0.0 << "Please enter the quantity of line 2."
+                                 << 3;
     QTest::newRow("complete") << qint64(2) << qint64(901) << 0.5 << "" << -1;
 }
 
@@ -151,7 +157,8 @@ void TstOpenStockStore::checks()
     QFETCH(double, qty);
     QFETCH(QString, text);
     QFETCH(int, column);
-    const Documents::Refusal r = OpenStockStore::check({stockLine(1, 1, 901, 0), stockLine(prdId, qty, unitId, 0)});
+    const Documents::Refusal r =
+        OpenStockStore::check({stockLine(1, 1, 901, 0), stockLine(prdId, qty, unitId, 0)});
     QCOMPARE(r.text, text);
     QCOMPARE(r.column, column);
     if (r)
@@ -161,7 +168,8 @@ void TstOpenStockStore::checks()
 void TstOpenStockStore::rowDeletedByAnotherPc()
 {
     StockFixture f;
-    QList<OpenStockStore::Line> lines = OpenStockStore::load(f.year, f.m, 1, 2, OpenStockStore::products(f.m, 1, 1, 0));
+    QList<OpenStockStore::Line> lines =
+        OpenStockStore::load(f.year, f.m, 1, 2, OpenStockStore::products(f.m, 1, 1, 0));
     lines << stockLine(2, 4, 901, 7.5);
     db::exec(f.year, "delete from OpStk where OpStkId = 5");
     const QString before = stockRows(f.year);
