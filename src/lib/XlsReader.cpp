@@ -1,5 +1,7 @@
 #include "XlsReader.h"
 
+#include "XlsxReader.h"
+
 #include <QFile>
 
 #include <freexl.h>
@@ -52,6 +54,8 @@ int columnIndex(const QString& letters)
 
 QList<Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error)
 {
+    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return XlsxReader::readFirstSheet(path, firstRow, lastRow, error);
     QList<Row> rows;
     Workbook book;
     if (freexl_open(QFile::encodeName(path).constData(), &book.handle) != FREEXL_OK) {

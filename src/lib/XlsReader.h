@@ -1,5 +1,6 @@
 // Reading the cells of an .xls workbook (the older Excel format) with FreeXL: the rows of its
-// first worksheet as plain values, so what is done with them can be tested without a file.
+// first worksheet as plain values, so what is done with them can be tested without a file. A path
+// ending ".xlsx" is read by XlsxReader instead, into the same rows.
 #pragma once
 
 #include <QList>

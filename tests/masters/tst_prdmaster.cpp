@@ -6,7 +6,10 @@
 #include "FrmMGroupAddMaster.h"
 #include "FrmProductAddMaster.h"
 #include "FrmProductMaster.h"
+#include "HostRecorder.h"
 #include "PrdFixture.h"
+#include "PrdSearchDialog.h"
+#include "ProductForms.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "VMChkRgtEditPass.h"
@@ -56,7 +59,7 @@ private Q_SLOTS:
     void deletesOfGroups();
     void editProduct();
     void keysFollowButtons();
-    void windowsNotInThisBuildSaySo();
+    void productUtilityButtons();
     void cleanup() { TestSeams::reset(); }
 };
 
@@ -344,25 +347,36 @@ void TstPrdMaster::keysFollowButtons()
     QCOMPARE(answers.runs, 1);
 }
 
-// Search Product and Clean Up open windows of the stock utilities; until those exist a press
-// says so in the user's words instead of doing nothing.
-void TstPrdMaster::windowsNotInThisBuildSaySo()
+// Search Product picks a product in the search dialog and selects it in the tree; Code Ranges
+// opens the ranges of the chosen product; Clean Up opens the clean-up window through the window
+// host (which checks the user's rights).
+void TstPrdMaster::productUtilityButtons()
 {
+    ProductForms::registerForms();
     PrdFixture f;
     f.groups();
     f.product(1, "Shirt-Blue", "AB01001");
+    f.product(2, "Shirt-Red", "AB01002");
     FrmProductMaster w;
     QVERIFY(w.selectKey(QStringLiteral("'P1'")));
-    f.msgs.clear();
-    QVERIFY(w.cmdSearch->isEnabled());
+    Dialogs::answer(QStringLiteral("frmSrchPrd"), [](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("txtPrdName"))->setText(QStringLiteral("*red"));
+        static_cast<PrdSearchDialog&>(d).searchText(PrdSearch::Column::Name);
+        d.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    });
     w.cmdSearch->click();
-    QCOMPARE(f.msgs.count(), 1);
-    QCOMPARE(f.msgs.last().text,
-             QString("The window 'Search Product' is not available in this version of the program."));
+    QCOMPARE(w.findChild<QTreeWidget*>(QStringLiteral("TView1"))->currentItem()->text(0),
+             QStringLiteral("Shirt-Red"));
+    QString rangesOf;
+    Dialogs::answer(QStringLiteral("FrmPrdCodReng"), [&rangesOf](QDialog& d) {
+        rangesOf = d.findChild<QLabel*>(QStringLiteral("lblPrd"))->text();
+    });
+    w.findChild<QPushButton*>(QStringLiteral("cmdCodRng"))->click();
+    QCOMPARE(rangesOf, QStringLiteral("Shirt-Red"));
+    HostRecorder host;
     w.Command1->click();
-    QCOMPARE(f.msgs.count(), 2);
-    QCOMPARE(f.msgs.last().text,
-             QString("The window 'Clean Up' is not available in this version of the program."));
+    QCOMPARE(host.requests.size(), 1);
+    QCOMPARE(host.requests.at(0).formName, QStringLiteral("frmPrdClean"));
 }
 
 ZENTAVO_TEST_MAIN(TstPrdMaster)

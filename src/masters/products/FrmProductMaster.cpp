@@ -69,6 +69,7 @@ FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
     CmdpDelete = FormButtons::make(QStringLiteral("&Delete Product"), QStringLiteral("CmdpDelete"), prdFrame);
     CmdRate = FormButtons::make(QStringLiteral("Pr&oduct Rate (F3)"), QStringLiteral("CmdRate"), prdFrame);
     cmdSearch = FormButtons::make(QStringLiteral("Sea&rch Product"), QStringLiteral("cmdSearch"), prdFrame);
+    cmdCodRng = FormButtons::make(QStringLiteral("Code Ran&ges"), QStringLiteral("cmdCodRng"), prdFrame);
     CmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), this);
     Command1 = FormButtons::make(QStringLiteral("&Clean Up"), QStringLiteral("Command1"), this);
     CmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("CmdClose"), this);
@@ -79,7 +80,7 @@ FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
     for (QPushButton* b : {CmdAdd, CmdEdit, cmdDelete})
         sl->addWidget(b);
     auto* pl = new QVBoxLayout(prdFrame);
-    for (QPushButton* b : {CmdPAdd, CmdpEdit, CmdpDelete, CmdRate, cmdSearch})
+    for (QPushButton* b : {CmdPAdd, CmdpEdit, CmdpDelete, CmdRate, cmdSearch, cmdCodRng})
         pl->addWidget(b);
     auto* side = new QVBoxLayout;
     side->addWidget(mainFrame);
@@ -100,7 +101,7 @@ FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(side);
-    resize(747, 506);
+    resize(747, 560);
 
     connect(CmdMAdd, &QPushButton::clicked, this, &FrmProductMaster::addMain);
     connect(CmdMEdit, &QPushButton::clicked, this, &FrmProductMaster::editMain);
@@ -113,6 +114,7 @@ FrmProductMaster::FrmProductMaster(QWidget* parent) : QDialog(parent)
     connect(CmdpDelete, &QPushButton::clicked, this, &FrmProductMaster::deleteProduct);
     connect(CmdRate, &QPushButton::clicked, this, &FrmProductMaster::openRates);
     connect(cmdSearch, &QPushButton::clicked, this, &FrmProductMaster::search);
+    connect(cmdCodRng, &QPushButton::clicked, this, &FrmProductMaster::codeRanges);
     connect(CmdPrint, &QPushButton::clicked, this, &FrmProductMaster::print);
     connect(Command1, &QPushButton::clicked, this, &FrmProductMaster::cleanUp);
     connect(CmdClose, &QPushButton::clicked, this, [this] {
@@ -532,10 +534,26 @@ void FrmProductMaster::print()
 
 void FrmProductMaster::cleanUp()
 {
-    if (QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("frmPrdClean")}))
-        WindowHost::showWindow(w);
-    else
-        FormRegistry::sayNotAvailable(QStringLiteral("Clean Up"));
+    // Through the window host, which checks the user's rights like any other way in.
+    WindowHost::openForm(FormRequest{.formName = QStringLiteral("frmPrdClean")});
+}
+
+void FrmProductMaster::codeRanges()
+{
+    if (strNodeVal != QLatin1String("P")) {
+        Msg::show(QStringLiteral("Select Product First"), Msg::Icon::Information, kV);
+        return;
+    }
+    QWidget* w = FormRegistry::create(FormRequest{.formName = QStringLiteral("FrmPrdCodReng"),
+                                                  .recordId = PrdMasterLink::keyId(selectedKey())});
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        Dialogs::exec(*d);
+        delete d;
+    } else {
+        delete w;
+        FormRegistry::sayNotAvailable(QStringLiteral("Code Ranges"));
+    }
+    TView1->setFocus();
 }
 
 bool FrmProductMaster::eventFilter(QObject* watched, QEvent* event)

@@ -43,6 +43,8 @@ public:
     QPushButton *CmdMAdd = nullptr, *CmdMEdit = nullptr, *CmdMDelete = nullptr;
     QPushButton *CmdAdd = nullptr, *CmdEdit = nullptr, *cmdDelete = nullptr;
     QPushButton *CmdPAdd = nullptr, *CmdpEdit = nullptr, *CmdpDelete = nullptr, *CmdRate = nullptr;
+    // "Code Ran&ges": the serial-code ranges of the chosen product.
+    QPushButton* cmdCodRng = nullptr;
     QPushButton *cmdSearch = nullptr, *CmdPrint = nullptr, *Command1 = nullptr, *CmdClose = nullptr;
 
 protected:
@@ -56,6 +58,7 @@ private:
     void search();
     void print();
     void cleanUp();
+    void codeRanges();
     QString selectedKey() const;
     bool confirmDelete();
 };

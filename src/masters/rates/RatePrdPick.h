@@ -1,5 +1,5 @@
-// Picking several products of the company at once (the price list's "Search ..."): a list of the
-// products by name with a tick each; the ids ticked come back in list order.
+// Picking several products of the company at once (the price list's "Search ...", the stock
+// reports' "Advance ..."): the multiple product search; the ids ticked come back in list order.
 #pragma once
 
 #include <QList>
@@ -8,8 +8,8 @@ class QWidget;
 
 namespace RatePrdPick {
 
-// Shows the pick dialog frmSrchMultiPrd modally; empty when nothing was picked. Its list of
-// products is lstPrd.
+// Shows the multiple search frmSrchMultiPrd modally; empty when nothing was ticked or it was
+// cancelled.
 QList<qint64> pickProducts(QWidget* parent);
 
 } // namespace RatePrdPick

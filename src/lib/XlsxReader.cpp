@@ -1,0 +1,170 @@
+#include "XlsxReader.h"
+
+#include <QFile>
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include <unzip.h>
+
+namespace XlsxReader {
+
+namespace {
+
+// Closes the archive however reading ends.
+struct XlsxArchive
+{
+    unzFile handle = nullptr;
+    ~XlsxArchive()
+    {
+        if (handle)
+            unzClose(handle);
+    }
+};
+
+// The bytes of one part of the archive; false when it is missing or unreadable.
+bool xlsxPart(unzFile zip, const QString& name, QByteArray* out)
+{
+    if (unzLocateFile(zip, name.toUtf8().constData(), 0) != UNZ_OK)
+        return false;
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        return false;
+    out->clear();
+    char buffer[65536];
+    int read = 0;
+    while ((read = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+        out->append(buffer, read);
+    const bool ok = read == 0;
+    unzCloseCurrentFile(zip);
+    return ok;
+}
+
+// The path of the first worksheet: the first <sheet> of the workbook, through its relationship.
+QString xlsxFirstSheetPath(unzFile zip)
+{
+    QByteArray workbook;
+    QByteArray rels;
+    if (!xlsxPart(zip, QStringLiteral("xl/workbook.xml"), &workbook) ||
+        !xlsxPart(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), &rels))
+        return QString();
+    QString relId;
+    QXmlStreamReader w(workbook);
+    while (!w.atEnd() && relId.isEmpty()) {
+        if (w.readNext() == QXmlStreamReader::StartElement && w.name() == QLatin1String("sheet")) {
+            for (const QXmlStreamAttribute& a : w.attributes()) {
+                if (a.name() == QLatin1String("id"))
+                    relId = a.value().toString();
+            }
+        }
+    }
+    QXmlStreamReader r(rels);
+    while (!r.atEnd()) {
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("Relationship") &&
+            r.attributes().value(QLatin1String("Id")) == relId) {
+            const QString target = r.attributes().value(QLatin1String("Target")).toString();
+            return target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+        }
+    }
+    return QString();
+}
+
+// The shared strings, each the text of its runs.
+QStringList xlsxSharedStrings(unzFile zip)
+{
+    QByteArray data;
+    QStringList strings;
+    if (!xlsxPart(zip, QStringLiteral("xl/sharedStrings.xml"), &data))
+        return strings;
+    QXmlStreamReader x(data);
+    QString current;
+    while (!x.atEnd()) {
+        const auto token = x.readNext();
+        if (token == QXmlStreamReader::StartElement && x.name() == QLatin1String("si"))
+            current.clear();
+        else if (token == QXmlStreamReader::StartElement && x.name() == QLatin1String("t"))
+            current += x.readElementText();
+        else if (token == QXmlStreamReader::EndElement && x.name() == QLatin1String("si"))
+            strings << current;
+    }
+    return strings;
+}
+
+// "B12" -> column 1.
+int xlsxColumnOf(const QString& reference)
+{
+    QString letters;
+    for (const QChar c : reference) {
+        if (!c.isLetter())
+            break;
+        letters += c;
+    }
+    return XlsReader::columnIndex(letters);
+}
+
+} // namespace
+
+QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error)
+{
+    XlsxArchive zip;
+    zip.handle = unzOpen(QFile::encodeName(path).constData());
+    if (!zip.handle) {
+        *error = QStringLiteral("The file '%1' could not be read as a workbook.").arg(path);
+        return {};
+    }
+    const QString sheetPath = xlsxFirstSheetPath(zip.handle);
+    QByteArray sheet;
+    if (sheetPath.isEmpty() || !xlsxPart(zip.handle, sheetPath, &sheet)) {
+        *error = QStringLiteral("The first worksheet of '%1' could not be read.").arg(path);
+        return {};
+    }
+    const QStringList shared = xlsxSharedStrings(zip.handle);
+    QHash<int, QList<QVariant>> cells; // by row number
+    QXmlStreamReader x(sheet);
+    int rowNumber = 0;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == QLatin1String("row")) {
+            rowNumber = x.attributes().value(QLatin1String("r")).toInt();
+            continue;
+        }
+        if (x.name() != QLatin1String("c") || rowNumber < firstRow || rowNumber > lastRow)
+            continue;
+        const int column = xlsxColumnOf(x.attributes().value(QLatin1String("r")).toString());
+        const QString type = x.attributes().value(QLatin1String("t")).toString();
+        QString value;
+        bool hasValue = false;
+        // The cell's children: <v> (a value or a shared string's index) or <is><t> (inline text).
+        while (!(x.readNext() == QXmlStreamReader::EndElement && x.name() == QLatin1String("c")) &&
+               !x.atEnd()) {
+            if (x.isStartElement() && (x.name() == QLatin1String("v") || x.name() == QLatin1String("t"))) {
+                value += x.readElementText();
+                hasValue = true;
+            }
+        }
+        if (column < 0 || !hasValue)
+            continue;
+        QVariant v;
+        if (type == QLatin1String("s"))
+            v = shared.value(value.toInt());
+        else if (type == QLatin1String("str") || type == QLatin1String("inlineStr"))
+            v = value;
+        else if (type == QLatin1String("b"))
+            v = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        else
+            v = value.toDouble();
+        QList<QVariant>& row = cells[rowNumber];
+        while (row.size() <= column)
+            row << QVariant();
+        row[column] = v;
+    }
+    if (x.hasError()) {
+        *error = QStringLiteral("The first worksheet of '%1' could not be read.").arg(path);
+        return {};
+    }
+    QList<XlsReader::Row> rows;
+    for (int number = qMax(firstRow, 1); number <= lastRow; ++number)
+        rows << XlsReader::Row{number, cells.value(number)};
+    return rows;
+}
+
+} // namespace XlsxReader

@@ -1,0 +1,60 @@
+// Importing master data into the open company (FrmImpPrd): products with their name parts,
+// groups and units from the first worksheet of "Product List.xls" (or .xlsx), and customers or
+// suppliers from the tables Customers and Suppliers of "Import.mdb" (an SQLite file of that name).
+// Nothing here knows a widget.
+//
+// Each import is one transaction on the masters file: it adds what is missing and skips what
+// exists (a second run adds nothing); a database error rolls it back whole and propagates. Texts
+// longer than their columns are cut, and the rows where that happened are counted.
+#pragma once
+
+#include "XlsReader.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class WorkProgress;
+
+namespace PrdImport {
+
+inline constexpr QLatin1StringView kWorkbookName = QLatin1StringView("Product List.xls");
+inline constexpr QLatin1StringView kDatabaseName = QLatin1StringView("Import.mdb");
+inline constexpr QLatin1StringView kBadRange = QLatin1StringView("Please Provide Proper Range of Data.");
+inline constexpr QLatin1StringView kImported = QLatin1StringView("Data Imported succesfully.");
+
+// The workbook in the folder: "Product List.xls", else "Product List.xlsx"; empty when neither
+// exists.
+QString workbookIn(const QString& folder);
+
+// The numbers typed in "From" and "To" (leading numbers); false when the last row is not above
+// the first or the first is below 1.
+bool rangeOk(const QString& from, const QString& to);
+
+// A cell as text: a number gives its digits ("1001", "12.5"), an empty cell an empty text.
+QString cellText(const QVariant& cell);
+
+struct Result
+{
+    int added = 0;    // products or accounts added
+    int existing = 0; // rows whose product or account exists: skipped
+    int empty = 0;    // rows without a name: skipped
+    QList<int> cut;   // rows with a text cut to its column's width
+
+    // "Added: 3, already present: 1, without a name: 0, texts cut in rows: 7, 9"
+    QString summary() const;
+};
+
+// Imports the product rows (as read from the sheet) for the company. progress may be null.
+Result importProducts(const QSqlDatabase& masters, int companyId, const QList<XlsReader::Row>& rows,
+                      WorkProgress* progress);
+
+// 1 customers (under group 4, sundry debtors), 2 suppliers (group 5, sundry creditors).
+enum class PartyKind { Customers = 1, Suppliers = 2 };
+
+// Imports the parties of the table of the import database for the company and year.
+Result importParties(const QSqlDatabase& masters, int companyId, int yearId, const QSqlDatabase& source,
+                     PartyKind kind, WorkProgress* progress);
+
+} // namespace PrdImport

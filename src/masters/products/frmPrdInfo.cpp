@@ -1,0 +1,422 @@
+#include "frmPrdInfo.h"
+
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "LibFun01Keys.h"
+#include "LibProc02.h"
+#include "Msg.h"
+#include "PrdMonthChart.h"
+#include "WorkProgress.h"
+#include "mdlVMWLvwPrnt.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Hidden key columns of the lists.
+constexpr int kInfoKeyColumn = 5;  // main groups, sub groups, products: the id; months: the month
+constexpr int kInfoYearColumn = 6; // months: the calendar year
+constexpr int kInfoSf1Column = 6;  // stock lines: SF1Id, then SF2Id and DocId
+constexpr int kInfoDocIdColumn = 8;
+
+const QString& infoTitle()
+{
+    static const QString t = QStringLiteral("Informative message");
+    return t;
+}
+
+} // namespace
+
+frmPrdInfo::frmPrdInfo(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmPrdInfo"));
+    setWindowTitle(QStringLiteral("Products Drill Down"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_open = [](qint64 sf1Id, int docId) {
+        LibProc02::GetModuleTrnFromStock(sf1Id, docId, g().cnYear, g().cnMaster);
+    };
+    // The stock movement's default transaction classes.
+    m_scope = PrdDrill::openScope(QString(LibRG::kDefaultRecTrnCodes), QString(LibRG::kDefaultIssTrnCodes));
+
+    auto* path = new QGridLayout;
+    auto pathLabel = [&](int column, const QString& caption, const QString& name) {
+        path->addWidget(new QLabel(caption, this), 0, column * 2);
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        path->addWidget(l, 0, column * 2 + 1);
+        return l;
+    };
+    lblGrpMn = pathLabel(0, QStringLiteral("Main groups"), QStringLiteral("lblGrpMn"));
+    lblGrp = pathLabel(1, QStringLiteral("Sub Group"), QStringLiteral("lblGrp"));
+    lblPrd = pathLabel(2, QStringLiteral("Products"), QStringLiteral("lblPrd"));
+    lblMonth = pathLabel(3, QStringLiteral("Month"), QStringLiteral("lblMonth"));
+    lblDay = pathLabel(4, QStringLiteral("Day"), QStringLiteral("lblDay"));
+
+    const QStringList qty{QStringLiteral("Op. Qty"), QStringLiteral("Receive Qty"),
+                          QStringLiteral("Issue Qty"), QStringLiteral("Closing Qty")};
+    lwPrdGrpMn =
+        makeList(QStringLiteral("lwPrdGrpMn"),
+                 QStringList{QStringLiteral("Main Groups")} + qty + QStringList{QStringLiteral("GrpMnId")},
+                 {4000, 1500, 1500, 1800, 1800, 0}, 1, 4);
+    lwPrdGrp = makeList(QStringLiteral("lwPrdGrp"),
+                        QStringList{QStringLiteral("Sub Groups")} + qty +
+                            QStringList{QStringLiteral("GrpId"), QStringLiteral("GrpMnId")},
+                        {4000, 1500, 1500, 1800, 1800, 0, 0}, 1, 4);
+    lwPrd =
+        makeList(QStringLiteral("lwPrd"),
+                 QStringList{QStringLiteral("Products")} + qty +
+                     QStringList{QStringLiteral("PrdId"), QStringLiteral("GrpId"), QStringLiteral("GrpMnId")},
+                 {4000, 1500, 1500, 1800, 1800, 0, 0, 0}, 1, 4);
+    lwYear = makeList(QStringLiteral("lwYear"),
+                      QStringList{QStringLiteral("Months")} + qty +
+                          QStringList{QStringLiteral("Month"), QStringLiteral("Year")},
+                      {2300, 1500, 1500, 1800, 1800, 0, 0}, 1, 4);
+    lwMonth = makeList(QStringLiteral("lwMonth"),
+                       QStringList{QStringLiteral("Date")} + qty + QStringList{QStringLiteral("Date")},
+                       {2000, 1500, 1500, 1800, 1800, 0}, 1, 4);
+    lwDay =
+        makeList(QStringLiteral("lwDay"),
+                 {QStringLiteral("Date"), QStringLiteral("Doc No."), QStringLiteral("Type"),
+                  QStringLiteral("Particulars"), QStringLiteral("Receive Qty"), QStringLiteral("Issue Qty"),
+                  QStringLiteral("SF1Id"), QStringLiteral("SF2Id"), QStringLiteral("DocId")},
+                 {1200, 1000, 800, 2800, 1500, 1500, 0, 0, 0}, 1, 5);
+    m_lists = new QStackedWidget(this);
+    for (QTreeWidget* l : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
+        m_lists->addWidget(l);
+
+    chrt = new PrdMonthChart(this);
+    chrt->setMaximumWidth(280);
+    chrt->hide();
+    PicMsg = new QLabel(this);
+    PicMsg->setObjectName(QStringLiteral("PicMsg"));
+
+    auto* framePrintMode = new QGroupBox(QStringLiteral("Printing mode"), this);
+    framePrintMode->setObjectName(QStringLiteral("framePrintMode"));
+    optText = new QRadioButton(QStringLiteral("Text mode (Dot matrix printer)"), framePrintMode);
+    optText->setObjectName(QStringLiteral("optText"));
+    optWin = new QRadioButton(QStringLiteral("Graphics mode (Lasor, Inkjet printer)"), framePrintMode);
+    optWin->setObjectName(QStringLiteral("optWin"));
+    auto* modeRow = new QHBoxLayout(framePrintMode);
+    modeRow->addWidget(optText);
+    modeRow->addWidget(optWin);
+    cmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrdInfo::print);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_lists, 4);
+    middle->addWidget(chrt, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(framePrintMode);
+    bottom->addStretch(1);
+    bottom->addLayout(FormButtons::row({cmdPrint, cmdClose}));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(path);
+    layout->addLayout(middle, 1);
+    layout->addWidget(PicMsg);
+    layout->addLayout(bottom);
+    const double pixelsPerTwip = logicalDpiX() / 1440.0;
+    resize(int(11930 * pixelsPerTwip), int(7290 * pixelsPerTwip));
+    LibFun01::InstallFormKeys(this);
+}
+
+QTreeWidget* frmPrdInfo::makeList(const QString& name, const QStringList& headers, const QList<int>& twips,
+                                  int firstRight, int lastRight)
+{
+    auto* l = new QTreeWidget(this);
+    l->setObjectName(name);
+    // The lists use Enter and Esc themselves.
+    l->setProperty("Tag", LibFun01::kNoEnterTag);
+    l->setRootIsDecorated(false);
+    l->setUniformRowHeights(true);
+    l->setAllColumnsShowFocus(true);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->setHeaderLabels(headers);
+    const double pixelsPerTwip = logicalDpiX() / 1440.0;
+    for (int c = 0; c < headers.size(); ++c) {
+        l->setColumnHidden(c, twips.value(c) == 0);
+        l->setColumnWidth(c, int(twips.value(c) * pixelsPerTwip));
+        if (c >= firstRight && c <= lastRight)
+            l->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    l->installEventFilter(this);
+    connect(l, &QTreeWidget::itemActivated, this, [this, l](QTreeWidgetItem* item) { chosen(l, item); });
+    return l;
+}
+
+QTreeWidget* frmPrdInfo::currentList() const
+{
+    return qobject_cast<QTreeWidget*>(m_lists->currentWidget());
+}
+
+void frmPrdInfo::showList(QTreeWidget* list)
+{
+    m_lists->setCurrentWidget(list);
+    if (!list->currentItem() && list->topLevelItemCount() > 0)
+        list->setCurrentItem(list->topLevelItem(0));
+    list->setFocus();
+}
+
+void frmPrdInfo::setHeading(QTreeWidget* list, const QString& heading)
+{
+    list->setProperty("PrintTitle", QString(heading + u'~'));
+}
+
+void frmPrdInfo::addSummary(QTreeWidget* list, const PrdDrill::Row& r, const QStringList& keys)
+{
+    QStringList texts{r.text, PrdDrill::qtyText(r.opening), PrdDrill::qtyText(r.receipts),
+                      PrdDrill::qtyText(r.issues), PrdDrill::qtyText(r.closing)};
+    texts += keys;
+    auto* item = new QTreeWidgetItem(texts);
+    for (int c = 1; c <= 4; ++c)
+        item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    list->addTopLevelItem(item);
+}
+
+void frmPrdInfo::DecideDisp(const QString& level, qint64 prdId)
+{
+    const QString l = level.trimmed().toUpper();
+    static const QStringList idle{QStringLiteral("GRP"), QStringLiteral("PRD"), QStringLiteral("MON"),
+                                  QStringLiteral("DAY"), QStringLiteral("TRN")};
+    if (idle.contains(l))
+        return;
+    if (l == QLatin1String("MGRP")) {
+        m_openedAt = l;
+        showMainGroups();
+    } else if (l == QLatin1String("YER")) {
+        m_openedAt = l;
+        m_prdId = prdId;
+        try {
+            const auto [grp, mainGrp] = PrdDrill::groupsOfProduct(g().cnMaster, prdId);
+            m_groupId = grp;
+            m_mainGroupId = mainGrp;
+        } catch (const std::exception& e) {
+            FormErrors::report(e, infoTitle());
+        }
+        showMonths();
+    } else {
+        close();
+    }
+}
+
+void frmPrdInfo::showMainGroups()
+{
+    chrt->hide();
+    for (QLabel* l : {lblGrpMn, lblGrp, lblPrd, lblMonth, lblDay})
+        l->clear();
+    setHeading(lwPrdGrpMn, QStringLiteral("Products groups wise summary report. ") +
+                               g().dtYearFrom.toString(QStringLiteral("dd-MM-yyyy")) +
+                               QStringLiteral(" to ") + g().dtYearTo.toString(QStringLiteral("dd-MM-yyyy")));
+    lwPrdGrpMn->clear();
+    int read = 0;
+    try {
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the main groups..."), false);
+        const auto rows = PrdDrill::mainGroups(m_scope, &read, &progress);
+        if (read == 0)
+            Msg::show(PrdDrill::kNoMainGroups, Msg::Icon::Information, infoTitle());
+        for (const PrdDrill::Row& r : rows)
+            addSummary(lwPrdGrpMn, r, {QString::number(r.id)});
+    } catch (const std::exception& e) {
+        FormErrors::report(e, infoTitle());
+    }
+    PicMsg->setText(QStringLiteral("Completed %1 product main groups").arg(read));
+    showList(lwPrdGrpMn);
+}
+
+void frmPrdInfo::showGroups()
+{
+    chrt->hide();
+    int read = 0;
+    lwPrdGrp->clear();
+    try {
+        lblGrpMn->setText(PrdDrill::mainGroupName(g().cnMaster, m_mainGroupId));
+        for (QLabel* l : {lblGrp, lblPrd, lblMonth, lblDay})
+            l->clear();
+        setHeading(lwPrdGrp, lwPrdGrpMn->property("PrintTitle").toString().chopped(1));
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the groups..."), false);
+        const auto rows = PrdDrill::groups(m_scope, m_mainGroupId, &read, &progress);
+        if (read == 0)
+            Msg::show(PrdDrill::kNoGroups, Msg::Icon::Information, infoTitle());
+        for (const PrdDrill::Row& r : rows)
+            addSummary(lwPrdGrp, r, {QString::number(r.id), QString()});
+    } catch (const std::exception& e) {
+        FormErrors::report(e, infoTitle());
+    }
+    PicMsg->setText(QStringLiteral("Completed %1 prod groups").arg(read));
+    showList(lwPrdGrp);
+}
+
+void frmPrdInfo::showProducts()
+{
+    chrt->hide();
+    int read = 0;
+    lwPrd->clear();
+    try {
+        lblGrp->setText(PrdDrill::groupName(g().cnMaster, m_groupId));
+        for (QLabel* l : {lblPrd, lblMonth, lblDay})
+            l->clear();
+        setHeading(lwPrd, QStringLiteral("Products summary for ") + lblGrp->text());
+        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the products..."), false);
+        const auto rows = PrdDrill::products(m_scope, m_groupId, &read, &progress);
+        if (read == 0)
+            Msg::show(PrdDrill::kNoProducts, Msg::Icon::Information, infoTitle());
+        for (const PrdDrill::Row& r : rows)
+            addSummary(lwPrd, r, {QString::number(r.id), QStringLiteral("0"), QString()});
+    } catch (const std::exception& e) {
+        FormErrors::report(e, infoTitle());
+    }
+    PicMsg->setText(QStringLiteral("Completed %1 products").arg(read));
+    showList(lwPrd);
+}
+
+void frmPrdInfo::showMonths()
+{
+    lwYear->clear();
+    QList<double> values;
+    QStringList labels;
+    try {
+        lblGrpMn->setText(PrdDrill::mainGroupName(g().cnMaster, m_mainGroupId));
+        lblGrp->setText(PrdDrill::groupName(g().cnMaster, m_groupId));
+        lblPrd->setText(PrdDrill::productName(g().cnMaster, m_prdId));
+        lblMonth->clear();
+        lblDay->clear();
+        setHeading(lwYear, QStringLiteral("Monthly accounts summary of ") + lblPrd->text());
+        for (const PrdDrill::Row& r : PrdDrill::months(m_scope, m_prdId)) {
+            addSummary(lwYear, r, {QString::number(r.month), QString::number(r.year)});
+            values << r.closing;
+            labels << r.text.left(3);
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Year click) "));
+    }
+    chrt->setValues(values, labels);
+    chrt->show();
+    PicMsg->setText(QStringLiteral("Completed 12 months"));
+    showList(lwYear);
+}
+
+void frmPrdInfo::showDays(QTreeWidgetItem* month)
+{
+    chrt->hide();
+    const int m = month->text(kInfoKeyColumn).toInt();
+    const int y = month->text(kInfoYearColumn).toInt();
+    lblMonth->setText(month->text(0));
+    lblDay->clear();
+    setHeading(lwMonth, QStringLiteral("Daily products summary of ") + month->text(0) +
+                            QStringLiteral(" for ") + lblPrd->text());
+    lwMonth->clear();
+    try {
+        for (const PrdDrill::Row& r : PrdDrill::days(m_scope, m_prdId, m, y))
+            addSummary(lwMonth, r, {r.day.toString(Qt::ISODate)});
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Year click) "));
+    }
+    showList(lwMonth);
+}
+
+void frmPrdInfo::showLines(QTreeWidgetItem* day)
+{
+    lblDay->setText(day->text(0));
+    setHeading(lwDay,
+               QStringLiteral("Transactions of ") + day->text(0) + QStringLiteral(" for ") + lblPrd->text());
+    lwDay->clear();
+    try {
+        const QDate date = QDate::fromString(day->text(kInfoKeyColumn), Qt::ISODate);
+        for (const PrdDrill::Line& l : PrdDrill::lines(m_scope, m_prdId, date)) {
+            auto* item = new QTreeWidgetItem(QStringList{
+                l.date.toString(QStringLiteral("dd-MMM-yyyy")), l.docNo, l.type, l.particulars, l.receipt,
+                l.issue, QString::number(l.sf1Id), QString::number(l.sf2Id), QString::number(l.docId)});
+            for (int c = 1; c <= 5; ++c)
+                item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+            lwDay->addTopLevelItem(item);
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Accounts Tally) "));
+    }
+    showList(lwDay);
+}
+
+void frmPrdInfo::chosen(QTreeWidget* list, QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (list == lwPrdGrpMn) {
+        m_mainGroupId = item->text(kInfoKeyColumn).toLongLong();
+        showGroups();
+    } else if (list == lwPrdGrp) {
+        m_groupId = item->text(kInfoKeyColumn).toLongLong();
+        showProducts();
+    } else if (list == lwPrd) {
+        m_prdId = item->text(kInfoKeyColumn).toLongLong();
+        showMonths();
+    } else if (list == lwYear) {
+        showDays(item);
+    } else if (list == lwMonth) {
+        showLines(item);
+    } else if (list == lwDay && m_open) {
+        m_open(item->text(kInfoSf1Column).toLongLong(), item->text(kInfoDocIdColumn).toInt());
+    }
+}
+
+void frmPrdInfo::back(QTreeWidget* list)
+{
+    if (list == lwPrdGrpMn) {
+        close();
+    } else if (list == lwPrdGrp) {
+        showMainGroups();
+    } else if (list == lwPrd) {
+        showGroups();
+    } else if (list == lwYear) {
+        // A window opened on a product's months closes; one that came down from the groups goes back.
+        if (m_openedAt == QLatin1String("YER")) {
+            close();
+        } else {
+            chrt->hide();
+            showProducts();
+        }
+    } else if (list == lwMonth) {
+        showMonths();
+    } else if (list == lwDay) {
+        // The days are shown again as they were, without reading them again.
+        showList(lwMonth);
+    }
+}
+
+bool frmPrdInfo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (auto* list = qobject_cast<QTreeWidget*>(watched)) {
+            back(list);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPrdInfo::print()
+{
+    if (!optWin->isChecked() && !optText->isChecked())
+        return;
+    QTreeWidget* list = currentList();
+    // The listing reads its heading lines from the list's Tag, which holds "NOENTER" for the
+    // keyboard; it is lent for the print.
+    list->setProperty("Tag", list->property("PrintTitle"));
+    mdlVMWLvwPrnt::PrintListView(*list, optWin->isChecked() ? 1 : 0, 0);
+    list->setProperty("Tag", LibFun01::kNoEnterTag);
+}

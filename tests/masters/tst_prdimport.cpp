@@ -1,0 +1,190 @@
+// Importing products (name parts, groups, units) from a workbook, .xls or .xlsx, and customers
+// or suppliers from "Import.mdb", through the store and through the window's checks.
+#include "FrmImpPrd.h"
+#include "PrdFixture.h"
+#include "PrdImport.h"
+#include "TestMain.h"
+#include "TestPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+XlsReader::Row impRow(int number, const QStringList& cells)
+{
+    XlsReader::Row r;
+    r.number = number;
+    for (const QString& c : cells)
+        r.cells << (c.isEmpty() ? QVariant() : QVariant(c));
+    return r;
+}
+
+// PrdMst rows as "name|part ids|group|main group|unit|code".
+QStringList impProducts(PrdFixture& f)
+{
+    QSqlQuery q = db::exec(
+        f.m, "select PrdName, PrdId1 || ',' || PrdId2 || ',' || PrdId3 || ',' || PrdId4 || ',' || PrdId5, "
+             "PrdGrpMst.PrdGrpName, PrdGrpMn.PrdGrpMnName, UnitMst.UnitName, PrdCode from PrdMst "
+             "left join PrdGrpMst on PrdGrpMst.PrdGrpId = PrdMst.PrdGrpId left join PrdGrpMn on "
+             "PrdGrpMn.PrdGrpMnId = PrdGrpMst.PrdGrpMnId left join UnitMst on UnitMst.UnitId = "
+             "PrdMst.PrdUnit1Id order by PrdMst.PrdId");
+    QStringList rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << q.value(c).toString();
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace
+
+class TstPrdImport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void products();
+    void workbooks_data();
+    void workbooks();
+    void ranges_data();
+    void ranges();
+    void parties();
+};
+
+void TstPrdImport::products()
+{
+    PrdFixture f;
+    const QString longSpec = QString(60, u'x');
+    const QList<XlsReader::Row> rows{
+        impRow(2, {"C1", "Shirt", "", "Red", "", "", "Cotton"}),
+        impRow(3, {"", "", "", "", "", ""}),
+        impRow(4, {"C3", "", "Red", "", "", "", "", "Tops", "Garments", "Pcs"}),
+        impRow(5, {"C4", "Kid's", QString(50, u'k')}),
+    };
+    PrdImport::Result r = PrdImport::importProducts(f.m, 1, rows, nullptr);
+    QCOMPARE(r.added, 3);
+    QCOMPARE(r.empty, 1);
+    QCOMPARE(r.cut, QList<int>{5});
+    const QString kids = QStringLiteral("KIDS-") + QString(40, u'K');
+    QCOMPARE(impProducts(f),
+             (QStringList{"SHIRT-RED|1,0,1,0,0|UNDEFINED SUB GROUP|UNDEFINED MAIN GROUP|Nos|C1",
+                          "-RED|0,1,0,0,0|TOPS|GARMENTS|Pcs|C3",
+                          kids + "|2,2,0,0,0|UNDEFINED SUB GROUP|UNDEFINED MAIN GROUP|Nos|C4"}));
+    QCOMPARE(
+        db::scalar(f.m,
+                   "select PrdName1 || '/' || (select PrdName3 from PrdMst3 where PrdId3 = 1) from PrdMst1 "
+                   "where PrdId1 = 1")
+            .toString(),
+        QStringLiteral("Shirt/Red"));
+    QCOMPARE(f.count("PrdGrpMn"), 2);
+    // A second run adds nothing.
+    r = PrdImport::importProducts(f.m, 1, rows, nullptr);
+    QCOMPARE(r.added, 0);
+    QCOMPARE(r.existing, 3);
+    QCOMPARE(f.count("PrdMst"), 3);
+    QCOMPARE(f.count("PrdMst1"), 2);
+    QCOMPARE(f.count("UnitMst"), 2);
+}
+
+void TstPrdImport::workbooks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xls") << "Product List.xls";
+    QTest::newRow("xlsx") << "Product List.xlsx";
+}
+
+void TstPrdImport::workbooks()
+{
+    QFETCH(QString, file);
+    PrdFixture f;
+    QTemporaryDir dir;
+    QVERIFY(
+        QFile::copy(TestPaths::source(QStringLiteral("tests/masters/fixtures/") + file), dir.filePath(file)));
+    FrmImpPrd w;
+    w.setFolder(dir.path());
+    w.findChild<QLineEdit*>(QStringLiteral("txtFrom"))->setText(QStringLiteral("2"));
+    w.findChild<QLineEdit*>(QStringLiteral("txtTo"))->setText(QStringLiteral("4"));
+    QVERIFY(w.ok());
+    QCOMPARE(f.msgs.last().text,
+             QStringLiteral("Data Imported succesfully.\nAdded: 2, already present: 0, without a name: 1"));
+    QCOMPARE(impProducts(f),
+             (QStringList{"SHIRT-RED|1,0,1,0,0|UNDEFINED SUB GROUP|UNDEFINED MAIN GROUP|Nos|C1",
+                          "TROUSER-BLUE|2,1,0,0,0|BOTTOMS|GARMENTS|Pcs|1001"}));
+    QCOMPARE(db::scalar(f.m, "select PrdSpec || '/' || UPCBar from PrdMst where PrdId = 1").toString(),
+             QStringLiteral("Cotton/890123"));
+}
+
+void TstPrdImport::ranges_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("one row") << "5"
+                             << "5" << false;
+    QTest::newRow("reversed") << "9"
+                              << "5" << false;
+    QTest::newRow("below the first row") << "0"
+                                         << "5" << false;
+    QTest::newRow("not a number") << "a"
+                                  << "b" << false;
+    QTest::newRow("two rows") << "5"
+                              << "6" << true;
+}
+
+void TstPrdImport::ranges()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, ok);
+    QCOMPARE(PrdImport::rangeOk(from, to), ok);
+}
+
+void TstPrdImport::parties()
+{
+    PrdFixture f;
+    QTemporaryDir dir;
+    FrmImpPrd w;
+    w.setFolder(dir.path());
+    w.findChild<QRadioButton*>(QStringLiteral("optSupp"))->setChecked(true);
+    QVERIFY(!w.ok());
+    QCOMPARE(f.msgs.last().text, QStringLiteral("Database 'Import.mdb' not found in the Selected path."));
+    QCOMPARE(f.msgs.last().icon, Msg::Icon::Critical);
+    {
+        const QString columns =
+            QStringLiteral("(Name TEXT, Code TEXT, Address1 TEXT, Address2 TEXT, City TEXT, PIN "
+                           "TEXT, phone1 TEXT, Phone2 TEXT, Phone3 TEXT, Phone4 TEXT, LST TEXT, CST "
+                           "TEXT, Other TEXT)");
+        QSqlDatabase src =
+            f.t.plain(QStringLiteral("src.sqlite"), {QStringLiteral("create table Customers ") + columns,
+                                                     QStringLiteral("create table Suppliers ") + columns});
+        db::exec(src, "insert into Suppliers (Name, Code, City) values ('Mills', 'M1', 'Pune'), "
+                      "('Bare Supplies', 'B2', NULL), ('Ravi''s Traders', 'R3', ''), (NULL, 'X', 'Y')");
+        QVERIFY(
+            QFile::copy(f.t.path(QStringLiteral("src.sqlite")), dir.filePath(QStringLiteral("Import.mdb"))));
+    }
+    // "RAVIS TRADERS" is an account already, in another group.
+    db::exec(f.m, "insert into ActMst (ActId, NewId, ActName, ActGrpId) values (700, 1, 'Ravis Traders', 9)");
+    QVERIFY(w.ok());
+    QCOMPARE(f.msgs.last().text,
+             QStringLiteral("Data Imported succesfully.\nAdded: 2, already present: 1, without a name: 1"));
+    QSqlQuery q =
+        db::exec(f.m, "select ActMst.ActName, ActGrpId, ActUsrCode1, OldId, ifnull(ActDet.MCity, '-') from "
+                      "ActMst left join ActDet on ActDet.ActId = ActMst.ActId where ActMst.ActId > 700 "
+                      "order by ActMst.ActId");
+    QStringList rows;
+    while (q.next())
+        rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            q.value(3).toString(), q.value(4).toString()}
+                    .join(u'|');
+    QCOMPARE(rows, (QStringList{"MILLS|5|M1|2|Pune", "BARE SUPPLIES|5|B2|2|-"}));
+    QVERIFY(w.ok());
+    QCOMPARE(db::scalar(f.m, "select count(*) from ActMst where ActId > 700").toInt(), 2);
+}
+
+ZENTAVO_TEST_MAIN(TstPrdImport)
+#include "tst_prdimport.moc"
