@@ -10,6 +10,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "RefusalBox.h"
+#include "RptStock.h"
 #include "StaleEdit.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ FrmOpenStock::FrmOpenStock(QWidget* parent) : QWidget(parent)
     pg->setObjectName(QStringLiteral("pg"));
     pg->setTextVisible(false);
     CmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("CmdSave"), this);
+    CmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), this);
     CmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"), this);
 
     auto* filters = new QHBoxLayout;
@@ -109,6 +111,7 @@ FrmOpenStock::FrmOpenStock(QWidget* parent) : QWidget(parent)
     foot->addWidget(LblTotAmt);
     foot->addStretch();
     foot->addWidget(CmdSave);
+    foot->addWidget(CmdPrint);
     foot->addWidget(CmdClose);
     auto* status = new QHBoxLayout;
     status->addWidget(pic, 1);
@@ -124,11 +127,17 @@ FrmOpenStock::FrmOpenStock(QWidget* parent) : QWidget(parent)
     setTabOrder(Fg, CboSrchPrd);
     setTabOrder(CboSrchPrd, CmdSearch);
     setTabOrder(CmdSearch, CmdSave);
-    setTabOrder(CmdSave, CmdClose);
+    setTabOrder(CmdSave, CmdPrint);
+    setTabOrder(CmdPrint, CmdClose);
 
     connect(cboMnGrp, &QComboBox::currentIndexChanged, this, &FrmOpenStock::fillSubGroups);
     connect(cmdShow, &QPushButton::clicked, this, [this] { cmdShow_Click(); });
     connect(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    // The print reads what is saved: lines not yet saved are not printed.
+    connect(CmdPrint, &QPushButton::clicked, this, [this] {
+        RptStock print(StockPrint::kOpeningStock, this);
+        print.exec();
+    });
     connect(CmdClose, &QPushButton::clicked, this, [this] {
         if (Msg::show(QStringLiteral("Are you sure to Quit?"), Msg::Icon::Question, QStringLiteral("Zentavo"),
                       Msg::Buttons::YesNo) == Msg::Answer::Yes)
@@ -138,7 +147,7 @@ FrmOpenStock::FrmOpenStock(QWidget* parent) : QWidget(parent)
             [this](const QString& text) { CmdSearch->setEnabled(!text.trimmed().isEmpty()); });
     connect(CmdSearch, &QPushButton::clicked, this, &FrmOpenStock::searchProduct);
     for (QWidget* control : std::initializer_list<QWidget*>{cboMnGrp, cboSubGrp, CboSrchPrd, cmdShow,
-                                                            CmdSearch, CmdSave, CmdClose})
+                                                            CmdSearch, CmdSave, CmdPrint, CmdClose})
         control->installEventFilter(this);
 
     try {

@@ -1,7 +1,7 @@
 // "Opening Stock": the opening stock of the open year, one line per product (or per product and
 // unit where the company allows a product on several lines). "S&how" loads the saved lines of the
-// products the group filters choose, "&Save" writes them back. The grid's rules are
-// OpenStockGrid's, the reads and writes OpenStockStore's; this window only shows and collects.
+// products the group filters choose, "&Save" writes them back, "&Print" prints what is saved. The grid's
+// rules are OpenStockGrid's, the reads and writes OpenStockStore's; this window only shows and collects.
 #pragma once
 
 #include "OpenStockGrid.h"
@@ -43,6 +43,7 @@ public:
     QLabel* pic = nullptr;
     QProgressBar* pg = nullptr;
     QPushButton* CmdSave = nullptr;
+    QPushButton* CmdPrint = nullptr;
     QPushButton* CmdClose = nullptr;
 
 protected:
