@@ -49,10 +49,21 @@ struct FormDefRow
     int formListId;
     const char* formName;
 };
+// The sales, challan and purchase menus, then every other entry menu with the one form the
+// catalogue offers for it, so that a new company reaches each kind it has a window for without
+// first choosing a form in the entry-form setting.
 constexpr FormDefRow kFormDefRows[] = {
     {2, "mnuSales1", 22, "frmSalBilNew"},
     {6, "mnuDC1", 1, "frmDC"},
     {8, "mnuPurch1", 24, "FrmPurNew"},
+    {3, "mnuSalRet1", 3, "frmSalesRet"},
+    {4, "mnuPI1", 5, "frmPI"},
+    {5, "mnuSalEXMf1", 15, "frmSalExMf"},
+    {7, "mnuLR1", 6, "frmLR"},
+    {9, "mnuPurRet1", 7, "frmPurRet"},
+    {10, "mnuPurExMfg1", 17, "frmPurExMfg"},
+    {11, "mnuSalLab1", 16, "frmSalLabour"},
+    {12, "mnuPurLabchr1", 18, "frmPurLabChr"},
 };
 const QString kFormDefExt1 = QStringLiteral("112221222221000020020");
 

@@ -221,8 +221,9 @@ Created createCompany(const CompanyValues& values, const QDate& from, const QDat
             AppPaths::join(s.strDataPath, db::companyFileName(db::FileKind::Masters, made.companyId));
         const QString setPath =
             AppPaths::join(s.strDataPath, db::companyFileName(db::FileKind::Settings, made.companyId));
-        const QSqlDatabase master = db::openDataFile(masterPath, db::FileKind::Masters);
+        // The handles end with their block, so that no copy is left when the files are closed.
         {
+            const QSqlDatabase master = db::openDataFile(masterPath, db::FileKind::Masters);
             db::Transaction tx(master);
             for (const QString& table : kMastersCompanyTables) {
                 if (tableExists(master, table))
@@ -230,8 +231,10 @@ Created createCompany(const CompanyValues& values, const QDate& from, const QDat
             }
             tx.commit();
         }
-        const QSqlDatabase set = db::openDataFile(setPath, db::FileKind::Settings);
-        CompanyDefaults::CreateDefaultFormDefs(made.companyId, made.yearId, s.cnSys, set);
+        {
+            const QSqlDatabase set = db::openDataFile(setPath, db::FileKind::Settings);
+            CompanyDefaults::CreateDefaultFormDefs(made.companyId, made.yearId, s.cnSys, set);
+        }
         db::close(masterPath);
         db::close(setPath);
         sysTx.commit();

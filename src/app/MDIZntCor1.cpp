@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "LibErrorBoxes.h"
 #include "LibFun01.h"
+#include "LockKeys.h"
 #include "MenuTree.h"
 #include "Msg.h"
 #include "VMChkRgt.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -135,11 +137,30 @@ void MDIZntCor1::buildStatusBar()
         m_panels[i]->setObjectName(QString::fromLatin1(names[i]));
         statusBar()->addPermanentWidget(m_panels[i], stretch[i]);
     }
-    // Qt has no portable reading of the lock keys, so these two panels only name them.
-    m_panels[3]->setText(QStringLiteral("NUM"));
-    m_panels[4]->setText(QStringLiteral("CAPS"));
+    // The lock keys' panels name a key while it is on; every key typed in the program says.
+    for (int i : {3, 4})
+        m_panels[i]->setMinimumWidth(m_panels[i]->fontMetrics().horizontalAdvance(QStringLiteral("CAPS")) +
+                                     8);
+    qApp->installEventFilter(this);
     m_panels[2]->setText(VMChkRgt::UserStatus());
     VMChkRgt::setStatusHook([this](const QString& text) { m_panels[2]->setText(text); });
+}
+
+void MDIZntCor1::showLockKeys(const LockKeys::State& state)
+{
+    if (!state.known)
+        return;
+    m_panels[3]->setText(LockKeys::numText(state));
+    m_panels[4]->setText(LockKeys::capsText(state));
+}
+
+bool MDIZntCor1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        showLockKeys(LockKeys::fromNative(QGuiApplication::platformName(), key->nativeModifiers()));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MDIZntCor1::buildMenus()
@@ -250,6 +271,10 @@ void MDIZntCor1::followItems(QMenu* submenu)
             return;
         m_menuWanted.insert(submenu, enabled);
         updateSubmenu(submenu);
+        // The rights may have set the submenu as its items already had it: the menu holding it
+        // looks again all the same (a menu of locked submenus is locked itself).
+        if (QMenu* parent = m_parentMenu.value(submenu))
+            updateSubmenu(parent);
     });
 }
 
@@ -324,6 +349,11 @@ QString MDIZntCor1::companyStatus() const
 QString MDIZntCor1::periodStatus() const
 {
     return m_panels[1]->text();
+}
+
+QString MDIZntCor1::lockKeysStatus() const
+{
+    return m_panels[3]->text() + u'|' + m_panels[4]->text();
 }
 
 QString MDIZntCor1::userStatus() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FormRegistry.h"
+#include "LockKeys.h"
 #include "WindowHost.h"
 
 #include <QHash>
@@ -87,8 +88,13 @@ public:
 
     inline static const QString kCaption = QStringLiteral("Zentavo Core 1.2");
 
+    // The NUM and CAPS panels of the status bar; a state not known leaves them as they are.
+    void showLockKeys(const LockKeys::State& state);
+    QString lockKeysStatus() const; // the two panels' texts, "NUM|CAPS" with both on
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The form the entry-form table names for a menu; tells the user when it names none.

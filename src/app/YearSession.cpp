@@ -23,15 +23,16 @@ bool tableExists(const QSqlDatabase& cn, const QString& table)
 void closeCompanyFiles()
 {
     Globals& s = g();
-    for (const QString& p : {s.strMasterDb, s.strYearDb, s.strSetDb, s.strFrmtDb, s.strSecDb}) {
-        if (!p.isEmpty())
-            db::close(p);
-    }
+    // The program's own handles go first: a file is closed only when no handle to it is left.
     s.cnMaster = QSqlDatabase();
     s.cnYear = QSqlDatabase();
     s.cnSet = QSqlDatabase();
     s.cnFrmt = QSqlDatabase();
     s.cnSec = QSqlDatabase();
+    for (const QString& p : {s.strMasterDb, s.strYearDb, s.strSetDb, s.strFrmtDb, s.strSecDb}) {
+        if (!p.isEmpty())
+            db::close(p);
+    }
 }
 
 } // namespace
@@ -147,6 +148,8 @@ OpenResult openYear(int companyId, int yearId)
         s.intBillCopies = positionValue(settings, 48);
         s.intTaxPickUp = positionValue(settings, 25);
         CompanyDefaults::EnsureSalesFormDef(s.cnSet, companyId);
+        // The company's files are read by now, so SQLite has rolled back what a killed save left.
+        db::removeStaleSuperJournals(folder);
     } catch (...) {
         closeCompanyFiles();
         clearOpenYear();

@@ -90,6 +90,13 @@ bool frmSelZntCor1::selectKey(const QString& key)
 
 bool frmSelZntCor1::choose()
 {
+    // A company of a single year (or the only company, when nothing is chosen) needs no second
+    // choice: its year is meant.
+    QTreeWidgetItem* company = m_key.isEmpty()
+                                   ? (m_tree->topLevelItemCount() == 1 ? m_tree->topLevelItem(0) : nullptr)
+                                   : ShellForms::findNode(m_tree, m_key);
+    if (company && !company->parent() && company->childCount() == 1)
+        record(company->child(0));
     if (m_key.isEmpty() || m_key.startsWith(u'N')) {
         Msg::show(QStringLiteral("Please select year."), Msg::Icon::Information,
                   QStringLiteral("Validation Message"));

@@ -69,6 +69,17 @@ void showBox(const db::ErrorBox& box)
     Msg::show(box.text, msgIconOf(box.icon), box.title);
 }
 
+void showAfterSave(const db::DbError& error, const db::ErrorBox& box)
+{
+    const QString detail =
+        db::isCollision(error)
+            ? QStringLiteral("Another PC was using the file at that moment (the file was locked), so the "
+                             "memory of rates and discounts was not updated for this document. Nothing needs "
+                             "to be keyed again.")
+            : box.text;
+    Msg::show(QString(kSavedFirstLine) + QStringLiteral("\r\r") + detail, Msg::Icon::Information, box.title);
+}
+
 void show(const db::DbError& error, const db::ErrorBox& otherwise)
 {
     if (db::isCollision(error)) {

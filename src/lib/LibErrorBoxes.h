@@ -31,6 +31,13 @@ void attachNoticeBox(const QString& tag, db::DbError& error);
 // Shows the error now: the collision message for another PC's lock, else the box the error carries,
 // else the given one.
 void show(const db::DbError& error, const db::ErrorBox& otherwise);
+
+// An error of the work a save does once its document is committed (the memory of its rates and
+// discounts). The document is saved, and the box says so first; another PC's lock is told as
+// such, never with the collision message, whose "save this bill after some time" would have the
+// operator key the bill a second time.
+void showAfterSave(const db::DbError& error, const db::ErrorBox& box);
+inline constexpr QLatin1StringView kSavedFirstLine = QLatin1StringView("The document has been saved.");
 void showBox(const db::ErrorBox& box);
 
 // The notice box shown now (through show()); for a routine that ends the error itself.

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -90,8 +93,8 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const Re
     bar->addSeparator();
     QAction* print =
         add("actPrint", QStringLiteral("&Print..."), QKeySequence::Print, &ReportPreview::printClicked);
-    QAction* exportAct =
-        add("actExport", QStringLiteral("&Export..."), QKeySequence(), &ReportPreview::exportClicked);
+    QAction* exportAct = add("actExport", QStringLiteral("&Export..."), QKeySequence(Qt::CTRL | Qt::Key_E),
+                             &ReportPreview::exportClicked);
     print->setVisible(m_request.windowOptions().printButton);
     exportAct->setVisible(m_request.windowOptions().exportButton);
     add("actClose", QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] {
@@ -210,11 +213,28 @@ void ReportPreview::printClicked()
     }
 }
 
+QString ReportPreview::exportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
+}
+
 void ReportPreview::exportClicked()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export"), m_doc->title + QStringLiteral(".pdf"),
-                                     QStringLiteral("PDF files (*.pdf)"));
+    // The report's title names the file; a character no file name may hold becomes a dash.
+    QString name = m_doc->title.trimmed();
+    static const QRegularExpression notInNames(QStringLiteral("[\\\\/:*?\"<>|]"));
+    name.replace(notInNames, QStringLiteral("-"));
+    if (name.isEmpty())
+        name = QStringLiteral("Report");
+    QFileDialog dialog(this, QStringLiteral("Export"), exportFolder(), QStringLiteral("PDF files (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("dlgExport"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(QDir(exportFolder()).filePath(name + QStringLiteral(".pdf")));
+    if (Dialogs::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty())
         return;
     try {
@@ -225,8 +245,34 @@ void ReportPreview::exportClicked()
     }
 }
 
+QAction* ReportPreview::actionForKey(const QKeyEvent* event) const
+{
+    const QKeySequence key(event->keyCombination());
+    for (QAction* a : findChildren<QAction*>()) {
+        if (a->isVisible() && a->isEnabled() && !a->shortcut().isEmpty() &&
+            a->shortcut().matches(key) == QKeySequence::ExactMatch)
+            return a;
+    }
+    return nullptr;
+}
+
+bool ReportPreview::event(QEvent* event)
+{
+    // The preview's own keys (Ctrl+P prints, Escape closes) win over the main window's menu keys
+    // while the preview has the focus: the key comes back as a key press and is handled below.
+    if (event->type() == QEvent::ShortcutOverride && actionForKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void ReportPreview::keyPressEvent(QKeyEvent* event)
 {
+    if (QAction* a = actionForKey(event)) {
+        a->trigger();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Home:
         showPage(0);

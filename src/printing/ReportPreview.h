@@ -12,6 +12,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -43,10 +44,15 @@ public:
     // first), with the text marked; false, with a message, when no page holds it.
     bool find(const QString& text);
 
+    // Where the Export button's file chooser opens: the user's documents folder (home without one).
+    static QString exportFolder();
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QAction* actionForKey(const QKeyEvent* event) const;
     void refresh();
     void printClicked();
     void exportClicked();

@@ -26,15 +26,17 @@ namespace Printing {
 
 enum class Destination { Window = 0, Printer = 1, File = 2 };
 
-// The buttons and controls of the preview window a caller may switch on.
+// The buttons and controls of the preview window a caller may switch on. A preview can always be
+// printed and exported (a bill previewed must reach paper or a PDF file whatever its dialog set);
+// the others are off until a caller switches them on.
 struct WindowOptions
 {
     bool closeButton = false;
     bool cancelButton = false;
-    bool exportButton = false;
+    bool exportButton = true;
     bool groupTree = false;
     bool navigationControls = false;
-    bool printButton = false;
+    bool printButton = true;
     bool printSetupButton = false;
     bool progressControls = false;
     bool searchButton = false;

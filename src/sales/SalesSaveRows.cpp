@@ -325,7 +325,7 @@ bool rememberDiscounts(const QSqlDatabase& cnMaster, const SalesSave::Document& 
         tx.commit();
         return true;
     } catch (const db::DbError& e) {
-        LibErrorBoxes::show(
+        LibErrorBoxes::showAfterSave(
             e,
             db::ErrorBox{db::ErrorBox::Icon::Information, QStringLiteral("Information Message"),
                          QStringLiteral("Save Party Wise Rate %1 %2").arg(e.number()).arg(e.description())});

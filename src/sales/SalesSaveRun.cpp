@@ -95,6 +95,8 @@ SalesSaveStore::Result run(QWidget* window, SalesSave::Document& doc, qint64 win
                 return result;
         }
     } catch (const db::DbError& e) {
+        if (FormErrors::reportCommon(e, QString(SalesSaveStore::kCollisionTitle)))
+            return result; // another PC's lock while checking: the collision message
         Msg::show(QStringLiteral("Form validation ") + e.description() + QLatin1Char(' ') +
                       QString::number(e.number()) + QLatin1Char(' ') + e.source(),
                   Msg::Icon::Warning, QStringLiteral("Informative message"));

@@ -1,7 +1,9 @@
 #include "SalesSaveStore.h"
 
+#include "AmountRange.h"
 #include "DocumentWriter.h"
 #include "JZUtil01Rates.h"
+#include "ReferenceCheck.h"
 #include "SalesGrid.h"
 #include "SalesHeaderStore.h"
 #include "SalesPosting.h"
@@ -394,6 +396,31 @@ void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, Sale
                       SalesSave::storedNarration(doc.settings, ret.footer, h), true);
 }
 
+// The grid's columns of figures: quantities, rates, amounts, duties and taxes.
+QList<int> storeFigureColumns()
+{
+    QList<int> columns;
+    for (int c = SalesGrid::kQty1; c <= SalesGrid::kTotal; ++c)
+        if (c != SalesGrid::kUnit && c != SalesGrid::kTaxType)
+            columns << c;
+    return columns << SalesGrid::kRateFactor;
+}
+
+// The masters the document names, for the check that none was deleted meanwhile.
+QList<ReferenceCheck::Reference> storeReferences(const SalesSave::Document& doc)
+{
+    const SalesSave::Header& h = doc.header;
+    QList<ReferenceCheck::Reference> refs{
+        ReferenceCheck::account(QStringLiteral("party"), h.partyName, h.partyId),
+        ReferenceCheck::account(QStringLiteral("sales account"), QString(), h.salesAccountId),
+        ReferenceCheck::account(QStringLiteral("salesman"), QString(), h.salesmanId)};
+    for (const QStringList& l : doc.lines)
+        refs << ReferenceCheck::product(QStringLiteral("product on line %1").arg(l.value(SalesGrid::kSerial)),
+                                        l.value(SalesGrid::kProduct),
+                                        qint64(SalesSave::cell(l, SalesGrid::kProductId)));
+    return refs;
+}
+
 } // namespace
 
 bool postsStock(int docId)
@@ -445,6 +472,13 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     SalesSave::Header& h = doc.header;
     const bool newDoc = doc.spId <= 0;
     qint64 id = doc.spId;
+    const SalesSave::Footer& f = doc.footer;
+    QList<AmountRange::Figure> figures = AmountRange::lineFigures(doc.lines, storeFigureColumns());
+    for (const double v : {f.gross, f.discVal, f.sTaxVal, f.lineTaxTotal, f.mandiTax, f.trptVal, f.aoVal,
+                           f.loVal, f.advance, f.advFreight, f.round, f.net, f.totalQty})
+        figures << AmountRange::Figure{QStringLiteral("the footer"), v};
+    if ((result.refusal = AmountRange::refusal(figures)))
+        return result;
     try {
         // Before the transaction: what is stored, the accounts and the settlements the user chooses.
         const StoreStored stored = storeRead(cn.cnYear, doc.spId);
@@ -481,6 +515,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
 
         db::Transaction tx(cn.cnYear);
         if (!newDoc && (result.refusal = StaleEdit::refusal(cn.cnYear, StaleEdit::kSalesTables, loaded)))
+            return result;
+        if ((result.refusal = ReferenceCheck::refusal(cn.cnMaster, storeReferences(doc))))
             return result;
         if (newDoc) {
             id = DocumentWriter::nextId(cn.cnYear, QStringLiteral("SP"), QStringLiteral("SPId"));

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using namespace CompanyStore;
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void failedCreationLeavesNothing();
     void noTemplatesIsSettingsError();
     void defaultSettingsIdempotent();
+    void filesCloseWithNoHandleLeft();
 
     void openYearEnsuresFixedRows();
     void settingsPadding_data();
@@ -173,7 +175,7 @@ void TstCompany::firstCompany()
     QCOMPARE(count(m, "SELECT COUNT(*) FROM ActMst WHERE NewId <> 1"), 0);
     QCOMPARE(count(m, "SELECT COUNT(*) FROM ActGrpMst WHERE NewId <> 1"), 0);
     const QSqlDatabase x = companyFile(db::FileKind::Settings, 1);
-    QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef WHERE NewId = 1 AND OldId = 1"), 3);
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef WHERE NewId = 1 AND OldId = 1"), 11);
     QCOMPARE(db::scalar(x, "SELECT FormName FROM FormDef WHERE MenuName = 'mnuSales1'").toString(),
              QStringLiteral("frmSalBilNew"));
     QCOMPARE(db::scalar(x, "SELECT Ext1 FROM FormDef WHERE MenuName = 'mnuPurch1'").toString(),
@@ -236,7 +238,7 @@ void TstCompany::defaultSettingsIdempotent()
     db::exec(g().cnSys, "UPDATE NewMst SET NewRes1 = '1'");
     CompanyDefaults::CreateDefaultFormDefs(1, 1, g().cnSys, x);
     CompanyDefaults::CreateDefaultFormDefs(1, 1, g().cnSys, x);
-    QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef"), 4);
+    QCOMPARE(count(x, "SELECT COUNT(*) FROM FormDef"), 12);
     QCOMPARE(
         count(x, "SELECT COUNT(*) FROM FormDef WHERE MenuName = 'mnuSales1' AND FormName = 'frmSalesBill'"),
         1);
@@ -245,6 +247,18 @@ void TstCompany::defaultSettingsIdempotent()
     QCOMPARE(count(x, "SELECT COUNT(*) FROM EntFrmDef"), 3);
     QCOMPARE(count(x, "SELECT COUNT(*) FROM PrnFrmt"), 14);
     QCOMPARE(db::scalar(g().cnSys, "SELECT NewRes1 FROM NewMst").toString(), kNewRes1Default);
+}
+
+// Making a company and closing its year close every file with no handle or query left on it, so
+// Qt never warns that a connection is removed while in use.
+void TstCompany::filesCloseWithNoHandleLeft()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("removeDatabase")));
+    makeCompany(QStringLiteral("A"));
+    QCOMPARE(YearSession::openYear(1, 1), YearSession::OpenResult::Opened);
+    QVERIFY(db::isOpen(g().strMasterDb));
+    YearSession::closeYear();
+    QVERIFY(!db::isOpen(ShellFixture::dataFile(QStringLiteral("M1.sdb"))));
 }
 
 void TstCompany::openYearEnsuresFixedRows()

@@ -7,6 +7,7 @@
 #include "MDIZntCor1.h"
 #include "MenuTree.h"
 #include "MsgRecorder.h"
+#include "ReportForms.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "TestMain.h"
@@ -87,6 +88,9 @@ private Q_SLOTS:
     void framesGoWithTheirWindows();
     void toolbarMessages();
     void logOutRefusedWhileWindowsOpen();
+    void logOutClosesMenusOfLockedItems();
+    void lockKeys_data();
+    void lockKeys();
 
 private:
     void openCompany();
@@ -220,6 +224,17 @@ void TstMainWindow::showFormOpensRoutedWindow()
     QCOMPARE(opened().last().formName, QStringLiteral("FrmSalBilNew"));
     QCOMPARE(opened().last().docId, 7);
     QCOMPARE(opened().last().showId, qint64(30));
+
+    // A new company reaches every sales kind from its Entries item, with no entry-form setting
+    // made first.
+    const QList<std::pair<const char*, int>> kinds{
+        {"mnuSalRet1", 11}, {"mnuPI1", 221}, {"mnuSalEXMf1", 224}, {"mnuSalLab1", 228}, {"mnuLR1", 257}};
+    for (const auto& [menu, docId] : kinds) {
+        QVERIFY2(w.ShowForm(g().cnSet, g().cnSet1, QString::fromLatin1(menu)), menu);
+        QCOMPARE(opened().last().formName, QStringLiteral("FrmSalBilNew"));
+        QCOMPARE(opened().last().docId, docId);
+    }
+    QCOMPARE(msgs.count(), 0);
 }
 
 void TstMainWindow::showFormCases()
@@ -228,6 +243,7 @@ void TstMainWindow::showFormCases()
     MDIZntCor1 w;
     MsgRecorder msgs;
     // No row for the menu.
+    db::exec(g().cnSet, "DELETE FROM FormDef WHERE MenuName = 'mnuLR1'");
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuLR1"));
     QCOMPARE(msgs.last().text, Dispatch::kNoEntryForm);
     QCOMPARE(msgs.last().title, QStringLiteral("Informative message"));
@@ -284,9 +300,7 @@ void TstMainWindow::purchaseOneAtATime()
     delete w.mdiArea()->subWindowList().first();
     QCOMPARE(g().intPurFormOpen, 0);
 
-    db::exec(g().cnSet,
-             "INSERT INTO FormDef (FormDefId, NewId, OldId, MenuListId, MenuName, FormListId, FormName) "
-             "VALUES (10, 1, 1, 9, 'mnuPurRet1', 7, 'frmPurRet')");
+    // The purchase return's row is a new company's own.
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurRet1"));
     w.ShowForm(g().cnSet, g().cnSet1, QStringLiteral("mnuPurRet1"));
     QCOMPARE(windowCount(w), 2);
@@ -420,6 +434,59 @@ void TstMainWindow::logOutRefusedWhileWindowsOpen()
     QCOMPARE(w.userStatus(), QStringLiteral("User: Not log in."));
     w.action("mnuLogOut")->trigger();
     QCOMPARE(msgs.last().text, QStringLiteral("Nobody is logged in"));
+}
+
+// After Log Out a menu whose items are all locked does not open at all.
+void TstMainWindow::logOutClosesMenusOfLockedItems()
+{
+    openCompany();
+    ReportForms::registerForms();
+    MsgRecorder msgs;
+    MDIZntCor1 w;
+    VMChkRgt::UnlockAllMenus(&w);
+    w.refreshAvailability();
+    g().intUserId = -1;
+    g().intLoggedIn = -1;
+    QVERIFY(w.action("mnuReports0")->isEnabled());
+    w.action("mnuLogOut")->trigger();
+    QStringList open;
+    for (const char* menu : {"mnuReports0", "mnuMIS0"}) {
+        QMenu* m = w.action(menu)->menu();
+        QVERIFY(m);
+        for (QAction* a : m->actions())
+            if (a->isEnabled() && !a->isSeparator())
+                open << a->objectName();
+        if (w.action(menu)->isEnabled())
+            open << menu;
+    }
+    QCOMPARE(open, QStringList());
+}
+
+void TstMainWindow::lockKeys_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<quint32>("native");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("X11, both on") << "xcb" << quint32(0x12) << "NUM|CAPS";
+    QTest::newRow("X11, Num Lock on, Shift held") << "xcb" << quint32(0x11) << "NUM|";
+    QTest::newRow("X11, both off") << "xcb" << quint32(0x04) << "|";
+    QTest::newRow("Windows, Caps Lock on") << "windows" << quint32(0x101) << "|CAPS";
+    QTest::newRow("Windows, Num Lock on") << "windows" << quint32(0x200) << "NUM|";
+    // A platform whose bits are not known leaves the panels as they were.
+    QTest::newRow("unknown platform") << "wayland" << quint32(0x12) << "NUM|CAPS";
+}
+
+// The status bar shows NUM and CAPS only while the keys are on.
+void TstMainWindow::lockKeys()
+{
+    QFETCH(QString, platform);
+    QFETCH(quint32, native);
+    QFETCH(QString, status);
+    MDIZntCor1 w;
+    QCOMPARE(w.lockKeysStatus(), QStringLiteral("|")); // nothing known before a key is typed
+    w.showLockKeys(LockKeys::fromNative(QStringLiteral("xcb"), 0x12));
+    w.showLockKeys(LockKeys::fromNative(platform, native));
+    QCOMPARE(w.lockKeysStatus(), status);
 }
 
 ZENTAVO_TEST_MAIN(TstMainWindow)

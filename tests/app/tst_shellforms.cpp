@@ -66,6 +66,7 @@ private Q_SLOTS:
     void firstStartCreatesCompany();
     void periodLongerThanAYearRefused();
     void selectingAYear();
+    void enterOnACompanyOfOneYear();
     void selectionRefusedWhileWindowsOpen();
     void setLocation();
     void deletion();
@@ -123,6 +124,9 @@ void TstShellForms::periodLongerThanAYearRefused()
 void TstShellForms::selectingAYear()
 {
     makeShellCompany("Shree Traders");
+    // A second year, so that the company alone does not name one.
+    db::exec(g().cnSys, "INSERT INTO OldMst (OldId, NewId, OldFrDt, OldToDt, DbName, OldRes1) "
+                        "VALUES (2, 1, '2025-04-01', '2026-03-31', 'T1_2.sdb', '00')");
     MDIZntCor1 w;
     w.show();
     MsgRecorder msgs;
@@ -151,6 +155,24 @@ void TstShellForms::selectingAYear()
     // The login is asked for next, by its own window when this build has one.
     if (!FormRegistry::has("frmLoginCor1"))
         QVERIFY(msgs.last().text.contains("frmLoginCor1"));
+}
+
+// Enter on a company of one year opens that year: there is nothing else to choose.
+void TstShellForms::enterOnACompanyOfOneYear()
+{
+    makeShellCompany("Shree Traders");
+    MDIZntCor1 w;
+    w.show();
+    MsgRecorder msgs;
+    auto* form = qobject_cast<frmSelZntCor1*>(w.openForm("frmSelZntCor1"));
+    QVERIFY(form->selectKey("N1"));
+    auto* tree = child<QTreeWidget>(form, "TvwNewOld");
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(g().intCompId, 1);
+    QCOMPARE(g().intYearId, 1);
+    for (const Msg::Shown& m : msgs.shown())
+        QVERIFY2(m.text != QStringLiteral("Please select year."), qPrintable(m.text));
 }
 
 void TstShellForms::selectionRefusedWhileWindowsOpen()

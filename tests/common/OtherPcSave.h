@@ -14,16 +14,18 @@
 class OtherPcSave
 {
 public:
-    OtherPcSave(const QString& path, const QStringList& statements, int holdMs = 300)
+    // begin: "BEGIN EXCLUSIVE" keeps readers out too, as a PC in the middle of its commit does.
+    OtherPcSave(const QString& path, const QStringList& statements, int holdMs = 300,
+                const QString& begin = QStringLiteral("BEGIN IMMEDIATE"))
     {
-        m_thread = std::thread([this, path, statements, holdMs] {
+        m_thread = std::thread([this, path, statements, holdMs, begin] {
             const QString name = QStringLiteral("other-pc-save");
             {
                 QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
                 cn.setDatabaseName(path);
                 cn.open();
                 QSqlQuery q(cn);
-                q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                q.exec(begin);
                 for (const QString& sql : statements)
                     q.exec(sql);
                 m_locked = true;

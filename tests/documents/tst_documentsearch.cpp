@@ -124,6 +124,9 @@ private Q_SLOTS:
             auto& s = static_cast<frmSearchDoc&>(d);
             QCOMPARE(s.lvwDoc->topLevelItem(0)->text(DocumentListDialog::DocDateCol),
                      QStringLiteral("10/May/2024"));
+            // The dates are not cut.
+            QVERIFY(s.lvwDoc->columnWidth(DocumentListDialog::DocDateCol) >=
+                    s.lvwDoc->fontMetrics().horizontalAdvance(QStringLiteral("10/May/2024")));
             s.cmdDoc0->click();
         });
         QCOMPARE(frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 7, 1, 2),

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void windowHearsAfterTheEditorClosed();
     void blankAndEraseLeftEditTheCellsText();
     void boxOfTheCheckKeepsTheEditor();
+    void currentCellIsInSight();
     void entryGridShowsTheCurrentCell();
 };
 
@@ -266,6 +268,30 @@ void TstGridDelegate::entryGridShowsTheCurrentCell()
     elsewhere.setFocus();
     QTRY_VERIFY(!grid.view.hasFocus());
     QCOMPARE(colourAt(kDlgShare), QColor(Qt::white));
+}
+
+// A current cell chosen while the grid was hidden, or left outside a grid made narrower, is
+// scrolled into sight once the grid shows, gets a new size or takes the focus.
+void TstGridDelegate::currentCellIsInSight()
+{
+    GridRows rows{delegateColumns()};
+    QTableView view;
+    view.setModel(&rows);
+    bindGrid(&view, rows.columns());
+    for (int col = 0; col < kDlgKey; ++col)
+        view.setColumnWidth(col, 150);
+    view.resize(600, 200);
+    view.setCurrentIndex(rows.index(0, kDlgKind));
+    const auto inSight = [&] {
+        return view.viewport()->rect().contains(view.visualRect(view.currentIndex()));
+    };
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(inSight());
+    view.horizontalScrollBar()->setValue(0);
+    QVERIFY(!inSight());
+    view.resize(500, 200);
+    QTRY_VERIFY(inSight());
 }
 
 ZENTAVO_TEST_MAIN(TstGridDelegate)

@@ -2,13 +2,16 @@
 #include "BillPrintCodes.h"
 #include "BillPrintFixture.h"
 #include "ConDocPrint.h"
+#include "Dialogs.h"
 #include "FrmConDocPrn.h"
 #include "Globals.h"
+#include "HostRecorder.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "ReportPreview.h"
 #include "ReportRender.h"
 #include "RptSales.h"
 #include "SalesBillPrint.h"
@@ -17,11 +20,16 @@
 #include "TestSeams.h"
 #include "db/Query.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace SalesBillPrint;
@@ -77,6 +85,9 @@ private Q_SLOTS:
     void qtyBreakText();
     void qtyBreakPrintsAndIsRemoved();
     void quoteInCompanyNamePrints();
+    void previewPrintsAndExports();
+    void taxInvoiceShowsTheBuyer_data();
+    void taxInvoiceShowsTheBuyer();
     void netFigureIsTheSavedNet_data();
     void netFigureIsTheSavedNet();
     void copiesPrintEachCopy();
@@ -353,6 +364,89 @@ void TstBillPrint::quoteInCompanyNamePrints()
                  text.contains(QStringLiteral("D’Souza & Sons")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Rose")));
+}
+
+// A bill sent to the screen can go on to the printer and to a PDF file from its preview: Ctrl+P
+// there prints the bill even where the main window's menu takes Ctrl+P for a master, Ctrl+E
+// exports it, and the file chooser opens in the user's documents folder.
+void TstBillPrint::previewPrintsAndExports()
+{
+    BillPrintFixture f;
+    const qint64 spId = f.invoice(QStringLiteral("A"), 7, 1, 1);
+    f.format(7, 1, QStringLiteral("RptSalStdVAT.rpt"));
+    QMainWindow main;
+    QAction* master =
+        main.menuBar()->addMenu(QStringLiteral("&Masters"))->addAction(QStringLiteral("&Product"));
+    master->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    int masterOpened = 0;
+    connect(master, &QAction::triggered, this, [&masterOpened] { ++masterOpened; });
+    main.show();
+    HostRecorder host;
+    Choice screen;
+    screen.destination = Printing::Destination::Window;
+    MsgRecorder boxes;
+    QCOMPARE(print(billPrintDoc(spId), screen).result, Result::Printed);
+    auto* preview = host.last<Printing::ReportPreview>();
+    QVERIFY(preview);
+    preview->setParent(&main);
+    main.setCentralWidget(preview);
+    QVERIFY(preview->findChild<QAction*>("actPrint")->isVisible());
+    QVERIFY(preview->findChild<QAction*>("actExport")->isVisible());
+
+    int printAsked = 0;
+    Dialogs::answer(QStringLiteral("dlgPrint"), [&printAsked](QDialog& d) {
+        ++printAsked;
+        d.reject();
+    });
+    preview->setFocus();
+    QTest::keyClick(preview, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(printAsked, 1);
+    QCOMPARE(masterOpened, 0);
+
+    const QString pdf = f.path(QStringLiteral("exported.pdf"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    QString openedIn;
+    Dialogs::answer(QStringLiteral("dlgExport"), [&](QDialog& d) {
+        auto& chooser = static_cast<QFileDialog&>(d);
+        openedIn = chooser.directory().absolutePath();
+        chooser.selectFile(pdf);
+        d.accept();
+    });
+    QTest::keyClick(preview, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(openedIn, QDir::cleanPath(documents));
+    QVERIFY(pdfPages(pdf).join(u'\n').contains(QStringLiteral("Rupees Two Hundred Only")));
+    QCOMPARE(boxes.count(), 0);
+    Dialogs::reset();
+}
+
+void TstBillPrint::taxInvoiceShowsTheBuyer_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::newRow("standard bill") << QStringLiteral("RptSalStdVAT.rpt");
+    QTest::newRow("VAT per product") << QStringLiteral("RptSALStdVatPrd.rpt");
+    QTest::newRow("with the party's account") << QStringLiteral("RptSalBil125.rpt");
+}
+
+// A tax invoice names the buyer with the buyer's address and registration numbers.
+void TstBillPrint::taxInvoiceShowsTheBuyer()
+{
+    QFETCH(QString, templateName);
+    BillPrintFixture f;
+    db::exec(
+        g().cnMaster,
+        QStringLiteral("INSERT INTO ActDet (ActId, MAdd1, MAdd2, MCity, BSTNo, CSTNo) "
+                       "VALUES (1, '14 Market Yard', 'Gultekdi', 'Pune', '27150483921V', '27150483921C')"));
+    const qint64 spId = f.invoice(QStringLiteral("A"), 7, 1, 1);
+    f.format(7, 1, templateName);
+    MsgRecorder boxes;
+    const QString pdf = f.path(QStringLiteral("buyer.pdf"));
+    QCOMPARE(print(billPrintDoc(spId), billPrintToFile(pdf)).result, Result::Printed);
+    QVERIFY2(boxes.count() == 0, qPrintable(boxes.last().text));
+    const QString text = pdfPages(pdf).join(u'\n');
+    QVERIFY2(text.contains(QStringLiteral("14 Market Yard Gultekdi Pune")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("VAT TIN: 27150483921V")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("CST TIN: 27150483921C")), qPrintable(text));
 }
 
 void TstBillPrint::netFigureIsTheSavedNet_data()

@@ -4,11 +4,13 @@
 #include "LedgerFixture.h"
 #include "LedgerText.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void layoutFiles();
     void selectedPagesByPrintedPage();
     void emptyPrintIsNotSent();
+    void fileNamedPdfIsPdf();
 };
 
 void TstLedgerText::fileOfTheFixture()
@@ -186,6 +189,22 @@ void TstLedgerText::emptyPrintIsNotSent()
     QVERIFY(!LedgerText::deliver(bytes, LedgerText::Delivery::File, QStringLiteral("ledger-out.txt")));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QString("There is nothing to print on the chosen pages."));
+}
+
+// "File" with a name ending in .pdf writes the ledger's pages as a PDF file, where the name says.
+void TstLedgerText::fileNamedPdfIsPdf()
+{
+    const QByteArray bytes = LedgerText::write(ledgerTextPlainRows(3), ledgerTextOptions());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ledger.pdf"));
+    MsgRecorder boxes;
+    QVERIFY(LedgerText::deliver(bytes, LedgerText::Delivery::File, path));
+    QCOMPARE(boxes.count(), 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(4) == "%PDF");
+    const QString text = pdfPages(path).join(u'\n');
+    QVERIFY2(text.contains(QStringLiteral("Ramesh Traders")), qPrintable(text));
 }
 
 ZENTAVO_TEST_MAIN(TstLedgerText)

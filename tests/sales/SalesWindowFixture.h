@@ -32,7 +32,7 @@ inline std::unique_ptr<MDIZntCor1> shownMainWindow()
 }
 
 // A party under sundry debtors with the code given and a debit limit of 10,000 (so that the
-// company asks when a bill passes it), and 100 of the product in the opening stock.
+// company asks when a bill passes it), and the product with 100 in the opening stock.
 inline void addPartyAndStock(qint64 partyId, const QString& name, const QString& code, qint64 productId)
 {
     db::exec(g().cnMaster,
@@ -40,6 +40,9 @@ inline void addPartyAndStock(qint64 partyId, const QString& name, const QString&
                             "VALUES (?, ?, 4, 1, 1, ?)"),
              {partyId, name, code});
     db::exec(g().cnYear, QStringLiteral("INSERT INTO OpStk (NewId, OldId, PrdId, Qty) VALUES (1, 1, ?, 100)"),
+             {productId});
+    // The product's own row, which a save checks is still there (no name: lines show none).
+    db::exec(g().cnMaster, QStringLiteral("INSERT OR IGNORE INTO PrdMst (PrdId, NewId) VALUES (?, 1)"),
              {productId});
     db::exec(g().cnMaster,
              QStringLiteral("INSERT INTO ActLimit (NewId, ActId, ActLimitDr) VALUES (1, ?, 10000)"),

@@ -97,6 +97,7 @@ private Q_SLOTS:
                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
                                 "VALUES (?, 'Kumar Agencies', 4, 1, 1, 'KUM')"),
                  {kSalBilLoadParty});
+        db::exec(g().cnMaster, "INSERT INTO PrdMst (PrdId, NewId) VALUES (?, 1)", {kSalBilLoadProduct});
         m_window = SalesWindowFixture::shownMainWindow();
         QVERIFY(m_window);
     }

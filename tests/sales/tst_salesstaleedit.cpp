@@ -88,6 +88,8 @@ private Q_SLOTS:
     void editAfterOtherPcs_data();
     void editAfterOtherPcs();
     void deleteAfterOtherPcs();
+    void masterDeletedByOtherPc_data();
+    void masterDeletedByOtherPc();
     void mixedRunsLoseNothing_data();
     void mixedRunsLoseNothing();
     // The other PCs of the tests above; skipped when run on their own.
@@ -164,6 +166,47 @@ void TstSalesStaleEdit::deleteAfterOtherPcs()
     QCOMPARE(r.refusal.text, QString(StaleEdit::kDeletedByOther));
     QCOMPARE(staleRow(f.year, id), QStringLiteral("11|A|1|new"));
     QCOMPARE(count(f.year, "SPDet"), kStaleLines);
+}
+
+void TstSalesStaleEdit::masterDeletedByOtherPc_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("the product of a line")
+        << "deleteProduct" << kOtherProduct
+        << "Can't save. Somebody else has deleted the product on line 2. Please "
+           "choose another and save again.";
+    QTest::newRow("the party")
+        << "deleteAccount" << kParty
+        << "Can't save. Somebody else has deleted the party 'Ravi Traders'. Please choose "
+           "another and save again.";
+    QTest::newRow("the salesman")
+        << "deleteAccount" << kSalesman
+        << "Can't save. Somebody else has deleted the salesman. Please choose another and "
+           "save again.";
+}
+
+void TstSalesStaleEdit::masterDeletedByOtherPc()
+{
+    QFETCH(QString, action);
+    QFETCH(qint64, id);
+    QFETCH(QString, refusal);
+    TestDb t;
+    Files f = make(t);
+    SalesSave::Document doc = staleBill(Sales::kSalesInvoice, "open", 2);
+    doc.header.partyName = "Ravi Traders";
+    doc.header.salesmanId = kSalesman;
+    f = {};
+    db::closeAll();
+    const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
+    QCOMPARE(runOtherPc(folder, action, id), QStringLiteral("done"));
+    f = staleFiles(folder);
+    const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
+    QCOMPARE(r.refusal.text, refusal);
+    QCOMPARE(count(f.year, "SP"), 0);
+    QCOMPARE(count(f.year, "SPDet"), 0);
 }
 
 void TstSalesStaleEdit::mixedRunsLoseNothing_data()
@@ -292,7 +335,13 @@ void TstSalesStaleEdit::otherPcChild()
         fflush(stdout);
         return;
     }
-    if (action == "delete" || action == "keepDeleted") {
+    if (action == "deleteProduct" || action == "deleteAccount") {
+        // Another PC's master window deletes the record.
+        db::exec(f.master,
+                 action == "deleteProduct" ? "delete from PrdMst where PrdId = ?"
+                                           : "delete from ActMst where ActId = ?",
+                 {id});
+    } else if (action == "delete" || action == "keepDeleted") {
         const SalesDelete::Result r = SalesDelete::remove(f.year, f.master, Sales::kSalesInvoice, id,
                                                           action == "delete" ? "0" : "1", ctx);
         QVERIFY(r.deleted);

@@ -172,6 +172,8 @@ void TstEntryForms::formSettingWindowRoundTrip()
 {
     auto w = mainWindow();
     MsgRecorder msgs;
+    // The sales return's entry form is not chosen yet.
+    db::exec(g().cnSet, "DELETE FROM FormDef WHERE MenuName = 'mnuSalRet1'");
     auto* f = openFromMenu<frmFormSetting>(*w, "mnuEntFrmSet1");
     QVERIFY(f);
     auto* list = f->findChild<QListWidget*>("lstFrmSet");
@@ -222,7 +224,7 @@ void TstEntryForms::formSettingWindowRoundTrip()
     QCOMPARE(db::scalar(g().cnSet, "SELECT FormName || '/' || FormListId || '/' || FormDefId FROM FormDef "
                                    "WHERE MenuName = 'mnuSalRet1'")
                  .toString(),
-             QStringLiteral("frmSalesRet/3/4"));
+             QStringLiteral("frmSalesRet/3/12"));
     closeForm(f);
 
     f = openFromMenu<frmFormSetting>(*w, "mnuEntFrmSet1");

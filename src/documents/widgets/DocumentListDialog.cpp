@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 DocumentListDialog::DocumentListDialog(const QString& objectName, bool checkable, bool partyShown,
                                        bool billNoShown, QWidget* parent)
@@ -63,6 +64,9 @@ void DocumentListDialog::setRows(const QList<DocumentSearch::Row>& rows)
         if (m_checkable)
             item->setCheckState(DocNoCol, Qt::Unchecked);
     }
+    // A date is never cut: the column is as wide as its widest date, and never below its set width.
+    lvwDoc->resizeColumnToContents(DocDateCol);
+    lvwDoc->setColumnWidth(DocDateCol, std::max(lvwDoc->columnWidth(DocDateCol), 80));
     const bool any = !rows.isEmpty();
     lvwDoc->setEnabled(any);
     cmdDoc0->setEnabled(any);

@@ -106,6 +106,16 @@ protected:
         if (watched == m_view && m_delegate->m_entryKeys &&
             (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
             m_view->viewport()->update();
+        // The current cell is always in sight: also when it was chosen while the grid was hidden,
+        // and when the grid is given the focus or a new size.
+        if (watched == m_view && (event->type() == QEvent::FocusIn || event->type() == QEvent::Show ||
+                                  event->type() == QEvent::Resize)) {
+            QPointer<QAbstractItemView> view(m_view);
+            QTimer::singleShot(0, m_view, [view] {
+                if (view && view->currentIndex().isValid())
+                    view->scrollTo(view->currentIndex());
+            });
+        }
         if (watched != m_view || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -1,5 +1,6 @@
 #include "VoucherWriter.h"
 
+#include "AmountRange.h"
 #include "DocumentWriter.h"
 #include "Rounding.h"
 #include "db/Query.h"
@@ -19,6 +20,9 @@ const QString kFile2 = QStringLiteral("File2");
 
 qint64 voucherPaise(double amount)
 {
+    // Past the range the paise would not fit in 64 bits and the balance check would mean nothing.
+    if (!AmountRange::inRange(amount))
+        throw std::out_of_range("an amount of the voucher is outside the program's amount range");
     return std::llround(Rounding::halfAwayFromZero(amount, 2) * 100.0);
 }
 

@@ -88,7 +88,8 @@ qint64 imbalancePaise(const AccountsVoucher& voucher);
 // Writes the voucher under file1Id, or a new key when file1Id names no row. The lines already
 // stored are matched by their kind: a kept kind is rewritten in place (its cheque date and
 // narration stay), a kind no longer wanted is deleted, a new kind is added dated today. Throws
-// std::logic_error for a voucher that does not balance to the paisa: books never take one.
+// std::logic_error for a voucher that does not balance to the paisa (books never take one), and
+// std::out_of_range for an amount that is not finite or past the program's range (AmountRange.h).
 qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const AccountsVoucher& voucher,
                             const QDate& today);
 void removeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id);

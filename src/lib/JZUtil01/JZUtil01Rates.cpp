@@ -104,13 +104,16 @@ bool RateMemory::apply(const QSqlDatabase& cn) const
 {
     if (m_lines.isEmpty())
         return true;
+    // Written inside a save, the rates would either wait on the save's own lock or outlive
+    // its rollback: refused, nothing written.
+    if (insideASave(cn)) {
+        const db::DbError e(QStringLiteral("The rate memory is written after the document is saved, "
+                                           "not inside its save."),
+                            0, QString(), QStringLiteral("Zentavo"));
+        LibErrorBoxes::show(e, upRateBox(e));
+        return false;
+    }
     try {
-        // Written inside a save, the rates would either wait on the save's own lock or outlive
-        // its rollback: refused, nothing written.
-        if (insideASave(cn))
-            throw db::DbError(QStringLiteral("The rate memory is written after the document is saved, "
-                                             "not inside its save."),
-                              0, QString(), QStringLiteral("Zentavo"));
         db::Transaction tx(cn);
         for (const Line& l : m_lines)
             remember(cn, l.productId, l.date, l.accountId, l.rateKind, l.rate, m_companyId, m_updateGeneral,
@@ -118,7 +121,7 @@ bool RateMemory::apply(const QSqlDatabase& cn) const
         tx.commit();
         return true;
     } catch (const db::DbError& e) {
-        LibErrorBoxes::show(e, upRateBox(e));
+        LibErrorBoxes::showAfterSave(e, upRateBox(e));
         return false;
     }
 }

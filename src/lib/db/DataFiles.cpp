@@ -3,9 +3,12 @@
 #include "DbError.h"
 #include "Schema.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace db {
 namespace {
@@ -109,24 +112,83 @@ QString yearFileName(int companyId, int yearId)
     return QStringLiteral("T%1_%2.sdb").arg(companyId).arg(yearId);
 }
 
+namespace {
+
+void refuseDamagedFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return; // SQLite's open says why
+    // An empty file would be taken by SQLite as an empty database and filled with empty tables.
+    if (f.size() == 0)
+        throw damagedFileError(path, QStringLiteral("it is empty"));
+    static const QByteArray header("SQLite format 3\0", 16);
+    if (f.read(16) != header)
+        throw damagedFileError(path, QStringLiteral("it is not a data file of this program"));
+}
+
+} // namespace
+
 QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
 {
     const QString key = QFileInfo(path).absoluteFilePath();
     const bool created = !QFileInfo::exists(path);
+    if (!created && !upgradedFiles().contains(key))
+        refuseDamagedFile(key);
     QSqlDatabase cn = open(path, mode);
     if (created || !upgradedFiles().contains(key)) {
         try {
+            if (!created && formatGeneration(cn) > kFormatGeneration)
+                throw newerFileError(key);
             applySchema(cn, schemaKind(kind), created);
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
             if (created) { // leave no empty file behind that a later open would take as made
                 close(path);
                 QFile::remove(path);
+            } else if (e.source() == QLatin1String("Zentavo") || isDamagedCode(e.number())) {
+                close(path); // a refused file stays closed, unwritten
             }
+            if (isDamagedCode(e.number()) && e.source() != QLatin1String("Zentavo"))
+                throw damagedFileError(key,
+                                       QStringLiteral("SQLite cannot read it (error %1)").arg(e.number()));
             throw;
         }
         upgradedFiles().insert(key);
     }
     return cn;
+}
+
+QStringList removeStaleSuperJournals(const QString& folder, int minAgeSeconds)
+{
+    QDir dir(folder);
+    const QFileInfoList superJournals = dir.entryInfoList({QStringLiteral("*-mj*")}, QDir::Files);
+    if (superJournals.isEmpty())
+        return {};
+    // A journal that still needs its super-journal starts with SQLite's journal magic and names it
+    // in its last record; a finished one has its header zeroed (what it names no longer counts).
+    static const QByteArray magic = QByteArray::fromHex("d9d505f920a163d7");
+    QList<QByteArray> journals;
+    for (const QFileInfo& journal : dir.entryInfoList({QStringLiteral("*-journal")}, QDir::Files)) {
+        QFile f(journal.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {}; // cannot tell: keep them all
+        const QByteArray bytes = f.readAll();
+        if (bytes.startsWith(magic))
+            journals << bytes;
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QStringList removed;
+    for (const QFileInfo& mj : superJournals) {
+        // A commit under way writes its super-journal a moment before its journals name it.
+        if (mj.lastModified().toUTC().secsTo(now) < minAgeSeconds)
+            continue;
+        const QByteArray name = mj.fileName().toUtf8();
+        const bool named = std::any_of(journals.cbegin(), journals.cend(),
+                                       [&](const QByteArray& j) { return j.contains(name); });
+        if (!named && QFile::remove(mj.filePath()))
+            removed << mj.fileName();
+    }
+    return removed;
 }
 
 void writeFreshFile(const QString& path, FileKind kind)

@@ -11,6 +11,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 
@@ -44,6 +45,17 @@ QString yearFileName(int companyId, int yearId);
 // Opens a data file and brings its tables up to this build's schema (once per process and
 // file). With CreateIfMissing a missing file is created with its starting rows.
 QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode = OpenMode::Existing);
+
+// An existing file is refused, unopened and unwritten, when it is empty or no SQLite file, when
+// SQLite finds it damaged, or when a newer version of the program made it (db::DbError naming
+// the file).
+
+// A save that writes several files keeps a super-journal ("<file>-mj<hex>") beside them while it
+// commits, named in each file's journal; a process killed in the middle leaves it behind. Once
+// SQLite has rolled the files' journals back (the first read of each file does), a super-journal
+// that no journal in the folder names is stale: removes those older than minAgeSeconds (a commit
+// under way names its super-journal a moment after writing it) and returns their names.
+QStringList removeStaleSuperJournals(const QString& folder, int minAgeSeconds = 60);
 
 // Writes a fresh file of that kind at path (replacing what is there), closed again afterwards:
 // the templates that company and year files are copied from.

@@ -15,7 +15,46 @@ DbError DbError::from(const QSqlError& error, const QString& statement)
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
-    return DbError(text, error.nativeErrorCode().toInt(), statement);
+    const int number = error.nativeErrorCode().toInt();
+    // SQLite's own words for these say nothing an operator can act on.
+    if (isDamagedCode(number))
+        text = QStringLiteral("The data file is damaged (%1). Please restore it from a backup; the other "
+                              "files can still be used.")
+                   .arg(text);
+    else if (isReadOnlyCode(number))
+        text = QStringLiteral("The data file cannot be written (%1): the file or its folder allows reading "
+                              "only, or the disk is read-only. Nothing was saved; please have the data "
+                              "folder made writable.")
+                   .arg(text);
+    return DbError(text, number, statement);
+}
+
+bool isDamagedCode(int number)
+{
+    const int primary = number & 0xff;
+    return primary == 11 || primary == 26;
+}
+
+bool isReadOnlyCode(int number)
+{
+    return (number & 0xff) == 8;
+}
+
+DbError damagedFileError(const QString& path, const QString& why)
+{
+    return DbError(QStringLiteral("The data file '%1' is damaged: %2. It has not been opened or changed. "
+                                  "Please restore it from a backup; the other files can still be used.")
+                       .arg(path, why),
+                   11, QString(), QStringLiteral("Zentavo"));
+}
+
+DbError newerFileError(const QString& path)
+{
+    return DbError(QStringLiteral("The data file '%1' was made by a newer version of the program. This "
+                                  "version has not opened or changed it; please open it with that version "
+                                  "or a later one.")
+                       .arg(path),
+                   0, QString(), QStringLiteral("Zentavo"));
 }
 
 bool isBusyCode(int number)

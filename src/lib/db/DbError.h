@@ -63,6 +63,16 @@ public:
 // True for SQLite's BUSY and LOCKED results, extended codes included.
 bool isBusyCode(int number);
 
+// True for SQLite's CORRUPT and NOTADB results: the file is damaged (truncated, overwritten).
+bool isDamagedCode(int number);
+// True for SQLite's READONLY results: the file or its folder cannot be written.
+bool isReadOnlyCode(int number);
+
+// The errors of a damaged file and of a file made by a newer version of the program, naming the
+// file: it is neither opened nor written, and the program goes on with the other files.
+DbError damagedFileError(const QString& path, const QString& why);
+DbError newerFileError(const QString& path);
+
 // True when the error is another connection's lock, however it was met (a save, a read, a commit).
 bool isCollision(const DbError& error);
 

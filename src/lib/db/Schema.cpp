@@ -193,6 +193,12 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind)
            scalar(cn, QStringLiteral("PRAGMA user_version")).toInt() == schemaStamp(kind);
 }
 
+int formatGeneration(const QSqlDatabase& cn)
+{
+    const int mark = scalar(cn, QStringLiteral("PRAGMA application_id")).toInt();
+    return (mark & int(0xffff0000U)) == kApplicationMark ? (mark & 0xffff) : 0;
+}
+
 void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
 {
     if (!created && schemaUpToDate(cn, kind))
@@ -236,8 +242,9 @@ void applySchema(const QSqlDatabase& cn, const QString& kind, bool created)
             }
         }
     }
-    // PRAGMA values cannot be bound; the stamp is our own number.
+    // PRAGMA values cannot be bound; the stamp and the mark are our own numbers.
     exec(cn, QStringLiteral("PRAGMA user_version = %1").arg(schemaStamp(kind)));
+    exec(cn, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationMark | kFormatGeneration));
     tx.commit();
 }
 

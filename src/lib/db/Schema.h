@@ -41,6 +41,14 @@ bool schemaUpToDate(const QSqlDatabase& cn, const QString& kind);
 // The stamp of the kind's scripts that an upgrade leaves in the file (PRAGMA user_version).
 int schemaStamp(const QString& kind);
 
+// The program's mark in a file's header (PRAGMA application_id): "ZT" in the high half, the
+// generation of the file format in the low half. A build that makes files an older build cannot
+// read raises kFormatGeneration; a file of a later generation is refused at open.
+inline constexpr int kApplicationMark = 0x5A540000;
+inline constexpr int kFormatGeneration = 1;
+// The format generation a file's mark names; 0 for a file without the program's mark.
+int formatGeneration(const QSqlDatabase& cn);
+
 // How long an upgrade waits for a file that another connection is writing.
 inline constexpr int kUpgradeWaitMs = 30000;
 

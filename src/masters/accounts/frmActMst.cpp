@@ -303,6 +303,8 @@ bool frmActMst::cmdSave_Click()
         return false;
     }
     resetToIdle();
+    // The disabled boxes keep no focus: the next account starts from New (Alt+N) at once.
+    cmdNew->setFocus();
     return true;
 }
 

@@ -4,11 +4,14 @@
 #include "LedgerText.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
+#include "PrintFile.h"
 #include "PrintSpool.h"
+#include "ReportError.h"
 #include "mdlRptFunPrint.h"
 #include "mdlTextPrint.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -191,15 +194,13 @@ QByteArray write(const QList<TrialBuild::Row>& rows, const Options& options)
 bool deliver(const QByteArray& text, const QString& path, bool toPrinter)
 {
     // The old file goes whatever happens next, so no earlier print is ever sent again.
-    QFile file(path);
-    if (file.exists())
-        file.remove();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
-        Msg::show(QStringLiteral("%1: %2").arg(path, file.errorString()), Msg::Icon::Warning,
-                  QStringLiteral("Informative message"));
+    QFile::remove(path);
+    try {
+        Printing::writePrintFile(path, text, QFileInfo(path).completeBaseName());
+    } catch (const Printing::ReportError& e) {
+        Msg::show(e.description(), Msg::Icon::Warning, QStringLiteral("Informative message"));
         return false;
     }
-    file.close();
     if (text.isEmpty()) {
         Msg::show(QStringLiteral("There is nothing to print on the chosen pages."), Msg::Icon::Information,
                   QStringLiteral("Message"));

@@ -4,12 +4,14 @@
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
+#include "PrintFile.h"
 #include "PrintSpool.h"
 #include "ReportError.h"
 #include "mdlRptFunPrint.h"
 #include "mdlTextPrint.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -254,15 +256,13 @@ bool deliver(const QByteArray& text, Delivery delivery, const QString& fileName,
         const QString folder = g().strLocFldr.isEmpty() ? AppPaths::programFolder() : g().strLocFldr;
         path = AppPaths::join(folder, printFile);
     }
-    QFile file(path);
-    if (file.exists())
-        file.remove();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
-        Msg::show(QStringLiteral("%1: %2").arg(path, file.errorString()), Msg::Icon::Warning,
-                  QStringLiteral("Informative message"));
+    QFile::remove(path);
+    try {
+        Printing::writePrintFile(path, text, QFileInfo(path).completeBaseName());
+    } catch (const Printing::ReportError& e) {
+        Msg::show(e.description(), Msg::Icon::Warning, QStringLiteral("Informative message"));
         return false;
     }
-    file.close();
     if (delivery == Delivery::Printer)
         return Printing::CopyFileToPrinter(path, mdlRptFun::GetPrinterName(g().intCompId));
     return true;

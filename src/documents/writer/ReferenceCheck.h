@@ -1,0 +1,41 @@
+// The masters a document names (its party, its sales or purchase account, its salesman, the
+// product of each line) must still exist when it is saved: another PC may delete one while the
+// document is open, and a save that went on would leave rows pointing at nothing. The save asks
+// inside its transaction, just before it writes, and refuses naming what is gone.
+//
+// The masters live in the company's masters file while the document is written to the year file:
+// the check reads the masters file's own connection, so a delete committed on another PC before
+// this point is seen (a delete that lands between this read and the commit is not; the masters'
+// own delete checks see the committed document after it).
+#pragma once
+
+#include "Refusal.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace ReferenceCheck {
+
+struct Reference
+{
+    QString what;  // "party", "sales account", "product on line 2"
+    QString name;  // as the window shows it, for the message
+    QString table; // from code: "ActMst", "PrdMst"
+    QString key;   // "ActId", "PrdId"
+    qint64 id = 0; // 0 or less: nothing named, not checked
+};
+
+inline Reference account(const QString& what, const QString& name, qint64 id)
+{
+    return {what, name, QStringLiteral("ActMst"), QStringLiteral("ActId"), id};
+}
+inline Reference product(const QString& what, const QString& name, qint64 id)
+{
+    return {what, name, QStringLiteral("PrdMst"), QStringLiteral("PrdId"), id};
+}
+
+// The refusal for the first reference whose row is gone; none when all exist.
+Documents::Refusal refusal(const QSqlDatabase& cnMaster, const QList<Reference>& references);
+
+} // namespace ReferenceCheck

@@ -1,0 +1,190 @@
+// Damaged and foreign data files: an empty file or one that is no SQLite file is refused at open
+// and left exactly as it was (SQLite would take an empty file for an empty database and the
+// schema would fill it); a file made by a newer version of the program is refused; a file
+// truncated under an open session says it is damaged while the other files go on working; a
+// read-only file says it cannot be written; stale super-journals of killed saves are removed.
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/Connection.h"
+#include "db/DataFiles.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+// A copy of a fresh year file under a name this process has not opened yet.
+QString dataFilesCopy(TestDb& t, const QString& name)
+{
+    t.make("Fresh.sdb", db::FileKind::Year);
+    db::close(t.path("Fresh.sdb"));
+    QFile::remove(t.path(name));
+    QFile::copy(t.path("Fresh.sdb"), t.path(name));
+    return t.path(name);
+}
+
+QByteArray dataFilesBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("missing");
+}
+
+} // namespace
+
+class TstDataFiles : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void damagedRefusedAtOpen_data();
+    void damagedRefusedAtOpen();
+    void newerVersionRefused();
+    void truncatedInASession();
+    void readOnlySaysWhy();
+    void staleSuperJournals();
+};
+
+void TstDataFiles::damagedRefusedAtOpen_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("empty") << QByteArray() << "it is empty";
+    QTest::newRow("a text file") << QByteArray("Name,Amount\nRavi,100\n")
+                                 << "it is not a data file of this program";
+    QTest::newRow("a header cut short")
+        << QByteArray("SQLite for") << "it is not a data file of this program";
+}
+
+void TstDataFiles::damagedRefusedAtOpen()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, why);
+    TestDb t;
+    const QString path = t.path(QStringLiteral("T1_%1.sdb").arg(QTest::currentDataTag()).remove(u' '));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    try {
+        db::openDataFile(path, db::FileKind::Year);
+        QFAIL("a damaged file was opened");
+    } catch (const db::DbError& e) {
+        QCOMPARE(e.description(),
+                 QStringLiteral("The data file '%1' is damaged: %2. It has not been opened or "
+                                "changed. Please restore it from a backup; the other files can "
+                                "still be used.")
+                     .arg(path, why));
+    }
+    QVERIFY(!db::isOpen(path));
+    QCOMPARE(dataFilesBytes(path), content);
+}
+
+void TstDataFiles::newerVersionRefused()
+{
+    TestDb t;
+    const QString path = dataFilesCopy(t, "T1_9.sdb");
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "newer-writer");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QSqlQuery q(raw);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA application_id = %1").arg(db::kApplicationMark | 99)));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("newer-writer");
+    const QByteArray before = dataFilesBytes(path);
+    try {
+        db::openDataFile(path, db::FileKind::Year);
+        QFAIL("a file of a newer version was opened");
+    } catch (const db::DbError& e) {
+        QVERIFY2(e.description().contains("was made by a newer version of the program"),
+                 qPrintable(e.description()));
+    }
+    QVERIFY(!db::isOpen(path));
+    QCOMPARE(dataFilesBytes(path), before);
+    // A file of this build carries this generation.
+    const QSqlDatabase fresh = db::openDataFile(dataFilesCopy(t, "T1_8.sdb"), db::FileKind::Year);
+    QCOMPARE(db::formatGeneration(fresh), db::kFormatGeneration);
+}
+
+void TstDataFiles::truncatedInASession()
+{
+    TestDb t;
+    const QString path = dataFilesCopy(t, "T1_7.sdb");
+    const QSqlDatabase masters = t.make("M1.sdb", db::FileKind::Masters);
+    QSqlDatabase year = db::openDataFile(path, db::FileKind::Year);
+    db::exec(year, "BEGIN");
+    for (int i = 1; i <= 3000; ++i)
+        db::exec(year, "insert into SPDet (SpDetId, SpId, PrdExt3) values (?, 1, ?)",
+                 {i, QStringLiteral("A product with a long name %1").arg(i)});
+    db::exec(year, "COMMIT");
+    const qint64 size = QFileInfo(path).size();
+    // Another PC's disk trouble cuts the file short; this program opens its connection again.
+    db::close(path);
+    QVERIFY(QFile::resize(path, size / 3));
+    year = db::open(path);
+    try {
+        db::scalar(year, "select sum(length(PrdExt3)) from SPDet");
+        QFAIL("a truncated file was read");
+    } catch (const db::DbError& e) {
+        QVERIFY(db::isDamagedCode(e.number()));
+        QVERIFY2(e.description().startsWith("The data file is damaged ("), qPrintable(e.description()));
+    }
+    QCOMPARE(db::scalar(masters, "select count(*) from sqlite_master where name = 'PrdMst'").toInt(), 1);
+}
+
+void TstDataFiles::readOnlySaysWhy()
+{
+    TestDb t;
+    const QString path = dataFilesCopy(t, "T1_6.sdb");
+    QSqlDatabase ro = QSqlDatabase::addDatabase("QSQLITE", "read-only-share");
+    ro.setDatabaseName(path);
+    ro.setConnectOptions("QSQLITE_OPEN_READONLY");
+    QVERIFY(ro.open());
+    try {
+        db::exec(ro, "insert into SP (SPId) values (1)");
+        QFAIL("a read-only file was written");
+    } catch (const db::DbError& e) {
+        QCOMPARE(e.number() & 0xff, 8);
+        QVERIFY2(e.description().startsWith("The data file cannot be written (attempt to write a readonly "
+                                            "database): the file or its folder allows reading only"),
+                 qPrintable(e.description()));
+    }
+    ro.close();
+    ro = QSqlDatabase();
+    QSqlDatabase::removeDatabase("read-only-share");
+}
+
+void TstDataFiles::staleSuperJournals()
+{
+    TestDb t;
+    const QString folder = QFileInfo(t.path("x")).absolutePath();
+    auto touch = [&](const QString& name) {
+        QFile f(t.path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    touch("T1_2.sdb-mj0A1B2C3D");
+    touch("T1_2.sdb-mj99887766");
+    // A journal still to be rolled back names its super-journal in its last record.
+    QFile journal(t.path("M1.sdb-journal"));
+    QVERIFY(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray::fromHex("d9d505f920a163d7") + QByteArray(504, '\0') +
+                  t.path("T1_2.sdb-mj0A1B2C3D").toUtf8());
+    journal.close();
+    QCOMPARE(db::removeStaleSuperJournals(folder), QStringList()); // both just written: a commit under way
+    QCOMPARE(db::removeStaleSuperJournals(folder, 0), QStringList({"T1_2.sdb-mj99887766"}));
+    // Rolled back or finished, the journal's header is zeroed: what its tail names no longer counts.
+    QVERIFY(journal.open(QIODevice::ReadWrite));
+    journal.write(QByteArray(8, '\0'));
+    journal.close();
+    QCOMPARE(db::removeStaleSuperJournals(folder, 0), QStringList({"T1_2.sdb-mj0A1B2C3D"}));
+    QVERIFY(QDir(folder).entryList({"*-mj*"}, QDir::Files).isEmpty());
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstDataFiles)
+#include "tst_datafiles.moc"

@@ -1,0 +1,123 @@
+// What the operator is told when another PC holds a file around a sales save: a lock met while the
+// save's checks read is the collision message (the bill may be saved again); a lock met by the
+// memory of rates after the bill committed says the bill is saved, so it is never keyed twice.
+#include "Globals.h"
+#include "LibErrorBoxes.h"
+#include "MsgRecorder.h"
+#include "OtherPcSave.h"
+#include "SalesGrid.h"
+#include "SalesSaveFixture.h"
+#include "SalesSaveRun.h"
+#include "SalesSaveStore.h"
+#include "TestMain.h"
+#include "db/Connection.h"
+#include "db/DbError.h"
+
+#include <QTest>
+
+using namespace SalesSaveFixture;
+
+class TstSalesSaveMessages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { db::setBusyTimeoutMs(50); }
+    void cleanup()
+    {
+        db::setBusyTimeoutMs(2000);
+        resetGlobals();
+    }
+    void rateMemoryLockedAfterTheCommit();
+    void lockDuringTheChecks();
+    void absurdAmounts_data();
+    void absurdAmounts();
+};
+
+void TstSalesSaveMessages::rateMemoryLockedAfterTheCommit()
+{
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = invoice();
+    doc.lines << line(1, kProduct, 2, 50);
+    doc.footer.gross = doc.footer.net = 100;
+    MsgRecorder msgs;
+    SalesSaveStore::Result r;
+    {
+        OtherPcSave other(t.path("M1.sdb"), {}, 500);
+        r = SalesSaveStore::save(f.connections(), doc, context(), {});
+    }
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Saved));
+    QVERIFY(r.rateMemoryFailed);
+    QCOMPARE(count(f.year, "SP"), 1);
+    QVERIFY(msgs.count() >= 1);
+    for (const Msg::Shown& shown : msgs.shown()) {
+        QVERIFY2(shown.text.startsWith(QString(LibErrorBoxes::kSavedFirstLine)), qPrintable(shown.text));
+        QVERIFY2(!shown.text.contains(QStringLiteral("save this bill after some time")),
+                 qPrintable(shown.text));
+    }
+}
+
+void TstSalesSaveMessages::lockDuringTheChecks()
+{
+    TestDb t;
+    const Files f = make(t);
+    db::exec(f.master, "insert into ActLimit (ActId, NewId, ActLimitDr) values (?, 1, 10)", {kParty});
+    Globals& s = g();
+    s.cnYear = f.year;
+    s.cnMaster = f.master;
+    s.cnSet = f.settings;
+    s.intCompId = 1;
+    s.intYearId = 2;
+    s.dtYearFrom = context().yearFrom;
+    s.dtYearTo = context().yearTo;
+    SalesSave::Document doc = invoice();
+    doc.lines << line(1, kProduct, 2, 50);
+    doc.footer.gross = doc.footer.net = 100;
+    MsgRecorder msgs;
+    SalesSaveStore::Result r;
+    {
+        // Other PCs committing: their exclusive locks keep readers out too.
+        OtherPcSave year(t.path("T1_2.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+        OtherPcSave master(t.path("M1.sdb"), {}, 400, "BEGIN EXCLUSIVE");
+        r = SalesSaveRun::run(nullptr, doc, 1);
+    }
+    QVERIFY(r.outcome != SalesSaveStore::Outcome::Saved);
+    QCOMPARE(msgs.count(), 1);
+    QVERIFY2(msgs.shown().first().text.startsWith(QString(db::kCollisionMessage)),
+             qPrintable(msgs.shown().first().text));
+    QCOMPARE(msgs.shown().first().title, QString(SalesSaveStore::kCollisionTitle));
+    QCOMPARE(count(f.year, "SP"), 0);
+}
+
+void TstSalesSaveMessages::absurdAmounts_data()
+{
+    QTest::addColumn<double>("qty");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("largest quantity times largest rate") << 999999999999.0 << 999999999999.0 << "line 1";
+    QTest::newRow("1e308 times 1e308 through the logic") << 1e308 << 1e308 << "line 1";
+}
+
+void TstSalesSaveMessages::absurdAmounts()
+{
+    QFETCH(double, qty);
+    QFETCH(double, rate);
+    QFETCH(QString, where);
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = invoice();
+    QStringList l = line(1, kProduct, 1, 1);
+    l[SalesGrid::kQty] = QString::number(qty, 'g', 17);
+    l[SalesGrid::kRate] = QString::number(rate, 'g', 17);
+    l[SalesGrid::kAmount] = QString::number(qty * rate, 'g', 17);
+    doc.lines << l;
+    doc.footer.gross = doc.footer.net = qty * rate;
+    const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
+    QVERIFY2(r.refusal.text.startsWith("A figure of " + where), qPrintable(r.refusal.text));
+    QCOMPARE(count(f.year, "SP"), 0);
+    QCOMPARE(count(f.year, "File1"), 0);
+}
+
+ZENTAVO_TEST_MAIN(TstSalesSaveMessages)
+#include "tst_salessavemessages.moc"
