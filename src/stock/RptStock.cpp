@@ -50,5 +50,6 @@ void RptStock::cmdOk_Click()
 {
     if (!outputBox->checkFileName())
         return;
-    Printing::runReportReported(StockPrint::request(m_docId, outputBox->destination(), outputBox->fileName()));
+    Printing::runReportReported(
+        StockPrint::request(m_docId, outputBox->destination(), outputBox->fileName()));
 }

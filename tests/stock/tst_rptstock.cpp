@@ -25,8 +25,8 @@ void TstRptStock::openingStockRequest()
 {
     StockFixture f;
     g().strCompName = QStringLiteral("Velmora Hardware");
-    const Printing::ReportRequest rq =
-        StockPrint::request(StockPrint::kOpeningStock, Printing::Destination::File, QStringLiteral("/tmp/x.pdf"));
+    const Printing::ReportRequest rq = StockPrint::request(
+        StockPrint::kOpeningStock, Printing::Destination::File, QStringLiteral("/tmp/x.pdf"));
     QCOMPARE(rq.reportFileName(), QStringLiteral("RptOpStk.rpt"));
     QCOMPARE(rq.selectionFormula(), QStringLiteral("{OpStk.DocId} = ?"));
     QCOMPARE(rq.selectionParams(), (QVariantList{85}));
