@@ -54,4 +54,12 @@ void Run::end()
     m_id = 0;
 }
 
+qint64 Session::restart(const QSqlDatabase& work)
+{
+    // The previous run goes first, so the window never shows two.
+    end();
+    m_runId = 0;
+    return id(work);
+}
+
 } // namespace ReportRuns

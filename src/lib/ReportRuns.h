@@ -41,4 +41,25 @@ private:
     qint64 m_id = 0;
 };
 
+// The run session of a report window, the one every build takes: its run (rows deleted at the
+// next build and when the window goes) and the id of its last build that committed. A build calls
+// restart() first, which drops the previous rows and leaves runId() 0 while it works, and
+// setRunId() once its transaction has committed, so a failed build leaves no id to print from.
+class Session : public Run
+{
+public:
+    explicit Session(QStringList tables) : Run(std::move(tables)) {}
+
+    // The last committed build's id; 0 before the first and while a build is under way.
+    qint64 runId() const { return m_runId; }
+    // Deletes the previous run's rows and takes the id the next build writes under.
+    qint64 restart(const QSqlDatabase& work);
+    void setRunId(qint64 id) { m_runId = id; }
+    // The session itself, for builds written against the plain run.
+    Run& run() { return *this; }
+
+private:
+    qint64 m_runId = 0;
+};
+
 } // namespace ReportRuns

@@ -25,7 +25,10 @@ private:
 void BenchStatements::initTestCase()
 {
     const LedgerBuild::Files f = BigYear::make(m_t);
-    m_files = StatementBuild::Files{f.year, f.masters, f.work, m_t.make("X1.sdb", db::FileKind::Settings)};
+    m_files = StatementBuild::Files{.year = f.year,
+                                    .masters = f.masters,
+                                    .work = f.work,
+                                    .settings = m_t.make("X1.sdb", db::FileKind::Settings)};
     // Sales in a sales group, VAT among the liabilities, the parties among the debtors.
     db::exec(m_files.masters, "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpType, NewId) values "
                               "(204, 'Bench Debtors', 'ASST', 1), (206, 'Bench Sales', 'SALE', 1), "

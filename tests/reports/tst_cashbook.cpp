@@ -6,6 +6,7 @@
 #include "CashBookScreen.h"
 #include "CashBookText.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "LedgerText.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
@@ -100,7 +101,8 @@ private Q_SLOTS:
     void drawnPages();
     void bankBookNumbersEveryRow();
     void bankLedgerText();
-    void cashWindowRefusesPartyAndRunsOnce();
+    void cashWindowRefusesPartyAndRunsAgain();
+    void cashWindowWithoutAccountIsRefused();
     void failingBuildShowsNothing();
     void bankWindowInterestChangesNoRow();
 };
@@ -195,13 +197,7 @@ void TstCashBook::cashLedgerTextByteForByte()
     o.from = QDate(2023, 4, 1);
     o.to = QDate(2023, 5, 31);
     const QByteArray text = CashBookText::write(cashBookRows(fx, s, CashBook::Book::Cash, 1), o);
-    QFile expected(TestPaths::source("tests/reports/fixtures/CashLedger.txt"));
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    const QList<QByteArray> want = expected.readAll().split('\n');
-    const QList<QByteArray> got = text.split('\n');
-    for (int i = 0; i < qMin(want.size(), got.size()); ++i)
-        QCOMPARE(got[i], want[i]);
-    QCOMPARE(got.size(), want.size());
+    ZENTAVO_COMPARE_GOLDEN(text, "tests/reports/fixtures/CashLedger.txt");
     // The 43-character narration of R/1 takes two lines: 42 characters, then one.
     const QByteArray indent = QByteArray(1, '\x0f') + QByteArray(23, ' ');
     QVERIFY(text.contains(
@@ -357,17 +353,11 @@ void TstCashBook::bankLedgerText()
     o.from = QDate(2023, 4, 1);
     o.to = QDate(2023, 5, 31);
     const QByteArray text = CashBookText::write(cashBookRows(fx, s, CashBook::Book::Bank, 30), o);
-    QFile expected(TestPaths::source("tests/reports/fixtures/BnkLedger.txt"));
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    const QList<QByteArray> want = expected.readAll().split('\n');
-    const QList<QByteArray> got = text.split('\n');
-    for (int i = 0; i < qMin(want.size(), got.size()); ++i)
-        QCOMPARE(got[i], want[i]);
-    QCOMPARE(got.size(), want.size());
+    ZENTAVO_COMPARE_GOLDEN(text, "tests/reports/fixtures/BnkLedger.txt");
     QCOMPARE(CashBookText::printFileName(CashBook::Book::Bank), QString("BnkLedger.txt"));
 }
 
-void TstCashBook::cashWindowRefusesPartyAndRunsOnce()
+void TstCashBook::cashWindowRefusesPartyAndRunsAgain()
 {
     TestDb t;
     BooksFixture fx(t);
@@ -396,13 +386,23 @@ void TstCashBook::cashWindowRefusesPartyAndRunsOnce()
     auto* ok = form->findChild<QPushButton*>("cmdOk");
     ok->click();
     QCOMPARE(boxes.count(), 0);
-    QVERIFY(!ok->isEnabled());
+    // Ok stays for another run without reopening the window: the second replaces the first run
+    // and its screen.
+    QVERIFY(ok->isEnabled());
+    QPointer<QWidget> first = form->lastScreen();
+    QVERIFY(first);
+    const qint64 firstRun = form->lngActLedgId();
+    ok->click();
+    QCOMPARE(boxes.count(), 0);
+    QTRY_VERIFY(!first);
     QPointer<QWidget> screen = form->lastScreen();
     QVERIFY(screen);
     auto* list = screen->findChild<QTreeWidget*>("lvwLedger");
     QCOMPARE(list->topLevelItemCount(), 18);
     QCOMPARE(list->topLevelItem(17)->text(CashBookScreen::CashColDebit), QString("4130"));
     const qint64 run = form->lngActLedgId();
+    QVERIFY(run != firstRun);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 9);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg WHERE RunId = ?", {run}).toInt(), 9);
     // Closing the window deletes its run; the screen keeps its list.
     form->close();
@@ -410,6 +410,29 @@ void TstCashBook::cashWindowRefusesPartyAndRunsOnce()
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
     QCOMPARE(list->topLevelItemCount(), 18);
     delete screen;
+}
+
+// With no account chosen the book would be an empty "Ledger of": Ok refuses it and builds nothing.
+void TstCashBook::cashWindowWithoutAccountIsRefused()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.makeCurrent();
+    MsgRecorder boxes;
+    rptLedgerCash form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QDateEdit*>("DTPFrDt")->setDate(QDate(2023, 4, 1));
+    form.findChild<QDateEdit*>("DTPToDt")->setDate(QDate(2023, 5, 31));
+    boxes.clear();
+    form.findChild<QPushButton*>("cmdOk")->click();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("Please select the account."));
+    QCOMPARE(boxes.last().title, QString("Validation message"));
+    QTRY_COMPARE(QApplication::focusWidget(), form.findChild<QLineEdit*>("txtActCode"));
+    QVERIFY(!form.lastScreen());
+    QCOMPARE(form.lngActLedgId(), qint64(0));
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
 }
 
 void TstCashBook::failingBuildShowsNothing()

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "BooksFixture.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "MsgRecorder.h"
 #include "MultiLedger.h"
 #include "MultiLedgerGraphics.h"
@@ -112,13 +113,7 @@ void TstMultiLedger::textFileByteForByte()
     QByteArray text;
     for (const MultiLedger::Ledger& l : ledgers)
         text += MultiLedgerText::write(l, multiLedgerTextYear());
-    QFile expected(TestPaths::source("tests/reports/fixtures/MultiLedger.txt"));
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    const QList<QByteArray> want = expected.readAll().split('\n');
-    const QList<QByteArray> got = text.split('\n');
-    for (int i = 0; i < qMin(want.size(), got.size()); ++i)
-        QCOMPARE(got[i], want[i]);
-    QCOMPARE(got.size(), want.size());
+    ZENTAVO_COMPARE_GOLDEN(text, "tests/reports/fixtures/MultiLedger.txt");
     // Each account of one page fills exactly one page of 70 lines, so the next starts on a new
     // sheet.
     QCOMPARE(MultiLedgerText::write(ledgers[0], multiLedgerTextYear()).count("\r\n"), 70);

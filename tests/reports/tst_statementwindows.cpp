@@ -224,7 +224,7 @@ void TstStatementWindows::profitAndLossWindowStoresAndWrites()
     auto* ok = form->findChild<QPushButton*>("CmdOk");
     ok->click();
     QCOMPARE(boxes.count(), 0);
-    // The named file holds the statement, the stock values are stored, Ok is spent.
+    // The named file holds the statement, the stock values are stored, Ok stays for another run.
     QFile written(AppPaths::join(AppPaths::programFolder(), "pnl-out.txt"));
     QVERIFY(written.open(QIODevice::ReadOnly));
     QFile expected(TestPaths::source("tests/reports/fixtures/PNL.txt"));
@@ -233,15 +233,24 @@ void TstStatementWindows::profitAndLossWindowStoresAndWrites()
     QCOMPARE(
         db::scalar(fx.files.settings, "SELECT ClStkVal FROM StkSet WHERE NewId = 1 AND OldId = 2").toDouble(),
         2000.0);
-    QVERIFY(!ok->isEnabled());
+    QVERIFY(ok->isEnabled());
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM PLStd").toInt(), 5);
+    // A second run without reopening: new closing stock, the same file written again, one run kept.
+    form->findChild<QLineEdit*>("TxtClStk")->setText("2500");
+    ok->click();
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(
+        db::scalar(fx.files.settings, "SELECT ClStkVal FROM StkSet WHERE NewId = 1 AND OldId = 2").toDouble(),
+        2500.0);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM PLStd").toInt(), 5);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(DISTINCT RunId) FROM PLStd").toInt(), 1);
     form->close();
     QTRY_VERIFY(!form);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM PLStd").toInt(), 0);
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM PLStdDiff").toInt(), 0);
     // The next window offers the stored values.
     RptPNL again;
-    QCOMPARE(again.findChild<QLineEdit*>("TxtClStk")->text(), QString("2000.00"));
+    QCOMPARE(again.findChild<QLineEdit*>("TxtClStk")->text(), QString("2500.00"));
 }
 
 void TstStatementWindows::balanceSheetWithoutCapital()
@@ -307,7 +316,12 @@ void TstStatementWindows::failingBuildKeepsTheWindow()
     ok->click();
     QVERIFY(form.lastScreen());
     QCOMPARE(form.lastScreen()->windowTitle(), QString("Profit & Loss Amount"));
-    QVERIFY(!ok->isEnabled());
+    // Ok stays: a second run replaces the screen of the first.
+    QVERIFY(ok->isEnabled());
+    QPointer<QWidget> first = form.lastScreen();
+    ok->click();
+    QTRY_VERIFY(!first);
+    QVERIFY(form.lastScreen());
     delete form.lastScreen();
 }
 

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -258,6 +259,8 @@ void TstStockMovementWindow::windowChecksAndRun()
     auto* list = screen->findChild<QTreeWidget*>("lvwList");
     QCOMPARE(list->topLevelItem(2)->text(0), QString("    STEEL ROD"));
     QCOMPARE(list->topLevelItem(2)->text(7), QString("27.00"));
+    // The wait line goes once the report is out.
+    QCOMPARE(form->findChild<QLabel*>("Picture1")->text(), QString());
     // The window stays ready: a second run replaces the first.
     const qint64 first = form->lngStkMntId();
     QVERIFY(form->findChild<QPushButton*>("cmdOk")->isEnabled());

@@ -14,6 +14,7 @@
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "db/Query.h"
+#include "rptBnkStkSt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void templatesPrintTheRun_data();
     void templatesPrintTheRun();
     void partyWindowShowsItsScreen();
+    void bankStatementClearsItsWaitLine();
 };
 
 void TstStockWindows::ledgerWindowChecks()
@@ -280,6 +283,27 @@ void TstStockWindows::partyWindowShowsItsScreen()
     QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
     QCOMPARE(list->topLevelItemCount(), 9);
     delete screen;
+}
+
+// "Generating Report. Please Wait ..." shows only while the statement is built: it is gone once
+// the statement has gone to its file.
+void TstStockWindows::bankStatementClearsItsWaitLine()
+{
+    TestDb t;
+    StockWindowsFixture w(t);
+    Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
+    MsgRecorder boxes;
+    rptBnkStkSt form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+    form.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    form.findChild<QRadioButton*>("optFile")->setChecked(true);
+    form.findChild<QLineEdit*>("txtFileName")->setText("bank");
+    form.findChild<QPushButton*>("cmdOk")->click();
+    QVERIFY(QFile::exists(QDir(w.printFolder).filePath("bank.pdf")));
+    QCOMPARE(form.findChild<QLabel*>("Picture1")->text(), QString());
+    QVERIFY(!form.findChild<QPushButton*>("cmdOk")->isEnabled());
 }
 
 ZENTAVO_TEST_MAIN(TstStockWindows)

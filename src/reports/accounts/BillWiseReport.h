@@ -13,6 +13,7 @@
 // build rolls back and throws db::DbError. Every value reaches SQL as a bound parameter.
 #pragma once
 
+#include "CompanyFiles.h"
 #include "Refusal.h"
 #include "ReportRuns.h"
 
@@ -29,13 +30,7 @@ inline constexpr QLatin1StringView kTable = QLatin1StringView("TmpBW");
 
 // The files a build reads and writes: bill-wise items in the year file, names in the masters file,
 // the kinds' class codes in the settings catalogue, the rows in the work file.
-struct Files
-{
-    QSqlDatabase year;
-    QSqlDatabase masters;
-    QSqlDatabase catalogue;
-    QSqlDatabase work;
-};
+using Files = CompanyFiles;
 
 // The open company, year and location, and the as-on date (inclusive).
 struct Scope

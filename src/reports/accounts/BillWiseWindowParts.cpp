@@ -9,6 +9,7 @@
 #include "Msg.h"
 #include "RefusalBox.h"
 #include "ReportEngine.h"
+#include "ReportWindowKit.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 
@@ -238,22 +239,32 @@ void nothingFound(const QString& text)
     Msg::show(text, Msg::Icon::Information, QStringLiteral("Informative message"));
 }
 
-bool build(const QString& title, const QString& errorTitle, const QString& nothing,
-           const std::function<int(WorkProgress*)>& work)
+void accept(const BillWiseDestination& destination, const QString& title, const QString& errorTitle,
+            const QString& nothing, const std::function<bool()>& check,
+            const std::function<int(WorkProgress&)>& work,
+            const std::function<Printing::ReportRequest()>& request)
 {
+    using ReportWindowKit::Output;
     int rows = 0;
-    try {
-        WorkProgressDialog progress(title, QStringLiteral("Listing the bills..."), false);
-        rows = work(&progress);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, errorTitle, QStringLiteral("The report was not built."));
-        return false;
-    }
-    if (rows == 0) {
-        nothingFound(nothing);
-        return false;
-    }
-    return true;
+    ReportWindowKit::Report report;
+    report.check = check;
+    report.title = title;
+    report.work = QStringLiteral("Listing the bills...");
+    report.build = [&](WorkProgress& progress) { rows = work(progress); };
+    report.errorCaption = errorTitle;
+    report.failure = QStringLiteral("The report was not built.");
+    report.empty = [&] { return rows == 0; };
+    report.emptyText = nothing;
+    report.output = [&] { return ReportWindowKit::templateOutput(destination.output().destination); };
+    const auto send = [&] {
+        try {
+            run(request());
+        } catch (const std::exception& e) {
+            FormErrors::report(e, errorTitle);
+        }
+    };
+    report.deliverTemplate(send);
+    ReportWindowKit::accept(report);
 }
 
 void run(const Printing::ReportRequest& request)

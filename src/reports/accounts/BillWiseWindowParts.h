@@ -102,11 +102,14 @@ Buttons okClose(QWidget* form, QVBoxLayout* layout, const std::function<void()>&
 
 // Shows "There is no any document pending." (or the text given) as a build that found nothing.
 void nothingFound(const QString& text = QStringLiteral("There is no any document pending."));
-// Builds a window's run under a progress box titled `title` ("Listing the bills..."): true when
-// `work` wrote rows; false after an error box titled `errorTitle`, or after `nothing` when it
-// wrote none.
-bool build(const QString& title, const QString& errorTitle, const QString& nothing,
-           const std::function<int(WorkProgress*)>& work);
+// The declared Ok of a bill-wise window on the report kit: `check`, then `work` (the rows it
+// wrote) under a progress box titled `title` ("Listing the bills..."), an error box titled
+// `errorTitle`, `nothing` when it wrote no rows, then the request `request` makes, to the
+// destination the frame chose (a failure to print told under `errorTitle`).
+void accept(const BillWiseDestination& destination, const QString& title, const QString& errorTitle,
+            const QString& nothing, const std::function<bool()>& check,
+            const std::function<int(WorkProgress&)>& work,
+            const std::function<Printing::ReportRequest()>& request);
 // Hands a request to the report layer; for a file, tells where it went.
 void run(const Printing::ReportRequest& request);
 

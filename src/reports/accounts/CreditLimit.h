@@ -7,6 +7,7 @@
 // previous run first and writes its rows in one transaction; a failure rolls back and throws.
 #pragma once
 
+#include "CompanyFiles.h"
 #include "Refusal.h"
 #include "ReportRequest.h"
 #include "ReportRuns.h"
@@ -23,12 +24,7 @@ namespace CreditLimit {
 
 inline constexpr QLatin1StringView kTable = QLatin1StringView("ActBal");
 
-struct Files
-{
-    QSqlDatabase year;
-    QSqlDatabase masters;
-    QSqlDatabase work;
-};
+using Files = CompanyFiles;
 
 struct Group
 {

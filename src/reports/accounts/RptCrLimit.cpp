@@ -129,8 +129,8 @@ void RptCrLimit::accept()
     const QDate asOn = DTPAsDt->date();
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the balances..."), false);
-        CreditLimit::build(m_run, group, asOn, g().intCompId, g().intYearId,
-                           {g().cnYear, g().cnMaster, g().cnWork}, &progress);
+        CreditLimit::build(m_run, group, asOn, g().intCompId, g().intYearId, CompanyFiles::current(),
+                           &progress);
         m_runId = m_run.id(g().cnWork);
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Velmora internal error(Printing)"),

@@ -410,9 +410,7 @@ QList<SectionDiff> sectionDiffs(const QList<Row>& rows)
 
 qint64 writeRun(Session& s, const QSqlDatabase& work, const QList<Row>& rows)
 {
-    s.m_run.end();
-    s.m_runId = 0;
-    const qint64 runId = s.m_run.id(work);
+    const qint64 runId = s.restart(work);
     QList<db::Params> out;
     for (const Row& r : rows)
         out << db::Params{runId,
@@ -439,7 +437,7 @@ qint64 writeRun(Session& s, const QSqlDatabase& work, const QList<Row>& rows)
     db::execBatch(work, QStringLiteral("INSERT INTO PLStdDiff (RunId, Sec, PreDiff) VALUES (?, ?, ?)"),
                   diffs);
     tx.commit();
-    s.m_runId = runId;
+    s.setRunId(runId);
     return runId;
 }
 

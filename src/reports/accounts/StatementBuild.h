@@ -10,6 +10,7 @@
 // failure rolls back and throws db::DbError, leaving no row of the failed run.
 #pragma once
 
+#include "CompanyFiles.h"
 #include "ReportRuns.h"
 
 #include <QDate>
@@ -25,13 +26,8 @@ class WorkProgress;
 
 namespace StatementBuild {
 
-struct Files
-{
-    QSqlDatabase year;
-    QSqlDatabase masters;
-    QSqlDatabase work;
-    QSqlDatabase settings;
-};
+// The year, the masters, the work file and the settings file (stock values, partners' capital).
+using Files = CompanyFiles;
 
 // One side of a row. amount is empty on a partner's information lines.
 struct Side
@@ -62,17 +58,10 @@ struct SectionDiff
     double preDiff = 0;
 };
 
-// The run a statement window owns: replaced by each build, deleted when the window goes.
-class Session
+// The run a statement window owns.
+struct Session : ReportRuns::Session
 {
-public:
-    Session() : m_run(QStringList{QStringLiteral("PLStd"), QStringLiteral("PLStdDiff")}) {}
-    qint64 runId() const { return m_runId; }
-
-private:
-    friend qint64 writeRun(Session&, const QSqlDatabase&, const QList<Row>&);
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    Session() : ReportRuns::Session({QStringLiteral("PLStd"), QStringLiteral("PLStdDiff")}) {}
 };
 
 struct Period

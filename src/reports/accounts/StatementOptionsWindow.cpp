@@ -164,73 +164,75 @@ StatementText::Options StatementOptionsWindow::textOptions() const
     return t;
 }
 
-bool StatementOptionsWindow::build(QList<StatementBuild::Row>& rows)
+void StatementOptionsWindow::build(QList<StatementBuild::Row>& rows, bool& noCapital, WorkProgress& progress)
 {
     const bool pnl = m_kind == Kind::ProfitAndLoss;
-    const StatementBuild::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet};
+    const StatementBuild::Files files = CompanyFiles::current();
     StatementBuild::Period period{DTPFrDt->date(), periodEnd(), g().dtYearFrom, g().intCompId, g().intYearId};
     const StatementBuild::StockValues values{statementBoxValue(TxtOpStk), statementBoxValue(TxtClStk)};
-    bool noCapital = false;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Building the statement..."), false);
-        // The values the user sees are stored first, and the build uses them.
-        StatementBuild::saveStockValues(g().cnSet, g().intCompId, g().intYearId, values);
-        if (pnl) {
-            rows = StatementBuild::profitAndLossRows(files, period, values.opening, values.closing,
-                                                     chkDet->isChecked(), &progress);
-        } else {
-            const StatementBuild::BalanceSheet sheet = StatementBuild::balanceSheet(
-                files, period, values.opening, values.closing, chkDet->isChecked(), &progress);
-            rows = sheet.rows;
-            noCapital = sheet.capitalAccountMissing;
-            txtHidPNL->setText(LibFun01::FormatNumber(sheet.result, 2));
-            StatementBuild::saveBalanceSheetValues(g().cnSet, g().intCompId, g().intYearId, values, sheet);
-        }
-        StatementBuild::writeRun(m_session, g().cnWork, rows);
-    } catch (const std::exception& e) {
-        // Nothing of the failed run stays; the window can be used again.
-        FormErrors::report(e, QStringLiteral("Informative message"),
-                           QStringLiteral("The statement was not built."));
-        return false;
+    // The values the user sees are stored first, and the build uses them.
+    StatementBuild::saveStockValues(g().cnSet, g().intCompId, g().intYearId, values);
+    if (pnl) {
+        rows = StatementBuild::profitAndLossRows(files, period, values.opening, values.closing,
+                                                 chkDet->isChecked(), &progress);
+    } else {
+        const StatementBuild::BalanceSheet sheet = StatementBuild::balanceSheet(
+            files, period, values.opening, values.closing, chkDet->isChecked(), &progress);
+        rows = sheet.rows;
+        noCapital = sheet.capitalAccountMissing;
+        txtHidPNL->setText(LibFun01::FormatNumber(sheet.result, 2));
+        StatementBuild::saveBalanceSheetValues(g().cnSet, g().intCompId, g().intYearId, values, sheet);
     }
-    if (noCapital)
-        Msg::show(StatementBuild::noCapitalAccountText(), Msg::Icon::Information,
-                  QStringLiteral("Informative message"));
-    return true;
+    StatementBuild::writeRun(m_session, g().cnWork, rows);
 }
 
 void StatementOptionsWindow::accept()
 {
+    using ReportWindowKit::Output;
     const bool pnl = m_kind == Kind::ProfitAndLoss;
     if (g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
         DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
         if (DTPToDt)
             DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
     }
-    if (pnl && DTPFrDt->date() > DTPToDt->date()) {
-        Msg::show(QStringLiteral("From Date can not be greater than To Date"), Msg::Icon::Information,
-                  QStringLiteral("Message"));
-        DTPFrDt->setFocus();
-        return;
-    }
-    // The choices are checked before the build, so a refused Ok costs nothing.
-    const bool textPrint = optPrinter->isChecked() && optTextMode->isChecked();
-    if (!OptionsWindowParts::checkChoices(textPrint, m_setting, m_dest))
-        return;
     QList<StatementBuild::Row> rows;
-    if (!build(rows))
-        return;
-    if (optScreen->isChecked()) {
+    bool noCapital = false;
+    ReportWindowKit::Report report;
+    report.check = [&] {
+        if (pnl && DTPFrDt->date() > DTPToDt->date()) {
+            Msg::show(QStringLiteral("From Date can not be greater than To Date"), Msg::Icon::Information,
+                      QStringLiteral("Message"));
+            DTPFrDt->setFocus();
+            return false;
+        }
+        // The choices are checked before the build, so a refused Ok costs nothing.
+        const bool textPrint = optPrinter->isChecked() && optTextMode->isChecked();
+        return OptionsWindowParts::checkChoices(textPrint, m_setting, m_dest);
+    };
+    report.title = windowTitle();
+    report.work = QStringLiteral("Building the statement...");
+    report.failure = QStringLiteral("The statement was not built.");
+    report.build = [&](WorkProgress& progress) { build(rows, noCapital, progress); };
+    report.built = [&] {
+        if (noCapital)
+            Msg::show(StatementBuild::noCapitalAccountText(), Msg::Icon::Information,
+                      QStringLiteral("Informative message"));
+    };
+    report.output = [&] { return LedgerWindowParts::output(m_dest, optWinMode); };
+    // Each Ok builds again and shows its own statement: the window stays for another run.
+    report.deliver[Output::Screen] = [&] {
         if (m_screen)
             m_screen->close();
         QWidget* screen = pnl ? static_cast<QWidget*>(new FrmPNL(rows, DTPFrDt->date(), periodEnd()))
                               : static_cast<QWidget*>(new FrmBS(rows, periodEnd()));
         m_screen = screen;
         WindowHost::showWindow(screen);
-    } else if (optPrinter->isChecked() && optWinMode->isChecked()) {
+    };
+    report.deliver[Output::Printer] = [&] {
         Printing::runReportReported(StatementTemplate::request(m_kind, m_session.runId(), DTPFrDt->date(),
                                                                periodEnd(), txtHidPNL->text().toDouble(), 0));
-    } else if (textPrint) {
+    };
+    report.deliver[Output::TextPrinter] = [&] {
         try {
             mdlRptFun::PreparePrintFolder(g().intCompId);
         } catch (const Printing::ReportError& e) {
@@ -241,10 +243,11 @@ void StatementOptionsWindow::accept()
         TrialText::deliver(StatementText::write(rows, textOptions()),
                            AppPaths::join(folder, pnl ? QStringLiteral("PNL.txt") : QStringLiteral("BS.txt")),
                            true);
-    } else if (optFile->isChecked()) {
+    };
+    report.deliver[Output::TextFile] = [&] {
         // The named file holds the statement as the text print lays it out.
         TrialText::deliver(StatementText::write(rows, textOptions()),
                            AppPaths::join(AppPaths::programFolder(), txtFileName->text().trimmed()), false);
-    }
-    CmdOk->setEnabled(false);
+    };
+    ReportWindowKit::accept(report);
 }

@@ -20,6 +20,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class WorkProgress;
 
 class StatementOptionsWindow : public QWidget
 {
@@ -57,7 +58,7 @@ private:
     void destinationChanged();
     void modeChanged();
     void accept();
-    bool build(QList<StatementBuild::Row>& rows);
+    void build(QList<StatementBuild::Row>& rows, bool& noCapital, WorkProgress& progress);
     StatementText::Options textOptions() const;
     QDate periodEnd() const;
 

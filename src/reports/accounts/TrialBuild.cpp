@@ -78,10 +78,10 @@ QHash<qint64, double> closingBalances(const QSqlDatabase& year, const QDate& asO
 namespace {
 
 // Writes the rows of a new run: the previous run goes first, then every row in one transaction.
-qint64 trialWriteRun(ReportRuns::Run& run, const QSqlDatabase& work, const QList<db::Params>& rowsWithoutRun)
+qint64 trialWriteRun(ReportRuns::Session& run, const QSqlDatabase& work,
+                     const QList<db::Params>& rowsWithoutRun)
 {
-    run.end();
-    const qint64 runId = run.id(work);
+    const qint64 runId = run.restart(work);
     QList<db::Params> rows;
     rows.reserve(rowsWithoutRun.size());
     for (const db::Params& r : rowsWithoutRun)
@@ -91,6 +91,7 @@ qint64 trialWriteRun(ReportRuns::Run& run, const QSqlDatabase& work, const QList
         work, QStringLiteral("INSERT INTO TBStd (RunId, SrNo, Amt, ActId, ActGrpId) VALUES (?, ?, ?, ?, ?)"),
         rows);
     tx.commit();
+    run.setRunId(runId);
     return runId;
 }
 
@@ -101,7 +102,7 @@ qint64 buildTrialBalance(Session& s, const Files& f, const QDate& asOn, int comp
 {
     QList<TrialAccount> accounts = trialAccounts(f.masters, QStringLiteral("ActGrpId <> 0"), {});
     if (accounts.isEmpty())
-        return s.m_runId;
+        return s.runId();
     accounts += trialAccounts(f.masters, QStringLiteral("ActGrpId = 0"), {});
     const QHash<qint64, double> balances = closingBalances(f.year, asOn, companyId, yearId);
     QList<db::Params> rows;
@@ -114,11 +115,10 @@ qint64 buildTrialBalance(Session& s, const Files& f, const QDate& asOn, int comp
         if (progress)
             progress->step(serial, int(accounts.size()));
     }
-    s.m_runId = 0;
-    s.m_runId = trialWriteRun(s.m_run, f.work, rows);
+    trialWriteRun(s, f.work, rows);
     if (progress)
         progress->finish();
-    return s.m_runId;
+    return s.runId();
 }
 
 qint64 buildSchedule(Session& s, const Files& f, const QDate& asOn, qint64 actGrpId, int companyId,
@@ -126,7 +126,7 @@ qint64 buildSchedule(Session& s, const Files& f, const QDate& asOn, qint64 actGr
 {
     const QList<TrialAccount> accounts = trialAccounts(f.masters, QStringLiteral("ActGrpId = ?"), {actGrpId});
     if (accounts.isEmpty())
-        return s.m_runId;
+        return s.runId();
     const QHash<qint64, double> balances = closingBalances(f.year, asOn, companyId, yearId);
     QList<db::Params> rows;
     int done = 0;
@@ -137,11 +137,10 @@ qint64 buildSchedule(Session& s, const Files& f, const QDate& asOn, qint64 actGr
         if (progress)
             progress->step(++done, int(accounts.size()));
     }
-    s.m_runId = 0;
-    s.m_runId = trialWriteRun(s.m_run, f.work, rows);
+    trialWriteRun(s, f.work, rows);
     if (progress)
         progress->finish();
-    return s.m_runId;
+    return s.runId();
 }
 
 QList<Row> readRows(const Files& f, qint64 runId, Order order)

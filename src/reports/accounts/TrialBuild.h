@@ -24,19 +24,10 @@ inline constexpr QLatin1StringView kTrialTable = QLatin1StringView("TBStd");
 
 using Files = LedgerBuild::Files;
 
-// The run a trial balance or schedule window owns: replaced by each build, deleted when the
-// window goes.
-class Session
+// The run a trial balance or schedule window owns.
+struct Session : ReportRuns::Session
 {
-public:
-    Session() : m_run(QStringList{QString(kTrialTable)}) {}
-    qint64 runId() const { return m_runId; }
-
-private:
-    friend qint64 buildTrialBalance(Session&, const Files&, const QDate&, int, int, WorkProgress*);
-    friend qint64 buildSchedule(Session&, const Files&, const QDate&, qint64, int, int, WorkProgress*);
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    Session() : ReportRuns::Session({QString(kTrialTable)}) {}
 };
 
 // Closing balance (opening + debits - credits up to the end of the date) of every account of the

@@ -133,48 +133,46 @@ TrialText::Options TrialOptionsWindow::textOptions() const
 
 void TrialOptionsWindow::accept()
 {
+    using ReportWindowKit::Output;
     const bool schedule = m_kind == Kind::Schedule;
     if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
         DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
-    if (!readyToBuild())
-        return;
-    // The choices are checked before the build, so a refused Ok costs nothing.
-    const bool textPrint = optPrinter->isChecked() && optTextMode->isChecked();
-    if (!OptionsWindowParts::checkChoices(textPrint, m_setting, m_dest))
-        return;
     QList<TrialBuild::Row> rows;
-    qint64 run = 0;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Building the balances..."), false);
-        const TrialBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
-        run = schedule ? TrialBuild::buildSchedule(m_session, files, DTPFrDt->date(), scheduleGroup(),
-                                                   g().intCompId, g().intYearId, &progress)
-                       : TrialBuild::buildTrialBalance(m_session, files, DTPFrDt->date(), g().intCompId,
-                                                       g().intYearId, &progress);
+    bool printed = true;
+    ReportWindowKit::Report report;
+    report.check = [&] {
+        // The choices are checked before the build, so a refused Ok costs nothing.
+        const bool textPrint = optPrinter->isChecked() && optTextMode->isChecked();
+        return readyToBuild() && OptionsWindowParts::checkChoices(textPrint, m_setting, m_dest);
+    };
+    report.title = windowTitle();
+    report.work = QStringLiteral("Building the balances...");
+    report.failure = schedule ? QStringLiteral("The schedule was not built.")
+                              : QStringLiteral("The trial balance was not built.");
+    report.build = [&](WorkProgress& progress) {
+        const TrialBuild::Files files = CompanyFiles::current();
+        const qint64 run = schedule
+                               ? TrialBuild::buildSchedule(m_session, files, DTPFrDt->date(), scheduleGroup(),
+                                                           g().intCompId, g().intYearId, &progress)
+                               : TrialBuild::buildTrialBalance(m_session, files, DTPFrDt->date(),
+                                                               g().intCompId, g().intYearId, &progress);
         rows = TrialBuild::readRows(files, run,
                                     optScreen->isChecked() ? (schedule ? TrialBuild::Order::GroupThenSerial
                                                                        : TrialBuild::Order::Serial)
                                                            : TrialBuild::Order::GroupThenAccount);
-    } catch (const std::exception& e) {
-        // Nothing of a failed build stays, and nothing is shown or printed.
-        FormErrors::report(e, QStringLiteral("Informative message"),
-                           schedule ? QStringLiteral("The schedule was not built.")
-                                    : QStringLiteral("The trial balance was not built."));
-        return;
-    }
-    if (optScreen->isChecked()) {
-        showScreen(rows);
-    } else if (optPreview && optPreview->isChecked()) {
-        printTemplate(0);
-    } else if (optPrinter->isChecked() && optWinMode->isChecked()) {
-        printTemplate(schedule ? 1 : 0);
-    } else if (optPrinter->isChecked()) {
+    };
+    report.output = [&] { return LedgerWindowParts::output(m_dest, optWinMode); };
+    report.deliver[Output::Screen] = [&] { showScreen(rows); };
+    report.deliver[Output::Preview] = [&] { printTemplate(0); };
+    report.deliver[Output::Printer] = [&] { printTemplate(schedule ? 1 : 0); };
+    report.deliver[Output::TextPrinter] = [&] {
         QString folder = AppPaths::programFolder();
         if (schedule) {
             try {
                 mdlRptFun::PreparePrintFolder(g().intCompId);
             } catch (const Printing::ReportError& e) {
                 Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
+                printed = false;
                 return;
             }
             if (!g().strLocFldr.isEmpty())
@@ -184,12 +182,13 @@ void TrialOptionsWindow::accept()
             TrialText::write(rows, textOptions()),
             AppPaths::join(folder, schedule ? QStringLiteral("Schedule.txt") : QStringLiteral("TotBal.txt")),
             true);
-    } else if (optFile->isChecked()) {
+    };
+    report.deliver[Output::TextFile] = [&] {
         TrialText::deliver(TrialText::write(rows, textOptions()),
                            AppPaths::join(AppPaths::programFolder(), txtFileName->text().trimmed()), false);
-    }
+    };
     // A schedule is run once per window.
-    if (schedule)
+    if (ReportWindowKit::accept(report) && printed && schedule)
         cmdOk->setEnabled(false);
 }
 

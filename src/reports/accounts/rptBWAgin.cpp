@@ -120,33 +120,32 @@ Documents::Refusal rptBWAgin::validateOptions() const
 
 void rptBWAgin::accept()
 {
-    if (const Documents::Refusal r = validateOptions()) {
-        RefusalBox::show(r, this);
-        return;
-    }
     BillWiseReport::AgeingOptions o;
-    o.scope = {g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
-    o.byGroup = optSelActGrp->isChecked();
-    o.id = o.byGroup ? m_group->id() : m_account->id();
-    o.side = optRec->isChecked()   ? BillWiseReport::Side::Receivable
-             : optPay->isChecked() ? BillWiseReport::Side::Payable
-                                   : BillWiseReport::Side::Both;
-    o.limits = {txtAge1->text().trimmed(), txtAge2->text().trimmed(), txtAge3->text().trimmed()};
-    const bool built = BillWiseWindow::build(
-        windowTitle(), QStringLiteral("Information message"),
-        QStringLiteral("There is no any document pending."), [&](WorkProgress* progress) {
-            const int rows = BillWiseReport::buildAgeing(
-                m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork}, progress);
+    BillWiseWindow::accept(
+        *m_destination, windowTitle(), QStringLiteral("Information message"),
+        QStringLiteral("There is no any document pending."),
+        [&] {
+            if (const Documents::Refusal r = validateOptions()) {
+                RefusalBox::show(r, this);
+                return false;
+            }
+            o.scope = {g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
+            o.byGroup = optSelActGrp->isChecked();
+            o.id = o.byGroup ? m_group->id() : m_account->id();
+            o.side = optRec->isChecked()   ? BillWiseReport::Side::Receivable
+                     : optPay->isChecked() ? BillWiseReport::Side::Payable
+                                           : BillWiseReport::Side::Both;
+            o.limits = {txtAge1->text().trimmed(), txtAge2->text().trimmed(), txtAge3->text().trimmed()};
+            return true;
+        },
+        [&](WorkProgress& progress) {
+            const int rows = BillWiseReport::buildAgeing(m_run, o, CompanyFiles::current(), &progress);
             m_runId = m_run.id(g().cnWork);
             return rows;
+        },
+        [&] {
+            return BillWisePrint::ageingRequest(o.byGroup, optSummary->isChecked(), m_runId,
+                                                o.byGroup ? m_group->name() : m_account->name(), o.scope.asOn,
+                                                o.limits, m_destination->output());
         });
-    if (!built)
-        return;
-    try {
-        BillWiseWindow::run(BillWisePrint::ageingRequest(o.byGroup, optSummary->isChecked(), m_runId,
-                                                         o.byGroup ? m_group->name() : m_account->name(),
-                                                         o.scope.asOn, o.limits, m_destination->output()));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
 }

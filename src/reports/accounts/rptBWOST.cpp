@@ -25,7 +25,7 @@ namespace {
 
 BillWiseReport::Files rptBWOSTFiles()
 {
-    return {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork};
+    return CompanyFiles::current();
 }
 
 } // namespace
@@ -81,51 +81,51 @@ rptBWOST::rptBWOST(QWidget* parent) : QWidget(parent)
 void rptBWOST::accept()
 {
     const double rate = txtIntRate->text().toDouble();
-    if (const Documents::Refusal r = BillWiseReport::checkInterest(chkInt->isChecked(), rate)) {
-        RefusalBox::show(r, this);
-        return;
-    }
-    if (const Documents::Refusal r = m_destination->checkFile()) {
-        RefusalBox::show(r, this);
-        return;
-    }
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
-        DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
-
-    BillWiseReport::Scope scope{g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
     const qint64 actId = m_account->id();
-    const bool built = BillWiseWindow::build(
-        windowTitle(), QStringLiteral("Informative message"),
+    const auto scope = [this] {
+        return BillWiseReport::Scope{g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
+    };
+    BillWiseWindow::accept(
+        *m_destination, windowTitle(), QStringLiteral("Informative message"),
         optAdj->isChecked() ? QStringLiteral("There is no any document.")
                             : QStringLiteral("There is no any document pending."),
-        [&](WorkProgress* progress) {
+        [&] {
+            if (const Documents::Refusal r = BillWiseReport::checkInterest(chkInt->isChecked(), rate)) {
+                RefusalBox::show(r, this);
+                return false;
+            }
+            if (const Documents::Refusal r = m_destination->checkFile()) {
+                RefusalBox::show(r, this);
+                return false;
+            }
+            if (g().dtYearFrom.isValid() && g().dtYearTo.isValid())
+                DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
+            return true;
+        },
+        [&](WorkProgress& progress) {
             int rows = 0;
             if (optAdj->isChecked()) {
-                rows = BillWiseReport::buildAdjusted(m_run, scope, actId, rptBWOSTFiles(), progress);
+                rows = BillWiseReport::buildAdjusted(m_run, scope(), actId, rptBWOSTFiles(), &progress);
             } else {
                 BillWiseReport::PendingOptions o;
-                o.scope = scope;
+                o.scope = scope();
                 o.actId = actId;
                 o.bills = optSal->isChecked()   ? BillWiseReport::Bills::Sales
                           : optPur->isChecked() ? BillWiseReport::Bills::Purchase
                                                 : BillWiseReport::Bills::All;
                 o.interestOn = chkInt->isChecked();
                 o.rate = rate;
-                rows = BillWiseReport::buildPending(m_run, o, rptBWOSTFiles(), progress);
+                rows = BillWiseReport::buildPending(m_run, o, rptBWOSTFiles(), &progress);
             }
             m_runId = m_run.id(g().cnWork);
             return rows;
+        },
+        [&] {
+            const BillWisePrint::PartyReport report =
+                optAdj->isChecked()       ? BillWisePrint::PartyReport::Adjusted
+                : optPendLet->isChecked() ? BillWisePrint::PartyReport::Letter
+                                          : BillWisePrint::PartyReport::Pending;
+            return BillWisePrint::partyRequest(report, m_runId, m_account->name(), actId, scope().asOn,
+                                               txtIntRate->text(), g().cnMaster, m_destination->output());
         });
-    if (!built)
-        return;
-    const BillWisePrint::PartyReport report = optAdj->isChecked()       ? BillWisePrint::PartyReport::Adjusted
-                                              : optPendLet->isChecked() ? BillWisePrint::PartyReport::Letter
-                                                                        : BillWisePrint::PartyReport::Pending;
-    try {
-        BillWiseWindow::run(BillWisePrint::partyRequest(report, m_runId, m_account->name(), actId, scope.asOn,
-                                                        txtIntRate->text(), g().cnMaster,
-                                                        m_destination->output()));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
 }

@@ -69,35 +69,34 @@ rptBWOSTGrp::rptBWOSTGrp(QWidget* parent) : QWidget(parent)
 
 void rptBWOSTGrp::accept()
 {
-    if (const Documents::Refusal r = m_destination->checkFile()) {
-        RefusalBox::show(r, this);
-        return;
-    }
-    if (g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
-        DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
-        DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
-    }
     BillWiseReport::GroupOptions o;
-    o.scope = {g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
-    o.grpId = m_group->id();
-    o.side = optRec->isChecked()   ? BillWiseReport::Side::Receivable
-             : optPay->isChecked() ? BillWiseReport::Side::Payable
-                                   : BillWiseReport::Side::Both;
-    o.salesPurchaseOnly = optSalPur->isChecked();
-    const bool built = BillWiseWindow::build(
-        windowTitle(), QStringLiteral("Informative message"),
-        QStringLiteral("There is no any document pending."), [&](WorkProgress* progress) {
-            const int rows = BillWiseReport::buildGroup(
-                m_run, o, {g().cnYear, g().cnMaster, g().cnSet1, g().cnWork}, progress);
+    BillWiseWindow::accept(
+        *m_destination, windowTitle(), QStringLiteral("Informative message"),
+        QStringLiteral("There is no any document pending."),
+        [&] {
+            if (const Documents::Refusal r = m_destination->checkFile()) {
+                RefusalBox::show(r, this);
+                return false;
+            }
+            if (g().dtYearFrom.isValid() && g().dtYearTo.isValid()) {
+                DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
+                DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
+            }
+            o.scope = {g().intCompId, g().intYearId, g().intLocId, DTPToDt->date()};
+            o.grpId = m_group->id();
+            o.side = optRec->isChecked()   ? BillWiseReport::Side::Receivable
+                     : optPay->isChecked() ? BillWiseReport::Side::Payable
+                                           : BillWiseReport::Side::Both;
+            o.salesPurchaseOnly = optSalPur->isChecked();
+            return true;
+        },
+        [&](WorkProgress& progress) {
+            const int rows = BillWiseReport::buildGroup(m_run, o, CompanyFiles::current(), &progress);
             m_runId = m_run.id(g().cnWork);
             return rows;
+        },
+        [&] {
+            return BillWisePrint::groupRequest(optSumm->isChecked(), m_runId, m_group->name(), o.side,
+                                               o.scope.asOn, m_destination->output());
         });
-    if (!built)
-        return;
-    try {
-        BillWiseWindow::run(BillWisePrint::groupRequest(optSumm->isChecked(), m_runId, m_group->name(),
-                                                        o.side, o.scope.asOn, m_destination->output()));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
 }

@@ -11,6 +11,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PeriodAccountBox.h"
+#include "RefusalBox.h"
 #include "WindowHost.h"
 #include "frmLedger.h"
 #include "frmLedgerCash.h"
@@ -129,37 +130,48 @@ CashBook::Period CashBankWindow::period() const
 
 void CashBankWindow::accept()
 {
+    using ReportWindowKit::Output;
     const PeriodAccountBox::Value v = m_account->value();
     const LedgerBuild::Options o =
         CashBook::options(m_book, v.from, v.to, v.id, g().intCompId, g().intYearId);
-    if (o.from > o.to) {
-        Msg::show(QStringLiteral("ToDate Should be Greater than From Date"), Msg::Icon::None, QString());
-        return;
-    }
-    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg, m_mode.txtPgNo) ||
-        !LedgerWindowParts::checkFileName(m_dest))
-        return;
-    // One run per opening of the window.
-    cmdOk->setEnabled(false);
-    const std::optional<QList<LedgerBuild::Row>> rows =
-        LedgerWindowParts::buildRows(m_session, o, windowTitle(), QStringLiteral("Building the book..."),
-                                     QStringLiteral("The book was not built."));
-    if (!rows) {
-        // Ok may try again.
-        cmdOk->setEnabled(true);
-        return;
-    }
-    output(*rows, o);
-}
-
-void CashBankWindow::output(const QList<LedgerBuild::Row>& rows, const LedgerBuild::Options& o)
-{
-    const QString name = m_account->value().name;
-    if (m_dest.optScreen->isChecked()) {
-        if (m_screen) {
-            m_screen->raise();
-            return;
+    const QString name = v.name;
+    QList<LedgerBuild::Row> rows;
+    const auto text = [&] {
+        CashBookText::Options t;
+        t.book = m_book;
+        t.period = period();
+        t.accountName = name;
+        t.from = o.from;
+        t.to = o.to;
+        // A page number that is not a number counts as 0, which prints from the first page.
+        if (m_dest.optPrinter->isChecked())
+            t.fromPage = m_mode.chSelPg->isChecked() ? m_mode.txtPgNo->text().trimmed().toInt() : 1;
+        return t;
+    };
+    ReportWindowKit::Report report;
+    report.check = [&] {
+        if (o.from > o.to) {
+            Msg::show(QStringLiteral("ToDate Should be Greater than From Date"), Msg::Icon::None, QString());
+            return false;
         }
+        // Without an account the book would be a ledger of nothing.
+        if (o.actId == 0) {
+            RefusalBox::show(CashBook::noAccount(), this);
+            return false;
+        }
+        return LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg,
+                                              m_mode.txtPgNo) &&
+               LedgerWindowParts::checkFileName(m_dest);
+    };
+    report.title = windowTitle();
+    report.work = QStringLiteral("Building the book...");
+    report.failure = QStringLiteral("The book was not built.");
+    report.build = LedgerWindowParts::build(m_session, o, rows);
+    report.output = [&] { return LedgerWindowParts::output(m_dest, m_mode.optWinMode); };
+    report.deliver[Output::Screen] = [&] {
+        // Each Ok shows its own book in place of the previous one.
+        if (m_screen)
+            m_screen->close();
         QWidget* screen = nullptr;
         if (m_book == CashBook::Book::Cash)
             screen = new frmLedgerCash(CashBookScreen::items(rows, period()),
@@ -169,26 +181,18 @@ void CashBankWindow::output(const QList<LedgerBuild::Row>& rows, const LedgerBui
                 new frmLedger(rows, LedgerScreen::heading(name, o.from, o.to), o.to, chkInt->isChecked());
         m_screen = screen;
         WindowHost::showWindow(screen);
-        return;
-    }
-    CashBookText::Options t;
-    t.book = m_book;
-    t.period = period();
-    t.accountName = name;
-    t.from = o.from;
-    t.to = o.to;
-    if (m_dest.optFile->isChecked()) {
-        LedgerText::deliver(CashBookText::write(rows, t), LedgerText::Delivery::File,
+    };
+    report.deliver[Output::TextFile] = [&] {
+        LedgerText::deliver(CashBookText::write(rows, text()), LedgerText::Delivery::File,
                             m_dest.txtFileName->text().trimmed());
-        return;
-    }
-    // A page number that is not a number counts as 0, which prints from the first page.
-    t.fromPage = m_mode.chSelPg->isChecked() ? m_mode.txtPgNo->text().trimmed().toInt() : 1;
-    if (m_mode.optWinMode->isChecked()) {
+    };
+    report.deliver[Output::Printer] = [&] {
         LedgerWindowParts::printDrawn(
-            [&](QPrinter& printer) { return CashBookGraphics::print(rows, t, printer); });
-        return;
-    }
-    LedgerText::deliver(CashBookText::write(rows, t), LedgerText::Delivery::Printer, QString(),
-                        CashBookText::printFileName(m_book));
+            [&](QPrinter& printer) { return CashBookGraphics::print(rows, text(), printer); });
+    };
+    report.deliver[Output::TextPrinter] = [&] {
+        LedgerText::deliver(CashBookText::write(rows, text()), LedgerText::Delivery::Printer, QString(),
+                            CashBookText::printFileName(m_book));
+    };
+    ReportWindowKit::accept(report);
 }

@@ -34,7 +34,6 @@ private:
     void destinationChanged();
     void accept();
     CashBook::Period period() const;
-    void output(const QList<LedgerBuild::Row>& rows, const LedgerBuild::Options& o);
 
     CashBook::Book m_book;
     PeriodAccountBox* m_account = nullptr;

@@ -36,6 +36,12 @@ QString cashBookPeriodKey(const QDate& date, Period period)
 
 } // namespace
 
+Documents::Refusal noAccount()
+{
+    return Documents::Refusal::info(QStringLiteral("Please select the account."),
+                                    QStringLiteral("Validation message"), QStringLiteral("txtActCode"));
+}
+
 QString groupType(Book book)
 {
     return book == Book::Cash ? QStringLiteral("CASH") : QStringLiteral("BANK");

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "LedgerBuild.h"
+#include "Refusal.h"
 
 #include <QDate>
 #include <QList>
@@ -26,6 +27,9 @@ QString groupType(Book book);
 // The build's options for a book over a period.
 LedgerBuild::Options options(Book book, const QDate& from, const QDate& to, qint64 actId, int companyId,
                              int yearId);
+
+// The refusal of Ok with no account chosen (focus on the code box).
+Documents::Refusal noAccount();
 
 // An account of the book's group type by its code or name (trimmed, any case); 0 when none.
 qint64 accountByCode(const QSqlDatabase& masters, int companyId, Book book, const QString& code);

@@ -5,6 +5,7 @@
 // transaction; a failure leaves nothing of it.
 #pragma once
 
+#include "CompanyFiles.h"
 #include "ReportRuns.h"
 
 #include <QDate>
@@ -21,12 +22,7 @@ inline constexpr QLatin1StringView kTable = QLatin1StringView("JVTempReg");
 enum class Book { Journal, DebitNote, CreditNote };
 enum class Summary { Expense, Income };
 
-struct Files
-{
-    QSqlDatabase year;
-    QSqlDatabase masters;
-    QSqlDatabase work;
-};
+using Files = CompanyFiles;
 
 struct Period
 {

@@ -93,7 +93,7 @@ int RegisterRunWindow::build()
     p.companyId = g().intCompId;
     p.yearId = g().intYearId;
     p.sttsId = g().strSttsId;
-    const RegisterBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+    const RegisterBuild::Files files = CompanyFiles::current();
     try {
         switch (m_kind) {
         case RegisterRunPrint::Kind::Journal:

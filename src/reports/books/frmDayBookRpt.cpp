@@ -122,7 +122,7 @@ void frmDayBookRpt::accept()
     o.prefix = TxtPref->text();
     DayBookBuild::Result result;
     try {
-        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+        const LedgerBuild::Files files = CompanyFiles::current();
         result = DayBookBuild::build(m_run, o, files);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays and nothing is printed.

@@ -104,7 +104,7 @@ void rptDayBook::accept()
     o.yearId = g().intYearId;
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral(" Stage 1 of 3 ..."), false);
-        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+        const LedgerBuild::Files files = CompanyFiles::current();
         m_runId = TraditionalDayBook::build(m_run, o, files, &progress);
     } catch (const std::exception& e) {
         // Nothing of a failed build stays and nothing is printed.

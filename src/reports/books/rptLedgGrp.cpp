@@ -88,53 +88,43 @@ void rptLedgGrp::accept()
     o.filterOn = chkActFilt->isChecked();
     o.filterActId = cmbActFilt->currentIndex() >= 0 ? cmbActFilt->currentData().toLongLong() : 0;
     o.groupWise = true;
-    if (const Documents::Refusal r = LedgerBuild::checkOptions(o)) {
-        RefusalBox::show(r, this);
-        return;
-    }
-    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg, m_mode.txtPgNo) ||
-        !LedgerWindowParts::checkFileName(m_dest))
-        return;
-    const std::optional<QList<LedgerBuild::Row>> built =
-        LedgerWindowParts::buildRows(m_session, o, windowTitle(), QStringLiteral("Building the ledger..."),
-                                     QStringLiteral("The ledger was not built."));
-    if (!built)
-        return;
-    const QList<LedgerBuild::Row>& rows = *built;
     const QString name = v.name;
-    if (m_dest.optScreen->isChecked()) {
-        LedgerWindowParts::showLedgerScreen(m_screen, rows, name, o);
-        return;
-    }
-    if (m_dest.optPreview->isChecked()) {
+    QList<LedgerBuild::Row> rows;
+    // One page however long the ledger: the text has no page breaks.
+    const auto text = [&] {
+        LedgerText::Options t = LedgerWindowParts::textOptions(name, o);
+        t.pageLength = std::numeric_limits<int>::max();
+        t.selectedPages = m_startPage > 1;
+        t.fromPage = m_startPage;
+        return t;
+    };
+    const auto startPage = [&] {
+        m_startPage = m_mode.chSelPg->isChecked() ? qMax(1, m_mode.txtPgNo->text().toInt()) : 1;
+    };
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report =
+        LedgerWindowParts::ledgerReport(this, m_session, o, m_dest, m_mode, m_screen, name, rows);
+    report.deliver[Output::Preview] = [&] {
         Printing::runReportReported(GroupLedger::preview(m_session.runId(), name, o.from, o.to,
                                                          GroupLedger::balances(rows), chk3Inch->isChecked()));
-        return;
-    }
-    if (m_dest.optPrinter->isChecked())
-        m_startPage = m_mode.chSelPg->isChecked() ? qMax(1, m_mode.txtPgNo->text().toInt()) : 1;
-    // One page however long the ledger: the text has no page breaks.
-    LedgerText::Options t;
-    t.accountName = name;
-    t.from = o.from;
-    t.to = o.to;
-    t.pageLength = std::numeric_limits<int>::max();
-    t.selectedPages = m_startPage > 1;
-    t.fromPage = m_startPage;
-    if (m_dest.optFile->isChecked()) {
-        LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::File,
+    };
+    report.deliver[Output::TextFile] = [&] {
+        LedgerText::deliver(LedgerText::write(rows, text()), LedgerText::Delivery::File,
                             m_dest.txtFileName->text().trimmed());
-        return;
-    }
-    if (m_mode.optWinMode->isChecked()) {
+    };
+    report.deliver[Output::Printer] = [&] {
+        startPage();
         // The ledger is one page: a later first page has nothing to print.
         if (m_startPage > 1) {
             LedgerText::deliver(QByteArray(), LedgerText::Delivery::Printer);
             return;
         }
         LedgerWindowParts::printDrawn(
-            [&](QPrinter& printer) { return LedgerGraphics::print(rows, t, printer); });
-        return;
-    }
-    LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::Printer);
+            [&](QPrinter& printer) { return LedgerGraphics::print(rows, text(), printer); });
+    };
+    report.deliver[Output::TextPrinter] = [&] {
+        startPage();
+        LedgerText::deliver(LedgerText::write(rows, text()), LedgerText::Delivery::Printer);
+    };
+    ReportWindowKit::accept(report);
 }

@@ -330,7 +330,7 @@ void rptLedgMulti::accept()
     QByteArray file;
     QList<MultiLedger::Ledger> drawn;
     try {
-        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
+        const LedgerBuild::Files files = CompanyFiles::current();
         MultiLedger::run(m_session, groupId, o, files, [&](const MultiLedger::Ledger& l) {
             m_printed << l.name;
             if (m_dest.optScreen->isChecked() || m_dest.optPreview->isChecked()) {

@@ -449,10 +449,7 @@ double interest(double signedAmount, double rate, const QDate& rowDate, const QD
 
 qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
-    // The previous run goes first, so the window never shows two.
-    session.run().end();
-    session.m_runId = 0;
-    const qint64 runId = session.run().id(f.work);
+    const qint64 runId = session.restart(f.work);
     const double opening =
         LibActBal01::GetAccountBalance(o.actId, o.from, QStringLiteral("OP"), f.year, o.companyId, o.yearId);
     const QList<LedgerJournalLine> lines = ledgerJournal(f.year, o);
@@ -485,7 +482,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     session.pageLines = out.pageLines();
     if (progress)
         progress->finish();
-    session.m_runId = runId;
+    session.setRunId(runId);
     return runId;
 }
 

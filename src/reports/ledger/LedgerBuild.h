@@ -10,6 +10,7 @@
 // and throws db::DbError: nothing of it stays, and the caller shows the error and prints nothing.
 #pragma once
 
+#include "CompanyFiles.h"
 #include "Refusal.h"
 #include "ReportRuns.h"
 
@@ -59,33 +60,26 @@ struct Options
 inline constexpr int kFirstPageFixedLines = 14;
 inline constexpr int kLaterPageFixedLines = 12;
 
-// The files a build reads and writes.
-struct Files
-{
-    QSqlDatabase year;
-    QSqlDatabase masters;
-    QSqlDatabase work;
-};
+// The files a build reads and writes: the year, the masters and the work file.
+using Files = CompanyFiles;
 
-// What one window keeps between its builds: its run (rows deleted on the next build and when the
-// window goes) and the voucher group number, which goes on rising over its builds.
-class Session
+// The window's run session on the table its rows go to, and what the ledger keeps between its
+// builds: the voucher group number, which goes on rising over its builds.
+class Session : public ReportRuns::Session
 {
 public:
-    explicit Session(const QString& table = kLedgerTable) : m_table(table), m_run(QStringList{table}) {}
+    explicit Session(const QString& table = kLedgerTable)
+        : ReportRuns::Session(QStringList{table}), m_table(table)
+    {
+    }
     const QString& table() const { return m_table; }
-    ReportRuns::Run& run() { return m_run; }
-    qint64 runId() const { return m_runId; }
     int lastGroup = 0;
     // After a build with page numbers: the page of the last line and the lines counted on it.
     int pageNo = 1;
     int pageLines = 0;
 
 private:
-    friend qint64 build(Session&, const Options&, const Files&, WorkProgress*);
     QString m_table;
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
 };
 
 // Checks before a build, in the window's order: the dates, the rate, the filter account.

@@ -1,7 +1,6 @@
 #include "LedgerWindowParts.h"
 
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
 #include "LedgerScreen.h"
@@ -135,20 +134,56 @@ bool checkFileName(const Destination& d)
     return false;
 }
 
-std::optional<QList<LedgerBuild::Row>> buildRows(LedgerBuild::Session& session, const LedgerBuild::Options& o,
-                                                 const QString& title, const QString& work,
-                                                 const QString& failure)
+ReportWindowKit::Output output(const Destination& d, const QRadioButton* windowMode)
 {
-    try {
-        WorkProgressDialog progress(title, work, false);
-        const LedgerBuild::Files files{g().cnYear, g().cnMaster, g().cnWork};
-        const qint64 run = LedgerBuild::build(session, o, files, &progress);
-        return LedgerBuild::readRows(g().cnWork, session.table(), run);
-    } catch (const std::exception& e) {
-        // Nothing of a failed build stays, and nothing is shown or printed.
-        FormErrors::report(e, QStringLiteral("Informative message"), failure);
-        return std::nullopt;
-    }
+    using ReportWindowKit::Output;
+    if (d.optScreen && d.optScreen->isChecked())
+        return Output::Screen;
+    if (d.optPreview && d.optPreview->isChecked())
+        return Output::Preview;
+    if (d.optFile && d.optFile->isChecked())
+        return Output::TextFile;
+    return windowMode && windowMode->isChecked() ? Output::Printer : Output::TextPrinter;
+}
+
+std::function<void(WorkProgress&)> build(LedgerBuild::Session& session, const LedgerBuild::Options& o,
+                                         QList<LedgerBuild::Row>& rows)
+{
+    return [&session, o, &rows](WorkProgress& progress) {
+        const qint64 run = LedgerBuild::build(session, o, CompanyFiles::current(), &progress);
+        rows = LedgerBuild::readRows(g().cnWork, session.table(), run);
+    };
+}
+
+ReportWindowKit::Report ledgerReport(QWidget* window, LedgerBuild::Session& session,
+                                     const LedgerBuild::Options& o, const Destination& d, const PrintMode& m,
+                                     QPointer<QWidget>& screen, const QString& name,
+                                     QList<LedgerBuild::Row>& rows)
+{
+    ReportWindowKit::Report report;
+    report.window = window;
+    report.refusal = LedgerBuild::checkOptions(o);
+    report.check = [&d, &m] {
+        return checkPageNo(d.optPrinter->isChecked(), m.chSelPg, m.txtPgNo) && checkFileName(d);
+    };
+    report.title = window->windowTitle();
+    report.work = QStringLiteral("Building the ledger...");
+    report.failure = QStringLiteral("The ledger was not built.");
+    report.build = build(session, o, rows);
+    report.output = [&d, &m] { return output(d, m.optWinMode); };
+    report.deliver[ReportWindowKit::Output::Screen] = [&screen, &rows, &name, &o] {
+        showLedgerScreen(screen, rows, name, o);
+    };
+    return report;
+}
+
+LedgerText::Options textOptions(const QString& name, const LedgerBuild::Options& o)
+{
+    LedgerText::Options t;
+    t.accountName = name;
+    t.from = o.from;
+    t.to = o.to;
+    return t;
 }
 
 void printDrawn(const std::function<bool(QPrinter&)>& draw)

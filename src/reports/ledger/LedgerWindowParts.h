@@ -5,6 +5,8 @@
 #pragma once
 
 #include "LedgerBuild.h"
+#include "LedgerText.h"
+#include "ReportWindowKit.h"
 
 #include <QPointer>
 #include <QString>
@@ -79,11 +81,26 @@ bool checkPageNo(bool printer, const QCheckBox* chSelPg, QLineEdit* txtPgNo,
 // chosen without a name.
 bool checkFileName(const Destination& d);
 
-// Builds the session's run under a progress box titled `title` saying `work`, and reads its rows;
-// nothing (after an error box that ends with `failure`) when the build failed.
-std::optional<QList<LedgerBuild::Row>> buildRows(LedgerBuild::Session& session, const LedgerBuild::Options& o,
-                                                 const QString& title, const QString& work,
-                                                 const QString& failure);
+// The output the frames choose: the screen, the preview, a text file, or the printer in the
+// window mode (drawn, while `windowMode` is chosen) or the text mode.
+ReportWindowKit::Output output(const Destination& d, const QRadioButton* windowMode = nullptr);
+
+// The build of a ledger-like window: the session's run of `o`, its rows read into `rows`.
+std::function<void(WorkProgress&)> build(LedgerBuild::Session& session, const LedgerBuild::Options& o,
+                                         QList<LedgerBuild::Row>& rows);
+
+// The declared Ok of a ledger-like window over its frames: the refusal of `o`, the page and file
+// checks, the build of `o` into `rows` ("Building the ledger...", "The ledger was not built."),
+// the frames' output and the ledger screen of `name` (in place of `screen`). The window adds its
+// caption, its prints and what else differs. Everything is taken by reference: the report lives
+// within the window's Ok.
+ReportWindowKit::Report ledgerReport(QWidget* window, LedgerBuild::Session& session,
+                                     const LedgerBuild::Options& o, const Destination& d, const PrintMode& m,
+                                     QPointer<QWidget>& screen, const QString& name,
+                                     QList<LedgerBuild::Row>& rows);
+
+// The text print's options of the account `name` over the period of `o`; the window sets the page.
+LedgerText::Options textOptions(const QString& name, const LedgerBuild::Options& o);
 
 // Draws on the system's default printer, every sheet of the run; "Invalid Printer Name." when
 // there is none or the drawing fails.

@@ -90,45 +90,34 @@ LedgerBuild::Options rptLedger::options() const
 
 void rptLedger::accept()
 {
+    using ReportWindowKit::Output;
     m_account->clampToYear();
     const LedgerBuild::Options o = options();
-    if (const Documents::Refusal r = LedgerBuild::checkOptions(o)) {
-        RefusalBox::show(r, this);
-        return;
-    }
-    if (!LedgerWindowParts::checkPageNo(m_dest.optPrinter->isChecked(), m_mode.chSelPg, m_mode.txtPgNo) ||
-        !LedgerWindowParts::checkFileName(m_dest))
-        return;
-    const std::optional<QList<LedgerBuild::Row>> built = LedgerWindowParts::buildRows(
-        m_session, o, QStringLiteral("Ledger"), QStringLiteral("Building the ledger..."),
-        QStringLiteral("The ledger was not built."));
-    if (!built)
-        return;
-    const QList<LedgerBuild::Row>& rows = *built;
     const QString name = m_account->value().name;
-    if (m_dest.optScreen->isChecked()) {
-        LedgerWindowParts::showLedgerScreen(m_screen, rows, name, o);
-        return;
-    }
-    if (m_dest.optPreview->isChecked()) {
+    QList<LedgerBuild::Row> rows;
+    const auto text = [&] {
+        LedgerText::Options t = LedgerWindowParts::textOptions(name, o);
+        t.pageLength = Opt12->isChecked() ? LedgerText::kPageLength12Inch : LedgerText::kPageLengthA4;
+        t.selectedPages = m_mode.chSelPg->isChecked();
+        t.fromPage = qMax(1, m_mode.txtPgNo->text().toInt());
+        return t;
+    };
+    ReportWindowKit::Report report =
+        LedgerWindowParts::ledgerReport(this, m_session, o, m_dest, m_mode, m_screen, name, rows);
+    report.title = QStringLiteral("Ledger");
+    report.deliver[Output::Preview] = [&] {
         Printing::runReportReported(LedgerTemplate::request(m_session.runId(), name, o.from, o.to));
-        return;
-    }
-    LedgerText::Options t;
-    t.accountName = name;
-    t.from = o.from;
-    t.to = o.to;
-    t.pageLength = Opt12->isChecked() ? LedgerText::kPageLength12Inch : LedgerText::kPageLengthA4;
-    t.selectedPages = m_mode.chSelPg->isChecked();
-    t.fromPage = qMax(1, m_mode.txtPgNo->text().toInt());
-    if (m_dest.optPrinter->isChecked() && m_mode.optWinMode->isChecked()) {
+    };
+    report.deliver[Output::Printer] = [&] {
         LedgerWindowParts::printDrawn(
-            [&](QPrinter& printer) { return LedgerGraphics::print(rows, t, printer); });
-        return;
-    }
-    if (m_dest.optFile->isChecked())
-        LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::File,
+            [&](QPrinter& printer) { return LedgerGraphics::print(rows, text(), printer); });
+    };
+    report.deliver[Output::TextPrinter] = [&] {
+        LedgerText::deliver(LedgerText::write(rows, text()), LedgerText::Delivery::Printer);
+    };
+    report.deliver[Output::TextFile] = [&] {
+        LedgerText::deliver(LedgerText::write(rows, text()), LedgerText::Delivery::File,
                             m_dest.txtFileName->text().trimmed());
-    else
-        LedgerText::deliver(LedgerText::write(rows, t), LedgerText::Delivery::Printer);
+    };
+    ReportWindowKit::accept(report);
 }

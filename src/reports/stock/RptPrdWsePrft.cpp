@@ -106,43 +106,36 @@ void RptPrdWsePrft::accept()
         StockLedger::checkOptions(dates, g().dtYearFrom, g().dtYearTo, StockLedger::YearCheck::CommonText);
     if (refused && refused.text.startsWith(QLatin1String("Start Date")))
         refused.focus = QStringLiteral("dtpEndDate");
-    if (refused) {
-        RefusalBox::show(refused, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    bool screen = false;
-    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath))
-        return;
+    StockWindowParts::Choice choice;
     QList<StockProfit::Row> rows;
-    try {
-        StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
-        rows = StockProfit::readRows(g().cnWork, StockProfit::build(m_session, o, files, &bar));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The report was not built."));
-        return;
-    }
-    cmdOk->setEnabled(false);
-    if (screen) {
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, true);
+    report.bar = PrgBar1;
+    report.build = [&](WorkProgress& progress) {
+        rows = StockProfit::readRows(g().cnWork,
+                                     StockProfit::build(m_session, o, CompanyFiles::current(), &progress));
+    };
+    report.failure = QStringLiteral("The report was not built.");
+    report.built = [&] { cmdOk->setEnabled(false); };
+    report.deliver[ReportWindowKit::Output::Screen] = [&] {
         auto* s = new LVWStockList(
             QStringLiteral("LVWPrdPrft"), QStringLiteral("Ledger"), StockScreen::profitHeading(o.from, o.to),
             StockScreen::profitColumns(o.mode), StockScreen::profitItems(rows, o.mode));
         m_screen = s;
         WindowHost::showWindow(s);
-        return;
-    }
-    Printing::ReportRequest rq;
-    rq.setSelectionFormula(QStringLiteral("{PrdPrft.RunId} = ?"), {m_session.runId()});
-    rq.setReportFileName(o.mode == StockProfit::Mode::AllTransactions ? QStringLiteral("RptPrdPrftAll.rpt")
-                                                                      : QStringLiteral("RptPrdPrftSale.rpt"));
-    rq.setWindowState(2);
-    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
-    rq.setDataFile(0, g().strWorkDb);
-    rq.setDestination(destination);
-    if (destination == 2)
-        rq.setPrintFileName(filePath);
-    Printing::runReportReported(rq);
+    };
+    report.deliverTemplate([&] {
+        Printing::ReportRequest rq;
+        rq.setSelectionFormula(QStringLiteral("{PrdPrft.RunId} = ?"), {m_session.runId()});
+        rq.setReportFileName(o.mode == StockProfit::Mode::AllTransactions
+                                 ? QStringLiteral("RptPrdPrftAll.rpt")
+                                 : QStringLiteral("RptPrdPrftSale.rpt"));
+        rq.setWindowState(2);
+        rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+        rq.setDataFile(0, g().strWorkDb);
+        rq.setDestination(choice.destination);
+        if (choice.destination == 2)
+            rq.setPrintFileName(choice.filePath);
+        Printing::runReportReported(rq);
+    });
+    ReportWindowKit::accept(report);
 }

@@ -179,37 +179,29 @@ void RptStkLdgParty::accept()
     o.allProducts = optAll->isChecked();
     o.partyId = TxtParty->property("Tag").toLongLong();
     o.partyName = CmbParty->currentText().trimmed();
-    const Documents::Refusal refused = StockLedger::checkPartyOptions(o, g().dtYearFrom, g().dtYearTo);
-    if (refused) {
-        RefusalBox::show(refused, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    bool screen = false;
-    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath))
-        return;
+    StockWindowParts::Choice choice;
     QList<StockLedger::Line> lines;
-    try {
-        StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
-        lines = StockLedger::readLines(g().cnWork, StockLedger::buildParty(m_session, o, files, &bar));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The ledger was not built."));
-        return;
-    }
-    cmdOk->setEnabled(false);
-    if (screen) {
+    ReportWindowKit::Report report = StockWindowParts::report(
+        this, StockLedger::checkPartyOptions(o, g().dtYearFrom, g().dtYearTo), m_output, choice, true);
+    report.bar = PrgBar1;
+    report.build = [&](WorkProgress& progress) {
+        lines = StockLedger::readLines(
+            g().cnWork, StockLedger::buildParty(m_session, o, CompanyFiles::current(), &progress));
+    };
+    report.failure = QStringLiteral("The ledger was not built.");
+    report.built = [&] { cmdOk->setEnabled(false); };
+    report.deliver[ReportWindowKit::Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkLdgPrty"), QStringLiteral("Party wise stock ledger"),
                                    o.partyName + QStringLiteral("   ") +
                                        StockLedgerTemplate::period(o.period.from, o.period.to),
                                    StockScreen::partyColumns(), StockScreen::partyItems(lines));
         m_screen = s;
         WindowHost::showWindow(s);
-        return;
-    }
-    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party,
-                                                             m_session.runId(), o.period.from, o.period.to,
-                                                             destination, filePath));
+    };
+    report.deliverTemplate([&] {
+        Printing::runReportReported(
+            StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party, m_session.runId(), o.period.from,
+                                         o.period.to, choice.destination, choice.filePath));
+    });
+    ReportWindowKit::accept(report);
 }

@@ -8,6 +8,7 @@
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "ReportWindowKit.h"
 #include "StockLedgerTemplate.h"
 #include "StockProductTree.h"
 #include "StockScreen.h"
@@ -64,39 +65,33 @@ void RptStkLdgTreeSel::accept()
     o.period.companyId = g().intCompId;
     o.period.yearId = g().intYearId;
     const Documents::Refusal refused = StockLedger::checkOptions(o.period, g().dtYearFrom, g().dtYearTo);
-    if (refused) {
-        RefusalBox::show(refused, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    bool screen = false;
-    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath))
-        return;
+    StockWindowParts::Choice choice;
     QList<StockLedger::Line> lines;
-    try {
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, true);
+    report.bar = PrgBar1;
+    report.build = [&](WorkProgress& progress) {
         const StockTree::Selection& sel = m_tree->selection();
         o.products = StockTree::existingProducts(g().cnMaster, g().intCompId,
                                                  sel.advancedInForce() ? sel.advancedProducts()
                                                                        : sel.tickedProducts());
-        StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
-        lines = StockLedger::readLinesByGroup(g().cnWork, StockLedger::buildTree(m_session, o, files, &bar));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The ledger was not built."));
-        return;
-    }
-    cmdOk->setEnabled(false);
-    if (screen) {
+        lines = StockLedger::readLinesByGroup(
+            g().cnWork, StockLedger::buildTree(m_session, o, CompanyFiles::current(), &progress));
+    };
+    report.failure = QStringLiteral("The ledger was not built.");
+    report.built = [&] { cmdOk->setEnabled(false); };
+    report.deliver[Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkLdg"), QStringLiteral("Ledger"),
                                    StockScreen::ledgerHeading(o.period.from, o.period.to),
                                    StockScreen::ledgerColumns(), StockScreen::ledgerItems(lines));
         m_screen = s;
         WindowHost::showWindow(s);
-        return;
-    }
-    Printing::runReportReported(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree,
-                                                             m_session.runId(), o.period.from, o.period.to,
-                                                             destination, filePath));
+    };
+    const auto sendTemplate = [&] {
+        Printing::runReportReported(
+            StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree, m_session.runId(), o.period.from,
+                                         o.period.to, choice.destination, choice.filePath));
+    };
+    report.deliverTemplate(sendTemplate);
+    ReportWindowKit::accept(report);
 }

@@ -9,6 +9,7 @@
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "ReportWindowKit.h"
 #include "StockPositionTemplate.h"
 #include "StockProductTree.h"
 #include "StockScreen.h"
@@ -118,52 +119,43 @@ void RptStkPosTree::conditionChosen()
 
 void RptStkPosTree::accept()
 {
-    Picture1->setText(QStringLiteral("Generating Report, please Wait."));
     StockPosition::Options o;
     o.asOn = dtpDate->date();
     o.companyId = g().intCompId;
     o.yearId = g().intYearId;
-    if (const Documents::Refusal r = StockPosition::checkDate(o.asOn, g().dtYearFrom, g().dtYearTo)) {
-        Picture1->clear();
-        RefusalBox::show(r, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    bool screen = false;
-    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath)) {
-        Picture1->clear();
-        return;
-    }
-    for (int i = 0; i < optStk.size(); ++i)
-        if (optStk[i]->isChecked())
-            o.condition = StockPosition::Condition(i);
-    o.compare = StockPosition::Compare(CboComp->currentData().toInt());
-    o.quantity = TxtQty->text().toDouble();
-    o.supplierId = cmbSource->property("Tag").toLongLong();
-    o.groups = m_tree->selection().tickedSubGroups();
+    StockWindowParts::Choice choice;
     QList<StockPosition::Row> rows;
-    try {
-        StockWorkBar bar(PrgBar);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
-        rows = StockPosition::readRows(g().cnWork, StockPosition::build(m_session, o, files, &bar));
-    } catch (const std::exception& e) {
-        Picture1->clear();
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The report was not built."));
-        return;
-    }
-    Picture1->clear();
-    cmdOk->setEnabled(false);
-    if (screen) {
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report = StockWindowParts::report(
+        this, StockPosition::checkDate(o.asOn, g().dtYearFrom, g().dtYearTo), m_output, choice, true);
+    report.bar = PrgBar;
+    report.waitLabel = Picture1;
+    report.waitText = QStringLiteral("Generating Report, please Wait.");
+    report.build = [&](WorkProgress& progress) {
+        for (int i = 0; i < optStk.size(); ++i)
+            if (optStk[i]->isChecked())
+                o.condition = StockPosition::Condition(i);
+        o.compare = StockPosition::Compare(CboComp->currentData().toInt());
+        o.quantity = TxtQty->text().toDouble();
+        o.supplierId = cmbSource->property("Tag").toLongLong();
+        o.groups = m_tree->selection().tickedSubGroups();
+        rows = StockPosition::readRows(
+            g().cnWork, StockPosition::build(m_session, o, CompanyFiles::current(), &progress));
+    };
+    report.failure = QStringLiteral("The report was not built.");
+    report.built = [&] { cmdOk->setEnabled(false); };
+    report.deliver[Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkPos"), QStringLiteral("Stock Position"),
                                    StockScreen::positionHeading(o.asOn), StockScreen::positionColumns(),
                                    StockScreen::positionItems(rows));
         m_screen = s;
         WindowHost::showWindow(s);
-        return;
-    }
-    Printing::runReportReported(StockPositionTemplate::request(
-        m_session.runId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
-        destination, filePath));
+    };
+    const auto sendTemplate = [&] {
+        Printing::runReportReported(StockPositionTemplate::request(
+            m_session.runId(), o.asOn, o.supplierId > 0 ? cmbSource->currentText().trimmed() : QString(),
+            choice.destination, choice.filePath));
+    };
+    report.deliverTemplate(sendTemplate);
+    ReportWindowKit::accept(report);
 }

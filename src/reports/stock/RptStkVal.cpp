@@ -172,35 +172,34 @@ void RptStkVal::accept()
     else
         StockWindowParts::clampToYear(dtpDate, dtpDate);
     const StockValuation::Options o = options();
-    if (const Documents::Refusal r = StockValuation::checkOptions(o, QDate::currentDate())) {
-        RefusalBox::show(r, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    if (!StockWindowParts::destination(m_output, destination, filePath))
-        return;
-    cmdOk->setEnabled(false);
-    try {
-        StockWorkBar bar(PrgBar);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
-        StockValuation::build(m_session, o, files, &bar);
-    } catch (const std::exception& e) {
-        cmdOk->setEnabled(true);
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The report was not built."));
-        return;
-    }
-    Printing::ReportRequest rq;
-    rq.setWindowState(2);
-    rq.setSelectionFormula(QStringLiteral("{TempTbl1.RunId} = ?"), {m_session.runId()});
-    rq.setReportFileName(QStringLiteral("RptStkVal.rpt"));
-    rq.setDestination(destination);
-    if (destination == 2)
-        rq.setPrintFileName(filePath);
-    Printing::setCompanyFormulas(rq);
-    rq.setFormula(6, QStringLiteral("RptHdng"), StockValuation::heading(o));
-    rq.setDataFile(0, g().strWorkDb);
-    rq.setDataFile(1, g().strMasterDb);
-    Printing::runReportReported(rq);
+    StockWindowParts::Choice choice;
+    ReportWindowKit::Report report = StockWindowParts::report(
+        this, StockValuation::checkOptions(o, QDate::currentDate()), m_output, choice, false);
+    report.bar = PrgBar;
+    report.build = [&](WorkProgress& progress) {
+        // One run per opening of the window; Ok comes back only when the build fails.
+        cmdOk->setEnabled(false);
+        try {
+            StockValuation::build(m_session, o, CompanyFiles::current(), &progress);
+        } catch (...) {
+            cmdOk->setEnabled(true);
+            throw;
+        }
+    };
+    report.failure = QStringLiteral("The report was not built.");
+    report.deliverTemplate([&] {
+        Printing::ReportRequest rq;
+        rq.setWindowState(2);
+        rq.setSelectionFormula(QStringLiteral("{TempTbl1.RunId} = ?"), {m_session.runId()});
+        rq.setReportFileName(QStringLiteral("RptStkVal.rpt"));
+        rq.setDestination(choice.destination);
+        if (choice.destination == 2)
+            rq.setPrintFileName(choice.filePath);
+        Printing::setCompanyFormulas(rq);
+        rq.setFormula(6, QStringLiteral("RptHdng"), StockValuation::heading(o));
+        rq.setDataFile(0, g().strWorkDb);
+        rq.setDataFile(1, g().strMasterDb);
+        Printing::runReportReported(rq);
+    });
+    ReportWindowKit::accept(report);
 }

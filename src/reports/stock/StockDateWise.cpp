@@ -64,9 +64,7 @@ QList<StockDateWiseDay> stockDateWiseDays(const StockLedger::Files& f, const Opt
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
-    session.m_run.end();
-    session.m_runId = 0;
-    const qint64 runId = session.m_run.id(f.work);
+    const qint64 runId = session.restart(f.work);
     QList<QVariantList> rows;
     const auto add = [&](const Product& p, const QDate& day, double opening, double receipts, double issues) {
         rows << QVariantList{runId,   p.prdId,  p.name, day.toString(Qt::ISODate),
@@ -112,7 +110,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     tx.commit();
     if (progress)
         progress->finish();
-    session.m_runId = runId;
+    session.setRunId(runId);
     return runId;
 }
 

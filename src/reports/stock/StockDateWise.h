@@ -33,16 +33,9 @@ struct Options
 // "Start Date should be less than end date" (caption "Billing..") when the start is after the end.
 Documents::Refusal checkOptions(const Options& options);
 
-class Session
+struct Session : ReportRuns::Session
 {
-public:
-    Session() : m_run(QStringList{QStringLiteral("StkMntDtPrd")}) {}
-    qint64 runId() const { return m_runId; }
-
-private:
-    friend qint64 build(Session&, const Options&, const StockLedger::Files&, WorkProgress*);
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    Session() : ReportRuns::Session({QStringLiteral("StkMntDtPrd")}) {}
 };
 
 qint64 build(Session& session, const Options& options, const StockLedger::Files& files,

@@ -99,14 +99,6 @@ QString stockLedgerPartyName(const QString& classCode, int docId, StockLedgerPar
 
 } // namespace
 
-qint64 Session::restart(const QSqlDatabase& work)
-{
-    // The previous run goes first, so the window never shows two.
-    m_run.end();
-    m_runId = 0;
-    return m_run.id(work);
-}
-
 Documents::Refusal checkOptions(const Options& o, const QDate& yearFrom, const QDate& yearTo,
                                 YearCheck yearCheck)
 {

@@ -8,6 +8,7 @@
 // db::DbError: nothing of it stays, and the window shows the error and prints nothing.
 #pragma once
 
+#include "CompanyFiles.h"
 #include "Refusal.h"
 #include "ReportRuns.h"
 
@@ -30,13 +31,7 @@ inline constexpr QLatin1StringView kRateTable = QLatin1StringView("TempStkRate")
 inline constexpr int kSkippedKind = 147;
 
 // The files a build reads and writes: the catalogue gives each kind's stock direction.
-struct Files
-{
-    QSqlDatabase year;
-    QSqlDatabase masters;
-    QSqlDatabase work;
-    QSqlDatabase catalogue;
-};
+using Files = CompanyFiles;
 
 // What the user asked for. Dates both inclusive.
 struct Options
@@ -50,21 +45,10 @@ struct Options
     int yearId = 0;
 };
 
-// What one window keeps between its builds: its run, whose rows go at the next build and when
-// the window closes.
-class Session
+// The run a stock ledger window owns.
+struct Session : ReportRuns::Session
 {
-public:
-    Session() : m_run(QStringList{kTable, kRateTable}) {}
-    ReportRuns::Run& run() { return m_run; }
-    qint64 runId() const { return m_runId; }
-    void setRunId(qint64 id) { m_runId = id; }
-    // Deletes the previous run and takes a new id for the next one.
-    qint64 restart(const QSqlDatabase& work);
-
-private:
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    Session() : ReportRuns::Session({kTable, kRateTable}) {}
 };
 
 // The window's checks, in its order. The out-of-year text differs by window: "Out of financial

@@ -7,6 +7,7 @@
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "ReportWindowKit.h"
 #include "StockLedgerFifo.h"
 #include "StockLedgerTemplate.h"
 #include "StockProductBox.h"
@@ -77,30 +78,24 @@ void StockLedgerWindow::accept()
     const Documents::Refusal refused = StockLedger::checkOptions(o, g().dtYearFrom, g().dtYearTo,
                                                                  plain ? StockLedger::YearCheck::OwnText
                                                                        : StockLedger::YearCheck::CommonText);
-    if (refused) {
-        RefusalBox::show(refused, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    if (!StockWindowParts::destination(m_output, destination, filePath))
-        return;
-    try {
-        StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
+    StockWindowParts::Choice choice;
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, false);
+    report.bar = PrgBar1;
+    report.build = [&](WorkProgress& progress) {
         if (plain)
-            StockLedger::build(m_session, o, files, &bar);
+            StockLedger::build(m_session, o, CompanyFiles::current(), &progress);
         else
-            StockLedger::buildFifo(m_session, o, files, &bar);
-    } catch (const std::exception& e) {
-        // Nothing of a failed build stays, and nothing is shown or printed; Ok stays for a retry.
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The ledger was not built."));
-        return;
-    }
-    Printing::runReportReported(StockLedgerTemplate::request(
-        plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate, m_session.runId(), o.from,
-        o.to, destination, filePath));
+            StockLedger::buildFifo(m_session, o, CompanyFiles::current(), &progress);
+    };
+    report.failure = QStringLiteral("The ledger was not built.");
+    const auto sendTemplate = [&] {
+        Printing::runReportReported(StockLedgerTemplate::request(
+            plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate, m_session.runId(),
+            o.from, o.to, choice.destination, choice.filePath));
+    };
+    report.deliverTemplate(sendTemplate);
     // One run per opening of the window.
-    cmdOk->setEnabled(false);
+    if (ReportWindowKit::accept(report))
+        cmdOk->setEnabled(false);
 }

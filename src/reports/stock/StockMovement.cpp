@@ -357,9 +357,7 @@ QString templateName(const Options& o)
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
-    session.m_run.end();
-    session.m_runId = 0;
-    const qint64 runId = session.m_run.id(f.work);
+    const qint64 runId = session.restart(f.work);
     const QList<qint64> products = stockMovementProducts(f, o);
     const QHash<qint64, StockMovementSums> sums =
         products.isEmpty() ? QHash<qint64, StockMovementSums>{} : stockMovementSums(f, o);
@@ -472,7 +470,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     tx.commit();
     if (progress)
         progress->finish();
-    session.m_runId = runId;
+    session.setRunId(runId);
     return runId;
 }
 

@@ -122,16 +122,9 @@ double revisedPurchaseRate(const QSqlDatabase& year, const QDate& date, qint64 p
 // or the location-wise listing.
 QString templateName(const Options& options);
 
-class Session
+struct Session : ReportRuns::Session
 {
-public:
-    Session() : m_run(QStringList{QStringLiteral("StkMnt")}) {}
-    qint64 runId() const { return m_runId; }
-
-private:
-    friend qint64 build(Session&, const Options&, const StockLedger::Files&, WorkProgress*);
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    Session() : ReportRuns::Session({QStringLiteral("StkMnt")}) {}
 };
 
 // Builds the run; returns its id. The previous run of the session goes first. Throws db::DbError

@@ -47,9 +47,7 @@ Documents::Refusal checkDate(const QDate& asOn, const QDate& yearFrom, const QDa
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
-    session.m_run.end();
-    session.m_runId = 0;
-    const qint64 runId = session.m_run.id(f.work);
+    const qint64 runId = session.restart(f.work);
     const QList<qint64> products =
         StockTree::productsOfGroups(f.masters, o.companyId, o.groups, o.supplierId);
     // Every product's stock in one walk by the product index, rather than three queries each.
@@ -104,7 +102,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     tx.commit();
     if (progress)
         progress->finish();
-    session.m_runId = runId;
+    session.setRunId(runId);
     return runId;
 }
 

@@ -36,16 +36,9 @@ struct Options
 bool passes(const Options& options, double balance, double minLevel, double maxLevel);
 
 // The window's run: its rows go at the next build and when the window closes.
-class Session
+struct Session : ReportRuns::Session
 {
-public:
-    Session() : m_run(QStringList{QStringLiteral("StkPos")}) {}
-    qint64 runId() const { return m_runId; }
-
-private:
-    friend qint64 build(Session&, const Options&, const StockLedger::Files&, WorkProgress*);
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    Session() : ReportRuns::Session({QStringLiteral("StkPos")}) {}
 };
 
 // "Out of financial year." (caption "Validation Message", focus dtpDate) for a date outside.

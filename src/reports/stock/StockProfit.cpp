@@ -76,9 +76,7 @@ double saleRate(const QSqlDatabase& year, qint64 sf1Id, qint64 sf2Id, qint64 prd
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
-    session.m_run.end();
-    session.m_runId = 0;
-    const qint64 runId = session.m_run.id(f.work);
+    const qint64 runId = session.restart(f.work);
     const QList<qint64> products = StockTree::productsOfGroups(f.masters, o.companyId, o.groups);
     const QHash<int, int> directions = StockLedger::stockDirections(f.catalogue);
     QList<QVariantList> rows;
@@ -215,7 +213,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     tx.commit();
     if (progress)
         progress->finish();
-    session.m_runId = runId;
+    session.setRunId(runId);
     return runId;
 }
 

@@ -26,16 +26,9 @@ struct Options
     QList<qint64> groups; // the ticked sub groups
 };
 
-class Session
+struct Session : ReportRuns::Session
 {
-public:
-    Session() : m_run(QStringList{QStringLiteral("PrdPrft")}) {}
-    qint64 runId() const { return m_runId; }
-
-private:
-    friend qint64 build(Session&, const Options&, const StockLedger::Files&, WorkProgress*);
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    Session() : ReportRuns::Session({QStringLiteral("PrdPrft")}) {}
 };
 
 // Builds the run; returns its id. Throws db::DbError (nothing of the run stays).

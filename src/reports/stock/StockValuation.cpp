@@ -99,9 +99,7 @@ qint64 groupByName(const QSqlDatabase& masters, int companyId, const QString& na
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
 {
-    session.m_run.end();
-    session.m_runId = 0;
-    const qint64 runId = session.m_run.id(f.work);
+    const qint64 runId = session.restart(f.work);
     QString sql = QStringLiteral("SELECT PrdId, PrdGrpId FROM PrdMst WHERE NewId = ?");
     db::Params params{o.companyId};
     if (o.selected && o.groupId > 0) {
@@ -174,7 +172,7 @@ qint64 build(Session& session, const Options& o, const StockLedger::Files& f, Wo
     tx.commit();
     if (progress)
         progress->finish();
-    session.m_runId = runId;
+    session.setRunId(runId);
     return runId;
 }
 

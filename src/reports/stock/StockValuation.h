@@ -36,16 +36,9 @@ double rateOf(const StockLedger::Files& files, Kind kind, StockMovement::RateBas
 // A product group of the company by its name (trimmed, any case); 0 when none.
 qint64 groupByName(const QSqlDatabase& masters, int companyId, const QString& name);
 
-class Session
+struct Session : ReportRuns::Session
 {
-public:
-    Session() : m_run(QStringList{QStringLiteral("TempTbl1")}) {}
-    qint64 runId() const { return m_runId; }
-
-private:
-    friend qint64 build(Session&, const Options&, const StockLedger::Files&, WorkProgress*);
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    Session() : ReportRuns::Session({QStringLiteral("TempTbl1")}) {}
 };
 
 // Builds the run; returns its id. Throws db::DbError (nothing of the run stays).

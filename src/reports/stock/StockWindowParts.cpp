@@ -129,6 +129,24 @@ bool destination(const Printing::ReportOutputBox* box, int& code, QString& fileP
     return !filePath.isEmpty() && StockReportFile::mayWrite(filePath);
 }
 
+ReportWindowKit::Report report(QWidget* window, const Documents::Refusal& refused,
+                               const Printing::ReportOutputBox* box, Choice& choice, bool withScreen)
+{
+    ReportWindowKit::Report r;
+    r.window = window;
+    r.refusal = refused;
+    r.check = [box, &choice, withScreen] {
+        return withScreen ? screenOrDestination(box, choice.screen, choice.destination, choice.filePath)
+                          : destination(box, choice.destination, choice.filePath);
+    };
+    r.output = [&choice] {
+        return choice.screen ? ReportWindowKit::Output::Screen
+                             : ReportWindowKit::templateOutput(choice.destination);
+    };
+    r.errorCaption = QStringLiteral("Information message");
+    return r;
+}
+
 bool screenOrDestination(const Printing::ReportOutputBox* box, bool& screen, int& code, QString& filePath)
 {
     screen = box->optScreen->isChecked();

@@ -2,7 +2,9 @@
 // they are left), the output box and the hand-over of a finished run to its template.
 #pragma once
 
+#include "Refusal.h"
 #include "ReportRequest.h"
+#include "ReportWindowKit.h"
 
 #include <QDate>
 #include <QString>
@@ -78,6 +80,21 @@ Printing::ReportOutputBox* outputBox(QWidget* parent, OutputKeys keys = OutputKe
 // The destination code of the box and the checked file path; false (after a message, or when
 // the user would not replace the file) when the run must not go on.
 bool destination(const Printing::ReportOutputBox* box, int& code, QString& filePath);
+
+// Where a stock report goes, as its output box chose it at Ok: the list on the screen, or the
+// template's destination code (0 the preview, 1 the printer, 2 a file) and the file's path.
+struct Choice
+{
+    bool screen = false;
+    int destination = 0;
+    QString filePath;
+};
+
+// A stock window's declared report: the window's refusal of its options, then the box's check
+// (destination(), or screenOrDestination() for a box with a "Screen" choice) filling `choice`, and
+// the output it names. The window adds its build and its deliveries.
+ReportWindowKit::Report report(QWidget* window, const Documents::Refusal& refused,
+                               const Printing::ReportOutputBox* box, Choice& choice, bool withScreen);
 
 // For a box with a "Screen" choice: `screen` when the run is shown as a list, else as destination()
 // with the printer choice read as its preview window (code 0). False when the run must not go on.

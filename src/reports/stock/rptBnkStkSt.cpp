@@ -9,6 +9,7 @@
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "ReportWindowKit.h"
 #include "StockLedgerTemplate.h"
 #include "StockProductTree.h"
 #include "StockWindowParts.h"
@@ -150,39 +151,35 @@ void rptBnkStkSt::accept()
         refused =
             Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
                                      QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
-    if (refused) {
-        RefusalBox::show(refused, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    if (!StockWindowParts::destination(m_output, destination, filePath))
-        return;
-    Picture1->setText(QStringLiteral("Generating Report. Please Wait ..."));
-    try {
-        StockWorkBar bar(PrgBar);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
-        StockMovement::build(m_session, o, files, &bar);
-    } catch (const std::exception& e) {
-        Picture1->clear();
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The statement was not built."));
-        return;
-    }
-    cmdOk->setEnabled(false);
-    Printing::ReportRequest rq;
-    // The build took only the chosen supplier's products: the run's rows are the selection.
-    rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
-    rq.setReportFileName(StockMovement::templateName(o));
-    rq.setWindowState(2);
-    rq.setDestination(destination);
-    if (destination == 2)
-        rq.setPrintFileName(filePath);
-    rq.setDataFile(0, g().strWorkDb);
-    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
-    Printing::setCompanyFormulas(rq);
-    rq.setFormula(6, QStringLiteral("PrdSource"),
-                  QString(QStringLiteral("Source of the Product/Supplier : ") +
-                          (o.supplierId > 0 ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
-    Printing::runReportReported(rq);
+    StockWindowParts::Choice choice;
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, false);
+    report.bar = PrgBar;
+    report.waitLabel = Picture1;
+    report.waitText = QStringLiteral("Generating Report. Please Wait ...");
+    report.build = [&](WorkProgress& progress) {
+        StockMovement::build(m_session, o, CompanyFiles::current(), &progress);
+    };
+    report.failure = QStringLiteral("The statement was not built.");
+    report.built = [&] { cmdOk->setEnabled(false); };
+    const auto sendTemplate = [&] {
+        Printing::ReportRequest rq;
+        // The build took only the chosen supplier's products: the run's rows are the selection.
+        rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
+        rq.setReportFileName(StockMovement::templateName(o));
+        rq.setWindowState(2);
+        rq.setDestination(choice.destination);
+        if (choice.destination == 2)
+            rq.setPrintFileName(choice.filePath);
+        rq.setDataFile(0, g().strWorkDb);
+        rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+        Printing::setCompanyFormulas(rq);
+        rq.setFormula(
+            6, QStringLiteral("PrdSource"),
+            QString(QStringLiteral("Source of the Product/Supplier : ") +
+                    (o.supplierId > 0 ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
+        Printing::runReportReported(rq);
+    };
+    report.deliverTemplate(sendTemplate);
+    ReportWindowKit::accept(report);
 }

@@ -112,35 +112,29 @@ StockDateWise::Options rptStkMntDtPrd::options() const
 void rptStkMntDtPrd::accept()
 {
     const StockDateWise::Options o = options();
-    if (const Documents::Refusal r = StockDateWise::checkOptions(o)) {
-        RefusalBox::show(r, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    if (!StockWindowParts::destination(m_output, destination, filePath))
-        return;
-    try {
-        StockWorkBar bar(PrgBar1);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
-        StockDateWise::build(m_session, o, files, &bar);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The report was not built."));
-        return;
-    }
-    cmdOk->setEnabled(false);
-    Printing::ReportRequest rq;
-    rq.reset();
-    LibFun01::ShowReportWindowButtons(rq);
-    rq.setReportFileName(QStringLiteral("rptStkMntDtPrd.rpt"));
-    rq.setWindowState(2);
-    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
-    rq.setDataFile(0, g().strWorkDb);
-    // Only this window's rows: other windows and PCs keep theirs.
-    rq.setSelectionFormula(QStringLiteral("{StkMntDtPrd.RunId} = ?"), {m_session.runId()});
-    rq.setDestination(destination);
-    if (destination == 2)
-        rq.setPrintFileName(filePath);
-    Printing::runReportReported(rq);
+    StockWindowParts::Choice choice;
+    ReportWindowKit::Report report =
+        StockWindowParts::report(this, StockDateWise::checkOptions(o), m_output, choice, false);
+    report.bar = PrgBar1;
+    report.build = [&](WorkProgress& progress) {
+        StockDateWise::build(m_session, o, CompanyFiles::current(), &progress);
+    };
+    report.failure = QStringLiteral("The report was not built.");
+    report.built = [&] { cmdOk->setEnabled(false); };
+    report.deliverTemplate([&] {
+        Printing::ReportRequest rq;
+        rq.reset();
+        LibFun01::ShowReportWindowButtons(rq);
+        rq.setReportFileName(QStringLiteral("rptStkMntDtPrd.rpt"));
+        rq.setWindowState(2);
+        rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+        rq.setDataFile(0, g().strWorkDb);
+        // Only this window's rows: other windows and PCs keep theirs.
+        rq.setSelectionFormula(QStringLiteral("{StkMntDtPrd.RunId} = ?"), {m_session.runId()});
+        rq.setDestination(choice.destination);
+        if (choice.destination == 2)
+            rq.setPrintFileName(choice.filePath);
+        Printing::runReportReported(rq);
+    });
+    ReportWindowKit::accept(report);
 }

@@ -13,6 +13,7 @@
 #include "RefusalBox.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "ReportWindowKit.h"
 #include "StockLedgerTemplate.h"
 #include "StockMovementScreen.h"
 #include "StockProductTree.h"
@@ -296,28 +297,19 @@ void rptStkMntTree::accept()
         refused =
             Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
                                      QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
-    if (refused) {
-        RefusalBox::show(refused, this);
-        return;
-    }
-    int destination = 0;
-    QString filePath;
-    bool screen = false;
-    if (!StockWindowParts::screenOrDestination(m_output, screen, destination, filePath))
-        return;
-    Picture1->setText(QStringLiteral("Generating Report please Wait."));
+    StockWindowParts::Choice choice;
     QList<StockMovement::Row> rows;
-    try {
-        StockWorkBar bar(PrgBar);
-        const StockLedger::Files files{g().cnYear, g().cnMaster, g().cnWork, g().cnSet1};
-        rows = StockMovement::readRows(g().cnWork, StockMovement::build(m_session, o, files, &bar));
-    } catch (const std::exception& e) {
-        Picture1->clear();
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The report was not built."));
-        return;
-    }
-    if (screen) {
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, true);
+    report.bar = PrgBar;
+    report.waitLabel = Picture1;
+    report.waitText = QStringLiteral("Generating Report please Wait.");
+    report.build = [&](WorkProgress& progress) {
+        rows = StockMovement::readRows(
+            g().cnWork, StockMovement::build(m_session, o, CompanyFiles::current(), &progress));
+    };
+    report.failure = QStringLiteral("The report was not built.");
+    report.deliver[Output::Screen] = [&] {
         if (m_screen)
             m_screen->close();
         LVWStockList* s = nullptr;
@@ -337,27 +329,29 @@ void rptStkMntTree::accept()
                 StockScreen::movementItems(rows));
         m_screen = s;
         WindowHost::showWindow(s);
-        return;
-    }
-    Printing::ReportRequest rq;
-    if (!m_selection) {
-        rq.reset();
-        LibFun01::ShowReportWindowButtons(rq);
-    }
-    // The build took only the chosen supplier's products: the run's rows are the selection.
-    rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
-    rq.setReportFileName(StockMovement::templateName(o));
-    rq.setWindowState(2);
-    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
-    Printing::setCompanyFormulas(rq);
-    const bool named = o.supplierId > 0 && !o.locationWise;
-    rq.setFormula(6, QStringLiteral("PrdSource"),
-                  QString(QStringLiteral("Source of the Product/Supplier : ") +
-                          (named ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
-    rq.setDataFile(0, g().strWorkDb);
-    rq.setDestination(destination);
-    if (destination == 2)
-        rq.setPrintFileName(filePath);
-    Printing::runReportReported(rq);
-    PrgBar->hide();
+    };
+    const auto sendTemplate = [&] {
+        Printing::ReportRequest rq;
+        if (!m_selection) {
+            rq.reset();
+            LibFun01::ShowReportWindowButtons(rq);
+        }
+        // The build took only the chosen supplier's products: the run's rows are the selection.
+        rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {m_session.runId()});
+        rq.setReportFileName(StockMovement::templateName(o));
+        rq.setWindowState(2);
+        rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+        Printing::setCompanyFormulas(rq);
+        const bool named = o.supplierId > 0 && !o.locationWise;
+        rq.setFormula(6, QStringLiteral("PrdSource"),
+                      QString(QStringLiteral("Source of the Product/Supplier : ") +
+                              (named ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
+        rq.setDataFile(0, g().strWorkDb);
+        rq.setDestination(choice.destination);
+        if (choice.destination == 2)
+            rq.setPrintFileName(choice.filePath);
+        Printing::runReportReported(rq);
+    };
+    report.deliverTemplate(sendTemplate);
+    ReportWindowKit::accept(report);
 }

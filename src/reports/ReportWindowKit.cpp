@@ -1,0 +1,119 @@
+#include "ReportWindowKit.h"
+
+#include "FormErrors.h"
+#include "Msg.h"
+#include "RefusalBox.h"
+#include "WorkProgress.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <memory>
+
+namespace ReportWindowKit {
+
+BarProgress::BarProgress(QProgressBar* bar) : m_bar(bar)
+{
+    m_bar->show();
+}
+
+BarProgress::~BarProgress()
+{
+    m_bar->hide();
+}
+
+bool BarProgress::step(int done, int total)
+{
+    m_bar->setMaximum(qMax(total, 1));
+    m_bar->setValue(done);
+    return true;
+}
+
+void BarProgress::finish()
+{
+    m_bar->hide();
+}
+
+namespace {
+
+// The wait line, cleared however the build ends.
+class ReportWindowKitWait
+{
+public:
+    ReportWindowKitWait(QLabel* label, const QString& text) : m_label(label)
+    {
+        if (m_label)
+            m_label->setText(text);
+    }
+    ~ReportWindowKitWait()
+    {
+        if (m_label)
+            m_label->clear();
+    }
+    ReportWindowKitWait(const ReportWindowKitWait&) = delete;
+    ReportWindowKitWait& operator=(const ReportWindowKitWait&) = delete;
+
+private:
+    QLabel* m_label;
+};
+
+} // namespace
+
+void Report::deliverTemplate(const std::function<void()>& send)
+{
+    for (const Output out : {Output::Preview, Output::Printer, Output::Pdf})
+        deliver[out] = send;
+}
+
+bool accept(const Report& report)
+{
+    if (report.refusal) {
+        RefusalBox::show(report.refusal, report.window);
+        return false;
+    }
+    if (report.check && !report.check())
+        return false;
+    try {
+        const ReportWindowKitWait wait(report.waitLabel, report.waitText);
+        std::unique_ptr<WorkProgress> progress;
+        if (report.bar)
+            progress = std::make_unique<BarProgress>(report.bar);
+        else
+            progress = std::make_unique<WorkProgressDialog>(report.title, report.work, false);
+        report.build(*progress);
+        progress->finish();
+    } catch (const std::exception& e) {
+        // Nothing of a failed build stays, and nothing is shown or printed; Ok may try again.
+        FormErrors::report(e, report.errorCaption, report.failure);
+        return false;
+    }
+    if (report.empty && report.empty()) {
+        Msg::show(report.emptyText, Msg::Icon::Information, report.emptyCaption);
+        return false;
+    }
+    if (report.built)
+        report.built();
+    if (!report.output)
+        return true;
+    const auto it = report.deliver.find(report.output());
+    if (it != report.deliver.end() && it->second)
+        it->second();
+    return true;
+}
+
+Output templateOutput(int code)
+{
+    return code == 2 ? Output::Pdf : code == 1 ? Output::Printer : Output::Preview;
+}
+
+bool deliverSpreadsheet(const QString& path, const QList<XlsxWriter::Sheet>& sheets)
+{
+    QString error;
+    if (XlsxWriter::write(path, sheets, &error))
+        return true;
+    Msg::show(QStringLiteral("The workbook was not written.\n") + error, Msg::Icon::Critical,
+              QStringLiteral("Message"));
+    return false;
+}
+
+} // namespace ReportWindowKit

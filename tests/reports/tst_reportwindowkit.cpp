@@ -1,0 +1,204 @@
+// A report window written as a declaration on the report kit: its options (an account code, a
+// destination), its build (the ledger build under its run session) and its outputs. The kit runs
+// the checks, the build, the error box and the delivery; the window has no Ok logic of its own.
+#include "BooksFixture.h"
+#include "Globals.h"
+#include "LedgerBuild.h"
+#include "MsgRecorder.h"
+#include "ReportWindowKit.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "XlsxReader.h"
+#include "db/Query.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// The declared window: the account's ledger of May 2023 to the screen (a list kept here) or to a
+// workbook.
+class KitLedgerWindow : public QWidget
+{
+public:
+    KitLedgerWindow()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(txtActCode = new QLineEdit(this));
+        layout->addWidget(optScreen = new QRadioButton(QStringLiteral("&Screen"), this));
+        layout->addWidget(optSheet = new QRadioButton(QStringLiteral("&Excel"), this));
+        layout->addWidget(txtFileName = new QLineEdit(this));
+        layout->addWidget(lblWait = new QLabel(this));
+        optScreen->setChecked(true);
+    }
+
+    void accept()
+    {
+        using ReportWindowKit::Output;
+        LedgerBuild::Options o;
+        o.from = QDate(2023, 5, 1);
+        o.to = QDate(2023, 5, 31);
+        o.actId = txtActCode->text().toLongLong();
+        o.companyId = 1;
+        o.yearId = 2;
+        QList<LedgerBuild::Row> rows;
+        ReportWindowKit::Report report;
+        report.check = [&] {
+            if (o.actId > 0)
+                return true;
+            Msg::show(QStringLiteral("Please select the account."), Msg::Icon::Information,
+                      QStringLiteral("Kit"));
+            return false;
+        };
+        report.title = QStringLiteral("Kit ledger");
+        report.work = QStringLiteral("Building...");
+        report.waitLabel = lblWait;
+        report.waitText = QStringLiteral("Generating Report please Wait.");
+        report.build = [&](WorkProgress& progress) {
+            waitSeen = lblWait->text();
+            const qint64 run = LedgerBuild::build(session, o, CompanyFiles::current(), &progress);
+            rows = LedgerBuild::readRows(g().cnWork, session.table(), run);
+        };
+        report.failure = QStringLiteral("The kit ledger was not built.");
+        report.output = [&] { return optSheet->isChecked() ? Output::Spreadsheet : Output::Screen; };
+        report.deliver[Output::Screen] = [&] {
+            screen.clear();
+            for (const LedgerBuild::Row& r : rows)
+                screen << r.particulars;
+        };
+        report.deliver[Output::Spreadsheet] = [&] {
+            XlsxWriter::Sheet sheet;
+            sheet.name = QStringLiteral("Ledger");
+            sheet.headings = {QStringLiteral("Date"), QStringLiteral("Particulars"),
+                              QStringLiteral("Balance")};
+            sheet.amountColumns = {2};
+            for (const LedgerBuild::Row& r : rows)
+                sheet.rows << QVariantList{r.docDate.isValid() ? QVariant(r.docDate) : QVariant(),
+                                           r.particulars, r.balAmt};
+            ReportWindowKit::deliverSpreadsheet(txtFileName->text(), {sheet});
+        };
+        ReportWindowKit::accept(report);
+    }
+
+    QLineEdit* txtActCode = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* optSheet = nullptr;
+    QLineEdit* txtFileName = nullptr;
+    QLabel* lblWait = nullptr;
+    LedgerBuild::Session session;
+    QStringList screen; // what the last screen output listed
+    QString waitSeen;   // the wait line while the build ran
+};
+
+} // namespace
+
+class TstReportWindowKit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { BooksFixture::setCompany(); }
+    void refusedCheckBuildsNothing();
+    void buildThenScreenThenAgain();
+    void failedBuildShowsTheErrorAndDeliversNothing();
+    void spreadsheetOutputReadsBack();
+};
+
+void TstReportWindowKit::refusedCheckBuildsNothing()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.makeCurrent();
+    MsgRecorder boxes;
+    KitLedgerWindow w;
+    w.accept();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("Please select the account."));
+    QCOMPARE(w.session.runId(), qint64(0));
+    QVERIFY(w.screen.isEmpty());
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
+}
+
+void TstReportWindowKit::buildThenScreenThenAgain()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.makeCurrent();
+    MsgRecorder boxes;
+    KitLedgerWindow w;
+    w.txtActCode->setText("1");
+    w.accept();
+    QCOMPARE(boxes.count(), 0);
+    // Cash in May: the opening balance, the deposit to the bank and the rent paid.
+    QCOMPARE(w.screen, (QStringList{"Opening Balance", "State Bank", "Rent"}));
+    QCOMPARE(w.waitSeen, QString("Generating Report please Wait."));
+    QCOMPARE(w.lblWait->text(), QString());
+    const qint64 first = w.session.runId();
+    QVERIFY(first > 0);
+    // A second Ok replaces the run: one run's rows in the table.
+    w.accept();
+    QVERIFY(w.session.runId() != first);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(DISTINCT RunId) FROM ActLedg").toInt(), 1);
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 3);
+}
+
+void TstReportWindowKit::failedBuildShowsTheErrorAndDeliversNothing()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.makeCurrent();
+    db::exec(fx.files.work, "CREATE TRIGGER KitFails BEFORE INSERT ON ActLedg WHEN NEW.SrNo = 2 "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    MsgRecorder boxes;
+    KitLedgerWindow w;
+    w.txtActCode->setText("1");
+    w.accept();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.contains("disk full"));
+    QVERIFY(boxes.last().text.contains("The kit ledger was not built."));
+    QCOMPARE(boxes.last().title, QString("Informative message"));
+    QVERIFY(w.screen.isEmpty());
+    QCOMPARE(w.session.runId(), qint64(0));
+    QCOMPARE(w.lblWait->text(), QString());
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
+}
+
+void TstReportWindowKit::spreadsheetOutputReadsBack()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.makeCurrent();
+    MsgRecorder boxes;
+    QTemporaryDir dir;
+    KitLedgerWindow w;
+    w.txtActCode->setText("1");
+    w.optSheet->setChecked(true);
+    w.txtFileName->setText(dir.filePath("Cash.xlsx"));
+    w.accept();
+    QCOMPARE(boxes.count(), 0);
+    // The program's own reader opens the workbook: 1, 3 and 20 May 2023 are days 45047, 45049 and
+    // 45066 of the spreadsheet's calendar; the balances are the rows' own (the opening row carries
+    // none).
+    QString error;
+    const QList<XlsReader::Row> read = XlsxReader::readFirstSheet(dir.filePath("Cash.xlsx"), 1, 4, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QList<QVariantList> got;
+    for (const XlsReader::Row& r : read)
+        got << QVariantList{r.cell(0), r.cell(1), r.cell(2)};
+    const QList<QVariantList> want{{QString("Date"), QString("Particulars"), QString("Balance")},
+                                   {45047.0, QString("Opening Balance"), 0.0},
+                                   {45049.0, QString("State Bank"), 3630.0},
+                                   {45066.0, QString("Rent"), 2930.0}};
+    QCOMPARE(got, want);
+    // A file that cannot be written is told, and nothing else goes wrong.
+    w.txtFileName->setText(dir.filePath("missing/Cash.xlsx"));
+    w.accept();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.startsWith("The workbook was not written."));
+}
+
+ZENTAVO_TEST_MAIN(TstReportWindowKit)
+#include "tst_reportwindowkit.moc"
