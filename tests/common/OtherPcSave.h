@@ -19,7 +19,9 @@ public:
                 const QString& begin = QStringLiteral("BEGIN IMMEDIATE"))
     {
         m_thread = std::thread([this, path, statements, holdMs, begin] {
-            const QString name = QStringLiteral("other-pc-save");
+            // One connection name per instance: two other PCs may hold two files at once.
+            static std::atomic<int> instances{0};
+            const QString name = QStringLiteral("other-pc-save-%1").arg(++instances);
             {
                 QSqlDatabase cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
                 cn.setDatabaseName(path);
