@@ -13,6 +13,7 @@
 #include "SettingsForms.h"
 #include "ShellForms.h"
 #include "Startup.h"
+#include "StockForms.h"
 #include "db/DbError.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     ReportForms::registerForms();
     BillPrintForms::registerForms();
     RestaurantForms::registerForms();
+    StockForms::registerForms();
 
     // The main window is the window host: forms, report windows and previews open inside it.
     MDIZntCor1 window;
