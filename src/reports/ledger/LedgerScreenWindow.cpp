@@ -47,7 +47,7 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
     for (int c = 0; c < columns.count; ++c) {
         const int w = columns.widthTwips(c);
         lvwLedger->setColumnHidden(c, w == 0);
-        // Twips of the original at this resolution, never narrower than the widest text.
+        // The column's width in twips at this resolution, never narrower than the widest text.
         lvwLedger->setColumnWidth(c, qMax(int(w * pixelsPerTwip), w == 0 ? 0 : sample));
         if (columns.rightAligned(c))
             lvwLedger->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

@@ -89,7 +89,7 @@ LVWStockList::LVWStockList(const QString& formName, const QString& caption, cons
         rows << row;
     }
     lvwList->addTopLevelItems(rows);
-    // The widths of the original's screen, widened where this font needs more for a date or a
+    // The screen's designed widths in twips, widened where this font needs more for a date or a
     // figure; the first rows are measured, not every row of a long list.
     QFont boldFont = lvwList->font();
     boldFont.setBold(true);
