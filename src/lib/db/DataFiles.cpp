@@ -2,12 +2,15 @@
 
 #include "DbError.h"
 #include "Schema.h"
+#include "Transaction.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <QSqlError>
 #include <algorithm>
 
 namespace db {
@@ -16,6 +19,13 @@ namespace {
 QSet<QString>& upgradedFiles()
 {
     static QSet<QString> s;
+    return s;
+}
+
+// Connection name -> absolute path of the files recreated when missing (the work file).
+QHash<QString, QString>& recreatedWhenMissing()
+{
+    static QHash<QString, QString> s;
     return s;
 }
 
@@ -155,7 +165,39 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
         }
         upgradedFiles().insert(key);
     }
+    if (kind == FileKind::Work)
+        recreatedWhenMissing().insert(cn.connectionName(), key);
     return cn;
+}
+
+void recreateIfMissing(const QSqlDatabase& cn)
+{
+    static bool recreating = false; // the schema's own statements come back here
+    if (recreating)
+        return;
+    const auto it = recreatedWhenMissing().constFind(cn.connectionName());
+    if (it == recreatedWhenMissing().constEnd() || !cn.isOpen() || QFileInfo::exists(*it) ||
+        Transaction::depth(cn) > 0)
+        return;
+    const QString path = *it;
+    recreating = true;
+    try {
+        // A copy shares the connection: closing and opening it here reopens every holder's handle.
+        QSqlDatabase same = cn;
+        same.close();
+        QString uri = same.databaseName();
+        if (uri.endsWith(QStringLiteral("?mode=rw")))
+            uri += QLatin1Char('c');
+        same.setDatabaseName(uri);
+        if (!same.open())
+            throw DbError::from(same.lastError(), QString());
+        applySchema(same, schemaKind(FileKind::Work), true);
+        upgradedFiles().insert(path);
+    } catch (...) {
+        recreating = false;
+        throw;
+    }
+    recreating = false;
 }
 
 QStringList removeStaleSuperJournals(const QString& folder, int minAgeSeconds)

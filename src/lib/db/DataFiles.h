@@ -57,6 +57,12 @@ QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode = Op
 // under way names its super-journal a moment after writing it) and returns their names.
 QStringList removeStaleSuperJournals(const QString& folder, int minAgeSeconds = 60);
 
+// The work file is recreated, with its schema, when it has gone missing while the program runs
+// (deleted by hand or by another PC): every statement and save on its connection first calls this,
+// which reopens the same connection on a new file, so handles held elsewhere go on working. Does
+// nothing for other files, for a file that is there, or inside a transaction on that connection.
+void recreateIfMissing(const QSqlDatabase& cn);
+
 // Writes a fresh file of that kind at path (replacing what is there), closed again afterwards:
 // the templates that company and year files are copied from.
 void writeFreshFile(const QString& path, FileKind kind);

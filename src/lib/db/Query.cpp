@@ -1,5 +1,6 @@
 #include "Query.h"
 
+#include "DataFiles.h"
 #include "DbError.h"
 
 #include <QSqlError>
@@ -16,6 +17,7 @@ void raise(const QSqlError& error, const QString& statement)
 
 QSqlQuery exec(const QSqlDatabase& cn, const QString& sql, const Params& params)
 {
+    recreateIfMissing(cn);
     QSqlQuery q(cn);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -29,6 +31,7 @@ QSqlQuery exec(const QSqlDatabase& cn, const QString& sql, const Params& params)
 
 void execBatch(const QSqlDatabase& cn, const QString& sql, const QList<Params>& rows)
 {
+    recreateIfMissing(cn);
     QSqlQuery q(cn);
     if (!q.prepare(sql))
         raise(q.lastError(), sql);

@@ -1,5 +1,6 @@
 #include "Transaction.h"
 
+#include "DataFiles.h"
 #include "DbError.h"
 #include "Query.h"
 
@@ -99,6 +100,9 @@ Transaction::Transaction(const QSqlDatabase& cn, const QList<QSqlDatabase>& othe
     const QString name = cn.connectionName();
     m_level = depth(cn) + 1;
     if (m_level == 1) {
+        recreateIfMissing(cn);
+        for (const QSqlDatabase& other : otherFiles)
+            recreateIfMissing(other);
         if (filesInSave().contains(name))
             throw programError(QStringLiteral("The file is being saved together with another file."));
         attachAll(otherFiles);

@@ -1,0 +1,98 @@
+// The work file deleted while the program runs: the next statement or save on the session's
+// connection recreates it with its schema and goes on, through every handle that was copied from
+// it; other files are never recreated, and a transaction under way is not split over two files.
+#include "ReportRuns.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/Connection.h"
+#include "db/DataFiles.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Schema.h"
+#include "db/Transaction.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+class TstWorkFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void deletedWorkFileIsRecreated_data();
+    void deletedWorkFileIsRecreated();
+    void otherFilesAreNotRecreated();
+    void notInsideATransaction();
+};
+
+void TstWorkFile::deletedWorkFileIsRecreated_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("opened creating it") << int(db::OpenMode::CreateIfMissing);
+    QTest::newRow("opened as existing") << int(db::OpenMode::Existing);
+}
+
+void TstWorkFile::deletedWorkFileIsRecreated()
+{
+    QFETCH(int, mode);
+    TestDb t;
+    const QString path = t.path("DataWork.mdb");
+    db::writeFreshFile(path, db::FileKind::Work);
+    const QSqlDatabase session = db::openDataFile(path, db::FileKind::Work, db::OpenMode(mode));
+    const QSqlDatabase window = session; // a report window keeps its own copy of the handle
+    QCOMPARE(ReportRuns::newRunId(window), 1);
+    QCOMPARE(ReportRuns::newRunId(window), 2);
+    db::exec(window, "insert into ActLedg (ActLedgId, RunId, SrNo) values (?, ?, ?)", {1, 2, 1});
+
+    QVERIFY(QFile::remove(path));
+
+    // The next report takes a run id on a new work file, and writes and reads its rows.
+    QCOMPARE(ReportRuns::newRunId(window), 1);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(db::schemaUpToDate(session, "work"));
+    {
+        db::Transaction tx(window);
+        db::exec(window, "insert into ActLedg (ActLedgId, RunId, SrNo) values (?, ?, ?)", {7, 1, 3});
+        tx.commit();
+    }
+    QCOMPARE(db::scalar(session, "select count(*) from ActLedg").toInt(), 1);
+    QCOMPARE(db::scalar(session, "select SrNo from ActLedg where RunId = ?", {1}).toInt(), 3);
+
+    // What was written went into the file on disk, as another PC opening it sees.
+    db::close(path);
+    const QSqlDatabase again = db::openDataFile(path, db::FileKind::Work);
+    QCOMPARE(db::scalar(again, "select max(RunId) from WorkRun").toInt(), 1);
+    QCOMPARE(db::scalar(again, "select ActLedgId from ActLedg").toInt(), 7);
+}
+
+void TstWorkFile::otherFilesAreNotRecreated()
+{
+    TestDb t;
+    const QSqlDatabase masters = t.make("M1.sdb", db::FileKind::Masters);
+    QVERIFY(QFile::remove(t.path("M1.sdb")));
+    try {
+        db::exec(masters, "insert into PrdMst (PrdId, PrdName) values (?, ?)", {1, "Rice"});
+    } catch (const db::DbError&) {
+    }
+    QVERIFY(!QFileInfo::exists(t.path("M1.sdb")));
+}
+
+void TstWorkFile::notInsideATransaction()
+{
+    TestDb t;
+    const QString path = t.path("DataWork.mdb");
+    const QSqlDatabase work = db::openDataFile(path, db::FileKind::Work, db::OpenMode::CreateIfMissing);
+    {
+        db::Transaction tx(work);
+        db::exec(work, "insert into WorkRun (Started) values (?)", {"2026-12-14T11:30:00"});
+        QVERIFY(QFile::remove(path));
+        // Half a save is never carried to a new file.
+        db::scalar(work, "select count(*) from WorkRun");
+        QVERIFY(!QFileInfo::exists(path));
+    }
+    QCOMPARE(ReportRuns::newRunId(work), 1);
+    QVERIFY(QFileInfo::exists(path));
+}
+
+ZENTAVO_TEST_GUILESS_MAIN(TstWorkFile)
+#include "tst_workfile.moc"
