@@ -296,7 +296,10 @@ public:
             if (detail) {
                 EvalContext cx = context(r, 0, r + 1); // a total in the detail band runs to this row
                 cx.recordNumber = r + 1;
-                place(*detail, cx, 0);
+                if (m_tpl.detailAcross > 1)
+                    placeAcross(*detail, cx);
+                else
+                    place(*detail, cx, 0);
             }
             m_lastRowPlaced = r;
         }
@@ -405,6 +408,7 @@ private:
         checkedStep(m_progress, firstRow, m_rows, QStringLiteral("Preparing page %1...").arg(m_pageNumber));
         m_doc.pages.append(ReportPage());
         m_y = 0;
+        m_acrossColumn = 0;
         m_pageFirstRow = firstRow;
         if (m_pageHeader) {
             EvalContext cx = context(firstRow < m_rows ? firstRow : m_rows - 1, 0, m_rows);
@@ -449,16 +453,44 @@ private:
         here.scopeTag = &band;
         if (band.suppress && band.suppress->test(here))
             return;
+        m_acrossColumn = 0; // a band below a line of detail columns starts the next line
         const double height = bandHeight(band, here);
         if (m_y + height + keepWith > m_bottom + 1e-9 && m_y > m_pageTop + 1e-9) {
             newPage(m_lastRowPlaced + 1, false, false);
         }
         here.pageNumber = m_pageInSection;
         here.totalPages = totalPages();
-        m_y += emitBand(band, here, m_y);
+        m_lastHeight = emitBand(band, here, m_y);
+        m_y += m_lastHeight;
         m_wrapped.clear();
         for (const QString& name : band.subreports)
             placeSubreport(name, here.row);
+    }
+
+    // The detail band several across: the next column of the line, or the first of a new line
+    // below it (on a new page when it does not fit). The line is as tall as its tallest band.
+    void placeAcross(const ReportBand& band, const EvalContext& cx)
+    {
+        EvalContext here = cx;
+        here.scopeTag = &band;
+        if (band.suppress && band.suppress->test(here))
+            return;
+        if (m_acrossColumn == 0 || m_acrossColumn >= m_tpl.detailAcross) {
+            place(band, cx, 0); // starts the line at the left
+            m_acrossTop = m_y - m_lastHeight;
+            m_acrossHeight = m_lastHeight;
+            m_acrossColumn = band.subreports.isEmpty() ? 1 : 0;
+            return;
+        }
+        bandHeight(band, here); // the wrapped fields' lines
+        here.pageNumber = m_pageInSection;
+        here.totalPages = totalPages();
+        m_x = m_acrossColumn * m_tpl.detailColumn;
+        m_acrossHeight = std::max(m_acrossHeight, emitBand(band, here, m_acrossTop));
+        m_x = 0;
+        m_y = m_acrossTop + m_acrossHeight;
+        m_wrapped.clear();
+        ++m_acrossColumn;
     }
 
     // The rows of a subreport linked to a row of the report, below the band that prints it; its
@@ -558,7 +590,7 @@ private:
             // A field that shows the page count is filled in once the pages are counted.
             if (!m_counts && m_totalDependent.contains(&e)) {
                 m_deferred.push_back(DeferredElement{static_cast<int>(m_doc.pages.size()) - 1, m_section, &e,
-                                                     here, top, m_groupStart});
+                                                     here, top, m_x, m_groupStart});
                 continue;
             }
             height = std::max(height, emitElement(m_doc.pages.last(), e, here, top, band.height));
@@ -573,7 +605,7 @@ private:
         if (e.suppress && e.suppress->test(here))
             return 0;
         DrawItem item;
-        item.rect = e.rect.translated(m_area.left(), m_area.top() + top);
+        item.rect = e.rect.translated(m_area.left() + m_x, m_area.top() + top);
         item.bold = e.bold;
         item.italic = e.italic;
         item.underline = e.underline;
@@ -646,7 +678,9 @@ private:
             d.cx.totalPages = m_sectionPages[static_cast<size_t>(d.section)];
             d.cx.aggregates = &m_lateCache;
             d.cx.groupStarts = &d.groupStarts; // as they were where the field stands
+            m_x = d.x;
             emitElement(m_doc.pages[d.page], *d.element, d.cx, d.top, 0);
+            m_x = 0;
         }
         m_deferred.clear();
     }
@@ -665,6 +699,7 @@ private:
         const ReportElement* element;
         EvalContext cx;
         double top;
+        double x; // the detail column's offset
         std::vector<int> groupStarts;
     };
 
@@ -695,6 +730,11 @@ private:
     int m_pageFirstRow = 0;
     int m_lastRowPlaced = -1;
     double m_y = 0;
+    double m_x = 0;         // mm: the detail column being printed, from the left of the area
+    int m_acrossColumn = 0; // the next column of the line of details across; 0: a new line
+    double m_acrossTop = 0;
+    double m_acrossHeight = 0;
+    double m_lastHeight = 0; // of the band place() printed last
     double m_pageTop = 0;
     double m_bottom = 0;
     double m_room = 0;

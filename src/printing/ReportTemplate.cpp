@@ -302,6 +302,10 @@ ReportTemplate parseTemplateLines(const QList<TemplateSourceLine>& lines, const 
                 templateFail(
                     file, line,
                     QStringLiteral("the subreport %1 has groups, which a subreport cannot have").arg(name));
+            if (sub.detailAcross > 1)
+                templateFail(
+                    file, line,
+                    QStringLiteral("the subreport %1 prints across, which a subreport cannot").arg(name));
             t.subreports << ReportTemplate::Subreport{name,
                                                       std::make_shared<const ReportTemplate>(std::move(sub))};
             n = end;
@@ -368,6 +372,17 @@ ReportTemplate parseTemplateLines(const QList<TemplateSourceLine>& lines, const 
             ExprPtr e =
                 Expr::parse(rest, QStringLiteral("%1 line %2").arg(QFileInfo(file).fileName()).arg(line));
             (key == u"suppress" ? current->elements.last().suppress : current->suppress) = e;
+        } else if (key == u"detail-across") {
+            if (words.size() != 3)
+                templateFail(file, line, QStringLiteral("detail-across takes a count and a column width"));
+            bool ok = false;
+            const int across = words.at(1).toInt(&ok);
+            if (!ok || across < 1)
+                templateFail(file, line, QStringLiteral("\"%1\" is not a count of columns").arg(words.at(1)));
+            t.detailAcross = across;
+            t.detailColumn = number(file, line, words.at(2));
+            if (across > 1 && t.detailColumn <= 0)
+                templateFail(file, line, QStringLiteral("the columns across need a width"));
         } else if (key == u"title") {
             t.title = words.mid(1).join(u' ');
         } else if (key == u"page") {
@@ -509,6 +524,11 @@ ReportTemplate parseTemplateLines(const QList<TemplateSourceLine>& lines, const 
     const QRectF area = t.printable();
     if (area.width() <= 0 || area.height() <= 0)
         templateFail(fileName, 0, QStringLiteral("the margins leave no room on the page"));
+    if (t.detailAcross * t.detailColumn > area.width() + 1e-6)
+        templateFail(fileName, 0,
+                     QStringLiteral("%1 columns of %2 mm are wider than the room across the page")
+                         .arg(t.detailAcross)
+                         .arg(t.detailColumn));
     return t;
 }
 

@@ -97,6 +97,10 @@ public:
     QList<ReportSort> sorts;
     QList<ReportSort> groups; // outermost first
     QList<ReportBand> bands;
+    // The detail band printed several across (a sheet of labels): detailAcross rows side by side,
+    // detailColumn mm apart, filling a line of columns before the next line down.
+    int detailAcross = 1;
+    double detailColumn = 0;
 
     // Subreports: a second set of rows linked to the row of the band that prints them, with
     // bands of their own (report-header and report-footer above and below its rows, page-header

@@ -140,6 +140,10 @@ void TstPrdLabels::windowAndPrint()
         QCOMPARE(text.count(QStringLiteral("Velmora Traders")), 13);
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("VAT +5%"))));
         QVERIFY(text.contains(QStringLiteral("Cap")));
+        // The sheets of three across hold the run on one page (five lines of 25 mm); one label
+        // under another it would need two.
+        if (stationery <= 2)
+            QCOMPARE(pdfPages(pdf).size(), 1);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "db/Query.h"
 #include "mdlTextPrint.h"
 
+#include <QHash>
 #include <QImage>
+#include <QPointF>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void groupKeptTogether_data();
     void groupKeptTogether();
     void logoFromAPathSetting();
+    void detailBandThreeAcross();
+    void detailColumnsWiderThanThePageAreRefused();
 };
 
 void TstReportPages::initTestCase()
@@ -429,6 +433,102 @@ void TstReportPages::logoFromAPathSetting()
         QCOMPARE(e.number(), ReportError::kData);
         QVERIFY2(e.description().contains("gone.png"), qPrintable(e.description()));
     }
+}
+
+namespace {
+
+ReportData numberedRows(int count)
+{
+    ReportData data;
+    data.rows.addColumn("T", "N");
+    for (int n = 1; n <= count; ++n)
+        data.rows.rows.push_back({Value::number(n)});
+    return data;
+}
+
+// The left and top (mm on the paper) of every text of a page, by its text.
+QHash<QString, QPointF> textPositions(const ReportPage& page)
+{
+    QHash<QString, QPointF> at;
+    for (const DrawItem& i : page.items)
+        if (i.kind == DrawItem::Kind::Text)
+            at.insert(i.text, i.rect.topLeft());
+    return at;
+}
+
+} // namespace
+
+void TstReportPages::detailBandThreeAcross()
+{
+    // A4 inside margins of 10 mm: 190 x 277 mm; three columns 60 mm apart, lines 20 mm high.
+    const ReportTemplate tpl = ReportTemplate::parse("page A4 portrait\n"
+                                                     "margins 10 10 10 10\n"
+                                                     "table T\n"
+                                                     "detail-across 3 60\n"
+                                                     "band report-header 5\n"
+                                                     "  text 0 0 50 5 : 'Sheet'\n"
+                                                     "band detail 20\n"
+                                                     "  text 2 1 50 5 : 'Label ' & ToText({T.N}, 0)\n"
+                                                     "  box 0 0 58 19\n"
+                                                     "band report-footer 5\n"
+                                                     "  text 0 0 50 5 : 'Labels ' & ToText(Count(), 0)\n",
+                                                     "inline.rpt");
+    QCOMPARE(tpl.detailAcross, 3);
+    QCOMPARE(tpl.detailColumn, 60.0);
+    ReportData seven = numberedRows(7);
+    const ReportDocument doc = layoutReport(tpl, seven, nullptr);
+    QCOMPARE(doc.pages.size(), 1);
+    QCOMPARE(doc.pages.first().texts(), QStringList({"Sheet", "Label 1", "Label 2", "Label 3", "Label 4",
+                                                     "Label 5", "Label 6", "Label 7", "Labels 7"}));
+    const QHash<QString, QPointF> at = textPositions(doc.pages.first());
+    QCOMPARE(at.value("Sheet"), QPointF(10, 10));
+    QCOMPARE(at.value("Label 1"), QPointF(12, 16));
+    QCOMPARE(at.value("Label 2"), QPointF(72, 16));
+    QCOMPARE(at.value("Label 3"), QPointF(132, 16));
+    QCOMPARE(at.value("Label 4"), QPointF(12, 36));
+    QCOMPARE(at.value("Label 6"), QPointF(132, 36));
+    QCOMPARE(at.value("Label 7"), QPointF(12, 56));
+    QCOMPARE(at.value("Labels 7"), QPointF(10, 75)); // below the last line, at the left
+    // The frames go with their labels: the third of the first line, the one of the last.
+    QList<QRectF> boxes;
+    for (const DrawItem& i : doc.pages.first().items)
+        if (i.kind == DrawItem::Kind::Box)
+            boxes << i.rect;
+    QCOMPARE(boxes.size(), 7);
+    QCOMPARE(boxes.at(2), QRectF(130, 15, 58, 19));
+    QCOMPARE(boxes.at(6), QRectF(10, 55, 58, 19));
+
+    // 40 labels: 13 lines of 20 mm fit below the heading (5 + 260 of 277 mm), 39 labels; the
+    // 40th starts the second page at the left, and the footer follows it.
+    ReportData forty = numberedRows(40);
+    const ReportDocument two = layoutReport(tpl, forty, nullptr);
+    QCOMPARE(two.pages.size(), 2);
+    const QHash<QString, QPointF> first = textPositions(two.pages.at(0));
+    QCOMPARE(first.value("Label 39"), QPointF(132, 256));
+    QVERIFY(!first.contains("Label 40"));
+    QCOMPARE(two.pages.at(1).texts(), QStringList({"Label 40", "Labels 40"}));
+    const QHash<QString, QPointF> second = textPositions(two.pages.at(1));
+    QCOMPARE(second.value("Label 40"), QPointF(12, 11));
+    QCOMPARE(second.value("Labels 40"), QPointF(10, 30));
+}
+
+void TstReportPages::detailColumnsWiderThanThePageAreRefused()
+{
+    // Four columns of 60 mm need 240 mm; A4 inside margins of 10 mm has 190.
+    QString why;
+    try {
+        ReportTemplate::parse("page A4 portrait\n"
+                              "margins 10 10 10 10\n"
+                              "table T\n"
+                              "detail-across 4 60\n"
+                              "band detail 20\n"
+                              "  text 0 0 50 5 : {T.N}\n",
+                              "wide.rpt");
+    } catch (const ReportError& e) {
+        why = e.description();
+    }
+    QCOMPARE(why, QStringLiteral("The report template wide.rpt is not valid (line 0): 4 columns of 60 mm are "
+                                 "wider than the room across the page."));
 }
 
 ZENTAVO_TEST_MAIN(TstReportPages)
