@@ -65,6 +65,8 @@ private Q_SLOTS:
     void expenseGroupsWithoutFlagsAndByGroupId();
     void emptyYear();
     void balanceSheetWithPartners();
+    void balanceSheetOnEntryDays_data();
+    void balanceSheetOnEntryDays();
     void singlePartnerLoss();
     void noCapitalAccountStillTallies();
     void failingWriteLeavesNothing();
@@ -185,6 +187,59 @@ void TstStatementBuild::balanceSheetWithPartners()
         StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, true);
     QCOMPARE(statementRowTexts(detailed.rows).at(1),
              QString("2 1 | Anil 's Capital 7560.00 [1/50] | Cash 10600.00 [2/1]"));
+}
+
+void TstStatementBuild::balanceSheetOnEntryDays_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<double>("result");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<double>("sides");
+    // From the purchase of 10 April to the rent of 10 July: the commission of 10 August is not in.
+    // Result 8000 + 2000 - 1000 - 5000 - 200 - 1500 = 2300; cash 9000 - 5000 - 200 + 8000 - 1500.
+    QTest::newRow("10 April to 10 July")
+        << QDate(2023, 4, 10) << QDate(2023, 7, 10) << 2300.0
+        << QStringList{"1 1 | Capital Account 12300.00 [1/0] | Cash-in-hand 10300.00 [2/0]",
+                       "2 1 | Anil 's Capital 7380.00 [1/50] | -",
+                       "3 1 | Balance = 6000.00 Cr none [1/50] | -",
+                       "4 1 | Add profit 60% = 1380 none [1/50] | -",
+                       "5 1 | Binod 's Capital 4920.00 [1/51] | -",
+                       "6 1 | Balance = 4000.00 Cr none [1/51] | -",
+                       "7 1 | Add profit 40% = 920 none [1/51] | -",
+                       "8 1 | - | Closing stock value. 2000.00 [0/0]"}
+        << 12300.0;
+    // To the commission's day: everything of the year is in.
+    QTest::newRow("10 May to 10 August")
+        << QDate(2023, 5, 10) << QDate(2023, 8, 10) << 2600.0
+        << QStringList{"1 1 | Capital Account 12600.00 [1/0] | Cash-in-hand 10600.00 [2/0]",
+                       "2 1 | Anil 's Capital 7560.00 [1/50] | -",
+                       "3 1 | Balance = 6000.00 Cr none [1/50] | -",
+                       "4 1 | Add profit 60% = 1560 none [1/50] | -",
+                       "5 1 | Binod 's Capital 5040.00 [1/51] | -",
+                       "6 1 | Balance = 4000.00 Cr none [1/51] | -",
+                       "7 1 | Add profit 40% = 1040 none [1/51] | -",
+                       "8 1 | - | Closing stock value. 2000.00 [0/0]"}
+        << 12600.0;
+}
+
+void TstStatementBuild::balanceSheetOnEntryDays()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(double, result);
+    QFETCH(QStringList, expected);
+    QFETCH(double, sides);
+    TestDb t;
+    StatementFixture fx(t);
+    StatementBuild::Period p = StatementFixture::year();
+    p.from = from;
+    p.to = to;
+    const StatementBuild::BalanceSheet sheet = StatementBuild::balanceSheet(fx.files, p, 1000, 2000, false);
+    QCOMPARE(sheet.result, result);
+    QCOMPARE(statementRowTexts(sheet.rows), expected);
+    QCOMPARE(statementTotal(sheet.rows, true), sides);
+    QCOMPARE(statementTotal(sheet.rows, false), sides);
 }
 
 void TstStatementBuild::singlePartnerLoss()
