@@ -66,6 +66,7 @@ private Q_SLOTS:
     void ledgerOfTheMonth_data();
     void ledgerOfTheMonth();
     void lineFields();
+    void negativeOpeningStock();
     void checks_data();
     void checks();
     void productLookups();
@@ -153,6 +154,20 @@ void TstStockLedger::ledgerOfTheMonth()
     o.to = to;
     o.noOpeningStock = noOpening;
     QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::build(s, o, fx.files)), expected);
+}
+
+void TstStockLedger::negativeOpeningStock()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    StockLedger::Options o = StockFixture::may();
+    o.prdId = 2;
+    o.prdCode = "CW2";
+    o.from = QDate(2023, 5, 11);
+    // Copper Wire has no opening stock and sold 4 on 10 May: it opens the period at -4.
+    QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::build(s, o, fx.files)),
+             (QStringList{"2023-05-11||OPST|Opening Stock|-4|0|0|-4|0||0|0"}));
 }
 
 void TstStockLedger::lineFields()
