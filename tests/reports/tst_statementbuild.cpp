@@ -6,6 +6,7 @@
 #include "StatementFixture.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "WorkProgress.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -48,6 +49,16 @@ double statementTotal(const QList<StatementBuildRow>& rows, bool left)
     return t;
 }
 
+// Keeps the texts a build shows.
+class StatementLabels : public WorkProgress
+{
+public:
+    bool step(int, int) override { return true; }
+    void setLabel(const QString& text) override { labels << text; }
+    void finish() override {}
+    QStringList labels;
+};
+
 } // namespace
 
 class TstStatementBuild : public QObject
@@ -70,6 +81,7 @@ private Q_SLOTS:
     void singlePartnerLoss();
     void noCapitalAccountStillTallies();
     void failingWriteLeavesNothing();
+    void stepTexts();
 };
 
 void TstStatementBuild::workedExample()
@@ -301,6 +313,19 @@ void TstStatementBuild::failingWriteLeavesNothing()
     QVERIFY_THROWS_EXCEPTION(db::DbError, StatementBuild::writeRun(s, fx.files.work, rows));
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM PLStd").toInt(), 0);
     QCOMPARE(s.runId(), qint64(0));
+}
+
+void TstStatementBuild::stepTexts()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    StatementLabels pl;
+    StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false, &pl);
+    QCOMPARE(pl.labels, (QStringList{"Step 1 of 5", "Step 2 of 5...", "Step 3 of 5...", "Step 4 of 5...",
+                                     "Step 5 of 5..."}));
+    StatementLabels bs;
+    StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, false, &bs);
+    QCOMPARE(bs.labels, (QStringList{"Step 1 of 2 ...", "Step 2 of 2 ..."}));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstStatementBuild)
