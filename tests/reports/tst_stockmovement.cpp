@@ -49,6 +49,8 @@ private Q_SLOTS:
     void quantitiesOfTheMonth();
     void quantitiesOnEntryDays_data();
     void quantitiesOnEntryDays();
+    void codeLists_data();
+    void codeLists();
     void rateBases_data();
     void rateBases();
     void salesExcessShortage();
@@ -119,6 +121,35 @@ void TstStockMovement::quantitiesOnEntryDays()
                      .arg(r.isuQty)
                      .arg(r.clStk);
     QCOMPARE(shown, expected);
+}
+
+void TstStockMovement::codeLists_data()
+{
+    QTest::addColumn<QString>("receipts");
+    QTest::addColumn<QString>("issues");
+    QTest::addColumn<QString>("steelRod"); // opening|receipts|issues|closing over May
+    // Neither list: the default kinds, purchase and excess in, sale and shortage out.
+    QTest::newRow("no lists") << QString() << QString() << "40|22|35|27";
+    // One list given: the other side counts nothing.
+    QTest::newRow("sales only") << QString() << "'SALE'"
+                                << "40|0|30|27";
+    QTest::newRow("purchases only") << "'PURC'" << QString() << "40|20|0|27";
+}
+
+void TstStockMovement::codeLists()
+{
+    QFETCH(QString, receipts);
+    QFETCH(QString, issues);
+    QFETCH(QString, steelRod);
+    TestDb t;
+    StockFixture fx(t);
+    StockMovementOptions o = stockMovementMay();
+    o.codes = {receipts, issues};
+    const QList<StockMovement::Row> rows = stockMovementRun(fx, o);
+    QCOMPARE(rows.size(), 4);
+    const StockMovement::Row& r = rows[2];
+    QCOMPARE(r.prdName, QString("STEEL ROD"));
+    QCOMPARE(QStringLiteral("%1|%2|%3|%4").arg(r.opQty).arg(r.rctQty).arg(r.isuQty).arg(r.clStk), steelRod);
 }
 
 void TstStockMovement::rateBases_data()
