@@ -73,6 +73,7 @@ private Q_SLOTS:
     }
     void workedExample();
     void grossLossAndDetail();
+    void midYearLeavesOpeningBalancesOut();
     void expenseGroupsWithoutFlagsAndByGroupId();
     void emptyYear();
     void balanceSheetWithPartners();
@@ -129,6 +130,24 @@ void TstStatementBuild::grossLossAndDetail()
                           "4 1 | Direct Expenses 200.00 [9/0] | -", "5 1 | Freight 200.00 [9/40] | -"}));
     // Purchases and freight exceed the sales: a gross loss of 1200 carried to the left.
     QCOMPARE(StatementBuild::sectionDiffs(rows).at(1).preDiff, -1200.0);
+}
+
+void TstStatementBuild::midYearLeavesOpeningBalancesOut()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    // 700 brought forward on Rent counts from the year's first day only.
+    db::exec(fx.files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
+                            "(5, 1, 2, 41, 10, 700)");
+    StatementBuild::Period p = StatementFixture::year();
+    p.from = QDate(2023, 7, 1);
+    QCOMPARE(statementRowTexts(StatementBuild::profitAndLossRows(fx.files, p, 0, 0, false)),
+             (QStringList{"1 2 | Indirect Expenses 1500.00 [10/0] | -",
+                          "2 2 | - | Indirect Incomes 300.00 [12/0]"}));
+    QCOMPARE(
+        statementRowTexts(StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, false))
+            .at(2),
+        QString("3 2 | Indirect Expenses 2200.00 [10/0] | -"));
 }
 
 void TstStatementBuild::expenseGroupsWithoutFlagsAndByGroupId()
