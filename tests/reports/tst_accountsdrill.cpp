@@ -73,6 +73,7 @@ private Q_SLOTS:
     void windowFromAnAccount();
     void windowFromTheGroups();
     void openedByTheMenuAtTheGroups();
+    void emptyLevelsSaySo();
 };
 
 void TstAccountsDrill::groupsAndAccounts()
@@ -301,6 +302,32 @@ void TstAccountsDrill::openedByTheMenuAtTheGroups()
     // Print with neither printing mode chosen does nothing.
     tally->findChild<QPushButton*>("cmdPrint")->click();
     QCOMPARE(boxes.count(), 0);
+}
+
+void TstAccountsDrill::emptyLevelsSaySo()
+{
+    TestDb t;
+    TrialFixture fx(t);
+    fx.open();
+    MsgRecorder boxes;
+    // Group 9 holds no account.
+    frmActTally w;
+    w.DecideDisp("grp");
+    QCOMPARE(boxes.count(), 0);
+    w.DecideDisp(AccountsDrill::kAccounts, 0, 9);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QString("There are no accounts under this gruop."));
+    QCOMPARE(boxes.last().title, QString("Informative message"));
+    QCOMPARE(boxes.last().icon, Msg::Icon::Information);
+    QCOMPARE(w.currentList()->topLevelItemCount(), 0);
+    // A company without groups.
+    db::exec(fx.files.masters, "delete from ActGrpMst");
+    w.DecideDisp("grp");
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QString("There are no accounts groups."));
+    QCOMPARE(boxes.last().title, QString("Informative message"));
+    QCOMPARE(boxes.last().icon, Msg::Icon::Information);
+    QCOMPARE(w.currentList()->topLevelItemCount(), 0);
 }
 
 ZENTAVO_TEST_MAIN(TstAccountsDrill)

@@ -48,6 +48,8 @@ class TstLedgerBuild : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void partyLedger();
+    void periodsOnEntryDays_data();
+    void periodsOnEntryDays();
     void noDetailsGivesSummaryRow();
     void interestAtRateToDate();
     void interestZeroWhenUnticked();
@@ -93,6 +95,45 @@ void TstLedgerBuild::partyLedger()
                  "0|2023-04-01|||0|Opening Balance||||0|2000|0|0|0|0",
                  "0|2023-06-15|R/1|RCPT| |Ramesh Traders|Part payment|123456|State Bank|0|8000|0|10000|2|67",
                  "0|2023-07-01|P/1|PMNT| |Rent||||0|0|1500|8500|3|16"}));
+}
+
+void TstLedgerBuild::periodsOnEntryDays_data()
+{
+    QTest::addColumn<qint64>("actId");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("expected");
+    // The party from the day of the receipt to the day of the journal: the sale of 10 May is in
+    // the opening balance (5000 + 11250), both days' vouchers are in the period.
+    QTest::newRow("party, 15 Jun to 1 Aug")
+        << qint64(10) << QDate(2023, 6, 15) << QDate(2023, 8, 1)
+        << QStringList{"0|2023-06-15|||0|Opening Balance||||0|16250|0|0|0|0",
+                       "0|2023-06-15|R/1|RCPT| |Cash|Part payment|123456|State Bank|0|0|8000|8250|2|67",
+                       "0|2023-08-01|J/1|JV| |Rent|Rent adjusted|||0|0|250|8000|4|64",
+                       "0|2023-08-01|J/1|JV| |Rent|Rent adjusted|||0|0|350|7650|4|64"};
+    // Cash from the receipt to the payment: 2000 before, 8000 in, 1500 out.
+    QTest::newRow("cash, 15 Jun to 1 Jul")
+        << qint64(1) << QDate(2023, 6, 15) << QDate(2023, 7, 1)
+        << QStringList{
+               "0|2023-06-15|||0|Opening Balance||||0|2000|0|0|0|0",
+               "0|2023-06-15|R/1|RCPT| |Ramesh Traders|Part payment|123456|State Bank|0|8000|0|10000|2|67",
+               "0|2023-07-01|P/1|PMNT| |Rent||||0|0|1500|8500|3|16"};
+}
+
+void TstLedgerBuild::periodsOnEntryDays()
+{
+    QFETCH(qint64, actId);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QStringList, expected);
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.actId = actId;
+    o.from = from;
+    o.to = to;
+    QCOMPARE(ledgerBuildRows(fx.files, LedgerBuild::build(s, o, fx.files)), expected);
 }
 
 void TstLedgerBuild::noDetailsGivesSummaryRow()

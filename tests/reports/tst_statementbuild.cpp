@@ -6,6 +6,7 @@
 #include "StatementFixture.h"
 #include "TestDb.h"
 #include "TestMain.h"
+#include "WorkProgress.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -48,6 +49,16 @@ double statementTotal(const QList<StatementBuildRow>& rows, bool left)
     return t;
 }
 
+// Keeps the texts a build shows.
+class StatementLabels : public WorkProgress
+{
+public:
+    bool step(int, int) override { return true; }
+    void setLabel(const QString& text) override { labels << text; }
+    void finish() override {}
+    QStringList labels;
+};
+
 } // namespace
 
 class TstStatementBuild : public QObject
@@ -62,12 +73,16 @@ private Q_SLOTS:
     }
     void workedExample();
     void grossLossAndDetail();
+    void midYearLeavesOpeningBalancesOut();
     void expenseGroupsWithoutFlagsAndByGroupId();
     void emptyYear();
     void balanceSheetWithPartners();
+    void balanceSheetOnEntryDays_data();
+    void balanceSheetOnEntryDays();
     void singlePartnerLoss();
     void noCapitalAccountStillTallies();
     void failingWriteLeavesNothing();
+    void stepTexts();
 };
 
 void TstStatementBuild::workedExample()
@@ -115,6 +130,24 @@ void TstStatementBuild::grossLossAndDetail()
                           "4 1 | Direct Expenses 200.00 [9/0] | -", "5 1 | Freight 200.00 [9/40] | -"}));
     // Purchases and freight exceed the sales: a gross loss of 1200 carried to the left.
     QCOMPARE(StatementBuild::sectionDiffs(rows).at(1).preDiff, -1200.0);
+}
+
+void TstStatementBuild::midYearLeavesOpeningBalancesOut()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    // 700 brought forward on Rent counts from the year's first day only.
+    db::exec(fx.files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
+                            "(5, 1, 2, 41, 10, 700)");
+    StatementBuild::Period p = StatementFixture::year();
+    p.from = QDate(2023, 7, 1);
+    QCOMPARE(statementRowTexts(StatementBuild::profitAndLossRows(fx.files, p, 0, 0, false)),
+             (QStringList{"1 2 | Indirect Expenses 1500.00 [10/0] | -",
+                          "2 2 | - | Indirect Incomes 300.00 [12/0]"}));
+    QCOMPARE(
+        statementRowTexts(StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, false))
+            .at(2),
+        QString("3 2 | Indirect Expenses 2200.00 [10/0] | -"));
 }
 
 void TstStatementBuild::expenseGroupsWithoutFlagsAndByGroupId()
@@ -187,6 +220,59 @@ void TstStatementBuild::balanceSheetWithPartners()
              QString("2 1 | Anil 's Capital 7560.00 [1/50] | Cash 10600.00 [2/1]"));
 }
 
+void TstStatementBuild::balanceSheetOnEntryDays_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<double>("result");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<double>("sides");
+    // From the purchase of 10 April to the rent of 10 July: the commission of 10 August is not in.
+    // Result 8000 + 2000 - 1000 - 5000 - 200 - 1500 = 2300; cash 9000 - 5000 - 200 + 8000 - 1500.
+    QTest::newRow("10 April to 10 July")
+        << QDate(2023, 4, 10) << QDate(2023, 7, 10) << 2300.0
+        << QStringList{"1 1 | Capital Account 12300.00 [1/0] | Cash-in-hand 10300.00 [2/0]",
+                       "2 1 | Anil 's Capital 7380.00 [1/50] | -",
+                       "3 1 | Balance = 6000.00 Cr none [1/50] | -",
+                       "4 1 | Add profit 60% = 1380 none [1/50] | -",
+                       "5 1 | Binod 's Capital 4920.00 [1/51] | -",
+                       "6 1 | Balance = 4000.00 Cr none [1/51] | -",
+                       "7 1 | Add profit 40% = 920 none [1/51] | -",
+                       "8 1 | - | Closing stock value. 2000.00 [0/0]"}
+        << 12300.0;
+    // To the commission's day: everything of the year is in.
+    QTest::newRow("10 May to 10 August")
+        << QDate(2023, 5, 10) << QDate(2023, 8, 10) << 2600.0
+        << QStringList{"1 1 | Capital Account 12600.00 [1/0] | Cash-in-hand 10600.00 [2/0]",
+                       "2 1 | Anil 's Capital 7560.00 [1/50] | -",
+                       "3 1 | Balance = 6000.00 Cr none [1/50] | -",
+                       "4 1 | Add profit 60% = 1560 none [1/50] | -",
+                       "5 1 | Binod 's Capital 5040.00 [1/51] | -",
+                       "6 1 | Balance = 4000.00 Cr none [1/51] | -",
+                       "7 1 | Add profit 40% = 1040 none [1/51] | -",
+                       "8 1 | - | Closing stock value. 2000.00 [0/0]"}
+        << 12600.0;
+}
+
+void TstStatementBuild::balanceSheetOnEntryDays()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(double, result);
+    QFETCH(QStringList, expected);
+    QFETCH(double, sides);
+    TestDb t;
+    StatementFixture fx(t);
+    StatementBuild::Period p = StatementFixture::year();
+    p.from = from;
+    p.to = to;
+    const StatementBuild::BalanceSheet sheet = StatementBuild::balanceSheet(fx.files, p, 1000, 2000, false);
+    QCOMPARE(sheet.result, result);
+    QCOMPARE(statementRowTexts(sheet.rows), expected);
+    QCOMPARE(statementTotal(sheet.rows, true), sides);
+    QCOMPARE(statementTotal(sheet.rows, false), sides);
+}
+
 void TstStatementBuild::singlePartnerLoss()
 {
     TestDb t;
@@ -246,6 +332,19 @@ void TstStatementBuild::failingWriteLeavesNothing()
     QVERIFY_THROWS_EXCEPTION(db::DbError, StatementBuild::writeRun(s, fx.files.work, rows));
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM PLStd").toInt(), 0);
     QCOMPARE(s.runId(), qint64(0));
+}
+
+void TstStatementBuild::stepTexts()
+{
+    TestDb t;
+    StatementFixture fx(t);
+    StatementLabels pl;
+    StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 1000, 2000, false, &pl);
+    QCOMPARE(pl.labels, (QStringList{"Step 1 of 5", "Step 2 of 5...", "Step 3 of 5...", "Step 4 of 5...",
+                                     "Step 5 of 5..."}));
+    StatementLabels bs;
+    StatementBuild::balanceSheet(fx.files, StatementFixture::year(), 1000, 2000, false, &bs);
+    QCOMPARE(bs.labels, (QStringList{"Step 1 of 2 ...", "Step 2 of 2 ..."}));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstStatementBuild)

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void ledgerOfTheMonth_data();
     void ledgerOfTheMonth();
     void lineFields();
+    void negativeOpeningStock();
     void checks_data();
     void checks();
     void productLookups();
@@ -82,10 +83,11 @@ private Q_SLOTS:
 void TstStockLedger::ledgerOfTheMonth_data()
 {
     QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
     QTest::addColumn<bool>("noOpening");
     QTest::addColumn<QStringList>("expected");
     // The sale's challan comes from its linked document; the kind-84 voucher moves nothing.
-    QTest::newRow("whole month") << QDate(2023, 5, 1) << false
+    QTest::newRow("whole month") << QDate(2023, 5, 1) << QDate(2023, 5, 31) << false
                                  << QStringList{
                                         "2023-05-01||OPST|Opening Stock|40|0|0|40|40||0|0",
                                         "2023-05-03|P/ 11|PURC|Mehta Steel|40|20|0|60|0||0|0",
@@ -94,13 +96,13 @@ void TstStockLedger::ledgerOfTheMonth_data()
                                         "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|40|0|5|27|0||0|0",
                                         "2023-05-25|OS/ 1|OPSTK|Opening Stock|40||||0||0|0",
                                     };
-    QTest::newRow("from the middle") << QDate(2023, 5, 11) << false
+    QTest::newRow("from the middle") << QDate(2023, 5, 11) << QDate(2023, 5, 31) << false
                                      << QStringList{
                                             "2023-05-11||OPST|Opening Stock|32|0|0|32|40||0|0",
                                             "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|32|0|5|27|0||0|0",
                                             "2023-05-25|OS/ 1|OPSTK|Opening Stock|32||||0||0|0",
                                         };
-    QTest::newRow("without opening stock") << QDate(2023, 5, 1) << true
+    QTest::newRow("without opening stock") << QDate(2023, 5, 1) << QDate(2023, 5, 31) << true
                                            << QStringList{
                                                   "2023-05-03|P/ 11|PURC|Mehta Steel|0|20|0|20|0||0|0",
                                                   "2023-05-10|S/ 5|SALE|Kumar Stores|0|0|30|-10|0|DC-77|0|0",
@@ -109,7 +111,7 @@ void TstStockLedger::ledgerOfTheMonth_data()
                                                   "2023-05-25|OS/ 1|OPSTK|Opening Stock|0||||0||0|0",
                                               };
     QTest::newRow("from the year's first day: the opening stock alone")
-        << QDate(2023, 4, 1) << false
+        << QDate(2023, 4, 1) << QDate(2023, 5, 31) << false
         << QStringList{
                "2023-04-01||OPST|Opening Stock|50|0|0|50|40||0|0",
                "2023-04-15|S/ 2|SALE|Kumar Stores|50|0|10|40|0||0|0",
@@ -119,11 +121,29 @@ void TstStockLedger::ledgerOfTheMonth_data()
                "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|50|0|5|27|0||0|0",
                "2023-05-25|OS/ 1|OPSTK|Opening Stock|50||||0||0|0",
            };
+    // From the purchase's day to the shortage's: the sale of April is in the opening, both
+    // days' vouchers are in the period, the kind-84 voucher of 25 May is not.
+    QTest::newRow("3 May to 20 May") << QDate(2023, 5, 3) << QDate(2023, 5, 20) << false
+                                     << QStringList{
+                                            "2023-05-03||OPST|Opening Stock|40|0|0|40|40||0|0",
+                                            "2023-05-03|P/ 11|PURC|Mehta Steel|40|20|0|60|0||0|0",
+                                            "2023-05-10|S/ 5|SALE|Kumar Stores|40|0|30|30|0|DC-77|0|0",
+                                            "2023-05-10|EX/ 1|EXSTK|Excess of Stock|40|2|0|32|0||0|0",
+                                            "2023-05-20|SH/ 1|SHSTK|Shortage of Stock|40|0|5|27|0||0|0",
+                                        };
+    // One day with three vouchers: 50 - 10 + 20 before it.
+    QTest::newRow("10 May alone") << QDate(2023, 5, 10) << QDate(2023, 5, 10) << false
+                                  << QStringList{
+                                         "2023-05-10||OPST|Opening Stock|60|0|0|60|40||0|0",
+                                         "2023-05-10|S/ 5|SALE|Kumar Stores|60|0|30|30|0|DC-77|0|0",
+                                         "2023-05-10|EX/ 1|EXSTK|Excess of Stock|60|2|0|32|0||0|0",
+                                     };
 }
 
 void TstStockLedger::ledgerOfTheMonth()
 {
     QFETCH(QDate, from);
+    QFETCH(QDate, to);
     QFETCH(bool, noOpening);
     QFETCH(QStringList, expected);
     TestDb t;
@@ -131,8 +151,23 @@ void TstStockLedger::ledgerOfTheMonth()
     StockLedger::Session s;
     StockLedger::Options o = StockFixture::may();
     o.from = from;
+    o.to = to;
     o.noOpeningStock = noOpening;
     QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::build(s, o, fx.files)), expected);
+}
+
+void TstStockLedger::negativeOpeningStock()
+{
+    TestDb t;
+    StockFixture fx(t);
+    StockLedger::Session s;
+    StockLedger::Options o = StockFixture::may();
+    o.prdId = 2;
+    o.prdCode = "CW2";
+    o.from = QDate(2023, 5, 11);
+    // Copper Wire has no opening stock and sold 4 on 10 May: it opens the period at -4.
+    QCOMPARE(stockLedgerTexts(fx.files.work, StockLedger::build(s, o, fx.files)),
+             (QStringList{"2023-05-11||OPST|Opening Stock|-4|0|0|-4|0||0|0"}));
 }
 
 void TstStockLedger::lineFields()

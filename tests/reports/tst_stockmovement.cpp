@@ -47,6 +47,10 @@ class TstStockMovement : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void quantitiesOfTheMonth();
+    void quantitiesOnEntryDays_data();
+    void quantitiesOnEntryDays();
+    void codeLists_data();
+    void codeLists();
     void rateBases_data();
     void rateBases();
     void salesExcessShortage();
@@ -81,6 +85,71 @@ void TstStockMovement::quantitiesOfTheMonth()
     StockMovementOptions none = stockMovementMay();
     none.groups.clear();
     QCOMPARE(stockMovementRun(fx, none).size(), 0);
+}
+
+void TstStockMovement::quantitiesOnEntryDays_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QStringList>("expected"); // name|opening|receipts|issues|closing
+    // From the purchase's day to the shortage's: Steel Rod 50 - 10 before, in 20 + 2, out 30 + 5.
+    QTest::newRow("3 May to 20 May") << QDate(2023, 5, 3) << QDate(2023, 5, 20)
+                                     << QStringList{"BOLT|500|0|0|500", "IRON SHEET|0|0|0|0",
+                                                    "STEEL ROD|40|22|35|27", "COPPER WIRE|0|0|4|-4"};
+    // The sale and the excess of 10 May alone: Steel Rod 50 - 10 + 20 before.
+    QTest::newRow("10 May alone") << QDate(2023, 5, 10) << QDate(2023, 5, 10)
+                                  << QStringList{"BOLT|500|0|0|500", "IRON SHEET|0|0|0|0",
+                                                 "STEEL ROD|60|2|30|32", "COPPER WIRE|0|0|4|-4"};
+}
+
+void TstStockMovement::quantitiesOnEntryDays()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QStringList, expected);
+    TestDb t;
+    StockFixture fx(t);
+    StockMovementOptions o = stockMovementMay();
+    o.from = from;
+    o.to = to;
+    QStringList shown;
+    for (const StockMovement::Row& r : stockMovementRun(fx, o))
+        shown << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(r.prdName)
+                     .arg(r.opQty)
+                     .arg(r.rctQty)
+                     .arg(r.isuQty)
+                     .arg(r.clStk);
+    QCOMPARE(shown, expected);
+}
+
+void TstStockMovement::codeLists_data()
+{
+    QTest::addColumn<QString>("receipts");
+    QTest::addColumn<QString>("issues");
+    QTest::addColumn<QString>("steelRod"); // opening|receipts|issues|closing over May
+    // Neither list: the default kinds, purchase and excess in, sale and shortage out.
+    QTest::newRow("no lists") << QString() << QString() << "40|22|35|27";
+    // One list given: the other side counts nothing.
+    QTest::newRow("sales only") << QString() << "'SALE'"
+                                << "40|0|30|27";
+    QTest::newRow("purchases only") << "'PURC'" << QString() << "40|20|0|27";
+}
+
+void TstStockMovement::codeLists()
+{
+    QFETCH(QString, receipts);
+    QFETCH(QString, issues);
+    QFETCH(QString, steelRod);
+    TestDb t;
+    StockFixture fx(t);
+    StockMovementOptions o = stockMovementMay();
+    o.codes = {receipts, issues};
+    const QList<StockMovement::Row> rows = stockMovementRun(fx, o);
+    QCOMPARE(rows.size(), 4);
+    const StockMovement::Row& r = rows[2];
+    QCOMPARE(r.prdName, QString("STEEL ROD"));
+    QCOMPARE(QStringLiteral("%1|%2|%3|%4").arg(r.opQty).arg(r.rctQty).arg(r.isuQty).arg(r.clStk), steelRod);
 }
 
 void TstStockMovement::rateBases_data()

@@ -147,6 +147,7 @@ void TstStockMovementSel::physicalStockTemplate()
     rptStkMntTreeSel form;
     QVERIFY(!form.findChild<QCheckBox*>("chkChap")->isVisibleTo(&form));
     auto* physical = form.findChild<QCheckBox*>("chkPhyStk");
+    QCOMPARE(physical->text(), QString("Physical stock"));
     QVERIFY(physical->isEnabled());
     physical->setChecked(true);
     // Greyed, and still read by the build.

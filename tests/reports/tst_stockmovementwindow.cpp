@@ -204,6 +204,10 @@ void TstStockMovementWindow::transactionOptionsDialog()
     StockFixture fx(t);
     MsgRecorder boxes;
     rptStkMntTree form;
+    // The physical stock box is greyed here, with its own caption.
+    auto* physical = form.findChild<QCheckBox*>("chkPhyStk");
+    QCOMPARE(physical->text(), QString("Physicl stock"));
+    QVERIFY(!physical->isEnabled());
     Dialogs::answer(QStringLiteral("FrmTransOpt"), [](QDialog& d) {
         d.findChild<QCheckBox*>("ChSale")->setChecked(true);
         QVERIFY(!d.findChild<QCheckBox*>("ChOpStk")->isEnabled());

@@ -66,6 +66,16 @@ void TstTrialBuild::trialRows_data()
                                      << QStringList{"0|11300.00|1|2",   "1|-300.00|12|4",  "2|8250.00|10|4",
                                                     "4|-11000.00|20|6", "5|-1250.00|21|8", "6|-7000.00|13|0"}
                                      << 19550.0;
+    // As on the day of the last sale: the 500 of 1 March is in.
+    QTest::newRow("as on 1 March") << QDate(2024, 3, 1)
+                                   << QStringList{"0|11300.00|1|2",   "1|-300.00|12|4",  "2|8750.00|10|4",
+                                                  "4|-11500.00|20|6", "5|-1250.00|21|8", "6|-7000.00|13|0"}
+                                   << 20050.0;
+    // As on the day of the two receipts: both are in, Anand has nothing yet.
+    QTest::newRow("as on 15 June") << QDate(2023, 6, 15)
+                                   << QStringList{"0|11000.00|1|2", "2|8250.00|10|4", "4|-11000.00|20|6",
+                                                  "5|-1250.00|21|8", "6|-7000.00|13|0"}
+                                   << 19250.0;
     // Only the opening balances: Zeta, Anand, Sales and VAT have none.
     QTest::newRow("before any posting")
         << QDate(2023, 4, 30) << QStringList{"0|2000.00|1|2", "2|5000.00|10|4", "6|-7000.00|13|0"} << 7000.0;

@@ -187,10 +187,21 @@ private:
     qsizetype m_cursor = 0; // index of the current row; size() = past the last
 };
 
+// The step texts as each statement shows them: the profit and loss account's first step has no
+// dots, the balance sheet puts a space before them.
+QString statementStepText(int step, int steps)
+{
+    if (steps == 2)
+        return QStringLiteral("Step %1 of %2 ...").arg(step).arg(steps);
+    if (step == 1)
+        return QStringLiteral("Step %1 of %2").arg(step).arg(steps);
+    return QStringLiteral("Step %1 of %2...").arg(step).arg(steps);
+}
+
 void statementStep(WorkProgress* progress, int step, int steps)
 {
     if (progress) {
-        progress->setLabel(QStringLiteral("Step %1 of %2...").arg(step).arg(steps));
+        progress->setLabel(statementStepText(step, steps));
         progress->step(step, steps);
     }
 }

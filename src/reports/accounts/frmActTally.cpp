@@ -6,6 +6,7 @@
 #include "LibFun01Keys.h"
 #include "LibProc02.h"
 #include "MonthBars.h"
+#include "Msg.h"
 #include "TrialBuild.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
@@ -252,6 +253,10 @@ void frmActTally::showGroups()
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the groups..."), false);
         rows = AccountsDrill::groups(scope(), &progress, &read);
+        // The company has no group at all: said once, the list stays empty.
+        if (read == 0)
+            Msg::show(QStringLiteral("There are no accounts groups."), Msg::Icon::Information,
+                      QStringLiteral("Informative message"));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"));
     }
@@ -280,6 +285,10 @@ void frmActTally::showAccounts()
     try {
         WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the accounts..."), false);
         rows = AccountsDrill::accounts(scope(), m_grpId, &progress, &read);
+        // The group holds no account at all (one whose accounts did not move is not empty).
+        if (read == 0)
+            Msg::show(QStringLiteral("There are no accounts under this gruop."), Msg::Icon::Information,
+                      QStringLiteral("Informative message"));
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Information message"));
     }

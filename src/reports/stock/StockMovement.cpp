@@ -94,8 +94,11 @@ QHash<qint64, StockMovementSums> stockMovementSums(const StockLedger::Files& f, 
         rctKinds = LibRG::MovementClassDocIds(QStringLiteral("REC"));
         isuKinds = LibRG::MovementClassDocIds(QStringLiteral("ISS"));
     } else {
-        rctKinds = stockMovementKindsOf(o.codes.receipts);
-        isuKinds = stockMovementKindsOf(o.codes.issues);
+        // Neither list given: the default kinds, as the window's own runs count them.
+        CodeLists codes = o.codes;
+        ensureDefaults(codes);
+        rctKinds = stockMovementKindsOf(codes.receipts);
+        isuKinds = stockMovementKindsOf(codes.issues);
     }
     const QString from = LookupSql::iso(o.from);
     // Four sums, each line's kind looked up as few times as can be: the stock before the start

@@ -83,7 +83,7 @@ struct Options
     // The excess and shortage columns; for the selection window, what the open movement window
     // asks (its template stays the same).
     bool excessShortage = false;
-    CodeLists codes;
+    CodeLists codes; // both empty: the default receipt and issue codes; one empty: none of its side
 
     // The selection window's build: receipts and issues by the fixed receipt and issue classes,
     // no movement filter, OpQty worked back from the closing stock, its own purchase kinds and

@@ -199,6 +199,8 @@ rptStkMntTree::rptStkMntTree(bool selection, QWidget* parent) : QWidget(parent),
             TxtQty->setEnabled(!on && filter);
         });
     } else {
+        // The movement window's own box: spelt as it shows there, greyed and never read.
+        chkPhyStk->setText(QStringLiteral("Physicl stock"));
         chkPhyStk->setEnabled(false);
         // The selection window's screens follow this box while the window is open.
         StockMovement::movementWindowChoice() = {};
