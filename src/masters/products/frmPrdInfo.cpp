@@ -5,8 +5,8 @@
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "LibProc02.h"
+#include "MonthBars.h"
 #include "Msg.h"
-#include "PrdMonthChart.h"
 #include "WorkProgress.h"
 #include "mdlVMWLvwPrnt.h"
 
@@ -98,7 +98,7 @@ frmPrdInfo::frmPrdInfo(QWidget* parent) : QWidget(parent)
     for (QTreeWidget* l : {lwPrdGrpMn, lwPrdGrp, lwPrd, lwYear, lwMonth, lwDay})
         m_lists->addWidget(l);
 
-    chrt = new PrdMonthChart(this);
+    chrt = new MonthBars(this);
     chrt->setMaximumWidth(280);
     chrt->hide();
     PicMsg = new QLabel(this);

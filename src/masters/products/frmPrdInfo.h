@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <functional>
 
-class PrdMonthChart;
+class MonthBars;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -76,7 +76,7 @@ private:
     QLabel* lblMonth = nullptr;
     QLabel* lblDay = nullptr;
     QLabel* PicMsg = nullptr;
-    PrdMonthChart* chrt = nullptr;
+    MonthBars* chrt = nullptr;
     QRadioButton* optText = nullptr;
     QRadioButton* optWin = nullptr;
     QPushButton* cmdPrint = nullptr;
