@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace RestBillStore {
 
 namespace {
@@ -31,9 +33,10 @@ const QString kRestBillPartyTypes = QStringLiteral("('ASST', 'LIAB', 'EMPY', 'PR
 
 QString restBillPartySql(BillType type, const QString& where)
 {
-    QString sql = QStringLiteral("select a.ActId, a.ActUsrCode1, a.ActName, g.ActGrpType from ActMst a left join "
-                                 "ActGrpMst g on g.ActGrpId = a.ActGrpId where a.NewId = ? and ") +
-                  where;
+    QString sql =
+        QStringLiteral("select a.ActId, a.ActUsrCode1, a.ActName, g.ActGrpType from ActMst a left join "
+                       "ActGrpMst g on g.ActGrpId = a.ActGrpId where a.NewId = ? and ") +
+        where;
     if (type != BillType::Kot)
         sql += QStringLiteral(" and a.OldId = ?");
     return sql + QStringLiteral(" order by a.ActId limit 1");
@@ -49,7 +52,8 @@ PartyFound restBillFindParty(const QSqlDatabase& masters, int companyId, int yea
     if (!q.next() || q.value(0).toLongLong() <= 0)
         return PartyFound::Missing;
     const QString groupType = q.value(3).toString().trimmed().toUpper();
-    if (!kRestBillPartyTypes.contains(QLatin1Char('\'') + groupType + QLatin1Char('\'')) || groupType.isEmpty())
+    if (!kRestBillPartyTypes.contains(QLatin1Char('\'') + groupType + QLatin1Char('\'')) ||
+        groupType.isEmpty())
         return PartyFound::WrongGroup;
     party = {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
     return PartyFound::Found;
@@ -131,10 +135,11 @@ DocumentWriter::Row restBillHeader(const Bill& b, const Entry::Context& ctx, con
 void restBillReopenTickets(const QSqlDatabase& year, const QSqlDatabase& masters, const Bill& b,
                            const QDateTime& now)
 {
-    QSqlQuery q = db::exec(year,
-                           QStringLiteral("select Kot1Id, Bill1Id, Bill2Id, CaptainId from KOT1 where Bill1Id = ? "
-                                          "or Bill2Id = ? order by Kot1Id"),
-                           {b.bill1Id, b.bill1Id});
+    QSqlQuery q =
+        db::exec(year,
+                 QStringLiteral("select Kot1Id, Bill1Id, Bill2Id, CaptainId from KOT1 where Bill1Id = ? "
+                                "or Bill2Id = ? order by Kot1Id"),
+                 {b.bill1Id, b.bill1Id});
     struct Ticket
     {
         qint64 id, bill1, bill2, captain;
@@ -148,7 +153,8 @@ void restBillReopenTickets(const QSqlDatabase& year, const QSqlDatabase& masters
     bool open1 = false, open2 = false;
     for (const Ticket& t : tickets) {
         QList<KotStore::Line> lines;
-        QSqlQuery l = db::exec(year, QStringLiteral("select PrdId, Qty, Rate from KOT2 where Kot1Id = ?"), {t.id});
+        QSqlQuery l =
+            db::exec(year, QStringLiteral("select PrdId, Qty, Rate from KOT2 where Kot1Id = ?"), {t.id});
         while (l.next())
             lines.append({l.value(0).toLongLong(), l.value(1).toDouble(), l.value(2).toDouble()});
         const KotStore::BillFlags flags = KotStore::billFlags(masters, lines);
@@ -166,10 +172,11 @@ void restBillReopenTickets(const QSqlDatabase& year, const QSqlDatabase& masters
     if (current) {
         // The table was engaged again meanwhile: its occupation now waits for these tickets too.
         if (current->tables[0] == main)
-            db::exec(year,
-                     QStringLiteral("update TblTrn set Bill1Id = case when ? then 0 else Bill1Id end, Bill2Id = "
-                                    "case when ? then 0 else Bill2Id end where TblTrnId = ?"),
-                     {open1, open2, current->tblTrnId});
+            db::exec(
+                year,
+                QStringLiteral("update TblTrn set Bill1Id = case when ? then 0 else Bill1Id end, Bill2Id = "
+                               "case when ? then 0 else Bill2Id end where TblTrnId = ?"),
+                {open1, open2, current->tblTrnId});
         return;
     }
     DocumentWriter::Row row{{QStringLiteral("TblId1"), main}};
@@ -184,9 +191,9 @@ void restBillReopenTickets(const QSqlDatabase& year, const QSqlDatabase& masters
                                {QStringLiteral("CaptainId"), tickets.first().captain},
                                {QStringLiteral("Bill1Id"), open1 ? 0 : -1},
                                {QStringLiteral("Bill2Id"), open2 ? 0 : -1}};
-    DocumentWriter::insertRow(year, QStringLiteral("TblTrn"), QStringLiteral("TblTrnId"),
-                              DocumentWriter::nextId(year, QStringLiteral("TblTrn"), QStringLiteral("TblTrnId")),
-                              row);
+    DocumentWriter::insertRow(
+        year, QStringLiteral("TblTrn"), QStringLiteral("TblTrnId"),
+        DocumentWriter::nextId(year, QStringLiteral("TblTrn"), QStringLiteral("TblTrnId")), row);
 }
 
 } // namespace
@@ -236,7 +243,9 @@ PayMode payModeOf(const QString& text)
 
 QString cardTypeOf(PayMode mode)
 {
-    return mode == CreditCard ? QStringLiteral("1") : mode == DebitCard ? QStringLiteral("2") : QStringLiteral("0");
+    return mode == CreditCard  ? QStringLiteral("1")
+           : mode == DebitCard ? QStringLiteral("2")
+                               : QStringLiteral("0");
 }
 
 Footer totals(const QList<double>& amounts, Footer f, Typed typed)
@@ -280,22 +289,24 @@ Documents::Refusal validate(const Bill& b)
     for (int i = 0; i < b.lines.size(); ++i) {
         const Line& l = b.lines.at(i);
         if ((!kot || l.prdId > 0) && restBillPaisa(l.amount) <= 0)
-            return Refusal::info(QStringLiteral("Amount should not be zero."), kBillCheckTitle, QStringLiteral("Fg"),
-                                 i);
+            return Refusal::info(QStringLiteral("Amount should not be zero."), kBillCheckTitle,
+                                 QStringLiteral("Fg"), i);
     }
     if (b.payText.trimmed().isEmpty())
         return Refusal::info(QStringLiteral("Payment Mode is not acceptable"), kBillCheckTitle,
                              QStringLiteral("cmbPayMode"));
-    const Refusal noParty = Refusal::info(QStringLiteral("Enter Party Name"), kBillCheckTitle,
-                                          QStringLiteral("cmbPartyName"));
+    const Refusal noParty =
+        Refusal::info(QStringLiteral("Enter Party Name"), kBillCheckTitle, QStringLiteral("cmbPartyName"));
     const bool needsParty = b.partyId <= 0 && b.payText.trimmed().toUpper() != QStringLiteral("CASH");
     if (kot && needsParty)
         return noParty;
     if (b.payMode == CreditCard || b.payMode == DebitCard) {
         if (b.cardName.trimmed().isEmpty())
-            return Refusal::info(QStringLiteral("Enter Card Name"), kBillCheckTitle, QStringLiteral("cmbCrdName"));
+            return Refusal::info(QStringLiteral("Enter Card Name"), kBillCheckTitle,
+                                 QStringLiteral("cmbCrdName"));
         if (b.cardNo.trimmed().isEmpty())
-            return Refusal::info(QStringLiteral("Enter Card No"), kBillCheckTitle, QStringLiteral("cmbCrdName"));
+            return Refusal::info(QStringLiteral("Enter Card No"), kBillCheckTitle,
+                                 QStringLiteral("cmbCrdName"));
         if (b.date > b.cardExpiry)
             return Refusal::info(kot ? QStringLiteral("Card is expired") : QStringLiteral("Card is expired."),
                                  kBillCheckTitle, QStringLiteral("dtpExpDate"));
@@ -328,8 +339,9 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const B
                       ? Entry::Party{Entry::kCashAccount, Entry::kCashGroup}
                       : Entry::Party{b.partyId, Entry::accountGroup(cn.cnMaster, b.partyId)};
     } catch (const db::DbError& e) {
-        out.refusal = restBillRefusal(db::isCollision(e) ? Entry::collision(b.bill1Id)
-                                                         : Entry::saveFailure(e.description(), e.number(), e.source()));
+        out.refusal =
+            restBillRefusal(db::isCollision(e) ? Entry::collision(b.bill1Id)
+                                               : Entry::saveFailure(e.description(), e.number(), e.source()));
         return out;
     }
     r.partyId = b.partyId;
@@ -343,11 +355,11 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const B
         for (const Line& l : b.lines) {
             if (l.prdId <= 0)
                 continue;
-            rows << DocumentWriter::Row{{QStringLiteral("Bill1Id"), id},     {QStringLiteral("PrdId"), l.prdId},
-                                        {QStringLiteral("Qty"), l.qty},      {QStringLiteral("Rate"), l.rate},
-                                        {QStringLiteral("UnitId"), 1},       {QStringLiteral("DiscRate"), 0},
-                                        {QStringLiteral("DiscVal"), 0},      {QStringLiteral("TaxRate"), 0},
-                                        {QStringLiteral("TaxVal"), 0},       {QStringLiteral("Other"), 0},
+            rows << DocumentWriter::Row{{QStringLiteral("Bill1Id"), id}, {QStringLiteral("PrdId"), l.prdId},
+                                        {QStringLiteral("Qty"), l.qty},  {QStringLiteral("Rate"), l.rate},
+                                        {QStringLiteral("UnitId"), 1},   {QStringLiteral("DiscRate"), 0},
+                                        {QStringLiteral("DiscVal"), 0},  {QStringLiteral("TaxRate"), 0},
+                                        {QStringLiteral("TaxVal"), 0},   {QStringLiteral("Other"), 0},
                                         {QStringLiteral("ActId"), 0}};
         }
         return rows;
@@ -410,17 +422,17 @@ std::optional<Bill> load(const QSqlDatabase& year, const QSqlDatabase& masters, 
     b.footer.taxRate = h.value(QStringLiteral("TaxRate")).toDouble();
     b.footer.taxVal = h.value(QStringLiteral("TaxVal")).toDouble();
     b.footer.net = h.value(QStringLiteral("NetAmt")).toDouble();
-    QSqlQuery l = db::exec(year,
-                           QStringLiteral("select PrdId, Qty, Rate from HotBill2 where Bill1Id = ? order by Bill2Id"),
-                           {bill1Id});
+    QSqlQuery l = db::exec(
+        year, QStringLiteral("select PrdId, Qty, Rate from HotBill2 where Bill1Id = ? order by Bill2Id"),
+        {bill1Id});
     while (l.next()) {
         Line line;
         line.prdId = l.value(0).toLongLong();
         line.qty = l.value(1).toDouble();
         line.rate = l.value(2).toDouble();
         line.amount = restBillPaisa(line.qty * line.rate);
-        QSqlQuery p =
-            db::exec(masters, QStringLiteral("select PrdCode, PrdName from PrdMst where PrdId = ?"), {line.prdId});
+        QSqlQuery p = db::exec(masters, QStringLiteral("select PrdCode, PrdName from PrdMst where PrdId = ?"),
+                               {line.prdId});
         if (p.next()) {
             line.code = p.value(0).toString();
             line.name = p.value(1).toString();
@@ -442,6 +454,49 @@ Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ct
     return restBillRefusal(d.refusal);
 }
 
+std::optional<FromTickets> fromTickets(const QSqlDatabase& year, const QSqlDatabase& masters, qint64 tblId)
+{
+    QSqlQuery q =
+        db::exec(year,
+                 QStringLiteral("select Kot1Id, TblId1, TblId2, TblId3, TblId4, TblId5, Persons, CaptainId "
+                                "from KOT1 where (Bill1Id = 0 or Bill2Id = 0) and ? in (TblId1, TblId2, "
+                                "TblId3, TblId4, TblId5) order by Kot1Id"),
+                 {tblId});
+    std::optional<FromTickets> out;
+    while (tblId > 0 && q.next()) {
+        if (!out) {
+            out.emplace();
+            for (int i = 0; i < 5; ++i)
+                out->tables[i] = q.value(1 + i).toLongLong();
+            out->persons = q.value(6).toInt();
+            out->captainId = q.value(7).toLongLong();
+        }
+        QSqlQuery l = db::exec(
+            year, QStringLiteral("select PrdId, Qty, Rate from KOT2 where Kot1Id = ? order by Kot2Id"),
+            {q.value(0)});
+        while (l.next()) {
+            const qint64 prdId = l.value(0).toLongLong();
+            auto same = std::find_if(out->lines.begin(), out->lines.end(),
+                                     [prdId](const Line& x) { return x.prdId == prdId; });
+            if (same != out->lines.end()) {
+                same->qty += l.value(1).toDouble();
+                same->amount = restBillPaisa(same->rate * same->qty);
+                continue;
+            }
+            Line line{prdId, {}, {}, l.value(1).toDouble(), restBillPaisa(l.value(2).toDouble()), 0};
+            line.amount = restBillPaisa(line.rate * line.qty);
+            QSqlQuery p = db::exec(
+                masters, QStringLiteral("select PrdCode, PrdName from PrdMst where PrdId = ?"), {prdId});
+            if (p.next()) {
+                line.code = p.value(0).toString();
+                line.name = p.value(1).toString();
+            }
+            out->lines << line;
+        }
+    }
+    return out;
+}
+
 qint64 nextBillNo(const QSqlDatabase& year, BillType type, int companyId, int yearId, const QString& prefix)
 {
     return Entry::nextNumber(year, kind(type), companyId, yearId, prefix);
@@ -451,18 +506,21 @@ qint64 findBill(const QSqlDatabase& year, BillType type, int companyId, int year
                 qint64 billNo)
 {
     return db::scalar(year,
-                      QStringLiteral("select Bill1Id from HotBill1 where NewId = ? and OldId = ? and BillType = ? and "
-                                     "upper(trim(coalesce(BillPrefix, ''))) = ? and BillNo = ? order by Bill1Id"),
+                      QStringLiteral(
+                          "select Bill1Id from HotBill1 where NewId = ? and OldId = ? and BillType = ? and "
+                          "upper(trim(coalesce(BillPrefix, ''))) = ? and BillNo = ? order by Bill1Id"),
                       {companyId, yearId, QString::number(int(type)), prefix.trimmed().toUpper(), billNo})
         .toLongLong();
 }
 
-std::optional<Product> productByCode(const QSqlDatabase& masters, int companyId, BillType type, const QString& code)
+std::optional<Product> productByCode(const QSqlDatabase& masters, int companyId, BillType type,
+                                     const QString& code)
 {
     return restBillFindProduct(masters, companyId, type, QStringLiteral("PrdCode"), code);
 }
 
-std::optional<Product> productByName(const QSqlDatabase& masters, int companyId, BillType type, const QString& name)
+std::optional<Product> productByName(const QSqlDatabase& masters, int companyId, BillType type,
+                                     const QString& name)
 {
     return restBillFindProduct(masters, companyId, type, QStringLiteral("PrdName"), name);
 }
@@ -496,15 +554,15 @@ QList<Party> parties(const QSqlDatabase& masters, int companyId, int yearId, Bil
     return out;
 }
 
-PartyFound partyByName(const QSqlDatabase& masters, int companyId, int yearId, BillType type, const QString& name,
-                       Party& party)
+PartyFound partyByName(const QSqlDatabase& masters, int companyId, int yearId, BillType type,
+                       const QString& name, Party& party)
 {
     return restBillFindParty(masters, companyId, yearId, type,
                              QStringLiteral("upper(trim(coalesce(a.ActName, ''))) = ?"), name, party);
 }
 
-PartyFound partyByCode(const QSqlDatabase& masters, int companyId, int yearId, BillType type, const QString& code,
-                       Party& party)
+PartyFound partyByCode(const QSqlDatabase& masters, int companyId, int yearId, BillType type,
+                       const QString& code, Party& party)
 {
     return restBillFindParty(masters, companyId, yearId, type,
                              QStringLiteral("upper(trim(coalesce(a.ActUsrCode1, ''))) = ?"), code, party);
@@ -512,8 +570,8 @@ PartyFound partyByCode(const QSqlDatabase& masters, int companyId, int yearId, B
 
 std::optional<Party> partyById(const QSqlDatabase& masters, qint64 actId)
 {
-    QSqlQuery q =
-        db::exec(masters, QStringLiteral("select ActId, ActUsrCode1, ActName from ActMst where ActId = ?"), {actId});
+    QSqlQuery q = db::exec(
+        masters, QStringLiteral("select ActId, ActUsrCode1, ActName from ActMst where ActId = ?"), {actId});
     if (actId <= 0 || !q.next())
         return std::nullopt;
     return Party{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
@@ -521,17 +579,18 @@ std::optional<Party> partyById(const QSqlDatabase& masters, qint64 actId)
 
 qint64 cardId(const QSqlDatabase& masters, const QString& name, const QString& cardType)
 {
-    return db::scalar(masters,
-                      QStringLiteral("select CrdId from CrdMst where upper(trim(coalesce(CrdName, ''))) = ? and "
-                                     "CrdType = ? order by CrdId"),
-                      {name.trimmed().toUpper(), cardType})
+    return db::scalar(
+               masters,
+               QStringLiteral("select CrdId from CrdMst where upper(trim(coalesce(CrdName, ''))) = ? and "
+                              "CrdType = ? order by CrdId"),
+               {name.trimmed().toUpper(), cardType})
         .toLongLong();
 }
 
 QStringList cardNames(const QSqlDatabase& masters, const QString& cardType)
 {
-    QSqlQuery q = db::exec(masters, QStringLiteral("select CrdName from CrdMst where CrdType = ? order by CrdId"),
-                           {cardType});
+    QSqlQuery q = db::exec(
+        masters, QStringLiteral("select CrdName from CrdMst where CrdType = ? order by CrdId"), {cardType});
     QStringList out;
     while (q.next())
         out << q.value(0).toString();

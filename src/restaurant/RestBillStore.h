@@ -82,8 +82,8 @@ struct Line
 struct Bill
 {
     BillType type = BillType::Kot;
-    qint64 bill1Id = 0;        // 0: a new bill
-    StaleEdit::Loaded loaded;  // the bill as the window loaded it (an edit)
+    qint64 bill1Id = 0;       // 0: a new bill
+    StaleEdit::Loaded loaded; // the bill as the window loaded it (an edit)
     QString prefix;
     qint64 billNo = 0;
     QDate date;
@@ -126,6 +126,19 @@ std::optional<Bill> load(const QSqlDatabase& year, const QSqlDatabase& masters, 
 // back to be billed again and the table its occupation.
 Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ctx, const Bill& bill,
                           const QDateTime& now);
+
+// The KOT bill of a table: the open tickets that name it (as main or joined table), in the order
+// of their keys, their lines merged by product (quantities added, the rate of the first), the
+// tables and persons of the first ticket and its captain. Nothing when the table has no open
+// ticket.
+struct FromTickets
+{
+    std::array<qint64, 5> tables{};
+    int persons = 0;
+    qint64 captainId = 0;
+    QList<Line> lines;
+};
+std::optional<FromTickets> fromTickets(const QSqlDatabase& year, const QSqlDatabase& masters, qint64 tblId);
 
 // The series' next number (largest BillNo of the type and prefix plus one; 1 for none).
 qint64 nextBillNo(const QSqlDatabase& year, BillType type, int companyId, int yearId, const QString& prefix);

@@ -38,7 +38,9 @@ struct BillFixture : RestaurantFixture
             .account(kOldParty, "Old Mess", 4, {{"ActUsrCode1", "P0"}, {"NewId", 1}, {"OldId", 1}})
             .account(kSalesman, "Ravi", 23, {{"ActUsrCode1", "S1"}, {"NewId", 1}, {"OldId", 2}})
             .account(kBankParty, "State Bank", 3, {{"ActUsrCode1", "B1"}, {"NewId", 1}, {"OldId", 2}});
-        db::exec(m, "insert into CrdMst (CrdId, CrdName, CrdType) values (1, 'Visa', '1'), (2, 'Rupay Debit', '2')");
+        db::exec(
+            m,
+            "insert into CrdMst (CrdId, CrdName, CrdType) values (1, 'Visa', '1'), (2, 'Rupay Debit', '2')");
     }
     Entry::Connections cn() const { return {year, m, QSqlDatabase()}; }
     static Entry::Context ctx()
@@ -97,6 +99,7 @@ private Q_SLOTS:
     void parcelBillWritesItsRows();
     void resaveKeepsIdsAndRewritesLines();
     void takenNumberMovesToTheNext();
+    void kotBillOfATablesTickets();
     void kotBillMarksTicketsOnItsFirstSaveOnly();
     void deletingAKotBillReopensItsTickets();
     void deletingAParcelBillRemovesItsPostings();
@@ -129,10 +132,10 @@ void TstRestBillStore::totals_data()
         << Footer{1500, 25, 375, 1.25, 18.75, 1143.75};
     QTest::newRow("value typed on a zero gross keeps the rate")
         << QList<double>{} << Footer{0, 0, 30, 0, 0, 0} << Typed::DiscVal << Footer{0, 0, 30, 0, 0, -30};
-    QTest::newRow("half paisa rounds away from zero")
-        << QList<double>{10.05} << Footer{0, 0, 0, 5, 0, 0} << Typed::None << Footer{10.05, 0, 0, 5, 0.5, 10.55};
-    QTest::newRow("tax rate from a value, two decimals")
-        << QList<double>{300} << Footer{300, 0, 0, 0, 10, 0} << Typed::TaxVal << Footer{300, 0, 0, 3.33, 10, 310};
+    QTest::newRow("half paisa rounds away from zero") << QList<double>{10.05} << Footer{0, 0, 0, 5, 0, 0}
+                                                      << Typed::None << Footer{10.05, 0, 0, 5, 0.5, 10.55};
+    QTest::newRow("tax rate from a value, two decimals") << QList<double>{300} << Footer{300, 0, 0, 0, 10, 0}
+                                                         << Typed::TaxVal << Footer{300, 0, 0, 3.33, 10, 310};
 }
 
 void TstRestBillStore::totals()
@@ -162,17 +165,22 @@ void TstRestBillStore::checksBeforeSaving_data()
     };
     auto same = [](Bill&) {};
     QTest::newRow("KOT cash") << with(BillType::Kot, "Cash", 1, same) << QString() << QString();
-    QTest::newRow("parcel cash without party") << with(BillType::Parcel, "Cash", 0, same) << QString() << QString();
-    QTest::newRow("KOT credit without party")
-        << with(BillType::Kot, "Credit", 0, same) << "Enter Party Name" << "cmbPartyName";
+    QTest::newRow("parcel cash without party")
+        << with(BillType::Parcel, "Cash", 0, same) << QString() << QString();
+    QTest::newRow("KOT credit without party") << with(BillType::Kot, "Credit", 0, same) << "Enter Party Name"
+                                              << "cmbPartyName";
     QTest::newRow("KOT credit card without party, before the card")
-        << with(BillType::Kot, "Credit Card", 0, same) << "Enter Party Name" << "cmbPartyName";
+        << with(BillType::Kot, "Credit Card", 0, same) << "Enter Party Name"
+        << "cmbPartyName";
     QTest::newRow("KOT debit card without party")
-        << with(BillType::Kot, "Debit Card", 0, same) << "Enter Party Name" << "cmbPartyName";
+        << with(BillType::Kot, "Debit Card", 0, same) << "Enter Party Name"
+        << "cmbPartyName";
     QTest::newRow("parcel credit card: the card before the party")
-        << with(BillType::Parcel, "Credit Card", 0, same) << "Enter Card Name" << "cmbCrdName";
+        << with(BillType::Parcel, "Credit Card", 0, same) << "Enter Card Name"
+        << "cmbCrdName";
     QTest::newRow("card number missing")
-        << with(BillType::Party, "Credit Card", kParty, [](Bill& b) { b.cardName = "Visa"; }) << "Enter Card No"
+        << with(BillType::Party, "Credit Card", kParty, [](Bill& b) { b.cardName = "Visa"; })
+        << "Enter Card No"
         << "cmbCrdName";
     QTest::newRow("KOT expired card") << with(BillType::Kot, "Debit Card", kParty,
                                               [](Bill& b) {
@@ -180,23 +188,27 @@ void TstRestBillStore::checksBeforeSaving_data()
                                                   b.cardNo = "4111";
                                                   b.cardExpiry = QDate(2023, 6, 9);
                                               })
-                                      << "Card is expired" << "dtpExpDate";
+                                      << "Card is expired"
+                                      << "dtpExpDate";
     QTest::newRow("parcel expired card") << with(BillType::Parcel, "Credit Card", kParty,
                                                  [](Bill& b) {
                                                      b.cardName = "Visa";
                                                      b.cardNo = "4111";
                                                      b.cardExpiry = QDate(2023, 5, 31);
                                                  })
-                                         << "Card is expired." << "dtpExpDate";
+                                         << "Card is expired."
+                                         << "dtpExpDate";
     QTest::newRow("no line") << with(BillType::Parcel, "Cash", 0, [](Bill& b) { b.lines.clear(); })
-                             << "There should be at least one product!" << "Fg";
+                             << "There should be at least one product!"
+                             << "Fg";
     QTest::newRow("a zero amount") << with(BillType::Kot, "Cash", 1, [](Bill& b) { b.lines[1].amount = 0; })
-                                   << "Amount should not be zero." << "Fg";
+                                   << "Amount should not be zero."
+                                   << "Fg";
     QTest::newRow("no pay mode") << with(BillType::Kot, " ", 1, same) << "Payment Mode is not acceptable"
                                  << "cmbPayMode";
     QTest::newRow("KOT net below zero")
-        << with(BillType::Kot, "Cash", 1, [](Bill& b) { b.footer.net = -0.01; }) << "Net Amount can not less than Zero"
-        << QString();
+        << with(BillType::Kot, "Cash", 1, [](Bill& b) { b.footer.net = -0.01; })
+        << "Net Amount can not less than Zero" << QString();
     QTest::newRow("party bill net below zero")
         << with(BillType::Party, "Cash", 0, [](Bill& b) { b.footer.net = -1; })
         << "Net Amount can not be less than Zero" << QString();
@@ -226,26 +238,32 @@ void TstRestBillStore::parcelBillWritesItsRows()
     QVERIFY2(r.saved, qPrintable(r.refusal.text));
     QCOMPARE(r.bill1Id, 1);
     QCOMPARE(r.billNo, 7);
-    QCOMPARE(f.row("select Bill1Id, NewId, OldId, BillType, BillPrefix, BillNo, '[' || HotBill1Ext1 || ']', BillDate, "
-                   "BillTime, Persons, DiscRate, DiscVal, TaxRate, TaxVal, TblId1, NetAmt, PartyId, ActId, PayMode, "
-                   "CrCrdId, CrCrdNo, crCrdExp from HotBill1"),
-             QString("1|1|2|2|P|7|[ ]|2023-06-10|21:05|3|10|100|5|50|0|950|100|0|2|0||2023-06-10"));
+    QCOMPARE(
+        f.row(
+            "select Bill1Id, NewId, OldId, BillType, BillPrefix, BillNo, '[' || HotBill1Ext1 || ']', "
+            "BillDate, "
+            "BillTime, Persons, DiscRate, DiscVal, TaxRate, TaxVal, TblId1, NetAmt, PartyId, ActId, PayMode, "
+            "CrCrdId, CrCrdNo, crCrdExp from HotBill1"),
+        QString("1|1|2|2|P|7|[ ]|2023-06-10|21:05|3|10|100|5|50|0|950|100|0|2|0||2023-06-10"));
     QCOMPARE(f.row("select Bill2Id, Bill1Id, PrdId, Qty, Rate, UnitId from HotBill2 order by Bill2Id"),
              QString("1|1|1|10|60|1\n2|1|2|10|40|1"));
     QCOMPARE(f.row("select SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId from SF1"),
              QString("1|P|7|1|2|105|2023-06-10|100"));
     QCOMPARE(f.row("select SF1Id, SrNo, PrdId, Qty, UnitId, Rate from SF2 order by SF2Id"),
              QString("1|1|1|10|0|60\n1|2|2|10|0|40"));
-    QCOMPARE(f.row("select File1Id, DocPref, DocNo, SttsId, SManId, DocDate, DocTime, DocId, GrpId, ActId, ActEffect, "
+    QCOMPARE(f.row("select File1Id, DocPref, DocNo, SttsId, SManId, DocDate, DocTime, DocId, GrpId, ActId, "
+                   "ActEffect, "
                    "DocAmt, DocRmk, ChqNo, ChqDate, DrawnBank, LnId, LinkId from File1"),
              QString("1|P|7|1|0|2023-06-10|21:05|105|4|100|1|950|||2023-06-10|0|0|0"));
     QCOMPARE(f.row("select File1Id, GrpId, ActId, ActEffect, Amt, ChqNo, ChqDate, DrawnBank from File2"),
              QString("1|6|2|2|950||2023-06-10|0"));
-    QCOMPARE(f.row("select MdlId, MdlEntType, MdlFrDate, MdlFrTrnId, MdlToTrnId, EngnId, EngnDat, EngnEntType, "
-                   "EngnFrTrnId, EngnToTrnId from MdlsDefM order by EngnId"),
-             QString("4|1|2023-06-10|1|1|1|T1_2.sdb|1|1|1\n4|1|2023-06-10|1|1|2|T1_2.sdb|1|1|1"));
+    QCOMPARE(
+        f.row("select MdlId, MdlEntType, MdlFrDate, MdlFrTrnId, MdlToTrnId, EngnId, EngnDat, EngnEntType, "
+              "EngnFrTrnId, EngnToTrnId from MdlsDefM order by EngnId"),
+        QString("4|1|2023-06-10|1|1|1|T1_2.sdb|1|1|1\n4|1|2023-06-10|1|1|2|T1_2.sdb|1|1|1"));
     // Debits equal credits; no bill-wise item is kept for a restaurant bill.
-    QCOMPARE(f.row("select (select sum(DocAmt) from File1 where ActEffect = '1') - (select sum(Amt) from File2 where "
+    QCOMPARE(f.row("select (select sum(DocAmt) from File1 where ActEffect = '1') - (select sum(Amt) from "
+                   "File2 where "
                    "ActEffect = '2')"),
              QString("0"));
     QCOMPARE(f.count(f.year, "AgA1"), 0);
@@ -271,14 +289,16 @@ void TstRestBillStore::resaveKeepsIdsAndRewritesLines()
     const auto again = RestBillStore::save(f.cn(), f.ctx(), b);
     QVERIFY2(again.saved, qPrintable(again.refusal.text));
     QCOMPARE(again.bill1Id, first.bill1Id);
-    QCOMPARE(f.row("select Bill1Id, BillType, BillNo, '[' || HotBill1Ext1 || ']', NetAmt, PartyId, PayMode from "
-                   "HotBill1 order by Bill1Id"),
-             QString("1|3|1|[]|950|100|2\n2|2|1|[ ]|190|100|1"));
+    QCOMPARE(
+        f.row("select Bill1Id, BillType, BillNo, '[' || HotBill1Ext1 || ']', NetAmt, PartyId, PayMode from "
+              "HotBill1 order by Bill1Id"),
+        QString("1|3|1|[]|950|100|2\n2|2|1|[ ]|190|100|1"));
     QCOMPARE(f.row("select Bill1Id, PrdId, Qty from HotBill2 where Bill1Id = 2"), QString("2|2|5"));
     // The cash bill is the cash account's; the stock journal still names the party box's account.
     QCOMPARE(f.row("select File1Id, GrpId, ActId, DocAmt from File1 order by File1Id"),
              QString("1|4|100|950\n2|2|1|190"));
-    QCOMPARE(f.row("select File2Id, File1Id, ActId, Amt from File2 order by File2Id"), QString("1|1|2|950\n2|2|2|190"));
+    QCOMPARE(f.row("select File2Id, File1Id, ActId, Amt from File2 order by File2Id"),
+             QString("1|1|2|950\n2|2|2|190"));
     QCOMPARE(f.row("select SF1Id, PartyId from SF1 order by SF1Id"), QString("1|100\n2|100"));
     QCOMPARE(f.row("select SF1Id, PrdId, Qty from SF2 where SF1Id = 2"), QString("2|2|5"));
     QCOMPARE(f.row("select MdlDefMId, MdlFrTrnId, EngnId, EngnFrTrnId from MdlsDefM order by MdlDefMId"),
@@ -305,6 +325,36 @@ void TstRestBillStore::takenNumberMovesToTheNext()
     QCOMPARE(f.row("select BillNo from HotBill1 order by Bill1Id"), QString("4\n5"));
     QCOMPARE(RestBillStore::findBill(f.year, BillType::Party, 1, 2, "", 5), 2);
     QCOMPARE(RestBillStore::findBill(f.year, BillType::Kot, 1, 2, "", 5), 0);
+}
+
+void TstRestBillStore::kotBillOfATablesTickets()
+{
+    BillFixture f;
+    QVERIFY(!RestBillStore::fromTickets(f.year, f.m, f.tbl(3)));
+    KotStore::Ticket t;
+    t.kotNo = 1;
+    t.date = QDate(2023, 6, 10);
+    t.time = "20:00";
+    t.persons = 4;
+    t.mainTblId = f.tbl(3);
+    t.joined = {f.tbl(5), 0, 0, 0};
+    t.captainId = 2;
+    t.lines = {{1, 2, 60}, {2, 3, 40}, {1, 1, 60}};
+    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, kBillNow).refusal.ok());
+    t.kotNo = 2;
+    t.persons = 6;
+    t.lines = {{3, 1, 250}, {1, 2, 65}};
+    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, kBillNow).refusal.ok());
+    // Chosen by its joined table, the bill is the main table's with every ticket's lines merged.
+    const auto b = RestBillStore::fromTickets(f.year, f.m, f.tbl(5));
+    QVERIFY(b);
+    QCOMPARE(b->tables, (std::array<qint64, 5>{103, 105, 0, 0, 0}));
+    QCOMPARE(b->persons, 4);
+    QCOMPARE(b->captainId, 2);
+    QStringList lines;
+    for (const RestBillStore::Line& l : b->lines)
+        lines << QString("%1 %2 %3 %4 %5").arg(l.code, l.name).arg(l.qty).arg(l.rate).arg(l.amount);
+    QCOMPARE(lines, (QStringList{"DS Dosa 5 60 300", "ID Idli 3 40 120", "SP Chef Special 1 250 250"}));
 }
 
 void TstRestBillStore::kotBillMarksTicketsOnItsFirstSaveOnly()
@@ -340,7 +390,8 @@ void TstRestBillStore::kotBillMarksTicketsOnItsFirstSaveOnly()
     QVERIFY(RestBillStore::save(f.cn(), f.ctx(), *loaded).saved);
     QCOMPARE(f.row("select KotNo, Bill1Id, Bill2Id from KOT1 order by Kot1Id"), QString("1|1|-1\n2|0|-1"));
     QCOMPARE(f.row("select TblId1, Bill1Id, Bill2Id from TblTrn"), QString("103|0|-1"));
-    QCOMPARE(f.row("select BillPrefix, BillNo, BillType, HotBill1Ext1, TblId2 from HotBill1"), QString("|1|1|1|105"));
+    QCOMPARE(f.row("select BillPrefix, BillNo, BillType, HotBill1Ext1, TblId2 from HotBill1"),
+             QString("|1|1|1|105"));
 }
 
 void TstRestBillStore::deletingAKotBillReopensItsTickets()
@@ -369,9 +420,10 @@ void TstRestBillStore::deletingAKotBillReopensItsTickets()
     for (const char* table : {"HotBill1", "HotBill2", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
         QCOMPARE(f.count(f.year, table), 0);
     QCOMPARE(f.row("select KotNo, Bill1Id, Bill2Id from KOT1 order by Kot1Id"), QString("1|0|0\n2|0|-1"));
-    QCOMPARE(f.row("select TblId1, TblId2, TblId3, tbldate1, TblTime1, Persons, CaptainId, Bill1Id, Bill2Id from "
-                   "TblTrn"),
-             QString("103|105|0|2023-06-10|21:05|3|2|0|0"));
+    QCOMPARE(
+        f.row("select TblId1, TblId2, TblId3, tbldate1, TblTime1, Persons, CaptainId, Bill1Id, Bill2Id from "
+              "TblTrn"),
+        QString("103|105|0|2023-06-10|21:05|3|2|0|0"));
 }
 
 void TstRestBillStore::deletingAParcelBillRemovesItsPostings()
@@ -406,10 +458,10 @@ void TstRestBillStore::lookUps_data()
         << 3 << "SP" << qint64(0) << "Old Mess" << int(RestBillStore::PartyFound::Missing);
     QTest::newRow("parcel: general product, this year's party")
         << 2 << "ds" << qint64(1) << "patel caterers " << int(RestBillStore::PartyFound::Found);
-    QTest::newRow("KOT: salesman's group is a party group") << 1 << "ID" << qint64(2) << "Ravi"
-                                                             << int(RestBillStore::PartyFound::Found);
-    QTest::newRow("party: a bank is no party") << 3 << "XX" << qint64(0) << "State Bank"
-                                               << int(RestBillStore::PartyFound::WrongGroup);
+    QTest::newRow("KOT: salesman's group is a party group")
+        << 1 << "ID" << qint64(2) << "Ravi" << int(RestBillStore::PartyFound::Found);
+    QTest::newRow("party: a bank is no party")
+        << 3 << "XX" << qint64(0) << "State Bank" << int(RestBillStore::PartyFound::WrongGroup);
 }
 
 void TstRestBillStore::lookUps()
@@ -421,9 +473,13 @@ void TstRestBillStore::lookUps()
     QFETCH(int, found);
     BillFixture f;
     const BillType t = BillType(type);
-    QCOMPARE(RestBillStore::productByCode(f.m, 1, t, productCode).value_or(RestBillStore::Product{}).id, product);
+    QCOMPARE(RestBillStore::productByCode(f.m, 1, t, productCode).value_or(RestBillStore::Product{}).id,
+             product);
     // By name the same rule holds.
-    const QString name = product == 3 ? "chef special" : product == 1 ? "DOSA" : product == 2 ? "idli" : "Nothing";
+    const QString name = product == 3   ? "chef special"
+                         : product == 1 ? "DOSA"
+                         : product == 2 ? "idli"
+                                        : "Nothing";
     QCOMPARE(RestBillStore::productByName(f.m, 1, t, name).value_or(RestBillStore::Product{}).id, product);
     RestBillStore::Party p;
     QCOMPARE(int(RestBillStore::partyByName(f.m, 1, 2, t, partyName, p)), found);
@@ -444,11 +500,16 @@ void TstRestBillStore::cards_data()
     QTest::addColumn<QString>("pay");
     QTest::addColumn<QString>("card");
     QTest::addColumn<qint64>("cardId");
-    QTest::newRow("credit card") << "credit card" << " visa " << qint64(1);
-    QTest::newRow("debit card name on a credit card bill") << "Credit Card" << "Rupay Debit" << qint64(0);
-    QTest::newRow("debit card") << "DEBIT CARD" << "rupay debit" << qint64(2);
-    QTest::newRow("credit card name on a debit card bill") << "Debit Card" << "Visa" << qint64(0);
-    QTest::newRow("cash takes no card") << "Cash" << "Visa" << qint64(0);
+    QTest::newRow("credit card") << "credit card"
+                                 << " visa " << qint64(1);
+    QTest::newRow("debit card name on a credit card bill") << "Credit Card"
+                                                           << "Rupay Debit" << qint64(0);
+    QTest::newRow("debit card") << "DEBIT CARD"
+                                << "rupay debit" << qint64(2);
+    QTest::newRow("credit card name on a debit card bill") << "Debit Card"
+                                                           << "Visa" << qint64(0);
+    QTest::newRow("cash takes no card") << "Cash"
+                                        << "Visa" << qint64(0);
 }
 
 void TstRestBillStore::cards()
@@ -474,9 +535,10 @@ void TstRestBillStore::lockDuringTheSaveWritesNothing()
         r = RestBillStore::save(f.cn(), f.ctx(), grossBill(BillType::Parcel));
     }
     QVERIFY(!r.saved);
-    QCOMPARE(r.refusal.text,
-             QString("Someone else on network is working on same bill OR same data. Please save this bill after "
-                     "some time. "));
+    QCOMPARE(
+        r.refusal.text,
+        QString("Someone else on network is working on same bill OR same data. Please save this bill after "
+                "some time. "));
     QCOMPARE(r.refusal.title, QString("Help message - Save bill after some time"));
     for (const char* table : {"HotBill1", "HotBill2", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
         QCOMPARE(f.count(f.year, table), 0);
