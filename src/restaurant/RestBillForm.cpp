@@ -95,9 +95,9 @@ RestBillForm::RestBillForm(BillType type, qint64 tblId, const QSqlDatabase& mast
     buildButtons();
     fillLists();
     // Enter moves on as Tab does, in this order.
-    const QList<QWidget*> order{txtDoc[0], txtDoc[1],    dtpBillDate,  dtpBillTime, txtDoc[2], cmbPayMode,
-                                cmbCrdName, txtDoc[3],    dtpExpDate,   txtDoc[4],   cmbPartyName, Fg,
-                                txtDoc[5],  txtDoc[6],    txtDoc[7],    txtDoc[8]};
+    const QList<QWidget*> order{txtDoc[0],  txtDoc[1], dtpBillDate, dtpBillTime, txtDoc[2],    cmbPayMode,
+                                cmbCrdName, txtDoc[3], dtpExpDate,  txtDoc[4],   cmbPartyName, Fg,
+                                txtDoc[5],  txtDoc[6], txtDoc[7],   txtDoc[8]};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     LibFun01::InstallFormKeys(this);
@@ -138,8 +138,8 @@ void RestBillForm::buildHeader()
     txtDoc[4]->setMaxLength(15);
     // Number, persons and footer boxes take digits, '.' and '/' only.
     for (int i : {1, 2, 5, 6, 7, 8})
-        txtDoc[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")),
-                                                                txtDoc[i]));
+        txtDoc[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), txtDoc[i]));
     for (int i : {5, 6, 7, 8})
         txtDoc[i]->setAlignment(Qt::AlignRight);
     dtpBillDate = new QDateEdit(this);
@@ -270,7 +270,8 @@ void RestBillForm::buildButtons()
         cmdSearch = FormButtons::make(QStringLiteral("Sea&rch (F3)"), QStringLiteral("cmdSearch_4"), this);
         cmdEdit = FormButtons::make(QStringLiteral("&Edit (F2)"), QStringLiteral("Command1_0"), this);
         cmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("Command1_5"), this);
-        cmdSavePrint = FormButtons::make(QStringLiteral("S&ave && Print (F12)"), QStringLiteral("Command1_1"), this);
+        cmdSavePrint =
+            FormButtons::make(QStringLiteral("S&ave && Print (F12)"), QStringLiteral("Command1_1"), this);
         cmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("Command1_4"), this);
         cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("Command1_2"), this);
         cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("Command1_3"), this);
@@ -292,7 +293,8 @@ void RestBillForm::buildButtons()
         cmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("Command1_3"), this);
         cmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("Command1_8"), this);
         cmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("Command1_5"), this);
-        cmdSavePrint = FormButtons::make(QStringLiteral("S&ave && Print"), QStringLiteral("Command1_4"), this);
+        cmdSavePrint =
+            FormButtons::make(QStringLiteral("S&ave && Print"), QStringLiteral("Command1_4"), this);
         cmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("Command1_6"), this);
         cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("Command1_7"), this);
         FormButtons::markLeaving(cmdCancel);
@@ -368,11 +370,13 @@ void RestBillForm::reset()
 
 void RestBillForm::setEntryOpen(bool open)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{dtpBillDate, dtpBillTime, txtDoc[2], cmbPayMode, txtDoc[4],
-                                                      cmbPartyName, Fg, txtDoc[5], txtDoc[6], txtDoc[7], txtDoc[8]})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{dtpBillDate, dtpBillTime, txtDoc[2], cmbPayMode, txtDoc[4],
+                                         cmbPartyName, Fg, txtDoc[5], txtDoc[6], txtDoc[7], txtDoc[8]})
         w->setEnabled(open);
-    const bool card = open && (RestBillStore::payModeOf(cmbPayMode->currentText()) == RestBillStore::CreditCard ||
-                               RestBillStore::payModeOf(cmbPayMode->currentText()) == RestBillStore::DebitCard);
+    const bool card =
+        open && (RestBillStore::payModeOf(cmbPayMode->currentText()) == RestBillStore::CreditCard ||
+                 RestBillStore::payModeOf(cmbPayMode->currentText()) == RestBillStore::DebitCard);
     for (QWidget* w : std::initializer_list<QWidget*>{cmbCrdName, txtDoc[3], dtpExpDate})
         w->setEnabled(card);
     // Prefix and number are typed while no bill is being entered.
@@ -382,7 +386,8 @@ void RestBillForm::setEntryOpen(bool open)
 
 void RestBillForm::setButtons(std::initializer_list<QPushButton*> on)
 {
-    for (QPushButton* b : {cmdNew, cmdEdit, cmdDelete, cmdSearch, cmdPrint, cmdSave, cmdSavePrint, cmdCancel, cmdClose})
+    for (QPushButton* b :
+         {cmdNew, cmdEdit, cmdDelete, cmdSearch, cmdPrint, cmdSave, cmdSavePrint, cmdCancel, cmdClose})
         if (b)
             b->setEnabled(false);
     for (QPushButton* b : on)
@@ -393,7 +398,8 @@ void RestBillForm::setButtons(std::initializer_list<QPushButton*> on)
 void RestBillForm::prepareFromTickets(qint64 tblId)
 {
     try {
-        const std::optional<RestBillStore::FromTickets> t = RestBillStore::fromTickets(m_year, m_masters, tblId);
+        const std::optional<RestBillStore::FromTickets> t =
+            RestBillStore::fromTickets(m_year, m_masters, tblId);
         m_defBillNo = RestBillStore::nextBillNo(m_year, m_type, g().intCompId, g().intYearId, QString());
         txtDoc[1]->setText(QString::number(m_defBillNo));
         if (!t) {
@@ -403,7 +409,8 @@ void RestBillForm::prepareFromTickets(qint64 tblId)
             return;
         }
         const auto tableNo = [this](qint64 id) {
-            return id > 0 ? db::scalar(m_masters, QStringLiteral("select TblNo from TblMst where TblId = ?"), {id})
+            return id > 0 ? db::scalar(m_masters, QStringLiteral("select TblNo from TblMst where TblId = ?"),
+                                       {id})
                                 .toString()
                           : QString();
         };
@@ -443,7 +450,8 @@ void RestBillForm::showBill(const RestBillStore::Bill& b)
     cmbCrdName->setEditText(b.cardName);
     cmbCrdName->setProperty("Tag", b.cardId);
     txtDoc[3]->setText(b.cardNo);
-    dtpExpDate->setDate(b.cardName.isEmpty() || !b.cardExpiry.isValid() ? QDate::currentDate() : b.cardExpiry);
+    dtpExpDate->setDate(b.cardName.isEmpty() || !b.cardExpiry.isValid() ? QDate::currentDate()
+                                                                        : b.cardExpiry);
     txtDoc[4]->setProperty("Tag", b.partyId);
     if (const auto p = RestBillStore::partyById(m_masters, b.partyId)) {
         txtDoc[4]->setText(p->code);
@@ -575,7 +583,8 @@ void RestBillForm::numberLeft()
             if (txtDoc[1]->text().trimmed().isEmpty()) {
                 txtDoc[0]->clear();
                 txtDoc[1]->setText(QString::number(m_defBillNo));
-            } else if (RestBillStore::findBill(m_year, m_type, g().intCompId, g().intYearId, prefix, number) > 0) {
+            } else if (RestBillStore::findBill(m_year, m_type, g().intCompId, g().intYearId, prefix, number) >
+                       0) {
                 Msg::show(QStringLiteral("Bill No already exist"), Msg::Icon::Information, QString());
                 txtDoc[0]->clear();
                 txtDoc[1]->setText(QString::number(m_defBillNo));
@@ -587,12 +596,13 @@ void RestBillForm::numberLeft()
             }
         } else if (txtDoc[1]->text().trimmed().isEmpty()) {
             reset();
-        } else if (const qint64 id =
-                       RestBillStore::findBill(m_year, m_type, g().intCompId, g().intYearId, prefix, number)) {
+        } else if (const qint64 id = RestBillStore::findBill(m_year, m_type, g().intCompId, g().intYearId,
+                                                             prefix, number)) {
             if (const auto b = RestBillStore::load(m_year, m_masters, id))
                 showBill(*b);
-        } else if (Msg::askYesNo(m_type == BillType::Parcel ? QStringLiteral("Do you want to add new Parcel Bill?")
-                                                            : QStringLiteral("Do you want to add new Party Bill?"),
+        } else if (Msg::askYesNo(m_type == BillType::Parcel
+                                     ? QStringLiteral("Do you want to add new Parcel Bill?")
+                                     : QStringLiteral("Do you want to add new Party Bill?"),
                                  QStringLiteral("Question"))) {
             reset();
             txtDoc[0]->setText(prefix);
@@ -658,7 +668,8 @@ void RestBillForm::cardLeft()
         return;
     const RestBillStore::PayMode mode = RestBillStore::PayMode(cmbPayMode->property("Tag").toInt());
     try {
-        const qint64 id = RestBillStore::cardId(m_masters, cmbCrdName->currentText(), RestBillStore::cardTypeOf(mode));
+        const qint64 id =
+            RestBillStore::cardId(m_masters, cmbCrdName->currentText(), RestBillStore::cardTypeOf(mode));
         cmbCrdName->setProperty("Tag", id);
         if (id <= 0 && (m_type == BillType::Kot || mode == RestBillStore::CreditCard ||
                         mode == RestBillStore::DebitCard)) {
@@ -676,7 +687,8 @@ void RestBillForm::expiryLeft()
     if (m_checking || FormButtons::focusGoesToLeaving())
         return;
     if (dtpBillDate->date() > dtpExpDate->date()) {
-        Msg::show(QStringLiteral("Card is expired."), Msg::Icon::Information, QStringLiteral("Validation Message"));
+        Msg::show(QStringLiteral("Card is expired."), Msg::Icon::Information,
+                  QStringLiteral("Validation Message"));
         dtpExpDate->setFocus();
     }
 }
@@ -737,8 +749,8 @@ void RestBillForm::partyCodeLeft()
     m_checking = true;
     try {
         RestBillStore::Party p;
-        if (RestBillStore::partyByCode(m_masters, g().intCompId, g().intYearId, m_type, txtDoc[4]->text(), p) ==
-            RestBillStore::PartyFound::Found) {
+        if (RestBillStore::partyByCode(m_masters, g().intCompId, g().intYearId, m_type, txtDoc[4]->text(),
+                                       p) == RestBillStore::PartyFound::Found) {
             setParty(p);
         } else {
             Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None, QString());
@@ -791,14 +803,15 @@ void RestBillForm::deleteBill()
                                                   : QStringLiteral("Are you sure to delete the Party Bill?"),
                        QString()))
         return;
-    const Documents::Refusal r =
-        RestBillStore::remove({m_year, m_masters, g().cnSet}, restBillContext(), *m_shown, QDateTime::currentDateTime());
+    const Documents::Refusal r = RestBillStore::remove({m_year, m_masters, g().cnSet}, restBillContext(),
+                                                       *m_shown, QDateTime::currentDateTime());
     if (r) {
         RefusalBox::show(r, this);
         return;
     }
     if (m_type == BillType::Kot) {
-        Msg::show(QStringLiteral("Bill deleted."), Msg::Icon::Information, QStringLiteral("Informative message"));
+        Msg::show(QStringLiteral("Bill deleted."), Msg::Icon::Information,
+                  QStringLiteral("Informative message"));
         reset();
         close();
         return;

@@ -29,8 +29,8 @@ class RestBillForm : public QWidget
     Q_OBJECT
 public:
     // tblId: the KOT bill's table (its open tickets become the bill); -1 none.
-    RestBillForm(RestBillStore::BillType type, qint64 tblId, const QSqlDatabase& masters, const QSqlDatabase& year,
-                 QWidget* parent = nullptr);
+    RestBillForm(RestBillStore::BillType type, qint64 tblId, const QSqlDatabase& masters,
+                 const QSqlDatabase& year, QWidget* parent = nullptr);
 
     // The form names, by bill type.
     static QString formName(RestBillStore::BillType type);

@@ -26,7 +26,8 @@ void restBillCompany(RestaurantFixture& f)
     g().cnSet = f.t.make("X1.sdb", db::FileKind::Settings);
     f.tables();
     f.menu();
-    TestData::Masters(f.m).account(100, "Patel Caterers", 4, {{"ActUsrCode1", "P1"}, {"NewId", 1}, {"OldId", 2}});
+    TestData::Masters(f.m).account(100, "Patel Caterers", 4,
+                                   {{"ActUsrCode1", "P1"}, {"NewId", 1}, {"OldId", 2}});
     db::exec(f.m, "update ActMst set NewId = 1 where ActId in (1, 2)");
 }
 
@@ -112,8 +113,9 @@ void TstRestBillForm::parcelBillEnteredAndSaved()
     QCOMPARE(w.lblNet->text(), QString("800.00"));
     w.cmdSave->click();
     QCOMPARE(f.msgs.last().text, QString("Bill Saved"));
-    QCOMPARE(db::scalar(f.year, "select BillType || '|' || BillNo || '|' || PartyId || '|' || PayMode || '|' || "
-                                "DiscRate || '|' || NetAmt from HotBill1")
+    QCOMPARE(db::scalar(f.year,
+                        "select BillType || '|' || BillNo || '|' || PartyId || '|' || PayMode || '|' || "
+                        "DiscRate || '|' || NetAmt from HotBill1")
                  .toString(),
              QString("2|1|100|2|25.0|800.0"));
     QCOMPARE(db::scalar(f.year, "select ActId || '|' || DocAmt from File1").toString(), QString("100|800.0"));
@@ -153,8 +155,9 @@ void TstRestBillForm::kotBillOfATableKeepsARefusedSave()
     restBillEnter(w.cmbPayMode, "cash");
     w.cmdSave->click();
     QCOMPARE(f.msgs.last().text, QString("Bill Saved"));
-    QCOMPARE(db::scalar(f.year, "select PartyId || '|' || NetAmt || '|' || HotBill1Ext1 from HotBill1").toString(),
-             QString("1|220.0|0"));
+    QCOMPARE(
+        db::scalar(f.year, "select PartyId || '|' || NetAmt || '|' || HotBill1Ext1 from HotBill1").toString(),
+        QString("1|220.0|0"));
     QCOMPARE(f.count(f.year, "KOT1", "Bill1Id = 1"), 2);
     QCOMPARE(f.count(f.year, "TblTrn"), 0);
     QVERIFY(!w.isVisible());
@@ -173,8 +176,9 @@ void TstRestBillForm::prepareBillTestsTheTableBeingBilled()
     t.lines = {{2, 1, 40}};
     QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, QDateTime::currentDateTime()).refusal.ok());
     // Table 3's earlier bill is still unpaid; table 7 has none.
-    db::exec(f.year, "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillNo, HotBill1Ext1, TblId1, NetAmt) "
-                     "values (9, 1, 2, '1', 1, '0', 103, 10)");
+    db::exec(f.year,
+             "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillNo, HotBill1Ext1, TblId1, NetAmt) "
+             "values (9, 1, 2, '1', 1, '0', 103, 10)");
     frmTable_Status board;
     board.show();
     QVERIFY(QTest::qWaitForWindowActive(&board));
