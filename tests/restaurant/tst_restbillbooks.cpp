@@ -61,7 +61,8 @@ void TstRestBillBooks::savedBillsShowInTheBooks()
 {
     RestaurantFixture f;
     f.menu();
-    TestData::Masters(f.m).account(100, "Patel Caterers", 4, {{"ActUsrCode1", "P1"}, {"NewId", 1}, {"OldId", 2}});
+    TestData::Masters(f.m).account(100, "Patel Caterers", 4,
+                                   {{"ActUsrCode1", "P1"}, {"NewId", 1}, {"OldId", 2}});
     db::exec(f.m, "update ActMst set NewId = 1 where ActId in (1, 2)");
     CompanyFiles files;
     files.year = f.year;
@@ -87,8 +88,9 @@ void TstRestBillBooks::savedBillsShowInTheBooks()
     d.yearId = 2;
     const DayBookBuild::Result day = DayBookBuild::build(run, d, files);
     QCOMPARE(day.vouchers, 2);
-    QCOMPARE(db::scalar(files.work, "select group_concat(File1Id || ':' || DrAmt || ':' || CrAmt, ' ') from JVTempReg "
-                                    "where RunId = ? and (DrAmt <> 0 or CrAmt <> 0)",
+    QCOMPARE(db::scalar(files.work,
+                        "select group_concat(File1Id || ':' || DrAmt || ':' || CrAmt, ' ') from JVTempReg "
+                        "where RunId = ? and (DrAmt <> 0 or CrAmt <> 0)",
                         {day.runId})
                  .toString(),
              QString("1:950.0:0.0 1:0.0:950.0 2:950.0:0.0 2:0.0:950.0"));
@@ -104,7 +106,10 @@ void TstRestBillBooks::savedBillsShowInTheBooks()
     QStringList issues;
     for (const StockLedger::Line& l : StockLedger::readLines(files.work, stockRun)) {
         if (l.isuQty)
-            issues << QStringLiteral("%1|%2|%3").arg(l.docNo.simplified()).arg(*l.isuQty).arg(l.clStk.value_or(0));
+            issues << QStringLiteral("%1|%2|%3")
+                          .arg(l.docNo.simplified())
+                          .arg(*l.isuQty)
+                          .arg(l.clStk.value_or(0));
     }
     QCOMPARE(issues, (QStringList{"PB 1|10|-10", "PB 2|10|-20"}));
 }

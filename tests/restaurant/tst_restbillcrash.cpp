@@ -73,13 +73,8 @@ void TstRestBillCrash::killedSaveLeavesAllOrNothing()
     RestaurantFixture f;
     f.tables();
     f.menu();
-    KotStore::Ticket t;
-    t.kotNo = 1;
-    t.date = QDate(2023, 6, 10);
-    t.time = QStringLiteral("20:00");
-    t.mainTblId = 103;
-    t.lines = {{1, 2, 60}};
-    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, QDateTime::currentDateTime()).refusal.ok());
+    QVERIFY(KotStore::save(f.year, f.m, f.ticket(1, 103, {{1, 2, 60}}), 1, 2, QDateTime::currentDateTime())
+                .refusal.ok());
     // The last write of the save, the stock link, kills the saving process.
     db::exec(f.year, "create trigger restCrash before insert on MdlsDefM when new.EngnId = 2 begin select "
                      "restCrashDie(); end");

@@ -33,13 +33,7 @@ void restBillCompany(RestaurantFixture& f)
 
 void restBillType(RestBillForm& w, int row, int col, const QString& text)
 {
-    w.Fg->setFocus();
-    w.Fg->setCurrentIndex(w.rows->index(row, col));
-    QTest::keyClicks(w.Fg, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    RestaurantFixture::typeInGrid(w.Fg, w.rows, row, col, text);
 }
 
 // Types into a box and leaves it with Enter, as the operator does.
@@ -59,15 +53,9 @@ void restBillEnter(QWidget* box, const QString& text)
 
 void restBillTicket(RestaurantFixture& f, qint64 no, QList<KotStore::Line> lines)
 {
-    KotStore::Ticket t;
-    t.kotNo = no;
-    t.date = QDate(2023, 6, 10);
-    t.time = QStringLiteral("19:40");
-    t.persons = 2;
-    t.mainTblId = 103;
-    t.joined = {105, 0, 0, 0};
-    t.lines = std::move(lines);
-    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, QDateTime::currentDateTime()).refusal.ok());
+    QVERIFY(KotStore::save(f.year, f.m, f.ticket(no, 103, std::move(lines), {105, 0, 0, 0}, 2), 1, 2,
+                           QDateTime::currentDateTime())
+                .refusal.ok());
 }
 
 } // namespace
@@ -168,13 +156,8 @@ void TstRestBillForm::prepareBillTestsTheTableBeingBilled()
     RestaurantFixture f;
     restBillCompany(f);
     restBillTicket(f, 1, {{1, 2, 60}});
-    KotStore::Ticket t;
-    t.kotNo = 1;
-    t.date = QDate(2023, 6, 10);
-    t.time = QStringLiteral("20:00");
-    t.mainTblId = 107;
-    t.lines = {{2, 1, 40}};
-    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, QDateTime::currentDateTime()).refusal.ok());
+    QVERIFY(KotStore::save(f.year, f.m, f.ticket(1, 107, {{2, 1, 40}}), 1, 2, QDateTime::currentDateTime())
+                .refusal.ok());
     // Table 3's earlier bill is still unpaid; table 7 has none.
     db::exec(f.year,
              "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillNo, HotBill1Ext1, TblId1, NetAmt) "

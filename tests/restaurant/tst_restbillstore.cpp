@@ -331,15 +331,8 @@ void TstRestBillStore::kotBillOfATablesTickets()
 {
     BillFixture f;
     QVERIFY(!RestBillStore::fromTickets(f.year, f.m, f.tbl(3)));
-    KotStore::Ticket t;
-    t.kotNo = 1;
-    t.date = QDate(2023, 6, 10);
-    t.time = "20:00";
-    t.persons = 4;
-    t.mainTblId = f.tbl(3);
-    t.joined = {f.tbl(5), 0, 0, 0};
-    t.captainId = 2;
-    t.lines = {{1, 2, 60}, {2, 3, 40}, {1, 1, 60}};
+    KotStore::Ticket t =
+        f.ticket(1, f.tbl(3), {{1, 2, 60}, {2, 3, 40}, {1, 1, 60}}, {f.tbl(5), 0, 0, 0}, 4, 2);
     QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, kBillNow).refusal.ok());
     t.kotNo = 2;
     t.persons = 6;
@@ -360,15 +353,7 @@ void TstRestBillStore::kotBillOfATablesTickets()
 void TstRestBillStore::kotBillMarksTicketsOnItsFirstSaveOnly()
 {
     BillFixture f;
-    KotStore::Ticket t;
-    t.kotNo = 1;
-    t.date = QDate(2023, 6, 10);
-    t.time = "20:00";
-    t.persons = 3;
-    t.mainTblId = f.tbl(3);
-    t.joined = {f.tbl(5), 0, 0, 0};
-    t.captainId = 2;
-    t.lines = {{1, 10, 60}, {2, 10, 40}};
+    KotStore::Ticket t = f.ticket(1, f.tbl(3), {{1, 10, 60}, {2, 10, 40}}, {f.tbl(5), 0, 0, 0}, 3, 2);
     QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, kBillNow).refusal.ok());
     Bill b = grossBill(BillType::Kot, "Cash", 1);
     b.tables = {f.tbl(3), f.tbl(5), 0, 0, 0};
@@ -397,15 +382,7 @@ void TstRestBillStore::kotBillMarksTicketsOnItsFirstSaveOnly()
 void TstRestBillStore::deletingAKotBillReopensItsTickets()
 {
     BillFixture f;
-    KotStore::Ticket t;
-    t.kotNo = 1;
-    t.date = QDate(2023, 6, 10);
-    t.time = "20:00";
-    t.persons = 3;
-    t.mainTblId = f.tbl(3);
-    t.joined = {f.tbl(5), 0, 0, 0};
-    t.captainId = 2;
-    t.lines = {{1, 10, 60}, {3, 1, 250}};
+    KotStore::Ticket t = f.ticket(1, f.tbl(3), {{1, 10, 60}, {3, 1, 250}}, {f.tbl(5), 0, 0, 0}, 3, 2);
     QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, kBillNow).refusal.ok());
     t.kotNo = 2;
     t.lines = {{2, 10, 40}};
@@ -547,13 +524,7 @@ void TstRestBillStore::lockDuringTheSaveWritesNothing()
 void TstRestBillStore::failingStatementRollsBack()
 {
     BillFixture f;
-    KotStore::Ticket t;
-    t.kotNo = 1;
-    t.date = QDate(2023, 6, 10);
-    t.time = "20:00";
-    t.mainTblId = f.tbl(3);
-    t.lines = {{1, 10, 60}};
-    QVERIFY(KotStore::save(f.year, f.m, t, 1, 2, kBillNow).refusal.ok());
+    QVERIFY(KotStore::save(f.year, f.m, f.ticket(1, f.tbl(3), {{1, 10, 60}}), 1, 2, kBillNow).refusal.ok());
     // The last write of the save (the stock link) fails: the marks, the bill and the vouchers go.
     db::exec(f.year, "create trigger restBillFail before insert on MdlsDefM when new.EngnId = 2 begin "
                      "select raise(abort, 'disk image is malformed'); end");
