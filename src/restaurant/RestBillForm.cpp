@@ -12,8 +12,10 @@
 #include "PrdFormSupport.h"
 #include "RefusalBox.h"
 #include "db/Query.h"
+#include "frmTable_Status.h"
 #include "mdlRptFun.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -72,6 +74,18 @@ QComboBox* restBillCombo(const QString& name, QWidget* parent)
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setStyleSheet(QStringLiteral("QComboBox { background: #C0FFC0; }"));
     return c;
+}
+
+// The table board shows what a KOT bill's save or delete changed: tables freed or engaged again,
+// the bill waiting for payment or gone.
+void restBillRefreshBoards()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* board = qobject_cast<frmTable_Status*>(w)) {
+            board->ShowListViewNew();
+            board->fillUnpaidBills();
+        }
+    }
 }
 
 } // namespace
@@ -833,6 +847,7 @@ bool RestBillForm::saveBill()
     }
     Msg::show(QStringLiteral("Bill Saved"), Msg::Icon::Information, QString());
     if (m_type == BillType::Kot) {
+        restBillRefreshBoards();
         reset();
         close();
     } else {
