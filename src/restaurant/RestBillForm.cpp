@@ -323,7 +323,7 @@ void RestBillForm::buildButtons()
     }
     connect(cmdEdit, &QPushButton::clicked, this, &RestBillForm::editBill);
     connect(cmdDelete, &QPushButton::clicked, this, &RestBillForm::deleteBill);
-    connect(cmdSave, &QPushButton::clicked, this, &RestBillForm::saveBill);
+    connect(cmdSave, &QPushButton::clicked, this, [this] { saveBill(false); });
     connect(cmdSavePrint, &QPushButton::clicked, this, &RestBillForm::saveAndPrint);
     connect(cmdSearch, &QPushButton::clicked, this, [this] { notAvailable(QStringLiteral("Search")); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { notAvailable(QStringLiteral("Print")); });
@@ -834,7 +834,7 @@ void RestBillForm::deleteBill()
     txtDoc[0]->setFocus();
 }
 
-bool RestBillForm::saveBill()
+bool RestBillForm::saveBill(bool print)
 {
     if (!cmdSave->isEnabled())
         return false;
@@ -846,6 +846,8 @@ bool RestBillForm::saveBill()
         return false;
     }
     Msg::show(QStringLiteral("Bill Saved"), Msg::Icon::Information, QString());
+    if (print) // the bill as saved, before the form lets it go
+        notAvailable(QStringLiteral("Print"));
     if (m_type == BillType::Kot) {
         restBillRefreshBoards();
         reset();
@@ -859,10 +861,8 @@ bool RestBillForm::saveBill()
 
 void RestBillForm::saveAndPrint()
 {
-    if (!cmdSavePrint->isEnabled())
-        return;
-    if (saveBill())
-        notAvailable(QStringLiteral("Print"));
+    if (cmdSavePrint->isEnabled())
+        saveBill(true);
 }
 
 void RestBillForm::notAvailable(const QString& what)

@@ -87,7 +87,7 @@ private:
     void newBill();
     void editBill();
     void deleteBill();
-    bool saveBill(); // true when saved
+    bool saveBill(bool print); // true when saved; print: the saved bill is printed before the form resets
     void saveAndPrint();
     void notAvailable(const QString& what);
 
