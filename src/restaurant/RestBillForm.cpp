@@ -120,6 +120,14 @@ RestBillForm::RestBillForm(BillType type, qint64 tblId, const QSqlDatabase& mast
         prepareFromTickets(tblId);
 }
 
+RestBillForm::~RestBillForm()
+{
+    // The boxes leave their focus while the widget tears them down: nothing of this form may be
+    // called then.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+}
+
 void RestBillForm::buildHeader()
 {
     auto* layout = new QVBoxLayout(this);

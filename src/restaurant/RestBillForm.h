@@ -31,6 +31,7 @@ public:
     // tblId: the KOT bill's table (its open tickets become the bill); -1 none.
     RestBillForm(RestBillStore::BillType type, qint64 tblId, const QSqlDatabase& masters,
                  const QSqlDatabase& year, QWidget* parent = nullptr);
+    ~RestBillForm() override;
 
     // The form names, by bill type.
     static QString formName(RestBillStore::BillType type);

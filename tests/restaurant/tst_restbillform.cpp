@@ -5,6 +5,7 @@
 #include "GridRows.h"
 #include "KotGrid.h"
 #include "KotStore.h"
+#include "Msg.h"
 #include "RestBillForm.h"
 #include "RestaurantFixture.h"
 #include "TestData.h"
@@ -65,6 +66,7 @@ class TstRestBillForm : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void parcelBillEnteredAndSaved();
+    void parcelBillFetchedEditedAndDeleted();
     void kotBillOfATableKeepsARefusedSave();
     void prepareBillTestsTheTableBeingBilled();
 };
@@ -109,6 +111,53 @@ void TstRestBillForm::parcelBillEnteredAndSaved()
     QCOMPARE(db::scalar(f.year, "select ActId || '|' || DocAmt from File1").toString(), QString("100|800.0"));
     // Back to idle, the form open for the next bill.
     QVERIFY(w.isVisible());
+    QVERIFY(w.cmdNew->isEnabled());
+    QCOMPARE(w.rows->lineCount(), 0);
+}
+
+void TstRestBillForm::parcelBillFetchedEditedAndDeleted()
+{
+    RestaurantFixture f;
+    restBillCompany(f);
+    {
+        RestBillForm first(RestBillStore::BillType::Parcel, -1, f.m, f.year);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        first.cmdNew->click();
+        restBillType(first, 0, KotGrid::Code, "ds");
+        first.cmdSave->click();
+        QCOMPARE(f.msgs.last().text, QString("Bill Saved"));
+    }
+    RestBillForm w(RestBillStore::BillType::Parcel, -1, f.m, f.year);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // A number of no bill, answered No, puts back what was there (nothing).
+    f.msgs.queueAnswer(Msg::Answer::No);
+    restBillEnter(w.txtDoc[1], "7");
+    QCOMPARE(f.msgs.last().text, QString("Do you want to add new Parcel Bill?"));
+    QCOMPARE(w.txtDoc[1]->text(), QString());
+    // The saved number loads the bill.
+    restBillEnter(w.txtDoc[1], "1");
+    QCOMPARE(w.rows->lineCount(), 1);
+    QCOMPARE(w.rows->text(0, KotGrid::Name), QString("Dosa"));
+    QCOMPARE(w.lblNet->text(), QString("60.00"));
+    QVERIFY(!w.Fg->isEnabled());
+    QVERIFY(w.cmdEdit->isEnabled());
+    w.cmdEdit->click();
+    QVERIFY(w.Fg->isEnabled());
+    QVERIFY(!w.txtDoc[1]->isEnabled());
+    restBillType(w, 0, KotGrid::Qty, "3");
+    QCOMPARE(w.lblNet->text(), QString("180.00"));
+    w.cmdSave->click();
+    QCOMPARE(f.msgs.last().text, QString("Bill Saved"));
+    QCOMPARE(db::scalar(f.year, "select Bill1Id || '|' || BillNo || '|' || NetAmt from HotBill1").toString(),
+             QString("1|1|180.0"));
+    QCOMPARE(db::scalar(f.year, "select File1Id || '|' || DocAmt from File1").toString(), QString("1|180.0"));
+    restBillEnter(w.txtDoc[1], "1");
+    w.cmdDelete->click();
+    QCOMPARE(f.msgs.last().text, QString("Are you sure to delete the Parcel Bill?"));
+    for (const char* table : {"HotBill1", "HotBill2", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
+        QCOMPARE(f.count(f.year, table), 0);
     QVERIFY(w.cmdNew->isEnabled());
     QCOMPARE(w.rows->lineCount(), 0);
 }
