@@ -68,6 +68,7 @@ private Q_SLOTS:
     void parcelBillEnteredAndSaved();
     void parcelBillFetchedEditedAndDeleted();
     void kotBillOfATableKeepsARefusedSave();
+    void cardOfTheWrongKindRefused();
     void prepareBillTestsTheTableBeingBilled();
 };
 
@@ -198,6 +199,31 @@ void TstRestBillForm::kotBillOfATableKeepsARefusedSave()
     QCOMPARE(f.count(f.year, "KOT1", "Bill1Id = 1"), 2);
     QCOMPARE(f.count(f.year, "TblTrn"), 0);
     QVERIFY(!w.isVisible());
+}
+
+void TstRestBillForm::cardOfTheWrongKindRefused()
+{
+    RestaurantFixture f;
+    restBillCompany(f);
+    db::exec(f.m,
+             "insert into CrdMst (CrdId, CrdName, CrdType) values (1, 'Visa', '1'), (2, 'Rupay Debit', '2')");
+    restBillTicket(f, 1, {{1, 2, 60}});
+    RestBillForm w(RestBillStore::BillType::Kot, 103, f.m, f.year);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    restBillEnter(w.cmbPayMode, "Cheque");
+    QCOMPARE(f.msgs.last().text, QString("Payment Mode is not acceptable."));
+    restBillEnter(w.cmbPayMode, "credit card");
+    QVERIFY(w.cmbCrdName->isEnabled());
+    QCOMPARE(w.cmbCrdName->count(), 1); // the credit cards only
+    restBillEnter(w.cmbCrdName, "Rupay Debit");
+    QCOMPARE(f.msgs.last().text, QString("Card Name is not Valid."));
+    QCOMPARE(w.cmbCrdName->property("Tag").toLongLong(), 0);
+    restBillEnter(w.cmbCrdName, "visa");
+    QCOMPARE(w.cmbCrdName->property("Tag").toLongLong(), 1);
+    restBillEnter(w.cmbPayMode, "Cash");
+    QVERIFY(!w.cmbCrdName->isEnabled());
+    QCOMPARE(w.cmbCrdName->property("Tag").toLongLong(), 0);
 }
 
 void TstRestBillForm::prepareBillTestsTheTableBeingBilled()
