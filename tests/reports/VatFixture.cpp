@@ -33,7 +33,8 @@ Doc VatFixture::footerDocument(int docId, const QVariant& taxType, const QVarian
     return d;
 }
 
-Line VatFixture::taxedLine(qint64 prdId, double qty, double rate, const QString& code, double taxRate, double tax)
+Line VatFixture::taxedLine(qint64 prdId, double qty, double rate, const QString& code, double taxRate,
+                           double tax)
 {
     return Line(prdId, qty).rate(rate).set("PrdExt5", code).set("Disc2Rate", taxRate).set("Disc2Val", tax);
 }

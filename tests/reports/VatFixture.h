@@ -43,8 +43,8 @@ struct VatFixture
     static TestData::Doc footerDocument(int docId, const QVariant& taxType, const QVariant& taxRate,
                                         double taxValue);
     // A line of a product taxed on the line: its kind code (PrdExt5), rate and tax.
-    static TestData::Line taxedLine(qint64 prdId, double qty, double rate, const QString& code, double taxRate,
-                                    double tax);
+    static TestData::Line taxedLine(qint64 prdId, double qty, double rate, const QString& code,
+                                    double taxRate, double tax);
 
     // The open company of the fixture (company 1, year 2) with its heading particulars: name
     // "Velmora Traders Pune" (20 characters), 12 Market Road, Near Bus Stand, Pune 411001,

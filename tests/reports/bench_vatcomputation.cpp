@@ -25,10 +25,12 @@ namespace {
 void vatBenchDocuments(const QSqlDatabase& year, int docs)
 {
     db::Transaction tx(year);
-    db::RowWriter sp(year, "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, STaxType, "
-                           "STaxRate, STaxVal, DiscVal, AddOthVal) values (?, 'V/', ?, 1, 2, ?, ?, ?, ?, ?, ?, ?, ?)");
-    db::RowWriter det(year, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate, Disc1Val, Disc2Rate, "
-                            "Disc2Val, PrdExt5, ExVal, EduVal, HECessVal) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db::RowWriter sp(
+        year, "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, STaxType, "
+              "STaxRate, STaxVal, DiscVal, AddOthVal) values (?, 'V/', ?, 1, 2, ?, ?, ?, ?, ?, ?, ?, ?)");
+    db::RowWriter det(
+        year, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate, Disc1Val, Disc2Rate, "
+              "Disc2Val, PrdExt5, ExVal, EduVal, HECessVal) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QDate from(2023, 4, 1);
     const int kinds[] = {7, 7, 7, 7, 7, 7, 8, 11, 12, 207};
     const double footerRates[] = {4, 12.5, 5};
@@ -47,7 +49,10 @@ void vatBenchDocuments(const QSqlDatabase& year, int docs)
             const double ex = i % 5 == 0 && k == 0 ? qty * rate * 0.08 : 0;
             gross += qty * rate - disc + tax + ex * 1.03;
             det << ++line << i << k + 1 << 2 + (i + k) % 4999 << qty << rate << disc << taxRate << tax
-                << QString(footer ? "0" : cst ? "2" : "1") << ex << ex * 0.02 << ex * 0.01;
+                << QString(footer ? "0"
+                           : cst  ? "2"
+                                  : "1")
+                << ex << ex * 0.02 << ex * 0.01;
             det.next();
         }
         const double footerRate = footer ? footerRates[i % 3] : 0;
@@ -102,22 +107,26 @@ void BenchVatComputation::wholeYear()
     QString crossJoin = plain;
     crossJoin.replace("JOIN SPDet", "CROSS JOIN SPDet");
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
-        BenchClock::compare(
-            "VAT computation", state, [&] { totals = VatComputation::compute(m_files.year, year); },
-            {{"lines grouped by kind, code and rate", plainRun(plain)}, {"headers first", plainRun(crossJoin)}},
-            {m_files.year, m_files.masters});
+        BenchClock::compare("VAT computation", state,
+                            [&] { totals = VatComputation::compute(m_files.year, year); },
+                            {{"lines grouped by kind, code and rate", plainRun(plain)},
+                             {"headers first", plainRun(crossJoin)}},
+                            {m_files.year, m_files.masters});
     });
     // Every line tax of the counted kinds, and every VAT footer once, is in the statement.
     const double footers =
-        db::scalar(m_files.year, "SELECT total(STaxVal) FROM SP WHERE STaxType = '1' AND DocId <> 207").toDouble();
+        db::scalar(m_files.year, "SELECT total(STaxVal) FROM SP WHERE STaxType = '1' AND DocId <> 207")
+            .toDouble();
     double statement = 0;
     for (const VatComputation::ClassTotals& c : totals.classes) {
         for (const double v : c.vat)
             statement += v;
         statement += c.cstAll;
     }
-    QVERIFY2(qAbs(statement - plainTax - footers) < 0.01,
-             qPrintable(QStringLiteral("%1 against %2").arg(statement, 0, 'f', 2).arg(plainTax + footers, 0, 'f', 2)));
+    QVERIFY2(
+        qAbs(statement - plainTax - footers) < 0.01,
+        qPrintable(
+            QStringLiteral("%1 against %2").arg(statement, 0, 'f', 2).arg(plainTax + footers, 0, 'f', 2)));
     QVERIFY(totals.of(VatComputation::DocClass::Sale).exDuty > 0);
 }
 

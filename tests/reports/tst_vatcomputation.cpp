@@ -39,8 +39,9 @@ QString vatFigures(const ClassTotals& t)
     return out.join(QStringLiteral(" | "));
 }
 
-const QString kNothing = QStringLiteral("B 0.00 0.00 0.00 0.00 | V 0.00 0.00 0.00 0.00 | C 0.00 0.00 0.00 0.00 | "
-                                        "X 0.00 0.00 0.00 0.00 0.00 0.00");
+const QString kNothing =
+    QStringLiteral("B 0.00 0.00 0.00 0.00 | V 0.00 0.00 0.00 0.00 | C 0.00 0.00 0.00 0.00 | "
+                   "X 0.00 0.00 0.00 0.00 0.00 0.00");
 
 VatComputation::Period vatPeriod(const QDate& from, const QDate& to, int yearId = 2)
 {
@@ -126,9 +127,11 @@ void TstVatComputation::footerDocument_data()
         << 7 << QVariant("1") << QVariant("12.50") << 120.0 << 2
         << "B 0.00 0.00 960.00 0.00 | V 0.00 0.00 120.00 0.00 | " + noCst + excise;
     QTest::newRow("rate 5 is other") << 7 << QVariant("1") << QVariant(5.0) << 48.0 << 2
-                                     << "B 0.00 0.00 0.00 960.00 | V 0.00 0.00 0.00 48.00 | " + noCst + excise;
-    QTest::newRow("rate 13.5 is other") << 7 << QVariant("1") << QVariant(13.5) << 129.6 << 2
-                                        << "B 0.00 0.00 0.00 960.00 | V 0.00 0.00 0.00 129.60 | " + noCst + excise;
+                                     << "B 0.00 0.00 0.00 960.00 | V 0.00 0.00 0.00 48.00 | " + noCst +
+                                            excise;
+    QTest::newRow("rate 13.5 is other")
+        << 7 << QVariant("1") << QVariant(13.5) << 129.6 << 2
+        << "B 0.00 0.00 0.00 960.00 | V 0.00 0.00 0.00 129.60 | " + noCst + excise;
     QTest::newRow("rate 0") << 7 << QVariant("1") << QVariant(0.0) << 0.0 << 2
                             << "B 960.00 0.00 0.00 0.00 | V 0.00 0.00 0.00 0.00 | " + noCst + excise;
     QTest::newRow("kind 142 counts as a sale")
@@ -143,8 +146,10 @@ void TstVatComputation::footerDocument_data()
     QTest::newRow("no footer tax kind: only the excise")
         << 8 << QVariant() << QVariant(4.0) << 38.40 << 0
         << "B 0.00 0.00 0.00 0.00 | V 0.00 0.00 0.00 0.00 | " + noCst + excise;
-    QTest::newRow("deleted bill 207: nowhere") << 207 << QVariant("1") << QVariant(4.0) << 38.40 << -1 << kNothing;
-    QTest::newRow("proforma 221: nowhere") << 221 << QVariant("1") << QVariant(4.0) << 38.40 << -1 << kNothing;
+    QTest::newRow("deleted bill 207: nowhere")
+        << 207 << QVariant("1") << QVariant(4.0) << 38.40 << -1 << kNothing;
+    QTest::newRow("proforma 221: nowhere")
+        << 221 << QVariant("1") << QVariant(4.0) << 38.40 << -1 << kNothing;
 }
 
 void TstVatComputation::footerDocument()
@@ -228,7 +233,8 @@ void TstVatComputation::periodBounds_data()
     QTest::newRow("to on the sale's day") << QDate(2023, 5, 1) << QDate(2023, 5, 5) << 2 << "960.00 0.00";
     QTest::newRow("the day after") << QDate(2023, 5, 6) << QDate(2023, 6, 29) << 2 << "0.00 0.00";
     QTest::newRow("the day before") << QDate(2023, 4, 1) << QDate(2023, 5, 4) << 2 << "0.00 0.00";
-    QTest::newRow("to on the last sale's day") << QDate(2023, 6, 30) << QDate(2023, 6, 30) << 2 << "0.00 2000.00";
+    QTest::newRow("to on the last sale's day")
+        << QDate(2023, 6, 30) << QDate(2023, 6, 30) << 2 << "0.00 2000.00";
     QTest::newRow("from after to") << QDate(2023, 6, 30) << QDate(2023, 4, 1) << 2 << "0.00 0.00";
     QTest::newRow("another year") << QDate(2023, 4, 1) << QDate(2023, 6, 30) << 3 << "960.00 0.00";
 }

@@ -1,7 +1,7 @@
 // The VAT statement as the screen list holds it (55 rows, their cells and styles) and as a text
 // file (63 lines, byte for byte against the stored file), on the figures of VatFixture.
-#include "GoldenFile.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "VatComputation.h"
@@ -29,7 +29,8 @@ QString vatRowText(const VatStatement::Row& r)
 {
     QString s = r.blue ? QStringLiteral("~") : QString();
     for (int c = 0; c < 3; ++c)
-        s += (c ? QStringLiteral("|") : QString()) + r.cells[c] + (r.bold[c] ? QStringLiteral("*") : QString());
+        s += (c ? QStringLiteral("|") : QString()) + r.cells[c] +
+             (r.bold[c] ? QStringLiteral("*") : QString());
     return s;
 }
 
@@ -110,7 +111,8 @@ void TstVatStatement::screenRows()
 
 void TstVatStatement::textFileByteForByte()
 {
-    const QByteArray text = VatStatementText::write(vatStatementQuarter(), QDate(2023, 4, 1), QDate(2023, 6, 30));
+    const QByteArray text =
+        VatStatementText::write(vatStatementQuarter(), QDate(2023, 4, 1), QDate(2023, 6, 30));
     QCOMPARE(text.count("\r\n"), 63);
     ZENTAVO_COMPARE_GOLDEN(text, "tests/reports/fixtures/VatComputation.txt");
 }
@@ -132,7 +134,8 @@ void TstVatStatement::nameIndent()
     QFETCH(int, length);
     QFETCH(int, blanks);
     g().strCompName = QString(length, u'N');
-    const QList<QByteArray> lines = VatStatementText::write({}, QDate(2023, 4, 1), QDate(2023, 4, 30)).split('\n');
+    const QList<QByteArray> lines =
+        VatStatementText::write({}, QDate(2023, 4, 1), QDate(2023, 4, 30)).split('\n');
     QCOMPARE(lines.at(2), QByteArray(blanks, ' ') + "\x0e" + QByteArray(length, 'N') + "\r");
 }
 
@@ -141,11 +144,13 @@ void TstVatStatement::emptyAddressPartsAndLongLines()
     g().strCompAdd1 = QString(50, u'a');
     g().strCompAdd2 = QString(40, u'b');
     g().strCompPhone = "12345";
-    const QList<QByteArray> lines = VatStatementText::write({}, QDate(2023, 4, 1), QDate(2023, 4, 30)).split('\n');
+    const QList<QByteArray> lines =
+        VatStatementText::write({}, QDate(2023, 4, 1), QDate(2023, 4, 30)).split('\n');
     // Cut to its first 80 characters.
     QCOMPARE(lines.at(3), QByteArray(50, 'a') + ' ' + QByteArray(29, 'b') + "\r");
     // "Pune-411001, Maharashtra, . Phone: 12345, " is 42 characters: 19 blanks each side.
-    QCOMPARE(lines.at(4), QByteArray(19, ' ') + "Pune-411001, Maharashtra, . Phone: 12345, " + QByteArray(19, ' ') + "\r");
+    QCOMPARE(lines.at(4),
+             QByteArray(19, ' ') + "Pune-411001, Maharashtra, . Phone: 12345, " + QByteArray(19, ' ') + "\r");
 }
 
 ZENTAVO_TEST_MAIN(TstVatStatement)

@@ -3,8 +3,8 @@
 // folder (asking before it replaces one), prints the list on the text printer, and tells that no
 // statement was produced when the lines cannot be read.
 #include "AppPaths.h"
-#include "GoldenFile.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "MsgRecorder.h"
 #include "RptVatComputation.h"
 #include "TestDb.h"
@@ -192,7 +192,8 @@ void TstVatWindow::fileWrittenAndReplacedOnlyWhenAsked()
     v.file->setText(" vat.txt ");
     v.ok->click();
     QCOMPARE(boxes.count(), 0);
-    ZENTAVO_COMPARE_GOLDEN(vatWindowRead(vatWindowFile("vat.txt")), "tests/reports/fixtures/VatComputation.txt");
+    ZENTAVO_COMPARE_GOLDEN(vatWindowRead(vatWindowFile("vat.txt")),
+                           "tests/reports/fixtures/VatComputation.txt");
     QCOMPARE(v.cell(30, 1), QString("0.00"));
 
     vatWindowWrite(vatWindowFile("vat.txt"), "kept");
@@ -206,7 +207,8 @@ void TstVatWindow::fileWrittenAndReplacedOnlyWhenAsked()
     boxes.queueAnswer(Msg::Answer::Yes);
     v.ok->click();
     QCOMPARE(boxes.count(), 2);
-    ZENTAVO_COMPARE_GOLDEN(vatWindowRead(vatWindowFile("vat.txt")), "tests/reports/fixtures/VatComputation.txt");
+    ZENTAVO_COMPARE_GOLDEN(vatWindowRead(vatWindowFile("vat.txt")),
+                           "tests/reports/fixtures/VatComputation.txt");
 }
 
 void TstVatWindow::textPrinterGetsTheList()

@@ -57,7 +57,8 @@ RptVatComputation::RptVatComputation(QWidget* parent) : QWidget(parent)
     lvwsales->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwsales->setFont(QFont(QStringLiteral("Verdana"), 9));
     lvwsales->setMinimumWidth(vatWindowPixels(7890));
-    lvwsales->setHeaderLabels({QStringLiteral("Percent"), QStringLiteral("Basic Amount"), QStringLiteral("Amount")});
+    lvwsales->setHeaderLabels(
+        {QStringLiteral("Percent"), QStringLiteral("Basic Amount"), QStringLiteral("Amount")});
     const int widths[] = {4450, 1600, 1450};
     for (int c = 0; c < 3; ++c) {
         lvwsales->setColumnWidth(c, vatWindowPixels(widths[c]));
@@ -96,8 +97,10 @@ RptVatComputation::RptVatComputation(QWidget* parent) : QWidget(parent)
 
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
     frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optWinMode = LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
-    optText = LedgerWindowParts::option(frPrMode, QStringLiteral("optText"), QStringLiteral("Text Mode (A4)"));
+    optWinMode =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
+    optText =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optText"), QStringLiteral("Text Mode (A4)"));
     optWinMode->setChecked(true);
     auto* modes = new QVBoxLayout(frPrMode);
     modes->addWidget(optWinMode);
@@ -218,7 +221,8 @@ void RptVatComputation::showStatement()
     for (const VatStatement::Row& r : VatStatement::rows(m_totals)) {
         auto* item = new QTreeWidgetItem({r.cells[0], r.cells[1], r.cells[2]});
         for (int c = 0; c < 3; ++c) {
-            item->setTextAlignment(c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(c, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                             : Qt::AlignRight | Qt::AlignVCenter);
             if (r.bold[c]) {
                 QFont f = lvwsales->font();
                 f.setBold(true);

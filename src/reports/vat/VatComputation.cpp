@@ -28,82 +28,77 @@ constexpr VatClassKinds kVatClassKinds[] = {
 };
 
 // One pass over the period's lines, grouped twice: by document (the footer tax is taken once, on
-// the gross of all the document's lines), then by class. The classes come in as a bound table
-// of kinds, so the plan walks the header index kind by kind and each document's lines by their
-// index. Every amount NULL or empty counts as 0. The eighteen columns after the class are those
-// of ClassTotals, in its order.
+// the gross of all the document's lines), then by kind. The headers are read in key order, so each
+// document's lines arrive together and the first grouping needs no sort; the lines come by their
+// index. Each line's tax code and rate slot are found by joining two small tables, so they are
+// worked out once a line. Every amount NULL or empty counts as 0. Per kind the row gives, in this
+// order: the line-taxed VAT basic and VAT by rate slot (0, 4, 12.5, other), the line-taxed CST
+// (basic at 0, at every rate, tax at 0, at every rate), the excise (assessable value, duty,
+// education and higher-education cess), then the footer-taxed VAT basic and VAT by rate slot,
+// the footer CST basic without the addition and the addition (at rate 0, at every rate) and the
+// footer CST (at 0, at every rate).
 const QString kVatComputationSql = QStringLiteral(R"(
-WITH Kinds(DocId, Cls) AS (VALUES %1),
-Lines AS (
-    SELECT S.SPId AS SpId, K.Cls AS Cls,
-        CAST(trim(ifnull(S.STaxType, '')) AS REAL) AS FT,
-        ifnull(S.STaxRate, 0) + 0.0 AS FR,
-        ifnull(S.STaxVal, 0) + 0.0 AS FV,
-        ifnull(S.DiscVal, 0) + 0.0 AS FD,
-        ifnull(S.AddOthVal, 0) + 0.0 AS FA,
-        trim(substr(ifnull(D.PrdExt5, ''), 1, 2)) AS Code,
-        ifnull(D.Disc2Rate, 0) + 0.0 AS R,
-        (ifnull(D.Qty, 0) + 0.0) * (ifnull(D.Rate, 0) + 0.0) - ifnull(D.Disc1Val, 0) - ifnull(D.DiscVal3, 0)
-            - ifnull(D.Disc3Val, 0) AS Net,
-        ifnull(D.Disc2Val, 0) + 0.0 AS Tax,
-        ifnull(D.ExVal, 0) + 0.0 AS Ex,
-        ifnull(D.EduVal, 0) + 0.0 AS Edu,
-        ifnull(D.HECessVal, 0) + 0.0 AS He,
-        ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0) AS Other
-    FROM Kinds K
-    JOIN SP S ON S.DocId = K.DocId
-    JOIN SPDet D ON D.SpId = S.SPId
-    WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ?
-),
+WITH Codes(Code, Kind) AS (VALUES ('1', 1), ('2', 2), ('0', 0), ('', 0)),
+Rates(Rate, Slot) AS (VALUES (0.0, 0), (4.0, 1), (12.5, 2)),
 Docs AS (
-    SELECT Cls, min(FT) AS FT, min(FR) AS FR, min(FV) AS FV, min(FD) AS FD, min(FA) AS FA,
-        max(Code IN ('0', '')) AS Footer,
-        sum(Net + Tax + Ex + Edu + He + Other) AS Gross,
-        sum(CASE WHEN Code = '1' AND R = 0 THEN Net + Ex + Edu + He ELSE 0 END) AS LB0,
-        sum(CASE WHEN Code = '1' AND R = 4 THEN Net + Ex + Edu + He ELSE 0 END) AS LB4,
-        sum(CASE WHEN Code = '1' AND R = 12.5 THEN Net + Ex + Edu + He ELSE 0 END) AS LB125,
-        sum(CASE WHEN Code = '1' AND R NOT IN (0, 4, 12.5) THEN Net + Ex + Edu + He ELSE 0 END) AS LBO,
-        sum(CASE WHEN Code = '1' AND R = 0 THEN Tax ELSE 0 END) AS LV0,
-        sum(CASE WHEN Code = '1' AND R = 4 THEN Tax ELSE 0 END) AS LV4,
-        sum(CASE WHEN Code = '1' AND R = 12.5 THEN Tax ELSE 0 END) AS LV125,
-        sum(CASE WHEN Code = '1' AND R NOT IN (0, 4, 12.5) THEN Tax ELSE 0 END) AS LVO,
-        sum(CASE WHEN Code = '2' AND R = 0 THEN Net + Ex + Edu + He ELSE 0 END) AS LCB0,
-        sum(CASE WHEN Code = '2' THEN Net + Ex + Edu + He ELSE 0 END) AS LCBA,
-        sum(CASE WHEN Code = '2' AND R = 0 THEN Tax ELSE 0 END) AS LC0,
-        sum(CASE WHEN Code = '2' THEN Tax ELSE 0 END) AS LCA,
-        sum(CASE WHEN Ex > 0 THEN Net ELSE 0 END) AS XB,
-        sum(CASE WHEN Ex > 0 THEN Ex ELSE 0 END) AS XD,
-        sum(CASE WHEN Ex > 0 THEN Edu ELSE 0 END) AS XE,
-        sum(CASE WHEN Ex > 0 THEN He ELSE 0 END) AS XH
-    FROM Lines
-    GROUP BY SpId
+    SELECT S.DocId AS DocId, S.STaxType AS FT, S.STaxRate AS FR, S.STaxVal AS FV, S.DiscVal AS FD,
+        S.AddOthVal AS FA,
+        max(C.Kind IS 0) AS Footer,
+        total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)) AS Gross,
+        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 0 THEN %1 END) AS LB0,
+        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 1 THEN %1 END) AS LB4,
+        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 2 THEN %1 END) AS LB125,
+        total(CASE WHEN C.Kind IS 1 AND R.Slot IS NULL THEN %1 END) AS LBO,
+        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 0 THEN D.Disc2Val END) AS LV0,
+        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 1 THEN D.Disc2Val END) AS LV4,
+        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 2 THEN D.Disc2Val END) AS LV125,
+        total(CASE WHEN C.Kind IS 1 AND R.Slot IS NULL THEN D.Disc2Val END) AS LVO,
+        total(CASE WHEN C.Kind IS 2 AND R.Slot IS 0 THEN %1 END) AS LCB0,
+        total(CASE WHEN C.Kind IS 2 THEN %1 END) AS LCBA,
+        total(CASE WHEN C.Kind IS 2 AND R.Slot IS 0 THEN D.Disc2Val END) AS LC0,
+        total(CASE WHEN C.Kind IS 2 THEN D.Disc2Val END) AS LCA,
+        total(CASE WHEN D.ExVal > 0 THEN %2 END) AS XB,
+        total(CASE WHEN D.ExVal > 0 THEN D.ExVal END) AS XD,
+        total(CASE WHEN D.ExVal > 0 THEN D.EduVal END) AS XE,
+        total(CASE WHEN D.ExVal > 0 THEN D.HECessVal END) AS XH
+    FROM SP S NOT INDEXED
+    CROSS JOIN SPDet D ON D.SpId = S.SPId
+    LEFT JOIN Codes C ON C.Code = trim(substr(ifnull(D.PrdExt5, ''), 1, 2))
+    LEFT JOIN Rates R ON R.Rate = ifnull(D.Disc2Rate, 0) + 0.0
+    WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND S.DocId IN (%3)
+    GROUP BY S.SPId
 ),
 Feet AS (
     SELECT *,
-        CASE WHEN Footer AND FT = 1 THEN Gross - FD + FA ELSE 0 END AS VB,
-        CASE WHEN Footer AND FT = 1 THEN FV ELSE 0 END AS VV,
-        CASE WHEN Footer AND FT = 2 THEN Gross - FD + (CASE WHEN Cls < 2 THEN FA ELSE 0 END) ELSE 0 END AS CB,
-        CASE WHEN Footer AND FT = 2 THEN FV ELSE 0 END AS CV
+        CASE ifnull(FR, 0) + 0.0 WHEN 0 THEN 0 WHEN 4 THEN 1 WHEN 12.5 THEN 2 ELSE 3 END AS FS,
+        CASE WHEN Footer THEN CAST(trim(ifnull(FT, '')) AS REAL) ELSE 0 END AS FK,
+        Gross - ifnull(FD, 0) AS FB
     FROM Docs
 )
-SELECT Cls,
-    total(LB0 + CASE WHEN FR = 0 THEN VB ELSE 0 END),
-    total(LB4 + CASE WHEN FR = 4 THEN VB ELSE 0 END),
-    total(LB125 + CASE WHEN FR = 12.5 THEN VB ELSE 0 END),
-    total(LBO + CASE WHEN FR NOT IN (0, 4, 12.5) THEN VB ELSE 0 END),
-    total(LV0 + CASE WHEN FR = 0 THEN VV ELSE 0 END),
-    total(LV4 + CASE WHEN FR = 4 THEN VV ELSE 0 END),
-    total(LV125 + CASE WHEN FR = 12.5 THEN VV ELSE 0 END),
-    total(LVO + CASE WHEN FR NOT IN (0, 4, 12.5) THEN VV ELSE 0 END),
-    total(LCB0 + CASE WHEN FR = 0 THEN CB ELSE 0 END),
-    total(LCBA + CB),
-    total(XB), total(XD), total(XD),
-    total(LC0 + CASE WHEN FR = 0 THEN CV ELSE 0 END),
-    total(LCA + CV),
-    total(XD), total(XE), total(XH)
+SELECT DocId,
+    total(LB0), total(LB4), total(LB125), total(LBO), total(LV0), total(LV4), total(LV125), total(LVO),
+    total(LCB0), total(LCBA), total(LC0), total(LCA), total(XB), total(XD), total(XE), total(XH),
+    total(CASE WHEN FK = 1 AND FS = 0 THEN FB + ifnull(FA, 0) END),
+    total(CASE WHEN FK = 1 AND FS = 1 THEN FB + ifnull(FA, 0) END),
+    total(CASE WHEN FK = 1 AND FS = 2 THEN FB + ifnull(FA, 0) END),
+    total(CASE WHEN FK = 1 AND FS = 3 THEN FB + ifnull(FA, 0) END),
+    total(CASE WHEN FK = 1 AND FS = 0 THEN FV END),
+    total(CASE WHEN FK = 1 AND FS = 1 THEN FV END),
+    total(CASE WHEN FK = 1 AND FS = 2 THEN FV END),
+    total(CASE WHEN FK = 1 AND FS = 3 THEN FV END),
+    total(CASE WHEN FK = 2 AND FS = 0 THEN FB END), total(CASE WHEN FK = 2 AND FS = 0 THEN FA END),
+    total(CASE WHEN FK = 2 THEN FB END), total(CASE WHEN FK = 2 THEN FA END),
+    total(CASE WHEN FK = 2 AND FS = 0 THEN FV END), total(CASE WHEN FK = 2 THEN FV END)
 FROM Feet
-GROUP BY Cls
+GROUP BY DocId
 )");
+
+// A line's amount after its discounts, and with its excise and cesses: the line basic.
+const QString kVatLineNet = QStringLiteral("(ifnull(D.Qty, 0) * ifnull(D.Rate, 0) - ifnull(D.Disc1Val, 0) - "
+                                           "ifnull(D.DiscVal3, 0) - ifnull(D.Disc3Val, 0))");
+const QString kVatLineBasic =
+    QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))")
+        .arg(kVatLineNet);
 
 } // namespace
 
@@ -126,31 +121,55 @@ double Totals::payable(RateClass r) const
 Totals compute(const QSqlDatabase& year, const Period& period)
 {
     Totals totals;
-    db::Params params;
+    // The to date is included whole, a time of day kept with a date too.
+    db::Params params{period.companyId, period.yearId, period.from.toString(Qt::ISODate),
+                      period.to.addDays(1).toString(Qt::ISODate)};
     QStringList kinds;
     for (const VatClassKinds& c : kVatClassKinds) {
         for (const int kind : c.kinds) {
-            kinds << QStringLiteral("(?, ?)");
-            params << kind << static_cast<int>(c.docClass);
+            kinds << QStringLiteral("?");
+            params << kind;
         }
     }
-    // The to date is included whole, a time of day kept with a date too.
-    params << period.companyId << period.yearId << period.from.toString(Qt::ISODate)
-           << period.to.addDays(1).toString(Qt::ISODate);
-    db::RowReader q(year, kVatComputationSql.arg(kinds.join(QStringLiteral(", "))), params);
+    const QString sql = kVatComputationSql.arg(kVatLineBasic, kVatLineNet, kinds.join(QStringLiteral(", ")));
+    db::RowReader q(year, sql, params);
     while (q.next()) {
-        const qint64 cls = q.integer(0);
-        if (cls < 0 || cls >= kClassCount)
+        const std::optional<DocClass> c = classOf(static_cast<int>(q.integer(0)));
+        if (!c)
             continue;
-        ClassTotals& t = totals.classes.at(cls);
+        ClassTotals& t = totals.of(*c);
         int col = 1;
+        const auto next = [&q, &col] { return q.real(col++); };
         for (double& b : t.basic)
-            b = q.real(col++);
+            b += next();
         for (double& v : t.vat)
-            v = q.real(col++);
-        for (double* f : {&t.cstBasic0, &t.cstBasicAll, &t.exBasic, &t.eCessBasic, &t.heCessBasic, &t.cst0,
-                          &t.cstAll, &t.exDuty, &t.eCess, &t.heCess})
-            *f = q.real(col++);
+            v += next();
+        t.cstBasic0 += next();
+        t.cstBasicAll += next();
+        t.cst0 += next();
+        t.cstAll += next();
+        t.exBasic += next();
+        const double duty = next();
+        t.exDuty += duty;
+        t.eCessBasic += duty;
+        t.heCessBasic += duty;
+        t.eCess += next();
+        t.heCess += next();
+        // The footer-taxed documents.
+        for (double& b : t.basic)
+            b += next();
+        for (double& v : t.vat)
+            v += next();
+        // A sale's CST basic leaves the footer addition out; a purchase's keeps it.
+        const bool withAddition = *c == DocClass::Purchase || *c == DocClass::PurchaseReturn;
+        const double basic0 = next();
+        const double addition0 = next();
+        const double basicAll = next();
+        const double additionAll = next();
+        t.cstBasic0 += basic0 + (withAddition ? addition0 : 0);
+        t.cstBasicAll += basicAll + (withAddition ? additionAll : 0);
+        t.cst0 += next();
+        t.cstAll += next();
     }
     return totals;
 }

@@ -50,10 +50,11 @@ QString sectionCaption(DocClass c)
 
 QList<Row> rows(const VatComputation::Totals& totals)
 {
-    static const QString rateLabels[] = {QStringLiteral("0 %"), QStringLiteral("4 %"), QStringLiteral("12.5 %"),
-                                         QStringLiteral("Other %")};
+    static const QString rateLabels[] = {QStringLiteral("0 %"), QStringLiteral("4 %"),
+                                         QStringLiteral("12.5 %"), QStringLiteral("Other %")};
     QList<Row> out;
-    for (const DocClass c : {DocClass::Purchase, DocClass::PurchaseReturn, DocClass::Sale, DocClass::SaleReturn}) {
+    for (const DocClass c :
+         {DocClass::Purchase, DocClass::PurchaseReturn, DocClass::Sale, DocClass::SaleReturn}) {
         const VatComputation::ClassTotals& t = totals.of(c);
         out << Row{{sectionCaption(c), kVatStatementBlank, kVatStatementBlank}, {true, false, false}, true};
         out << vatStatementBlankRow();
@@ -69,13 +70,17 @@ QList<Row> rows(const VatComputation::Totals& totals)
         out << vatStatementAmounts(QString(), t.cstBasicAll, t.cstAll);
         out << vatStatementBlankRow();
     }
-    out << Row{{QStringLiteral("VAT Payable (Sales - Purchase)"), kVatStatementBlank, kVatStatementBlank}, {true, true, true}, true};
+    out << Row{{QStringLiteral("VAT Payable (Sales - Purchase)"), kVatStatementBlank, kVatStatementBlank},
+               {true, true, true},
+               true};
     out << vatStatementBlankRow();
-    out << Row{{QStringLiteral("VAT %"), QStringLiteral("Amount"), kVatStatementBlank}, {true, true, false}, false};
+    out << Row{
+        {QStringLiteral("VAT %"), QStringLiteral("Amount"), kVatStatementBlank}, {true, true, false}, false};
     static const QString payableLabels[] = {QStringLiteral("0 %"), QStringLiteral("4 %"),
                                             QStringLiteral("12.5 %"), QStringLiteral("Other")};
     for (int r = 0; r < VatComputation::kRateClassCount; ++r)
-        out << Row{{payableLabels[r], vatStatementAmount(totals.payable(static_cast<RateClass>(r))), kVatStatementBlank},
+        out << Row{{payableLabels[r], vatStatementAmount(totals.payable(static_cast<RateClass>(r))),
+                    kVatStatementBlank},
                    {},
                    false};
     return out;

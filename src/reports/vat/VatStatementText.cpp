@@ -60,9 +60,9 @@ private:
 QString vatTextAddressLine()
 {
     const Globals& c = g();
-    return c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState + QStringLiteral(", ") +
-           c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone + QStringLiteral(", ") +
-           c.strCompPhone2;
+    return c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
+           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
+           QStringLiteral(", ") + c.strCompPhone2;
 }
 
 } // namespace
@@ -85,24 +85,27 @@ QByteArray write(const VatComputation::Totals& totals, const QDate& from, const 
     out.line(mdlTextPrint::AlignText(80, vatTextAddressLine(), 2));
     out.line(QString());
     out.line(kVatTextDoubleWidth + QStringLiteral("     VAT Computation Report."));
-    out.line(QStringLiteral("     From:") + from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral("  To:") +
-             to.toString(QStringLiteral("dd-MM-yyyy")));
+    out.line(QStringLiteral("     From:") + from.toString(QStringLiteral("dd-MM-yyyy")) +
+             QStringLiteral("  To:") + to.toString(QStringLiteral("dd-MM-yyyy")));
 
-    static const QString rateLabels[] = {QStringLiteral("0 %"), QStringLiteral("4 %"), QStringLiteral("12.5 %"),
-                                         QStringLiteral("Other")};
-    for (const DocClass k : {DocClass::Purchase, DocClass::PurchaseReturn, DocClass::Sale, DocClass::SaleReturn}) {
+    static const QString rateLabels[] = {QStringLiteral("0 %"), QStringLiteral("4 %"),
+                                         QStringLiteral("12.5 %"), QStringLiteral("Other")};
+    for (const DocClass k :
+         {DocClass::Purchase, DocClass::PurchaseReturn, DocClass::Sale, DocClass::SaleReturn}) {
         const VatComputation::ClassTotals& t = totals.of(k);
         out.caption(VatStatement::sectionCaption(k));
         out.normal(vatTextLeft(QStringLiteral("VAT %")) + vatTextRight(QStringLiteral("Basic Amount")) +
                    vatTextRight(QStringLiteral("VAT Amount")));
         out.rule();
         for (int r = 0; r < VatComputation::kRateClassCount; ++r)
-            out.normal(vatTextLeft(rateLabels[r]) + vatTextAmount(t.basic.at(r)) + vatTextAmount(t.vat.at(r)));
+            out.normal(vatTextLeft(rateLabels[r]) + vatTextAmount(t.basic.at(r)) +
+                       vatTextAmount(t.vat.at(r)));
         out.line(QString());
         out.normal(vatTextLeft(QStringLiteral("CST %")) + vatTextRight(QStringLiteral("Basic Amount")) +
                    vatTextRight(QStringLiteral("CST Amount")));
         out.rule();
-        out.normal(vatTextLeft(QStringLiteral("   ")) + vatTextAmount(t.cstBasicAll) + vatTextAmount(t.cstAll));
+        out.normal(vatTextLeft(QStringLiteral("   ")) + vatTextAmount(t.cstBasicAll) +
+                   vatTextAmount(t.cstAll));
         if (k == DocClass::PurchaseReturn || k == DocClass::SaleReturn)
             out.line(QString());
     }
