@@ -76,7 +76,8 @@ void TstVatMenu::rightsOnEveryPath()
     QCOMPARE(w.mdiArea()->subWindowList().size(), opens ? 1 : 0);
     if (!opens) {
         QCOMPARE(msgs.count(), 1);
-        QVERIFY2(msgs.last().text.startsWith("You do not have the right to open "), qPrintable(msgs.last().text));
+        QVERIFY2(msgs.last().text.startsWith("You do not have the right to open "),
+                 qPrintable(msgs.last().text));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "VatFixture.h"
 
+#include "BooksFixture.h"
 #include "Globals.h"
 
 using TestData::Doc;
@@ -71,20 +72,10 @@ VatFixture::~VatFixture()
 
 void VatFixture::setCompany()
 {
-    Globals& c = g();
-    c.intCompId = 1;
-    c.intYearId = 2;
-    c.dtYearFrom = QDate(2023, 4, 1);
-    c.dtYearTo = QDate(2024, 3, 31);
-    c.strCompName = "Velmora Traders Pune";
-    c.strCompAdd1 = "12 Market Road";
-    c.strCompAdd2 = "Near Bus Stand";
-    c.strCompCity = "Pune";
-    c.strCompPin = "411001";
-    c.strCompState = "Maharashtra";
-    c.strCompAddExt = "";
-    c.strCompPhone = "020-2345678";
-    c.strCompPhone2 = "";
+    // The books' company and year, under a name of 20 characters and without a further address.
+    BooksFixture::setCompany();
+    g().strCompName = "Velmora Traders Pune";
+    g().strCompAddExt = "";
 }
 
 void VatFixture::makeCurrent() const

@@ -1,6 +1,7 @@
 #include "VatStatementText.h"
 
 #include "Globals.h"
+#include "LedgerText.h"
 #include "LibFun01Format.h"
 #include "Rounding.h"
 #include "VatStatement.h"
@@ -57,14 +58,6 @@ private:
     QStringList m_lines;
 };
 
-QString vatTextAddressLine()
-{
-    const Globals& c = g();
-    return c.strCompCity + u'-' + c.strCompPin + QStringLiteral(", ") + c.strCompState +
-           QStringLiteral(", ") + c.strCompAddExt + QStringLiteral(". Phone: ") + c.strCompPhone +
-           QStringLiteral(", ") + c.strCompPhone2;
-}
-
 } // namespace
 
 int nameIndent(int length)
@@ -81,8 +74,8 @@ QByteArray write(const VatComputation::Totals& totals, const QDate& from, const 
     out.line(QString());
     out.line(LibFun01::Blanks(nameIndent(static_cast<int>(c.strCompName.size()))) + kVatTextDoubleWidth +
              c.strCompName);
-    out.line(mdlTextPrint::AlignText(80, c.strCompAdd1 + u' ' + c.strCompAdd2, 2));
-    out.line(mdlTextPrint::AlignText(80, vatTextAddressLine(), 2));
+    for (const QString& address : LedgerText::companyAddress(80))
+        out.line(address);
     out.line(QString());
     out.line(kVatTextDoubleWidth + QStringLiteral("     VAT Computation Report."));
     out.line(QStringLiteral("     From:") + from.toString(QStringLiteral("dd-MM-yyyy")) +
