@@ -184,7 +184,8 @@ void TstVatComputation::lineTaxedSale()
                   .set("HECessVal", 0.5))
         // URD and S.T.: no VAT or CST; excise 0 with cesses adds no excise figure.
         .line(VatFixture::taxedLine(3, 1, 100, "11", 4, 4).set("EduVal", 5).set("HECessVal", 2))
-        .line(VatFixture::taxedLine(4, 1, 200, "10", 4, 8))
+        // An excise cell left as empty text counts as 0.
+        .line(VatFixture::taxedLine(4, 1, 200, "10", 4, 8).set("ExVal", ""))
         .line(VatFixture::taxedLine(5, 3, 100, "2", 0, 0))
         .line(VatFixture::taxedLine(6, 1, 150, "2", 2, 3))
         // The code is the first two characters trimmed: " 1" is VAT.

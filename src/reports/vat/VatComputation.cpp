@@ -31,12 +31,12 @@ constexpr VatClassKinds kVatClassKinds[] = {
 // the gross of all the document's lines), then by kind. The headers are read in key order, so each
 // document's lines arrive together and the first grouping needs no sort; the lines come by their
 // index. Each line's tax code and rate slot are found by joining two small tables, so they are
-// worked out once a line. Every amount NULL or empty counts as 0. Per kind the row gives, in this
-// order: the line-taxed VAT basic and VAT by rate slot (0, 4, 12.5, other), the line-taxed CST
-// (basic at 0, at every rate, tax at 0, at every rate), the excise (assessable value, duty,
-// education and higher-education cess), then the footer-taxed VAT basic and VAT by rate slot,
-// the footer CST basic without the addition and the addition (at rate 0, at every rate) and the
-// footer CST (at 0, at every rate).
+// worked out once a line, and a line steps only the sums its code and slot name (FILTER). Every
+// amount NULL or empty counts as 0. Per kind the row gives, in this order: the line-taxed VAT
+// basic and VAT by rate slot (0, 4, 12.5, other), the line-taxed CST (basic at 0, at every rate,
+// tax at 0, at every rate), the excise (assessable value, duty, education and higher-education
+// cess), then the footer-taxed VAT basic and VAT by rate slot, the footer CST basic without the
+// addition and the addition (at rate 0, at every rate) and the footer CST (at 0, at every rate).
 const QString kVatComputationSql = QStringLiteral(R"(
 WITH Codes(Code, Kind) AS (VALUES ('1', 1), ('2', 2), ('0', 0), ('', 0)),
 Rates(Rate, Slot) AS (VALUES (0.0, 0), (4.0, 1), (12.5, 2)),
@@ -45,22 +45,22 @@ Docs AS (
         S.AddOthVal AS FA,
         max(C.Kind IS 0) AS Footer,
         total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)) AS Gross,
-        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 0 THEN %1 END) AS LB0,
-        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 1 THEN %1 END) AS LB4,
-        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 2 THEN %1 END) AS LB125,
-        total(CASE WHEN C.Kind IS 1 AND R.Slot IS NULL THEN %1 END) AS LBO,
-        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 0 THEN D.Disc2Val END) AS LV0,
-        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 1 THEN D.Disc2Val END) AS LV4,
-        total(CASE WHEN C.Kind IS 1 AND R.Slot IS 2 THEN D.Disc2Val END) AS LV125,
-        total(CASE WHEN C.Kind IS 1 AND R.Slot IS NULL THEN D.Disc2Val END) AS LVO,
-        total(CASE WHEN C.Kind IS 2 AND R.Slot IS 0 THEN %1 END) AS LCB0,
-        total(CASE WHEN C.Kind IS 2 THEN %1 END) AS LCBA,
-        total(CASE WHEN C.Kind IS 2 AND R.Slot IS 0 THEN D.Disc2Val END) AS LC0,
-        total(CASE WHEN C.Kind IS 2 THEN D.Disc2Val END) AS LCA,
-        total(CASE WHEN D.ExVal > 0 THEN %2 END) AS XB,
-        total(CASE WHEN D.ExVal > 0 THEN D.ExVal END) AS XD,
-        total(CASE WHEN D.ExVal > 0 THEN D.EduVal END) AS XE,
-        total(CASE WHEN D.ExVal > 0 THEN D.HECessVal END) AS XH
+        total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 0) AS LB0,
+        total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 1) AS LB4,
+        total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 2) AS LB125,
+        total(%1) FILTER (WHERE C.Kind IS 1 AND R.Slot IS NULL) AS LBO,
+        total(D.Disc2Val) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 0) AS LV0,
+        total(D.Disc2Val) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 1) AS LV4,
+        total(D.Disc2Val) FILTER (WHERE C.Kind IS 1 AND R.Slot IS 2) AS LV125,
+        total(D.Disc2Val) FILTER (WHERE C.Kind IS 1 AND R.Slot IS NULL) AS LVO,
+        total(%1) FILTER (WHERE C.Kind IS 2 AND R.Slot IS 0) AS LCB0,
+        total(%1) FILTER (WHERE C.Kind IS 2) AS LCBA,
+        total(D.Disc2Val) FILTER (WHERE C.Kind IS 2 AND R.Slot IS 0) AS LC0,
+        total(D.Disc2Val) FILTER (WHERE C.Kind IS 2) AS LCA,
+        total(%2) FILTER (WHERE ifnull(D.ExVal, 0) + 0.0 > 0) AS XB,
+        total(D.ExVal) FILTER (WHERE ifnull(D.ExVal, 0) + 0.0 > 0) AS XD,
+        total(D.EduVal) FILTER (WHERE ifnull(D.ExVal, 0) + 0.0 > 0) AS XE,
+        total(D.HECessVal) FILTER (WHERE ifnull(D.ExVal, 0) + 0.0 > 0) AS XH
     FROM SP S NOT INDEXED
     CROSS JOIN SPDet D ON D.SpId = S.SPId
     LEFT JOIN Codes C ON C.Code = trim(substr(ifnull(D.PrdExt5, ''), 1, 2))
