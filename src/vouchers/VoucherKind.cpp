@@ -23,14 +23,13 @@ QList<Documents::GridColumn> leadingColumns(const char* accountCaption, const ch
     name.listTyped = true;
     name.listFiltered = true;
     name.objectName = QStringLiteral("cmbAct");
-    Documents::GridColumn amount = voucherColumn(4, amountCaption, 150, EditorKind::Amount, CellRule::Fixed, true);
+    Documents::GridColumn amount =
+        voucherColumn(4, amountCaption, 150, EditorKind::Amount, CellRule::Fixed, true);
     amount.keepOnLeave = false;
     amount.minimum = 0;
     return {voucherColumn(0, "Sr.", 40, EditorKind::None, CellRule::Serial),
-            voucherColumn(1, "Acct. Code", 100, EditorKind::Text),
-            name,
-            voucherColumn(3, "Balance Amount", 130, EditorKind::None, CellRule::Plain, true),
-            amount};
+            voucherColumn(1, "Acct. Code", 100, EditorKind::Text), name,
+            voucherColumn(3, "Balance Amount", 130, EditorKind::None, CellRule::Plain, true), amount};
 }
 
 } // namespace
@@ -46,7 +45,8 @@ VoucherKind receipt()
     k.lineEffect = QStringLiteral("2");
     k.drawnBank = true;
     k.columns = leadingColumns("Received from Account", "Credit Amount");
-    k.columns << voucherColumn(5, "Act Id", 0, EditorKind::None) << voucherColumn(6, "Under Act Id", 0, EditorKind::None)
+    k.columns << voucherColumn(5, "Act Id", 0, EditorKind::None)
+              << voucherColumn(6, "Under Act Id", 0, EditorKind::None)
               << voucherColumn(7, "Grp Type", 0, EditorKind::None);
     k.at = LineColumns{};
     k.zeroAmount = QStringLiteral("Credit Amount should not be zero.");
@@ -73,7 +73,8 @@ VoucherKind payment()
     underName.objectName = QStringLiteral("cmbUnderAct");
     k.columns << voucherColumn(5, "Under Acct. Code", 0, EditorKind::Text) << underName
               << voucherColumn(7, "Balance Amount", 0, EditorKind::None, CellRule::Plain, true)
-              << voucherColumn(8, "Act Id", 0, EditorKind::None) << voucherColumn(9, "Under Act Id", 0, EditorKind::None)
+              << voucherColumn(8, "Act Id", 0, EditorKind::None)
+              << voucherColumn(9, "Under Act Id", 0, EditorKind::None)
               << voucherColumn(10, "Grp Type", 0, EditorKind::None);
     k.at = LineColumns{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     k.zeroAmount = QStringLiteral("Debit Amount should not be zero.");

@@ -19,7 +19,7 @@ namespace Vouchers {
 // Which accounts a look-up or list takes, by their group's type (ActGrpMst.ActGrpType).
 struct GroupFilter
 {
-    QStringList types; // upper case
+    QStringList types;    // upper case
     bool exclude = false; // true: every type but these
     bool accepts(const QString& groupType) const
     {
@@ -61,8 +61,8 @@ struct VoucherKind
     GroupFilter underAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK"), QStringLiteral("PERS")}, true};
     QList<Documents::GridColumn> columns;
     LineColumns at;
-    QString zeroAmount; // "Credit Amount should not be zero." / "Debit ..."
-    QString noLines;    // "Enter atleast one credit transaction." / "... debit ..."
+    QString zeroAmount;       // "Credit Amount should not be zero." / "Debit ..."
+    QString noLines;          // "Enter atleast one credit transaction." / "... debit ..."
     QString narrationDefault; // read from NarrSet for a new voucher (payment)
 
     bool hasUnderColumns() const { return at.underCode >= 0; }

@@ -27,8 +27,8 @@ struct VoucherParty
 QList<qint64> storedPostedAccounts(const QSqlDatabase& cnYear, qint64 file1Id)
 {
     QList<qint64> out;
-    QSqlQuery q = db::exec(cnYear, QStringLiteral("select ActId from File2 where File1Id = ? order by File2Id"),
-                           {file1Id});
+    QSqlQuery q = db::exec(
+        cnYear, QStringLiteral("select ActId from File2 where File1Id = ? order by File2Id"), {file1Id});
     while (q.next())
         out << q.value(0).toLongLong();
     return out;
@@ -47,7 +47,8 @@ void writeLinkedAmount(const QSqlDatabase& cnYear, const VoucherKind& kind, cons
     if (link.documentId <= 0)
         return;
     if (kind.docId == kReceiptKind && link.mdlId != kCommissionModule) {
-        db::exec(cnYear, QStringLiteral("update SP set AmtRct = ? where SPId = ?"), {amount, link.documentId});
+        db::exec(cnYear, QStringLiteral("update SP set AmtRct = ? where SPId = ?"),
+                 {amount, link.documentId});
     } else if (kind.docId == kPaymentKind && link.mdlId == kCommissionModule) {
         if (removed)
             db::exec(cnYear, QStringLiteral("delete from CommEnt where CommEntId = ?"), {link.documentId});
@@ -62,7 +63,7 @@ void writeLinkedAmount(const QSqlDatabase& cnYear, const VoucherKind& kind, cons
 BillWise::Document billWiseDocument(const Entry::Context& ctx, const VoucherKind& kind, const QString& prefix,
                                     qint64 number, const QDate& date, qint64 file1Id, qint64 actId)
 {
-    return BillWise::Document{ctx.companyId, ctx.yearId, ctx.locId, kind.docId, prefix,  number,
+    return BillWise::Document{ctx.companyId, ctx.yearId, ctx.locId, kind.docId, prefix,         number,
                               date,          ctx.today,  file1Id,   actId,      kind.lineEffect};
 }
 
@@ -92,9 +93,10 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
             const bool edited = stored.contains(account);
             VoucherParty party;
             party.amount = line.amount;
-            party.proposal = BillWise::read(
-                cn.cnMaster, cn.cnYear, billWiseDocument(ctx, kind, prefix, number, v.date, v.file1Id, account),
-                line.amount, edited ? BillWise::Status::Edited : BillWise::Status::New);
+            party.proposal =
+                BillWise::read(cn.cnMaster, cn.cnYear,
+                               billWiseDocument(ctx, kind, prefix, number, v.date, v.file1Id, account),
+                               line.amount, edited ? BillWise::Status::Edited : BillWise::Status::New);
             if (edited && party.proposal.needsSaveNegative()) {
                 party.saveNegative = true;
             } else if (!settle) {
@@ -117,7 +119,8 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
             return r;
         if (isNew)
             number = DocumentWriter::freeNumber(
-                cn.cnYear, {QStringLiteral("File1"), ctx.companyId, ctx.yearId, {kind.docId}, prefix}, v.number);
+                cn.cnYear, {QStringLiteral("File1"), ctx.companyId, ctx.yearId, {kind.docId}, prefix},
+                v.number);
 
         VoucherWriter::AccountsVoucher av;
         av.docPref = prefix;
@@ -198,8 +201,8 @@ Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ct
             if (done.contains(account) || !BillWise::isParty(cn.cnMaster, account))
                 continue;
             done << account;
-            BillWise::removeDocument(cn.cnYear,
-                                     billWiseDocument(ctx, kind, v.prefix, v.number, v.date, v.file1Id, account));
+            BillWise::removeDocument(
+                cn.cnYear, billWiseDocument(ctx, kind, v.prefix, v.number, v.date, v.file1Id, account));
         }
         VoucherWriter::removeAccountsVoucher(cn.cnYear, v.file1Id);
         if (v.link.mdlDefMId > 0)

@@ -72,10 +72,12 @@ AccountInfo findAccount(const QSqlDatabase& cnMaster, int companyId, const QStri
     params << wanted;
     const QVariant id = db::scalar(
         cnMaster,
-        QStringLiteral("select ActMst.ActId from ActMst join ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId "
-                       "where ActMst.NewId = ?") +
+        QStringLiteral(
+            "select ActMst.ActId from ActMst join ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId "
+            "where ActMst.NewId = ?") +
             groups +
-            (byCode ? QStringLiteral(" and upper(trim(ActUsrCode1)) = ?") : QStringLiteral(" and upper(trim(ActName)) = ?")) +
+            (byCode ? QStringLiteral(" and upper(trim(ActUsrCode1)) = ?")
+                    : QStringLiteral(" and upper(trim(ActName)) = ?")) +
             QStringLiteral(" order by ActMst.ActId limit 1"),
         params);
     return id.isValid() ? accountInfo(cnMaster, id.toLongLong()) : AccountInfo{};
@@ -113,21 +115,23 @@ qint64 nextNumber(const QSqlDatabase& cnYear, const VoucherKind& kind, int compa
 qint64 findVoucher(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
                    const QString& prefix, qint64 number)
 {
-    const QVariant id = db::scalar(cnYear,
-                                   QStringLiteral("select File1Id from File1 where NewId = ? and OldId = ? and "
-                                                  "DocId = ? and upper(trim(coalesce(DocPref, ''))) = ? and "
-                                                  "DocNo = ? order by File1Id limit 1"),
-                                   {companyId, yearId, kind.docId, prefix.trimmed().toUpper(), number});
+    const QVariant id =
+        db::scalar(cnYear,
+                   QStringLiteral("select File1Id from File1 where NewId = ? and OldId = ? and "
+                                  "DocId = ? and upper(trim(coalesce(DocPref, ''))) = ? and "
+                                  "DocNo = ? order by File1Id limit 1"),
+                   {companyId, yearId, kind.docId, prefix.trimmed().toUpper(), number});
     return id.isValid() ? id.toLongLong() : 0;
 }
 
 QString latestPrefix(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId)
 {
-    const QVariant p = db::scalar(cnYear,
-                                  QStringLiteral("select coalesce(DocPref, '') from File1 where NewId = ? and "
-                                                 "OldId = ? and DocId = ? order by DocDate desc, File1Id desc "
-                                                 "limit 1"),
-                                  {companyId, yearId, kind.docId});
+    const QVariant p =
+        db::scalar(cnYear,
+                   QStringLiteral("select coalesce(DocPref, '') from File1 where NewId = ? and "
+                                  "OldId = ? and DocId = ? order by DocDate desc, File1Id desc "
+                                  "limit 1"),
+                   {companyId, yearId, kind.docId});
     return p.isValid() ? p.toString() : QString();
 }
 
@@ -135,7 +139,8 @@ QList<SeriesEntry> series(const QSqlDatabase& cnYear, const VoucherKind& kind, i
                           const QString& prefix)
 {
     db::Params params{companyId, yearId, kind.docId};
-    QString sql = QStringLiteral("select File1Id, DocNo from File1 where NewId = ? and OldId = ? and DocId = ?");
+    QString sql =
+        QStringLiteral("select File1Id, DocNo from File1 where NewId = ? and OldId = ? and DocId = ?");
     if (!prefix.trimmed().isEmpty()) {
         sql += QStringLiteral(" and upper(trim(coalesce(DocPref, ''))) = ?");
         params << prefix.trimmed().toUpper();
@@ -186,12 +191,13 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     v.drawnBank = h.value(8).toLongLong();
 
     // The lines in stored order; the first person row of a line makes it a personal line.
-    QSqlQuery l = db::exec(cnYear,
-                           QStringLiteral("select File2.ActId, File2.Amt, (select PersId from File3 where "
-                                          "File3.File2Id = File2.File2Id order by File3Id limit 1), "
-                                          "(select Amt from File3 where File3.File2Id = File2.File2Id order "
-                                          "by File3Id limit 1) from File2 where File1Id = ? order by File2Id"),
-                           {file1Id});
+    QSqlQuery l =
+        db::exec(cnYear,
+                 QStringLiteral("select File2.ActId, File2.Amt, (select PersId from File3 where "
+                                "File3.File2Id = File2.File2Id order by File3Id limit 1), "
+                                "(select Amt from File3 where File3.File2Id = File2.File2Id order "
+                                "by File3Id limit 1) from File2 where File1Id = ? order by File2Id"),
+                 {file1Id});
     while (l.next()) {
         if (!l.value(2).isNull() && l.value(2).toLongLong() > 0)
             v.lines << VoucherLine{l.value(2).toLongLong(), l.value(0).toLongLong(), l.value(3).toDouble()};
@@ -199,23 +205,25 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
             v.lines << VoucherLine{l.value(0).toLongLong(), 0, l.value(1).toDouble()};
     }
 
-    QSqlQuery m = db::exec(cnYear,
-                           QStringLiteral("select MdlDefMId, MdlId, MdlFrTrnId from MdlsDefM where EngnId = 1 "
-                                          "and EngnFrTrnId = ? order by MdlDefMId limit 1"),
-                           {file1Id});
+    QSqlQuery m =
+        db::exec(cnYear,
+                 QStringLiteral("select MdlDefMId, MdlId, MdlFrTrnId from MdlsDefM where EngnId = 1 "
+                                "and EngnFrTrnId = ? order by MdlDefMId limit 1"),
+                 {file1Id});
     if (m.next()) {
         VoucherLink& k = v.link;
         k.mdlDefMId = m.value(0).toLongLong();
         k.mdlId = m.value(1).toInt();
         k.documentId = m.value(2).toLongLong();
         if (k.documentId > 0 && k.mdlId == 17) {
-            const QVariant d = db::scalar(cnYear, QStringLiteral("select CommDate from CommEnt where CommEntId = ?"),
-                                          {k.documentId});
-            k.caption = QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+            const QVariant d = db::scalar(
+                cnYear, QStringLiteral("select CommDate from CommEnt where CommEntId = ?"), {k.documentId});
+            k.caption =
+                QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
         } else if (k.documentId > 0) {
-            QSqlQuery b = db::exec(cnYear,
-                                   QStringLiteral("select coalesce(DocPref, ''), DocNo from SP where SPId = ?"),
-                                   {k.documentId});
+            QSqlQuery b =
+                db::exec(cnYear, QStringLiteral("select coalesce(DocPref, ''), DocNo from SP where SPId = ?"),
+                         {k.documentId});
             if (b.next())
                 k.caption = b.value(0).toString() + QLatin1Char(' ') + b.value(1).toString();
         }
@@ -228,17 +236,19 @@ QString chequeIssued(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, c
 {
     if (!kind.chequeCheck || v.actId == Entry::kCashAccount || v.chqNo.trimmed().isEmpty())
         return QString();
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate from File1 where NewId = "
-                                          "? and OldId = ? and DocId = ? and ActId = ? and ChqNo = ? and "
-                                          "File1Id <> ? order by File1Id limit 1"),
-                           {ctx.companyId, ctx.yearId, kind.docId, v.actId, v.chqNo, v.file1Id});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate from File1 where NewId = "
+                                "? and OldId = ? and DocId = ? and ActId = ? and ChqNo = ? and "
+                                "File1Id <> ? order by File1Id limit 1"),
+                 {ctx.companyId, ctx.yearId, kind.docId, v.actId, v.chqNo, v.file1Id});
     if (!q.next())
         return QString();
     const QDate date = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
     return QStringLiteral("The cheque number ") + v.chqNo + QStringLiteral(" of bank ") +
-           accountInfo(cnMaster, v.actId).name + QStringLiteral(" has already been issued in payment voucher ") +
-           q.value(0).toString() + q.value(1).toString() + QStringLiteral(" dated ") +
+           accountInfo(cnMaster, v.actId).name +
+           QStringLiteral(" has already been issued in payment voucher ") + q.value(0).toString() +
+           q.value(1).toString() + QStringLiteral(" dated ") +
            QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
 }
 

@@ -2,8 +2,8 @@
 // and account (two tax lines of one kind on their own accounts each keep their row), and a typed
 // voucher's lines replaced in order with the person rows of personal lines on their line's side;
 // and the header's cheque fields taken from the value.
-#include "TestDb.h"
 #include "TestData.h"
+#include "TestDb.h"
 #include "TestMain.h"
 #include "VoucherWriter.h"
 #include "db/Query.h"
@@ -83,8 +83,9 @@ void TstVoucherWriter::linesMatchedByKindAndAccount()
     TestDb t;
     QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
     const qint64 id = writeVoucher(year, 0, taxedSale(41));
-    const QString sql = QStringLiteral("select File2Id, coalesce(ChqNo, ''), ActId, printf('%.2f', Amt) from File2 "
-                                       "where File1Id = ? order by File2Id");
+    const QString sql =
+        QStringLiteral("select File2Id, coalesce(ChqNo, ''), ActId, printf('%.2f', Amt) from File2 "
+                       "where File1Id = ? order by File2Id");
     QCOMPARE(TestData::rowsText(year, sql, {id}), QString("1||2|1000.00;2|7|40|100.00;3|7|41|50.00"));
 
     // Both tax lines kept: each is found by its account and stays in its row.
@@ -110,10 +111,12 @@ void TstVoucherWriter::replacedLinesKeepGridOrderWithTheirPersons()
                                 "LinkId from File1 where File1Id = ?",
                                 {id}),
              QString("102|1|1000.00|004512|2024-06-01|103|0"));
-    const QString lines = QStringLiteral("select File2Id, ActId, ActEffect, printf('%.2f', Amt), coalesce(ChqNo, ''), "
-                                         "ChqDate from File2 where File1Id = ? order by File2Id");
-    const QString persons = QStringLiteral("select File3Id, File2Id, File1Id, PersId, ActEffect, printf('%.2f', Amt) "
-                                           "from File3 order by File3Id");
+    const QString lines =
+        QStringLiteral("select File2Id, ActId, ActEffect, printf('%.2f', Amt), coalesce(ChqNo, ''), "
+                       "ChqDate from File2 where File1Id = ? order by File2Id");
+    const QString persons =
+        QStringLiteral("select File3Id, File2Id, File1Id, PersId, ActEffect, printf('%.2f', Amt) "
+                       "from File3 order by File3Id");
     QCOMPARE(TestData::rowsText(year, lines, {id}),
              QString("1|100|2|700.00||2024-06-05;2|150|2|250.50||2024-06-05;3|120|2|49.50||2024-06-05"));
     // The person row follows its line and takes its side (a credit on a receipt).

@@ -10,7 +10,9 @@ Files make(TestDb& t)
     f.master = t.make("M1.sdb", db::FileKind::Masters);
     f.settings = t.make("X1.sdb", db::FileKind::Settings);
     f.year = t.make("T1_2.sdb", db::FileKind::Year);
-    auto code = [](const char* c) { return TestData::Row{{QStringLiteral("ActUsrCode1"), QString::fromLatin1(c)}}; };
+    auto code = [](const char* c) {
+        return TestData::Row{{QStringLiteral("ActUsrCode1"), QString::fromLatin1(c)}};
+    };
     TestData::Masters(f.master)
         .group(40, "Staff", "PERS")
         .account(kCashBox, "Cash Box", 2, code("CB"))

@@ -33,9 +33,9 @@ const QString kFile1Sql = QStringLiteral(
     "ChqDate, DrawnBank from File1 order by File1Id");
 const QString kFile2Sql = QStringLiteral(
     "select File2Id, File1Id, GrpId, ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id");
-const QString kAdjustedSql = QStringLiteral(
-    "select a1.DocNo, a2.ActId, a2.ActEffect, printf('%.2f', a2.AdjAmt), a2.File1Id, a2.DocNo from AgA2 a2 join "
-    "AgA1 a1 on a1.AgA1Id = a2.AgA1Id order by a2.ActId, a1.DocNo");
+const QString kAdjustedSql = QStringLiteral("select a1.DocNo, a2.ActId, a2.ActEffect, printf('%.2f', "
+                                            "a2.AdjAmt), a2.File1Id, a2.DocNo from AgA2 a2 join "
+                                            "AgA1 a1 on a1.AgA1Id = a2.AgA1Id order by a2.ActId, a1.DocNo");
 
 // A bank receipt: Ravi 650.00, interest 49.50, Mohan 400.00.
 Vouchers::Voucher bankReceipt()
@@ -61,8 +61,8 @@ struct DialogRecorder
     }
 };
 
-Vouchers::SaveResult saveVoucher(const Files& f, const Vouchers::Voucher& v, const StaleEdit::Loaded& loaded = {},
-                                 const Entry::Settle& settle = {})
+Vouchers::SaveResult saveVoucher(const Files& f, const Vouchers::Voucher& v,
+                                 const StaleEdit::Loaded& loaded = {}, const Entry::Settle& settle = {})
 {
     return Vouchers::save(f.connections(), context(), Vouchers::receipt(), v, loaded, settle);
 }
@@ -78,7 +78,8 @@ void TstVoucherSave::bankReceiptRowsAndDialogs()
     QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
     QCOMPARE(r.file1Id, qint64(1));
     QCOMPARE(dialogs.asked, (QList<qint64>{kRavi, kMohan}));
-    QCOMPARE(TestData::rowsText(f.year, kFile1Sql), QString("1|67|R|1|2024-06-10|3|102|1|1099.50|004512|2024-06-08|103"));
+    QCOMPARE(TestData::rowsText(f.year, kFile1Sql),
+             QString("1|67|R|1|2024-06-10|3|102|1|1099.50|004512|2024-06-08|103"));
     QCOMPARE(TestData::rowsText(f.year, kFile2Sql),
              QString("1|1|4|110|2|650.00;2|1|12|120|2|49.50;3|1|4|111|2|400.00"));
     // Oldest bill first: Ravi's 500.00 and 150.00 of the 300.00; Mohan's 400.00.
@@ -106,7 +107,8 @@ void TstVoucherSave::editSettlesRemovedAndLoweredLines()
     });
     QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
     QCOMPARE(statuses, QList<int>{int(BillWise::Status::Edited)});
-    QCOMPARE(TestData::rowsText(f.year, kFile1Sql), QString("1|67|R|1|2024-06-10|3|102|1|569.50|004512|2024-06-08|103"));
+    QCOMPARE(TestData::rowsText(f.year, kFile1Sql),
+             QString("1|67|R|1|2024-06-10|3|102|1|569.50|004512|2024-06-08|103"));
     QCOMPARE(TestData::rowsText(f.year, kFile2Sql), QString("1|1|12|120|2|49.50;2|1|4|110|2|520.00"));
     QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), QString("1|110|2|500.00|1|1;2|110|2|20.00|1|1"));
 
@@ -124,10 +126,12 @@ void TstVoucherSave::takenNumberMovesOn()
     const Files f = make(t);
     // Another PC saved "r " 1 after this window offered 1: the voucher takes 2, and its bill-wise
     // rows carry 2.
-    QCOMPARE(int(saveVoucher(f, voucher(kCashBox, {{kInterest, 10}}, "r ", 1)).outcome), int(Vouchers::Outcome::Saved));
+    QCOMPARE(int(saveVoucher(f, voucher(kCashBox, {{kInterest, 10}}, "r ", 1)).outcome),
+             int(Vouchers::Outcome::Saved));
     const Vouchers::SaveResult r = saveVoucher(f, voucher(kCashBox, {{kRavi, 100}}, "R", 1));
     QCOMPARE(r.number, qint64(2));
-    QCOMPARE(TestData::rowsText(f.year, "select DocPref, DocNo from File1 order by File1Id"), QString("r |1;R|2"));
+    QCOMPARE(TestData::rowsText(f.year, "select DocPref, DocNo from File1 order by File1Id"),
+             QString("r |1;R|2"));
     QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), QString("1|110|2|100.00|2|2"));
 }
 
@@ -144,12 +148,14 @@ void TstVoucherSave::receiptFromSalesBill()
     Vouchers::Voucher edited = shown->voucher;
     edited.lines[0].amount = 275.25;
     QVERIFY(saveVoucher(f, edited, shown->mark).outcome == Vouchers::Outcome::Saved);
-    QCOMPARE(TestData::rowsText(f.year, "select printf('%.2f', AmtRct) from SP where SPId = 40"), QString("275.25"));
+    QCOMPARE(TestData::rowsText(f.year, "select printf('%.2f', AmtRct) from SP where SPId = 40"),
+             QString("275.25"));
 
     const std::optional<Vouchers::Loaded> again = Vouchers::load(f.year, 1);
     QVERIFY(Vouchers::remove(f.connections(), context(), Vouchers::receipt(), again->mark).ok());
-    QCOMPARE(TestData::rowsText(f.year, "select printf('%.2f', AmtRct), (select count(*) from MdlsDefM) from SP "
-                                        "where SPId = 40"),
+    QCOMPARE(TestData::rowsText(f.year,
+                                "select printf('%.2f', AmtRct), (select count(*) from MdlsDefM) from SP "
+                                "where SPId = 40"),
              QString("0.00|0"));
 }
 
@@ -160,7 +166,8 @@ void TstVoucherSave::refusalsKeepEverything_data()
     QTest::newRow("deleted") << "delete from File1 where File1Id = 1"
                              << "Message|Can't save. Somebody else has deleted this record.";
     QTest::newRow("deleted, key reused by another voucher")
-        << "update File1 set DocNo = 8 where File1Id = 1" << "Message|Can't save. Somebody else has deleted this record.";
+        << "update File1 set DocNo = 8 where File1Id = 1"
+        << "Message|Can't save. Somebody else has deleted this record.";
     QTest::newRow("changed") << "update File2 set Amt = 11 where File2Id = 1"
                              << "Help message - Save bill after some time|" + QString(db::kCollisionMessage);
 }
@@ -180,7 +187,8 @@ void TstVoucherSave::refusalsKeepEverything()
     const Vouchers::SaveResult r = saveVoucher(f, edited, shown->mark);
     QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Refused));
     QCOMPARE(r.refusal.title + "|" + r.refusal.text, expected);
-    const Documents::Refusal d = Vouchers::remove(f.connections(), context(), Vouchers::receipt(), shown->mark);
+    const Documents::Refusal d =
+        Vouchers::remove(f.connections(), context(), Vouchers::receipt(), shown->mark);
     QCOMPARE(d.title + "|" + d.text, expected);
     QCOMPARE(TestData::rowsText(f.year, kFile1Sql) + TestData::rowsText(f.year, kFile2Sql), before);
 
@@ -188,7 +196,8 @@ void TstVoucherSave::refusalsKeepEverything()
     // through once it is free.
     const Vouchers::Voucher fresh = voucher(kCashBox, {{kRavi, 10}}, "Z", 1);
     {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("voucher-other-pc"));
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("voucher-other-pc"));
         other.setDatabaseName(t.path("T1_2.sdb"));
         QVERIFY(other.open());
         db::exec(other, "BEGIN IMMEDIATE");

@@ -124,7 +124,8 @@ void TstVoucherStore::accountLookups_data()
     QTest::newRow("a customer is no header") << "RT" << true << cashBank << false << qint64(0);
     // The drawn-on bank: its code takes a cash account, its name a bank account only.
     QTest::newRow("drawn-on bank code takes cash") << "CB" << true << cashBank << false << kCashBox;
-    QTest::newRow("drawn-on bank name refuses cash") << "Cash Box" << false << QStringList{"BANK"} << false << qint64(0);
+    QTest::newRow("drawn-on bank name refuses cash")
+        << "Cash Box" << false << QStringList{"BANK"} << false << qint64(0);
     QTest::newRow("line refuses a person") << "Suresh" << false << QStringList{"PERS"} << true << qint64(0);
     QTest::newRow("line takes a customer") << "Ravi Traders" << false << QStringList{"PERS"} << true << kRavi;
     QTest::newRow("empty text") << "" << true << QStringList{"PERS"} << true << qint64(0);
@@ -157,13 +158,16 @@ void TstVoucherStore::checksBeforeSave_data()
     const QList<double> one{250.0};
     QTest::newRow("no header account") << true << qint64(0) << "" << qint64(0) << one
                                        << "Validation Message|Enter Account name.|txtActCode|-1";
-    QTest::newRow("bank without cheque") << true << kStateBank << "" << kCanara << one
-                                         << "Validation Message|Enter Cheque No.|txtChqNo|-1";
+    QTest::newRow("bank without cheque")
+        << true << kStateBank << "" << kCanara << one << "Validation Message|Enter Cheque No.|txtChqNo|-1";
     QTest::newRow("receipt bank without drawn-on bank")
-        << true << kStateBank << "1234" << qint64(0) << one << "Validation Message|Enter Bank Name.|txtBnkCode|-1";
-    QTest::newRow("payment needs no drawn-on bank") << false << kStateBank << "1234" << qint64(0) << one << "|||-1";
-    QTest::newRow("receipt without lines") << true << kCashBox << "" << qint64(0) << QList<double>()
-                                           << "validation Message|Enter atleast one credit transaction.|Fg|-1";
+        << true << kStateBank << "1234" << qint64(0) << one
+        << "Validation Message|Enter Bank Name.|txtBnkCode|-1";
+    QTest::newRow("payment needs no drawn-on bank")
+        << false << kStateBank << "1234" << qint64(0) << one << "|||-1";
+    QTest::newRow("receipt without lines")
+        << true << kCashBox << "" << qint64(0) << QList<double>()
+        << "validation Message|Enter atleast one credit transaction.|Fg|-1";
     QTest::newRow("payment without lines") << false << kCashBox << "" << qint64(0) << QList<double>()
                                            << "validation Message|Enter atleast one debit transaction.|Fg|-1";
     QTest::newRow("receipt zero second line") << true << kCashBox << "" << qint64(0) << QList<double>{10, 0}
@@ -217,8 +221,9 @@ void TstVoucherStore::chequeIssuedTwice()
     Vouchers::Voucher v = voucher(kStateBank, {{kInterest, 10}}, "P", 6);
     v.chqNo = QStringLiteral("556677");
     const Documents::Refusal r = Vouchers::check(f.connections(), context(), payment, v);
-    QCOMPARE(r.title + "|" + r.text, QString("Cheque already issued|The cheque number 556677 of bank State Bank has "
-                                             "already been issued in payment voucher P4 dated 03-Jun-2024"));
+    QCOMPARE(r.title + "|" + r.text,
+             QString("Cheque already issued|The cheque number 556677 of bank State Bank has "
+                     "already been issued in payment voucher P4 dated 03-Jun-2024"));
     QCOMPARE(r.icon, Documents::Refusal::Icon::Warning);
     // The voucher that holds the number may keep it; another bank may use it too.
     v.file1Id = 1;
