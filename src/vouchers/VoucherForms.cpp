@@ -9,12 +9,14 @@ namespace VoucherForms {
 // another voucher of the kind is open.
 void registerForms()
 {
-    FormRegistry::add(QStringLiteral("frmRecVchrWP"), [](const FormRequest& request) -> QWidget* {
-        return new VoucherFrame(Vouchers::receipt(), request);
-    }, false);
-    FormRegistry::add(QStringLiteral("frmPayVchrWP"), [](const FormRequest& request) -> QWidget* {
-        return new VoucherFrame(Vouchers::payment(), request);
-    }, false);
+    FormRegistry::add(
+        QStringLiteral("frmRecVchrWP"),
+        [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::receipt(), request); },
+        false);
+    FormRegistry::add(
+        QStringLiteral("frmPayVchrWP"),
+        [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::payment(), request); },
+        false);
 }
 
 } // namespace VoucherForms

@@ -69,6 +69,15 @@ QDateEdit* voucherDate(const QString& name, QWidget* parent)
     return d;
 }
 
+// Shows a name in a list box: as its entry when the list has it, so that Enter in the box (which
+// takes the entry its completer matched) keeps the name shown.
+void showName(QComboBox* box, const QString& name)
+{
+    const int at = name.isEmpty() ? -1 : box->findText(name, Qt::MatchFixedString);
+    box->setCurrentIndex(at);
+    box->setEditText(name);
+}
+
 void fillNames(QComboBox* box, const QStringList& names)
 {
     box->clear();
@@ -178,9 +187,10 @@ void VoucherFrame::buildControls()
     totalRow->addWidget(new QLabel(QStringLiteral("Total :"), this));
     totalRow->addWidget(lblTotal);
 
-    const QStringList captions{QStringLiteral("&New"),    QStringLiteral("&Edit"),  QStringLiteral("&Delete"),
-                               QStringLiteral("Sea&rch"), QStringLiteral("&Print"), QStringLiteral("S&ave && Print"),
-                               QStringLiteral("&Save"),   QStringLiteral("&Cancel"), QStringLiteral("C&lose")};
+    const QStringList captions{
+        QStringLiteral("&New"),    QStringLiteral("&Edit"),   QStringLiteral("&Delete"),
+        QStringLiteral("Sea&rch"), QStringLiteral("&Print"),  QStringLiteral("S&ave && Print"),
+        QStringLiteral("&Save"),   QStringLiteral("&Cancel"), QStringLiteral("C&lose")};
     for (int i = 0; i < captions.size(); ++i) {
         QString caption = captions[i];
         if (i == 5 && m_kind.docId == Vouchers::kReceiptKind)
@@ -191,8 +201,8 @@ void VoucherFrame::buildControls()
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
     layout->addLayout(totalRow);
-    layout->addLayout(FormButtons::row({cmdVchr[0], cmdVchr[1], cmdVchr[2], cmdVchr[3], cmdVchr[4], cmdVchr[5],
-                                        cmdVchr[6], cmdVchr[7], cmdVchr[8]}));
+    layout->addLayout(FormButtons::row({cmdVchr[0], cmdVchr[1], cmdVchr[2], cmdVchr[3], cmdVchr[4],
+                                        cmdVchr[5], cmdVchr[6], cmdVchr[7], cmdVchr[8]}));
 
     // Enter walks the header as it reads, to the grid.
     QList<QWidget*> chain{txtDocNo0, txtDocNo1, dtpDate, txtActCode, cmbActName, txtChqNo, dtpCheque};
@@ -209,7 +219,8 @@ void VoucherFrame::buildControls()
         const Globals& s = g();
         fillNames(cmbActName, Vouchers::accountNames(s.cnMaster, s.intCompId, m_kind.headerAccounts));
         if (cmbBnkName)
-            fillNames(cmbBnkName, Vouchers::accountNames(s.cnMaster, s.intCompId, {{QStringLiteral("BANK")}}));
+            fillNames(cmbBnkName,
+                      Vouchers::accountNames(s.cnMaster, s.intCompId, {{QStringLiteral("BANK")}}));
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
     }
@@ -268,13 +279,17 @@ void VoucherFrame::bindGrid()
     m_delegate->setEntryKeys(true);
     m_delegate->setGate([this](int row, int col) { return gate(row, col); });
     for (int col : {m_kind.at.code, m_kind.at.name}) {
-        m_delegate->setColumnCheck(col, [this](int r, int c, const QString& t) { return checkAccount(r, c, t); });
-        m_delegate->setColumnWriter(col, [this](int r, int c, const QString& t) { return writeAccount(r, c, t); });
+        m_delegate->setColumnCheck(col,
+                                   [this](int r, int c, const QString& t) { return checkAccount(r, c, t); });
+        m_delegate->setColumnWriter(col,
+                                    [this](int r, int c, const QString& t) { return writeAccount(r, c, t); });
     }
     if (m_kind.hasUnderColumns()) {
         for (int col : {m_kind.at.underCode, m_kind.at.underName}) {
-            m_delegate->setColumnCheck(col, [this](int r, int c, const QString& t) { return checkUnder(r, c, t); });
-            m_delegate->setColumnWriter(col, [this](int r, int c, const QString& t) { return writeUnder(r, c, t); });
+            m_delegate->setColumnCheck(
+                col, [this](int r, int c, const QString& t) { return checkUnder(r, c, t); });
+            m_delegate->setColumnWriter(
+                col, [this](int r, int c, const QString& t) { return writeUnder(r, c, t); });
         }
     }
     // An amount of 0 keeps the editor open, without a word.
@@ -316,7 +331,8 @@ void VoucherFrame::setState(State state, bool amountsOnly)
     cmdVchr[6]->setEnabled(entering);
     Fg->setEnabled(state != State::Browse);
     if (header) {
-        chequeFieldsFor(Vouchers::accountInfo(g().cnMaster, txtActCode->property("Tag").toLongLong()).groupType);
+        chequeFieldsFor(
+            Vouchers::accountInfo(g().cnMaster, txtActCode->property("Tag").toLongLong()).groupType);
     } else {
         for (QWidget* w : {static_cast<QWidget*>(txtChqNo), static_cast<QWidget*>(dtpCheque),
                            static_cast<QWidget*>(txtBnkCode), static_cast<QWidget*>(cmbBnkName)}) {
@@ -337,7 +353,7 @@ void VoucherFrame::clearFields()
     }
     for (QComboBox* box : {cmbActName, cmbBnkName}) {
         if (box) {
-            box->setEditText(QString());
+            showName(box, QString());
             box->setProperty("Tag", QVariant());
         }
     }
@@ -382,14 +398,14 @@ void VoucherFrame::stayIn(QWidget* box)
 
 void VoucherFrame::prefixLeft()
 {
-    if (m_restoring || (m_state != State::Browse && m_state != State::Viewing) || FormButtons::focusGoesToLeaving() ||
-        focusLeftTheWindow())
+    if (m_restoring || (m_state != State::Browse && m_state != State::Viewing) ||
+        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     m_seriesAt = -1;
     try {
         const Globals& s = g();
-        txtDocNo1->setText(
-            QString::number(Vouchers::nextNumber(s.cnYear, m_kind, s.intCompId, s.intYearId, txtDocNo0->text())));
+        txtDocNo1->setText(QString::number(
+            Vouchers::nextNumber(s.cnYear, m_kind, s.intCompId, s.intYearId, txtDocNo0->text())));
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
     }
@@ -397,8 +413,8 @@ void VoucherFrame::prefixLeft()
 
 void VoucherFrame::numberLeft()
 {
-    if (m_restoring || (m_state != State::Browse && m_state != State::Viewing) || FormButtons::focusGoesToLeaving() ||
-        focusLeftTheWindow())
+    if (m_restoring || (m_state != State::Browse && m_state != State::Viewing) ||
+        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString typed = txtDocNo1->text().trimmed();
     if (typed.isEmpty()) {
@@ -414,7 +430,8 @@ void VoucherFrame::numberLeft()
     const qint64 number = typed.toLongLong();
     try {
         const Globals& s = g();
-        const qint64 id = Vouchers::findVoucher(s.cnYear, m_kind, s.intCompId, s.intYearId, txtDocNo0->text(), number);
+        const qint64 id =
+            Vouchers::findVoucher(s.cnYear, m_kind, s.intCompId, s.intYearId, txtDocNo0->text(), number);
         if (id > 0) {
             DisplayVoucher(id);
             return;
@@ -471,7 +488,8 @@ void VoucherFrame::stepSeries(bool forward)
         }
         m_seriesAt = Vouchers::firstStep(m_series, txtDocNo1->text().toLongLong(), forward);
         if (m_seriesAt < 0) {
-            Msg::show(QString(Vouchers::kNoRecords), Msg::Icon::Information, QString(Vouchers::kNoRecordsTitle));
+            Msg::show(QString(Vouchers::kNoRecords), Msg::Icon::Information,
+                      QString(Vouchers::kNoRecordsTitle));
             clearFields();
             if (!forward)
                 SetDefaults();
@@ -497,8 +515,8 @@ void VoucherFrame::dateLeft()
 
 void VoucherFrame::chequeFieldsFor(const QString& groupType)
 {
-    const bool bank = groupType == QLatin1String("BANK") && (m_state == State::New || m_state == State::Edit) &&
-                      !m_amountsOnly;
+    const bool bank = groupType == QLatin1String("BANK") &&
+                      (m_state == State::New || m_state == State::Edit) && !m_amountsOnly;
     txtChqNo->setEnabled(bank);
     dtpCheque->setEnabled(bank);
     if (txtBnkCode) {
@@ -512,7 +530,7 @@ void VoucherFrame::chequeFieldsFor(const QString& groupType)
     if (txtBnkCode) {
         txtBnkCode->clear();
         txtBnkCode->setProperty("Tag", QVariant());
-        cmbBnkName->setEditText(QString());
+        showName(cmbBnkName, QString());
         cmbBnkName->setProperty("Tag", QVariant());
     }
 }
@@ -522,7 +540,7 @@ void VoucherFrame::setHeaderAccount(const Vouchers::AccountInfo& a)
     m_restoring = true;
     txtActCode->setProperty("Tag", a.actId);
     txtActCode->setText(a.code);
-    cmbActName->setEditText(a.name);
+    showName(cmbActName, a.name);
     cmbActName->setProperty("Tag", a.grpId);
     lblBalance->setText(balanceOf(a.actId));
     m_restoring = false;
@@ -531,8 +549,8 @@ void VoucherFrame::setHeaderAccount(const Vouchers::AccountInfo& a)
 
 void VoucherFrame::headerCodeLeft()
 {
-    if (m_restoring || (m_state != State::New && m_state != State::Edit) || FormButtons::focusGoesToLeaving() ||
-        focusLeftTheWindow() || txtActCode->text().trimmed().isEmpty())
+    if (m_restoring || (m_state != State::New && m_state != State::Edit) ||
+        FormButtons::focusGoesToLeaving() || focusLeftTheWindow() || txtActCode->text().trimmed().isEmpty())
         return;
     try {
         const Globals& s = g();
@@ -559,8 +577,8 @@ void VoucherFrame::headerCodeLeft()
 
 void VoucherFrame::headerNameLeft()
 {
-    if (m_restoring || (m_state != State::New && m_state != State::Edit) || FormButtons::focusGoesToLeaving() ||
-        focusLeftTheWindow())
+    if (m_restoring || (m_state != State::New && m_state != State::Edit) ||
+        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString name = cmbActName->currentText().trimmed();
     if (name.isEmpty()) {
@@ -569,7 +587,8 @@ void VoucherFrame::headerNameLeft()
     }
     try {
         const Globals& s = g();
-        const Vouchers::AccountInfo a = Vouchers::findAccount(s.cnMaster, s.intCompId, name, false, m_kind.headerAccounts);
+        const Vouchers::AccountInfo a =
+            Vouchers::findAccount(s.cnMaster, s.intCompId, name, false, m_kind.headerAccounts);
         if (!a.found()) {
             Msg::show(QStringLiteral("There is no Account with this name!"), Msg::Icon::Warning,
                       QStringLiteral("Validation message"));
@@ -590,8 +609,8 @@ void VoucherFrame::headerNameLeft()
 
 void VoucherFrame::bankCodeLeft()
 {
-    if (m_restoring || !txtBnkCode->isEnabled() || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        txtBnkCode->text().trimmed().isEmpty())
+    if (m_restoring || !txtBnkCode->isEnabled() || FormButtons::focusGoesToLeaving() ||
+        focusLeftTheWindow() || txtBnkCode->text().trimmed().isEmpty())
         return;
     try {
         const Globals& s = g();
@@ -607,7 +626,7 @@ void VoucherFrame::bankCodeLeft()
         }
         m_restoring = true;
         txtBnkCode->setProperty("Tag", a.actId);
-        cmbBnkName->setEditText(a.name);
+        showName(cmbBnkName, a.name);
         cmbBnkName->setProperty("Tag", a.grpId);
         m_restoring = false;
     } catch (const db::DbError& e) {
@@ -690,14 +709,14 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
         const Vouchers::AccountInfo header = Vouchers::accountInfo(s.cnMaster, v.actId);
         txtActCode->setProperty("Tag", v.actId);
         txtActCode->setText(header.code);
-        cmbActName->setEditText(header.name);
+        showName(cmbActName, header.name);
         cmbActName->setProperty("Tag", v.grpId);
         lblBalance->setText(balanceOf(v.actId));
         if (txtBnkCode && v.drawnBank > 0) {
             const Vouchers::AccountInfo bank = Vouchers::accountInfo(s.cnMaster, v.drawnBank);
             txtBnkCode->setProperty("Tag", v.drawnBank);
             txtBnkCode->setText(bank.code);
-            cmbBnkName->setEditText(bank.name);
+            showName(cmbBnkName, bank.name);
             cmbBnkName->setProperty("Tag", bank.grpId);
         }
         Vouchers::Lines::fill(
@@ -728,8 +747,8 @@ void VoucherFrame::newVoucher()
     try {
         const Globals& s = g();
         m_restoring = true;
-        txtDocNo1->setText(
-            QString::number(Vouchers::nextNumber(s.cnYear, m_kind, s.intCompId, s.intYearId, txtDocNo0->text())));
+        txtDocNo1->setText(QString::number(
+            Vouchers::nextNumber(s.cnYear, m_kind, s.intCompId, s.intYearId, txtDocNo0->text())));
         m_restoring = false;
     } catch (const db::DbError& e) {
         m_restoring = false;
@@ -757,7 +776,8 @@ void VoucherFrame::editVoucher()
         amountsOnly = true;
     } else if (link.documentId > 0 && m_kind.docId == Vouchers::kPaymentKind) {
         if (link.mdlId == 17)
-            Msg::show(QStringLiteral("This Voucher is entered from Commission entry of date '") + link.caption +
+            Msg::show(QStringLiteral("This Voucher is entered from Commission entry of date '") +
+                          link.caption +
                           QStringLiteral("' ; Editing this amount, will also change amount in Bill."),
                       Msg::Icon::Warning, QStringLiteral("Warning"));
         amountsOnly = true;
@@ -778,9 +798,8 @@ void VoucherFrame::deleteVoucher()
     else if (link.documentId > 0 && m_kind.docId == Vouchers::kPaymentKind && link.mdlId == 17)
         linked = QStringLiteral("This Voucher is entered from Commission of Date '") + link.caption +
                  QStringLiteral("' ; Deleting this will also delete commission entry.");
-    if (!linked.isEmpty() &&
-        Msg::show(linked + QStringLiteral("\n Continue Process?"), Msg::Icon::Warning, QStringLiteral("Warning"),
-                  Msg::Buttons::YesNo) != Msg::Answer::Yes)
+    if (!linked.isEmpty() && Msg::show(linked + QStringLiteral("\n Continue Process?"), Msg::Icon::Warning,
+                                       QStringLiteral("Warning"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
         return;
     if (Msg::show(QStringLiteral("Are you sure to delete this Voucher?"), Msg::Icon::Question,
                   QStringLiteral("Confirmation Message"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
@@ -803,13 +822,14 @@ void VoucherFrame::searchVoucher()
     QList<DocumentSearch::Row> rows;
     try {
         const Globals& s = g();
-        for (const Vouchers::SeriesEntry& e : Vouchers::series(s.cnYear, m_kind, s.intCompId, s.intYearId, QString())) {
+        for (const Vouchers::SeriesEntry& e :
+             Vouchers::series(s.cnYear, m_kind, s.intCompId, s.intYearId, QString())) {
             const std::optional<Vouchers::Loaded> l = Vouchers::load(s.cnYear, e.file1Id);
             if (!l)
                 continue;
-            rows << DocumentSearch::Row{e.file1Id, l->voucher.prefix + QStringLiteral("  ") + QString::number(e.number),
-                                        l->voucher.date,
-                                        Vouchers::accountInfo(s.cnMaster, l->voucher.actId).name, QString()};
+            rows << DocumentSearch::Row{
+                e.file1Id, l->voucher.prefix + QStringLiteral("  ") + QString::number(e.number),
+                l->voucher.date, Vouchers::accountInfo(s.cnMaster, l->voucher.actId).name, QString()};
         }
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
@@ -884,8 +904,8 @@ void VoucherFrame::cancel()
 
 void VoucherFrame::closeAsked()
 {
-    if (Msg::show(QStringLiteral("Are you sure to quit?"), Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) ==
-        Msg::Answer::Yes)
+    if (Msg::show(QStringLiteral("Are you sure to quit?"), Msg::Icon::Question, windowTitle(),
+                  Msg::Buttons::YesNo) == Msg::Answer::Yes)
         close();
 }
 
@@ -954,7 +974,8 @@ Documents::Refusal VoucherFrame::gate(int row, int col) const
     if (m_amountsOnly && col != m_kind.at.amount)
         return Refusal::silent();
     if (col > m_kind.at.name && m_rows->number(row, m_kind.at.actId) <= 0)
-        return Refusal::info(QStringLiteral("Please select the Account first."), QStringLiteral("Validation message"));
+        return Refusal::info(QStringLiteral("Please select the Account first."),
+                             QStringLiteral("Validation message"));
     if (m_kind.hasUnderColumns() && (col == m_kind.at.underCode || col == m_kind.at.underName) &&
         m_rows->text(row, m_kind.at.groupType).trimmed().toUpper() != Vouchers::Lines::kPersonal)
         return Refusal::info(QStringLiteral("Selected account is not Personal account."),
@@ -1045,7 +1066,8 @@ void VoucherFrame::showUnderColumns(bool shown)
 {
     if (!m_kind.hasUnderColumns())
         return;
-    const QList<QPair<int, int>> widths{{m_kind.at.underCode, 100}, {m_kind.at.underName, 220}, {m_kind.at.underBalance, 120}};
+    const QList<QPair<int, int>> widths{
+        {m_kind.at.underCode, 100}, {m_kind.at.underName, 220}, {m_kind.at.underBalance, 120}};
     for (const auto& [col, width] : widths) {
         m_rows->setWidth(col, shown ? width : 0);
         Fg->setColumnHidden(col, !shown);

@@ -103,7 +103,7 @@ private:
     bool m_amountsOnly = false; // an edit of a voucher made from another document
     Vouchers::Loaded m_shown;   // the saved voucher on screen (file1Id 0: none)
     QList<Vouchers::SeriesEntry> m_series;
-    int m_seriesAt = -1; // -1: the series is closed
+    int m_seriesAt = -1;           // -1: the series is closed
     Vouchers::AccountInfo m_found; // the account a grid check found, for its writer
     bool m_restoring = false;      // the boxes are being written by the window itself
 

@@ -19,7 +19,7 @@ Documents::GridColumn voucherColumn(int number, const char* caption, int width, 
 // The columns both forms open with: serial, code, account name, balance, amount.
 QList<Documents::GridColumn> leadingColumns(const char* accountCaption, const char* amountCaption)
 {
-    Documents::GridColumn name = voucherColumn(2, accountCaption, 380, EditorKind::List);
+    Documents::GridColumn name = voucherColumn(2, accountCaption, 320, EditorKind::List);
     name.listTyped = true;
     name.listFiltered = true;
     name.objectName = QStringLiteral("cmbAct");

@@ -6,11 +6,13 @@
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
 #include "GridRows.h"
+#include "LibProc02.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "TestSeams.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
+#include "VoucherWriter.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +87,7 @@ private Q_SLOTS:
 
     void receiptAtTheKeyboard();
     void paymentAsksBeforeANewVoucher();
+    void ledgerDrillDownOpensTheVoucher();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -158,10 +161,12 @@ void TstVoucherFrame::receiptAtTheKeyboard()
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(dialogs, 1);
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
-    QCOMPARE(TestData::rowsText(g().cnYear, "select DocPref, DocNo, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo, "
-                                            "DrawnBank from File1"),
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select DocPref, DocNo, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo, "
+                                "DrawnBank from File1"),
              QString("r|1|101|1|699.50|004512|102"));
-    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id"),
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id"),
              QString("110|2|650.00;120|2|49.50"));
 
     // Shown again by its number, edited, and deleted.
@@ -191,8 +196,9 @@ void TstVoucherFrame::receiptAtTheKeyboard()
     QCOMPARE(msgs.shown().first().title + "|" + msgs.shown().first().text,
              QString("Confirmation Message|Are you sure to delete this Voucher?"));
     QCOMPARE(msgs.last().text, QString("Voucher Deleted."));
-    QCOMPARE(TestData::rowsText(g().cnYear, "select (select count(*) from File1), (select count(*) from File2), "
-                                            "(select count(*) from AgA2)"),
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select (select count(*) from File1), (select count(*) from File2), "
+                                "(select count(*) from AgA2)"),
              QString("0|0|0"));
     SettingsFixture::closeForm(form);
 }
@@ -209,7 +215,8 @@ void TstVoucherFrame::paymentAsksBeforeANewVoucher()
     msgs.queueAnswer(Msg::Answer::No);
     frameType(form->txtDocNo0, "P");
     frameType(form->txtDocNo1, "");
-    QCOMPARE(msgs.last().title + "|" + msgs.last().text, QString("New Voucher|Do you want to add new voucher?"));
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("New Voucher|Do you want to add new voucher?"));
     // No: the boxes go back to the voucher on screen (none).
     QCOMPARE(form->txtDocNo0->text() + "|" + form->txtDocNo1->text(), QString("|"));
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
@@ -229,6 +236,38 @@ void TstVoucherFrame::paymentAsksBeforeANewVoucher()
     frameSettle();
     QCOMPARE(msgs.last().text, QString("Debit Amount should not be zero."));
     QCOMPARE(grid->currentIndex().row(), 0);
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::ledgerDrillDownOpensTheVoucher()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    VoucherWriter::AccountsVoucher v;
+    v.docPref = QStringLiteral("P");
+    v.docNo = 7;
+    v.companyId = 1;
+    v.yearId = 1;
+    v.date = QDate(2024, 6, 3);
+    v.docId = 68;
+    v.actId = 1;
+    v.grpId = 2;
+    v.effect = VoucherWriter::kCredit;
+    v.amount = 120;
+    v.match = VoucherWriter::LineMatch::Replace;
+    v.lines = {VoucherWriter::PostingLine{QString(), kFrameMohan, 4, VoucherWriter::kDebit, 120, {}}};
+    TestData::Year year(g().cnYear, 1, 1);
+    const qint64 file1Id = year.voucher(v).lastId();
+    QVERIFY(LibProc02::GetModuleTrnFromAccounts(file1Id, 68, g().cnYear, g().cnMaster));
+    auto* form = qobject_cast<VoucherFrame*>(w->mdiArea()->activeSubWindow()->widget());
+    QVERIFY(form);
+    QCOMPARE(form->objectName(), QString("frmPayVchrWP"));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
+    QCOMPARE(form->txtDocNo0->text() + "|" + form->txtDocNo1->text() + "|" + form->rows()->text(0, 2) + "|" +
+                 form->lblTotal->text(),
+             QString("P|7|Mohan Stores|120.00"));
+    QCOMPARE(msgs.count(), 0);
     SettingsFixture::closeForm(form);
 }
 

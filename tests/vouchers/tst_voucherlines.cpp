@@ -78,8 +78,10 @@ void TstVoucherLines::accountsRefused_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<qint64>("actId");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("the header's account") << 3 << qint64(102) << "Validation Message|Account Name already selected.";
-    QTest::newRow("another line's account") << 3 << qint64(111) << "validation Message|This account is already selected.";
+    QTest::newRow("the header's account")
+        << 3 << qint64(102) << "Validation Message|Account Name already selected.";
+    QTest::newRow("another line's account")
+        << 3 << qint64(111) << "validation Message|This account is already selected.";
     QTest::newRow("its own line keeps it") << 2 << qint64(111) << "|";
     QTest::newRow("a new account") << 3 << qint64(150) << "|";
 }
@@ -105,12 +107,26 @@ void TstVoucherLines::rowCheck_data()
     QTest::addColumn<QString>("groupType");
     QTest::addColumn<QString>("underId");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("receipt, no amount") << true << "" << "ASST" << "" << "Validation message|Credit Amount should not be zero.";
-    QTest::newRow("payment, amount 0") << false << "0" << "ASST" << "" << "Validation message|Debit Amount should not be zero.";
-    QTest::newRow("payment, person without under account")
-        << false << "10" << "PERS" << "" << "Validation Message|Enter Under Account name.";
-    QTest::newRow("payment, person with under account") << false << "10" << "PERS" << "150" << "|";
-    QTest::newRow("receipt, person needs nothing more") << true << "10" << "PERS" << "" << "|";
+    QTest::newRow("receipt, no amount") << true << ""
+                                        << "ASST"
+                                        << ""
+                                        << "Validation message|Credit Amount should not be zero.";
+    QTest::newRow("payment, amount 0") << false << "0"
+                                       << "ASST"
+                                       << ""
+                                       << "Validation message|Debit Amount should not be zero.";
+    QTest::newRow("payment, person without under account") << false << "10"
+                                                           << "PERS"
+                                                           << ""
+                                                           << "Validation Message|Enter Under Account name.";
+    QTest::newRow("payment, person with under account") << false << "10"
+                                                        << "PERS"
+                                                        << "150"
+                                                        << "|";
+    QTest::newRow("receipt, person needs nothing more") << true << "10"
+                                                        << "PERS"
+                                                        << ""
+                                                        << "|";
 }
 
 void TstVoucherLines::rowCheck()
@@ -145,7 +161,8 @@ void TstVoucherLines::personalLineShown()
         [](qint64 id) { return QString::number(id) + ".00 Dr"; });
     QCOMPARE(linesText(rows), QString("1,IR,Interest Received,120.00 Dr,49.50,,,;"
                                       "2,SU,Suresh,160.00 Dr,250.46,SL,Staff Loans,150.00 Dr;3,,,,,,,"));
-    QCOMPARE(rows.text(1, k.at.groupType) + "|" + rows.text(1, k.at.underId) + "|" + rows.text(0, k.at.groupType),
+    QCOMPARE(rows.text(1, k.at.groupType) + "|" + rows.text(1, k.at.underId) + "|" +
+                 rows.text(0, k.at.groupType),
              QString("PERS|150|"));
     QVERIFY(Vouchers::Lines::hasPersonalLine(rows, k));
 }
