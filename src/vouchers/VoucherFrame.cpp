@@ -278,19 +278,14 @@ void VoucherFrame::bindGrid()
     m_delegate = Documents::bindGrid(Fg, columns);
     m_delegate->setEntryKeys(true);
     m_delegate->setGate([this](int row, int col) { return gate(row, col); });
-    for (int col : {m_kind.at.code, m_kind.at.name}) {
+    // The accounts of a line, and the under account of a personal line, by code or by name.
+    for (int col : {m_kind.at.code, m_kind.at.name, m_kind.at.underCode, m_kind.at.underName}) {
+        if (col < 0)
+            continue;
         m_delegate->setColumnCheck(col,
                                    [this](int r, int c, const QString& t) { return checkAccount(r, c, t); });
         m_delegate->setColumnWriter(col,
                                     [this](int r, int c, const QString& t) { return writeAccount(r, c, t); });
-    }
-    if (m_kind.hasUnderColumns()) {
-        for (int col : {m_kind.at.underCode, m_kind.at.underName}) {
-            m_delegate->setColumnCheck(
-                col, [this](int r, int c, const QString& t) { return checkUnder(r, c, t); });
-            m_delegate->setColumnWriter(
-                col, [this](int r, int c, const QString& t) { return writeUnder(r, c, t); });
-        }
     }
     // An amount of 0 keeps the editor open, without a word.
     m_delegate->setColumnCheck(m_kind.at.amount, [](int, int, const QString& typed) {
@@ -989,10 +984,13 @@ Documents::Refusal VoucherFrame::checkAccount(int row, int col, const QString& t
     m_found = {};
     if (typed.trimmed().isEmpty())
         return Refusal::none();
-    const bool byCode = col == m_kind.at.code;
+    // The under account of a personal line is looked up among its own accounts, and may repeat.
+    const bool under = m_kind.hasUnderColumns() && (col == m_kind.at.underCode || col == m_kind.at.underName);
+    const bool byCode = col == (under ? m_kind.at.underCode : m_kind.at.code);
     try {
         const Globals& s = g();
-        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode, m_kind.lineAccounts);
+        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode,
+                                        under ? m_kind.underAccounts : m_kind.lineAccounts);
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
         return Refusal::silent();
@@ -1002,58 +1000,31 @@ Documents::Refusal VoucherFrame::checkAccount(int row, int col, const QString& t
                              byCode ? QStringLiteral("There is no Account with this code!")
                                     : QStringLiteral("There is no Account with this name!"),
                              QStringLiteral("Validation message"));
+    if (under)
+        return Refusal::none();
     return Vouchers::Lines::accountRefusal(*m_rows, m_kind, row, m_found.actId,
                                            txtActCode->property("Tag").toLongLong());
 }
 
-bool VoucherFrame::writeAccount(int row, int, const QString& typed)
+bool VoucherFrame::writeAccount(int row, int col, const QString& typed)
 {
     if (!m_delegate->writingByEnter())
-        return false; // the account is taken only by Enter
+        return false; // an account is taken only by Enter
+    const bool under = m_kind.hasUnderColumns() && (col == m_kind.at.underCode || col == m_kind.at.underName);
     if (typed.trimmed().isEmpty()) {
-        Vouchers::Lines::clearAccount(*m_rows, m_kind, row);
+        if (under)
+            Vouchers::Lines::setUnderAccount(*m_rows, m_kind, row, {}, QString());
+        else
+            Vouchers::Lines::clearAccount(*m_rows, m_kind, row);
         showTotal();
         return true;
     }
     if (!m_found.found())
         return false;
-    Vouchers::Lines::setAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
-    return true;
-}
-
-Documents::Refusal VoucherFrame::checkUnder(int, int col, const QString& typed)
-{
-    using Documents::Refusal;
-    m_found = {};
-    if (typed.trimmed().isEmpty())
-        return Refusal::none();
-    const bool byCode = col == m_kind.at.underCode;
-    try {
-        const Globals& s = g();
-        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode, m_kind.underAccounts);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, voucherErrorTitle());
-        return Refusal::silent();
-    }
-    if (!m_found.found())
-        return Refusal::with(Refusal::Icon::Warning,
-                             byCode ? QStringLiteral("There is no Account with this code!")
-                                    : QStringLiteral("There is no Account with this name!"),
-                             QStringLiteral("Validation message"));
-    return Refusal::none();
-}
-
-bool VoucherFrame::writeUnder(int row, int, const QString& typed)
-{
-    if (!m_delegate->writingByEnter())
-        return false;
-    if (typed.trimmed().isEmpty()) {
-        Vouchers::Lines::setUnderAccount(*m_rows, m_kind, row, {}, QString());
-        return true;
-    }
-    if (!m_found.found())
-        return false;
-    Vouchers::Lines::setUnderAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
+    if (under)
+        Vouchers::Lines::setUnderAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
+    else
+        Vouchers::Lines::setAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
     return true;
 }
 

@@ -82,8 +82,6 @@ private:
     Documents::Refusal gate(int row, int col) const;
     Documents::Refusal checkAccount(int row, int col, const QString& typed);
     bool writeAccount(int row, int col, const QString& typed);
-    Documents::Refusal checkUnder(int row, int col, const QString& typed);
-    bool writeUnder(int row, int col, const QString& typed);
     void cellEntered(int row, int col);
     void cellPassed(int row, int col);
     void moveTo(int row, int col);
