@@ -15,6 +15,7 @@
 #include "VoucherWriter.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void receiptAtTheKeyboard();
     void paymentAsksBeforeANewVoucher();
     void ledgerDrillDownOpensTheVoucher();
+    void receiptFromASalesBillTakesOnlyAmounts();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -227,6 +229,10 @@ void TstVoucherFrame::paymentAsksBeforeANewVoucher()
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
     // A line left without its amount is held back.
     frameType(form->cmbActName, "Cash");
+    // A cash header: no cheque.
+    QCOMPARE(form->txtActCode->property("Tag").toLongLong(), qint64(1));
+    QVERIFY(!form->txtChqNo->isEnabled());
+    QCOMPARE(form->txtChqNo->text(), QString());
     msgs.clear();
     QTableView* grid = form->Fg;
     grid->setFocus();
@@ -268,6 +274,59 @@ void TstVoucherFrame::ledgerDrillDownOpensTheVoucher()
                  form->lblTotal->text(),
              QString("P|7|Mohan Stores|120.00"));
     QCOMPARE(msgs.count(), 0);
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::receiptFromASalesBillTakesOnlyAmounts()
+{
+    MsgRecorder msgs;
+    TestData::Year year(g().cnYear, 1, 1);
+    year.document(TestData::Doc(7, "S", 9).id(40).party(kFrameRavi));
+    VoucherWriter::AccountsVoucher v;
+    v.docPref = QStringLiteral("R");
+    v.docNo = 1;
+    v.companyId = 1;
+    v.yearId = 1;
+    v.date = QDate(2024, 6, 3);
+    v.docId = 67;
+    v.actId = 1;
+    v.grpId = 2;
+    v.effect = VoucherWriter::kDebit;
+    v.amount = 100;
+    v.match = VoucherWriter::LineMatch::Replace;
+    v.lines = {VoucherWriter::PostingLine{QString(), kFrameInterest, 12, VoucherWriter::kCredit, 100, {}}};
+    const qint64 file1Id = year.voucher(v).lastId();
+    year.row("MdlsDefM", "MdlDefMId", 0,
+             {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", file1Id}});
+
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(form);
+    QCOMPARE(form->txtDocNo0->text(), QString("R"));
+    frameType(form->txtDocNo1, "1");
+    form->cmdVchr[1]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Warning|This voucher is entered from Sales Bill 'S 9' ; Editing this amount, will also "
+                     "change amount in Bill."));
+    QVERIFY(!form->txtActCode->isEnabled());
+    QVERIFY(!form->dtpDate->isEnabled());
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    QTest::keyClicks(grid, "x"); // the account takes no key
+    frameSettle();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    grid->setCurrentIndex(form->rows()->index(0, 4));
+    frameCell(grid, "75");
+    form->cmdVchr[6]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select printf('%.2f', AmtRct) from SP where SPId = 40"),
+             QString("75.00"));
     SettingsFixture::closeForm(form);
 }
 

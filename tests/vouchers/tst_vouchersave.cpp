@@ -8,6 +8,7 @@
 #include "VoucherSave.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QTest>
 
@@ -19,6 +20,7 @@ class TstVoucherSave : public QObject
 private Q_SLOTS:
     void bankReceiptRowsAndDialogs();
     void editSettlesRemovedAndLoweredLines();
+    void loweredBelowWhatOthersSettled();
     void takenNumberMovesOn();
     void receiptFromSalesBill();
     void refusalsKeepEverything_data();
@@ -118,6 +120,44 @@ void TstVoucherSave::editSettlesRemovedAndLoweredLines()
     QCOMPARE(TestData::rowsText(f.year, "select (select count(*) from File1), (select count(*) from File2), "
                                         "(select count(*) from AgA2)"),
              QString("0|0|0"));
+}
+
+void TstVoucherSave::loweredBelowWhatOthersSettled()
+{
+    TestDb t;
+    const Files f = make(t);
+    // 400.00 received from Mohan stands on account; a later bill of his settles 300.00 of it.
+    const Entry::Settle onAccount = [](BillWise::Proposal& p) {
+        BillWise::acceptOnAccount(p);
+        return BillWise::Outcome::OnAccount;
+    };
+    QVERIFY(saveVoucher(f, voucher(kCashBox, {{kMohan, 400}}), {}, onAccount).outcome ==
+            Vouchers::Outcome::Saved);
+    BillWise::Document bill{1, 2, 1, 7, "S", 9, QDate(2024, 6, 11), QDate(2024, 6, 11), 0, kMohan, "1"};
+    BillWise::Proposal settled = BillWise::read(f.master, f.year, bill, 300, BillWise::Status::New);
+    BillWise::autoAdjust(settled);
+    {
+        db::Transaction tx(f.year);
+        BillWise::apply(f.year, settled);
+        tx.commit();
+    }
+    const QString bills = QStringLiteral(
+        "select a1.DocId, printf('%.2f', a1.DocAmt), (select printf('%.2f', sum(AdjAmt)) from AgA2 where "
+        "AgA2.AgA1Id = a1.AgA1Id) from AgA1 a1 where a1.ActId = 111 and a1.DocId in (7, 67) order by "
+        "a1.DocId, "
+        "a1.DocNo");
+    QCOMPARE(TestData::rowsText(f.year, bills), QString("7|400.00|0.00;67|400.00|300.00"));
+
+    // The receipt lowered to 250.00, below the 300.00 settled on it: no dialog; the bill keeps
+    // 250.00 of its settlement, its other 50.00 goes back on account, and the receipt's own item
+    // is 250.00.
+    const std::optional<Vouchers::Loaded> shown = Vouchers::load(f.year, 1);
+    Vouchers::Voucher edited = shown->voucher;
+    edited.lines[0].amount = 250;
+    DialogRecorder dialogs;
+    QVERIFY(saveVoucher(f, edited, shown->mark, dialogs.settle()).outcome == Vouchers::Outcome::Saved);
+    QCOMPARE(dialogs.asked, QList<qint64>());
+    QCOMPARE(TestData::rowsText(f.year, bills), QString("7|400.00|0.00;7|50.00|0.00;67|250.00|250.00"));
 }
 
 void TstVoucherSave::takenNumberMovesOn()
