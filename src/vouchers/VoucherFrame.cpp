@@ -32,6 +32,7 @@
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,6 +93,8 @@ public:
     explicit VoucherSearchList(QWidget* parent)
         : DocumentListDialog(QStringLiteral("frmSearchVchrWP"), false, true, false, parent)
     {
+        // Enter on a voucher of the list hands it back, as Ok does.
+        connect(lvwDoc, &QTreeWidget::itemActivated, this, &QDialog::accept);
     }
     qint64 chosen() const { return currentKey(); }
 };
