@@ -62,7 +62,11 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
         ++key;
         double amount = 0;
         TestData::Doc doc(b.kind, QString::fromLatin1(b.prefix), b.number);
-        doc.id(key).date(QString::fromLatin1(b.date)).party(b.party).set("Grp1Id", b.grp).set("File1Id", 100 + key);
+        doc.id(key)
+            .date(QString::fromLatin1(b.date))
+            .party(b.party)
+            .set("Grp1Id", b.grp)
+            .set("File1Id", 100 + key);
         for (const auto& [prd, qty, rate] : b.lines) {
             doc.line(TestData::Line(prd, qty).rate(rate).unit(1));
             amount += qty * rate;
@@ -95,21 +99,24 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
         int account;
         double net;
     };
-    const QList<HotBill> hotBills{{"1", 1, "2008-04-05", 1, "1", 1, 300}, {"1", 2, "2008-04-06", 2, "2", 7, 450},
-                                  {"2", 1, "2008-04-06", 0, "1", 1, 120}, {"1", 3, "2008-04-07", 1, "3", 1, 200},
+    const QList<HotBill> hotBills{{"1", 1, "2008-04-05", 1, "1", 1, 300},
+                                  {"1", 2, "2008-04-06", 2, "2", 7, 450},
+                                  {"2", 1, "2008-04-06", 0, "1", 1, 120},
+                                  {"1", 3, "2008-04-07", 1, "3", 1, 200},
                                   {"1", 4, "2008-05-01", 2, "1", 1, 999}};
     qint64 bill = 0;
     for (const HotBill& h : hotBills)
-        TestData::Year(files.year).row("HotBill1", "Bill1Id", ++bill,
-                                       {{"NewId", 1},
-                                        {"OldId", 1},
-                                        {"BillType", h.type},
-                                        {"BillNo", h.number},
-                                        {"BillDate", h.date},
-                                        {"TblId1", h.table},
-                                        {"PayMode", h.payMode},
-                                        {"ActId", h.account},
-                                        {"NetAmt", h.net}});
+        TestData::Year(files.year)
+            .row("HotBill1", "Bill1Id", ++bill,
+                 {{"NewId", 1},
+                  {"OldId", 1},
+                  {"BillType", h.type},
+                  {"BillNo", h.number},
+                  {"BillDate", h.date},
+                  {"TblId1", h.table},
+                  {"PayMode", h.payMode},
+                  {"ActId", h.account},
+                  {"NetAmt", h.net}});
 }
 
 void DocRegisterFixture::useInProgram(TestDb& t) const

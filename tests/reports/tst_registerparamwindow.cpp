@@ -25,7 +25,8 @@
 
 namespace {
 
-std::unique_ptr<RegisterParamWindow> paramWindowOpen(const QString& form, int docId, const QString& caption = {})
+std::unique_ptr<RegisterParamWindow> paramWindowOpen(const QString& form, int docId,
+                                                     const QString& caption = {})
 {
     FormRequest r;
     r.formName = form;
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void generalPurchaseRegisterFillsItsLocations();
     void paymentModes();
     void fileWithoutName();
+    void partyTypedAndLookedUp();
 };
 
 void TstRegisterParamWindow::dateLeftIsPulledIntoTheYear()
@@ -136,8 +138,9 @@ void TstRegisterParamWindow::summaryOfReturnsAndOutOfYear()
     QCOMPARE(msgs.count(), 0);
     const Printing::ReportRequest& rq = w->lastRequest();
     QCOMPARE(rq.reportFileName(), QStringLiteral("RptSales.rpt"));
-    QCOMPARE(rq.selectionFormula(), QStringLiteral("{File1.DocDate} >= ? and {File1.DocDate} <= ? and "
-                                                   "{File1.NewId} = ? and {File1.OldId} = ? and {File1.DocId} = ?"));
+    QCOMPARE(rq.selectionFormula(),
+             QStringLiteral("{File1.DocDate} >= ? and {File1.DocDate} <= ? and "
+                            "{File1.NewId} = ? and {File1.OldId} = ? and {File1.DocId} = ?"));
     QCOMPARE(rq.selectionParams(), (QVariantList{QDate(2008, 4, 1), QDate(2008, 4, 30), 1, 1, 11}));
     QVERIFY(!rq.hasFormula(QStringLiteral("RptTitle")));
     QVERIFY(paramWindowChild<QLabel>(w.get(), "lblRpt")->text().endsWith(QStringLiteral("RptSales.rpt")));
@@ -164,13 +167,15 @@ void TstRegisterParamWindow::generalRegisterByTaxPosition()
     {
         auto unset = paramWindowOpen(QStringLiteral("RptSalesReport"), 7);
         QCOMPARE(msgs.count(), 1);
-        QCOMPARE(msgs.last().text,
-                 QStringLiteral("You had not defined where you want tax, in footer or in products.Please go the "
-                                "menu 'Utilities\\Entry Form Settings' and select 'Discount options'"));
+        QCOMPARE(
+            msgs.last().text,
+            QStringLiteral("You had not defined where you want tax, in footer or in products.Please go the "
+                           "menu 'Utilities\\Entry Form Settings' and select 'Discount options'"));
         QCOMPARE(msgs.last().title, QStringLiteral("Informative message"));
     }
     db::exec(g().cnSet,
-             QStringLiteral("insert into FormDef (FormDefId, NewId, OldId, FormName, Ext1) values (1, 1, 1, ?, ?)"),
+             QStringLiteral(
+                 "insert into FormDef (FormDefId, NewId, OldId, FormName, Ext1) values (1, 1, 1, ?, ?)"),
              {QStringLiteral("frmSalBilNew"), QStringLiteral("1112000")});
     msgs.clear();
     auto w = paramWindowOpen(QStringLiteral("RptSalesReport"), 7, QStringLiteral("Sales register general"));
@@ -221,7 +226,8 @@ void TstRegisterParamWindow::generalPurchaseRegisterFillsItsLocations()
     fx.useInProgram(t);
     MsgRecorder msgs;
     HostRecorder host;
-    auto w = paramWindowOpen(QStringLiteral("RptSalesDateWiseNew"), 8, QStringLiteral("Purchase register general"));
+    auto w = paramWindowOpen(QStringLiteral("RptSalesDateWiseNew"), 8,
+                             QStringLiteral("Purchase register general"));
     paramWindowApril(w.get());
     msgs.clear();
     paramWindowOk(w.get());
@@ -230,14 +236,20 @@ void TstRegisterParamWindow::generalPurchaseRegisterFillsItsLocations()
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptDateWisePur112.rpt"));
     // The window's run holds one row per product bought in the period, numbered from 1; its
     // earlier run's rows are gone.
-    QSqlQuery q = db::exec(fx.files.work, QStringLiteral("select TId, PrdId, Location from TempLocation order by TId"));
+    QSqlQuery q =
+        db::exec(fx.files.work, QStringLiteral("select TId, PrdId, Location from TempLocation order by TId"));
     QStringList rows;
     while (q.next())
-        rows << QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toString());
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(q.value(0).toInt())
+                    .arg(q.value(1).toInt())
+                    .arg(q.value(2).toString());
     QCOMPARE(rows, (QStringList{"1 11 Rack A", "2 13 "}));
     const Printing::TableRows& locations = w->lastRequest().tableRows().value(QStringLiteral("TEMPLOCATION"));
     QCOMPARE(locations.rows.size(), 2);
-    QVERIFY(paramWindowChild<QLabel>(w.get(), "lblrpt")->text().endsWith(QStringLiteral("RptDateWisePur112.rpt")));
+    QVERIFY(paramWindowChild<QLabel>(w.get(), "lblrpt")
+                ->text()
+                .endsWith(QStringLiteral("RptDateWisePur112.rpt")));
     QCOMPARE(host.windows.size(), 2);
     // Closing the window removes its rows.
     w.reset();
@@ -288,6 +300,53 @@ void TstRegisterParamWindow::fileWithoutName()
     QCOMPARE(w->focusWidget(), paramWindowChild<QLineEdit>(w.get(), "txtFileName"));
     QVERIFY(host.windows.isEmpty());
     QVERIFY(w->lastRequest().reportFileName().isEmpty());
+}
+
+void TstRegisterParamWindow::partyTypedAndLookedUp()
+{
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    HostRecorder host;
+    auto w = paramWindowOpen(QStringLiteral("RptPrtyWsePur"), 8);
+    auto* box = paramWindowChild<QComboBox>(w.get(), "CmbSelected");
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->count(), 4);
+    QCOMPARE(box->itemText(0), QStringLiteral("Cash"));
+    QVERIFY(paramWindowChild<QRadioButton>(w.get(), "optFile")->isHidden());
+    paramWindowChild<QRadioButton>(w.get(), "OptSelected")->click();
+    QVERIFY(box->isEnabled());
+    paramWindowApril(w.get());
+    msgs.clear();
+
+    // A name in lower case with blanks around it is found; the box keeps what was typed.
+    box->setEditText(QStringLiteral("  kiran mills "));
+    Q_EMIT box->lineEdit()->editingFinished();
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(box->property("Tag").toLongLong(), 10);
+    QCOMPARE(box->currentText(), QStringLiteral("  kiran mills "));
+    paramWindowOk(w.get());
+    QCOMPARE(w->lastRequest().selectionParams().last(), QVariant(qint64(10)));
+
+    // An unknown name: the message, and Ok prints nothing.
+    box->setEditText(QStringLiteral("Mohan"));
+    Q_EMIT box->lineEdit()->editingFinished();
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QStringLiteral("Party Name does not found"));
+    QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+    QVERIFY(!box->property("Tag").isValid());
+    paramWindowOk(w.get());
+    QCOMPARE(msgs.count(), 2);
+    QCOMPARE(host.windows.size(), 1);
+
+    // Left empty, Selected matches no purchase.
+    box->setEditText(QString());
+    Q_EMIT box->lineEdit()->editingFinished();
+    paramWindowOk(w.get());
+    QCOMPARE(msgs.count(), 2);
+    QCOMPARE(w->lastRequest().selectionParams().last(), QVariant(qint64(0)));
+    QCOMPARE(host.windows.size(), 2);
 }
 
 ZENTAVO_TEST_MAIN(TstRegisterParamWindow)

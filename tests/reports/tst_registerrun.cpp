@@ -29,7 +29,8 @@ Q_DECLARE_METATYPE(RegisterRun::Choice)
 
 namespace {
 
-RegisterRun::Choice registerRunApril(RegisterRunForm form, int docId, RegisterRunType type = RegisterRunType::Standard)
+RegisterRun::Choice registerRunApril(RegisterRunForm form, int docId,
+                                     RegisterRunType type = RegisterRunType::Standard)
 {
     RegisterRun::Choice c;
     c.form = form;
@@ -117,8 +118,8 @@ void TstRegisterRun::planSelectsDocuments_data()
     using T = RegisterRunType;
     const QString april = QStringLiteral("01/04/2008 to 30/04/2008");
     QTest::newRow("summary, sales, standard")
-        << registerRunApril(F::Summary, 7) << "RptSales.rpt" << "Date Wise Sales report - from " + april << 7
-        << QStringList{"C/1", "S/1"};
+        << registerRunApril(F::Summary, 7) << "RptSales.rpt"
+        << "Date Wise Sales report - from " + april << 7 << QStringList{"C/1", "S/1"};
     QTest::newRow("summary, sales, labour charges")
         << registerRunApril(F::Summary, 7, T::LabourCharges) << "RptSales.rpt"
         << "Date Wise Sales with Labour Charges report - from " + april << 7 << QStringList{"L/1"};
@@ -129,31 +130,31 @@ void TstRegisterRun::planSelectsDocuments_data()
         << registerRunApril(F::Summary, 11, T::LabourCharges) << "RptSales.rpt" << QString() << 11
         << QStringList{"R/1"};
     QTest::newRow("summary, purchase, standard")
-        << registerRunApril(F::Summary, 8) << "RptSales.rpt" << "Date Wise Purchase report - from " + april << 8
-        << QStringList{"P/1", "Q/1", "P/2"};
+        << registerRunApril(F::Summary, 8) << "RptSales.rpt"
+        << "Date Wise Purchase report - from " + april << 8 << QStringList{"P/1", "Q/1", "P/2"};
     QTest::newRow("general purchase register")
         << registerRunApril(F::SalesDateWiseNew, 8) << "RptDateWisePur112.rpt"
         << "Date Wise Purchase report - from " + april << 8 << QStringList{"P/1", "Q/1", "P/2"};
     RegisterRun::Choice ginning = registerRunApril(F::SalesDateWiseNew, 8);
     ginning.ginning = true;
     QTest::newRow("general purchase register of a ginning mill")
-        << ginning << "RptGin.rpt" << "Date Wise Purchase report - from " + april << 8
-        << QStringList{"P/1", "Q/1", "P/2"};
+        << ginning << "RptGin.rpt"
+        << "Date Wise Purchase report - from " + april << 8 << QStringList{"P/1", "Q/1", "P/2"};
     QTest::newRow("date-wise sales return register")
         << registerRunApril(F::SalesDateWiseNew, 11) << "RptDateWiseSalRet.rpt"
         << "Date Wise Sales Return report - from " + april << 11 << QStringList{"R/1"};
-    QTest::newRow("date-wise quotation register") << registerRunApril(F::SalesDatewise, 77) << "rptQuot.rpt"
-                                                   << "Date Wise Quotation report - from " + april << 77
-                                                   << QStringList{};
+    QTest::newRow("date-wise quotation register")
+        << registerRunApril(F::SalesDatewise, 77) << "rptQuot.rpt"
+        << "Date Wise Quotation report - from " + april << 77 << QStringList{};
     RegisterRun::Choice general = registerRunApril(F::SalesReport, 7, T::LabourCharges);
     general.taxPosition = 1;
     QTest::newRow("general, labour charges, tax in the footer")
-        << general << "RptSalesReport.rpt" << "Sales with Labour Charges report - from " + april << 228
-        << QStringList{"L/1"};
+        << general << "RptSalesReport.rpt"
+        << "Sales with Labour Charges report - from " + april << 228 << QStringList{"L/1"};
     general.taxPosition = 2;
     QTest::newRow("general, labour charges, tax on products")
-        << general << "RptSalRptPrdTax.rpt" << "Sales with Labour Charges report - from " + april << 228
-        << QStringList{"L/1"};
+        << general << "RptSalRptPrdTax.rpt"
+        << "Sales with Labour Charges report - from " + april << 228 << QStringList{"L/1"};
     general = registerRunApril(F::SalesReport, 7, T::ExciseManufacturing);
     general.taxPosition = 2;
     general.taxPickUp = 3;
@@ -192,6 +193,25 @@ void TstRegisterRun::planSelectsDocuments_data()
     QTest::newRow("restaurant, table-wise, every mode: table bills by table")
         << registerRunApril(F::SalesTable, -1) << "rptSalesTbl.rpt" << QString() << -1
         << QStringList{"1/1", "1/3", "1/2"};
+    QTest::newRow("purchase register of one kind")
+        << registerRunApril(F::PurchaseReport, 8) << "rptPurReport150.rpt"
+        << QStringLiteral("Purchase report from 01/04/2008 To 30/04/2008") << 8 << QStringList{"P/1", "P/2"};
+    RegisterRun::Choice party = registerRunApril(F::PurchaseParty, 6);
+    party.selected = true;
+    party.selectedId = 10;
+    QTest::newRow("purchase register of one party")
+        << party << "RptPrtyWse150.rpt"
+        << "Party Wise Purchase report - from " + april << 6 << QStringList{"Q/1"};
+    party.selectedId = 0;
+    QTest::newRow("purchase register, Selected left empty")
+        << party << "RptPrtyWse150.rpt"
+        << "Party Wise Purchase report - from " + april << 6 << QStringList{};
+    RegisterRun::Choice product = registerRunApril(F::PurchaseProduct, 8);
+    product.selected = true;
+    product.selectedId = 13;
+    QTest::newRow("purchase register of one product")
+        << product << "RptPrdWse150.rpt"
+        << "Product Wise Purchase report - from " + april << 8 << QStringList{"P/1"};
     RegisterRun::Choice group = registerRunApril(F::GroupSales, 7);
     group.threeInch = true;
     QTest::newRow("group-wise sales on 3-inch paper")
@@ -231,8 +251,9 @@ void TstRegisterRun::kindWithoutReportIsRefused_data()
     RegisterRun::Choice general = registerRunApril(RegisterRunForm::SalesReport, 7);
     QTest::newRow("general sales register without a tax position")
         << general
-        << QStringLiteral("You had not defined where you want tax, in footer or in products.Please go the menu "
-                          "'Utilities\\Entry Form Settings' and select 'Discount options'");
+        << QStringLiteral(
+               "You had not defined where you want tax, in footer or in products.Please go the menu "
+               "'Utilities\\Entry Form Settings' and select 'Discount options'");
     QTest::newRow("date-wise register of a kind it does not print")
         << registerRunApril(RegisterRunForm::SalesDatewise, 11)
         << QStringLiteral("There is no register of this kind of document.");
@@ -256,7 +277,8 @@ void TstRegisterRun::periodChecks_data()
     QTest::addColumn<bool>("onTo");
     using F = RegisterRunForm;
     const QString out = QStringLiteral("Out of financial year.");
-    QTest::newRow("summary, one day") << F::Summary << QDate(2008, 4, 5) << QDate(2008, 4, 5) << QString() << false;
+    QTest::newRow("summary, one day")
+        << F::Summary << QDate(2008, 4, 5) << QDate(2008, 4, 5) << QString() << false;
     QTest::newRow("summary, To before the year: From takes the focus")
         << F::Summary << QDate(2008, 4, 5) << QDate(2008, 3, 31) << out << false;
     QTest::newRow("summary, To after the year")
@@ -275,9 +297,8 @@ void TstRegisterRun::periodChecks_data()
     QTest::newRow("restaurant, From after To")
         << F::SalesTable << QDate(2008, 4, 6) << QDate(2008, 4, 5)
         << QStringLiteral("From Date can not be Greater than To Date") << false;
-    QTest::newRow("group-wise, To after the year")
-        << F::GroupSales << QDate(2008, 4, 6) << QDate(2009, 5, 5) << QStringLiteral("Date is out of financial year")
-        << true;
+    QTest::newRow("group-wise, To after the year") << F::GroupSales << QDate(2008, 4, 6) << QDate(2009, 5, 5)
+                                                   << QStringLiteral("Date is out of financial year") << true;
 }
 
 void TstRegisterRun::periodChecks()
@@ -287,7 +308,8 @@ void TstRegisterRun::periodChecks()
     QFETCH(QDate, to);
     QFETCH(QString, text);
     QFETCH(bool, onTo);
-    const RegisterRun::PeriodFault f = RegisterRun::checkPeriod(form, from, to, QDate(2008, 4, 1), QDate(2009, 3, 31));
+    const RegisterRun::PeriodFault f =
+        RegisterRun::checkPeriod(form, from, to, QDate(2008, 4, 1), QDate(2009, 3, 31));
     QCOMPARE(f.text, text);
     QCOMPARE(f.onTo, onTo);
 }
@@ -300,9 +322,10 @@ void TstRegisterRun::locationsOfTheRunOnly()
     // Only purchases of kind 8 count: the older purchase Q/1 (Wheat) does not.
     QCOMPARE(RegisterRun::fillLocations(fx.files, 4, QDate(2008, 4, 1), QDate(2008, 4, 30), 1, 1), 2);
     QCOMPARE(RegisterRun::fillLocations(fx.files, 4, QDate(2008, 4, 1), QDate(2008, 4, 30), 1, 1), 2);
-    QSqlQuery q = db::exec(fx.files.work,
-                           QStringLiteral("select RunId, TId, PrdId, Location from TempLocation where RunId in (3, 4) "
-                                          "order by RunId, TId"));
+    QSqlQuery q =
+        db::exec(fx.files.work,
+                 QStringLiteral("select RunId, TId, PrdId, Location from TempLocation where RunId in (3, 4) "
+                                "order by RunId, TId"));
     QStringList rows;
     while (q.next())
         rows << QStringLiteral("%1 %2 %3 %4")
@@ -334,48 +357,185 @@ void TstRegisterRun::pagesShowTheFigures_data()
     QTest::newRow("date-wise sales summary")
         << registerRunApril(F::Summary, 7)
         << head + QStringList{"Date Wise Sales report - from 01/04/2008 to 30/04/2008",
-                              "Date", "Doc No", "Party", "Amount", "05/04/2008", "C/1", "Cash", "50.00", "S/1",
-                              "Ramesh Traders", "400.00", "Total of the day", "450.00", "Total", "450.00",
+                              "Date",
+                              "Doc No",
+                              "Party",
+                              "Amount",
+                              "05/04/2008",
+                              "C/1",
+                              "Cash",
+                              "50.00",
+                              "S/1",
+                              "Ramesh Traders",
+                              "400.00",
+                              "Total of the day",
+                              "450.00",
+                              "Total",
+                              "450.00",
                               "Page 1 of 1"};
     QTest::newRow("general purchase register with locations")
         << registerRunApril(F::SalesDateWiseNew, 8)
         << head + QStringList{"Date Wise Purchase report - from 01/04/2008 to 30/04/2008",
-                              "Date", "Doc No", "Party / Product", "Location", "Qty", "Rate", "Amount",
-                              "08/04/2008", "P/1", "Kiran Mills", "Rice", "Rack A", "100.000", "20.00",
-                              "2000.00", "Soap", "10.000", "8.00", "80.00", "Document total", "2080.00",
-                              "15/04/2008", "Q/1", "Kiran Mills", "Wheat", "7.000", "20.00", "140.00",
-                              "Document total", "140.00", "25/04/2008", "P/2", "Kiran Mills", "Rice", "Rack A",
-                              "50.000", "21.00", "1050.00", "Document total", "1050.00", "167.000", "Total",
-                              "3270.00", "Page 1 of 1"};
+                              "Date",
+                              "Doc No",
+                              "Party / Product",
+                              "Location",
+                              "Qty",
+                              "Rate",
+                              "Amount",
+                              "08/04/2008",
+                              "P/1",
+                              "Kiran Mills",
+                              "Rice",
+                              "Rack A",
+                              "100.000",
+                              "20.00",
+                              "2000.00",
+                              "Soap",
+                              "10.000",
+                              "8.00",
+                              "80.00",
+                              "Document total",
+                              "2080.00",
+                              "15/04/2008",
+                              "Q/1",
+                              "Kiran Mills",
+                              "Wheat",
+                              "7.000",
+                              "20.00",
+                              "140.00",
+                              "Document total",
+                              "140.00",
+                              "25/04/2008",
+                              "P/2",
+                              "Kiran Mills",
+                              "Rice",
+                              "Rack A",
+                              "50.000",
+                              "21.00",
+                              "1050.00",
+                              "Document total",
+                              "1050.00",
+                              "167.000",
+                              "Total",
+                              "3270.00",
+                              "Page 1 of 1"};
     QTest::newRow("cash / credit sales register")
         << registerRunApril(F::SalesCashCredit, 7)
         << head + QStringList{"Sales Register Cash / Credit From : 01-04-2008 To : 30-04-2008",
-                              "Date", "Doc No", "Account", "Amount", "Cash Bills", "05/04/2008", "C/1", "Cash",
-                              "50.00", "Total Cash Bills", "50.00", "Credit Bills", "05/04/2008", "S/1",
-                              "Ramesh Traders", "400.00", "Total Credit Bills", "400.00", "Total", "450.00",
+                              "Date",
+                              "Doc No",
+                              "Account",
+                              "Amount",
+                              "Cash Bills",
+                              "05/04/2008",
+                              "C/1",
+                              "Cash",
+                              "50.00",
+                              "Total Cash Bills",
+                              "50.00",
+                              "Credit Bills",
+                              "05/04/2008",
+                              "S/1",
+                              "Ramesh Traders",
+                              "400.00",
+                              "Total Credit Bills",
+                              "400.00",
+                              "Total",
+                              "450.00",
                               "Page 1 of 1"};
     QTest::newRow("restaurant column-wise register")
         << registerRunApril(F::SalesColumn, -1)
         << head + QStringList{"Column Wise Sales from 01/04/2008 to 30/04/2008",
-                              "Date", "Bill No", "Party", "Cash", "Credit", "Credit Card", "Debit Card",
-                              "05/04/2008", "1", "Cash", "300.00", "06/04/2008", "1", "Cash", "120.00",
-                              "06/04/2008", "2", "Ramesh Traders", "450.00", "07/04/2008", "3", "Cash", "200.00",
-                              "Total", "420.00", "450.00", "200.00", "0.00", "Net sales", "1070.00",
+                              "Date",
+                              "Bill No",
+                              "Party",
+                              "Cash",
+                              "Credit",
+                              "Credit Card",
+                              "Debit Card",
+                              "05/04/2008",
+                              "1",
+                              "Cash",
+                              "300.00",
+                              "06/04/2008",
+                              "1",
+                              "Cash",
+                              "120.00",
+                              "06/04/2008",
+                              "2",
+                              "Ramesh Traders",
+                              "450.00",
+                              "07/04/2008",
+                              "3",
+                              "Cash",
+                              "200.00",
+                              "Total",
+                              "420.00",
+                              "450.00",
+                              "200.00",
+                              "0.00",
+                              "Net sales",
+                              "1070.00",
                               "Page 1 of 1"};
     QTest::newRow("restaurant table-wise register")
         << registerRunApril(F::SalesTable, -1)
         << head + QStringList{"Table Wise Sales from 01/04/2008 to 30/04/2008",
-                              "Table", "Date", "Bill No", "Party", "Payment", "Net Amount", "Table 1",
-                              "05/04/2008", "1", "Cash", "Cash", "300.00", "07/04/2008", "3", "Cash",
-                              "Credit Card", "200.00", "Table total", "500.00", "Table 2", "06/04/2008", "2",
-                              "Ramesh Traders", "Credit", "450.00", "Table total", "450.00", "Total", "950.00",
+                              "Table",
+                              "Date",
+                              "Bill No",
+                              "Party",
+                              "Payment",
+                              "Net Amount",
+                              "Table 1",
+                              "05/04/2008",
+                              "1",
+                              "Cash",
+                              "Cash",
+                              "300.00",
+                              "07/04/2008",
+                              "3",
+                              "Cash",
+                              "Credit Card",
+                              "200.00",
+                              "Table total",
+                              "500.00",
+                              "Table 2",
+                              "06/04/2008",
+                              "2",
+                              "Ramesh Traders",
+                              "Credit",
+                              "450.00",
+                              "Table total",
+                              "450.00",
+                              "Total",
+                              "950.00",
                               "Page 1 of 1"};
     QTest::newRow("group-wise sales register")
         << registerRunApril(F::GroupSales, 7)
         << head + QStringList{"Group Wise Sales from 01/04/2008 To 30/04/2008",
-                              "Group / Product", "Quantity", "Amount", "Grains", "Rice", "10.000", "250.00",
-                              "Wheat", "5.000", "150.00", "Group total", "15.000", "400.00", "Toiletries", "Soap",
-                              "4.000", "50.00", "Group total", "4.000", "50.00", "Total", "450.00",
+                              "Group / Product",
+                              "Quantity",
+                              "Amount",
+                              "Grains",
+                              "Rice",
+                              "10.000",
+                              "250.00",
+                              "Wheat",
+                              "5.000",
+                              "150.00",
+                              "Group total",
+                              "15.000",
+                              "400.00",
+                              "Toiletries",
+                              "Soap",
+                              "4.000",
+                              "50.00",
+                              "Group total",
+                              "4.000",
+                              "50.00",
+                              "Total",
+                              "450.00",
                               "Page 1 of 1"};
 }
 
@@ -438,7 +598,8 @@ void TstRegisterRun::everyRegisterToPdf()
             RegisterRun::fillLocations(m_fx->files, 7, c.choice.from, c.choice.to, 1, 1);
         const QString path = m_db->path(QStringLiteral("register.pdf"));
         QFile::remove(path);
-        QVERIFY2(Printing::runReportReported(RegisterRun::request(plan, 2, path, 7)), qPrintable(plan.templateName));
+        QVERIFY2(Printing::runReportReported(RegisterRun::request(plan, 2, path, 7)),
+                 qPrintable(plan.templateName));
         const QString pdf = pdfPages(path).join(u' ');
         QVERIFY2(pdf.contains(c.total), qPrintable(plan.templateName + QStringLiteral(": ") + pdf));
         QVERIFY2(pdf.contains(QStringLiteral("Velmora Traders")), qPrintable(plan.templateName));

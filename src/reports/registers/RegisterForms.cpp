@@ -7,8 +7,8 @@ namespace RegisterForms {
 
 namespace {
 
-Declaration registerRow(const QString& name, const QString& caption, RegisterRun::Form form, const QString& format,
-                        Start from = Start::YearStart, Start to = Start::InYear)
+Declaration registerRow(const QString& name, const QString& caption, RegisterRun::Form form,
+                        const QString& format, Start from = Start::YearStart, Start to = Start::InYear)
 {
     Declaration d;
     d.name = name;
@@ -27,8 +27,8 @@ QList<Declaration> registerFormRows()
     const QString slashed = QStringLiteral("dd/MM/yyyy");
     QList<Declaration> rows;
 
-    Declaration summary = registerRow(QStringLiteral("RptSummary"), QStringLiteral("Date Wise Sales Report"), Form::Summary,
-                        dashed);
+    Declaration summary = registerRow(QStringLiteral("RptSummary"), QStringLiteral("Date Wise Sales Report"),
+                                      Form::Summary, dashed);
     summary.reportType = true;
     summary.label = QStringLiteral("lblRpt");
     rows << summary;
@@ -36,14 +36,15 @@ QList<Declaration> registerFormRows()
     rows << registerRow(QStringLiteral("RptSalesDatewise"), QStringLiteral("Date Wise Sales Report"),
                         Form::SalesDatewise, dashed);
 
-    Declaration general = registerRow(QStringLiteral("RptSalesDateWiseNew"), QStringLiteral("Date Wise Sales Report"),
-                        Form::SalesDateWiseNew, dashed);
+    Declaration general =
+        registerRow(QStringLiteral("RptSalesDateWiseNew"), QStringLiteral("Date Wise Sales Report"),
+                    Form::SalesDateWiseNew, dashed);
     general.label = QStringLiteral("lblrpt");
     general.ginning = true;
     rows << general;
 
-    Declaration report = registerRow(QStringLiteral("RptSalesReport"), QStringLiteral("Sales Report"), Form::SalesReport,
-                       slashed);
+    Declaration report = registerRow(QStringLiteral("RptSalesReport"), QStringLiteral("Sales Report"),
+                                     Form::SalesReport, slashed);
     report.to = Start::Today;
     report.clampOnLeave = false;
     report.yearBoundPickers = true;
@@ -52,26 +53,49 @@ QList<Declaration> registerFormRows()
     report.taxPosition = true;
     rows << report;
 
-    Declaration cashCredit = registerRow(QStringLiteral("rptSalesCsCr"), QStringLiteral("w"), Form::SalesCashCredit, slashed);
+    Declaration cashCredit =
+        registerRow(QStringLiteral("rptSalesCsCr"), QStringLiteral("w"), Form::SalesCashCredit, slashed);
     cashCredit.reportType = true;
     cashCredit.captionFromKind = true;
     rows << cashCredit;
 
-    Declaration column = registerRow(QStringLiteral("rptSalesColumn"), QStringLiteral("ColumnWise Sales Report"),
-                       Form::SalesColumn, dashed, Start::Today, Start::Today);
+    Declaration column =
+        registerRow(QStringLiteral("rptSalesColumn"), QStringLiteral("ColumnWise Sales Report"),
+                    Form::SalesColumn, dashed, Start::Today, Start::Today);
     column.outputTitle = QStringLiteral("Destination");
     rows << column;
 
-    Declaration table = registerRow(QStringLiteral("rptSalesTbl"), QStringLiteral("TableWise Sales Report"), Form::SalesTable,
-                      dashed, Start::Today, Start::Today);
+    Declaration table = registerRow(QStringLiteral("rptSalesTbl"), QStringLiteral("TableWise Sales Report"),
+                                    Form::SalesTable, dashed, Start::Today, Start::Today);
     table.outputTitle = QStringLiteral("Destination");
     table.payModes = true;
     rows << table;
 
-    Declaration group = registerRow(QStringLiteral("RptGrpSal"), QStringLiteral("Group Wise Sales Report"), Form::GroupSales,
-                      dashed);
+    Declaration group = registerRow(QStringLiteral("RptGrpSal"), QStringLiteral("Group Wise Sales Report"),
+                                    Form::GroupSales, dashed);
     group.threeInch = true;
     rows << group;
+
+    // The purchase registers of one kind, left by the opener in the request.
+    Declaration purchase = registerRow(QStringLiteral("RptPurReport"), QStringLiteral("Purchase Report"),
+                                       Form::PurchaseReport, slashed);
+    purchase.yearBoundPickers = true;
+    rows << purchase;
+    rows << registerRow(QStringLiteral("RptPurDatewise"), QStringLiteral("Date Wise Purchase Report"),
+                        Form::PurchaseDatewise, dashed);
+    Declaration party =
+        registerRow(QStringLiteral("RptPrtyWsePur"), QStringLiteral("Party wise Purchase Report"),
+                    Form::PurchaseParty, slashed);
+    party.outputTitle = QStringLiteral("Destination");
+    party.fileOutput = false;
+    party.pick = Pick::Party;
+    rows << party;
+    Declaration product = party;
+    product.name = QStringLiteral("RptPrdWsePur");
+    product.caption = QStringLiteral("Product Wise Purchase Report");
+    product.form = Form::PurchaseProduct;
+    product.pick = Pick::Product;
+    rows << product;
     return rows;
 }
 

@@ -17,6 +17,9 @@ enum class Start {
     InYear,    // today, or the year's last day when today lies after it
 };
 
+// The All / Selected pair and what its box lists.
+enum class Pick { None, Party, Product };
+
 struct Declaration
 {
     QString name;    // the form name the menus open
@@ -31,13 +34,15 @@ struct Declaration
     bool yearBoundPickers = false;
     bool reportType = false; // the "Report Type" list
     QString outputTitle = QStringLiteral("Out Put");
+    bool fileOutput = true; // "&File" with its name box beside the screen and the printer
+    Pick pick = Pick::None;
     QString label; // the label that shows the template printed; empty: none
     // Load-time settings the run reads.
-    bool taxPosition = false;    // where the sales form keeps its tax (with a warning when unset)
-    bool ginning = false;        // the company keeps a ginning mill's books
+    bool taxPosition = false;     // where the sales form keeps its tax (with a warning when unset)
+    bool ginning = false;         // the company keeps a ginning mill's books
     bool captionFromKind = false; // the window names itself from the kind and the report type
-    bool payModes = false;       // the four payment-mode boxes
-    bool threeInch = false;      // "Report Size 3 Inch"
+    bool payModes = false;        // the four payment-mode boxes
+    bool threeInch = false;       // "Report Size 3 Inch"
 };
 
 const QList<Declaration>& all();

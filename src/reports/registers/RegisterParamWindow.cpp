@@ -14,6 +14,7 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
+#include "db/Query.h"
 #include "mdlDate.h"
 
 #include <QCheckBox>
@@ -24,7 +25,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,9 +95,11 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         row->addWidget(new QLabel(QStringLiteral("Payment Mode :"), this));
         const char* names[] = {"Cash", "Credit", "Credit Card", "Debit Card"};
         for (int i = 0; i < 4; ++i) {
-            PayMode[i] = FormLayout::makeCheckBox(this, QStringLiteral("PayMode%1").arg(i), QString::fromLatin1(names[i]));
+            PayMode[i] = FormLayout::makeCheckBox(this, QStringLiteral("PayMode%1").arg(i),
+                                                  QString::fromLatin1(names[i]));
             PayMode[i]->setChecked(true);
-            connect(PayMode[i], &QCheckBox::toggled, this, [this, i](bool on) { m_payCodes[i] = on ? i + 1 : 0; });
+            connect(PayMode[i], &QCheckBox::toggled, this,
+                    [this, i](bool on) { m_payCodes[i] = on ? i + 1 : 0; });
             row->addWidget(PayMode[i]);
         }
         layout->addLayout(row);
@@ -101,7 +108,39 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         Chk3 = FormLayout::makeCheckBox(this, QStringLiteral("Chk3"), QStringLiteral("Report Size 3 Inch"));
         layout->addWidget(Chk3);
     }
-    frDest = RegisterWindowParts::destination(this, form.outputTitle, true);
+    if (form.pick != RegisterForms::Pick::None) {
+        const bool party = form.pick == RegisterForms::Pick::Party;
+        auto* frPick = new QGroupBox(party ? QStringLiteral("Parties") : QStringLiteral("Products"), this);
+        frPick->setObjectName(QStringLiteral("frPick"));
+        OptAll = new QRadioButton(QStringLiteral("All"), frPick);
+        OptAll->setObjectName(QStringLiteral("OptAll"));
+        OptAll->setChecked(true);
+        OptSelected = new QRadioButton(QStringLiteral("Selected"), frPick);
+        OptSelected->setObjectName(QStringLiteral("OptSelected"));
+        CmbSelected = new QComboBox(frPick);
+        CmbSelected->setObjectName(QStringLiteral("CmbSelected"));
+        CmbSelected->setEditable(true);
+        CmbSelected->setInsertPolicy(QComboBox::NoInsert);
+        CmbSelected->setEnabled(false);
+        CmbSelected->setMinimumContentsLength(24);
+        auto* pickRow = new QHBoxLayout(frPick);
+        pickRow->addWidget(OptAll);
+        pickRow->addWidget(OptSelected);
+        pickRow->addWidget(CmbSelected, 1);
+        connect(OptSelected, &QRadioButton::toggled, CmbSelected, &QWidget::setEnabled);
+        connect(CmbSelected->lineEdit(), &QLineEdit::editingFinished, this, [this] { pickLeft(); });
+        layout->addWidget(frPick);
+        fillPicks();
+    }
+    if (form.fileOutput) {
+        frDest = RegisterWindowParts::destination(this, form.outputTitle, true);
+    } else {
+        Printing::OutputBoxOptions out;
+        out.title = form.outputTitle;
+        out.order = QStringLiteral("SP");
+        frDest = new Printing::ReportOutputBox(this, out);
+        frDest->setObjectName(QStringLiteral("frDest"));
+    }
     layout->addWidget(frDest);
     if (!form.label.isEmpty()) {
         lblRpt = new QLabel(this);
@@ -129,27 +168,79 @@ void RegisterParamWindow::loadSettings()
     }
     try {
         if (m_form.ginning && g().cnSys.isValid())
-            m_ginning = CompanySettings::load(g().cnSys, g().intCompId).text(CompanySettings::BusinessSystem) ==
-                        QLatin1String("2");
+            m_ginning =
+                CompanySettings::load(g().cnSys, g().intCompId).text(CompanySettings::BusinessSystem) ==
+                QLatin1String("2");
         if (m_form.taxPosition) {
-            const QString ext1 =
-                g().cnSet.isValid()
-                    ? LibFun01::GetFieldValue(g().cnSet,
-                                              QStringLiteral("select Ext1 from FormDef where FormName = ? and "
-                                                             "NewId = ? and OldId = ?"),
-                                              {QStringLiteral("frmSalBilNew"), g().intCompId, g().intYearId})
-                          .toText()
-                    : QString();
+            const QString ext1 = g().cnSet.isValid()
+                                     ? LibFun01::GetFieldValue(
+                                           g().cnSet,
+                                           QStringLiteral("select Ext1 from FormDef where FormName = ? and "
+                                                          "NewId = ? and OldId = ?"),
+                                           {QStringLiteral("frmSalBilNew"), g().intCompId, g().intYearId})
+                                           .toText()
+                                     : QString();
             m_taxPosition = static_cast<int>(LibFun01::Val(ext1.mid(3, 1)));
             if (m_taxPosition <= 0)
-                Msg::show(QStringLiteral("You had not defined where you want tax, in footer or in products.") +
-                              QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select "
-                                             "'Discount options'"),
-                          Msg::Icon::Information, QStringLiteral("Informative message"));
+                Msg::show(
+                    QStringLiteral("You had not defined where you want tax, in footer or in products.") +
+                        QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select "
+                                       "'Discount options'"),
+                    Msg::Icon::Information, QStringLiteral("Informative message"));
         }
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
+}
+
+void RegisterParamWindow::fillPicks()
+{
+    // The parties of the groups a purchase is made from, or every product, by name.
+    const bool party = m_form.pick == RegisterForms::Pick::Party;
+    try {
+        QSqlQuery q = db::exec(
+            g().cnMaster,
+            party ? QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
+                                   "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
+                                   "ActGrpMst.ActGrpType in ('ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB') "
+                                   "order by ActMst.ActName")
+                  : QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName"),
+            {g().intCompId});
+        while (q.next())
+            CmbSelected->addItem(q.value(1).toString(), q.value(0));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    CmbSelected->setCurrentIndex(-1);
+    CmbSelected->setEditText(QString());
+}
+
+void RegisterParamWindow::pickLeft()
+{
+    const QString typed = CmbSelected->currentText();
+    if (typed.trimmed().isEmpty()) {
+        CmbSelected->setProperty("Tag", QVariant());
+        return;
+    }
+    const bool party = m_form.pick == RegisterForms::Pick::Party;
+    qint64 id = 0;
+    try {
+        id = party ? RegisterRun::accountByName(g().cnMaster, g().intCompId, typed)
+                   : RegisterRun::productByName(g().cnMaster, g().intCompId, typed);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    CmbSelected->setProperty("Tag", id > 0 ? QVariant(id) : QVariant());
+    if (id > 0)
+        return;
+    Msg::show(party ? QStringLiteral("Party Name does not found")
+                    : QStringLiteral("Product Name doesn't found"),
+              Msg::Icon::Information, QStringLiteral("Validation Message"));
+    // The name stays to be mended: the box takes the keyboard back once it has been left.
+    QTimer::singleShot(0, CmbSelected, [box = CmbSelected] {
+        box->setFocus();
+        box->lineEdit()->selectAll();
+    });
 }
 
 void RegisterParamWindow::reopened(const FormRequest& request)
@@ -175,6 +266,8 @@ RegisterRun::Choice RegisterParamWindow::choice() const
     c.ginning = m_ginning;
     c.payModes = m_payCodes;
     c.threeInch = Chk3 && Chk3->isChecked();
+    c.selected = OptSelected && OptSelected->isChecked();
+    c.selectedId = c.selected ? CmbSelected->property("Tag").toLongLong() : 0;
     return c;
 }
 
@@ -188,6 +281,12 @@ bool RegisterParamWindow::checkChoice()
     if (RegisterRun::clampsOnOk(m_form.form) && registerYearOpen()) {
         DTPFrDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPFrDt->date()));
         DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
+    }
+    // A name typed and not found stops here: its box has said so and keeps the keyboard.
+    if (OptSelected && OptSelected->isChecked() && !CmbSelected->currentText().trimmed().isEmpty() &&
+        !CmbSelected->property("Tag").isValid()) {
+        pickLeft();
+        return false;
     }
     const RegisterRun::PeriodFault fault =
         RegisterRun::checkPeriod(m_form.form, DTPFrDt->date(), DTPToDt->date(), g().dtYearFrom, g().dtYearTo);

@@ -19,6 +19,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 
 namespace Printing {
 class ReportOutputBox;
@@ -44,6 +45,8 @@ private:
     void accept();
     bool checkChoice();
     void loadSettings();
+    void fillPicks();
+    void pickLeft();
 
     const RegisterForms::Declaration& m_form;
     int m_docId = -1;
@@ -59,6 +62,9 @@ private:
     QComboBox* cmbRptType = nullptr;
     std::array<QCheckBox*, 4> PayMode{};
     QCheckBox* Chk3 = nullptr;
+    QRadioButton* OptAll = nullptr;
+    QRadioButton* OptSelected = nullptr;
+    QComboBox* CmbSelected = nullptr;
     Printing::ReportOutputBox* frDest = nullptr;
     QLabel* lblRpt = nullptr;
     QPushButton* cmdOk = nullptr;

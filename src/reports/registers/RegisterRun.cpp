@@ -106,7 +106,8 @@ void registerVoucherKinds(RegisterTerms& t, const Choice& c)
     t.add(field + QStringLiteral(" = ?"), {c.docId});
 }
 
-QString registerTypeText(ReportType type, const QString& standard, const QString& excise, const QString& labour)
+QString registerTypeText(ReportType type, const QString& standard, const QString& excise,
+                         const QString& labour)
 {
     switch (type) {
     case ReportType::ExciseManufacturing:
@@ -131,10 +132,11 @@ Plan registerSummary(const Choice& c)
     p.params = t.params;
     p.templateName = QStringLiteral("RptSales.rpt");
     if (registerAmong(c.docId, {5, 7, 14, 87, 93, 135, 141, 224, 228}))
-        p.title = registerTitle(registerTypeText(c.reportType, QStringLiteral("Date Wise Sales report - from "),
-                                                 QStringLiteral("Date Wise Sales Manufacturing report - from "),
-                                                 QStringLiteral("Date Wise Sales with Labour Charges report - from ")),
-                                c);
+        p.title = registerTitle(
+            registerTypeText(c.reportType, QStringLiteral("Date Wise Sales report - from "),
+                             QStringLiteral("Date Wise Sales Manufacturing report - from "),
+                             QStringLiteral("Date Wise Sales with Labour Charges report - from ")),
+            c);
     else if (registerAmong(c.docId, {6, 8, 13, 86, 92, 134, 225, 229}))
         p.title = registerTitle(
             registerTypeText(c.reportType, QStringLiteral("Date Wise Purchase report - from "),
@@ -196,7 +198,8 @@ Plan registerDateWiseNew(const Choice& c)
         p.dataFiles = {DataFile::Year,    DataFile::Year,    DataFile::Masters,
                        DataFile::Masters, DataFile::Masters, DataFile::Work};
     else if (registerAmong(k, {7, 8, 11, 12}))
-        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters, DataFile::Masters};
+        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters,
+                       DataFile::Masters};
     else
         p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters};
     return p;
@@ -251,7 +254,8 @@ int registerEffectiveKind(int kind, ReportType type)
 QString registerTaxRefusal()
 {
     return QStringLiteral("You had not defined where you want tax, in footer or in products.") +
-           QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select 'Discount options'");
+           QStringLiteral(
+               "Please go the menu 'Utilities\\Entry Form Settings' and select 'Discount options'");
 }
 
 Plan registerGeneral(const Choice& c)
@@ -336,9 +340,10 @@ Plan registerCashCredit(const Choice& c)
                                 QStringLiteral("Sales Register Manufacturing Cash / Credit From : "),
                                 QStringLiteral("Sales Register Cash / Credit with Labour Charges From : "));
     else if (registerAmong(c.docId, {8, 86, 225, 229}))
-        head = registerTypeText(c.reportType, QStringLiteral("Purchase Register Cash / Credit From : "),
-                                QStringLiteral("Purchase Register Manufacturing Cash / Credit From : "),
-                                QStringLiteral("Purchase Register Cash / Credit with Labour Charges From : "));
+        head =
+            registerTypeText(c.reportType, QStringLiteral("Purchase Register Cash / Credit From : "),
+                             QStringLiteral("Purchase Register Manufacturing Cash / Credit From : "),
+                             QStringLiteral("Purchase Register Cash / Credit with Labour Charges From : "));
     if (!head.isEmpty()) {
         const QString dmy = QStringLiteral("dd-MM-yyyy");
         p.title = head + c.from.toString(dmy) + QStringLiteral(" To : ") + c.to.toString(dmy);
@@ -386,6 +391,45 @@ Plan registerGroupSales(const Choice& c)
     return p;
 }
 
+Plan registerPurchase(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    RegisterTerms t = registerDocuments(c);
+    t.add(QStringLiteral("{SP.DocId} = ?"), {c.docId});
+    QString title;
+    QString between = QStringLiteral(" to ");
+    switch (c.form) {
+    case Form::PurchaseReport:
+        p.templateName = QStringLiteral("rptPurReport150.rpt");
+        title = QStringLiteral("Purchase report from ");
+        between = QStringLiteral(" To ");
+        break;
+    case Form::PurchaseDatewise:
+        // Not the purchase bill's template of the same name: the register has a layout of its own.
+        p.templateName = QStringLiteral("RptPurDatewise150.rpt");
+        title = QStringLiteral("Date Wise Purchase report - from ");
+        break;
+    case Form::PurchaseParty:
+        p.templateName = QStringLiteral("RptPrtyWse150.rpt");
+        title = QStringLiteral("Party Wise Purchase report - from ");
+        if (c.selected)
+            t.add(QStringLiteral("{SP.Act1Id} = ?"), {c.selectedId});
+        break;
+    default:
+        p.templateName = QStringLiteral("RptPrdWse150.rpt");
+        title = QStringLiteral("Product Wise Purchase report - from ");
+        if (c.selected)
+            t.add(QStringLiteral("{SPDet.PrdId} = ?"), {c.selectedId});
+        break;
+    }
+    p.selection = t.text;
+    p.params = t.params;
+    p.title = registerTitle(title, c, between);
+    p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters};
+    return p;
+}
+
 } // namespace
 
 Plan plan(const Choice& c)
@@ -414,6 +458,12 @@ Plan plan(const Choice& c)
     case Form::GroupSales:
         p = registerGroupSales(c);
         break;
+    case Form::PurchaseReport:
+    case Form::PurchaseDatewise:
+    case Form::PurchaseParty:
+    case Form::PurchaseProduct:
+        p = registerPurchase(c);
+        break;
     }
     if (p.templateName.isEmpty() && p.refusal.isEmpty())
         p.refusal = QStringLiteral("There is no register of this kind of document.");
@@ -425,7 +475,8 @@ bool clampsOnOk(Form form)
     return form == Form::SalesReport || form == Form::SalesCashCredit;
 }
 
-PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom, const QDate& yearTo)
+PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
+                        const QDate& yearTo)
 {
     const QString outOfYear = QStringLiteral("Out of financial year.");
     const QString validation = QStringLiteral("Validation Message");
@@ -454,12 +505,21 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
         return {};
     case Form::SalesColumn:
     case Form::SalesTable:
+    case Form::PurchaseReport:
+    case Form::PurchaseDatewise:
+    case Form::PurchaseParty:
+    case Form::PurchaseProduct:
         if (before(from, yearFrom) || after(from, yearTo))
             return {outOfYear, validation, false, false};
         if (before(to, yearFrom) || after(to, yearTo))
             return {outOfYear, validation, true, false};
         if (from > to)
-            return {QStringLiteral("From Date can not be Greater than To Date"), {}, false, true};
+            return {form == Form::SalesColumn || form == Form::SalesTable
+                        ? QStringLiteral("From Date can not be Greater than To Date")
+                        : QStringLiteral("From Date Should not be Greater than To Date"),
+                    {},
+                    false,
+                    true};
         return {};
     case Form::GroupSales: {
         const QString text = QStringLiteral("Date is out of financial year");
@@ -481,28 +541,30 @@ int fillLocations(const CompanyFiles& files, qint64 runId, const QDate& from, co
     // One pass over the period's purchases: the distinct products, in product order.
     QList<qint64> products;
     {
-        QSqlQuery q = db::exec(files.year,
-                               QStringLiteral("select distinct SPDet.PrdId from SP join SPDet on SPDet.SpId = SP.SPId "
-                                              "where SP.NewId = ? and SP.OldId = ? and SP.DocId = 8 "
-                                              "and SP.DocDate >= ? and SP.DocDate <= ? order by SPDet.PrdId"),
-                               {companyId, yearId, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+        QSqlQuery q =
+            db::exec(files.year,
+                     QStringLiteral("select distinct SPDet.PrdId from SP join SPDet on SPDet.SpId = SP.SPId "
+                                    "where SP.NewId = ? and SP.OldId = ? and SP.DocId = 8 "
+                                    "and SP.DocDate >= ? and SP.DocDate <= ? order by SPDet.PrdId"),
+                     {companyId, yearId, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
         while (q.next())
             products << q.value(0).toLongLong();
     }
     QList<db::Params> rows;
     int tid = 0;
     for (qint64 prdId : std::as_const(products)) {
-        const QVariant location =
-            db::scalar(files.masters,
-                       QStringLiteral("select PrdFldVal from PrdDetFld where PrdId = ? and PrdFldId = 1"), {prdId});
+        const QVariant location = db::scalar(
+            files.masters, QStringLiteral("select PrdFldVal from PrdDetFld where PrdId = ? and PrdFldId = 1"),
+            {prdId});
         rows.append({++tid, runId, prdId, location.isNull() ? QString() : location.toString()});
     }
     db::Transaction tx(files.work);
     db::exec(files.work, QStringLiteral("delete from TempLocation where RunId = ?"), {runId});
     if (!rows.isEmpty())
-        db::execBatch(files.work,
-                      QStringLiteral("insert into TempLocation (TId, RunId, PrdId, Location) values (?, ?, ?, ?)"),
-                      rows);
+        db::execBatch(
+            files.work,
+            QStringLiteral("insert into TempLocation (TId, RunId, PrdId, Location) values (?, ?, ?, ?)"),
+            rows);
     tx.commit();
     return static_cast<int>(rows.size());
 }
@@ -563,10 +625,11 @@ qint64 accountByName(const QSqlDatabase& masters, int companyId, const QString& 
     const QString name = typed.trimmed();
     if (name.isEmpty())
         return 0;
-    return db::scalar(masters,
-                      QStringLiteral("select ActId from ActMst where NewId = ? and upper(trim(ActName)) = upper(?) "
-                                     "order by ActId limit 1"),
-                      {companyId, name})
+    return db::scalar(
+               masters,
+               QStringLiteral("select ActId from ActMst where NewId = ? and upper(trim(ActName)) = upper(?) "
+                              "order by ActId limit 1"),
+               {companyId, name})
         .toLongLong();
 }
 
@@ -575,10 +638,11 @@ qint64 productByName(const QSqlDatabase& masters, int companyId, const QString& 
     const QString name = typed.trimmed();
     if (name.isEmpty())
         return 0;
-    return db::scalar(masters,
-                      QStringLiteral("select PrdId from PrdMst where NewId = ? and upper(trim(PrdName)) = upper(?) "
-                                     "order by PrdId limit 1"),
-                      {companyId, name})
+    return db::scalar(
+               masters,
+               QStringLiteral("select PrdId from PrdMst where NewId = ? and upper(trim(PrdName)) = upper(?) "
+                              "order by PrdId limit 1"),
+               {companyId, name})
         .toLongLong();
 }
 

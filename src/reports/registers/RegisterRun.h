@@ -28,6 +28,10 @@ enum class Form {
     SalesColumn,      // the restaurant's column-wise register
     SalesTable,       // the restaurant's table-wise register
     GroupSales,       // the group-wise sales register
+    PurchaseReport,   // the purchase register windows of one kind: general,
+    PurchaseDatewise, // date-wise,
+    PurchaseParty,    // of all parties or one,
+    PurchaseProduct,  // of all products or one
 };
 
 // The report type list of the register windows, by its item data.
@@ -54,6 +58,10 @@ struct Choice
     std::array<int, 4> payModes{1, 2, 3, 4};
     // The group-wise register on 3-inch paper.
     bool threeInch = false;
+    // The party or product registers with "Selected": the chosen id (0 when the box was left
+    // empty, which matches no document).
+    bool selected = false;
+    qint64 selectedId = 0;
 };
 
 // Where a template table's data lie.
@@ -88,7 +96,7 @@ struct PeriodFault
 {
     QString text; // empty: the period is accepted
     QString caption;
-    bool onTo = false; // the focus goes to the To date (else the From date)
+    bool onTo = false;  // the focus goes to the To date (else the From date)
     bool plain = false; // a plain box under the program's name, no icon
 };
 PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
@@ -99,8 +107,8 @@ bool clampsOnOk(Form form);
 // The rows of TempLocation of a run: one per product bought (kind 8) in the period, TId from 1
 // in product order, with the product's first extra field as its location. Replaces the run's
 // earlier rows in one transaction; returns how many were written.
-int fillLocations(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to,
-                  int companyId, int yearId);
+int fillLocations(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to, int companyId,
+                  int yearId);
 
 // The request of a plan for the open company: data files from the program's state, the company
 // heading, the title, the destination (0 preview, 1 printer, 2 PDF file named by fileName). A
