@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 QDate registerStartDate(RegisterForms::Start start)
@@ -68,11 +70,18 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         d->setDisplayFormat(form.dateFormat);
         if (form.yearBoundPickers && registerYearOpen())
             d->setDateRange(g().dtYearFrom, g().dtYearTo);
-        if (form.clampOnLeave)
-            connect(d, &QDateEdit::editingFinished, this, [d] {
-                if (registerYearOpen())
-                    d->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, d->date()));
+        if (form.clampOnLeave) {
+            // The clamp's message takes the focus from the box, which ends its editing a second
+            // time: that one is not a second leaving.
+            auto clamping = std::make_shared<bool>(false);
+            connect(d, &QDateEdit::editingFinished, this, [d, clamping] {
+                if (*clamping || !registerYearOpen())
+                    return;
+                *clamping = true;
+                d->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, d->date()));
+                *clamping = false;
             });
+        }
     }
 
     auto* layout = new QVBoxLayout(this);

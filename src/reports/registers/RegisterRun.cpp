@@ -143,7 +143,8 @@ Plan registerSummary(const Choice& c)
                              QStringLiteral("Date Wise Purchase Manufacturing report - from "),
                              QStringLiteral("Date Wise Purchase with Labour Charges report - from ")),
             c);
-    p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters};
+    // The vouchers and their accounts.
+    p.dataFiles = {DataFile::Year, DataFile::Masters, DataFile::Masters};
     return p;
 }
 
@@ -233,11 +234,22 @@ Plan registerDatewise(const Choice& c)
         p.templateName = QStringLiteral("rptDC.rpt");
     else if (k == 77)
         p.templateName = QStringLiteral("rptQuot.rpt");
-    else if (!title.isEmpty())
+    else if (!title.isEmpty()) {
+        // The date-wise summary reads the bills' vouchers: the same period and kind, of File1.
         p.templateName = QStringLiteral("RptSales.rpt");
+        RegisterTerms vouchers;
+        vouchers.period(QStringLiteral("{File1.DocDate}"), c.from, c.to);
+        vouchers.company(QStringLiteral("File1"), c);
+        vouchers.add(QStringLiteral("{File1.DocId} = ?"), {c.docId});
+        p.selection = vouchers.text;
+        p.params = vouchers.params;
+    }
     if (!title.isEmpty())
         p.title = registerTitle(title, c);
-    p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters};
+    if (p.templateName == QLatin1String("RptSales.rpt"))
+        p.dataFiles = {DataFile::Year, DataFile::Masters};
+    else
+        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters};
     return p;
 }
 
