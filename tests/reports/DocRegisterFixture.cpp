@@ -1,6 +1,6 @@
 #include "DocRegisterFixture.h"
 
-#include "Globals.h"
+#include "RegisterFixture.h"
 #include "TestData.h"
 #include "db/Query.h"
 
@@ -121,18 +121,5 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
 
 void DocRegisterFixture::useInProgram(TestDb& t) const
 {
-    Globals& gl = g();
-    gl.intCompId = 1;
-    gl.intYearId = 1;
-    gl.strSttsId = QStringLiteral("1");
-    gl.dtYearFrom = QDate(2008, 4, 1);
-    gl.dtYearTo = QDate(2009, 3, 31);
-    gl.strCompName = QStringLiteral("Velmora Traders");
-    gl.strCompCity = QStringLiteral("Pune");
-    gl.strMasterDb = t.path("M1.sdb");
-    gl.strYearDb = t.path("T1_1.sdb");
-    gl.strWorkDb = t.path("DataWork.mdb");
-    gl.cnMaster = files.masters;
-    gl.cnYear = files.year;
-    gl.cnWork = files.work;
+    RegisterFixture::useYear(t, files.masters, files.year, files.work);
 }

@@ -54,21 +54,24 @@ void BenchDateRegister::yearOfSales()
             [&] { doc = Printing::buildReport(rq); },
             {{QStringLiteral("the bills with their parties"),
               [&] {
-                  QSqlQuery q = db::exec(m_files.year,
-                                         "select DocDate, DocPref, DocNo, ActId, DocAmt from File1 where NewId = 1 "
-                                         "and OldId = 2 and DocId = 7 and DocDate between ? and ? "
-                                         "order by DocDate, DocPref, DocNo",
-                                         {QStringLiteral("2023-04-01"), QStringLiteral("2024-03-31")});
+                  QSqlQuery q =
+                      db::exec(m_files.year,
+                               "select DocDate, DocPref, DocNo, ActId, DocAmt from File1 where NewId = 1 "
+                               "and OldId = 2 and DocId = 7 and DocDate between ? and ? "
+                               "order by DocDate, DocPref, DocNo",
+                               {QStringLiteral("2023-04-01"), QStringLiteral("2024-03-31")});
                   double total = 0;
                   while (q.next())
                       total += q.value(4).toDouble();
                   QVERIFY(total > 0);
               }},
-             {QStringLiteral("the day totals"), [&] {
-                  QSqlQuery q = db::exec(m_files.year,
-                                         "select DocDate, sum(DocAmt) from File1 where NewId = 1 and OldId = 2 "
-                                         "and DocId = 7 and DocDate between ? and ? group by DocDate",
-                                         {QStringLiteral("2023-04-01"), QStringLiteral("2024-03-31")});
+             {QStringLiteral("the day totals"),
+              [&] {
+                  QSqlQuery q =
+                      db::exec(m_files.year,
+                               "select DocDate, sum(DocAmt) from File1 where NewId = 1 and OldId = 2 "
+                               "and DocId = 7 and DocDate between ? and ? group by DocDate",
+                               {QStringLiteral("2023-04-01"), QStringLiteral("2024-03-31")});
                   int days = 0;
                   while (q.next())
                       ++days;
