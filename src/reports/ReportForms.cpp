@@ -34,6 +34,8 @@
 #include "rptStkMntDtPrd.h"
 #include "rptStkMntTree.h"
 
+#include "RptVatComputation.h"
+
 namespace ReportForms {
 
 void registerForms()
@@ -129,6 +131,9 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new RptPrdWsePrft; });
     // The registers of documents, vouchers and restaurant bills (parameter windows as data).
     RegisterForms::registerForms();
+    // The VAT computation statement.
+    FormRegistry::add(QStringLiteral("RptVatComputation"),
+                      [](const FormRequest&) -> QWidget* { return new RptVatComputation; });
 }
 
 } // namespace ReportForms
