@@ -577,6 +577,12 @@ void TstRegisterRun::everyRegisterToPdf()
     ginning.ginning = true;
     RegisterRun::Choice threeInch = registerRunApril(F::GroupSales, 7);
     threeInch.threeInch = true;
+    RegisterRun::Choice partyOne = registerRunApril(F::PurchaseParty, 6);
+    partyOne.selected = true;
+    partyOne.selectedId = 10;
+    RegisterRun::Choice productOne = registerRunApril(F::PurchaseProduct, 8);
+    productOne.selected = true;
+    productOne.selectedId = 13;
     const QList<PdfCase> cases{
         {registerRunApril(F::Summary, 8), "3270.00"},
         {registerRunApril(F::SalesDateWiseNew, 11), "25.00"},
@@ -591,6 +597,13 @@ void TstRegisterRun::everyRegisterToPdf()
         {registerRunApril(F::SalesReport, 77), "Total"},
         {registerRunApril(F::SalesCashCredit, 8), "3270.00"},
         {threeInch, "450.00"},
+        {registerRunApril(F::GroupSales, 7), "450.00"},
+        {registerRunApril(F::SalesColumn, -1), "1070.00"},
+        {registerRunApril(F::SalesTable, -1), "950.00"},
+        {registerRunApril(F::PurchaseReport, 8), "3130.00"},
+        {registerRunApril(F::PurchaseDatewise, 8), "3130.00"},
+        {partyOne, "140.00"},
+        {productOne, "80.00"},
     };
     for (const PdfCase& c : cases) {
         const RegisterRun::Plan plan = RegisterRun::plan(c.choice);
