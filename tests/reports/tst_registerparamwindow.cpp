@@ -71,6 +71,8 @@ private Q_SLOTS:
     void paymentModes();
     void fileWithoutName();
     void partyTypedAndLookedUp();
+    void closeClickedLeavesDatesAlone_data();
+    void closeClickedLeavesDatesAlone();
 };
 
 void TstRegisterParamWindow::dateLeftIsPulledIntoTheYear()
@@ -347,6 +349,34 @@ void TstRegisterParamWindow::partyTypedAndLookedUp()
     QCOMPARE(msgs.count(), 2);
     QCOMPARE(w->lastRequest().selectionParams().last(), QVariant(qint64(0)));
     QCOMPARE(host.windows.size(), 2);
+}
+
+void TstRegisterParamWindow::closeClickedLeavesDatesAlone_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("cash / credit: closing checks nothing") << "rptSalesCsCr" << 0;
+    QTest::newRow("summary: the date left is pulled into the year") << "RptSummary" << 1;
+}
+
+void TstRegisterParamWindow::closeClickedLeavesDatesAlone()
+{
+    QFETCH(QString, form);
+    QFETCH(int, messages);
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    auto w = paramWindowOpen(form, 7);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    auto* to = paramWindowChild<QDateEdit>(w.get(), "DTPToDt");
+    to->setFocus();
+    to->setDate(QDate(2009, 6, 1));
+    msgs.clear();
+    QTest::mouseClick(paramWindowChild<QPushButton>(w.get(), "cmdClose"), Qt::LeftButton);
+    QCOMPARE(msgs.count(), messages);
 }
 
 ZENTAVO_TEST_MAIN(TstRegisterParamWindow)

@@ -57,6 +57,7 @@ QList<Declaration> registerFormRows()
         registerRow(QStringLiteral("rptSalesCsCr"), QStringLiteral("w"), Form::SalesCashCredit, slashed);
     cashCredit.reportType = true;
     cashCredit.captionFromKind = true;
+    cashCredit.closeWithoutCheck = true;
     rows << cashCredit;
 
     Declaration column =

@@ -43,6 +43,8 @@ struct Declaration
     bool captionFromKind = false; // the window names itself from the kind and the report type
     bool payModes = false;        // the four payment-mode boxes
     bool threeInch = false;       // "Report Size 3 Inch"
+    // A click on Close leaves a date box without pulling its date into the year.
+    bool closeWithoutCheck = false;
 };
 
 const QList<Declaration>& all();

@@ -74,8 +74,8 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
             // The clamp's message takes the focus from the box, which ends its editing a second
             // time: that one is not a second leaving.
             auto clamping = std::make_shared<bool>(false);
-            connect(d, &QDateEdit::editingFinished, this, [d, clamping] {
-                if (*clamping || !registerYearOpen())
+            connect(d, &QDateEdit::editingFinished, this, [this, d, clamping] {
+                if (*clamping || m_closing || !registerYearOpen())
                     return;
                 *clamping = true;
                 d->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, d->date()));
@@ -159,6 +159,14 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
     const auto buttons = RegisterWindowParts::buttons(this);
     cmdOk = buttons.cmdOk;
     cmdClose = buttons.cmdClose;
+    if (form.closeWithoutCheck) {
+        // Closing leaves the date boxes as they are: a click takes no focus, and the boxes losing
+        // theirs as the window goes are not checked.
+        cmdClose->setFocusPolicy(Qt::TabFocus);
+        // (A press dragged off the button leaves the flag set: this window's Ok pulls both dates
+        // into the year anyway.)
+        connect(cmdClose, &QPushButton::pressed, this, [this] { m_closing = true; });
+    }
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
     loadSettings();

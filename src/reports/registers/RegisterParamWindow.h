@@ -52,6 +52,7 @@ private:
     int m_docId = -1;
     int m_taxPosition = 0;
     bool m_ginning = false;
+    bool m_closing = false; // Close was pressed: the boxes losing the focus are not checked
     std::array<int, 4> m_payCodes{1, 2, 3, 4};
     RegisterRun::Plan m_plan;
     ReportRuns::Session m_run{{QStringLiteral("TempLocation")}};
