@@ -64,9 +64,11 @@ TaxSummaryFixture::TaxSummaryFixture(TestDb& t)
                    .set("SPDisc2Val", 5)
                    .set("LessOthVal", 3)
                    .line(Line(3, 1).rate(200).set("PrdExt5", "0")));
-    y.document(Doc(207, "D/", 1).date("2023-04-15").party(9010).line(VatFixture::taxedLine(1, 1, 100, "1", 4, 4)));
-    TestData::Year(year, 1, 3).document(
-        Doc(7, "S/", 9).date("2023-04-15").party(9010).line(VatFixture::taxedLine(1, 1, 100, "1", 4, 4)));
+    y.document(
+        Doc(207, "D/", 1).date("2023-04-15").party(9010).line(VatFixture::taxedLine(1, 1, 100, "1", 4, 4)));
+    TestData::Year(year, 1, 3)
+        .document(
+            Doc(7, "S/", 9).date("2023-04-15").party(9010).line(VatFixture::taxedLine(1, 1, 100, "1", 4, 4)));
 }
 
 TaxSummaryFixture::~TaxSummaryFixture()

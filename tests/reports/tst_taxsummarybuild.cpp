@@ -66,16 +66,17 @@ void TstTaxSummaryBuild::kinds_data()
     QTest::addColumn<QStringList>("rows");
     const QDate apr1(2023, 4, 1);
     const QDate may31(2023, 5, 31);
-    const QString s1 = QStringLiteral("05-Apr-2023|S/1||Shah Traders|LST-10|CST-10|ExciseDBas=800.00|"
-                                      "Vat4Bas=600.00|Vat4Val=24.00|Vat12Bas=200.00|Vat12Val=25.00|NetAmt=849.00");
+    const QString s1 =
+        QStringLiteral("05-Apr-2023|S/1||Shah Traders|LST-10|CST-10|ExciseDBas=800.00|"
+                       "Vat4Bas=600.00|Vat4Val=24.00|Vat12Bas=200.00|Vat12Val=25.00|NetAmt=849.00");
     const QString cm = QStringLiteral("20-Apr-2023|CM/%1||Shah Traders|LST-10|CST-10|ExciseDBas=250.46|"
                                       "Vat0Bas=250.46|RoundAmt=-0.46|NetAmt=250.00");
     const QString mf = QStringLiteral("%1-May-2023|MF/%2||Kumar Agencies|||ExciseDBas=%3|ExciseDPer=%4|"
                                       "ExciseDVal=%5|NetAmt=%6");
-    const QString s4 =
-        QStringLiteral("10-May-2023|S/4||Shah Traders|LST-10|CST-10|ExciseDBas=1800.00|ServiceBas=1000.00|"
-                       "ServicePer=10.30|ServiceVal=103.00|Vat5Bas=100.00|Vat5Val=5.00|CSTBas=700.00|CSTVal=8.00|"
-                       "NetAmt=1916.00");
+    const QString s4 = QStringLiteral(
+        "10-May-2023|S/4||Shah Traders|LST-10|CST-10|ExciseDBas=1800.00|ServiceBas=1000.00|"
+        "ServicePer=10.30|ServiceVal=103.00|Vat5Bas=100.00|Vat5Val=5.00|CSTBas=700.00|CSTVal=8.00|"
+        "NetAmt=1916.00");
     QTest::newRow("sales all: cash memos, manufacturing, line taxes; not 207, not year 3")
         << 1 << apr1 << may31
         << QStringList{s1,
@@ -109,11 +110,13 @@ void TstTaxSummaryBuild::kinds_data()
         << QStringList{"01-Jun-2023|SR/1||Kumar Agencies|||ExciseDBas=200.00|CSTBas=200.00|CSTVal=4.00|"
                        "LessAmt=8.00|NetAmt=196.00",
                        "Total|ExciseDBas=200.00|CSTBas=200.00|CSTVal=4.00|LessAmt=8.00|NetAmt=196.00"};
-    QTest::newRow("the last day is included") << 7 << QDate(2023, 5, 3) << QDate(2023, 5, 3)
-                                              << QStringList{mf.arg("03", "3", "200.00", "14.00", "28.00", "228.00"),
-                                                             "Total|ExciseDBas=200.00|ExciseDPer=14.00|"
-                                                             "ExciseDVal=28.00|NetAmt=228.00"};
-    QTest::newRow("no bill in the period") << 1 << QDate(2024, 1, 1) << QDate(2024, 1, 31) << QStringList{"Total"};
+    QTest::newRow("the last day is included")
+        << 7 << QDate(2023, 5, 3) << QDate(2023, 5, 3)
+        << QStringList{mf.arg("03", "3", "200.00", "14.00", "28.00", "228.00"),
+                       "Total|ExciseDBas=200.00|ExciseDPer=14.00|"
+                       "ExciseDVal=28.00|NetAmt=228.00"};
+    QTest::newRow("no bill in the period")
+        << 1 << QDate(2024, 1, 1) << QDate(2024, 1, 31) << QStringList{"Total"};
     QTest::newRow("from after to") << 1 << may31 << apr1 << QStringList{"Total"};
     QTest::newRow("unknown kind") << 9 << apr1 << may31 << QStringList{"Total"};
 }
@@ -139,7 +142,8 @@ void TstTaxSummaryBuild::heading()
     QCOMPARE(TaxSummary::heading(3, QDate(2008, 4, 1), QDate(2009, 3, 31)),
              QStringLiteral("Tax Summery Report of Sales Return From :- 01-Apr-2008  TO :- 31-Mar-2009"));
     QCOMPARE(TaxSummary::heading(6, QDate(2023, 5, 1), QDate(2023, 5, 9)),
-             QStringLiteral("Tax Summery Report of Purchase Manufacturing From :- 01-May-2023  TO :- 09-May-2023"));
+             QStringLiteral(
+                 "Tax Summery Report of Purchase Manufacturing From :- 01-May-2023  TO :- 09-May-2023"));
 }
 
 void TstTaxSummaryBuild::shownColumns_data()
@@ -149,13 +153,17 @@ void TstTaxSummaryBuild::shownColumns_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("third"); // the column in third place
     using O = TaxSummary::Output;
-    QTest::newRow("sales all, list: all but the bill number") << 1 << int(O::List) << 28 << int(TaxSummary::ColParty);
+    QTest::newRow("sales all, list: all but the bill number")
+        << 1 << int(O::List) << 28 << int(TaxSummary::ColParty);
     QTest::newRow("purchase all, workbook: 29, bill number third")
         << 2 << int(O::Workbook) << 29 << int(TaxSummary::ColBillNoNew);
-    QTest::newRow("purchase manufacturing, list: 29") << 6 << int(O::List) << 29 << int(TaxSummary::ColBillNoNew);
-    QTest::newRow("purchase manufacturing, workbook: 28") << 6 << int(O::Workbook) << 28 << int(TaxSummary::ColParty);
+    QTest::newRow("purchase manufacturing, list: 29")
+        << 6 << int(O::List) << 29 << int(TaxSummary::ColBillNoNew);
+    QTest::newRow("purchase manufacturing, workbook: 28")
+        << 6 << int(O::Workbook) << 28 << int(TaxSummary::ColParty);
     QTest::newRow("purchase return, list: 28") << 4 << int(O::List) << 28 << int(TaxSummary::ColParty);
-    QTest::newRow("purchase all, print: no LST, CST, VAT 5 %") << 2 << int(O::Print) << 25 << int(TaxSummary::ColBillNoNew);
+    QTest::newRow("purchase all, print: no LST, CST, VAT 5 %")
+        << 2 << int(O::Print) << 25 << int(TaxSummary::ColBillNoNew);
     QTest::newRow("sales all, print") << 1 << int(O::Print) << 24 << int(TaxSummary::ColParty);
 }
 
@@ -185,8 +193,9 @@ void TstTaxSummaryBuild::columnChoice()
     TaxSummary::saveFlags(f.year, only);
     TaxSummary::saveFlags(f.year, only);
     QCOMPARE(db::scalar(f.year, "SELECT count(*) FROM TaxDetails").toInt(), 1);
-    QCOMPARE(TestData::rowsText(f.year, "SELECT DocDate, BillNo, BillNoNew, Party, NetAmt, CSTNo FROM TaxDetails"),
-             QStringLiteral("1|1|0|0|1|0"));
+    QCOMPARE(
+        TestData::rowsText(f.year, "SELECT DocDate, BillNo, BillNoNew, Party, NetAmt, CSTNo FROM TaxDetails"),
+        QStringLiteral("1|1|0|0|1|0"));
     QCOMPARE(TaxSummary::readFlags(f.year), std::optional<TaxSummary::Flags>(only));
     QCOMPARE(TaxSummary::shownColumns(only, 2, TaxSummary::Output::List),
              (QList<int>{TaxSummary::ColDocDate, TaxSummary::ColBillNo, TaxSummary::ColNetAmt}));
@@ -208,8 +217,9 @@ void TstTaxSummaryBuild::workRows()
         TaxSummary::build(f.year, f.masters, taxSumPeriod(5, QDate(2023, 4, 1), QDate(2023, 4, 30)));
     TaxSummary::writeRows(f.work, 7, s);
     TaxSummary::writeRows(f.work, 7, s); // a rebuild replaces the run's rows
-    QCOMPARE(TestData::rowsText(f.work, "SELECT RunId, RowNo, DocDate, DocNo, Party, LSTNo, Vat0Bas, RoundAmt, NetAmt "
-                                        "FROM TempTax ORDER BY RunId, RowNo"),
+    QCOMPARE(TestData::rowsText(
+                 f.work, "SELECT RunId, RowNo, DocDate, DocNo, Party, LSTNo, Vat0Bas, RoundAmt, NetAmt "
+                         "FROM TempTax ORDER BY RunId, RowNo"),
              QStringLiteral("7|1|2023-04-20|CM/1|Shah Traders|LST-10|250.456|-0.456|250;"
                             "7|2|2023-04-20|CM/2|Shah Traders|LST-10|250.456|-0.456|250;"
                             "8|1|||another window||0|0|0"));

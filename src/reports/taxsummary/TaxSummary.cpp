@@ -59,8 +59,8 @@ const std::array<ColumnDef, kColumnCount> kTaxSummaryColumns = {{
 
 // The document types of each kind, as the parameter form's options number them.
 const std::array<std::initializer_list<int>, 7> kTaxSummaryKinds = {{
-    {2, 5, 7, 14, 87, 93, 108, 110, 112, 114, 116, 118, 120, 122, 124, 135, 141, 142, 146, 148, 162, 163, 165, 186,
-     210, 224},
+    {2,   5,   7,   14,  87,  93,  108, 110, 112, 114, 116, 118, 120,
+     122, 124, 135, 141, 142, 146, 148, 162, 163, 165, 186, 210, 224},
     {1, 6, 8, 13, 86, 92, 107, 109, 111, 113, 115, 117, 119, 121, 123, 134, 150, 151, 170, 225},
     {11, 80, 90, 96, 142},
     {12, 81, 91, 97},
@@ -114,10 +114,12 @@ ORDER BY S.DocDate, S.SPId
 )");
 
 // A line's amount after its three discounts; with its excise and cesses, its taxable value.
-const QString kTaxSummaryLineNet = QStringLiteral(
-    "(ifnull(D.Qty, 0) * ifnull(D.Rate, 0) - ifnull(D.Disc1Val, 0) - ifnull(D.DiscVal3, 0) - ifnull(D.Disc3Val, 0))");
+const QString kTaxSummaryLineNet =
+    QStringLiteral("(ifnull(D.Qty, 0) * ifnull(D.Rate, 0) - ifnull(D.Disc1Val, 0) - ifnull(D.DiscVal3, 0) - "
+                   "ifnull(D.Disc3Val, 0))");
 const QString kTaxSummaryLineTaxable =
-    QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))").arg(kTaxSummaryLineNet);
+    QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))")
+        .arg(kTaxSummaryLineNet);
 
 struct TaxSummaryParty
 {
@@ -139,13 +141,14 @@ QHash<qint64, TaxSummaryParty> readParties(const QSqlDatabase& masters, const QS
             params << all.at(i);
             marks << QStringLiteral("?");
         }
-        db::RowReader q(masters,
-                        QStringLiteral("SELECT A.ActId, A.ActName, "
-                                       "(SELECT D.BSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1), "
-                                       "(SELECT D.CSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1) "
-                                       "FROM ActMst A WHERE A.ActId IN (%1)")
-                            .arg(marks.join(QStringLiteral(", "))),
-                        params);
+        db::RowReader q(
+            masters,
+            QStringLiteral("SELECT A.ActId, A.ActName, "
+                           "(SELECT D.BSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1), "
+                           "(SELECT D.CSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1) "
+                           "FROM ActMst A WHERE A.ActId IN (%1)")
+                .arg(marks.join(QStringLiteral(", "))),
+            params);
         while (q.next())
             out.insert(q.integer(0), {q.text(1), q.text(2), q.text(3)});
     }
@@ -218,7 +221,8 @@ QList<int> shownColumns(const Flags& flags, int kind, Output output)
         if (c == ColBillNoNew &&
             !(kind == PurchaseAll || (output == Output::List && kind == PurchaseManufacturing)))
             continue;
-        if (output == Output::Print && kTaxSummaryColumns.at(static_cast<std::size_t>(c)).printTitle == nullptr)
+        if (output == Output::Print &&
+            kTaxSummaryColumns.at(static_cast<std::size_t>(c)).printTitle == nullptr)
             continue;
         out << c;
     }
@@ -274,7 +278,8 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
         marks << QStringLiteral("?");
         params << k;
     }
-    const QString sql = kTaxSummarySql.arg(kTaxSummaryLineNet, kTaxSummaryLineTaxable, marks.join(QStringLiteral(", ")));
+    const QString sql =
+        kTaxSummarySql.arg(kTaxSummaryLineNet, kTaxSummaryLineTaxable, marks.join(QStringLiteral(", ")));
     QList<qint64> partyOf;
     QSet<qint64> partyIds;
     db::RowReader q(year, sql, params);
@@ -308,8 +313,8 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
         figure(f, ColServicePer) = next();
         figure(f, ColEcessVal) = next();
         figure(f, ColHseVal) = next();
-        for (const int c : {ColVat0Bas, ColVat4Bas, ColVat4Val, ColVat5Bas, ColVat5Val, ColVat12Bas, ColVat12Val,
-                            ColVatOthBas, ColVatOthVal})
+        for (const int c : {ColVat0Bas, ColVat4Bas, ColVat4Val, ColVat5Bas, ColVat5Val, ColVat12Bas,
+                            ColVat12Val, ColVatOthBas, ColVatOthVal})
             figure(f, c) = next();
         b.cst0Basic = next();
         b.cstRateBasic = next();
@@ -403,9 +408,9 @@ QString totalText(const Summary& summary, int column)
 
 void writeRows(const QSqlDatabase& work, qint64 runId, const Summary& summary)
 {
-    QStringList names{QStringLiteral("RunId"),  QStringLiteral("RowNo"), QStringLiteral("SpId"),
+    QStringList names{QStringLiteral("RunId"),   QStringLiteral("RowNo"), QStringLiteral("SpId"),
                       QStringLiteral("DocDate"), QStringLiteral("DocNo"), QStringLiteral("BillNo"),
-                      QStringLiteral("Party"),  QStringLiteral("LSTNo"), QStringLiteral("CSTNo")};
+                      QStringLiteral("Party"),   QStringLiteral("LSTNo"), QStringLiteral("CSTNo")};
     for (int c = kFirstFigure; c < kColumnCount; ++c)
         names << QString::fromLatin1(kTaxSummaryColumns.at(static_cast<std::size_t>(c)).flag);
     names << QStringLiteral("CstRateBas") << QStringLiteral("Cst0Bas");
@@ -419,8 +424,8 @@ void writeRows(const QSqlDatabase& work, qint64 runId, const Summary& summary)
                                     .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
         qint64 rowNo = 0;
         for (const Bill& b : summary.bills) {
-            out << runId << ++rowNo << b.spId << b.date.toString(Qt::ISODate) << b.docNo << b.billNo << b.party
-                << b.lstNo << b.cstNo;
+            out << runId << ++rowNo << b.spId << b.date.toString(Qt::ISODate) << b.docNo << b.billNo
+                << b.party << b.lstNo << b.cstNo;
             for (const double v : b.figures)
                 out << v;
             out << b.cstRateBasic << b.cst0Basic;
