@@ -78,9 +78,14 @@ TaxSummaryFixture::~TaxSummaryFixture()
     g().cnWork = QSqlDatabase();
 }
 
-void TaxSummaryFixture::makeCurrent() const
+void TaxSummaryFixture::setCompany()
 {
     VatFixture::setCompany();
+}
+
+void TaxSummaryFixture::makeCurrent() const
+{
+    setCompany();
     g().cnYear = year;
     g().cnMaster = masters;
     g().cnWork = work;

@@ -28,6 +28,8 @@ struct TaxSummaryFixture
     QSqlDatabase masters;
     QSqlDatabase work;
 
-    // The fixture's files and company as the open ones (name "Velmora Traders Pune").
+    // The fixture's files and company as the open ones.
     void makeCurrent() const;
+    // The open company of the fixture: the books' company under the name "Velmora Traders Pune".
+    static void setCompany();
 };

@@ -54,9 +54,9 @@ void TstTaxSummarySheet::heading()
     TestDb t;
     TaxSummaryFixture f(t);
     f.makeCurrent();
-    const XlsxWriter::Sheet s = TaxSummarySheet::sheet(taxSheetSummary(f, 1, QDate(2024, 1, 1), QDate(2024, 1, 31)),
-                                                       TaxSummary::allColumns(), 1,
-                                                       {QDate(2024, 1, 1), QDate(2024, 1, 31), " VAT ", "4 "});
+    const XlsxWriter::Sheet s = TaxSummarySheet::sheet(
+        taxSheetSummary(f, 1, QDate(2024, 1, 1), QDate(2024, 1, 31)), TaxSummary::allColumns(), 1,
+        {QDate(2024, 1, 1), QDate(2024, 1, 31), " VAT ", "4 "});
     QCOMPARE(taxSheetRows(s, 1, 6),
              (QStringList{"||" + g().strCompName, "||" + g().strCompAdd1 + ' ' + g().strCompAdd2,
                           "||" + g().strCompCity + '-' + g().strCompPin + ", " + g().strCompState + ", ",
@@ -70,11 +70,12 @@ void TstTaxSummarySheet::noBill()
     TaxSummaryFixture f(t);
     f.makeCurrent();
     TaxSummary::Flags flags{};
-    for (const int c : {TaxSummary::ColDocDate, TaxSummary::ColBillNo, TaxSummary::ColParty, TaxSummary::ColCSTNo,
-                        TaxSummary::ColExciseDPer, TaxSummary::ColNetAmt})
+    for (const int c : {TaxSummary::ColDocDate, TaxSummary::ColBillNo, TaxSummary::ColParty,
+                        TaxSummary::ColCSTNo, TaxSummary::ColExciseDPer, TaxSummary::ColNetAmt})
         flags[c] = true;
-    const XlsxWriter::Sheet s = TaxSummarySheet::sheet(taxSheetSummary(f, 1, QDate(2024, 1, 1), QDate(2024, 1, 31)),
-                                                       flags, 1, {QDate(2024, 1, 1), QDate(2024, 1, 31), "", ""});
+    const XlsxWriter::Sheet s =
+        TaxSummarySheet::sheet(taxSheetSummary(f, 1, QDate(2024, 1, 1), QDate(2024, 1, 31)), flags, 1,
+                               {QDate(2024, 1, 1), QDate(2024, 1, 31), "", ""});
     QCOMPARE(taxSheetRows(s, 7, 11), (QStringList{"", "Date|Doc No|Party|CST No|Excise Duty|Net Amt",
                                                   "  | | | |Percentage| ", "|| |Total|0|0", ""}));
 }
@@ -84,18 +85,19 @@ void TstTaxSummarySheet::purchaseAllColumns()
     TestDb t;
     TaxSummaryFixture f(t);
     f.makeCurrent();
-    const XlsxWriter::Sheet s = TaxSummarySheet::sheet(taxSheetSummary(f, 2, QDate(2023, 4, 1), QDate(2023, 5, 31)),
-                                                       TaxSummary::allColumns(), 2,
-                                                       {QDate(2023, 4, 1), QDate(2023, 5, 31), "All Tax", ""});
+    const XlsxWriter::Sheet s = TaxSummarySheet::sheet(
+        taxSheetSummary(f, 2, QDate(2023, 4, 1), QDate(2023, 5, 31)), TaxSummary::allColumns(), 2,
+        {QDate(2023, 4, 1), QDate(2023, 5, 31), "All Tax", ""});
     QCOMPARE(taxSheetRows(s, 8, 12),
-             (QStringList{"Date|Doc No|Bill No|Party|LST No|CST No|Excise Duty|Excise Duty|Excise Duty|Service "
-                          "Tax|Service Tax|Service Tax|ECess|HSE Cess|VAT 0%|VAT 4%|VAT 4%|VAT 5%|VAT 5%|VAT "
-                          "12.5%|VAT 12.5%|VAT Other|VAT Other|CST|CST|Add Other|Less Other|Round Amt|Net Amt",
-                          "  | | | | | |Basic|Percentage|Value|Basic|Percentage|Value| | |VAT "
-                          "0%|Basic|Value|Basic|Value|Basic|Value|Baseic|Value|Basic|Value| | | | ",
-                          "10-Apr-2023|P/1|INV-77|Kumar Agencies|||500|0|0|0|0|0|0|0|0|510|20.4|0|0|0|0|0|0|0|0|10|0|"
-                          "0|530.4",
-                          "||| ||Total|500|0|0|0|0|0|0|0|0|510|20.4|0|0|0|0|0|0|0|0|10|0|0|530.4", ""}));
+             (QStringList{
+                 "Date|Doc No|Bill No|Party|LST No|CST No|Excise Duty|Excise Duty|Excise Duty|Service "
+                 "Tax|Service Tax|Service Tax|ECess|HSE Cess|VAT 0%|VAT 4%|VAT 4%|VAT 5%|VAT 5%|VAT "
+                 "12.5%|VAT 12.5%|VAT Other|VAT Other|CST|CST|Add Other|Less Other|Round Amt|Net Amt",
+                 "  | | | | | |Basic|Percentage|Value|Basic|Percentage|Value| | |VAT "
+                 "0%|Basic|Value|Basic|Value|Basic|Value|Baseic|Value|Basic|Value| | | | ",
+                 "10-Apr-2023|P/1|INV-77|Kumar Agencies|||500|0|0|0|0|0|0|0|0|510|20.4|0|0|0|0|0|0|0|0|10|0|"
+                 "0|530.4",
+                 "||| ||Total|500|0|0|0|0|0|0|0|0|510|20.4|0|0|0|0|0|0|0|0|10|0|0|530.4", ""}));
 }
 
 void TstTaxSummarySheet::exciseMean()
@@ -105,8 +107,9 @@ void TstTaxSummarySheet::exciseMean()
     f.makeCurrent();
     TaxSummary::Flags flags{};
     flags[TaxSummary::ColDocDate] = flags[TaxSummary::ColBillNo] = flags[TaxSummary::ColExciseDPer] = true;
-    const XlsxWriter::Sheet s = TaxSummarySheet::sheet(taxSheetSummary(f, 7, QDate(2023, 4, 1), QDate(2023, 5, 31)),
-                                                       flags, 7, {QDate(2023, 4, 1), QDate(2023, 5, 31), "", ""});
+    const XlsxWriter::Sheet s =
+        TaxSummarySheet::sheet(taxSheetSummary(f, 7, QDate(2023, 4, 1), QDate(2023, 5, 31)), flags, 7,
+                               {QDate(2023, 4, 1), QDate(2023, 5, 31), "", ""});
     QCOMPARE(taxSheetRows(s, 10, 13),
              (QStringList{"01-May-2023|MF/1|10", "02-May-2023|MF/2|12", "03-May-2023|MF/3|14", "||12"}));
 }
@@ -116,9 +119,9 @@ void TstTaxSummarySheet::noColumnChoice()
     TestDb t;
     TaxSummaryFixture f(t);
     f.makeCurrent();
-    const XlsxWriter::Sheet s = TaxSummarySheet::sheet(taxSheetSummary(f, 1, QDate(2023, 4, 1), QDate(2023, 5, 31)),
-                                                       std::nullopt, 1,
-                                                       {QDate(2023, 4, 1), QDate(2023, 5, 31), "", ""});
+    const XlsxWriter::Sheet s =
+        TaxSummarySheet::sheet(taxSheetSummary(f, 1, QDate(2023, 4, 1), QDate(2023, 5, 31)), std::nullopt, 1,
+                               {QDate(2023, 4, 1), QDate(2023, 5, 31), "", ""});
     QCOMPARE(s.rows.size(), 6);
     QCOMPARE(taxSheetRows(s, 7, 8), (QStringList{"", ""}));
 }

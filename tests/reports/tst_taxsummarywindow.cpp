@@ -93,9 +93,9 @@ void TstTaxSummaryWindow::screen()
     TestDb t;
     TaxSummaryFixture f(t);
     f.makeCurrent();
-    TaxSummary::saveFlags(f.year, taxWindowFlags({TaxSummary::ColDocDate, TaxSummary::ColBillNo,
-                                                   TaxSummary::ColBillNoNew, TaxSummary::ColParty,
-                                                   TaxSummary::ColExciseDPer, TaxSummary::ColNetAmt}));
+    TaxSummary::saveFlags(
+        f.year, taxWindowFlags({TaxSummary::ColDocDate, TaxSummary::ColBillNo, TaxSummary::ColBillNoNew,
+                                TaxSummary::ColParty, TaxSummary::ColExciseDPer, TaxSummary::ColNetAmt}));
     HostRecorder host;
     MsgRecorder msgs;
     rptTaxReportNew w;
@@ -119,14 +119,16 @@ void TstTaxSummaryWindow::screen()
     w.cmdOk->click();
     RptLvTax* second = host.last<RptLvTax>();
     QVERIFY(second != first);
-    QCOMPARE(taxWindowRows(*second->lvwsales),
-             (QStringList{"Date|Doc No|Bill No|Party|Excise Duty|Net Amount", " | | | | |Percentage|Value",
-                          "1|10-Apr-2023|P/1|INV-77|Kumar Agencies|0.00|530.40", "Total| | | | |0.00|530.40"}));
+    QCOMPARE(
+        taxWindowRows(*second->lvwsales),
+        (QStringList{"Date|Doc No|Bill No|Party|Excise Duty|Net Amount", " | | | | |Percentage|Value",
+                     "1|10-Apr-2023|P/1|INV-77|Kumar Agencies|0.00|530.40", "Total| | | | |0.00|530.40"}));
     QCOMPARE(TestData::rowsText(f.work, "SELECT RowNo, DocNo FROM TempTax ORDER BY RunId, RowNo"),
              QString("1|MF/1;2|MF/2;3|MF/3;1|P/1"));
     // Each window's rows go with it.
     delete first;
-    QCOMPARE(TestData::rowsText(f.work, "SELECT RowNo, DocNo FROM TempTax ORDER BY RunId, RowNo"), QString("1|P/1"));
+    QCOMPARE(TestData::rowsText(f.work, "SELECT RowNo, DocNo FROM TempTax ORDER BY RunId, RowNo"),
+             QString("1|P/1"));
 }
 
 void TstTaxSummaryWindow::noColumnChoice()
@@ -222,7 +224,8 @@ void TstTaxSummaryWindow::columnOptions()
     d.cmdOk->click();
     d.cmdOk->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(TestData::rowsText(f.year, "SELECT DocDate, BillNo, BillNoNew, Party, NetAmt FROM TaxDetails"), stored);
+    QCOMPARE(TestData::rowsText(f.year, "SELECT DocDate, BillNo, BillNoNew, Party, NetAmt FROM TaxDetails"),
+             stored);
     // The next opening starts from the stored row.
     frmColOptions again(purchase ? "Purchase" : "");
     QVERIFY(again.box(TaxSummary::ColNetAmt)->isChecked());

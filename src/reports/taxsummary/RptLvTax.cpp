@@ -58,15 +58,18 @@ RptLvTax::RptLvTax(const QDate& frDate, const QDate& toDate, int intOptType, QWi
 
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
     frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optText = LedgerWindowParts::option(frPrMode, QStringLiteral("optText"), QStringLiteral("Text Mode (A4)"));
-    optWinMode = LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
+    optText =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optText"), QStringLiteral("Text Mode (A4)"));
+    optWinMode =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
     optText->setChecked(true);
     auto* modes = new QHBoxLayout(frPrMode);
     modes->addWidget(optText);
     modes->addWidget(optWinMode);
     frPaperMode = new QGroupBox(QStringLiteral("Paper Mode"), this);
     frPaperMode->setObjectName(QStringLiteral("frPaperMode"));
-    optPortate = LedgerWindowParts::option(frPaperMode, QStringLiteral("optPortate"), QStringLiteral("Por&trait"));
+    optPortate =
+        LedgerWindowParts::option(frPaperMode, QStringLiteral("optPortate"), QStringLiteral("Por&trait"));
     optLandscape =
         LedgerWindowParts::option(frPaperMode, QStringLiteral("optLandscape"), QStringLiteral("&Landscape"));
     optLandscape->setChecked(true);
@@ -116,22 +119,25 @@ void RptLvTax::showSummary(const TaxSummary::Summary& summary, const std::option
     lvwsales->header()->setSectionHidden(0, true);
     for (int i = 0; i < shown.size(); ++i) {
         const int c = shown.at(i);
-        lvwsales->setColumnWidth(i + 1,
-                                 taxListPixels(TaxSummary::columns().at(static_cast<std::size_t>(c)).widthTwips));
-        lvwsales->headerItem()->setTextAlignment(i + 1, TaxSummary::isFigure(c) ? Qt::AlignRight : Qt::AlignLeft);
+        lvwsales->setColumnWidth(
+            i + 1, taxListPixels(TaxSummary::columns().at(static_cast<std::size_t>(c)).widthTwips));
+        lvwsales->headerItem()->setTextAlignment(i + 1,
+                                                 TaxSummary::isFigure(c) ? Qt::AlignRight : Qt::AlignLeft);
     }
     const auto align = [&shown](QTreeWidgetItem* item) {
         for (int i = 0; i < shown.size(); ++i)
-            item->setTextAlignment(i + 1, (TaxSummary::isFigure(shown.at(i)) ? Qt::AlignRight : Qt::AlignLeft) |
-                                              Qt::AlignVCenter);
+            item->setTextAlignment(i + 1,
+                                   (TaxSummary::isFigure(shown.at(i)) ? Qt::AlignRight : Qt::AlignLeft) |
+                                       Qt::AlignVCenter);
     };
     QList<QTreeWidgetItem*> items;
     auto* sub = new QTreeWidgetItem(QStringList{QStringLiteral(" ")});
     for (int i = 0; i < shown.size(); ++i) {
         const int c = shown.at(i);
-        sub->setText(i + 1, TaxSummary::isFigure(c)
-                                ? QString::fromLatin1(TaxSummary::columns().at(static_cast<std::size_t>(c)).listSub)
-                                : QStringLiteral(" "));
+        sub->setText(i + 1,
+                     TaxSummary::isFigure(c)
+                         ? QString::fromLatin1(TaxSummary::columns().at(static_cast<std::size_t>(c)).listSub)
+                         : QStringLiteral(" "));
         if (TaxSummary::isFigure(c))
             taxListBold(sub, i + 1, lvwsales->font());
     }

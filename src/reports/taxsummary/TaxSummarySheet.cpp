@@ -29,8 +29,9 @@ XlsxWriter::Sheet sheet(const TaxSummary::Summary& summary, const std::optional<
                 QStringLiteral(", ") + gl.strCompAddExt)
            << c(QStringLiteral("Phone: ") + gl.strCompPhone + QStringLiteral(", ") + gl.strCompPhone2)
            << c(QStringLiteral("Tax Summery Report."))
-           << c(QStringLiteral("From:") + from + QStringLiteral("  To:") + to + QStringLiteral(" Tax Type = ") +
-                heading.taxType.trimmed() + QStringLiteral(" && Tax % = ") + heading.taxPercent.trimmed());
+           << c(QStringLiteral("From:") + from + QStringLiteral("  To:") + to +
+                QStringLiteral(" Tax Type = ") + heading.taxType.trimmed() + QStringLiteral(" && Tax % = ") +
+                heading.taxPercent.trimmed());
     if (!flags)
         return s;
     const QList<int> shown = TaxSummary::shownColumns(*flags, kind, TaxSummary::Output::Workbook);

@@ -15,10 +15,11 @@ namespace {
 
 // The boxes' names, by column.
 constexpr std::array<const char*, TaxSummary::kColumnCount> kColOptionNames = {
-    "chkDocDate",  "chkDocNo",    "chkBillNoNew", "chkParty",   "chkLstNo",  "chkCstNo",   "chkExciseB", "chkExciseP",
-    "chkExciseV",  "chkServiceB", "chkServiceP",  "chkServiceV", "chkEcessV", "chkHse",    "chkVat0",    "chkVat4B",
-    "chkVat4V",    "chkVat5B",    "chkVat5V",     "chkVat12B",  "chkVat12V", "chkVatOthB", "chkVatOthV", "chkCSTB",
-    "chkCSTV",     "chkAdd",      "chkLess",      "chkRound",   "chkNetAmt"};
+    "chkDocDate", "chkDocNo",   "chkBillNoNew", "chkParty",    "chkLstNo",    "chkCstNo",
+    "chkExciseB", "chkExciseP", "chkExciseV",   "chkServiceB", "chkServiceP", "chkServiceV",
+    "chkEcessV",  "chkHse",     "chkVat0",      "chkVat4B",    "chkVat4V",    "chkVat5B",
+    "chkVat5V",   "chkVat12B",  "chkVat12V",    "chkVatOthB",  "chkVatOthV",  "chkCSTB",
+    "chkCSTV",    "chkAdd",     "chkLess",      "chkRound",    "chkNetAmt"};
 
 // The three columns of ten, "Select All" (-1) first.
 constexpr std::array<std::array<int, 10>, 3> kColOptionGrid = {{
@@ -65,13 +66,16 @@ frmColOptions::frmColOptions(const QString& strReport, QWidget* parent) : QDialo
     setTabOrder(prev, cmdOk);
 
     try {
-        if (const std::optional<TaxSummary::Flags> stored = TaxSummary::readFlags(CompanyFiles::current().year)) {
+        if (const std::optional<TaxSummary::Flags> stored =
+                TaxSummary::readFlags(CompanyFiles::current().year)) {
             for (int c = 0; c < TaxSummary::kColumnCount; ++c)
-                if (c != TaxSummary::ColDocDate && c != TaxSummary::ColBillNo && c != TaxSummary::ColBillNoNew)
+                if (c != TaxSummary::ColDocDate && c != TaxSummary::ColBillNo &&
+                    c != TaxSummary::ColBillNoNew)
                     box(c)->setChecked(stored->at(static_cast<std::size_t>(c)));
         }
     } catch (const db::DbError& e) {
-        Msg::show(QStringLiteral("(Loading) ") + QString::number(e.number()) + u' ' + e.description(), Msg::Icon::Information, QStringLiteral("Information Message"));
+        Msg::show(QStringLiteral("(Loading) ") + QString::number(e.number()) + u' ' + e.description(),
+                  Msg::Icon::Information, QStringLiteral("Information Message"));
     }
     for (const int c : {int(TaxSummary::ColDocDate), int(TaxSummary::ColBillNo)}) {
         box(c)->setChecked(true);
@@ -105,7 +109,8 @@ void frmColOptions::save()
         TaxSummary::saveFlags(CompanyFiles::current().year, flags);
     } catch (const db::DbError& e) {
         // The stored choice stays as it was; the boxes stay as chosen, to try again.
-        Msg::show(QStringLiteral("(Saving) ") + QString::number(e.number()) + u' ' + e.description(), Msg::Icon::Information, QStringLiteral("Information Message"));
+        Msg::show(QStringLiteral("(Saving) ") + QString::number(e.number()) + u' ' + e.description(),
+                  Msg::Icon::Information, QStringLiteral("Information Message"));
         return;
     }
     accept();

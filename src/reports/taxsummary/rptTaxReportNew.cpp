@@ -96,8 +96,9 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     cmbTaxType = new QComboBox(this);
     cmbTaxType->setObjectName(QStringLiteral("cmbTaxType"));
     cmbTaxType->setEditable(true);
-    const std::pair<const char*, int> taxTypes[] = {{"All Tax", 0}, {"VAT", 1}, {"CST", 2},  {"LST", 3},
-                                                    {"RST", 4},     {"URD", 11}, {"S.T.", 10}, {"Excise", 11}};
+    const std::pair<const char*, int> taxTypes[] = {{"All Tax", 0}, {"VAT", 1},    {"CST", 2},
+                                                    {"LST", 3},     {"RST", 4},    {"URD", 11},
+                                                    {"S.T.", 10},   {"Excise", 11}};
     for (const auto& [text, data] : taxTypes)
         cmbTaxType->addItem(QString::fromLatin1(text), data);
     cmbTaxType->setCurrentIndex(0);
@@ -176,7 +177,8 @@ void rptTaxReportNew::openColumnOptions()
 
 QString rptTaxReportNew::chosenWorkbook()
 {
-    QFileDialog dialog(this, QStringLiteral("Save File"), m_lastWorkbook, QStringLiteral("Excel File (*.xlsx)"));
+    QFileDialog dialog(this, QStringLiteral("Save File"), m_lastWorkbook,
+                       QStringLiteral("Excel File (*.xlsx)"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
@@ -198,7 +200,8 @@ void rptTaxReportNew::accept()
             break;
         }
     const CompanyFiles files = CompanyFiles::current();
-    const TaxSummary::Period period{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId, intOptType};
+    const TaxSummary::Period period{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
+                                    intOptType};
     std::optional<TaxSummary::Flags> flags;
     try {
         flags = TaxSummary::readFlags(files.year);
@@ -237,8 +240,9 @@ void rptTaxReportNew::accept()
         WindowHost::showWindow(window);
     };
     report.deliver[Output::Spreadsheet] = [&] {
-        const XlsxWriter::Sheet sheet = TaxSummarySheet::sheet(
-            summary, flags, intOptType, {period.from, period.to, cmbTaxType->currentText(), txtTaxPer->text()});
+        const XlsxWriter::Sheet sheet =
+            TaxSummarySheet::sheet(summary, flags, intOptType,
+                                   {period.from, period.to, cmbTaxType->currentText(), txtTaxPer->text()});
         ReportWindowKit::deliverSpreadsheet(chosenWorkbook(), {sheet});
     };
     if (!ReportWindowKit::accept(report) && window)
