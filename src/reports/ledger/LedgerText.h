@@ -8,6 +8,7 @@
 #pragma once
 
 #include "LedgerBuild.h"
+#include "TextPage.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -16,9 +17,9 @@
 
 namespace LedgerText {
 
-inline constexpr QChar kDoubleWidth = QChar(14);
-inline constexpr QChar kCondensedOn = QChar(15);
-inline constexpr QChar kCondensedOff = QChar(18);
+inline constexpr QChar kDoubleWidth = TextPage::kDoubleWidth;
+inline constexpr QChar kCondensedOn = TextPage::kCondensed;
+inline constexpr QChar kCondensedOff = TextPage::kNormal;
 inline constexpr int kPageLength12Inch = 66;
 inline constexpr int kPageLengthA4 = 63;
 
@@ -42,6 +43,9 @@ QStringList companyAddress(int width);
 QStringList pageFoot(int page);
 
 QString amountText(double value);
+// The lines under a book's row: its narration in pieces of 42 characters, then the cheque's bank
+// and number, each in condensed print from column 23.
+QStringList noteLines(const LedgerBuild::Row& row);
 // A total: two decimals, "0.00" for zero.
 QString totalText(double value);
 // |BalAmt| followed by "Dr" (zero or more) or "Cr"; "" when 0.
