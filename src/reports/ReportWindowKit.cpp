@@ -12,6 +12,11 @@
 
 namespace ReportWindowKit {
 
+Stop::Stop(Documents::Refusal refusal)
+    : std::runtime_error(refusal.text.toStdString()), m_refusal(std::move(refusal))
+{
+}
+
 BarProgress::BarProgress(QProgressBar* bar) : m_bar(bar)
 {
     m_bar->show();
@@ -84,11 +89,22 @@ bool accept(const Report& report)
             progress = std::make_unique<WorkProgressDialog>(report.title, report.work, false);
         report.build(*progress);
         progress->finish();
+    } catch (const Stop& stop) {
+        RefusalBox::show(stop.refusal(), report.window);
+        return false;
     } catch (const std::exception& e) {
         // Nothing of a failed build stays, and nothing is shown or printed; Ok may try again.
+        if (report.refusalOf) {
+            if (const Documents::Refusal r = report.refusalOf(e)) {
+                RefusalBox::show(r, report.window);
+                return false;
+            }
+        }
         FormErrors::report(e, report.errorCaption, report.failure);
         return false;
     }
+    if (report.found)
+        report.found();
     if (report.empty && report.empty()) {
         Msg::show(report.emptyText, Msg::Icon::Information, report.emptyCaption);
         return false;
@@ -101,6 +117,14 @@ bool accept(const Report& report)
     if (it != report.deliver.end() && it->second)
         it->second();
     return true;
+}
+
+Documents::Refusal fileNameRefusal(bool fileChosen, const QString& typedName, const QString& nameBox)
+{
+    if (!fileChosen || !typedName.trimmed().isEmpty())
+        return {};
+    return Documents::Refusal::info(QStringLiteral("Please enter correct file name."),
+                                    QStringLiteral("Validation message"), nameBox);
 }
 
 Output templateOutput(int code)

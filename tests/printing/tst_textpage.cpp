@@ -43,19 +43,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("firstPage");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("one short page, filled") << 2 << 4 << 1
-                                                << QStringList{"title", "head 1", "r1", "r2", "", "end 1"};
+        QTest::newRow("one short page, filled")
+            << 2 << 4 << 1 << QStringList{"title", "head 1", "r1", "r2", "", "end 1"};
         // The last row fills the page: it breaks, and the print ends on an empty new page.
         QTest::newRow("rows fill the page")
             << 3 << 4 << 1
             << QStringList{"title", "head 1", "r1", "r2", "r3", "foot 1", "head 2", "", "", "", "end 2"};
         QTest::newRow("two pages") << 4 << 3 << 1
-                                   << QStringList{"title", "head 1", "r1", "r2", "foot 1",
-                                                  "head 2", "r3", "r4", "foot 2", "head 3",
-                                                  "",      "",       "end 3"};
+                                   << QStringList{"title", "head 1", "r1",     "r2", "foot 1", "head 2", "r3",
+                                                  "r4",    "foot 2", "head 3", "",   "",       "end 3"};
         // Selected pages: the print starts at the heading of the chosen page.
-        QTest::newRow("from page 2")
-            << 4 << 3 << 2 << QStringList{"head 2", "r3", "r4", "foot 2", "head 3", "", "", "end 3"};
+        QTest::newRow("from page 2") << 4 << 3 << 2 << QStringList{"head 2", "r3", "r4", "foot 2",
+                                                                   "head 3", "",   "",   "end 3"};
         QTest::newRow("from a page beyond the last") << 2 << 3 << 4 << QStringList{};
         QTest::newRow("no page length: one page")
             << 3 << 0 << 1 << QStringList{"title", "head 1", "r1", "r2", "r3", "end 1"};
@@ -92,10 +91,10 @@ private Q_SLOTS:
         const QString nothing = QStringLiteral("There is nothing to print on the chosen pages.");
         QTest::newRow("a print") << QByteArray("line\r\n") << int(TextPage::EmptyPrint::NotWritten) << true
                                  << QByteArray("line\r\n") << QString();
-        QTest::newRow("empty, not written")
-            << QByteArray() << int(TextPage::EmptyPrint::NotWritten) << false << QByteArray("old\r\n") << nothing;
-        QTest::newRow("empty, written") << QByteArray() << int(TextPage::EmptyPrint::Written) << false
-                                        << QByteArray() << nothing;
+        QTest::newRow("empty, not written") << QByteArray() << int(TextPage::EmptyPrint::NotWritten) << false
+                                            << QByteArray("old\r\n") << nothing;
+        QTest::newRow("empty, written")
+            << QByteArray() << int(TextPage::EmptyPrint::Written) << false << QByteArray() << nothing;
     }
 
     void deliverToFile()
