@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QWidget>
 
 #include <memory>
 
@@ -114,9 +115,29 @@ bool accept(const Report& report)
     if (!report.output)
         return true;
     const auto it = report.deliver.find(report.output());
-    if (it != report.deliver.end() && it->second)
+    if (it == report.deliver.end() || !it->second)
+        return true;
+    try {
         it->second();
+    } catch (const std::exception& e) {
+        // The rows stay for another try; the box says why nothing went out.
+        FormErrors::report(e, report.errorCaption);
+        return false;
+    }
     return true;
+}
+
+bool read(QWidget* window, const QString& work, const std::function<void(WorkProgress&)>& build,
+          const QString& errorCaption, const QString& failure)
+{
+    Report report;
+    report.window = window;
+    report.title = window ? window->windowTitle() : QString();
+    report.work = work;
+    report.build = build;
+    report.errorCaption = errorCaption;
+    report.failure = failure;
+    return accept(report);
 }
 
 Documents::Refusal fileNameRefusal(bool fileChosen, const QString& typedName, const QString& nameBox)

@@ -111,12 +111,19 @@ private:
 };
 
 // Ok: the checks, the build under progress, the delivery to the chosen output. False when a check
-// refused, the build failed (after its error box) or found nothing; nothing is delivered then.
+// refused, the build failed (after its error box) or found nothing; nothing is delivered then. A
+// delivery that throws shows the error box under the error caption and answers false.
 bool accept(const Report& report);
 
 // "Please enter correct file name." when the file output is chosen and the name typed is blank,
 // with the focus on the name's box (its object name).
 Documents::Refusal fileNameRefusal(bool fileChosen, const QString& typedName, const QString& nameBox);
+
+// A read of a window that is not a report's Ok (a drill-down's list, a list to tick from): the
+// build under a progress box showing `work` (captioned with the window's title), and the error
+// box (`errorCaption`, the sentence `failure`) when it throws. False after a failure.
+bool read(QWidget* window, const QString& work, const std::function<void(WorkProgress&)>& build,
+          const QString& errorCaption, const QString& failure = {});
 
 // The output of a report template's destination code: 0 the preview, 1 the printer, 2 a PDF file.
 Output templateOutput(int code);
