@@ -69,8 +69,9 @@ void TstCreditLimitWindow::checksBuildsAndWritesTheFile()
     QFile::remove(path);
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines.at(4), QByteArray("Credit Limit Report for Sundry Debtors as on Date 31-Mar-2024\r"));
-    QCOMPARE(lines.at(8),
-             QByteArray("Ramesh Traders                            10000.00      10800.00Dr        800.00\r"));
+    QCOMPARE(
+        lines.at(8),
+        QByteArray("Ramesh Traders                            10000.00      10800.00Dr        800.00\r"));
 
     db::exec(fx.files.work, "CREATE TRIGGER CrLimitFails BEFORE INSERT ON ActBal "
                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
