@@ -151,12 +151,8 @@ private:
 
     void totalsLines(int labelWidth, int lastWidth)
     {
-        line(cashTextR(labelWidth, QStringLiteral("Page Total without opening balance :")) +
-             cashTextR(13, CashTextTotals::text(m_t.drWithout)) + u' ' +
-             cashTextR(13, CashTextTotals::text(m_t.crWithout)));
-        line(cashTextR(labelWidth, QStringLiteral("Page Total with opening balance :")) +
-             cashTextR(13, CashTextTotals::text(m_t.drWith)) + u' ' +
-             cashTextR(13, CashTextTotals::text(m_t.crWith)));
+        m_p.lines(LedgerText::pageTotalLines({m_t.drWithout, m_t.crWithout, m_t.drWith, m_t.crWith},
+                                             labelWidth, 13));
         line(rule());
         line(QString(kCondensedOn) + kDoubleWidth + cashTextR(lastWidth, QStringLiteral("Period Total:")) +
              cashTextR(13, CashTextTotals::text(m_t.drWithout)) + u' ' +

@@ -68,11 +68,7 @@ public:
             const bool lastPage = page >= last;
             line(kCondensedOff + rule());
             // Both page totals in 13 characters: a debit of 123456.78 prints in full.
-            line(multiTextR(45, QStringLiteral("Page Total without opening balance :")) +
-                 multiTextR(13, multiTextTotal(drWithout)) + u' ' +
-                 multiTextR(13, multiTextTotal(crWithout)));
-            line(multiTextR(45, QStringLiteral("Page Total with opening balance :")) +
-                 multiTextR(13, multiTextTotal(drWith)) + u' ' + multiTextR(13, multiTextTotal(crWith)));
+            m_p.lines(LedgerText::pageTotalLines({drWithout, crWithout, drWith, crWith}, 45, 13));
             m_periodDr += drWithout;
             m_periodCr += crWithout;
             m_grandDr += drWith;

@@ -38,12 +38,7 @@ public:
     {
         m_p.foot = [this](TextPage::Pages& p) {
             p.line(kCondensedOff + QString(80, u'-'));
-            p.line(ledgerTextR(47, QStringLiteral("Page Total without opening balance :")) +
-                   ledgerTextR(12, LedgerTextTotals::text(m_t.a)) + u' ' +
-                   ledgerTextR(12, LedgerTextTotals::text(m_t.b)));
-            p.line(ledgerTextR(47, QStringLiteral("Page Total with opening balance :")) +
-                   ledgerTextR(12, LedgerTextTotals::text(m_t.c)) + u' ' +
-                   ledgerTextR(12, LedgerTextTotals::text(m_t.d)));
+            p.lines(pageTotalLines({m_t.a, m_t.b, m_t.c, m_t.d}, 47, 12));
             p.lines(pageFoot(p.page()));
         };
         m_p.heading = [this](TextPage::Pages& p) { laterHeading(p); };
@@ -65,12 +60,7 @@ public:
             m_t.d += LedgerTextTotals::units(r.crAmt);
         }
         m_p.line(kCondensedOff + QString(80, u'-'));
-        m_p.line(ledgerTextR(45, QStringLiteral("Page Total without opening balance :")) +
-                 ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' +
-                 ledgerTextR(13, LedgerTextTotals::text(m_t.b)));
-        m_p.line(ledgerTextR(45, QStringLiteral("Page Total with opening balance :")) +
-                 ledgerTextR(13, LedgerTextTotals::text(m_t.c)) + u' ' +
-                 ledgerTextR(13, LedgerTextTotals::text(m_t.d)));
+        m_p.lines(pageTotalLines({m_t.a, m_t.b, m_t.c, m_t.d}, 45, 13));
         m_p.line(QString(80, u'-'));
         m_p.line(QString(kCondensedOn) + kDoubleWidth + ledgerTextR(36, QStringLiteral("Period Total:")) +
                  ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' +
@@ -167,6 +157,18 @@ QStringList pageFoot(int page)
     return {kCondensedOff + QString(80, u'-'),
             QString(60, u' ') + AlignText(18, QStringLiteral("Page No : ") + QString::number(page), 1),
             QString()};
+}
+
+QStringList pageTotalLines(const PageTotals& t, int labelWidth, int amountWidth)
+{
+    const auto amounts = [amountWidth](qint64 dr, qint64 cr) -> QString {
+        return ledgerTextR(amountWidth, LedgerTextTotals::text(dr)) + u' ' +
+               ledgerTextR(amountWidth, LedgerTextTotals::text(cr));
+    };
+    return {ledgerTextR(labelWidth, QStringLiteral("Page Total without opening balance :")) +
+                amounts(t.drWithout, t.crWithout),
+            ledgerTextR(labelWidth, QStringLiteral("Page Total with opening balance :")) +
+                amounts(t.drWith, t.crWith)};
 }
 
 QString amountText(double value)

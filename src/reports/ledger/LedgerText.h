@@ -42,6 +42,15 @@ QStringList companyAddress(int width);
 // right of the 80 columns, a blank line.
 QStringList pageFoot(int page);
 
+// The page's two total lines, "Page Total without opening balance :" and "... with opening
+// balance :", each label right-aligned in `labelWidth` and followed by the debit and the credit
+// total, each right-aligned in `amountWidth`. Totals in ten-thousandths of a rupee.
+struct PageTotals
+{
+    qint64 drWithout = 0, crWithout = 0, drWith = 0, crWith = 0;
+};
+QStringList pageTotalLines(const PageTotals& t, int labelWidth, int amountWidth);
+
 QString amountText(double value);
 // The lines under a book's row: its narration in pieces of 42 characters, then the cheque's bank
 // and number, each in condensed print from column 23.
