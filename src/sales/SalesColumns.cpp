@@ -208,11 +208,13 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
     stored(G::kLitres, "Qty2", columnsNumber(G::kLitres), columnsStoredPlain("Qty2"));
     figure(G::kLitres, &SalesLine::ltr, std::nullopt, columnsPlainText);
     // The rate is stored per stock unit; a line with a rate factor shows the price of that many.
-    stored(G::kRate, "Rate", [](const QStringList& cells) { return QVariant(SalesSave::stockRate(cells)); }, [decimals = s.rateDecimals()](const StoredLine& l) {
-        const double factor = l.number(QStringLiteral("RateFac"));
-        const QString shown = columnsFixed(l.number(QStringLiteral("Rate")), decimals);
-        return factor > 0 ? columnsPlain(factor * shown.toDouble()) : shown;
-    });
+    stored(
+        G::kRate, "Rate", [](const QStringList& cells) { return QVariant(SalesSave::stockRate(cells)); },
+        [decimals = s.rateDecimals()](const StoredLine& l) {
+            const double factor = l.number(QStringLiteral("RateFac"));
+            const QString shown = columnsFixed(l.number(QStringLiteral("Rate")), decimals);
+            return factor > 0 ? columnsPlain(factor * shown.toDouble()) : shown;
+        });
     figure(G::kRate, &SalesLine::rate, Field::Rate, columnsRateText);
     stored(G::kSubRate, "SubRate", columnsNumber(G::kSubRate), columnsStoredFixed("SubRate"));
     figure(G::kSubRate, &SalesLine::subRate, std::nullopt);
@@ -226,9 +228,12 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
     figure(G::kDiscRate, &SalesLine::discRate, Field::DiscRate);
     stored(G::kDiscValue, "Disc1Val", columnsNumber(G::kDiscValue), columnsStoredFixed("Disc1Val"));
     figure(G::kDiscValue, &SalesLine::discValue, Field::DiscValue, columnsMoneyText, true);
-    stored(G::kExumRate, "ExumRate", exum ? columnsNumber(G::kExumRate) : [](const QStringList&) {
-        return QVariant(0.0);
-    }, [](const StoredLine& l) { return columnsFixed(l.value(QStringLiteral("ExumRate")).toString().toDouble()); });
+    stored(
+        G::kExumRate, "ExumRate",
+        exum ? columnsNumber(G::kExumRate) : [](const QStringList&) { return QVariant(0.0); },
+        [](const StoredLine& l) {
+            return columnsFixed(l.value(QStringLiteral("ExumRate")).toString().toDouble());
+        });
     figure(G::kExumRate, &SalesLine::exumRate, std::nullopt);
     // A second discount the settings do not show is read back as none (SalesLoad reports it).
     const bool disc2 = s.intShowDisc2 == 1;
@@ -286,8 +291,8 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
                    return QStringLiteral("0");
                double tax = l.number(QStringLiteral("Disc2Val"));
                if (copy && !pickTaxInclusive) {
-                   tax = (l.cell(G::kAmount) - l.cell(G::kDiscValue) + columnsExtras(l)) * l.cell(G::kTaxRate) /
-                         100.0;
+                   tax = (l.cell(G::kAmount) - l.cell(G::kDiscValue) + columnsExtras(l)) *
+                         l.cell(G::kTaxRate) / 100.0;
                    if (round)
                        tax = Rounding::halfEven(tax, 0);
                }
@@ -310,26 +315,32 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
         true);
     figure(G::kTotal, &SalesLine::totAmount, std::nullopt, columnsMoneyText, true);
     stored(
-        G::kRemarks, "PrdExt3", [](const QStringList& cells) { return QVariant(cells.value(G::kRemarks).left(35)); },
+        G::kRemarks, "PrdExt3",
+        [](const QStringList& cells) { return QVariant(cells.value(G::kRemarks).left(35)); },
         columnsStoredText("PrdExt3"));
     stored(
         G::kChallanNo, "LnkDocNo",
-        [](const QStringList& cells) { return QVariant(QString(cells.value(G::kChallanNo) + QLatin1Char(' ')).left(20)); },
+        [](const QStringList& cells) {
+            return QVariant(QString(cells.value(G::kChallanNo) + QLatin1Char(' ')).left(20));
+        },
         [](const StoredLine& l) { return l.value(QStringLiteral("LnkDocNo")).toString().trimmed(); });
-    stored(G::kProductId, "PrdId", columnsWhole(G::kProductId),
-           [](const StoredLine& l) { return QString::number(l.value(QStringLiteral("PrdId")).toLongLong()); });
-    stored(G::kUnitId, "UnitId", columnsWhole(G::kUnitId),
-           [](const StoredLine& l) { return QString::number(l.value(QStringLiteral("UnitId")).toLongLong()); });
+    stored(G::kProductId, "PrdId", columnsWhole(G::kProductId), [](const StoredLine& l) {
+        return QString::number(l.value(QStringLiteral("PrdId")).toLongLong());
+    });
+    stored(G::kUnitId, "UnitId", columnsWhole(G::kUnitId), [](const StoredLine& l) {
+        return QString::number(l.value(QStringLiteral("UnitId")).toLongLong());
+    });
     // The batch a line drew on is found by its movement (PrdEntDet); an order draws on none.
     loaded(G::kBatchId, [orders = how.orders](const StoredLine& l) {
         if (orders)
             return QStringLiteral("0");
         const Entry::LineSource& src = l.source;
         return QString::number(
-            db::scalar(src.year,
-                       QStringLiteral("select PrdEntId from PrdEntDet where NewId = ? and OldId = ? and "
-                                      "SpId = ? and SpDetId = ?"),
-                       {src.companyId, src.yearId, src.headerId, l.value(QStringLiteral("SpDetId")).toLongLong()})
+            db::scalar(
+                src.year,
+                QStringLiteral("select PrdEntId from PrdEntDet where NewId = ? and OldId = ? and "
+                               "SpId = ? and SpDetId = ?"),
+                {src.companyId, src.yearId, src.headerId, l.value(QStringLiteral("SpDetId")).toLongLong()})
                 .toLongLong());
     });
     loaded(G::kBatchBalance, [](const StoredLine&) { return QStringLiteral("0"); });
@@ -363,11 +374,11 @@ const QList<ItemColumn>& figureColumns()
 
 DocumentWriter::Row fixedStored()
 {
-    return {{QStringLiteral("ExPUnit"), 0},          {QStringLiteral("RgPgNo"), QString()},
-            {QStringLiteral("PrdExt4"), QString()},  {QStringLiteral("Qty1"), 0},
-            {QStringLiteral("SalRate"), 0},          {QStringLiteral("PackId"), 0},
-            {QStringLiteral("ArtNo"), 0},            {QStringLiteral("LandRate"), 0},
-            {QStringLiteral("DiscRate3"), 0},        {QStringLiteral("DiscVal3"), 0}};
+    return {{QStringLiteral("ExPUnit"), 0},         {QStringLiteral("RgPgNo"), QString()},
+            {QStringLiteral("PrdExt4"), QString()}, {QStringLiteral("Qty1"), 0},
+            {QStringLiteral("SalRate"), 0},         {QStringLiteral("PackId"), 0},
+            {QStringLiteral("ArtNo"), 0},           {QStringLiteral("LandRate"), 0},
+            {QStringLiteral("DiscRate3"), 0},       {QStringLiteral("DiscVal3"), 0}};
 }
 
 } // namespace Sales

@@ -25,7 +25,8 @@ struct ColumnLoad
 };
 
 // The columns of a window with these settings; orderWindow: the sales order window.
-QList<Entry::ItemColumn> itemColumns(const SalesSettings& settings, bool orderWindow, const ColumnLoad& load = {});
+QList<Entry::ItemColumn> itemColumns(const SalesSettings& settings, bool orderWindow,
+                                     const ColumnLoad& load = {});
 
 // The table's figure columns, which no setting changes (the line records of any sales window).
 const QList<Entry::ItemColumn>& figureColumns();

@@ -1,6 +1,7 @@
 #include "SalesHeaderStore.h"
 
 #include "DocumentNumbers.h"
+#include "DocumentSeries.h"
 #include "SalesKind.h"
 #include "db/Query.h"
 
@@ -60,29 +61,22 @@ qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& 
 NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix, qint64 number,
                         qint64* spId)
 {
-    QSqlQuery q = db::exec(
-        cnYear,
-        QStringLiteral("SELECT SP.SPId, SP.DocId FROM SP WHERE SP.NewId = ? AND SP.OldId = ? AND "
-                       "(SP.DocId = ? OR SP.DocId = ?) AND UPPER(TRIM(COALESCE(SP.DocPref, ''))) = ? AND "
-                       "SP.DocNo = ? AND EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SPId = "
-                       "SP.SPId) ORDER BY SP.SPId"),
-        {key.companyId, key.yearId, key.docId, kDeletedBillKind, prefix.trimmed().toUpper(), number});
-    if (!q.next())
+    // The kind shares its numbers only with deleted bills: a shared number is a deleted bill's.
+    switch (Entry::numberState(cnYear, Sales::documentKind(key.docId), key.companyId, key.yearId, prefix,
+                               number, spId)) {
+    case Entry::NumberState::Free:
         return NumberState::Free;
-    if (q.value(1).toInt() == kDeletedBillKind)
+    case Entry::NumberState::Shared:
         return NumberState::Deleted;
-    if (spId)
-        *spId = q.value(0).toLongLong();
+    case Entry::NumberState::Used:
+        break;
+    }
     return NumberState::Used;
 }
 
 QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key)
 {
-    return db::scalar(cnYear,
-                      QStringLiteral("SELECT DocPref FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? "
-                                     "ORDER BY DocDate DESC, SPId DESC LIMIT 1"),
-                      {key.companyId, key.yearId, key.docId})
-        .toString();
+    return Entry::latestPrefix(cnYear, Sales::documentKind(key.docId), key.companyId, key.yearId);
 }
 
 QStringList partyGroupTypes(bool cashSale)
