@@ -25,7 +25,8 @@ int captionWidth(const QString& caption);
 QString padded(const char* caption, int blanks);
 
 // A column of the layout; list names the floating editor of a list column.
-GridColumn column(int number, const QString& caption, Entry entry, bool rightAligned, const char* list = nullptr);
+GridColumn column(int number, const QString& caption, Entry entry, bool rightAligned,
+                  const char* list = nullptr);
 
 } // namespace GridLayout
 } // namespace Documents

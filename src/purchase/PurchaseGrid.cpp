@@ -34,7 +34,8 @@ QList<Documents::GridColumn> columns(const Purchase::PurchaseSettings& s, bool o
     c << col(kStock, P("Bal Stk", 2), Entry::ReadOnly, true, nullptr);
     c << col(kQty4, s.strQty4Cap, Entry::Number, true, nullptr);
     c << col(kDocQty, P("Doc Qty", 2), Entry::Number, false, nullptr);
-    c << col(kQty, s.intQtyLayout == 2 ? QStringLiteral("Qty") : P("Rec Qty", 6), Entry::Number, true, nullptr);
+    c << col(kQty, s.intQtyLayout == 2 ? QStringLiteral("Qty") : P("Rec Qty", 6), Entry::Number, true,
+             nullptr);
     c << col(kFreeQty, QStringLiteral("Free Qty"), Entry::Number, true, nullptr);
     c << col(kShortQty, QStringLiteral("Short Qty"), Entry::ReadOnly, true, nullptr);
     c << col(kUnit, P("Unit", 6), Entry::List, false, "cmbUnit");
@@ -48,7 +49,8 @@ QList<Documents::GridColumn> columns(const Purchase::PurchaseSettings& s, bool o
     c << col(kDisc3Value, QStringLiteral("Disc3 Val"), Entry::Number, true, nullptr);
     c << col(kExumRate, QStringLiteral("Exum. Rate"), Entry::Number, true, nullptr);
     c << col(kSubTotal, QStringLiteral("SubTot"), Entry::Number, true, nullptr);
-    const char* duties[] = {"Ex Duty %", "Ex Duty Val", "Edu Cess %", "Edu Cess Val", "HECess %", "HECess Val"};
+    const char* duties[] = {"Ex Duty %",    "Ex Duty Val", "Edu Cess %",
+                            "Edu Cess Val", "HECess %",    "HECess Val"};
     for (int i = 0; i < 6; ++i)
         c << col(kExciseRate + i, QString::fromLatin1(duties[i]), Entry::Number, true, nullptr);
     c << col(kTaxType, P("Tax", 4), Entry::List, false, "cmbPrdTax");

@@ -57,8 +57,8 @@ Entry::DocumentKind documentKind(int docId, const PurchaseSettings& settings)
         column.grid = g;
         kind.columns << column;
     }
-    kind.stockColumns = {PurchaseGrid::kSerial, PurchaseGrid::kProductId, PurchaseGrid::kQty, PurchaseGrid::kUnitId,
-                         PurchaseGrid::kRate};
+    kind.stockColumns = {PurchaseGrid::kSerial, PurchaseGrid::kProductId, PurchaseGrid::kQty,
+                         PurchaseGrid::kUnitId, PurchaseGrid::kRate};
     return kind;
 }
 

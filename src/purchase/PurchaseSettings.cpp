@@ -54,8 +54,8 @@ QStringList missingOptionMessages(const PurchaseSettings& s)
     const QString menu = QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select ");
     QStringList messages;
     if (s.intTaxPlace < 1)
-        messages << QStringLiteral("You had not defined where you want tax, in footer or in products. ") + menu +
-                        QStringLiteral("'Discount options'");
+        messages << QStringLiteral("You had not defined where you want tax, in footer or in products. ") +
+                        menu + QStringLiteral("'Discount options'");
     if (s.intFreeQtyOpt == 0)
         messages << QStringLiteral("You have not defined Free Qty should be given or not. ") + menu +
                         QStringLiteral("'Free Qty Option'");
@@ -72,10 +72,11 @@ QStringList missingOptionMessages(const PurchaseSettings& s)
 SettingsSource readSource(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, int companyId, int yearId)
 {
     SettingsSource source;
-    QSqlQuery q = db::exec(cnSet,
-                           QStringLiteral("SELECT Ext1, CapCol1, CapQty1 FROM FormDef WHERE UPPER(TRIM(FormName)) = ? "
-                                          "AND NewId = ? AND OldId = ? ORDER BY FormDefId LIMIT 1"),
-                           {QString(kFormName).toUpper(), companyId, yearId});
+    QSqlQuery q =
+        db::exec(cnSet,
+                 QStringLiteral("SELECT Ext1, CapCol1, CapQty1 FROM FormDef WHERE UPPER(TRIM(FormName)) = ? "
+                                "AND NewId = ? AND OldId = ? ORDER BY FormDefId LIMIT 1"),
+                 {QString(kFormName).toUpper(), companyId, yearId});
     if (q.next()) {
         source.ext1 = q.value(0).toString();
         source.capCol1 = q.value(1).toString();

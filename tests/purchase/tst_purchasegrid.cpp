@@ -44,30 +44,34 @@ private Q_SLOTS:
         // Always hidden: 19 and the keys 38 to 42; with no row also the fourth quantity (4), the
         // second discount (14, 15), the duties (20 to 25) and the extra charge (29, 30).
         const QString keys = QStringLiteral("38 39 40 41 42");
-        QTest::newRow("no row") << "" << "" << false << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12
+        QTest::newRow("no row") << ""
+                                << "" << false << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12
                                 << "Disc %" << 54;
-        QTest::newRow("digit 2 = 4: no line discount") << "04" << "" << false
-                                                       << "4 12 13 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12
-                                                       << "" << 0;
-        QTest::newRow("digit 2 = 1: on amount") << "01" << "" << false
-                                                << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12 << "Disc % A"
-                                                << 66;
-        QTest::newRow("digit 2 = 3: on quantity") << "03" << "" << false
-                                                  << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12
-                                                  << "Disc % Q" << 66;
-        QTest::newRow("digit 3 = 2: no shortage") << "002" << "" << false
-                                                  << "4 5 8 14 15 19 20 21 22 23 24 25 29 30 " + keys << 6 << "Qty"
-                                                  << 33;
-        QTest::newRow("digit 3 = 1: with shortage") << "001" << "" << false
-                                                    << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 6
-                                                    << "Rec Qty      " << 103;
+        QTest::newRow("digit 2 = 4: no line discount")
+            << "04"
+            << "" << false << "4 12 13 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12 << "" << 0;
+        QTest::newRow("digit 2 = 1: on amount")
+            << "01"
+            << "" << false << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12 << "Disc % A" << 66;
+        QTest::newRow("digit 2 = 3: on quantity")
+            << "03"
+            << "" << false << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 12 << "Disc % Q" << 66;
+        QTest::newRow("digit 3 = 2: no shortage")
+            << "002"
+            << "" << false << "4 5 8 14 15 19 20 21 22 23 24 25 29 30 " + keys << 6 << "Qty" << 33;
+        QTest::newRow("digit 3 = 1: with shortage")
+            << "001"
+            << "" << false << "4 14 15 19 20 21 22 23 24 25 29 30 " + keys << 6 << "Rec Qty      " << 103;
         QTest::newRow("tax in the footer, no free qty, no exempted rate")
-            << "00012000020" << "" << false << "4 7 14 15 18 19 20 21 22 23 24 25 26 27 28 29 30 " + keys << 5
-            << "Doc Qty  " << 75;
+            << "00012000020"
+            << "" << false << "4 7 14 15 18 19 20 21 22 23 24 25 26 27 28 29 30 " + keys << 5 << "Doc Qty  "
+            << 75;
         QTest::newRow("duties, second discount, fourth quantity and extra charge shown")
-            << "0000000000000 1 0 1" << "01        Cartage" << false << "19 " + keys << 30 << " Cartage" << 100;
+            << "0000000000000 1 0 1"
+            << "01        Cartage" << false << "19 " + keys << 30 << " Cartage" << 100;
         QTest::newRow("the order has no goods received note column")
-            << "0000000000000 1 0 1" << "01        Cartage" << true << "19 36 " + keys << 29 << "Cartage" << 100;
+            << "0000000000000 1 0 1"
+            << "01        Cartage" << true << "19 36 " + keys << 29 << "Cartage" << 100;
     }
 
     void layout()
@@ -98,7 +102,8 @@ private Q_SLOTS:
     void editors()
     {
         const QList<Documents::GridColumn> c = PurchaseGrid::columns(PurchaseSettings{}, false);
-        QCOMPARE(c[PurchaseGrid::kProduct].caption, QStringLiteral("Product Name") + QString(70, QLatin1Char(' ')));
+        QCOMPARE(c[PurchaseGrid::kProduct].caption,
+                 QStringLiteral("Product Name") + QString(70, QLatin1Char(' ')));
         QCOMPARE(c[PurchaseGrid::kProduct].objectName, QStringLiteral("cmbPrd"));
         QCOMPARE(c[PurchaseGrid::kUnit].objectName, QStringLiteral("cmbUnit"));
         QCOMPARE(c[PurchaseGrid::kTaxType].objectName, QStringLiteral("cmbPrdTax"));
@@ -119,14 +124,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("posts");
         QTest::addColumn<int>("side");
-        QTest::newRow("purchase") << kPurchase << "Purchase " << "SP" << true << int(Entry::Side::Purchase);
-        QTest::newRow("return") << kPurchaseReturn << "Purchase Return" << "SP" << true
-                                << int(Entry::Side::PurchaseReturn);
-        QTest::newRow("excise mfg") << kExciseMfgPurchase << "Purchase Excise Mfg" << "SP" << true
-                                    << int(Entry::Side::Purchase);
-        QTest::newRow("labour charges") << kLabourPurchase << "Purchase Labour Charges" << "SP" << true
-                                        << int(Entry::Side::Purchase);
-        QTest::newRow("order") << kPurchaseOrder << "Purchase Order" << "SPOrd" << false << int(Entry::Side::Sale);
+        QTest::newRow("purchase") << kPurchase << "Purchase "
+                                  << "SP" << true << int(Entry::Side::Purchase);
+        QTest::newRow("return") << kPurchaseReturn << "Purchase Return"
+                                << "SP" << true << int(Entry::Side::PurchaseReturn);
+        QTest::newRow("excise mfg") << kExciseMfgPurchase << "Purchase Excise Mfg"
+                                    << "SP" << true << int(Entry::Side::Purchase);
+        QTest::newRow("labour charges") << kLabourPurchase << "Purchase Labour Charges"
+                                        << "SP" << true << int(Entry::Side::Purchase);
+        QTest::newRow("order") << kPurchaseOrder << "Purchase Order"
+                               << "SPOrd" << false << int(Entry::Side::Sale);
     }
 
     void kinds()
@@ -158,9 +165,11 @@ private Q_SLOTS:
             .document(TestData::Doc(kPurchaseReturn, "P", 2).id(2).date("2024-05-03"))
             .document(TestData::Doc(kPurchase, "Q", 3).id(3).date("2024-05-01"))
             .order(TestData::Doc(kPurchaseOrder, "O", 1).id(1).date("2024-05-04"));
-        QCOMPARE(Entry::readSeries(year, documentKind(kPurchase), 1, 2, QString()).keys, (QList<qint64>{1, 3}));
+        QCOMPARE(Entry::readSeries(year, documentKind(kPurchase), 1, 2, QString()).keys,
+                 (QList<qint64>{1, 3}));
         QCOMPARE(Entry::latestPrefix(year, documentKind(kPurchase), 1, 2), QStringLiteral("P"));
-        QCOMPARE(Entry::readSeries(year, documentKind(kPurchaseOrder), 1, 2, QString()).keys, (QList<qint64>{1}));
+        QCOMPARE(Entry::readSeries(year, documentKind(kPurchaseOrder), 1, 2, QString()).keys,
+                 (QList<qint64>{1}));
         QCOMPARE(Entry::latestPrefix(year, documentKind(kPurchaseOrder), 1, 2), QStringLiteral("O"));
     }
 };
