@@ -53,5 +53,19 @@ GridColumn column(int number, const QString& caption, Entry entry, bool rightAli
     return c;
 }
 
+void hideIf(QList<GridColumn>& columns, bool condition, std::initializer_list<int> numbers)
+{
+    if (!condition)
+        return;
+    for (int n : numbers)
+        columns[n].width = 0;
+}
+
+void showIf(QList<GridColumn>& columns, bool shown, int twips, std::initializer_list<int> numbers)
+{
+    for (int n : numbers)
+        columns[n].width = shown ? pixels(twips) : 0;
+}
+
 } // namespace GridLayout
 } // namespace Documents

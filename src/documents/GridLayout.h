@@ -5,6 +5,9 @@
 
 #include "GridColumn.h"
 
+#include <QList>
+#include <initializer_list>
+
 namespace Documents {
 namespace GridLayout {
 
@@ -27,6 +30,12 @@ QString padded(const char* caption, int blanks);
 // A column of the layout; list names the floating editor of a list column.
 GridColumn column(int number, const QString& caption, Entry entry, bool rightAligned,
                   const char* list = nullptr);
+
+// Hides the columns (width 0) when the condition holds.
+void hideIf(QList<GridColumn>& columns, bool condition, std::initializer_list<int> numbers);
+
+// Gives the columns a width of that many twips when shown holds, else hides them.
+void showIf(QList<GridColumn>& columns, bool shown, int twips, std::initializer_list<int> numbers);
 
 } // namespace GridLayout
 } // namespace Documents

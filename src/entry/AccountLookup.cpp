@@ -49,20 +49,21 @@ FoundAccount lookupAccount(const QSqlDatabase& cn, int companyId, const QString&
 } // namespace
 
 FoundAccount accountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name,
-                      const QStringList& groupTypes)
+                           const QStringList& groupTypes)
 {
     return lookupAccount(cnMaster, companyId, QStringLiteral("UPPER(TRIM(ActName)) = ?"),
-                              name.trimmed().toUpper(), groupTypes);
+                         name.trimmed().toUpper(), groupTypes);
 }
 
 FoundAccount accountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
-                      const QStringList& groupTypes)
+                           const QStringList& groupTypes)
 {
     return lookupAccount(cnMaster, companyId, QStringLiteral("UPPER(TRIM(ActUsrCode1)) = ?"),
-                              code.trimmed().toUpper(), groupTypes);
+                         code.trimmed().toUpper(), groupTypes);
 }
 
-FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId, const QStringList& groupTypes)
+FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId,
+                         const QStringList& groupTypes)
 {
     return lookupAccount(cnMaster, companyId, QStringLiteral("ActId = ?"), actId, groupTypes);
 }

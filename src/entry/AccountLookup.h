@@ -21,11 +21,12 @@ struct FoundAccount
 // The account of the company with that name, with whether its group is of one of the types, and
 // its credit days. Throws db::DbError.
 FoundAccount accountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name,
-                      const QStringList& groupTypes);
+                           const QStringList& groupTypes);
 // The same by its code (ActUsrCode1).
 FoundAccount accountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
-                      const QStringList& groupTypes);
+                           const QStringList& groupTypes);
 // The same by its key.
-FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId, const QStringList& groupTypes);
+FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId,
+                         const QStringList& groupTypes);
 
 } // namespace Entry

@@ -9,16 +9,10 @@ using Layout::Entry;
 
 QString discountCaption(int discOpt)
 {
-    switch (discOpt) {
-    case 1:
-        return QStringLiteral("Disc % A");
-    case 3:
-        return QStringLiteral("Disc % Q");
-    case 4:
+    if (discOpt == 4)
         return QString();
-    default:
-        return QStringLiteral("Disc %");
-    }
+    const QString on = discOpt == 1 ? QStringLiteral(" A") : discOpt == 3 ? QStringLiteral(" Q") : QString();
+    return QStringLiteral("Disc %") + on;
 }
 
 QList<Documents::GridColumn> columns(const Purchase::PurchaseSettings& s, bool orderWindow)
@@ -70,39 +64,21 @@ QList<Documents::GridColumn> columns(const Purchase::PurchaseSettings& s, bool o
         c << col(n, QStringLiteral("   "), Entry::ReadOnly, false, nullptr);
 
     c[kRate].decimals = s.rateDecimals();
-    auto width = [&c](int number, int w) { c[number].width = w; };
-    width(kQty4, s.intQty4Col != 0 ? Layout::pixels(1000) : 0);
-    if (s.intQtyLayout == 2) {
-        width(kDocQty, 0);
-        width(kShortQty, 0);
-    }
-    if (s.intFreeQtyOpt == 2)
-        width(kFreeQty, 0);
+    Layout::showIf(c, s.intQty4Col != 0, 1000, {kQty4});
+    Layout::hideIf(c, s.intQtyLayout == 2, {kDocQty, kShortQty});
+    Layout::hideIf(c, s.intFreeQtyOpt == 2, {kFreeQty});
     if (s.intDiscOpt == 1 || s.intDiscOpt == 3)
-        width(kDiscRate, Layout::pixels(1000));
-    if (s.intDiscOpt == 4) {
-        width(kDiscRate, 0);
-        width(kDiscValue, 0);
-    }
-    width(kDisc2Rate, s.intDisc2Cols != 0 ? Layout::pixels(1500) : 0);
-    width(kDisc2Value, s.intDisc2Cols != 0 ? Layout::pixels(1500) : 0);
-    if (s.intExumOpt == 2)
-        width(kExumRate, 0);
-    if (s.intExciseCols == 0) {
-        for (int n = kExciseRate; n <= kHECessValue; ++n)
-            width(n, 0);
-    }
-    if (s.intTaxPlace == 1) {
-        width(kTaxType, 0);
-        width(kTaxRate, 0);
-        width(kTaxValue, 0);
-    }
-    width(kExtraRate, s.intExtraRateCol == 1 ? Layout::pixels(1500) : 0);
-    width(kExtraValue, s.intExtraValCol == 1 ? Layout::pixels(1500) : 0);
-    for (int n : {kSubTotal, kProductId, kUnitId, kTaxTypeId, kBatchId, kGrnId})
-        width(n, 0);
-    if (orderWindow)
-        width(kGrnNo, 0);
+        Layout::showIf(c, true, 1000, {kDiscRate});
+    Layout::hideIf(c, s.intDiscOpt == 4, {kDiscRate, kDiscValue});
+    Layout::showIf(c, s.intDisc2Cols != 0, 1500, {kDisc2Rate, kDisc2Value});
+    Layout::hideIf(c, s.intExumOpt == 2, {kExumRate});
+    Layout::hideIf(c, s.intExciseCols == 0,
+                   {kExciseRate, kExciseValue, kEcRate, kEcValue, kHECessRate, kHECessValue});
+    Layout::hideIf(c, s.intTaxPlace == 1, {kTaxType, kTaxRate, kTaxValue});
+    Layout::showIf(c, s.intExtraRateCol == 1, 1500, {kExtraRate});
+    Layout::showIf(c, s.intExtraValCol == 1, 1500, {kExtraValue});
+    Layout::hideIf(c, true, {kSubTotal, kProductId, kUnitId, kTaxTypeId, kBatchId, kGrnId});
+    Layout::hideIf(c, orderWindow, {kGrnNo});
     // A hidden column takes no editor.
     for (Documents::GridColumn& column : c) {
         if (column.width == 0) {

@@ -82,8 +82,9 @@ QString billNumberTakenAt(const QSqlDatabase& cnYear, int companyId, int yearId,
         return QString();
     QSqlQuery q = db::exec(
         cnYear,
-        QStringLiteral("SELECT DocPref, DocNo FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN (?, ?, ?, ?) AND "
-                       "UPPER(TRIM(BillNo)) = ? AND Act1Id = ? AND SPId <> ? ORDER BY SPId LIMIT 1"),
+        QStringLiteral(
+            "SELECT DocPref, DocNo FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN (?, ?, ?, ?) AND "
+            "UPPER(TRIM(BillNo)) = ? AND Act1Id = ? AND SPId <> ? ORDER BY SPId LIMIT 1"),
         {companyId, yearId, Purchase::kPurchase, Purchase::kPurchaseReturn, Purchase::kExciseMfgPurchase,
          Purchase::kLabourPurchase, billNo.trimmed().toUpper(), partyId, spId});
     if (!q.next())

@@ -10,11 +10,13 @@
 namespace Purchase {
 
 // The kinds of the purchase window (DocId).
-inline constexpr int kPurchaseOrder = 1;
-inline constexpr int kPurchase = 8;
-inline constexpr int kPurchaseReturn = 12;
-inline constexpr int kExciseMfgPurchase = 225;
-inline constexpr int kLabourPurchase = 229;
+enum Kind : int {
+    kPurchaseOrder = 1,
+    kPurchase = 8,
+    kPurchaseReturn = 12,
+    kExciseMfgPurchase = 225,
+    kLabourPurchase = 229,
+};
 
 inline constexpr QLatin1StringView kFormName = QLatin1StringView("FrmPurNew");
 inline constexpr QLatin1StringView kInformativeTitle = QLatin1StringView("Informative message");

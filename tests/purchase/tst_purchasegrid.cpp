@@ -124,15 +124,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("posts");
         QTest::addColumn<int>("side");
-        QTest::newRow("purchase") << kPurchase << "Purchase "
+        QTest::newRow("purchase") << int(kPurchase) << "Purchase "
                                   << "SP" << true << int(Entry::Side::Purchase);
-        QTest::newRow("return") << kPurchaseReturn << "Purchase Return"
+        QTest::newRow("return") << int(kPurchaseReturn) << "Purchase Return"
                                 << "SP" << true << int(Entry::Side::PurchaseReturn);
-        QTest::newRow("excise mfg") << kExciseMfgPurchase << "Purchase Excise Mfg"
+        QTest::newRow("excise mfg") << int(kExciseMfgPurchase) << "Purchase Excise Mfg"
                                     << "SP" << true << int(Entry::Side::Purchase);
-        QTest::newRow("labour charges") << kLabourPurchase << "Purchase Labour Charges"
+        QTest::newRow("labour charges") << int(kLabourPurchase) << "Purchase Labour Charges"
                                         << "SP" << true << int(Entry::Side::Purchase);
-        QTest::newRow("order") << kPurchaseOrder << "Purchase Order"
+        QTest::newRow("order") << int(kPurchaseOrder) << "Purchase Order"
                                << "SPOrd" << false << int(Entry::Side::Sale);
     }
 

@@ -34,10 +34,10 @@ QSqlDatabase purchaseHeaderMasters(TestDb& t)
 QString purchaseHeaderCheck(const Check& c)
 {
     static const char* next[] = {"accept", "refuse", "ask"};
-    return QString::fromLatin1(next[int(c.next)]) + QLatin1Char('|') + c.message + QLatin1Char('|') + c.title +
-           QLatin1Char('|') + (c.clear ? QStringLiteral("clear") : QString()) + QLatin1Char('|') +
-           QString::number(c.account.actId) + QLatin1Char('|') + c.account.name + QLatin1Char('|') + c.account.code +
-           QLatin1Char('|') + c.account.dueDays;
+    return QString::fromLatin1(next[int(c.next)]) + QLatin1Char('|') + c.message + QLatin1Char('|') +
+           c.title + QLatin1Char('|') + (c.clear ? QStringLiteral("clear") : QString()) + QLatin1Char('|') +
+           QString::number(c.account.actId) + QLatin1Char('|') + c.account.name + QLatin1Char('|') +
+           c.account.code + QLatin1Char('|') + c.account.dueDays;
 }
 
 } // namespace
@@ -52,27 +52,47 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("check");
-        QTest::newRow("party code in lower case with blanks")
-            << "partyCode" << "  sha01 " << "accept||||100|Sharma Suppliers|SHA01|30";
-        QTest::newRow("party code unknown") << "partyCode" << "XYZ" << "refuse|There is no party with this code.|||0|||";
+        QTest::newRow("party code in lower case with blanks") << "partyCode"
+                                                              << "  sha01 "
+                                                              << "accept||||100|Sharma Suppliers|SHA01|30";
+        QTest::newRow("party code unknown") << "partyCode"
+                                            << "XYZ"
+                                            << "refuse|There is no party with this code.|||0|||";
         QTest::newRow("a purchase account's code is no party")
-            << "partyCode" << "pur" << "refuse|There is no party with this code.||clear|50|Purchase A/c|PUR|";
-        QTest::newRow("empty party code") << "partyCode" << "  " << "accept||||0|||";
-        QTest::newRow("party name") << "partyName" << "mehta traders" << "accept||||101|Mehta Traders|MEH|0";
+            << "partyCode"
+            << "pur"
+            << "refuse|There is no party with this code.||clear|50|Purchase A/c|PUR|";
+        QTest::newRow("empty party code") << "partyCode"
+                                          << "  "
+                                          << "accept||||0|||";
+        QTest::newRow("party name") << "partyName"
+                                    << "mehta traders"
+                                    << "accept||||101|Mehta Traders|MEH|0";
         QTest::newRow("a purchase account's name asks to add a party")
-            << "partyName" << "Purchase A/c"
-            << "ask|There is no party with this name.\n Do you want to add new one?||clear|50|Purchase A/c|PUR|0";
+            << "partyName"
+            << "Purchase A/c"
+            << "ask|There is no party with this name.\n Do you want to add new one?||clear|50|Purchase "
+               "A/c|PUR|0";
         QTest::newRow("an unknown name asks too, due days 0")
-            << "partyName" << "New Supplier"
+            << "partyName"
+            << "New Supplier"
             << "ask|There is no party with this name.\n Do you want to add new one?|||0|||0";
-        QTest::newRow("empty party name empties the code") << "partyName" << "" << "accept|||clear|0|||";
-        QTest::newRow("purchase account by code") << "accountCode" << "pur" << "accept||||50|Purchase A/c|PUR|";
-        QTest::newRow("purchase account by name") << "accountName" << " PURCHASE A/C "
+        QTest::newRow("empty party name empties the code") << "partyName"
+                                                           << ""
+                                                           << "accept|||clear|0|||";
+        QTest::newRow("purchase account by code") << "accountCode"
+                                                  << "pur"
+                                                  << "accept||||50|Purchase A/c|PUR|";
+        QTest::newRow("purchase account by name") << "accountName"
+                                                  << " PURCHASE A/C "
                                                   << "accept||||50|Purchase A/c|PUR|";
         QTest::newRow("purchase account name unknown")
-            << "accountName" << "Freight" << "refuse|There is no account with this name!|Search message||0|||";
+            << "accountName"
+            << "Freight"
+            << "refuse|There is no account with this name!|Search message||0|||";
         QTest::newRow("a party is no purchase account")
-            << "accountName" << "Sharma Suppliers"
+            << "accountName"
+            << "Sharma Suppliers"
             << "refuse|There is no party with this name.||clear|100|Sharma Suppliers|SHA01|30";
     }
 
@@ -117,8 +137,8 @@ private Q_SLOTS:
         QTest::newRow("a sale's bill number") << kSupplier << "S-1" << qint64(0) << "";
         QTest::newRow("another year") << kSupplier << "Y-1" << qint64(0) << "";
         QTest::newRow("no party chosen yet") << qint64(0) << "INV-7" << qint64(0) << "";
-        QTest::newRow("a quote in the number is only a character") << kSupplier << "INV-7' or '1'='1" << qint64(0)
-                                                                    << "";
+        QTest::newRow("a quote in the number is only a character")
+            << kSupplier << "INV-7' or '1'='1" << qint64(0) << "";
     }
 
     void billNumbers()
@@ -130,11 +150,13 @@ private Q_SLOTS:
         TestDb t;
         const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
         TestData::Year(year)
-            .document(TestData::Doc(Purchase::kPurchase, "PB", 12).id(1).party(kSupplier).set("BillNo", "inv-7"))
+            .document(
+                TestData::Doc(Purchase::kPurchase, "PB", 12).id(1).party(kSupplier).set("BillNo", "inv-7"))
             .document(TestData::Doc(Purchase::kPurchase, "PB", 13).id(2).party(1).set("BillNo", "C-1"))
             .document(TestData::Doc(7, "S", 1).id(3).party(kSupplier).set("BillNo", "S-1"));
-        TestData::Year(year, 1, 3).document(
-            TestData::Doc(Purchase::kPurchase, "PB", 1).id(4).party(kSupplier).set("BillNo", "Y-1"));
+        TestData::Year(year, 1, 3)
+            .document(
+                TestData::Doc(Purchase::kPurchase, "PB", 1).id(4).party(kSupplier).set("BillNo", "Y-1"));
         QCOMPARE(billNumberTakenAt(year, 1, 2, party, billNo, spId), takenAt);
     }
 
