@@ -10,11 +10,11 @@ Series readSeries(const QSqlDatabase& cnYear, const DocumentKind& kind, int comp
                   const QString& prefix)
 {
     const Store& store = kind.store;
-    QString sql = QStringLiteral("select %1, DocNo from %2 where DocId = ? and NewId = ? and OldId = ?")
-                      .arg(store.headerKey, store.header);
+    QString sql = QStringLiteral("select %1, %3 from %2 where %4 = ? and NewId = ? and OldId = ?")
+                      .arg(store.headerKey, store.header, store.number, store.kind);
     db::Params params{kind.docId, companyId, yearId};
     if (!prefix.trimmed().isEmpty()) {
-        sql += QStringLiteral(" and upper(trim(coalesce(DocPref, ''))) = ?");
+        sql += QStringLiteral(" and upper(trim(coalesce(%1, ''))) = ?").arg(store.prefix);
         params << prefix.trimmed().toUpper();
     }
     sql += QStringLiteral(" order by ") + store.headerKey;
@@ -77,11 +77,11 @@ NumberState numberState(const QSqlDatabase& cnYear, const DocumentKind& kind, in
     params << prefix.trimmed().toUpper() << number;
     // Table and column names are the kind's own (never typed); every value is bound.
     const QString sql =
-        QStringLiteral("SELECT h.%1, h.DocId FROM %2 h WHERE h.NewId = ? AND h.OldId = ? AND h.DocId IN (%3) "
-                       "AND UPPER(TRIM(COALESCE(h.DocPref, ''))) = ? AND h.DocNo = ? AND EXISTS (SELECT 1 "
+        QStringLiteral("SELECT h.%1, h.%6 FROM %2 h WHERE h.NewId = ? AND h.OldId = ? AND h.%6 IN (%3) "
+                       "AND UPPER(TRIM(COALESCE(h.%7, ''))) = ? AND h.%8 = ? AND EXISTS (SELECT 1 "
                        "FROM %4 l WHERE l.%5 = h.%1) ORDER BY h.%1")
             .arg(store.headerKey, store.header, marks.join(QStringLiteral(", ")), store.lines,
-                 store.lineHeaderKey);
+                 store.lineHeaderKey, store.kind, store.prefix, store.number);
     QSqlQuery q = db::exec(cnYear, sql, params);
     if (!q.next())
         return NumberState::Free;
@@ -96,9 +96,9 @@ QString latestPrefix(const QSqlDatabase& cnYear, const DocumentKind& kind, int c
 {
     const Store& store = kind.store;
     return db::scalar(cnYear,
-                      QStringLiteral("SELECT DocPref FROM %1 WHERE NewId = ? AND OldId = ? AND DocId = ? "
+                      QStringLiteral("SELECT %3 FROM %1 WHERE NewId = ? AND OldId = ? AND %4 = ? "
                                      "ORDER BY DocDate DESC, %2 DESC LIMIT 1")
-                          .arg(store.header, store.headerKey),
+                          .arg(store.header, store.headerKey, store.prefix, store.kind),
                       {companyId, yearId, kind.docId})
         .toString();
 }
