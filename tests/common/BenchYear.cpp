@@ -11,9 +11,7 @@ int documents()
     return docs > 0 ? docs : kSmallDocuments;
 }
 
-Cache::Cache(TestDb& t, const QString& key, int docs, const QStringList& names)
-    : m_t(t)
-    , m_names(names)
+Cache::Cache(TestDb& t, const QString& key, int docs, const QStringList& names) : m_t(t), m_names(names)
 {
     const QString root = qEnvironmentVariable("ZENTAVO_BENCH_CACHE");
     if (root.isEmpty())
