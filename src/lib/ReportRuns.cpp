@@ -111,6 +111,27 @@ void indexLocalRows(const QSqlDatabase& work, const QString& table)
     }
 }
 
+void clearRows(const QSqlDatabase& work, const QString& table, qint64 runId)
+{
+    bool local = false;
+    bool alone = false;
+    {
+        RunLocalRows& all = runLocalRows();
+        const QMutexLocker locked(&all.lock);
+        const auto found = all.runs.constFind(runLocalKey(work, table));
+        local = found != all.runs.constEnd() && found->contains(runId);
+        alone = local && found->size() == 1;
+    }
+    if (!local)
+        deleteRows(work, table, runId);
+    else if (!runLocalTableExists(work, table))
+        return;
+    else if (alone)
+        db::exec(work, QStringLiteral("DROP TABLE temp.%1").arg(table));
+    else
+        db::exec(work, QStringLiteral("DELETE FROM temp.%1 WHERE %2 = ?").arg(table, kRunIdColumn), {runId});
+}
+
 Run::~Run()
 {
     try {

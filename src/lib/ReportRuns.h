@@ -30,6 +30,9 @@ void deleteRows(const QSqlDatabase& work, const QString& table, qint64 runId);
 // id is registered once per table; a failed build's transaction takes the table back with it.
 void keepRowsLocal(const QSqlDatabase& work, const QString& table, qint64 runId);
 void indexLocalRows(const QSqlDatabase& work, const QString& table);
+// Deletes a run's earlier rows before it writes again, inside the caller's transaction: a local
+// table that holds only this run is dropped whole (a failed build's rollback brings it back).
+void clearRows(const QSqlDatabase& work, const QString& table, qint64 runId);
 
 // The run id a window owns: taken on first use, its rows and id dropped when the window goes.
 class Run
