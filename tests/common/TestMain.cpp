@@ -26,11 +26,13 @@ sqlite3_vfs g_testMainVfs;
 sqlite3_vfs* g_testMainBaseVfs = nullptr;
 
 // Copies of the base file system's method tables with the sync left out, one per table it hands
-// out (a handful: the locking styles), kept for the life of the process.
+// out (a handful: the locking styles).
 std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>>& testMainMethods()
 {
-    static std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>> methods;
-    return methods;
+    // Never freed: connections left open are closed during the process's static destruction, and
+    // their files still call through these tables then.
+    static auto* methods = new std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>>();
+    return *methods;
 }
 
 int testMainNoSync(sqlite3_file*, int)
