@@ -111,25 +111,41 @@ void indexLocalRows(const QSqlDatabase& work, const QString& table)
     }
 }
 
-void clearRows(const QSqlDatabase& work, const QString& table, qint64 runId)
+namespace {
+
+// Deletes a run's rows: from the shared table, or from the local one (dropped whole when no other
+// run of this process has rows in it). `unregister`: the run is ending, not writing again.
+void removeRunRows(const QSqlDatabase& work, const QString& table, qint64 runId, bool unregister)
 {
     bool local = false;
     bool alone = false;
     {
         RunLocalRows& all = runLocalRows();
         const QMutexLocker locked(&all.lock);
-        const auto found = all.runs.constFind(runLocalKey(work, table));
-        local = found != all.runs.constEnd() && found->contains(runId);
+        const auto found = all.runs.find(runLocalKey(work, table));
+        local = found != all.runs.end() && found->contains(runId);
         alone = local && found->size() == 1;
+        if (local && unregister) {
+            found->remove(runId);
+            if (found->isEmpty())
+                all.runs.erase(found);
+        }
     }
     if (!local)
         deleteRows(work, table, runId);
     else if (!runLocalTableExists(work, table))
-        return;
+        return; // the connection was closed and took the table with it
     else if (alone)
         db::exec(work, QStringLiteral("DROP TABLE temp.%1").arg(table));
     else
         db::exec(work, QStringLiteral("DELETE FROM temp.%1 WHERE %2 = ?").arg(table, kRunIdColumn), {runId});
+}
+
+} // namespace
+
+void clearRows(const QSqlDatabase& work, const QString& table, qint64 runId)
+{
+    removeRunRows(work, table, runId, false);
 }
 
 Run::~Run()
@@ -155,30 +171,8 @@ void Run::end()
     if (m_id == 0 || !m_work.isOpen())
         return;
     db::Transaction tx(m_work);
-    for (const QString& table : m_tables) {
-        bool local = false;
-        bool last = false;
-        {
-            RunLocalRows& all = runLocalRows();
-            const QMutexLocker locked(&all.lock);
-            const auto found = all.runs.find(runLocalKey(m_work, table));
-            if (found != all.runs.end() && found->remove(m_id)) {
-                local = true;
-                last = found->isEmpty();
-                if (last)
-                    all.runs.erase(found);
-            }
-        }
-        if (!local)
-            deleteRows(m_work, table, m_id);
-        else if (!runLocalTableExists(m_work, table))
-            continue; // the connection was closed and took the table with it
-        else if (last)
-            db::exec(m_work, QStringLiteral("DROP TABLE temp.%1").arg(table));
-        else
-            db::exec(m_work, QStringLiteral("DELETE FROM temp.%1 WHERE %2 = ?").arg(table, kRunIdColumn),
-                     {m_id});
-    }
+    for (const QString& table : m_tables)
+        removeRunRows(m_work, table, m_id, true);
     db::exec(m_work, QStringLiteral("DELETE FROM WorkRun WHERE RunId = ?"), {m_id});
     tx.commit();
     m_id = 0;
