@@ -27,7 +27,9 @@ inline bool mirrored(Side side)
 }
 
 // Where the kind's documents live: the header table and its key, the lines table, its key and the
-// column naming the header, and the module its links carry (MdlsDefM.MdlId: 2 documents).
+// column naming the header, the header's columns of prefix, number and kind (a text kind column
+// holds the kind as text: HotBill1.BillType '2'), and the module its links carry (MdlsDefM.MdlId:
+// 2 documents, 4 restaurant bills).
 struct Store
 {
     QString header = QStringLiteral("SP");
@@ -35,10 +37,17 @@ struct Store
     QString lines = QStringLiteral("SPDet");
     QString lineKey = QStringLiteral("SpDetId");
     QString lineHeaderKey = QStringLiteral("SpId");
+    QString prefix = QStringLiteral("DocPref");
+    QString number = QStringLiteral("DocNo");
+    QString kind = QStringLiteral("DocId");
+    bool kindIsText = false;
     int mdlId = 2;
 
     // The same tables as the stale-edit check names them.
-    StaleEdit::Tables staleTables() const { return {header, headerKey, lines, lineHeaderKey}; }
+    StaleEdit::Tables staleTables() const
+    {
+        return {header, headerKey, lines, lineHeaderKey, kind, prefix, number};
+    }
 };
 
 // One column of the item grid with what is stored of it. The cell is what is saved: write (when
@@ -70,6 +79,7 @@ struct Posting
 {
     bool stock = false;
     bool accounts = false;
+    bool billWise = true; // a party's bill-wise item is kept (restaurant bills keep none)
     Side side = Side::Sale;
     int definitionKind = 0; // the TaxSet1.DocId whose definition gives the charges' accounts
 };

@@ -5,7 +5,9 @@ namespace Entry {
 DocumentWriter::NumberSeries series(const DocumentKind& kind, int companyId, int yearId,
                                     const QString& prefix)
 {
-    return {kind.store.header, companyId, yearId, kind.seriesKinds(), prefix};
+    const Store& s = kind.store;
+    return {s.header, companyId, yearId,   kind.seriesKinds(), prefix,
+            s.kind,   s.prefix,  s.number, s.kindIsText};
 }
 
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocumentKind& kind, int companyId, int yearId,

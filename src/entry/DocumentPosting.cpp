@@ -25,7 +25,7 @@ bool prepare(const Connections& cn, const Context& ctx, Voucher& p, int mdlId, q
         old.actId = loadedParty;
         p.removeItems = old;
     }
-    if (!p.accounts || !BillWise::isParty(cn.cnMaster, p.party.actId))
+    if (!p.accounts || !p.billWise || !BillWise::isParty(cn.cnMaster, p.party.actId))
         return true;
     const bool edited = id > 0 && loadedParty == p.party.actId;
     BillWise::Proposal proposal = BillWise::read(cn.cnMaster, cn.cnYear, p.identity, p.charges.net,

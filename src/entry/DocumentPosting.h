@@ -24,6 +24,7 @@ using Settle = std::function<BillWise::Outcome(BillWise::Proposal&)>;
 struct Voucher
 {
     bool accounts = false; // the document posts to the accounts
+    bool billWise = true;  // a party's amount is kept bill-wise
     Charges charges;
     Accounts accts;
     Party party;

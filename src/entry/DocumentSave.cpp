@@ -7,6 +7,8 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 
+#include <QSqlRecord>
+
 namespace Entry {
 
 namespace {
@@ -23,19 +25,25 @@ Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id)
     Stored s;
     if (id <= 0)
         return s;
-    QSqlQuery q =
-        db::exec(cn,
-                 QStringLiteral("select DocPref, DocNo, Act1Id, LinkId, DocId, DocDate from ") +
-                     store.header + QStringLiteral(" where ") + store.headerKey + QStringLiteral(" = ?"),
-                 {id});
+    QSqlQuery q = db::exec(cn,
+                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
+                               store.headerKey + QStringLiteral(" = ?"),
+                           {id});
     if (q.next()) {
+        // A header without a party, link or date column of these names (HotBill1) reads 0 and no date.
+        const QSqlRecord record = q.record();
+        auto value = [&](const QString& column) {
+            const int i = record.indexOf(column);
+            return i < 0 ? QVariant() : q.value(i);
+        };
         s.found = true;
-        s.identity.prefix = q.value(0).toString();
-        s.identity.docNo = q.value(1).toLongLong();
-        s.party = q.value(2).toLongLong();
-        s.linkId = q.value(3).toLongLong();
-        s.docId = q.value(4).toInt();
-        s.identity.date = QDate::fromString(q.value(5).toString().left(10), Qt::ISODate);
+        s.identity.prefix = value(store.prefix).toString();
+        s.identity.docNo = value(store.number).toLongLong();
+        s.party = value(QStringLiteral("Act1Id")).toLongLong();
+        s.linkId = value(QStringLiteral("LinkId")).toLongLong();
+        s.docId = value(store.kind).toInt();
+        s.identity.date =
+            QDate::fromString(value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
     }
     return s;
 }
@@ -116,6 +124,7 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         Voucher voucher;
         voucher.party = r.party;
         voucher.accounts = kind.posting.accounts && r.accounts;
+        voucher.billWise = kind.posting.billWise;
         voucher.charges = r.charges;
         if (voucher.accounts)
             voucher.accts = findAccounts(cn.cnSet, cn.cnMaster, ctx.companyId, ctx.yearId,

@@ -33,6 +33,8 @@
 #include "rptStkMntDtPrd.h"
 #include "rptStkMntTree.h"
 
+#include "RptVatComputation.h"
+
 namespace ReportForms {
 
 void registerForms()
@@ -126,6 +128,9 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new rptStkMntDtPrd; });
     FormRegistry::add(QStringLiteral("RptPrdWsePrft"),
                       [](const FormRequest&) -> QWidget* { return new RptPrdWsePrft; });
+    // The VAT computation statement.
+    FormRegistry::add(QStringLiteral("RptVatComputation"),
+                      [](const FormRequest&) -> QWidget* { return new RptVatComputation; });
 }
 
 } // namespace ReportForms

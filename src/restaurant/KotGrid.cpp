@@ -1,10 +1,14 @@
 #include "KotGrid.h"
 
+#include "FormErrors.h"
+#include "GridDelegate.h"
 #include "LibFun01Format.h"
 #include "db/Query.h"
 #include "mdlRptFun.h"
 
+#include <QEvent>
 #include <QSqlQuery>
+#include <QTableView>
 
 namespace KotGrid {
 
@@ -25,11 +29,12 @@ struct KotProduct
 
 std::optional<KotProduct> kotFindProduct(const ProductLookup& p, const QString& column, const QString& typed)
 {
-    QSqlQuery q = db::exec(p.masters,
-                           QStringLiteral("SELECT PrdId, PrdCode, PrdName FROM PrdMst WHERE NewId = ? AND "
-                                          "UPPER(TRIM(%1)) = ? ORDER BY PrdId")
-                               .arg(column),
-                           {p.companyId, typed.trimmed().toUpper()});
+    QSqlQuery q =
+        db::exec(p.masters,
+                 QStringLiteral("SELECT PrdId, PrdCode, PrdName FROM PrdMst WHERE NewId = ? AND "
+                                "UPPER(TRIM(%1)) = ? %2 ORDER BY PrdId")
+                     .arg(column, p.specials ? QString() : QStringLiteral("AND COALESCE(PrdType, 0) <> 5")),
+                 {p.companyId, typed.trimmed().toUpper()});
     if (!q.next() || q.value(0).toLongLong() <= 0)
         return std::nullopt;
     return KotProduct{q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString()};
@@ -47,10 +52,12 @@ void kotFill(Documents::GridRows& rows, int row, const KotProduct& prd, const Pr
 {
     if (rows.isBlankRow(row))
         row = rows.appendLine();
-    const double rate = p.rate ? p.rate(prd.id, p.date) : 0.0;
     rows.setText(row, PrdId, QString::number(prd.id));
     rows.setText(row, Code, prd.code);
     rows.setText(row, Name, prd.name);
+    if (!p.figures)
+        return;
+    const double rate = p.rate ? p.rate(prd.id, p.date) : 0.0;
     rows.setText(row, Qty, QStringLiteral("1"));
     rows.setText(row, Rate, kotMoney(rate));
     rows.setText(row, Amount, kotMoney(rate));
@@ -65,6 +72,27 @@ Documents::Refusal kotNotFound(bool byName, const QString& typed)
     return Documents::Refusal::info(QStringLiteral("There is no product with this code!"),
                                     QStringLiteral("Validation message"));
 }
+
+// Enters the grid on the code of its current row: the serial is never typed.
+class KotGridFocus : public QObject
+{
+public:
+    KotGridFocus(QTableView* grid, Documents::GridRows* rows) : QObject(grid), m_grid(grid), m_rows(rows)
+    {
+        grid->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_grid && event->type() == QEvent::FocusIn &&
+            (!m_grid->currentIndex().isValid() || m_grid->currentIndex().column() == Sr))
+            m_grid->setCurrentIndex(m_rows->index(qMax(0, m_grid->currentIndex().row()), Code));
+        return false;
+    }
+
+private:
+    QTableView* m_grid;
+    Documents::GridRows* m_rows;
+};
 
 } // namespace
 
@@ -208,6 +236,77 @@ Documents::Refusal checkRow(const Documents::GridRows& rows, int row)
         return Documents::Refusal::info(QStringLiteral("Amount should not be zero."),
                                         QStringLiteral("Validation message"), QStringLiteral("Fg"), row, Qty);
     return {};
+}
+
+Documents::GridDelegate* bind(QTableView* grid, Documents::GridRows* rows,
+                              std::function<ProductLookup()> lookup)
+{
+    Documents::GridDelegate* d = Documents::bindGrid(grid, rows->columns());
+    d->setEntryKeys(true);
+    d->setGate([rows](int row, int col) {
+        if (col >= Qty && col <= Amount && rows->text(row, PrdId).toLongLong() <= 0)
+            return Documents::Refusal::info(QStringLiteral("Please select the product first."),
+                                            QStringLiteral("Validation message"));
+        return Documents::Refusal{};
+    });
+    const auto productCheck = [lookup](bool byName) {
+        return [lookup, byName](int, int, const QString& typed) {
+            try {
+                return checkProduct(byName, typed, lookup());
+            } catch (const std::exception& e) {
+                FormErrors::report(e, QStringLiteral("Informative message"));
+                return Documents::Refusal::silent();
+            }
+        };
+    };
+    d->setColumnCheck(Code, productCheck(false));
+    d->setColumnCheck(Name, productCheck(true));
+    const auto writeProduct = [rows, lookup](bool byName) {
+        return [rows, lookup, byName](int row, int, const QString& typed) {
+            try {
+                return (byName ? enterName(*rows, row, typed, lookup())
+                               : enterCode(*rows, row, typed, lookup()))
+                    .ok();
+            } catch (const std::exception& e) {
+                FormErrors::report(e, QStringLiteral("Informative message"));
+                return false;
+            }
+        };
+    };
+    d->setColumnWriter(Code, writeProduct(false));
+    d->setColumnWriter(Name, writeProduct(true));
+    for (int col : {int(Qty), int(Rate), int(Amount)}) {
+        d->setColumnCheck(col, [](int, int, const QString& typed) {
+            return Documents::CellText::leadingNumber(typed) == 0 ? Documents::Refusal::silent()
+                                                                  : Documents::Refusal{};
+        });
+        d->setColumnWriter(col, [rows](int row, int c, const QString& typed) {
+            return enterFigure(*rows, row, c, typed).ok();
+        });
+    }
+    d->setRowCheck([rows](int row) { return checkRow(*rows, row); });
+    new KotGridFocus(grid, rows);
+    QObject::connect(d, &Documents::GridDelegate::entered, grid, [grid, rows](int row, int col) {
+        // An emptied code or name removed the row: the cursor stays on the row now in its place.
+        if (col <= Name && rows->text(row, PrdId).toLongLong() <= 0)
+            grid->setCurrentIndex(rows->index(qMin(row, rows->rowCount() - 1), Code));
+        else if (col == Amount)
+            grid->setCurrentIndex(rows->index(qMin(row + 1, rows->rowCount() - 1), Code));
+        else if (col == Name)
+            grid->setCurrentIndex(rows->index(row, Qty));
+        else
+            grid->setCurrentIndex(rows->index(row, col + 1));
+        grid->setFocus();
+    });
+    // Enter on a cell without an editor: on to the right; from the rate or the amount to the code
+    // of the next row.
+    QObject::connect(d, &Documents::GridDelegate::passed, grid, [grid, rows](int row, int col) {
+        if (col > Qty)
+            grid->setCurrentIndex(rows->index(qMin(row + 1, rows->rowCount() - 1), Code));
+        else
+            grid->setCurrentIndex(rows->index(row, qMin(col + 1, int(Amount))));
+    });
+    return d;
 }
 
 } // namespace KotGrid

@@ -16,6 +16,11 @@
 #include <QSqlDatabase>
 #include <functional>
 
+class QTableView;
+namespace Documents {
+class GridDelegate;
+}
+
 namespace KotGrid {
 
 enum Col { Sr = 0, Code = 1, Name = 2, Qty = 3, Rate = 4, Amount = 5, PrdId = 6 };
@@ -33,6 +38,8 @@ struct ProductLookup
     int companyId = 0;
     QDate date; // the ticket's date, for the rate
     RateOf rate;
+    bool specials = true; // Special products (PrdType 5) are found; else they count as not in the master
+    bool figures = true;  // a product chosen gets quantity 1, its rate and amount; else code and name only
 };
 
 // A code typed in the row: an empty one removes the row (or empties the blank last row); a code of
@@ -60,5 +67,14 @@ void load(Documents::GridRows& rows, const QSqlDatabase& masters, const QList<Ko
 
 // "Amount should not be zero." when the row has a product and an amount of 0 or less.
 Documents::Refusal checkRow(const Documents::GridRows& rows, int row);
+
+// Binds a window's item grid of these columns through the one grid delegate: a code or name is
+// looked up on Enter (one of no product keeps the editor open), quantity, rate and amount set each
+// other, figures wait for a product, a row left with no amount is refused, and Enter moves on: code
+// and name to the quantity, the amount (or Enter on a cell without editor from the rate on) to the
+// code of the next row. The grid is entered on the code column. errorTitle: the box of a failed
+// look-up.
+Documents::GridDelegate* bind(QTableView* grid, Documents::GridRows* rows,
+                              std::function<ProductLookup()> lookup);
 
 } // namespace KotGrid

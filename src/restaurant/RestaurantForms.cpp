@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "MasterListWindow.h"
+#include "RestBillForm.h"
 #include "RestaurantMasters.h"
 #include "frmTable_Status.h"
 
@@ -21,6 +22,13 @@ void registerForms()
 {
     FormRegistry::add(QStringLiteral("frmTable_Status"),
                       [](const FormRequest&) -> QWidget* { return new frmTable_Status; });
+    // The bill windows; the KOT bill opened for a table (recordId its TblId) bills its tickets.
+    for (const RestBillStore::BillType type :
+         {RestBillStore::BillType::Kot, RestBillStore::BillType::Parcel, RestBillStore::BillType::Party}) {
+        FormRegistry::add(RestBillForm::formName(type), [type](const FormRequest& rq) -> QWidget* {
+            return new RestBillForm(type, rq.recordId, g().cnMaster, g().cnYear);
+        });
+    }
     FormRegistry::add(QStringLiteral("frmTblMaster"), restaurantListWindow(&RestaurantMasters::tableList));
     FormRegistry::add(QStringLiteral("frmSecMaster"), restaurantListWindow(&RestaurantMasters::sectionList));
     FormRegistry::add(QStringLiteral("frmCapMaster"), restaurantListWindow(&RestaurantMasters::captainList));

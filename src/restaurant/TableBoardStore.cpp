@@ -107,8 +107,8 @@ QList<UnpaidBill> unpaidBills(const QSqlDatabase& masters, const QSqlDatabase& y
     QSqlQuery q =
         db::exec(year,
                  QStringLiteral("SELECT TblId1, BillPrefix, BillNo, NetAmt, Bill1Id FROM HotBill1 "
-                                "WHERE NewId = ? AND OldId = ? AND substr(ltrim(IFNULL(HotBill1Ext1, '')), "
-                                "1, 1) = '0' ORDER BY Bill1Id"),
+                                "WHERE NewId = ? AND OldId = ? AND BillType = '1' AND "
+                                "substr(ltrim(IFNULL(HotBill1Ext1, '')), 1, 1) = '0' ORDER BY Bill1Id"),
                  {companyId, yearId});
     while (q.next()) {
         bills.append({tableNumberOf(masters, q.value(0).toLongLong()),
@@ -120,11 +120,10 @@ QList<UnpaidBill> unpaidBills(const QSqlDatabase& masters, const QSqlDatabase& y
 
 bool billPending(const QSqlDatabase& year, qint64 tblId)
 {
-    return db::exists(
-        year,
-        QStringLiteral("SELECT 1 FROM HotBill1 WHERE TblId1 = ? AND substr(ltrim(IFNULL(HotBill1Ext1, "
-                       "'')), 1, 1) = '0'"),
-        {tblId});
+    return db::exists(year,
+                      QStringLiteral("SELECT 1 FROM HotBill1 WHERE TblId1 = ? AND BillType = '1' AND "
+                                     "substr(ltrim(IFNULL(HotBill1Ext1, '')), 1, 1) = '0'"),
+                      {tblId});
 }
 
 bool hasUnbilledOccupation(const QSqlDatabase& year)

@@ -217,90 +217,9 @@ void frmKotEntry::buildGrid()
     Fg->setModel(rows);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
     Fg->verticalHeader()->hide();
-    Documents::GridDelegate* d = Documents::bindGrid(Fg, rows->columns());
-    d->setEntryKeys(true);
-    d->setGate([this](int row, int col) {
-        if (col >= KotGrid::Qty && col <= KotGrid::Amount &&
-            rows->text(row, KotGrid::PrdId).toLongLong() <= 0)
-            return Documents::Refusal::info(QStringLiteral("Please select the product first."),
-                                            QStringLiteral("Validation message"));
-        return Documents::Refusal{};
-    });
-    const auto lookup = [this] {
+    KotGrid::bind(Fg, rows, [this] {
         return KotGrid::ProductLookup{m_masters, g().intCompId, dtpDate->date(), KotGrid::saleRate()};
-    };
-    // A code or name is looked up on Enter; one of no product keeps the editor open.
-    const auto productEntry = [lookup](bool byName) {
-        return [lookup, byName](int, int, const QString& typed) {
-            try {
-                return KotGrid::checkProduct(byName, typed, lookup());
-            } catch (const std::exception& e) {
-                FormErrors::report(e, QStringLiteral("Informative message"));
-                return Documents::Refusal::silent();
-            }
-        };
-    };
-    d->setColumnCheck(KotGrid::Code, productEntry(false));
-    d->setColumnCheck(KotGrid::Name, productEntry(true));
-    const auto writeProduct = [this, lookup](bool byName) {
-        return [this, lookup, byName](int row, int, const QString& typed) {
-            try {
-                const Documents::Refusal r = byName ? KotGrid::enterName(*rows, row, typed, lookup())
-                                                    : KotGrid::enterCode(*rows, row, typed, lookup());
-                return r.ok();
-            } catch (const std::exception& e) {
-                FormErrors::report(e, QStringLiteral("Informative message"));
-                return false;
-            }
-        };
-    };
-    d->setColumnWriter(KotGrid::Code, writeProduct(false));
-    d->setColumnWriter(KotGrid::Name, writeProduct(true));
-    for (int col : {int(KotGrid::Qty), int(KotGrid::Rate), int(KotGrid::Amount)}) {
-        d->setColumnCheck(col, [](int, int, const QString& typed) {
-            return Documents::CellText::leadingNumber(typed) == 0 ? Documents::Refusal::silent()
-                                                                  : Documents::Refusal{};
-        });
-        d->setColumnWriter(col, [this](int row, int c, const QString& typed) {
-            return KotGrid::enterFigure(*rows, row, c, typed).ok();
-        });
-    }
-    d->setRowCheck([this](int row) { return KotGrid::checkRow(*rows, row); });
-    Fg->installEventFilter(this);
-    connect(d, &Documents::GridDelegate::entered, this, &frmKotEntry::gridMoveOn);
-    // Enter on a cell without an editor: on to the right; from the rate or the amount to the code
-    // of the next row.
-    connect(d, &Documents::GridDelegate::passed, this, [this](int row, int col) {
-        if (col > KotGrid::Qty)
-            Fg->setCurrentIndex(rows->index(qMin(row + 1, rows->rowCount() - 1), KotGrid::Code));
-        else
-            Fg->setCurrentIndex(rows->index(row, qMin(col + 1, int(KotGrid::Amount))));
     });
-}
-
-bool frmKotEntry::eventFilter(QObject* watched, QEvent* event)
-{
-    // The grid is entered on the code of its current row (the serial is never typed).
-    if (watched == Fg && event->type() == QEvent::FocusIn &&
-        (!Fg->currentIndex().isValid() || Fg->currentIndex().column() == KotGrid::Sr))
-        Fg->setCurrentIndex(rows->index(qMax(0, Fg->currentIndex().row()), KotGrid::Code));
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmKotEntry::gridMoveOn(int row, int col)
-{
-    // An emptied code or name removed the row: the cursor stays on the row now in its place.
-    if (col <= KotGrid::Name && rows->text(row, KotGrid::PrdId).toLongLong() <= 0) {
-        Fg->setCurrentIndex(rows->index(qMin(row, rows->rowCount() - 1), KotGrid::Code));
-        return;
-    }
-    if (col == KotGrid::Amount)
-        Fg->setCurrentIndex(rows->index(qMin(row + 1, rows->rowCount() - 1), KotGrid::Code));
-    else if (col == KotGrid::Name)
-        Fg->setCurrentIndex(rows->index(row, KotGrid::Qty));
-    else
-        Fg->setCurrentIndex(rows->index(row, col + 1));
-    Fg->setFocus();
 }
 
 void frmKotEntry::fillLists()

@@ -66,9 +66,6 @@ public:
     QPushButton* cmdClose = nullptr;
     Documents::GridRows* rows = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildGrid();
     void fillLists();
@@ -80,7 +77,6 @@ private:
     void capCodeLeft();
     void capNameLeft();
     void joinLeft(int i);
-    void gridMoveOn(int row, int col);
     bool checkedSave(); // true when saved
     void reportSaveError(const std::exception& e);
 

@@ -290,9 +290,12 @@ void frmTable_Status::openBillWindow(qint64 tblId, qint64 tblNo)
 
 void frmTable_Status::prepareBill()
 {
-    if (const QTreeWidgetItem* item = tablelist->currentItem()) {
+    // The pending test is of the table about to be billed (the number box), whichever row the
+    // list shows selected.
+    const qint64 tblId = txtTableNo->property("Tag").toLongLong();
+    if (tblId > 0) {
         try {
-            if (TableBoardStore::billPending(m_year, item->text(BoardTableId).toLongLong())) {
+            if (TableBoardStore::billPending(m_year, tblId)) {
                 Msg::show(
                     QStringLiteral("One Bill for this Table is Already Pending for Payment \rSo New Bill for "
                                    "this Table cannot be Issued."),

@@ -140,9 +140,10 @@ void TstPrdLabels::windowAndPrint()
         QCOMPARE(text.count(QStringLiteral("Velmora Traders")), 13);
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("VAT +5%"))));
         QVERIFY(text.contains(QStringLiteral("Cap")));
-        // The sheets of three across hold the run on one page (five lines of 25 mm); one label
-        // under another it would need two.
-        if (stationery <= 2)
+        // The sheets of three across hold the run on one page (five lines of 25 mm), and so do
+        // the sheets of five across (three lines of 21.2 mm); one label under another, as on the
+        // thermal roll, it would need two.
+        if (stationery != 3)
             QCOMPARE(pdfPages(pdf).size(), 1);
     }
 }

@@ -4,10 +4,16 @@
 #pragma once
 
 #include "Globals.h"
+#include "GridRows.h"
+#include "KotStore.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
 #include "db/Connection.h"
 #include "db/Query.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
 
 struct RestaurantFixture
 {
@@ -70,6 +76,35 @@ struct RestaurantFixture
         product(1, "DS", "Dosa", 3, 60);
         product(2, "ID", "Idli", 3, 40);
         product(3, "SP", "Chef Special", 5, 250);
+    }
+
+    // A ticket dated 10 Jun 2023, 20:00, of the main table's TblId.
+    static KotStore::Ticket ticket(qint64 no, qint64 mainTblId, QList<KotStore::Line> lines,
+                                   std::array<qint64, 4> joined = {}, int persons = 0, qint64 captainId = 0)
+    {
+        KotStore::Ticket t;
+        t.kotNo = no;
+        t.date = QDate(2023, 6, 10);
+        t.time = QStringLiteral("20:00");
+        t.persons = persons;
+        t.mainTblId = mainTblId;
+        t.joined = joined;
+        t.captainId = captainId;
+        t.lines = std::move(lines);
+        return t;
+    }
+
+    // Types text into a grid cell as the operator does: the first key opens the cell's editor,
+    // Enter commits it.
+    static void typeInGrid(QTableView* grid, Documents::GridRows* rows, int row, int col, const QString& text)
+    {
+        grid->setFocus();
+        grid->setCurrentIndex(rows->index(row, col));
+        QTest::keyClicks(grid, text.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
 
     int count(const QSqlDatabase& cn, const QString& table, const QString& where = QStringLiteral("1 = 1"))

@@ -32,13 +32,7 @@ void kotEntryCompany(RestaurantFixture& f)
 
 void kotType(frmKotEntry& w, int row, int col, const QString& text)
 {
-    w.Fg->setFocus();
-    w.Fg->setCurrentIndex(w.rows->index(row, col));
-    QTest::keyClicks(w.Fg, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    RestaurantFixture::typeInGrid(w.Fg, w.rows, row, col, text);
 }
 
 // An open ticket of table 3 with table 5 (and 7) joined, saved as another PC would.

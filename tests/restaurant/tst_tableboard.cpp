@@ -45,7 +45,9 @@ void TstTableBoard::unpaidBillsAndTheirMark()
         f.year,
         "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillPrefix, BillNo, HotBill1Ext1, TblId1, "
         "NetAmt) values (1, 1, 2, '1', 'K', 12, '0', 103, 450.5), (2, 1, 2, '1', '', 13, '1', 104, 90), "
-        "(3, 1, 2, '2', '', 14, ' ', 0, 70), (4, 1, 2, '1', '', 15, '0xy', 106, 20)");
+        "(3, 1, 2, '2', '', 14, ' ', 0, 70), (4, 1, 2, '1', '', 15, '0xy', 106, 20), "
+        // Only KOT bills wait for payment: a party bill whose status happens to begin with "0" does not.
+        "(5, 1, 2, '3', '', 16, '0', 105, 10)");
     QList<TableBoardStore::UnpaidBill> bills = TableBoardStore::unpaidBills(f.m, f.year, 1, 2);
     QCOMPARE(bills.size(), 2);
     QCOMPARE(bills.at(0).tblNo, qint64(3));
@@ -53,6 +55,7 @@ void TstTableBoard::unpaidBillsAndTheirMark()
     QCOMPARE(bills.at(0).netAmt, 450.5);
     QVERIFY(TableBoardStore::billPending(f.year, 103));
     QVERIFY(!TableBoardStore::billPending(f.year, 104));
+    QVERIFY(!TableBoardStore::billPending(f.year, 105));
     TableBoardStore::markBillPaid(f.year, 4);
     QCOMPARE(db::scalar(f.year, "select HotBill1Ext1 from HotBill1 where Bill1Id = 4").toString(),
              QStringLiteral("1xy"));

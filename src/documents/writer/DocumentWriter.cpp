@@ -31,14 +31,15 @@ QString writerSeriesCondition(const NumberSeries& s, db::Params& params)
     QStringList kinds;
     for (int kind : s.kinds) {
         kinds << QStringLiteral("?");
-        params << kind;
+        params << (s.kindIsText ? QVariant(QString::number(kind)) : QVariant(kind));
     }
     params.prepend(s.yearId);
     params.prepend(s.companyId);
     params << s.prefix.trimmed().toUpper();
+    // A null prefix binds as NULL: it is the empty prefix too.
     return QStringLiteral(
-               "NewId = ? and OldId = ? and DocId in (%1) and upper(trim(coalesce(DocPref, ''))) = ?")
-        .arg(kinds.join(QStringLiteral(", ")));
+               "NewId = ? and OldId = ? and %2 in (%1) and upper(trim(coalesce(%3, ''))) = coalesce(?, '')")
+        .arg(kinds.join(QStringLiteral(", ")), s.kindColumn, s.prefixColumn);
 }
 
 } // namespace
@@ -109,16 +110,19 @@ bool numberTaken(const QSqlDatabase& cn, const NumberSeries& series, qint64 numb
     db::Params params;
     const QString where = writerSeriesCondition(series, params);
     params << number;
-    return db::exists(cn, QStringLiteral("select 1 from %1 where %2 and DocNo = ?").arg(series.table, where),
-                      params);
+    return db::exists(
+        cn,
+        QStringLiteral("select 1 from %1 where %2 and %3 = ?").arg(series.table, where, series.numberColumn),
+        params);
 }
 
 qint64 nextNumber(const QSqlDatabase& cn, const NumberSeries& series)
 {
     db::Params params;
     const QString where = writerSeriesCondition(series, params);
-    const QVariant v =
-        db::scalar(cn, QStringLiteral("select max(DocNo) from %1 where %2").arg(series.table, where), params);
+    const QVariant v = db::scalar(
+        cn, QStringLiteral("select max(%3) from %1 where %2").arg(series.table, where, series.numberColumn),
+        params);
     return v.isNull() ? 1 : v.toLongLong() + 1;
 }
 

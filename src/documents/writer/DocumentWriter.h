@@ -50,6 +50,12 @@ struct NumberSeries
     int yearId = 0;
     QList<int> kinds; // the document's kind and the kinds that share its numbers
     QString prefix;   // compared trimmed and without case
+    // The columns of kind, prefix and number; a text kind column (HotBill1.BillType '2') is
+    // compared with the kinds written as text.
+    QString kindColumn = QStringLiteral("DocId");
+    QString prefixColumn = QStringLiteral("DocPref");
+    QString numberColumn = QStringLiteral("DocNo");
+    bool kindIsText = false;
 };
 
 // True when a document of the series already has the number.
