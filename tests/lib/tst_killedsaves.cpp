@@ -9,8 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -52,8 +52,8 @@ void TstKilledSaves::twoFileSavesKilled()
     // The files lie in memory where the system offers it: a killed process leaves what it wrote
     // with the system either way, and the disk's syncs (several a save of two files) would make
     // each save wait on a busy disk.
-    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                             : QDir::tempPath();
+    const QString base =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QTemporaryDir dir(base + QStringLiteral("/zentavo-killed-XXXXXX"));
     QVERIFY(dir.isValid());
     const QString folder = dir.path();
