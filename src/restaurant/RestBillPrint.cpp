@@ -87,8 +87,8 @@ QString kotRow(QChar sep, const QString& sr, const QString& name, const QString&
 QString parcelRow(const QString& sr, const QString& code, const QString& name, const QString& qty,
                   const QString& rate, const QString& amount)
 {
-    return billRight(3, sr) + u' ' + billLeft(6, code) + u' ' + billLeft(43, name) + u' ' + billRight(4, qty) +
-           u' ' + billRight(8, rate) + u' ' + billRight(10, amount);
+    return billRight(3, sr) + u' ' + billLeft(6, code) + u' ' + billLeft(43, name) + u' ' +
+           billRight(4, qty) + u' ' + billRight(8, rate) + u' ' + billRight(10, amount);
 }
 
 // Writes the lines to the file in the print folder and copies it to the company's printer.
@@ -96,8 +96,8 @@ bool billSend(const QStringList& lines, const QString& fileName)
 {
     const QString path = QDir(g().strLocFldr).filePath(fileName);
     if (QFile::exists(path) && !QFile::remove(path)) {
-        Msg::show(QStringLiteral("(Printing) The file %1 could not be replaced.").arg(path), Msg::Icon::Information,
-                  QStringLiteral("Information Message"));
+        Msg::show(QStringLiteral("(Printing) The file %1 could not be replaced.").arg(path),
+                  Msg::Icon::Information, QStringLiteral("Information Message"));
         return false;
     }
     const QByteArray text = TextBill::bytes(lines);
@@ -133,7 +133,8 @@ Printed fromBill(const RestBillStore::Bill& bill, const QSqlDatabase& masters, c
     p.cardExpiry = bill.cardExpiry;
     p.captain = captain;
     for (const RestBillStore::Line& l : bill.lines)
-        p.lines.append({l.code, l.name, QString::number(l.qty), billMoneyText(l.rate), billMoneyText(l.amount)});
+        p.lines.append(
+            {l.code, l.name, QString::number(l.qty), billMoneyText(l.rate), billMoneyText(l.amount)});
     p.gross = billMoneyText(bill.footer.gross);
     p.discVal = billMoneyText(bill.footer.discVal);
     p.taxVal = billMoneyText(bill.footer.taxVal);
@@ -142,8 +143,8 @@ Printed fromBill(const RestBillStore::Bill& bill, const QSqlDatabase& masters, c
     return p;
 }
 
-QStringList kotLines(const Printed& b, const MdlKOTPrint::Company& c, std::optional<std::pair<int, int>> margins,
-                     KotVariant variant)
+QStringList kotLines(const Printed& b, const MdlKOTPrint::Company& c,
+                     std::optional<std::pair<int, int>> margins, KotVariant variant)
 {
     const bool print = variant == KotVariant::Print;
     const QChar sep = print ? u'|' : u' ';
@@ -153,10 +154,10 @@ QStringList kotLines(const Printed& b, const MdlKOTPrint::Company& c, std::optio
     for (int i = 0; i < top; ++i)
         out.append(QString());
     out << kBillCondensed + billCompanyName(c) << mdlTextPrint::AlignText(80, c.add1 + u' ' + c.add2, 2)
-        << billCityLine(c, !print) << QString() << LibFun01::Blanks(33) + kBillDoubleWidth + QStringLiteral("INVOICE")
-        << QString()
-        << billNumberPart(b) + QStringLiteral("Persons: ") + billLeft(4, b.persons) + QStringLiteral(" Table No: ") +
-               b.tableNo
+        << billCityLine(c, !print) << QString()
+        << LibFun01::Blanks(33) + kBillDoubleWidth + QStringLiteral("INVOICE") << QString()
+        << billNumberPart(b) + QStringLiteral("Persons: ") + billLeft(4, b.persons) +
+               QStringLiteral(" Table No: ") + b.tableNo
         << billPartyLine(b) << billCardPart(b) << QStringLiteral(" Captain  : ") + billLeft(20, b.captain)
         << billDash()
         << kotRow(sep, QStringLiteral("Sr"), QStringLiteral("Item Name"), QStringLiteral("Qty"),
@@ -197,9 +198,10 @@ QStringList billLines(const Printed& b, const MdlKOTPrint::Company& c, RestBillS
     if (!b.cardName.trimmed().isEmpty())
         card += QStringLiteral(" Expiry Date: ") + b.cardExpiry.toString(QStringLiteral("dd/MM/yyyy"));
     out << lead + billCompanyName(c) << mdlTextPrint::AlignText(80, c.add1 + u' ' + c.add2, 2)
-        << billCityLine(c, true) << QString() << LibFun01::Blanks(33) + kBillDoubleWidth + QStringLiteral("INVOICE")
-        << QString()
-        << lead + billNumberPart(b) + (parcel ? QStringLiteral(" Parcle Bill.") : QStringLiteral("Party Bill."))
+        << billCityLine(c, true) << QString()
+        << LibFun01::Blanks(33) + kBillDoubleWidth + QStringLiteral("INVOICE") << QString()
+        << lead + billNumberPart(b) +
+               (parcel ? QStringLiteral(" Parcle Bill.") : QStringLiteral("Party Bill."))
         << billPartyLine(b) << card << billDash()
         << parcelRow(QStringLiteral("Sr"), QStringLiteral("Code"), QStringLiteral("Item Name"),
                      QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Amount"))
@@ -207,8 +209,8 @@ QStringList billLines(const Printed& b, const MdlKOTPrint::Company& c, RestBillS
     int row = 0;
     for (const PrintLine& l : b.lines)
         out << parcelRow(QString::number(++row), l.code, l.name, l.qty, l.rate, l.amount);
-    const QString blank = LibFun01::Blanks(3) + u' ' + LibFun01::Blanks(6) + u' ' + LibFun01::Blanks(43) + u' ' +
-                          LibFun01::Blanks(4) + u' ' + LibFun01::Blanks(8) + u' ';
+    const QString blank = LibFun01::Blanks(3) + u' ' + LibFun01::Blanks(6) + u' ' + LibFun01::Blanks(43) +
+                          u' ' + LibFun01::Blanks(4) + u' ' + LibFun01::Blanks(8) + u' ';
     for (int i = row; i < kBillItemArea; ++i)
         out << blank;
     out << billDash() << LibFun01::Blanks(60) + QStringLiteral("Gross   :") + billRight(10, b.gross);
@@ -216,8 +218,8 @@ QStringList billLines(const Printed& b, const MdlKOTPrint::Company& c, RestBillS
         out << LibFun01::Blanks(60) + QStringLiteral("Discount:") + billRight(10, b.discVal);
     if (billNonZero(b.taxVal))
         out << LibFun01::Blanks(60) + QStringLiteral("Tax     :") + billRight(10, b.taxVal);
-    out << LibFun01::Blanks(60) + QStringLiteral("Net     :") + billRight(10, b.net) << billWords(b) << billDash()
-        << QStringLiteral("    Message: ") << billDash();
+    out << LibFun01::Blanks(60) + QStringLiteral("Net     :") + billRight(10, b.net) << billWords(b)
+        << billDash() << QStringLiteral("    Message: ") << billDash();
     return out;
 }
 
@@ -244,7 +246,8 @@ Outcome print(const Printed& b, RestBillStore::BillType type, KotVariant variant
         else
             Msg::show(QStringLiteral("Printing format margin is not defined."), Msg::Icon::Information,
                       QStringLiteral("Validation Message"));
-        return billSend(kotLines(b, MdlKOTPrint::openCompany(), margins, variant), QStringLiteral("KotBill.txt"))
+        return billSend(kotLines(b, MdlKOTPrint::openCompany(), margins, variant),
+                        QStringLiteral("KotBill.txt"))
                    ? Outcome::Printed
                    : Outcome::Failed;
     } catch (const Printing::ReportError& e) {

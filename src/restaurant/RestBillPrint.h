@@ -66,8 +66,8 @@ enum class KotVariant { SaveAndPrint, Print };
 
 // The KOT bill's lines (without line ends). margins: top and bottom blank lines; none: no margin
 // row, printed without margins.
-QStringList kotLines(const Printed& b, const MdlKOTPrint::Company& c, std::optional<std::pair<int, int>> margins,
-                     KotVariant variant);
+QStringList kotLines(const Printed& b, const MdlKOTPrint::Company& c,
+                     std::optional<std::pair<int, int>> margins, KotVariant variant);
 // The parcel or party bill's lines.
 QStringList billLines(const Printed& b, const MdlKOTPrint::Company& c, RestBillStore::BillType type);
 

@@ -23,7 +23,8 @@ frmBillSearch::frmBillSearch(const QSqlDatabase& year, RestBillStore::BillType t
     BillNoList = new QTreeWidget(this);
     BillNoList->setObjectName(QStringLiteral("BillNoList"));
     BillNoList->setRootIsDecorated(false);
-    BillNoList->setHeaderLabels({QStringLiteral("Bill Prefix"), QStringLiteral("Bill No"), QStringLiteral("Bill Id")});
+    BillNoList->setHeaderLabels(
+        {QStringLiteral("Bill Prefix"), QStringLiteral("Bill No"), QStringLiteral("Bill Id")});
     BillNoList->setColumnWidth(PrefixCol, 133);
     BillNoList->setColumnWidth(NumberCol, 133);
     BillNoList->setColumnHidden(KeyCol, true);
@@ -49,10 +50,10 @@ frmBillSearch::frmBillSearch(const QSqlDatabase& year, RestBillStore::BillType t
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("(Activating) "));
     }
     for (const RestBillStore::Listed& b : bills)
-        new QTreeWidgetItem(BillNoList,
-                            {b.prefix, QString::number(b.billNo), QString::number(b.bill1Id)});
+        new QTreeWidgetItem(BillNoList, {b.prefix, QString::number(b.billNo), QString::number(b.bill1Id)});
     if (bills.isEmpty()) {
-        Msg::show(QStringLiteral("There is no Bill NO. "), Msg::Icon::Information, QStringLiteral("Bill Search"));
+        Msg::show(QStringLiteral("There is no Bill NO. "), Msg::Icon::Information,
+                  QStringLiteral("Bill Search"));
         BillNoList->setEnabled(false);
         cmdOk->setEnabled(false);
         cmdCancel->setFocus();

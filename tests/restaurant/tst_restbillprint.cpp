@@ -25,8 +25,8 @@ RestBillPrint::Printed restPrintBill(int items, const QString& disc, const QStri
     b.payText = QStringLiteral("Cash");
     b.captain = QStringLiteral("Ravi Kumar");
     for (int i = 1; i <= items; ++i)
-        b.lines.append({QStringLiteral("DS%1").arg(i), QStringLiteral("Masala Dosa %1").arg(i), QStringLiteral("2"),
-                        QStringLiteral("60.00"), QStringLiteral("120.00")});
+        b.lines.append({QStringLiteral("DS%1").arg(i), QStringLiteral("Masala Dosa %1").arg(i),
+                        QStringLiteral("2"), QStringLiteral("60.00"), QStringLiteral("120.00")});
     b.gross = QStringLiteral("1000.00");
     b.discVal = disc;
     b.taxVal = tax;
@@ -37,7 +37,15 @@ RestBillPrint::Printed restPrintBill(int items, const QString& disc, const QStri
 
 MdlKOTPrint::Company restPrintCompany()
 {
-    return {"Hotel Sagar", "12 Station Road", "Near Bus Stand", "Pune", "411001", "Maharashtra", "", "020-2345678", ""};
+    return {"Hotel Sagar",
+            "12 Station Road",
+            "Near Bus Stand",
+            "Pune",
+            "411001",
+            "Maharashtra",
+            "",
+            "020-2345678",
+            ""};
 }
 
 QByteArray restPrintGolden(const QString& name)
@@ -75,11 +83,16 @@ void TstRestBillPrint::kotBillLength_data()
     QTest::addColumn<bool>("margins"); // top 2, bottom 3
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("filler");
-    QTest::newRow("3 items plain, margins") << 3 << "0.00" << "0.00" << true << 34 << 6;
-    QTest::newRow("3 items, discount and tax, margins") << 3 << "50.00" << "25.00" << true << 34 << 4;
-    QTest::newRow("no margin row") << 3 << "0.00" << "0.00" << false << 34 << 11;
-    QTest::newRow("14 items fill the page") << 14 << "0.00" << "0.00" << false << 34 << 0;
-    QTest::newRow("16 items grow the bill") << 16 << "0.00" << "0.00" << false << 36 << 0;
+    QTest::newRow("3 items plain, margins") << 3 << "0.00"
+                                            << "0.00" << true << 34 << 6;
+    QTest::newRow("3 items, discount and tax, margins") << 3 << "50.00"
+                                                        << "25.00" << true << 34 << 4;
+    QTest::newRow("no margin row") << 3 << "0.00"
+                                   << "0.00" << false << 34 << 11;
+    QTest::newRow("14 items fill the page") << 14 << "0.00"
+                                            << "0.00" << false << 34 << 0;
+    QTest::newRow("16 items grow the bill") << 16 << "0.00"
+                                            << "0.00" << false << 36 << 0;
 }
 
 void TstRestBillPrint::kotBillLength()
@@ -89,10 +102,11 @@ void TstRestBillPrint::kotBillLength()
     QFETCH(QString, tax);
     QFETCH(bool, margins);
     const std::optional<std::pair<int, int>> m = margins ? std::optional(std::pair{2, 3}) : std::nullopt;
-    const QStringList lines =
-        RestBillPrint::kotLines(restPrintBill(items, disc, tax), restPrintCompany(), m, RestBillPrint::KotVariant::Print);
+    const QStringList lines = RestBillPrint::kotLines(restPrintBill(items, disc, tax), restPrintCompany(), m,
+                                                      RestBillPrint::KotVariant::Print);
     QTEST(int(lines.size()), "length");
-    QTEST(restPrintFiller(lines, "   |                                                |     |        |"), "filler");
+    QTEST(restPrintFiller(lines, "   |                                                |     |        |"),
+          "filler");
 }
 
 void TstRestBillPrint::kotBillVariants()
@@ -100,17 +114,21 @@ void TstRestBillPrint::kotBillVariants()
     const auto bill = restPrintBill(2, "50.00", "0.00");
     const QStringList print =
         RestBillPrint::kotLines(bill, restPrintCompany(), std::pair{0, 0}, RestBillPrint::KotVariant::Print);
-    const QStringList saved =
-        RestBillPrint::kotLines(bill, restPrintCompany(), std::pair{0, 0}, RestBillPrint::KotVariant::SaveAndPrint);
+    const QStringList saved = RestBillPrint::kotLines(bill, restPrintCompany(), std::pair{0, 0},
+                                                      RestBillPrint::KotVariant::SaveAndPrint);
     QCOMPARE(print.at(0), QString(QChar(15)) + QString(29, u' ') + QChar(14) + "Hotel Sagar");
-    QCOMPARE(print.at(6), QStringLiteral(" No.:  12        Date: 10/06/2023  Time: 21:05   Persons: 4    Table No: 3"));
+    QCOMPARE(print.at(6),
+             QStringLiteral(" No.:  12        Date: 10/06/2023  Time: 21:05   Persons: 4    Table No: 3"));
     QCOMPARE(print.at(9), QStringLiteral(" Captain  : Ravi Kumar          "));
-    QCOMPARE(print.at(11),
-             QStringLiteral(" Sr|Item Name                                       |  Qty|    Rate|    Amount"));
-    QCOMPARE(saved.at(11),
-             QStringLiteral(" Sr Item Name                                          Qty     Rate     Amount"));
-    QCOMPARE(print.at(13),
-             QStringLiteral("  1|Masala Dosa 1                                   |    2|   60.00|    120.00"));
+    QCOMPARE(
+        print.at(11),
+        QStringLiteral(" Sr|Item Name                                       |  Qty|    Rate|    Amount"));
+    QCOMPARE(
+        saved.at(11),
+        QStringLiteral(" Sr Item Name                                          Qty     Rate     Amount"));
+    QCOMPARE(
+        print.at(13),
+        QStringLiteral("  1|Masala Dosa 1                                   |    2|   60.00|    120.00"));
     // The second phone: only when there is one after Print, always after Save & Print.
     QVERIFY(!print.at(2).contains(QStringLiteral("020-2345678,")));
     QVERIFY(saved.at(2).contains(QStringLiteral("020-2345678, ")));
@@ -133,8 +151,8 @@ void TstRestBillPrint::parcelBillItemArea_data()
 void TstRestBillPrint::parcelBillItemArea()
 {
     QFETCH(int, items);
-    const QStringList lines = RestBillPrint::billLines(restPrintBill(items, "0.00", "0.00"), restPrintCompany(),
-                                                       RestBillStore::BillType::Parcel);
+    const QStringList lines = RestBillPrint::billLines(restPrintBill(items, "0.00", "0.00"),
+                                                       restPrintCompany(), RestBillStore::BillType::Parcel);
     QTEST(int(lines.size()), "length");
     QTEST(restPrintFiller(lines, QString(3 + 1 + 6 + 1 + 43 + 1 + 4 + 1 + 8 + 1, u' ')), "filler");
     QCOMPARE(lines.at(13 + items).left(4), QStringLiteral("%1 ").arg(items, 3));
@@ -148,13 +166,17 @@ void TstRestBillPrint::cardLine()
         RestBillPrint::billLines(bill, restPrintCompany(), RestBillStore::BillType::Parcel);
     QCOMPARE(cash.at(10), QStringLiteral(" Card Name:                   Card No.:               "));
     QCOMPARE(cash.at(8),
-             QString(QChar(15)) + QStringLiteral(" No.:  12        Date: 10/06/2023  Time: 21:05    Parcle Bill."));
+             QString(QChar(15)) +
+                 QStringLiteral(" No.:  12        Date: 10/06/2023  Time: 21:05    Parcle Bill."));
     bill.payText = QStringLiteral("Credit Card");
     bill.cardName = QStringLiteral("Visa");
     bill.cardNo = QStringLiteral("4111");
     bill.cardExpiry = QDate(2025, 1, 31);
-    const QStringList card = RestBillPrint::billLines(bill, restPrintCompany(), RestBillStore::BillType::Party);
-    QCOMPARE(card.at(10), QStringLiteral(" Card Name: Visa              Card No.: 4111           Expiry Date: 31/01/2025"));
+    const QStringList card =
+        RestBillPrint::billLines(bill, restPrintCompany(), RestBillStore::BillType::Party);
+    QCOMPARE(
+        card.at(10),
+        QStringLiteral(" Card Name: Visa              Card No.: 4111           Expiry Date: 31/01/2025"));
     QCOMPARE(card.at(8), QStringLiteral(" No.:  12        Date: 10/06/2023  Time: 21:05   Party Bill."));
     QCOMPARE(TextBill::bytes(card), restPrintGolden("partybill-card.txt"));
 }
@@ -179,9 +201,11 @@ void TstRestBillPrint::printOutcome()
     const QString folder = f.t.path("print");
     QVERIFY(QDir().mkpath(folder));
     const QString printer = printerReachable ? f.t.path("printer.out") : f.t.path("no-such-dir/printer.out");
-    db::exec(g().cnSet, "insert into PrintSet (NewId, LocFldr, PrintName) values (1, ?, ?)", {folder, printer});
+    db::exec(g().cnSet, "insert into PrintSet (NewId, LocFldr, PrintName) values (1, ?, ?)",
+             {folder, printer});
     if (!format.isEmpty())
-        db::exec(g().cnSet, "insert into PrnFrmt (NewId, DocId, OldId, FrmtName) values (1, 104, 2, ?)", {format});
+        db::exec(g().cnSet, "insert into PrnFrmt (NewId, DocId, OldId, FrmtName) values (1, 104, 2, ?)",
+                 {format});
     const auto bill = restPrintBill(2, "0.00", "0.00");
     QTEST(int(RestBillPrint::print(bill, RestBillStore::BillType::Kot)), "outcome");
     QTEST(QFile::exists(QDir(folder).filePath("KotBill.txt")), "fileWritten");

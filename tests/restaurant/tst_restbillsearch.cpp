@@ -29,7 +29,8 @@ void restSearchCompany(RestaurantFixture& f, bool printerReachable = true)
     g().cnSet = f.t.make("X1.sdb", db::FileKind::Settings);
     f.tables();
     f.menu();
-    TestData::Masters(f.m).account(100, "Patel Caterers", 4, {{"ActUsrCode1", "P1"}, {"NewId", 1}, {"OldId", 2}});
+    TestData::Masters(f.m).account(100, "Patel Caterers", 4,
+                                   {{"ActUsrCode1", "P1"}, {"NewId", 1}, {"OldId", 2}});
     db::exec(f.m, "update ActMst set NewId = 1 where ActId in (1, 2)");
     QVERIFY(QDir().mkpath(f.t.path("print")));
     db::exec(g().cnSet, "insert into PrintSet (NewId, LocFldr, PrintName) values (1, ?, ?)",
@@ -41,7 +42,8 @@ void restSearchBills(RestaurantFixture& f, const QList<std::pair<QString, int>>&
     int id = 0;
     for (const auto& [prefix, no] : bills)
         db::exec(f.year,
-                 "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillPrefix, BillNo) values (?, 1, 2, '2', ?, ?)",
+                 "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillPrefix, BillNo) values (?, 1, "
+                 "2, '2', ?, ?)",
                  {++id, prefix, no});
 }
 
@@ -71,8 +73,8 @@ void restSearchChooseNext(qint64 bill1Id)
 qint64 restSearchSavedKotBill(RestaurantFixture& f)
 {
     [&] {
-        QVERIFY(KotStore::save(f.year, f.m, f.ticket(1, 103, {{1, 2, 60}, {2, 1, 40}}, {105, 0, 0, 0}, 2), 1, 2,
-                               QDateTime::currentDateTime())
+        QVERIFY(KotStore::save(f.year, f.m, f.ticket(1, 103, {{1, 2, 60}, {2, 1, 40}}, {105, 0, 0, 0}, 2), 1,
+                               2, QDateTime::currentDateTime())
                     .refusal.ok());
     }();
     RestBillForm w(RestBillStore::BillType::Kot, 103, f.m, f.year);
@@ -161,7 +163,9 @@ void TstRestBillSearch::kotBillFoundPrintedAndDeleted()
         QVERIFY(lines.at(6).startsWith(" No.:  1         Date: "));
         QVERIFY(lines.at(6).endsWith("Persons: 2    Table No: 3\r"));
         QCOMPARE(lines.at(9), QByteArray(" Captain  :                     \r")); // found again, not prepared
-        QCOMPARE(lines.at(13), QByteArray("  1|Dosa                                            |    2|   60.00|    120.00\r"));
+        QCOMPARE(
+            lines.at(13),
+            QByteArray("  1|Dosa                                            |    2|   60.00|    120.00\r"));
     }
     RestBillForm w(RestBillStore::BillType::Kot, -1, f.m, f.year);
     w.show();
@@ -192,7 +196,8 @@ void TstRestBillSearch::parcelBillPrintsOnlyAsSaved()
     const QList<QByteArray> lines = printed.readAll().split('\n');
     QVERIFY(lines.at(8).startsWith("\x0f No.:  1         Date: "));
     QVERIFY(lines.at(8).endsWith("  Parcle Bill.\r"));
-    QCOMPARE(lines.at(14), QByteArray("  1 DS     Dosa                                           3    60.00     180.00\r"));
+    QCOMPARE(lines.at(14),
+             QByteArray("  1 DS     Dosa                                           3    60.00     180.00\r"));
     // The saved bill found again prints as the files hold it.
     QFile::remove(f.t.path("printer.out"));
     restSearchChooseNext(1);
