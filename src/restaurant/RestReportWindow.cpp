@@ -13,26 +13,31 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
-RestReportWindow::RestReportWindow(RestReports::Layout layout, QWidget* parent) : QWidget(parent), m_layout(layout)
+RestReportWindow::RestReportWindow(RestReports::Layout layout, QWidget* parent)
+    : QWidget(parent), m_layout(layout)
 {
     RegisterWindowParts::setUp(this, RestReports::formName(layout.family), RestReports::caption(layout));
-    const QDate today = QDate::currentDate();
-    const auto dates = RegisterWindowParts::dates(this, QStringLiteral("DTPFrDt"), QStringLiteral("DTPToDt"), today, today);
-    DTPFrDt = dates.dtpFrom;
-    DTPToDt = dates.dtpTo;
-    for (QDateEdit* d : {DTPFrDt, DTPToDt}) {
-        d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-        // A date outside the open year is pulled back to its nearer bound when the box is left.
-        connect(d, &QDateEdit::editingFinished, this, [d] {
-            if (g().dtYearFrom.isValid() && g().dtYearTo.isValid() &&
-                (d->date() < g().dtYearFrom || d->date() > g().dtYearTo))
-                d->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, d->date()));
-        });
-    }
     auto* main = new QVBoxLayout(this);
-    main->addLayout(dates.row);
+    if (layout.family != RestReports::Family::Masters) {
+        const QDate today = QDate::currentDate();
+        const auto dates = RegisterWindowParts::dates(this, QStringLiteral("DTPFrDt"),
+                                                      QStringLiteral("DTPToDt"), today, today);
+        DTPFrDt = dates.dtpFrom;
+        DTPToDt = dates.dtpTo;
+        for (QDateEdit* d : {DTPFrDt, DTPToDt}) {
+            d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+            // A date outside the open year is pulled back to its nearer bound when the box is left.
+            connect(d, &QDateEdit::editingFinished, this, [d] {
+                if (g().dtYearFrom.isValid() && g().dtYearTo.isValid() &&
+                    (d->date() < g().dtYearFrom || d->date() > g().dtYearTo))
+                    d->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, d->date()));
+            });
+        }
+        main->addLayout(dates.row);
+    }
     if (layout.family == RestReports::Family::Sales) {
         const auto boxes = [this](const QString& title, const QStringList& texts, const QString& name,
                                   auto& out) {
@@ -46,10 +51,10 @@ RestReportWindow::RestReportWindow(RestReports::Layout layout, QWidget* parent) 
             }
             return frame;
         };
-        main->addWidget(
-            boxes(QStringLiteral("Report Category :"), RestReports::categoryTexts(), QStringLiteral("rptType"), rptType));
-        main->addWidget(
-            boxes(QStringLiteral("Payment Mode :"), RestReports::payModeTexts(), QStringLiteral("PayMode"), PayMode));
+        main->addWidget(boxes(QStringLiteral("Report Category :"), RestReports::categoryTexts(),
+                              QStringLiteral("rptType"), rptType));
+        main->addWidget(boxes(QStringLiteral("Payment Mode :"), RestReports::payModeTexts(),
+                              QStringLiteral("PayMode"), PayMode));
     }
     frDest = RegisterWindowParts::destination(this, QStringLiteral("Destination"), true);
     main->addWidget(frDest);
@@ -62,15 +67,19 @@ RestReportWindow::RestReportWindow(RestReports::Layout layout, QWidget* parent) 
     row->addWidget(cmdClose);
     main->addLayout(row);
     main->addStretch();
-    RegisterWindowParts::finish(this, buttons, [this] { print(); }, DTPFrDt);
+    RegisterWindowParts::finish(
+        this, buttons, [this] { print(); },
+        DTPFrDt ? static_cast<QWidget*>(DTPFrDt) : static_cast<QWidget*>(frDest->optScreen));
 }
 
 RestReports::Choice RestReportWindow::choice() const
 {
     RestReports::Choice c;
     c.layout = m_layout;
-    c.from = DTPFrDt->date();
-    c.to = DTPToDt->date();
+    if (DTPFrDt) {
+        c.from = DTPFrDt->date();
+        c.to = DTPToDt->date();
+    }
     for (int i = 0; i < 5; ++i)
         c.categories[i] = rptType[i] && rptType[i]->isChecked();
     for (int i = 0; i < 4; ++i)
@@ -84,7 +93,9 @@ bool RestReportWindow::print()
 {
     const RestReports::Choice c = choice();
     if (const auto refused = RestReports::check(c, g().dtYearFrom, g().dtYearTo)) {
-        Msg::show(refused->text, refused->title.isEmpty() ? Msg::Icon::None : Msg::Icon::Information, refused->title);
+        // The period check that names no title is a plain box; the others inform.
+        const bool plain = refused->title.isEmpty() && m_layout.family != RestReports::Family::Masters;
+        Msg::show(refused->text, plain ? Msg::Icon::None : Msg::Icon::Information, refused->title);
         QWidget* focus = refused->focus == u"DTPFrDt"       ? static_cast<QWidget*>(DTPFrDt)
                          : refused->focus == u"DTPToDt"     ? static_cast<QWidget*>(DTPToDt)
                          : refused->focus == u"txtFileName" ? static_cast<QWidget*>(frDest->txtFileName)

@@ -1,6 +1,7 @@
 // The options window of the restaurant reports: rptSalRptHot (the sales report: period, bill
 // categories, pay modes) and rptKotDatewise (the KOT report: period), each opened for one of its
-// three layouts. Ok checks the choice and prints the report to the screen, the printer or a file.
+// three layouts, and RptMaster (a master list: the destination only). Ok checks the choice and
+// prints the report to the screen, the printer or a file.
 #pragma once
 
 #include "ReportRequest.h"
@@ -31,7 +32,7 @@ public:
     // The request of the last print (empty before one).
     const Printing::ReportRequest& lastRequest() const { return m_last; }
 
-    QDateEdit* DTPFrDt = nullptr;
+    QDateEdit* DTPFrDt = nullptr; // none on a master list
     QDateEdit* DTPToDt = nullptr;
     std::array<QCheckBox*, 5> rptType{}; // sales report only
     std::array<QCheckBox*, 4> PayMode{}; // sales report only

@@ -1,7 +1,8 @@
 // The restaurant's printed reports without a widget: the sales report (the saved bills of a
-// period by bill category and pay mode; date-wise, product-wise or party-wise) and the KOT report
-// (the tickets of a period; date-wise, product-wise or table-wise), each a report request on a
-// template of templates/. The windows only collect the choices.
+// period by bill category and pay mode; date-wise, product-wise or party-wise), the KOT report
+// (the tickets of a period; date-wise, product-wise or table-wise) and the lists of the four
+// restaurant masters, each a report request on a template of templates/. The windows only
+// collect the choices.
 #pragma once
 
 #include "ReportRequest.h"
@@ -14,17 +15,20 @@
 
 namespace RestReports {
 
-enum class Family { Sales, Kot };
+enum class Family { Sales, Kot, Masters };
 
-// The report number the menu item opens (1 date-wise, 2 product-wise, 3 party-wise or
-// table-wise), with its form name, caption and template.
+// The report number: the menu item opens a sales or KOT report as 1 date-wise, 2 product-wise,
+// 3 party-wise or table-wise; a master list's Print opens 1 captains, 2 cards, 3 sections, 4
+// tables.
 struct Layout
 {
     Family family = Family::Sales;
     int number = 1;
 };
-QString formName(Family family); // "rptSalRptHot", "rptKotDatewise"
-QString caption(Layout layout);  // "DateWise Sales Report", ..., "Table No. wise Report"
+QString formName(Family family); // the window: "rptSalRptHot", "rptKotDatewise", "RptMaster"
+// The name a master list's Print opens its report by (its template's base name, "RptCaptainMst").
+QString masterFormName(int number);
+QString caption(Layout layout); // "DateWise Sales Report", ..., "Table Master Report"
 QString templateName(Layout layout);
 
 // Bill categories in box order: KOT, Parcel, Party, KOT Special, Party Special (codes 1 to 5; no
@@ -44,7 +48,8 @@ struct Choice
 };
 
 // The first check the choice fails, as the operator is told it, with the box it concerns
-// ("rptType", "PayMode", "DTPFrDt", "DTPToDt", "txtFileName"); nothing when it passes.
+// ("rptType", "PayMode", "DTPFrDt", "DTPToDt", "txtFileName"); nothing when it passes. A master
+// list has no period.
 struct Refused
 {
     QString text;

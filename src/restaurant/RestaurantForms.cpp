@@ -40,6 +40,12 @@ void registerForms()
             },
             false);
     }
+    // A master list's Print: its list report, by the name the list's definition names.
+    for (int number = 1; number <= 4; ++number) {
+        FormRegistry::add(RestReports::masterFormName(number), [number](const FormRequest&) -> QWidget* {
+            return new RestReportWindow({RestReports::Family::Masters, number});
+        });
+    }
     FormRegistry::add(QStringLiteral("frmTblMaster"), restaurantListWindow(&RestaurantMasters::tableList));
     FormRegistry::add(QStringLiteral("frmSecMaster"), restaurantListWindow(&RestaurantMasters::sectionList));
     FormRegistry::add(QStringLiteral("frmCapMaster"), restaurantListWindow(&RestaurantMasters::captainList));

@@ -25,10 +25,11 @@ void restReportBills(RestaurantFixture& f)
         {1, "1", "1", "2023-06-10", 240}, {2, "2", "3", "2023-06-10", 500}, {3, "2", "4", "2023-06-11", 120},
         {4, "2", "1", "2023-06-11", 80},  {5, "3", "2", "2023-06-12", 900}, {6, "1", "3", "2023-06-30", 60}};
     for (const auto& [id, type, mode, date, net] : bills)
-        db::exec(f.year,
-                 "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillPrefix, BillNo, BillDate, PayMode, "
-                 "NetAmt, PartyId) values (?, 1, 2, ?, '', ?, ?, ?, ?, 1)",
-                 {id, type, id, date, mode, net});
+        db::exec(
+            f.year,
+            "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillPrefix, BillNo, BillDate, PayMode, "
+            "NetAmt, PartyId) values (?, 1, 2, ?, '', ?, ?, ?, ?, 1)",
+            {id, type, id, date, mode, net});
     db::exec(f.year, "insert into HotBill2 (Bill2Id, Bill1Id, PrdId, Qty, Rate) values (1, 1, 1, 4, 60), "
                      "(2, 2, 1, 5, 60), (3, 2, 2, 5, 40), (4, 3, 2, 3, 40)");
 }
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void okChecks_data();
     void okChecks();
     void toAFile();
+    void masterLists_data();
+    void masterLists();
 };
 
 void TstRestReports::salesSelection_data()
@@ -66,12 +69,16 @@ void TstRestReports::salesSelection_data()
     QTest::addColumn<QDate>("to");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("total");
-    QTest::newRow("all ticked, the range") << "11111" << "1111" << QDate(2023, 6, 10) << QDate(2023, 6, 12) << 5
-                                           << "1840.00";
-    QTest::newRow("parcel by card") << "01000" << "0011" << QDate(2023, 4, 1) << QDate(2024, 3, 31) << 2 << "620.00";
-    QTest::newRow("one day") << "11111" << "1111" << QDate(2023, 6, 11) << QDate(2023, 6, 11) << 2 << "200.00";
-    QTest::newRow("special categories only") << "00011" << "1111" << QDate(2023, 4, 1) << QDate(2024, 3, 31) << 0
-                                             << "0.00";
+    QTest::newRow("all ticked, the range")
+        << "11111"
+        << "1111" << QDate(2023, 6, 10) << QDate(2023, 6, 12) << 5 << "1840.00";
+    QTest::newRow("parcel by card") << "01000"
+                                    << "0011" << QDate(2023, 4, 1) << QDate(2024, 3, 31) << 2 << "620.00";
+    QTest::newRow("one day") << "11111"
+                             << "1111" << QDate(2023, 6, 11) << QDate(2023, 6, 11) << 2 << "200.00";
+    QTest::newRow("special categories only")
+        << "00011"
+        << "1111" << QDate(2023, 4, 1) << QDate(2024, 3, 31) << 0 << "0.00";
 }
 
 void TstRestReports::salesSelection()
@@ -101,8 +108,8 @@ void TstRestReports::productWiseTotals()
     RestaurantFixture f;
     restReportBills(f);
     f.menu();
-    const Printing::ReportDocument doc =
-        Printing::buildReport(RestReports::request(restReportChoice(2, QDate(2023, 6, 10), QDate(2023, 6, 11))));
+    const Printing::ReportDocument doc = Printing::buildReport(
+        RestReports::request(restReportChoice(2, QDate(2023, 6, 10), QDate(2023, 6, 11))));
     QCOMPARE(doc.rowCount, 4);
     const QStringList texts = doc.pages.value(0).texts();
     QVERIFY(texts.contains("Product: Dosa"));
@@ -131,11 +138,14 @@ void TstRestReports::kotReport()
         QVERIFY(KotStore::save(f.year, f.m, f.ticket(no, 103, {{1, 2, 60}, {2, 1, 40}}), 1, 2,
                                QDateTime::currentDateTime())
                     .refusal.ok());
-    QVERIFY(KotStore::save(f.year, f.m, [&] {
-        auto t = f.ticket(3, 105, {{2, 1, 40}});
-        t.date = QDate(2023, 6, 11); // outside the period
-        return t;
-    }(), 1, 2, QDateTime::currentDateTime())
+    QVERIFY(KotStore::save(
+                f.year, f.m,
+                [&] {
+                    auto t = f.ticket(3, 105, {{2, 1, 40}});
+                    t.date = QDate(2023, 6, 11); // outside the period
+                    return t;
+                }(),
+                1, 2, QDateTime::currentDateTime())
                 .refusal.ok());
     RestReports::Choice c;
     c.layout = {RestReports::Family::Kot, number};
@@ -157,13 +167,18 @@ void TstRestReports::okChecks_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
     const QDate d(2023, 6, 10);
-    QTest::newRow("no category, modes ticked")
-        << "00000" << "1111" << d << d << false << "Select at least one category" << "rptType_0";
-    QTest::newRow("no pay mode") << "10000" << "0000" << d << d << false << "Select at least one payment mode"
+    QTest::newRow("no category, modes ticked") << "00000"
+                                               << "1111" << d << d << false << "Select at least one category"
+                                               << "rptType_0";
+    QTest::newRow("no pay mode") << "10000"
+                                 << "0000" << d << d << false << "Select at least one payment mode"
                                  << "PayMode_0";
-    QTest::newRow("from after to") << "11111" << "1111" << d << d.addDays(-1) << false
-                                   << "From Date can not be Greater than To Date" << "";
-    QTest::newRow("file without a name") << "11111" << "1111" << d << d << true << "Please enter correct file name."
+    QTest::newRow("from after to") << "11111"
+                                   << "1111" << d << d.addDays(-1) << false
+                                   << "From Date can not be Greater than To Date"
+                                   << "";
+    QTest::newRow("file without a name") << "11111"
+                                         << "1111" << d << d << true << "Please enter correct file name."
                                          << "txtFileName";
 }
 
@@ -212,6 +227,50 @@ void TstRestReports::toAFile()
     const Printing::ReportDocument doc = Printing::buildReport(w.lastRequest());
     QCOMPARE(doc.rowCount, 5);
     QVERIFY(doc.pages.value(0).texts().contains("Party: Cash"));
+}
+
+void TstRestReports::masterLists_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("captains") << 1 << "Captain Master Report"
+                              << "RptCaptainMst" << 2 << "Ravi Kumar";
+    QTest::newRow("cards") << 2 << "Card Master Report"
+                           << "RptCrdMst" << 1 << "Debit Card";
+    QTest::newRow("sections") << 3 << "Section Master Report"
+                              << "RptSecMst" << 1 << "Garden";
+    QTest::newRow("tables") << 4 << "Table Master Report"
+                            << "RptTblMst" << 9 << "Garden";
+}
+
+void TstRestReports::masterLists()
+{
+    QFETCH(int, number);
+    RestaurantFixture f;
+    f.tables();
+    db::exec(f.m, "insert into CaptainMst (CaptainId, CapCode, CapName) values (1, 'C1', 'Ravi Kumar'), "
+                  "(2, 'C2', 'Asha Nair')");
+    db::exec(f.m, "insert into CrdMst (CrdId, CrdName, CrdType) values (1, 'Rupay', '2')");
+    db::exec(f.m, "insert into SecMst (SecId, SecName, SecRmk) values (1, 'Garden', 'Open air')");
+    db::exec(f.m, "update TblMst set SecId = 1 where TblNo = 4");
+    QTEST(RestReports::masterFormName(number), "form");
+    RestReportWindow w({RestReports::Family::Masters, number});
+    QTEST(w.windowTitle(), "caption");
+    QCOMPARE(w.objectName(), QString("RptMaster"));
+    QVERIFY(!w.DTPFrDt);
+    w.frDest->optFile->setChecked(true);
+    QVERIFY(!w.print());
+    QCOMPARE(f.msgs.last().text, QString("Enter proper file name."));
+    w.frDest->txtFileName->setText(f.t.path("list.pdf"));
+    QVERIFY(w.print());
+    QVERIFY(QFile::exists(f.t.path("list.pdf")));
+    const Printing::ReportDocument doc = Printing::buildReport(w.lastRequest());
+    QTEST(doc.rowCount, "rows");
+    QFETCH(QString, shown);
+    QVERIFY2(doc.pages.value(0).texts().contains(shown), qPrintable(doc.pages.value(0).texts().join('|')));
 }
 
 ZENTAVO_TEST_MAIN(TstRestReports)
