@@ -19,17 +19,17 @@ namespace RestBillPrint {
 
 namespace {
 
-const QChar kBillCondensed(15);
-const QChar kBillDoubleWidth(14);
-const QChar kBillCondensedOff(18);
+const QChar kBillCondensed(MdlKOTPrint::kCondensed);
+const QChar kBillDoubleWidth(MdlKOTPrint::kDoubleWidth);
+const QChar kBillCondensedOff(MdlKOTPrint::kCondensedOff);
 
 QString billLeft(int width, const QString& text)
 {
-    return mdlTextPrint::AlignText(width, text, 0);
+    return MdlKOTPrint::left(width, text);
 }
 QString billRight(int width, const QString& text)
 {
-    return mdlTextPrint::AlignText(width, text, 1);
+    return MdlKOTPrint::right(width, text);
 }
 QString billDash()
 {
@@ -45,18 +45,6 @@ bool billNonZero(const QString& text)
     return text.trimmed().toDouble() != 0;
 }
 
-QString billCompanyName(const MdlKOTPrint::Company& c)
-{
-    return LibFun01::Blanks(40 - int(c.name.size())) + kBillDoubleWidth + c.name;
-}
-QString billCityLine(const MdlKOTPrint::Company& c, bool phone2Always)
-{
-    QString city = c.city + u'-' + c.pin + QStringLiteral(", ") + c.state + QStringLiteral(", ") + c.addExt +
-                   QStringLiteral(". Phone: ") + c.phone;
-    if (phone2Always || !c.phone2.isEmpty())
-        city += QStringLiteral(", ") + c.phone2;
-    return mdlTextPrint::AlignText(80, city, 2);
-}
 QString billNumberPart(const Printed& b)
 {
     return QStringLiteral(" No.: ") + billLeft(10, b.prefix + u' ' + b.billNo) + QStringLiteral(" Date: ") +
@@ -153,8 +141,8 @@ QStringList kotLines(const Printed& b, const MdlKOTPrint::Company& c,
     QStringList out;
     for (int i = 0; i < top; ++i)
         out.append(QString());
-    out << kBillCondensed + billCompanyName(c) << mdlTextPrint::AlignText(80, c.add1 + u' ' + c.add2, 2)
-        << billCityLine(c, !print) << QString()
+    out << kBillCondensed + MdlKOTPrint::companyName(c) << MdlKOTPrint::companyAddress(c)
+        << MdlKOTPrint::companyCity(c, !print) << QString()
         << LibFun01::Blanks(33) + kBillDoubleWidth + QStringLiteral("INVOICE") << QString()
         << billNumberPart(b) + QStringLiteral("Persons: ") + billLeft(4, b.persons) +
                QStringLiteral(" Table No: ") + b.tableNo
@@ -197,8 +185,8 @@ QStringList billLines(const Printed& b, const MdlKOTPrint::Company& c, RestBillS
     QString card = billCardPart(b);
     if (!b.cardName.trimmed().isEmpty())
         card += QStringLiteral(" Expiry Date: ") + b.cardExpiry.toString(QStringLiteral("dd/MM/yyyy"));
-    out << lead + billCompanyName(c) << mdlTextPrint::AlignText(80, c.add1 + u' ' + c.add2, 2)
-        << billCityLine(c, true) << QString()
+    out << lead + MdlKOTPrint::companyName(c) << MdlKOTPrint::companyAddress(c)
+        << MdlKOTPrint::companyCity(c, true) << QString()
         << LibFun01::Blanks(33) + kBillDoubleWidth + QStringLiteral("INVOICE") << QString()
         << lead + billNumberPart(b) +
                (parcel ? QStringLiteral(" Parcle Bill.") : QStringLiteral("Party Bill."))

@@ -35,25 +35,6 @@ RestBillPrint::Printed restPrintBill(int items, const QString& disc, const QStri
     return b;
 }
 
-MdlKOTPrint::Company restPrintCompany()
-{
-    return {"Hotel Sagar",
-            "12 Station Road",
-            "Near Bus Stand",
-            "Pune",
-            "411001",
-            "Maharashtra",
-            "",
-            "020-2345678",
-            ""};
-}
-
-QByteArray restPrintGolden(const QString& name)
-{
-    QFile f(TestPaths::source(QStringLiteral("tests/restaurant/fixtures/") + name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 int restPrintFiller(const QStringList& lines, const QString& blank)
 {
     return int(lines.count(blank));
@@ -102,8 +83,9 @@ void TstRestBillPrint::kotBillLength()
     QFETCH(QString, tax);
     QFETCH(bool, margins);
     const std::optional<std::pair<int, int>> m = margins ? std::optional(std::pair{2, 3}) : std::nullopt;
-    const QStringList lines = RestBillPrint::kotLines(restPrintBill(items, disc, tax), restPrintCompany(), m,
-                                                      RestBillPrint::KotVariant::Print);
+    const QStringList lines =
+        RestBillPrint::kotLines(restPrintBill(items, disc, tax), RestaurantFixture::printCompany(), m,
+                                RestBillPrint::KotVariant::Print);
     QTEST(int(lines.size()), "length");
     QTEST(restPrintFiller(lines, "   |                                                |     |        |"),
           "filler");
@@ -112,10 +94,10 @@ void TstRestBillPrint::kotBillLength()
 void TstRestBillPrint::kotBillVariants()
 {
     const auto bill = restPrintBill(2, "50.00", "0.00");
-    const QStringList print =
-        RestBillPrint::kotLines(bill, restPrintCompany(), std::pair{0, 0}, RestBillPrint::KotVariant::Print);
-    const QStringList saved = RestBillPrint::kotLines(bill, restPrintCompany(), std::pair{0, 0},
-                                                      RestBillPrint::KotVariant::SaveAndPrint);
+    const QStringList print = RestBillPrint::kotLines(bill, RestaurantFixture::printCompany(),
+                                                      std::pair{0, 0}, RestBillPrint::KotVariant::Print);
+    const QStringList saved = RestBillPrint::kotLines(
+        bill, RestaurantFixture::printCompany(), std::pair{0, 0}, RestBillPrint::KotVariant::SaveAndPrint);
     QCOMPARE(print.at(0), QString(QChar(15)) + QString(29, u' ') + QChar(14) + "Hotel Sagar");
     QCOMPARE(print.at(6),
              QStringLiteral(" No.:  12        Date: 10/06/2023  Time: 21:05   Persons: 4    Table No: 3"));
@@ -134,8 +116,8 @@ void TstRestBillPrint::kotBillVariants()
     QVERIFY(saved.at(2).contains(QStringLiteral("020-2345678, ")));
     QCOMPARE(print.at(print.size() - 4), QString(QChar(15)) + " Rs.Rupees One Thousand");
     QCOMPARE(saved.at(saved.size() - 4), QStringLiteral(" Rs.Rupees One Thousand"));
-    QCOMPARE(TextBill::bytes(print), restPrintGolden("kotbill-print.txt"));
-    QCOMPARE(TextBill::bytes(saved), restPrintGolden("kotbill-save-print.txt"));
+    QCOMPARE(TextBill::bytes(print), RestaurantFixture::golden("kotbill-print.txt"));
+    QCOMPARE(TextBill::bytes(saved), RestaurantFixture::golden("kotbill-save-print.txt"));
 }
 
 void TstRestBillPrint::parcelBillItemArea_data()
@@ -151,8 +133,9 @@ void TstRestBillPrint::parcelBillItemArea_data()
 void TstRestBillPrint::parcelBillItemArea()
 {
     QFETCH(int, items);
-    const QStringList lines = RestBillPrint::billLines(restPrintBill(items, "0.00", "0.00"),
-                                                       restPrintCompany(), RestBillStore::BillType::Parcel);
+    const QStringList lines =
+        RestBillPrint::billLines(restPrintBill(items, "0.00", "0.00"), RestaurantFixture::printCompany(),
+                                 RestBillStore::BillType::Parcel);
     QTEST(int(lines.size()), "length");
     QTEST(restPrintFiller(lines, QString(3 + 1 + 6 + 1 + 43 + 1 + 4 + 1 + 8 + 1, u' ')), "filler");
     QCOMPARE(lines.at(13 + items).left(4), QStringLiteral("%1 ").arg(items, 3));
@@ -163,7 +146,7 @@ void TstRestBillPrint::cardLine()
 {
     auto bill = restPrintBill(1, "0.00", "0.00");
     const QStringList cash =
-        RestBillPrint::billLines(bill, restPrintCompany(), RestBillStore::BillType::Parcel);
+        RestBillPrint::billLines(bill, RestaurantFixture::printCompany(), RestBillStore::BillType::Parcel);
     QCOMPARE(cash.at(10), QStringLiteral(" Card Name:                   Card No.:               "));
     QCOMPARE(cash.at(8),
              QString(QChar(15)) +
@@ -173,12 +156,12 @@ void TstRestBillPrint::cardLine()
     bill.cardNo = QStringLiteral("4111");
     bill.cardExpiry = QDate(2025, 1, 31);
     const QStringList card =
-        RestBillPrint::billLines(bill, restPrintCompany(), RestBillStore::BillType::Party);
+        RestBillPrint::billLines(bill, RestaurantFixture::printCompany(), RestBillStore::BillType::Party);
     QCOMPARE(
         card.at(10),
         QStringLiteral(" Card Name: Visa              Card No.: 4111           Expiry Date: 31/01/2025"));
     QCOMPARE(card.at(8), QStringLiteral(" No.:  12        Date: 10/06/2023  Time: 21:05   Party Bill."));
-    QCOMPARE(TextBill::bytes(card), restPrintGolden("partybill-card.txt"));
+    QCOMPARE(TextBill::bytes(card), RestaurantFixture::golden("partybill-card.txt"));
 }
 
 void TstRestBillPrint::printOutcome_data()
