@@ -11,6 +11,7 @@
 #include "ReportWindowKit.h"
 #include "StockLedgerTemplate.h"
 #include "StockProductTree.h"
+#include "StockReportFile.h"
 #include "StockScreen.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
@@ -66,6 +67,7 @@ void RptStkLdgTreeSel::accept()
     o.period.yearId = g().intYearId;
     const Documents::Refusal refused = StockLedger::checkOptions(o.period, g().dtYearFrom, g().dtYearTo);
     StockWindowParts::Choice choice;
+    choice.fixedFile = true;
     QList<StockLedger::Line> lines;
     using ReportWindowKit::Output;
     ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, true);
@@ -88,9 +90,10 @@ void RptStkLdgTreeSel::accept()
         WindowHost::showWindow(s);
     };
     const auto sendTemplate = [&] {
-        Printing::runReportReported(
-            StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree, m_session.runId(), o.period.from,
-                                         o.period.to, choice.destination, choice.filePath));
+        StockReportFile::send(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Tree, m_session.runId(),
+                                                           o.period.from, o.period.to, choice.destination,
+                                                           choice.filePath),
+                              QStringLiteral("StkLdgr.doc"));
     };
     report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);
