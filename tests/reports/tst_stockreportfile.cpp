@@ -78,8 +78,8 @@ void TstStockReportFile::richText()
                             "  Steel \\{Rod\\}       27.00\\par\r\n"
                             "  DC-77 Sal\\u233?\\par\r\n";
     QCOMPARE(StockReportFile::richText(stockFileDocument(2)),
-             QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}\r\n\\f0\\fs16\r\n") + page +
-                 "\\page\r\n" + page + "}\r\n");
+             QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier New;}}\r\n\\f0\\fs16\r\n") +
+                 page + "\\page\r\n" + page + "}\r\n");
 }
 
 ZENTAVO_TEST_MAIN(TstStockReportFile)

@@ -6,12 +6,14 @@
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "RptStkLdgParty.h"
+#include "RptStkLdgTreeSel.h"
 #include "RptStkVal.h"
 #include "StockFixture.h"
 #include "StockLedgerFifo.h"
 #include "StockLedgerParty.h"
 #include "StockLedgerTemplate.h"
 #include "StockLedgerWindow.h"
+#include "StockProductTree.h"
 #include "StockReportFile.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -92,6 +94,8 @@ private Q_SLOTS:
     void templatesPrintTheRun_data();
     void templatesPrintTheRun();
     void partyWindowShowsItsScreen();
+    void treeWindows_data();
+    void treeWindows();
     void bankStatementClearsItsWaitLine();
 };
 
@@ -368,6 +372,102 @@ void TstStockWindows::partyWindowShowsItsScreen()
     QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
     QCOMPARE(list->topLevelItemCount(), 9);
     delete screen;
+}
+
+// The three tree-chosen stock ledgers. The sub-group window (two levels) takes every product of a
+// ticked sub group and has no list screen: its "&Screen" is the template's preview, and its file
+// is compared byte for byte. The product window (three levels) lists the ticked products and,
+// like the sub-group window, names an opening stock voucher by its account (none here); the
+// menu's window names it "Opening Stock".
+void TstStockWindows::treeWindows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("levels3");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("openingVoucherParty");
+    using K = StockLedgerTreeWindow::Kind;
+    QTest::newRow("sub groups") << int(K::SubGroups) << "Ferrous"
+                                << "RptStkLdgrTree" << false << 6 << "";
+    QTest::newRow("products") << int(K::Products) << "Steel Rod"
+                              << "RptStkLdgrTreePrd" << true << 6 << "";
+    QTest::newRow("selection") << int(K::Selection) << "Steel Rod"
+                               << "RptStkLdgTreeSel" << true << 6 << "Opening Stock";
+}
+
+void TstStockWindows::treeWindows()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, node);
+    QFETCH(QString, name);
+    QFETCH(bool, levels3);
+    QFETCH(int, rows);
+    QFETCH(QString, openingVoucherParty);
+    TestDb t;
+    StockWindowsFixture w(t);
+    g().strMasterDb = t.path("M1.sdb");
+    MsgRecorder boxes;
+    using K = StockLedgerTreeWindow::Kind;
+    QPointer<StockLedgerTreeWindow> form;
+    if (K(kind) == K::SubGroups)
+        form = new RptStkLdgrTree;
+    else if (K(kind) == K::Products)
+        form = new RptStkLdgrTreePrd;
+    else
+        form = new RptStkLdgTreeSel;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->objectName(), name);
+    QCOMPARE(form->windowTitle(), QString("Stock Ledger Report"));
+    QTreeWidget* tree = form->productTree()->tree();
+    const QList<QTreeWidgetItem*> found = tree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    // Sub groups sit under main groups in both shapes; products only in the three-level tree.
+    QCOMPARE(tree->findItems("Steel Rod", Qt::MatchExactly | Qt::MatchRecursive).size(), levels3 ? 1 : 0);
+    QCOMPARE(form->findChild<QPushButton*>("CmdAdv") != nullptr, K(kind) == K::Selection);
+    found.first()->setCheckState(0, Qt::Checked);
+    form->findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+    form->findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    auto* optScreen = form->findChild<QRadioButton*>("optScreen");
+    auto* optPrinter = form->findChild<QRadioButton*>("optPrinter");
+    if (K(kind) == K::SubGroups) {
+        QCOMPARE(optScreen->text(), QString("&Screen"));
+        QCOMPARE(optPrinter->text(), QString("&Printer"));
+        const QString target = StockReportFile::fixedPath("StkLdgr.doc");
+        QFile::remove(target);
+        form->findChild<QRadioButton*>("optFile")->setChecked(true);
+        form->findChild<QLineEdit*>("txtFileName")->setText("x");
+        form->findChild<QPushButton*>("cmdOk")->click();
+        QCOMPARE(boxes.count(), 0);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), stockWindowsFixture("StkLdgrTreeFerrousMay.doc"));
+        // Steel Rod's opening and five lines; Iron Sheet never moved: no line.
+        QCOMPARE(stockWindowsRows(w.fx.files.work), rows);
+        QCOMPARE(
+            db::scalar(w.fx.files.work, "SELECT PartyName FROM StkLdgr WHERE DocType = 'OPSTK'").toString(),
+            openingVoucherParty);
+    } else {
+        QCOMPARE(optScreen->text(), QString("Screen"));
+        QCOMPARE(optPrinter->text(), QString("Print Preview"));
+        optScreen->setChecked(true);
+        form->findChild<QPushButton*>("cmdOk")->click();
+        QCOMPARE(boxes.count(), 0);
+        QPointer<QWidget> screen = form->lastScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QString("LVWStkLdg"));
+        auto* list = screen->findChild<QTreeWidget*>("lvwList");
+        QTreeWidgetItem* opening = list->findItems("OS/ 1", Qt::MatchExactly, 1).value(0);
+        QVERIFY(opening);
+        QCOMPARE(opening->text(3), openingVoucherParty);
+        QCOMPARE(stockWindowsRows(w.fx.files.work), rows);
+        delete screen;
+    }
+    QVERIFY(!form->findChild<QPushButton*>("cmdOk")->isEnabled());
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
 }
 
 // "Generating Report. Please Wait ..." shows only while the statement is built: it is gone once
