@@ -51,6 +51,32 @@ CREATE INDEX IF NOT EXISTS File2_File1Id ON File2 (File1Id);
 CREATE INDEX IF NOT EXISTS File2_Act ON File2 (ActId, File1Id);
 CREATE INDEX IF NOT EXISTS File2_Grp ON File2 (GrpId, File1Id);
 
+-- The person behind a voucher line posted to a ledger account (File2 holds the ledger account,
+-- File3 the personal account under it), one row after its File2 line.
+CREATE TABLE File3 (
+    File3Id INTEGER PRIMARY KEY,
+    File2Id INTEGER DEFAULT 0,
+    File1Id INTEGER DEFAULT 0,
+    PersId INTEGER DEFAULT 0,
+    -- the side of the File2 line it belongs to
+    ActEffect TEXT COLLATE NOCASE,
+    Amt REAL DEFAULT 0,
+    ChqNo TEXT COLLATE NOCASE,
+    ChqDate TEXT,
+    DrawnBank INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS File3_File1Id ON File3 (File1Id, File2Id);
+
+-- The notes counted into a cash deposit: Note the face value ("-1" the coins), Nos the count (for
+-- the coins, the rupees).
+CREATE TABLE File4 (
+    File4Id INTEGER PRIMARY KEY,
+    File1Id INTEGER DEFAULT 0,
+    Note TEXT COLLATE NOCASE,
+    Nos REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS File4_File1Id ON File4 (File1Id);
+
 -- Opening balance of an account in the year; OpAmt is signed, positive a debit.
 CREATE TABLE OpBal (
     OpBalId INTEGER PRIMARY KEY,
@@ -115,3 +141,13 @@ CREATE TABLE AgA2 (
 );
 CREATE INDEX IF NOT EXISTS AgA2_AgA1Id ON AgA2 (AgA1Id);
 CREATE INDEX IF NOT EXISTS AgA2_Doc ON AgA2 (NewId, OldId, DocId, DocNo);
+
+-- A salesman's commission on a sales bill, which a payment voucher may pay (tied to it by a
+-- MdlsDefM row of module 17 naming the payment's File1Id and the CommEntId).
+CREATE TABLE CommEnt (
+    CommEntId INTEGER PRIMARY KEY,
+    SpId INTEGER DEFAULT 0,
+    CommDate TEXT,
+    -- rupees; the payment's save sets it to the voucher's total
+    Commission REAL DEFAULT 0
+);

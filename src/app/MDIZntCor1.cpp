@@ -9,6 +9,7 @@
 #include "LockKeys.h"
 #include "MenuTree.h"
 #include "Msg.h"
+#include "ReopenableForm.h"
 #include "VMChkRgt.h"
 #include "WindowRights.h"
 #include "YearSession.h"
@@ -538,6 +539,9 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
             }
             open->raise();
             open->activateWindow();
+            // A window that takes a second menu's caption and kind hears of it.
+            if (auto* reopenable = dynamic_cast<ReopenableForm*>(open))
+                reopenable->reopened(request);
             return open;
         }
     }

@@ -14,6 +14,7 @@
 #include "ShellForms.h"
 #include "Startup.h"
 #include "StockForms.h"
+#include "VoucherForms.h"
 #include "db/DbError.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     BillPrintForms::registerForms();
     RestaurantForms::registerForms();
     StockForms::registerForms();
+    VoucherForms::registerForms();
 
     // The main window is the window host: forms, report windows and previews open inside it.
     MDIZntCor1 window;

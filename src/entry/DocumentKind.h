@@ -6,13 +6,18 @@
 
 #include "DocumentWriter.h"
 #include "GridColumn.h"
+#include "LineCalc.h"
 #include "StaleEdit.h"
 
+#include <QDate>
 #include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace Entry {
 
@@ -50,17 +55,61 @@ struct Store
     }
 };
 
-// One column of the item grid with what is stored of it. The cell is what is saved: write (when
-// set) makes the stored value from the line's cells, otherwise a numeric column stores the cell's
-// leading number and a text column its text. read (when set) makes the cell from the stored
-// value, otherwise the column's cell rule writes it. A column with no stored name is not stored
-// (its cell is made again when the line is calculated).
+// Where a stored line is read back: the files, the document's date and its company, year and key
+// (the closing stock of a line is taken on the document's date; a look-up of another table by the
+// line names the document).
+struct LineSource
+{
+    QSqlDatabase year;
+    QSqlDatabase master;
+    QDate date;
+    int companyId = 0;
+    int yearId = 0;
+    qint64 headerId = 0;
+};
+
+// A stored line being read back into cells: the row of the lines table, the cells made so far and
+// where it is read from. A column the table lacks reads as null (0, "").
+struct StoredLine
+{
+    const QSqlRecord& record;
+    const QStringList& cells;
+    const LineSource& source;
+
+    QVariant value(const QString& column) const
+    {
+        return record.indexOf(column) >= 0 ? record.value(column) : QVariant();
+    }
+    double number(const QString& column) const { return value(column).toDouble(); }
+    double cell(int column) const { return cells.value(column).toDouble(); }
+};
+
+// One column of the item grid: the grid column, the figure of the line record it shows, and what
+// is stored of it. The cell is what is saved: write (when set) makes the stored value from the
+// line's cells, otherwise a numeric column stores the cell's leading number and a text column its
+// text; copies are further stored columns that keep the same value. On reading back, load (when
+// set) makes the cell from the stored line; a derived column's load runs after every other
+// column's, so it may read their cells. Without load, read (when set) makes the cell from the
+// stored value, otherwise the column's cell rule writes it. A column with no stored name and no
+// load stays empty.
 struct ItemColumn
 {
     Documents::GridColumn grid;
     QString stored;
+    QStringList copies;
     std::function<QVariant(const QStringList& cells)> write;
     std::function<QString(const QVariant& value)> read;
+    std::function<QString(const StoredLine& line)> load;
+    bool derived = false;
+
+    // The line record's figure in this cell (none for a text or key column), the figure the
+    // operator types here (none: the calculation never starts from it), the cell text of the
+    // figure, and whether an entry writes the figure even when it did not change (a figure the
+    // calculation always works out, so a tax in the footer still reads "0").
+    double Documents::SalesLine::*figure = nullptr;
+    std::optional<Documents::LineCalc::Field> field;
+    std::function<QString(double value, const Documents::LineCalcOptions& options)> text;
+    bool computed = false;
 };
 
 // The grid columns a stock line is read from.

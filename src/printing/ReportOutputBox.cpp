@@ -43,6 +43,13 @@ ReportOutputBox::ReportOutputBox(QWidget* parent, const OutputBoxOptions& option
             choices->addWidget(b);
         }
     }
+    // An option the order leaves out is not offered.
+    if (!options.order.contains(u'F')) {
+        optFile->hide();
+        txtFileName->hide();
+    }
+    if (!options.order.contains(u'P'))
+        optPrinter->hide();
     if (!options.fileLabel.isEmpty()) {
         auto* row = new QHBoxLayout;
         auto* label = new QLabel(options.fileLabel, this);

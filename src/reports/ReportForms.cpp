@@ -1,6 +1,7 @@
 #include "ReportForms.h"
 
 #include "FormRegistry.h"
+#include "RegisterForms.h"
 #include "RegisterRunWindow.h"
 #include "RegisterWindow.h"
 #include "RptCrLimit.h"
@@ -128,6 +129,8 @@ void registerForms()
                       [](const FormRequest&) -> QWidget* { return new rptStkMntDtPrd; });
     FormRegistry::add(QStringLiteral("RptPrdWsePrft"),
                       [](const FormRequest&) -> QWidget* { return new RptPrdWsePrft; });
+    // The registers of documents, vouchers and restaurant bills (parameter windows as data).
+    RegisterForms::registerForms();
     // The VAT computation statement.
     FormRegistry::add(QStringLiteral("RptVatComputation"),
                       [](const FormRequest&) -> QWidget* { return new RptVatComputation; });

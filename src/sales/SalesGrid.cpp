@@ -1,66 +1,22 @@
 #include "SalesGrid.h"
 
+#include "GridLayout.h"
+
 namespace SalesGrid {
 
 namespace {
 
 using Documents::CellRule;
-using Documents::EditorKind;
 using Documents::GridColumn;
-
-// Widths of the layout are given in the form designer's twips; the grid takes pixels.
-int salesGridPixels(int twips)
-{
-    return twips / 15;
-}
-
-// The width the padded caption gives a column: the blanks of a caption widen it on purpose.
-int salesGridCaptionWidth(const QString& caption)
-{
-    return int(caption.size()) * 7 + 12;
-}
+namespace Layout = Documents::GridLayout;
 
 // The edit kinds of the layout: 0 text, 1 number, 2 list, 3 not editable.
 GridColumn salesGridColumn(int number, const QString& caption, int kind, bool right,
                            const char* list = nullptr)
 {
-    GridColumn c;
-    c.number = number;
-    c.caption = caption;
-    c.width = salesGridCaptionWidth(caption);
-    c.rightAligned = right;
-    switch (kind) {
-    case 0:
-        c.editable = true;
-        c.editor = EditorKind::Text;
-        c.rule = CellRule::Plain;
-        break;
-    case 1:
-        c.editable = true;
-        c.editor = EditorKind::Amount;
-        c.rule = CellRule::Fixed;
-        c.decimals = 2;
-        // A figure takes effect on Enter, after its check.
-        c.keepOnLeave = false;
-        c.emptyKeepsCell = false;
-        break;
-    case 2:
-        c.editable = true;
-        c.editor = EditorKind::List;
-        c.objectName = QString::fromLatin1(list);
-        c.listTyped = true;
-        break;
-    default:
-        c.editable = false;
-        c.editor = EditorKind::None;
-        break;
-    }
-    return c;
-}
-
-QString salesGridPadded(const char* caption, int blanks)
-{
-    return QString::fromLatin1(caption) + QString(blanks, QLatin1Char(' '));
+    static const Layout::Entry entries[] = {Layout::Entry::Text, Layout::Entry::Number, Layout::Entry::List,
+                                            Layout::Entry::ReadOnly};
+    return Layout::column(number, caption, entries[kind >= 0 && kind <= 3 ? kind : 3], right, list);
 }
 
 } // namespace
@@ -81,7 +37,7 @@ QString discountCaption(int discOption)
 
 QList<GridColumn> columns(const Sales::SalesSettings& s, bool orderWindow)
 {
-    const auto P = salesGridPadded;
+    const auto P = Layout::padded;
     QList<GridColumn> c;
     c << salesGridColumn(kSerial, QStringLiteral("Sr."), 3, false);
     c.last().rule = CellRule::Serial;
@@ -133,20 +89,20 @@ QList<GridColumn> columns(const Sales::SalesSettings& s, bool orderWindow)
         width(kFreeQty, 0);
     if (s.intExumRateOption == 2)
         width(kExumRate, 0);
-    width(kSubRate, s.intSubDealer == 1 ? salesGridPixels(1200) : 0);
+    width(kSubRate, s.intSubDealer == 1 ? Layout::pixels(1200) : 0);
     if (s.intTaxPlace == 1) {
         width(kTaxType, 0);
         width(kTaxRate, 0);
         width(kTaxValue, 0);
     }
-    width(kDisc2Rate, s.intShowDisc2 == 1 ? salesGridPixels(1500) : 0);
-    width(kDisc2Value, s.intShowDisc2 == 1 ? salesGridPixels(1500) : 0);
-    width(kQty1, s.intShowCapQty1 != 0 ? salesGridPixels(1000) : 0);
-    width(kMrp, s.intShowMrp == 1 ? salesGridPixels(1500) : 0);
+    width(kDisc2Rate, s.intShowDisc2 == 1 ? Layout::pixels(1500) : 0);
+    width(kDisc2Value, s.intShowDisc2 == 1 ? Layout::pixels(1500) : 0);
+    width(kQty1, s.intShowCapQty1 != 0 ? Layout::pixels(1000) : 0);
+    width(kMrp, s.intShowMrp == 1 ? Layout::pixels(1500) : 0);
     const bool excise = s.intShowExcise == 1;
     const int exciseTwips[] = {1000, 1500, 1000, 1500, 1500, 1500};
     for (int i = 0; i < 6; ++i)
-        width(kExciseRate + i, excise ? salesGridPixels(exciseTwips[i]) : 0);
+        width(kExciseRate + i, excise ? Layout::pixels(exciseTwips[i]) : 0);
     for (int n : {kProductId, kUnitId, kBatchId, kBatchBalance, kBatch, kSubTotal, kTaxTypeId, kChallanId,
                   kRateFactor})
         width(n, 0);
@@ -154,8 +110,8 @@ QList<GridColumn> columns(const Sales::SalesSettings& s, bool orderWindow)
         width(kLitres, 0);
     if (s.intSalColType == 1 || s.intSalColType == 3)
         width(kRemarks, 0);
-    width(kBasicRate, s.intShowBasicRate == 1 ? salesGridPixels(1500) : 0);
-    width(kAdminCharge, s.intShowAdminChrg == 1 ? salesGridPixels(1500) : 0);
+    width(kBasicRate, s.intShowBasicRate == 1 ? Layout::pixels(1500) : 0);
+    width(kAdminCharge, s.intShowAdminChrg == 1 ? Layout::pixels(1500) : 0);
     if (orderWindow)
         width(kChallanNo, 0);
     return c;

@@ -1,6 +1,7 @@
 #include "SalesHeaderStore.h"
 
 #include "DocumentNumbers.h"
+#include "DocumentSeries.h"
 #include "SalesKind.h"
 #include "db/Query.h"
 
@@ -8,48 +9,6 @@
 #include <QStringList>
 
 namespace SalesHeaderStore {
-
-namespace {
-
-// The account row of a WHERE clause on ActMst (with its bound values), completed with its group
-// check and credit days.
-Account salesHeaderAccount(const QSqlDatabase& cn, int companyId, const QString& where, const QVariant& value,
-                           const QStringList& groupTypes)
-{
-    Account a;
-    QSqlQuery q =
-        db::exec(cn,
-                 QStringLiteral("SELECT ActId, ActName, ActUsrCode1 FROM ActMst WHERE NewId = ? AND ") +
-                     where + QStringLiteral(" ORDER BY ActId LIMIT 1"),
-                 {companyId, value});
-    if (!q.next())
-        return a;
-    a.actId = q.value(0).toLongLong();
-    a.name = q.value(1).toString();
-    a.code = q.value(2).toString();
-    if (!groupTypes.isEmpty()) {
-        QStringList marks;
-        db::Params params{a.actId};
-        for (const QString& t : groupTypes) {
-            marks << QStringLiteral("?");
-            params << t;
-        }
-        a.inGroups =
-            db::exists(cn,
-                       QStringLiteral("SELECT 1 FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                      "ActGrpMst.ActGrpId WHERE ActMst.ActId = ? AND ActGrpType IN (") +
-                           marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                       params);
-    }
-    const QVariant days = db::scalar(
-        cn,
-        QStringLiteral("SELECT ActLimitDays FROM ActLimit WHERE ActId = ? AND NewId = ? ORDER BY ActLimitId"),
-        {a.actId, companyId});
-    a.dueDays = days.isNull() ? QString() : QString::number(days.toLongLong());
-    return a;
-}
-
-} // namespace
 
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix)
 {
@@ -60,29 +19,22 @@ qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& 
 NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix, qint64 number,
                         qint64* spId)
 {
-    QSqlQuery q = db::exec(
-        cnYear,
-        QStringLiteral("SELECT SP.SPId, SP.DocId FROM SP WHERE SP.NewId = ? AND SP.OldId = ? AND "
-                       "(SP.DocId = ? OR SP.DocId = ?) AND UPPER(TRIM(COALESCE(SP.DocPref, ''))) = ? AND "
-                       "SP.DocNo = ? AND EXISTS (SELECT 1 FROM SPDet WHERE SPDet.SPId = "
-                       "SP.SPId) ORDER BY SP.SPId"),
-        {key.companyId, key.yearId, key.docId, kDeletedBillKind, prefix.trimmed().toUpper(), number});
-    if (!q.next())
+    // The kind shares its numbers only with deleted bills: a shared number is a deleted bill's.
+    switch (Entry::numberState(cnYear, Sales::documentKind(key.docId), key.companyId, key.yearId, prefix,
+                               number, spId)) {
+    case Entry::NumberState::Free:
         return NumberState::Free;
-    if (q.value(1).toInt() == kDeletedBillKind)
+    case Entry::NumberState::Shared:
         return NumberState::Deleted;
-    if (spId)
-        *spId = q.value(0).toLongLong();
+    case Entry::NumberState::Used:
+        break;
+    }
     return NumberState::Used;
 }
 
 QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key)
 {
-    return db::scalar(cnYear,
-                      QStringLiteral("SELECT DocPref FROM SP WHERE NewId = ? AND OldId = ? AND DocId = ? "
-                                     "ORDER BY DocDate DESC, SPId DESC LIMIT 1"),
-                      {key.companyId, key.yearId, key.docId})
-        .toString();
+    return Entry::latestPrefix(cnYear, Sales::documentKind(key.docId), key.companyId, key.yearId);
 }
 
 QStringList partyGroupTypes(bool cashSale)
@@ -92,25 +44,6 @@ QStringList partyGroupTypes(bool cashSale)
     if (cashSale)
         types << QStringLiteral("CASH");
     return types;
-}
-
-Account accountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name,
-                      const QStringList& groupTypes)
-{
-    return salesHeaderAccount(cnMaster, companyId, QStringLiteral("UPPER(TRIM(ActName)) = ?"),
-                              name.trimmed().toUpper(), groupTypes);
-}
-
-Account accountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
-                      const QStringList& groupTypes)
-{
-    return salesHeaderAccount(cnMaster, companyId, QStringLiteral("UPPER(TRIM(ActUsrCode1)) = ?"),
-                              code.trimmed().toUpper(), groupTypes);
-}
-
-Account accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId, const QStringList& groupTypes)
-{
-    return salesHeaderAccount(cnMaster, companyId, QStringLiteral("ActId = ?"), actId, groupTypes);
 }
 
 } // namespace SalesHeaderStore

@@ -3,6 +3,8 @@
 // the party, sales account and salesman looked up by name or code.
 #pragma once
 
+#include "AccountLookup.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -39,26 +41,12 @@ NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QSt
 // The prefix of the latest-dated document of the kind; "" when there is none. Throws db::DbError.
 QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key);
 
-struct Account
-{
-    qint64 actId = 0; // 0: no account of that name or code
-    QString name;
-    QString code;          // ActUsrCode1
-    bool inGroups = false; // of the group types the look-up asked for
-    QString dueDays;       // ActLimit.ActLimitDays of the party; "" when it has none
-};
+using Account = Entry::FoundAccount;
+using Entry::accountByCode;
+using Entry::accountById;
+using Entry::accountByName;
 
 // Group types a party may have: credit sales exclude cash accounts.
 QStringList partyGroupTypes(bool cashSale);
-
-// The account of the company with that name (trimmed, without case), with whether its group is
-// of one of the types, and its credit days. Throws db::DbError.
-Account accountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name,
-                      const QStringList& groupTypes);
-// The same by its code (ActUsrCode1).
-Account accountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
-                      const QStringList& groupTypes);
-// The same by its key.
-Account accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId, const QStringList& groupTypes);
 
 } // namespace SalesHeaderStore

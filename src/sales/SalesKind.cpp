@@ -1,12 +1,13 @@
 #include "SalesKind.h"
 
+#include "SalesColumns.h"
 #include "SalesHeaderStore.h"
 #include "SalesSaveStore.h"
 #include "SalesSettings.h"
 
 namespace Sales {
 
-Entry::DocumentKind documentKind(int docId)
+Entry::DocumentKind documentKind(int docId, const SalesSettings& settings)
 {
     Entry::DocumentKind kind;
     kind.docId = docId;
@@ -15,6 +16,8 @@ Entry::DocumentKind documentKind(int docId)
     kind.posting.accounts = true; // per document: SalesSaveStore::postsAccounts
     kind.posting.side = docId == kSalesReturn ? Entry::Side::SalesReturn : Entry::Side::Sale;
     kind.posting.definitionKind = docId;
+    kind.columns = itemColumns(settings, false);
+    kind.fixedStored = fixedStored();
     return kind;
 }
 

@@ -5,10 +5,13 @@
 
 #include "DocumentKind.h"
 #include "EntryContext.h"
+#include "SalesSettings.h"
 
 namespace Sales {
 
-Entry::DocumentKind documentKind(int docId);
+// The kind of docId; with the window's settings its item columns (SalesColumns) and the stored
+// line columns the grid does not hold.
+Entry::DocumentKind documentKind(int docId, const SalesSettings& settings = {});
 
 // A sales order (the window in order mode): kept in SPOrd/SPOrdDet, numbered in its own series,
 // posting nothing.

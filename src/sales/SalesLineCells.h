@@ -1,6 +1,6 @@
-// The sales grid's rows as line records: which of the 43 columns holds which figure of a line, the
-// texts the cells show for them, and the calculation options from the window's settings record.
-// The window reads a row into a record, lets the calculation work on it and writes it back.
+// The sales grid's rows as line records, by the figure columns of the sales column table
+// (SalesColumns), and the calculation options from the window's settings record. The window reads
+// a row into a record, lets the calculation work on it and writes it back.
 #pragma once
 
 #include "LineCalc.h"

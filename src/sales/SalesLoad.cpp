@@ -1,9 +1,7 @@
 #include "SalesLoad.h"
 
-#include "LibFun01Format.h"
-#include "LibRG.h"
-#include "Rounding.h"
-#include "SalesGrid.h"
+#include "ItemColumns.h"
+#include "SalesColumns.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -11,28 +9,6 @@
 #include <QSqlRecord>
 
 namespace SalesLoad {
-
-namespace {
-
-using LibFun01::FormatNumber;
-
-QString loadF(double v, int decimals = 2)
-{
-    return FormatNumber(v, decimals);
-}
-
-// A plain number as the grid writes it ("30", "2.5").
-QString loadPlain(double v)
-{
-    return QString::number(v, 'g', 15);
-}
-
-QString loadName(const QSqlDatabase& cn, const QString& sql, const QVariant& id)
-{
-    return db::scalar(cn, sql, {id}).toString();
-}
-
-} // namespace
 
 QString taxInProductsMessage()
 {
@@ -53,29 +29,12 @@ QString oldSettingMessage()
 
 QString rowTaxText(int code)
 {
-    // The row tax list of the sales window: the kinds of tax a line can carry.
-    switch (code) {
-    case 1:
-        return QStringLiteral("VAT");
-    case 2:
-        return QStringLiteral("CST");
-    case 3:
-        return QStringLiteral("LST");
-    case 4:
-        return QStringLiteral("RST");
-    case 10:
-        return QStringLiteral("S.T.");
-    case 11:
-        return QStringLiteral("URD");
-    default:
-        return QString();
-    }
+    return Sales::rowTaxText(code);
 }
 
 Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::SalesSettings& settings,
             bool orders, qint64 id, int companyId, int yearId, bool copyMode, const TaxText& taxText)
 {
-    namespace G = SalesGrid;
     Loaded out;
     QSqlQuery h = db::exec(cnYear,
                            orders ? QStringLiteral("select * from SPOrd where SPOrdId = ?")
@@ -94,118 +53,25 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
                            orders ? QStringLiteral("select * from SPOrdDet where SpOrdId = ? order by SrNo")
                                   : QStringLiteral("select * from SPDet where SpId = ? order by SrNo"),
                            {id});
+    const QList<Entry::ItemColumn> columns =
+        Sales::itemColumns(settings, orders, {copyMode, orders, taxText});
+    const Entry::LineSource source{cnYear, cnMaster, date, companyId, yearId, id};
     const bool footerTax = settings.intTaxPlace == 1;
     while (q.next()) {
         const QSqlRecord r = q.record();
-        auto v = [&](const char* name) {
-            return r.indexOf(QLatin1String(name)) >= 0 ? q.value(QLatin1String(name)) : QVariant();
+        const QStringList cells = Entry::loadedCells(columns, r, source);
+        auto n = [&](const char* name) {
+            return r.indexOf(QLatin1String(name)) >= 0 ? r.value(QLatin1String(name)).toDouble() : 0.0;
         };
-        auto n = [&](const char* name) { return v(name).toDouble(); };
-        QStringList c;
-        for (int i = 0; i < G::kColumnCount; ++i)
-            c << QString();
-        const qint64 prdId = v("PrdId").toLongLong();
-        const double qty = n("Qty");
-        const double rate = n("Rate");
-        c[G::kSerial] = v("SrNo").toString();
-        const double factor = n("RateFac");
-        c[G::kRateFactor] = loadPlain(factor > 0 ? factor : 0);
-        c[G::kCode] = loadName(cnMaster, QStringLiteral("select PrdCode from PrdMst where PrdId = ?"), prdId);
-        c[G::kProduct] =
-            loadName(cnMaster, QStringLiteral("select PrdName from PrdMst where PrdId = ?"), prdId);
-        c[G::kUnit] = loadName(cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"),
-                               v("UnitId").toLongLong());
-        c[G::kStock] =
-            loadF(LibRG::GetProductStock(date, date, prdId, cnYear, QStringLiteral("Cl"), companyId, yearId));
-        c[G::kQty1] = settings.intShowCapQty1 == 1 ? loadF(n("Qty4")) : QStringLiteral("0");
-        c[G::kBasicRate] = loadF(n("InsRate"));
-        c[G::kQty] = loadF(qty);
-        c[G::kLitres] = loadPlain(n("Qty2"));
-        c[G::kFreeQty] = settings.intFreeQtyOption == 1 ? loadPlain(n("Qty3")) : QStringLiteral("0");
-        const QString shownRate = loadF(rate, settings.rateDecimals());
-        c[G::kRate] = factor > 0 ? loadPlain(factor * shownRate.toDouble()) : shownRate;
-        c[G::kSubRate] = loadF(n("SubRate"));
-        c[G::kMrp] = loadF(n("MrpRate"));
-        const double amount = rate * qty;
-        c[G::kAmount] = loadF(amount);
-        c[G::kDiscRate] = loadF(n("Disc1Rate"), 3);
-        c[G::kDiscValue] = loadF(n("Disc1Val"));
-        if (settings.intShowDisc2 == 1) {
-            c[G::kDisc2Rate] = loadF(n("Disc3Rate"));
-            c[G::kDisc2Value] = loadF(n("Disc3Val"));
-        } else {
-            c[G::kDisc2Rate] = c[G::kDisc2Value] = QStringLiteral("0.00");
-            if (n("Disc3Val") > 0)
-                out.oldSetting = true;
-        }
-        c[G::kExciseRate] = loadF(n("ExRate"));
-        c[22] = loadF(n("ExVal"));
-        c[23] = loadF(n("EduRate"));
-        c[24] = loadF(n("EduVal"));
-        c[25] = loadPlain(n("HECessRate"));
-        c[G::kHECessValue] = loadPlain(n("HECessVal"));
-        c[G::kAddRate] = loadF(n("Col1Rate"));
-        c[G::kAddValue] = loadF(n("Col1Val"));
-        const QVariant ext5 = v("PrdExt5");
-        const int taxCode = ext5.isNull() ? 0 : ext5.toString().left(2).trimmed().toInt();
-        c[G::kTaxType] = ext5.isNull() ? QStringLiteral("0") : taxText(taxCode);
-        c[G::kTaxTypeId] = QString::number(taxCode);
-        const double disc = n("Disc1Val");
-        // The second discount lowers a line's total; excise, cesses and the add column raise it.
-        const double extras = -c[G::kDisc2Value].toDouble() + c[22].toDouble() + c[24].toDouble() +
-                              c[G::kHECessValue].toDouble() + c[G::kAddValue].toDouble();
-        if (footerTax) {
-            if (n("Disc2Val") > 0)
-                ++out.taxInProductsLines;
-            c[G::kTaxRate] = c[G::kTaxValue] = QStringLiteral("0");
-            c[G::kTotal] = loadF(amount - disc + extras);
-        } else {
-            c[G::kTaxRate] = loadF(n("Disc2Rate"));
-            if (settings.intTaxPickMode == 3) {
-                c[G::kTaxValue] = loadF(n("Disc2Val"));
-                c[G::kAdminCharge] = loadF(n("InsVal"));
-                c[G::kTotal] = loadF(amount - disc + extras);
-            } else {
-                double tax = n("Disc2Val");
-                if (copyMode) {
-                    tax = (c[G::kAmount].toDouble() - c[G::kDiscValue].toDouble() + extras) *
-                          c[G::kTaxRate].toDouble() / 100.0;
-                    if (settings.intRoundTaxes == 1)
-                        tax = Rounding::halfEven(tax, 0);
-                }
-                c[G::kTaxValue] = loadF(tax);
-                c[G::kTotal] = loadF(amount - disc + c[G::kTaxValue].toDouble() + extras);
-            }
-        }
-        c[G::kExumRate] = loadF(v("ExumRate").toString().toDouble());
-        const double taxable = amount - disc - n("Disc3Val");
-        if (settings.intExumRateOption == 2) {
-            c[G::kSubTotal] = loadF(taxable + c[22].toDouble() + c[24].toDouble() +
-                                    c[G::kHECessValue].toDouble() + c[G::kAddValue].toDouble());
-        } else {
-            const double exempt = v("ExumRate").toString().toDouble() * qty;
-            c[G::kSubTotal] = taxable > exempt ? loadF(taxable - exempt) : QStringLiteral("0.00");
-        }
-        c[G::kRemarks] = v("PrdExt3").toString();
-        c[G::kBatch] = v("RgEntNo").toString();
-        c[G::kProductId] = QString::number(prdId);
-        c[G::kUnitId] = QString::number(v("UnitId").toLongLong());
-        const qint64 lineId = orders ? v("SpOrdDetId").toLongLong() : v("SpDetId").toLongLong();
-        const qint64 batch =
-            orders ? 0
-                   : db::scalar(
-                         cnYear,
-                         QStringLiteral("select PrdEntId from PrdEntDet where NewId = ? and OldId = ? and "
-                                        "SpId = ? and SpDetId = ?"),
-                         {companyId, yearId, id, lineId})
-                         .toLongLong();
-        c[G::kBatchId] = QString::number(batch);
-        c[G::kBatchBalance] = QStringLiteral("0");
-        c[G::kChallanNo] = v("LnkDocNo").toString().trimmed();
-        c[G::kChallanId] = v("LnkTrnId").toString();
-        if (v("LnkTrnId").toLongLong() > 0)
+        // A second discount the settings no longer show, a tax kept in the line while tax is now in
+        // the footer, a line taken from a challan: the window tells or remembers each.
+        if (settings.intShowDisc2 != 1 && n("Disc3Val") > 0)
+            out.oldSetting = true;
+        if (footerTax && n("Disc2Val") > 0)
+            ++out.taxInProductsLines;
+        if (qint64(n("LnkTrnId")) > 0)
             out.fromChallans = true;
-        out.lines << c;
+        out.lines << cells;
     }
     return out;
 }

@@ -4,6 +4,7 @@
 // of the save: a loaded document saved again unchanged stores the same figures.
 #pragma once
 
+#include "SalesColumns.h"
 #include "SalesFooter.h"
 #include "SalesSettings.h"
 
@@ -31,7 +32,7 @@ struct Loaded
 };
 
 // The text of a line's tax kind code (the row tax list): "" when there is none.
-using TaxText = std::function<QString(int code)>;
+using TaxText = Sales::TaxText;
 QString rowTaxText(int code);
 
 // Reads the document (an SPOrd key for orders). The closing stock of column 3 is taken on the

@@ -17,12 +17,6 @@
 
 namespace SalesSave {
 
-// Grid columns the save reads that the grid names only by number.
-inline constexpr int kExciseValueCol = 22;
-inline constexpr int kEduRateCol = 23;
-inline constexpr int kEduValueCol = 24;
-inline constexpr int kHECessRateCol = 25;
-
 // The footer's figures (rupees), as the footer calculation last totalled them.
 struct Footer
 {

@@ -1,5 +1,6 @@
 #include "SalesSaveRows.h"
 
+#include "ItemColumns.h"
 #include "LibErrorBoxes.h"
 #include "SalesGrid.h"
 #include "db/DbError.h"
@@ -13,11 +14,6 @@ namespace {
 QVariant rowsDate(const QDate& date)
 {
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QString());
-}
-
-QString rowsText(const QStringList& line, int col)
-{
-    return line.value(col);
 }
 
 } // namespace
@@ -90,63 +86,12 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
     return row;
 }
 
-QList<DocumentWriter::Row> lineRows(const SalesSave::Document& doc, const QList<QStringList>& lines,
+QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList<QStringList>& lines,
                                     qint64 spId)
 {
-    using SalesSave::cell;
-    using namespace SalesGrid;
     QList<DocumentWriter::Row> rows;
-    const bool taxPerProduct = doc.settings.intTaxPlace != 1;
-    const bool exum = doc.settings.intExumRateOption == 1;
-    for (const QStringList& l : lines) {
-        const double factor = cell(l, kRateFactor);
-        rows << DocumentWriter::Row{
-            {QStringLiteral("SpId"), spId},
-            {QStringLiteral("SrNo"), qint64(cell(l, kSerial))},
-            {QStringLiteral("PrdId"), qint64(cell(l, kProductId))},
-            {QStringLiteral("Qty"), cell(l, kQty)},
-            {QStringLiteral("UnitId"), qint64(cell(l, kUnitId))},
-            {QStringLiteral("Rate"), SalesSave::stockRate(l)},
-            {QStringLiteral("RateFac"), factor > 0 ? factor : 0.0},
-            {QStringLiteral("Disc1Rate"), cell(l, kDiscRate)},
-            {QStringLiteral("Disc1Val"), cell(l, kDiscValue)},
-            {QStringLiteral("Disc2Rate"), cell(l, kTaxRate)},
-            {QStringLiteral("Disc2Val"), cell(l, kTaxValue)},
-            {QStringLiteral("ExRate"), cell(l, kExciseRate)},
-            {QStringLiteral("ExPUnit"), 0},
-            {QStringLiteral("RgEntNo"), rowsText(l, kBatch)},
-            {QStringLiteral("RgPgNo"), QString()},
-            {QStringLiteral("PrdExt3"), rowsText(l, kRemarks).left(35)},
-            {QStringLiteral("PrdExt4"), QString()},
-            {QStringLiteral("PrdExt5"), taxPerProduct ? rowsText(l, kTaxTypeId).trimmed() : QString()},
-            {QStringLiteral("MrpRate"), cell(l, kMrp)},
-            {QStringLiteral("RetlCode"), rowsText(l, kBatch)},
-            {QStringLiteral("Qty1"), 0},
-            {QStringLiteral("Qty2"), cell(l, kLitres)},
-            {QStringLiteral("Qty3"), cell(l, kFreeQty)},
-            {QStringLiteral("Qty4"), cell(l, kQty1)},
-            {QStringLiteral("ExumRate"), exum ? cell(l, kExumRate) : 0.0},
-            {QStringLiteral("SalRate"), 0},
-            {QStringLiteral("LnkDocNo"), QString(rowsText(l, kChallanNo) + QLatin1Char(' ')).left(20)},
-            {QStringLiteral("LnkTrnId"), qint64(cell(l, kChallanId))},
-            {QStringLiteral("SubRate"), cell(l, kSubRate)},
-            {QStringLiteral("EduRate"), cell(l, SalesSave::kEduRateCol)},
-            {QStringLiteral("EduVal"), cell(l, SalesSave::kEduValueCol)},
-            {QStringLiteral("ExVal"), cell(l, SalesSave::kExciseValueCol)},
-            {QStringLiteral("HECessRate"), cell(l, SalesSave::kHECessRateCol)},
-            {QStringLiteral("HECessVal"), cell(l, kHECessValue)},
-            {QStringLiteral("PackId"), 0},
-            {QStringLiteral("ArtNo"), 0},
-            {QStringLiteral("InsRate"), cell(l, kBasicRate)},
-            {QStringLiteral("InsVal"), cell(l, kAdminCharge)},
-            {QStringLiteral("Disc3Rate"), cell(l, kDisc2Rate)},
-            {QStringLiteral("Disc3Val"), cell(l, kDisc2Value)},
-            {QStringLiteral("LandRate"), 0},
-            {QStringLiteral("Col1Rate"), cell(l, kAddRate)},
-            {QStringLiteral("Col1Val"), cell(l, kAddValue)},
-            {QStringLiteral("DiscRate3"), 0},
-            {QStringLiteral("DiscVal3"), 0}};
-    }
+    for (const QStringList& l : lines)
+        rows << Entry::storedLine(kind, l, spId, int(SalesSave::cell(l, SalesGrid::kSerial)));
     return rows;
 }
 

@@ -3,6 +3,7 @@
 // return; SalesSaveStore decides which of them a kind writes.
 #pragma once
 
+#include "DocumentKind.h"
 #include "DocumentWriter.h"
 #include "SalesSave.h"
 #include "VoucherWriter.h"
@@ -20,8 +21,8 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
                               const SalesSave::Footer& f, int docId, const SalesSave::Context& ctx,
                               const Party& party, qint64 salesGrp, bool newDocument);
 
-// The SPDet columns of each line (SpId first).
-QList<DocumentWriter::Row> lineRows(const SalesSave::Document& doc, const QList<QStringList>& lines,
+// The stored lines of the kind's table (SpId first), by its column table.
+QList<DocumentWriter::Row> lineRows(const Entry::DocumentKind& kind, const QList<QStringList>& lines,
                                     qint64 spId);
 
 // The stock lines; withFree: quantity plus free quantity.

@@ -36,8 +36,8 @@ SalesPosting::Charges storeCharges(const SalesSave::Footer& f, const QList<QStri
     for (const QStringList& l : lines) {
         c.lineDiscount += cell(l, SalesGrid::kDiscValue) + cell(l, SalesGrid::kDisc2Value);
         if (duties) {
-            c.excise += cell(l, SalesSave::kExciseValueCol);
-            c.eduCess += cell(l, SalesSave::kEduValueCol);
+            c.excise += cell(l, SalesGrid::kExciseValue);
+            c.eduCess += cell(l, SalesGrid::kEcValue);
             c.heCess += cell(l, SalesGrid::kHECessValue);
         }
     }
@@ -205,7 +205,7 @@ void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, Sale
     const QList<qint64> lineIds = DocumentWriter::insertRows(
         cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId"),
         DocumentWriter::nextId(cn.cnYear, QStringLiteral("SPDet"), QStringLiteral("SpDetId")),
-        SalesSaveRows::lineRows(doc, ret.lines, r.retId));
+        SalesSaveRows::lineRows(Sales::documentKind(Sales::kSalesReturn, doc.settings), ret.lines, r.retId));
     SalesSaveRows::writeBreakUps(cn.cnYear, r.retId, ret.lines, lineIds, ret.breakUps);
     // A return's stock lines carry the quantity without the free quantity.
     const Entry::Identity identity = storeIdentity(h);
@@ -290,7 +290,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
 {
     Result result;
     SalesSave::Header& h = doc.header;
-    const Entry::DocumentKind kind = Sales::documentKind(doc.docId);
+    const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
     StoreReturn ret;
     qint64 salesGrp = 0;
 
@@ -354,7 +354,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = ? where SPId = ? and DocId in (?, ?)"),
                      {w.id, h.challanId, Sales::kDeliveryChallan, 171});
     };
-    r.lineRows = [&](qint64 id) { return SalesSaveRows::lineRows(doc, doc.lines, id); };
+    r.lineRows = [&](qint64 id) { return SalesSaveRows::lineRows(kind, doc.lines, id); };
     r.stockLines = [&] { return SalesSaveRows::stockLines(doc.lines, doc.settings.intFreeQtyOption == 1); };
     r.afterStock = [&](const Entry::Written& w) {
         SalesSaveRows::writeBreakUps(cn.cnYear, w.id, doc.lines, w.lineIds, doc.breakUps);

@@ -7,6 +7,7 @@
 #include "MDIZntCor1.h"
 #include "MenuTree.h"
 #include "MsgRecorder.h"
+#include "ReopenableForm.h"
 #include "ReportForms.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
@@ -47,6 +48,14 @@ void registerStandIn(const QString& name, bool singleWindow)
         singleWindow);
 }
 
+// Stands in for a register window that hears of a second menu item while it is open.
+class ReopenStandIn : public QLabel, public ReopenableForm
+{
+public:
+    QList<FormRequest> again;
+    void reopened(const FormRequest& r) override { again << r; }
+};
+
 int windowCount(const MDIZntCor1& w)
 {
     return int(w.mdiArea()->subWindowList().size());
@@ -85,6 +94,7 @@ private Q_SLOTS:
     void ordersOneAtATime();
     void menuRequests_data();
     void menuRequests();
+    void secondMenuItemReachesTheOpenWindow();
     void framesGoWithTheirWindows();
     void toolbarMessages();
     void logOutRefusedWhileWindowsOpen();
@@ -371,6 +381,31 @@ void TstMainWindow::menuRequests()
     QCOMPARE(r.newWindow, newWindow);
     QCOMPARE(r.focus, focus);
     QCOMPARE(r.docKinds, docKinds);
+}
+
+// A form that keeps one window and takes a second menu's caption and kind is handed that request;
+// no second window opens.
+void TstMainWindow::secondMenuItemReachesTheOpenWindow()
+{
+    openCompany();
+    MDIZntCor1 w;
+    VMChkRgt::UnlockAllMenus(&w);
+    QPointer<ReopenStandIn> open;
+    FormRegistry::add(QStringLiteral("RptSummary"), [&open](const FormRequest&) -> QWidget* {
+        open = new ReopenStandIn;
+        return open.data();
+    });
+    for (const char* item : {"mnuSalRegDat2", "mnuPurRegDt2"}) {
+        w.action(QString::fromLatin1(item))->setEnabled(true);
+        w.action(QString::fromLatin1(item))->trigger();
+    }
+    FormRegistry::remove(QStringLiteral("RptSummary"));
+    QCOMPARE(windowCount(w), 1);
+    QVERIFY(open);
+    QCOMPARE(open->windowTitle(), QStringLiteral("Sales register summary"));
+    QCOMPARE(open->again.size(), 1);
+    QCOMPARE(open->again.first().docId, 8);
+    QCOMPARE(open->again.first().caption, QStringLiteral("Purchase register summary"));
 }
 
 // The main window is the window host: what it is handed opens in a frame of its work area, and the

@@ -8,6 +8,7 @@
 #include "DocumentLoad.h"
 #include "DocumentNumbers.h"
 #include "DocumentSave.h"
+#include "DocumentSeries.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -119,6 +120,9 @@ private Q_SLOTS:
     void kindWithoutPostingLeavesOtherTablesLinks();
     void nextNumbers_data();
     void nextNumbers();
+    void typedNumbers_data();
+    void typedNumbers();
+    void seriesWalk();
 };
 
 void TstDocumentKind::saveLoadEditDelete()
@@ -296,6 +300,80 @@ void TstDocumentKind::nextNumbers()
         .document(TestData::Doc(93, "G", 9));
     TestData::Year(f.year, 1, 3).document(TestData::Doc(kKind, " g ", 6));
     QCOMPARE(Entry::nextNumber(f.year, receiptKind(), 1, 2, prefix), next);
+}
+
+void TstDocumentKind::typedNumbers_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<qint64>("key");
+    // The kind's G 4 (key 20) and G 5 (key 21, no lines), the sharing kind's G 2 (key 23), another
+    // kind's G 9.
+    QTest::newRow("a saved document, prefix typed in lower case") << " g " << qint64(4) << 1 << qint64(20);
+    QTest::newRow("held by the sharing kind") << "G" << qint64(2) << 2 << qint64(0);
+    QTest::newRow("a header without lines is free") << "G" << qint64(5) << 0 << qint64(0);
+    QTest::newRow("another kind's number is free") << "G" << qint64(9) << 0 << qint64(0);
+    QTest::newRow("another prefix") << "H" << qint64(4) << 0 << qint64(0);
+}
+
+void TstDocumentKind::typedNumbers()
+{
+    QFETCH(QString, prefix);
+    QFETCH(qint64, number);
+    QFETCH(int, state);
+    QFETCH(qint64, key);
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    TestData::Year(f.year)
+        .document(TestData::Doc(kKind, "G", 4).id(20).line(TestData::Line(10, 1)))
+        .document(TestData::Doc(kKind, "G", 5).id(21))
+        .document(TestData::Doc(93, "G", 9).id(22).line(TestData::Line(10, 1)))
+        .document(TestData::Doc(kSharingKind, "G", 2).id(23).line(TestData::Line(11, 1)));
+    qint64 found = 0;
+    QCOMPARE(int(Entry::numberState(f.year, receiptKind(), 1, 2, prefix, number, &found)), state);
+    QCOMPARE(found, key);
+}
+
+void TstDocumentKind::seriesWalk()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    // Entered in the order 30, 31, 33 (numbers 7, 3, 8); 32 is the sharing kind's, 34 of prefix H.
+    TestData::Year(f.year)
+        .document(TestData::Doc(kKind, "G", 7).id(30).date("2024-05-02"))
+        .document(TestData::Doc(kKind, "G", 3).id(31).date("2024-05-04"))
+        .document(TestData::Doc(kSharingKind, "G", 5).id(32).date("2024-05-05"))
+        .document(TestData::Doc(kKind, "G", 8).id(33).date("2024-05-03"))
+        .document(TestData::Doc(kKind, "H", 1).id(34).date("2024-05-01"));
+    const Entry::DocumentKind kind = receiptKind();
+    QCOMPARE(Entry::latestPrefix(f.year, kind, 1, 2), QStringLiteral("G"));
+    const Entry::Series rows = Entry::readSeries(f.year, kind, 1, 2, QStringLiteral("g"));
+    QCOMPARE(rows.keys, (QList<qint64>{30, 31, 33}));
+    QCOMPARE(rows.numbers, (QList<qint64>{7, 3, 8}));
+    QCOMPARE(Entry::readSeries(f.year, kind, 1, 2, QString()).keys, (QList<qint64>{30, 31, 33, 34}));
+
+    // Opened at the number shown (3): one step on; then to the end, where it stays and says so.
+    Entry::Series series;
+    QStringList walked;
+    auto press = [&](Entry::Direction d, qint64 shown) {
+        const Entry::Step s = Entry::step(series, d, shown, series.open ? Entry::Series{} : rows);
+        walked << QString::number(s.key) + QLatin1Char(':') + s.message;
+    };
+    press(Entry::Direction::Next, 3);
+    press(Entry::Direction::Next, 0);
+    press(Entry::Direction::Previous, 0);
+    press(Entry::Direction::Previous, 0);
+    press(Entry::Direction::Previous, 0);
+    QCOMPARE(walked.join(QLatin1Char(';')),
+             QStringLiteral("33:;33:Last Bill of the series;31:;30:;30:First Bill of the series"));
+
+    // An empty series opens nothing.
+    Entry::Series none;
+    const Entry::Step empty = Entry::step(none, Entry::Direction::Next, 0, Entry::Series{});
+    QCOMPARE(empty.key, qint64(0));
+    QCOMPARE(empty.message, QStringLiteral("No records"));
+    QVERIFY(!none.open);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstDocumentKind)

@@ -49,6 +49,12 @@ RegisterFixture::RegisterFixture(TestDb& t)
 
 void RegisterFixture::useInProgram(TestDb& t) const
 {
+    useYear(t, files.masters, files.year, files.work);
+}
+
+void RegisterFixture::useYear(TestDb& t, const QSqlDatabase& masters, const QSqlDatabase& year,
+                              const QSqlDatabase& work)
+{
     Globals& gl = g();
     gl.intCompId = 1;
     gl.intYearId = 1;
@@ -60,9 +66,9 @@ void RegisterFixture::useInProgram(TestDb& t) const
     gl.strMasterDb = t.path("M1.sdb");
     gl.strYearDb = t.path("T1_1.sdb");
     gl.strWorkDb = t.path("DataWork.mdb");
-    gl.cnMaster = files.masters;
-    gl.cnYear = files.year;
-    gl.cnWork = files.work;
+    gl.cnMaster = masters;
+    gl.cnYear = year;
+    gl.cnWork = work;
 }
 
 RegisterBuild::Period RegisterFixture::april()

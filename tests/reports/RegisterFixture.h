@@ -29,5 +29,8 @@ struct RegisterFixture
     RegisterBuild::Files files;
     // Points the program's state at the fixture: company 1, year 1, its files and names.
     void useInProgram(TestDb& t) const;
+    // The same for any fixture of that year whose files lie in t under the same names.
+    static void useYear(TestDb& t, const QSqlDatabase& masters, const QSqlDatabase& year,
+                        const QSqlDatabase& work);
     static RegisterBuild::Period april();
 };

@@ -8,6 +8,7 @@
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
+#include "db/Query.h"
 
 #include <QFile>
 #include <QTest>

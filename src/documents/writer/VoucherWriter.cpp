@@ -5,7 +5,6 @@
 #include "Rounding.h"
 #include "db/Query.h"
 
-#include <QHash>
 #include <cmath>
 #include <stdexcept>
 
@@ -17,6 +16,8 @@ const QString kSF1 = QStringLiteral("SF1");
 const QString kSF2 = QStringLiteral("SF2");
 const QString kFile1 = QStringLiteral("File1");
 const QString kFile2 = QStringLiteral("File2");
+const QString kFile3 = QStringLiteral("File3");
+const QString kFile4 = QStringLiteral("File4");
 
 qint64 voucherPaise(double amount)
 {
@@ -75,12 +76,110 @@ qint64 imbalancePaise(const AccountsVoucher& v)
     return sum;
 }
 
+namespace {
+
+// The stored lines of a voucher that a ByKind re-save matches: each wanted line takes the stored
+// line of its kind and account, else one of its kind whose account changed; the rest go.
+void writeLinesByKind(const QSqlDatabase& cn, qint64 file1Id, bool existed, const QList<PostingLine>& lines,
+                      const QString& todayText)
+{
+    struct StoredLine
+    {
+        qint64 id = 0;
+        QString kind;
+        qint64 actId = 0;
+    };
+    QList<StoredLine> stored;
+    if (existed) {
+        QSqlQuery q = db::exec(cn,
+                               QStringLiteral("select File2Id, trim(coalesce(ChqNo, '')), ActId from File2 "
+                                              "where File1Id = ? order by File2Id"),
+                               {file1Id});
+        while (q.next())
+            stored << StoredLine{q.value(0).toLongLong(), q.value(1).toString().left(2).trimmed(),
+                                 q.value(2).toLongLong()};
+    }
+    auto take = [&stored](const PostingLine& l) -> qint64 {
+        for (bool sameAccount : {true, false}) {
+            for (int i = 0; i < stored.size(); ++i) {
+                if (stored[i].kind == l.kind && (!sameAccount || stored[i].actId == l.actId))
+                    return stored.takeAt(i).id;
+            }
+        }
+        return 0;
+    };
+    QList<qint64> keptIds;
+    QList<DocumentWriter::Row> added;
+    QList<QPair<qint64, DocumentWriter::Row>> kept;
+    for (const PostingLine& l : lines) {
+        const DocumentWriter::Row values{{QStringLiteral("GrpId"), l.grpId},
+                                         {QStringLiteral("ActId"), l.actId},
+                                         {QStringLiteral("ActEffect"), l.effect},
+                                         {QStringLiteral("Amt"), Rounding::halfAwayFromZero(l.amount, 2)},
+                                         {QStringLiteral("ChqNo"), l.kind}};
+        if (const qint64 id = take(l); id > 0) {
+            kept << qMakePair(id, values);
+            continue;
+        }
+        DocumentWriter::Row row{{QStringLiteral("File1Id"), file1Id}};
+        row << values;
+        row << DocumentWriter::Row{{QStringLiteral("ChqDate"), todayText},
+                                   {QStringLiteral("DrawnBank"), 0},
+                                   {QStringLiteral("DocRmk"), l.docRmk}};
+        added << row;
+    }
+    for (const StoredLine& gone : stored)
+        DocumentWriter::deleteWhere(cn, kFile2, QStringLiteral("File2Id"), gone.id);
+    for (const auto& [id, values] : kept)
+        DocumentWriter::updateRow(cn, kFile2, QStringLiteral("File2Id"), id, values);
+    DocumentWriter::insertRows(cn, kFile2, QStringLiteral("File2Id"),
+                               DocumentWriter::nextId(cn, kFile2, QStringLiteral("File2Id")), added);
+}
+
+// A Replace re-save: the lines and person rows written again, in the voucher's order.
+void writeLinesReplacing(const QSqlDatabase& cn, qint64 file1Id, const QList<PostingLine>& lines,
+                         const QString& todayText)
+{
+    DocumentWriter::deleteWhere(cn, kFile3, QStringLiteral("File1Id"), file1Id);
+    DocumentWriter::deleteWhere(cn, kFile2, QStringLiteral("File1Id"), file1Id);
+    qint64 file2Id = DocumentWriter::nextId(cn, kFile2, QStringLiteral("File2Id"));
+    qint64 file3Id = DocumentWriter::nextId(cn, kFile3, QStringLiteral("File3Id"));
+    for (const PostingLine& l : lines) {
+        const double amount = Rounding::halfAwayFromZero(l.amount, 2);
+        DocumentWriter::insertRow(cn, kFile2, QStringLiteral("File2Id"), file2Id,
+                                  {{QStringLiteral("File1Id"), file1Id},
+                                   {QStringLiteral("GrpId"), l.grpId},
+                                   {QStringLiteral("ActId"), l.actId},
+                                   {QStringLiteral("ActEffect"), l.effect},
+                                   {QStringLiteral("Amt"), amount},
+                                   {QStringLiteral("ChqNo"), l.kind},
+                                   {QStringLiteral("ChqDate"), todayText},
+                                   {QStringLiteral("DrawnBank"), 0},
+                                   {QStringLiteral("DocRmk"), l.docRmk}});
+        if (l.persId > 0) {
+            DocumentWriter::insertRow(cn, kFile3, QStringLiteral("File3Id"), file3Id++,
+                                      {{QStringLiteral("File2Id"), file2Id},
+                                       {QStringLiteral("File1Id"), file1Id},
+                                       {QStringLiteral("PersId"), l.persId},
+                                       {QStringLiteral("ActEffect"), l.effect},
+                                       {QStringLiteral("Amt"), amount},
+                                       {QStringLiteral("ChqNo"), QString()},
+                                       {QStringLiteral("ChqDate"), todayText},
+                                       {QStringLiteral("DrawnBank"), 0}});
+        }
+        ++file2Id;
+    }
+}
+
+} // namespace
+
 qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const AccountsVoucher& v,
                             const QDate& today)
 {
     if (imbalancePaise(v) != 0)
         throw std::logic_error("the accounts voucher does not balance");
     const QString todayText = today.toString(Qt::ISODate);
+    const QString chqDate = v.chqDate.isValid() ? v.chqDate.toString(Qt::ISODate) : todayText;
     const DocumentWriter::Row header{{QStringLiteral("DocPref"), v.docPref},
                                      {QStringLiteral("DocNo"), v.docNo},
                                      {QStringLiteral("NewId"), v.companyId},
@@ -95,58 +194,21 @@ qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const Accoun
                                      {QStringLiteral("ActEffect"), v.effect},
                                      {QStringLiteral("DocAmt"), Rounding::halfAwayFromZero(v.amount, 2)},
                                      {QStringLiteral("DocRmk"), v.docRmk},
-                                     {QStringLiteral("ChqNo"), QString()},
-                                     {QStringLiteral("ChqDate"), todayText},
-                                     {QStringLiteral("DrawnBank"), 0},
+                                     {QStringLiteral("ChqNo"), v.chqNo},
+                                     {QStringLiteral("ChqDate"), chqDate},
+                                     {QStringLiteral("DrawnBank"), v.drawnBank},
                                      {QStringLiteral("LnId"), 0},
-                                     {QStringLiteral("LinkId"), 0}};
-    bool existed =
+                                     {QStringLiteral("LinkId"), v.linkId}};
+    const bool existed =
         file1Id > 0 && DocumentWriter::updateRow(cn, kFile1, QStringLiteral("File1Id"), file1Id, header);
     if (!existed)
         file1Id =
             DocumentWriter::insertRow(cn, kFile1, QStringLiteral("File1Id"),
                                       DocumentWriter::nextId(cn, kFile1, QStringLiteral("File1Id")), header);
-
-    // The stored lines by kind; a second line of one kind (left by an older build) goes too.
-    QHash<QString, qint64> stored;
-    QList<qint64> extra;
-    if (existed) {
-        QSqlQuery q = db::exec(cn,
-                               QStringLiteral("select File2Id, trim(coalesce(ChqNo, '')) from File2 where "
-                                              "File1Id = ? order by File2Id"),
-                               {file1Id});
-        while (q.next()) {
-            const QString kind = q.value(1).toString().left(2).trimmed();
-            if (stored.contains(kind))
-                extra << q.value(0).toLongLong();
-            else
-                stored.insert(kind, q.value(0).toLongLong());
-        }
-    }
-    QList<DocumentWriter::Row> added;
-    for (const PostingLine& l : v.lines) {
-        const DocumentWriter::Row values{{QStringLiteral("GrpId"), l.grpId},
-                                         {QStringLiteral("ActId"), l.actId},
-                                         {QStringLiteral("ActEffect"), l.effect},
-                                         {QStringLiteral("Amt"), Rounding::halfAwayFromZero(l.amount, 2)},
-                                         {QStringLiteral("ChqNo"), l.kind}};
-        const qint64 id = stored.take(l.kind);
-        if (id > 0) {
-            DocumentWriter::updateRow(cn, kFile2, QStringLiteral("File2Id"), id, values);
-            continue;
-        }
-        DocumentWriter::Row row{{QStringLiteral("File1Id"), file1Id}};
-        row << values;
-        row << DocumentWriter::Row{{QStringLiteral("ChqDate"), todayText},
-                                   {QStringLiteral("DrawnBank"), 0},
-                                   {QStringLiteral("DocRmk"), l.docRmk}};
-        added << row;
-    }
-    extra << stored.values();
-    for (qint64 id : extra)
-        DocumentWriter::deleteWhere(cn, kFile2, QStringLiteral("File2Id"), id);
-    DocumentWriter::insertRows(cn, kFile2, QStringLiteral("File2Id"),
-                               DocumentWriter::nextId(cn, kFile2, QStringLiteral("File2Id")), added);
+    if (v.match == LineMatch::Replace)
+        writeLinesReplacing(cn, file1Id, v.lines, todayText);
+    else
+        writeLinesByKind(cn, file1Id, existed, v.lines, todayText);
     return file1Id;
 }
 
@@ -154,6 +216,8 @@ void removeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id)
 {
     if (file1Id <= 0)
         return;
+    DocumentWriter::deleteWhere(cn, kFile4, QStringLiteral("File1Id"), file1Id);
+    DocumentWriter::deleteWhere(cn, kFile3, QStringLiteral("File1Id"), file1Id);
     DocumentWriter::deleteWhere(cn, kFile2, QStringLiteral("File1Id"), file1Id);
     DocumentWriter::deleteWhere(cn, kFile1, QStringLiteral("File1Id"), file1Id);
 }

@@ -50,9 +50,10 @@ void removeStockVoucher(const QSqlDatabase& cn, qint64 sf1Id);
 inline const QString kDebit = QStringLiteral("1");
 inline const QString kCredit = QStringLiteral("2");
 
-// One line of the other side, found again on a re-save by its kind (kept in File2.ChqNo): "" the
-// sales or purchase account, "6" discount, "7" tax, "8" add-other, "9" less-other, "17" rounding,
-// "18" excise, "19" education cess, "20" higher-education cess.
+// One line of the other side. A document's line is found again on a re-save by its kind (kept in
+// File2.ChqNo) and account: "" the sales or purchase account, "6" discount, "7" tax, "8"
+// add-other, "9" less-other, "17" rounding, "18" excise, "19" education cess, "20"
+// higher-education cess. A voucher's lines have the kind "".
 struct PostingLine
 {
     QString kind;
@@ -60,7 +61,14 @@ struct PostingLine
     qint64 grpId = 0;
     QString effect; // kDebit or kCredit
     double amount = 0;
-    QString docRmk; // the line's narration when it is added
+    QString docRmk;    // the line's narration when it is added
+    qint64 persId = 0; // the personal account behind a ledger line (a File3 row); 0 none
+};
+
+// How a re-save finds the stored lines again.
+enum class LineMatch {
+    ByKind,  // a document's posting: each line by (kind, account), kept in place when found
+    Replace, // a voucher typed line by line: every line (and person row) written again in order
 };
 
 struct AccountsVoucher
@@ -79,19 +87,28 @@ struct AccountsVoucher
     QString effect;
     double amount = 0;
     QString docRmk;
-    QList<PostingLine> lines; // at most one line of a kind
+    QList<PostingLine> lines; // ByKind: at most one line of a (kind, account)
+    QString chqNo;            // the header's cheque: number, date (invalid: today) and the
+    QDate chqDate;            // bank it is drawn on (an ActId, 0 none)
+    qint64 drawnBank = 0;
+    qint64 linkId = 0;
+    LineMatch match = LineMatch::ByKind;
 };
 
 // Debits less credits of the voucher, party's posting included, in paise: 0 for a balanced one.
 qint64 imbalancePaise(const AccountsVoucher& voucher);
 
-// Writes the voucher under file1Id, or a new key when file1Id names no row. The lines already
-// stored are matched by their kind: a kept kind is rewritten in place (its cheque date and
-// narration stay), a kind no longer wanted is deleted, a new kind is added dated today. Throws
+// Writes the voucher under file1Id, or a new key when file1Id names no row. ByKind: the lines
+// already stored are matched by kind and account (then by kind alone): a kept line is rewritten
+// in place (its cheque date and narration stay), a line no longer wanted is deleted, a new one is
+// added dated today. Replace: the stored lines and their person rows are deleted and the lines
+// written again in the voucher's order, each person row (File3, on the side of its line) right
+// after its line. Throws
 // std::logic_error for a voucher that does not balance to the paisa (books never take one), and
 // std::out_of_range for an amount that is not finite or past the program's range (AmountRange.h).
 qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const AccountsVoucher& voucher,
                             const QDate& today);
+// Removes the voucher with its lines, person rows and counted notes.
 void removeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id);
 
 } // namespace VoucherWriter

@@ -1,0 +1,71 @@
+#include "AccountLookup.h"
+
+#include "db/Query.h"
+
+#include <QSqlQuery>
+
+namespace Entry {
+
+namespace {
+
+// The account row of a WHERE clause on ActMst (with its bound values), completed with its group
+// check and credit days.
+FoundAccount lookupAccount(const QSqlDatabase& cn, int companyId, const QString& where, const QVariant& value,
+                           const QStringList& groupTypes)
+{
+    FoundAccount a;
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("SELECT ActId, ActName, ActUsrCode1 FROM ActMst WHERE NewId = ? AND ") +
+                     where + QStringLiteral(" ORDER BY ActId LIMIT 1"),
+                 {companyId, value});
+    if (!q.next())
+        return a;
+    a.actId = q.value(0).toLongLong();
+    a.name = q.value(1).toString();
+    a.code = q.value(2).toString();
+    if (!groupTypes.isEmpty()) {
+        QStringList marks;
+        db::Params params{a.actId};
+        for (const QString& t : groupTypes) {
+            marks << QStringLiteral("?");
+            params << t;
+        }
+        a.inGroups =
+            db::exists(cn,
+                       QStringLiteral("SELECT 1 FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                                      "ActGrpMst.ActGrpId WHERE ActMst.ActId = ? AND ActGrpType IN (") +
+                           marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                       params);
+    }
+    const QVariant days = db::scalar(
+        cn,
+        QStringLiteral("SELECT ActLimitDays FROM ActLimit WHERE ActId = ? AND NewId = ? ORDER BY ActLimitId"),
+        {a.actId, companyId});
+    a.dueDays = days.isNull() ? QString() : QString::number(days.toLongLong());
+    return a;
+}
+
+} // namespace
+
+FoundAccount accountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                           const QStringList& groupTypes)
+{
+    return lookupAccount(cnMaster, companyId, QStringLiteral("UPPER(TRIM(ActName)) = ?"),
+                         name.trimmed().toUpper(), groupTypes);
+}
+
+FoundAccount accountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
+                           const QStringList& groupTypes)
+{
+    return lookupAccount(cnMaster, companyId, QStringLiteral("UPPER(TRIM(ActUsrCode1)) = ?"),
+                         code.trimmed().toUpper(), groupTypes);
+}
+
+FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId,
+                         const QStringList& groupTypes)
+{
+    return lookupAccount(cnMaster, companyId, QStringLiteral("ActId = ?"), actId, groupTypes);
+}
+
+} // namespace Entry

@@ -1,0 +1,32 @@
+// The header's account look-ups every document window shares: a party or a main account typed by
+// its code or name (compared trimmed, without case) among the company's accounts, with whether its
+// group is of the types the window accepts and its credit days.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace Entry {
+
+struct FoundAccount
+{
+    qint64 actId = 0; // 0: no account of that name or code
+    QString name;
+    QString code;          // ActUsrCode1
+    bool inGroups = false; // of the group types the look-up asked for
+    QString dueDays;       // ActLimit.ActLimitDays of the party; "" when it has none
+};
+
+// The account of the company with that name, with whether its group is of one of the types, and
+// its credit days. Throws db::DbError.
+FoundAccount accountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                           const QStringList& groupTypes);
+// The same by its code (ActUsrCode1).
+FoundAccount accountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
+                           const QStringList& groupTypes);
+// The same by its key.
+FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId,
+                         const QStringList& groupTypes);
+
+} // namespace Entry

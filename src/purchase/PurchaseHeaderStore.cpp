@@ -1,0 +1,100 @@
+#include "PurchaseHeaderStore.h"
+
+#include "PurchaseSettings.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+
+namespace PurchaseHeaderStore {
+
+QStringList partyGroupTypes()
+{
+    return {QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"), QStringLiteral("PRTY"),
+            QStringLiteral("CASH")};
+}
+
+QStringList purchaseGroupTypes()
+{
+    return {QStringLiteral("PURC")};
+}
+
+Check byCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, const QStringList& groupTypes)
+{
+    Check c;
+    if (code.trimmed().isEmpty())
+        return c;
+    c.account = Entry::accountByCode(cnMaster, companyId, code, groupTypes);
+    if (c.account.actId == 0 || !c.account.inGroups) {
+        c.next = Check::Next::Refuse;
+        c.message = QString(kNoPartyCode);
+        c.clear = c.account.actId != 0;
+    }
+    return c;
+}
+
+Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)
+{
+    Check c;
+    if (name.trimmed().isEmpty()) {
+        c.clear = true;
+        return c;
+    }
+    c.account = Entry::accountByName(cnMaster, companyId, name, partyGroupTypes());
+    if (c.account.actId == 0 || !c.account.inGroups) {
+        c.next = Check::Next::AskToAdd;
+        c.message = QString(kNoPartyName) + QLatin1Char('\n') + QString(kAddParty);
+        c.clear = c.account.actId != 0;
+    }
+    if (c.account.dueDays.isEmpty())
+        c.account.dueDays = QStringLiteral("0");
+    return c;
+}
+
+Check purchaseAccountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)
+{
+    Check c;
+    if (name.trimmed().isEmpty()) {
+        c.clear = true;
+        return c;
+    }
+    c.account = Entry::accountByName(cnMaster, companyId, name, purchaseGroupTypes());
+    if (c.account.actId == 0) {
+        c.next = Check::Next::Refuse;
+        c.message = QString(kNoAccountName);
+        c.title = QString(kSearchTitle);
+    } else if (!c.account.inGroups) {
+        c.next = Check::Next::Refuse;
+        c.message = QString(kNoPartyName);
+        c.clear = true;
+    }
+    return c;
+}
+
+qint64 dueDays(const QDate& date, const QDate& dueDate)
+{
+    return date.daysTo(dueDate);
+}
+
+QString billNumberTakenAt(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId,
+                          const QString& billNo, qint64 spId)
+{
+    if (partyId <= 0 || billNo.trimmed().isEmpty())
+        return QString();
+    QSqlQuery q = db::exec(
+        cnYear,
+        QStringLiteral(
+            "SELECT DocPref, DocNo FROM SP WHERE NewId = ? AND OldId = ? AND DocId IN (?, ?, ?, ?) AND "
+            "UPPER(TRIM(BillNo)) = ? AND Act1Id = ? AND SPId <> ? ORDER BY SPId LIMIT 1"),
+        {companyId, yearId, Purchase::kPurchase, Purchase::kPurchaseReturn, Purchase::kExciseMfgPurchase,
+         Purchase::kLabourPurchase, billNo.trimmed().toUpper(), partyId, spId});
+    if (!q.next())
+        return QString();
+    return q.value(0).toString() + q.value(1).toString();
+}
+
+QString billNumberTakenMessage(const QString& takenAt)
+{
+    return QStringLiteral("This bill number of the selected party is already entered at ") + takenAt;
+}
+
+} // namespace PurchaseHeaderStore

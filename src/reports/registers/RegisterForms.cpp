@@ -1,0 +1,151 @@
+#include "RegisterForms.h"
+
+#include "FormRegistry.h"
+#include "RegisterParamWindow.h"
+
+namespace RegisterForms {
+
+namespace {
+
+Declaration registerRow(const QString& name, const QString& caption, RegisterRun::Form form,
+                        const QString& format, Start from = Start::YearStart, Start to = Start::InYear)
+{
+    Declaration d;
+    d.name = name;
+    d.caption = caption;
+    d.form = form;
+    d.dateFormat = format;
+    d.from = from;
+    d.to = to;
+    return d;
+}
+
+QList<Declaration> registerFormRows()
+{
+    using RegisterRun::Form;
+    const QString dashed = QStringLiteral("dd-MM-yyyy");
+    const QString slashed = QStringLiteral("dd/MM/yyyy");
+    QList<Declaration> rows;
+
+    Declaration summary = registerRow(QStringLiteral("RptSummary"), QStringLiteral("Date Wise Sales Report"),
+                                      Form::Summary, dashed);
+    summary.reportType = true;
+    summary.label = QStringLiteral("lblRpt");
+    rows << summary;
+
+    rows << registerRow(QStringLiteral("RptSalesDatewise"), QStringLiteral("Date Wise Sales Report"),
+                        Form::SalesDatewise, dashed);
+
+    Declaration general =
+        registerRow(QStringLiteral("RptSalesDateWiseNew"), QStringLiteral("Date Wise Sales Report"),
+                    Form::SalesDateWiseNew, dashed);
+    general.label = QStringLiteral("lblrpt");
+    general.ginning = true;
+    rows << general;
+
+    Declaration report = registerRow(QStringLiteral("RptSalesReport"), QStringLiteral("Sales Report"),
+                                     Form::SalesReport, slashed);
+    report.to = Start::Today;
+    report.clampOnLeave = false;
+    report.yearBoundPickers = true;
+    report.reportType = true;
+    report.label = QStringLiteral("lblRptFile");
+    report.taxPosition = true;
+    rows << report;
+
+    Declaration cashCredit =
+        registerRow(QStringLiteral("rptSalesCsCr"), QStringLiteral("w"), Form::SalesCashCredit, slashed);
+    cashCredit.reportType = true;
+    cashCredit.captionFromKind = true;
+    cashCredit.closeWithoutCheck = true;
+    rows << cashCredit;
+
+    Declaration column =
+        registerRow(QStringLiteral("rptSalesColumn"), QStringLiteral("ColumnWise Sales Report"),
+                    Form::SalesColumn, dashed, Start::Today, Start::Today);
+    column.outputTitle = QStringLiteral("Destination");
+    rows << column;
+
+    Declaration table = registerRow(QStringLiteral("rptSalesTbl"), QStringLiteral("TableWise Sales Report"),
+                                    Form::SalesTable, dashed, Start::Today, Start::Today);
+    table.outputTitle = QStringLiteral("Destination");
+    table.payModes = true;
+    rows << table;
+
+    Declaration group = registerRow(QStringLiteral("RptGrpSal"), QStringLiteral("Group Wise Sales Report"),
+                                    Form::GroupSales, dashed);
+    group.threeInch = true;
+    rows << group;
+
+    // The purchase registers of one kind, left by the opener in the request.
+    Declaration purchase = registerRow(QStringLiteral("RptPurReport"), QStringLiteral("Purchase Report"),
+                                       Form::PurchaseReport, slashed);
+    purchase.yearBoundPickers = true;
+    rows << purchase;
+    rows << registerRow(QStringLiteral("RptPurDatewise"), QStringLiteral("Date Wise Purchase Report"),
+                        Form::PurchaseDatewise, dashed);
+    Declaration party =
+        registerRow(QStringLiteral("RptPrtyWsePur"), QStringLiteral("Party wise Purchase Report"),
+                    Form::PurchaseParty, slashed);
+    party.outputTitle = QStringLiteral("Destination");
+    party.fileOutput = false;
+    party.pick = Pick::Party;
+    rows << party;
+    Declaration product = party;
+    product.name = QStringLiteral("RptPrdWsePur");
+    product.caption = QStringLiteral("Product Wise Purchase Report");
+    product.form = Form::PurchaseProduct;
+    product.pick = Pick::Product;
+    rows << product;
+    return rows;
+}
+
+} // namespace
+
+const QList<Declaration>& all()
+{
+    static const QList<Declaration> rows = registerFormRows();
+    return rows;
+}
+
+const Declaration* find(const QString& name)
+{
+    for (const Declaration& d : all())
+        if (d.name == name)
+            return &d;
+    return nullptr;
+}
+
+QString cashCreditCaption(int docId, RegisterRun::ReportType type)
+{
+    const auto pick = [type](const char* standard, const char* excise, const char* labour) {
+        switch (type) {
+        case RegisterRun::ReportType::ExciseManufacturing:
+            return QString::fromLatin1(excise);
+        case RegisterRun::ReportType::LabourCharges:
+            return QString::fromLatin1(labour);
+        case RegisterRun::ReportType::Standard:
+            break;
+        }
+        return QString::fromLatin1(standard);
+    };
+    if (docId == 7 || docId == 87 || docId == 224 || docId == 228)
+        return pick("Sales Register - Cash / Credit", "Sales Register Manufacturing - Cash / Credit",
+                    "Sales Register Labour Charges - Cash / Credit");
+    if (docId == 8 || docId == 86 || docId == 225 || docId == 229)
+        return pick("Purchase Register - Cash / Credit", "Purchase Register Manufacturing - Cash / Credit",
+                    "Purchase Register Labour Charges - Cash / Credit");
+    return {};
+}
+
+void registerForms()
+{
+    for (const Declaration& d : all()) {
+        const QString name = d.name;
+        FormRegistry::add(name, [name](const FormRequest& r) -> QWidget* {
+            return new RegisterParamWindow(*find(name), r);
+        });
+    }
+}
+
+} // namespace RegisterForms

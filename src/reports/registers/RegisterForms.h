@@ -1,0 +1,61 @@
+// The register parameter windows as data: one row per form, read by the one window class
+// (RegisterParamWindow) and its run (RegisterRun). A further register of this family is a further
+// row here and a plan in RegisterRun, not a window of its own.
+#pragma once
+
+#include "RegisterRun.h"
+
+#include <QList>
+#include <QString>
+
+namespace RegisterForms {
+
+// How a date picker starts.
+enum class Start {
+    YearStart, // the first day of the open year
+    Today,     // today, as it is
+    InYear,    // today, or the year's last day when today lies after it
+};
+
+// The All / Selected pair and what its box lists.
+enum class Pick { None, Party, Product };
+
+struct Declaration
+{
+    QString name;    // the form name the menus open
+    QString caption; // what the window shows until a menu names another
+    RegisterRun::Form form;
+    QString dateFormat;
+    Start from = Start::YearStart;
+    Start to = Start::InYear;
+    // A date is pulled into the open year when its picker is left (with the clamp's message).
+    bool clampOnLeave = true;
+    // The pickers accept only dates of the open year.
+    bool yearBoundPickers = false;
+    bool reportType = false; // the "Report Type" list
+    QString outputTitle = QStringLiteral("Out Put");
+    bool fileOutput = true; // "&File" with its name box beside the screen and the printer
+    Pick pick = Pick::None;
+    QString label; // the label that shows the template printed; empty: none
+    // Load-time settings the run reads.
+    bool taxPosition = false;     // where the sales form keeps its tax (with a warning when unset)
+    bool ginning = false;         // the company keeps a ginning mill's books
+    bool captionFromKind = false; // the window names itself from the kind and the report type
+    bool payModes = false;        // the four payment-mode boxes
+    bool threeInch = false;       // "Report Size 3 Inch"
+    // A click on Close leaves a date box without pulling its date into the year.
+    bool closeWithoutCheck = false;
+};
+
+const QList<Declaration>& all();
+// The row of a form name; nullptr when there is none.
+const Declaration* find(const QString& name);
+
+// The caption the cash / credit register gives itself for a kind and report type; empty when the
+// kind is neither a sales nor a purchase kind (the window keeps its own).
+QString cashCreditCaption(int docId, RegisterRun::ReportType type);
+
+// Adds every row's window to the form registry.
+void registerForms();
+
+} // namespace RegisterForms

@@ -1,0 +1,661 @@
+#include "RegisterRun.h"
+
+#include "CompanyFormulas.h"
+#include "Globals.h"
+#include "LibFun01Report.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QSqlQuery>
+
+#include <initializer_list>
+
+namespace RegisterRun {
+
+namespace {
+
+// The kinds a standard sales or purchase register selects.
+const QList<int> kRegisterSalesKinds{2,   5,   7,   14,  87,  93,  108, 110, 112, 114,
+                                     116, 118, 120, 122, 124, 135, 141, 146, 148, 186};
+const QList<int> kRegisterPurchaseKinds{1,   6,   8,   13,  86,  92,  107, 109, 111, 113,
+                                        115, 117, 119, 121, 123, 134, 150, 151, 170};
+
+bool registerAmong(int kind, std::initializer_list<int> kinds)
+{
+    for (int k : kinds)
+        if (k == kind)
+            return true;
+    return false;
+}
+
+bool registerSalesGroup(int kind)
+{
+    return registerAmong(kind, {7, 224, 228});
+}
+
+bool registerPurchaseGroup(int kind)
+{
+    return registerAmong(kind, {8, 225, 229});
+}
+
+// A record selection under construction: terms joined by "and", each value a parameter.
+struct RegisterTerms
+{
+    QString text;
+    QVariantList params;
+
+    void add(const QString& term, const QVariantList& values = {})
+    {
+        if (!text.isEmpty())
+            text += QStringLiteral(" and ");
+        text += term;
+        params += values;
+    }
+    void period(const QString& field, const QDate& from, const QDate& to)
+    {
+        add(field + QStringLiteral(" >= ?"), {from});
+        add(field + QStringLiteral(" <= ?"), {to});
+    }
+    void company(const QString& table, const Choice& c)
+    {
+        add(QStringLiteral("{%1.NewId} = ?").arg(table), {c.companyId});
+        add(QStringLiteral("{%1.OldId} = ?").arg(table), {c.yearId});
+    }
+    void kinds(const QString& field, const QList<int>& kinds)
+    {
+        QStringList marks;
+        QVariantList values;
+        for (int k : kinds) {
+            marks << QStringLiteral("?");
+            values << k;
+        }
+        add(field + QStringLiteral(" in [") + marks.join(QStringLiteral(", ")) + u']', values);
+    }
+};
+
+QString registerDmy(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// "Date Wise Sales report - from 01/04/2008 to 30/04/2008".
+QString registerTitle(const QString& text, const Choice& c, const QString& between = QStringLiteral(" to "))
+{
+    return text + registerDmy(c.from) + between + registerDmy(c.to);
+}
+
+// The kind clause of the registers read from the accounts vouchers: a group kind goes by the
+// report type, any other kind stands alone.
+void registerVoucherKinds(RegisterTerms& t, const Choice& c)
+{
+    const QString field = QStringLiteral("{File1.DocId}");
+    const bool sales = registerSalesGroup(c.docId);
+    if (sales || registerPurchaseGroup(c.docId)) {
+        switch (c.reportType) {
+        case ReportType::ExciseManufacturing:
+            t.kinds(field, {sales ? 224 : 225});
+            return;
+        case ReportType::LabourCharges:
+            t.kinds(field, {sales ? 228 : 229});
+            return;
+        case ReportType::Standard:
+            t.kinds(field, sales ? kRegisterSalesKinds : kRegisterPurchaseKinds);
+            return;
+        }
+    }
+    t.add(field + QStringLiteral(" = ?"), {c.docId});
+}
+
+QString registerTypeText(ReportType type, const QString& standard, const QString& excise,
+                         const QString& labour)
+{
+    switch (type) {
+    case ReportType::ExciseManufacturing:
+        return excise;
+    case ReportType::LabourCharges:
+        return labour;
+    case ReportType::Standard:
+        break;
+    }
+    return standard;
+}
+
+Plan registerSummary(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    RegisterTerms t;
+    t.period(QStringLiteral("{File1.DocDate}"), c.from, c.to);
+    t.company(QStringLiteral("File1"), c);
+    registerVoucherKinds(t, c);
+    p.selection = t.text;
+    p.params = t.params;
+    p.templateName = QStringLiteral("RptSales.rpt");
+    if (registerAmong(c.docId, {5, 7, 14, 87, 93, 135, 141, 224, 228}))
+        p.title = registerTitle(
+            registerTypeText(c.reportType, QStringLiteral("Date Wise Sales report - from "),
+                             QStringLiteral("Date Wise Sales Manufacturing report - from "),
+                             QStringLiteral("Date Wise Sales with Labour Charges report - from ")),
+            c);
+    else if (registerAmong(c.docId, {6, 8, 13, 86, 92, 134, 225, 229}))
+        p.title = registerTitle(
+            registerTypeText(c.reportType, QStringLiteral("Date Wise Purchase report - from "),
+                             QStringLiteral("Date Wise Purchase Manufacturing report - from "),
+                             QStringLiteral("Date Wise Purchase with Labour Charges report - from ")),
+            c);
+    // The vouchers and their accounts.
+    p.dataFiles = {DataFile::Year, DataFile::Masters, DataFile::Masters};
+    return p;
+}
+
+// The documents of the period, company and year; the kind clause follows.
+RegisterTerms registerDocuments(const Choice& c)
+{
+    RegisterTerms t;
+    t.period(QStringLiteral("{SP.DocDate}"), c.from, c.to);
+    t.company(QStringLiteral("SP"), c);
+    return t;
+}
+
+Plan registerDateWiseNew(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    RegisterTerms t = registerDocuments(c);
+    if (c.docId == 8)
+        t.kinds(QStringLiteral("{SP.DocId}"), kRegisterPurchaseKinds);
+    else
+        t.add(QStringLiteral("{SP.DocId} = ?"), {c.docId});
+    p.selection = t.text;
+    p.params = t.params;
+    const int k = c.docId;
+    QString title;
+    if (registerAmong(k, {3, 9, 78, 88, 94})) {
+        p.templateName = QStringLiteral("RptDateWiseGRN.rpt");
+        title = QStringLiteral("Date Wise GRN report - from ");
+    } else if (registerAmong(k, {4, 10, 79, 89, 95})) {
+        p.templateName = QStringLiteral("RptDateWiseDC.rpt");
+        title = QStringLiteral("Date Wise Delivery Challan report - from ");
+    } else if (registerAmong(k, {5, 7, 14, 87, 93, 135, 141})) {
+        p.templateName = QStringLiteral("RptDateWiseSal.rpt");
+        title = QStringLiteral("Date Wise Sales report - from ");
+    } else if (registerAmong(k, {6, 8, 13, 86, 92, 134})) {
+        p.fillsLocations = !c.ginning;
+        p.templateName = c.ginning ? QStringLiteral("RptGin.rpt") : QStringLiteral("RptDateWisePur112.rpt");
+        title = QStringLiteral("Date Wise Purchase report - from ");
+    } else if (k == 77) {
+        p.templateName = QStringLiteral("rptQuot.rpt");
+        title = QStringLiteral("Date Wise Quotation report - from ");
+    } else if (registerAmong(k, {11, 80, 90, 96, 142})) {
+        p.templateName = QStringLiteral("RptDateWiseSalRet.rpt");
+        title = QStringLiteral("Date Wise Sales Return report - from ");
+    } else if (registerAmong(k, {12, 81, 91, 97})) {
+        p.templateName = QStringLiteral("RptDateWisePurRet.rpt");
+        title = QStringLiteral("Date Wise Purchase Return report - from ");
+    }
+    if (!title.isEmpty())
+        p.title = registerTitle(title, c);
+    if (p.fillsLocations)
+        p.dataFiles = {DataFile::Year,    DataFile::Year,    DataFile::Masters,
+                       DataFile::Masters, DataFile::Masters, DataFile::Work};
+    else if (registerAmong(k, {7, 8, 11, 12}))
+        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters,
+                       DataFile::Masters};
+    else
+        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters};
+    return p;
+}
+
+Plan registerDatewise(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    RegisterTerms t = registerDocuments(c);
+    t.add(QStringLiteral("{SP.DocId} = ?"), {c.docId});
+    p.selection = t.text;
+    p.params = t.params;
+    const int k = c.docId;
+    QString title;
+    if (registerAmong(k, {3, 9, 78, 88, 94}))
+        title = QStringLiteral("Date Wise GRN report - from ");
+    else if (registerAmong(k, {4, 10, 79, 89, 95}))
+        title = QStringLiteral("Date Wise Delivery Challan report - from ");
+    else if (registerAmong(k, {5, 7, 14, 87, 93, 135, 141}))
+        title = QStringLiteral("Date Wise Sales report - from ");
+    else if (registerAmong(k, {6, 8, 13, 86, 92, 134}))
+        title = QStringLiteral("Date Wise Purchase report - from ");
+    else if (k == 77)
+        title = QStringLiteral("Date Wise Quotation report - from ");
+    else if (registerAmong(k, {80, 90, 96, 142}))
+        title = QStringLiteral("Date Wise Sales Return report - from ");
+    else if (registerAmong(k, {81, 91, 97}))
+        title = QStringLiteral("Date Wise Purchase Return report - from ");
+    if (registerAmong(k, {3, 9, 78, 88, 94, 4, 10, 79, 89, 95}))
+        p.templateName = QStringLiteral("rptDC.rpt");
+    else if (k == 77)
+        p.templateName = QStringLiteral("rptQuot.rpt");
+    else if (!title.isEmpty()) {
+        // The date-wise summary reads the bills' vouchers: the same period and kind, of File1.
+        p.templateName = QStringLiteral("RptSales.rpt");
+        RegisterTerms vouchers;
+        vouchers.period(QStringLiteral("{File1.DocDate}"), c.from, c.to);
+        vouchers.company(QStringLiteral("File1"), c);
+        vouchers.add(QStringLiteral("{File1.DocId} = ?"), {c.docId});
+        p.selection = vouchers.text;
+        p.params = vouchers.params;
+    }
+    if (!title.isEmpty())
+        p.title = registerTitle(title, c);
+    if (p.templateName == QLatin1String("RptSales.rpt"))
+        p.dataFiles = {DataFile::Year, DataFile::Masters};
+    else
+        p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters};
+    return p;
+}
+
+// The general register's kind: a group kind by the report type, any other as it is.
+int registerEffectiveKind(int kind, ReportType type)
+{
+    if (registerSalesGroup(kind))
+        return type == ReportType::ExciseManufacturing ? 224 : type == ReportType::LabourCharges ? 228 : 7;
+    if (registerPurchaseGroup(kind))
+        return type == ReportType::ExciseManufacturing ? 225 : type == ReportType::LabourCharges ? 229 : 8;
+    return kind;
+}
+
+QString registerTaxRefusal()
+{
+    return QStringLiteral("You had not defined where you want tax, in footer or in products.") +
+           QStringLiteral(
+               "Please go the menu 'Utilities\\Entry Form Settings' and select 'Discount options'");
+}
+
+Plan registerGeneral(const Choice& c)
+{
+    Plan p;
+    const int k = registerEffectiveKind(c.docId, c.reportType);
+    p.docId = k;
+    RegisterTerms t = registerDocuments(c);
+    if (k == 7)
+        t.kinds(QStringLiteral("{SP.DocId}"), kRegisterSalesKinds);
+    else
+        t.kinds(QStringLiteral("{SP.DocId}"), {k});
+    p.selection = t.text;
+    p.params = t.params;
+
+    if (registerAmong(k, {3, 9, 78, 88, 94, 4, 10, 79, 89, 95}))
+        p.templateName = QStringLiteral("rptDCReport.rpt");
+    else if (registerAmong(k, {5, 7, 14, 87, 93, 135, 141, 146, 148, 207, 224, 228})) {
+        if (c.taxPosition == 1)
+            p.templateName = QStringLiteral("RptSalesReport.rpt");
+        else if (c.taxPosition == 2 && k == 224)
+            p.templateName = QStringLiteral("RptSalRptPrdTaxEx.rpt");
+        else if (c.taxPosition == 2 && k != 228 && c.taxPickUp == 3)
+            p.templateName = QStringLiteral("RptSalRptPrdTaxRev.rpt");
+        else if (c.taxPosition == 2)
+            p.templateName = QStringLiteral("RptSalRptPrdTax.rpt");
+        else
+            p.refusal = registerTaxRefusal();
+    } else if (registerAmong(k, {6, 8, 13, 86, 92, 134, 11, 80, 90, 96, 142, 12, 81, 91, 97, 225, 229}))
+        p.templateName = QStringLiteral("RptSalesReport.rpt");
+    else if (k == 77)
+        p.templateName = QStringLiteral("rptQuotReport.rpt");
+
+    QString title;
+    QString between = QStringLiteral(" To ");
+    if (registerAmong(k, {3, 9, 78, 88, 94}))
+        title = QStringLiteral("GRN report from ");
+    else if (registerAmong(k, {4, 10, 79, 89, 95}))
+        title = QStringLiteral("Delivery Challan report from ");
+    else if (registerAmong(k, {5, 7, 14, 87, 93, 135, 141, 146, 148}))
+        title = QStringLiteral("Sales report from ");
+    else if (registerAmong(k, {6, 8, 13, 86, 92, 134}))
+        title = QStringLiteral("Purchase report from ");
+    else if (k == 77)
+        title = QStringLiteral("Quotation report from ");
+    else if (registerAmong(k, {11, 80, 90, 96, 142}))
+        title = QStringLiteral("Sales Return report from ");
+    else if (registerAmong(k, {12, 81, 91, 97}))
+        title = QStringLiteral("Purchase Return report from ");
+    else if (k == 207)
+        title = QStringLiteral("Sales bills deleted from ");
+    else if (k == 224)
+        title = QStringLiteral("Sales Manufacturing report from ");
+    else if (k == 225)
+        title = QStringLiteral("Purchase Manufacturing report from ");
+    else if (k == 228 || k == 229) {
+        title = k == 228 ? QStringLiteral("Sales with Labour Charges report - from ")
+                         : QStringLiteral("Purchase with Labour Charges report - from ");
+        between = QStringLiteral(" to ");
+    }
+    if (!title.isEmpty())
+        p.title = registerTitle(title, c, between);
+    p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters};
+    return p;
+}
+
+Plan registerCashCredit(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    RegisterTerms t;
+    t.period(QStringLiteral("{File1.DocDate}"), c.from, c.to);
+    t.company(QStringLiteral("File1"), c);
+    registerVoucherKinds(t, c);
+    p.selection = t.text;
+    p.params = t.params;
+    p.templateName = QStringLiteral("RptSalCsCr.rpt");
+    p.titleName = QStringLiteral("DateRange");
+    QString head;
+    if (registerAmong(c.docId, {7, 87, 224, 228}))
+        head = registerTypeText(c.reportType, QStringLiteral("Sales Register Cash / Credit From : "),
+                                QStringLiteral("Sales Register Manufacturing Cash / Credit From : "),
+                                QStringLiteral("Sales Register Cash / Credit with Labour Charges From : "));
+    else if (registerAmong(c.docId, {8, 86, 225, 229}))
+        head =
+            registerTypeText(c.reportType, QStringLiteral("Purchase Register Cash / Credit From : "),
+                             QStringLiteral("Purchase Register Manufacturing Cash / Credit From : "),
+                             QStringLiteral("Purchase Register Cash / Credit with Labour Charges From : "));
+    if (!head.isEmpty()) {
+        const QString dmy = QStringLiteral("dd-MM-yyyy");
+        p.title = head + c.from.toString(dmy) + QStringLiteral(" To : ") + c.to.toString(dmy);
+    }
+    p.dataFiles = {DataFile::Masters, DataFile::Masters, DataFile::Year};
+    return p;
+}
+
+Plan registerRestaurant(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    RegisterTerms t;
+    t.period(QStringLiteral("{HotBill1.BillDate}"), c.from, c.to);
+    if (c.form == Form::SalesTable) {
+        t.add(QStringLiteral("{HotBill1.BillType} = ?"), {QStringLiteral("1")});
+        QVariantList codes;
+        for (int code : c.payModes)
+            codes << QString::number(code);
+        t.add(QStringLiteral("{HotBill1.PayMode} in [?, ?, ?, ?]"), codes);
+        p.templateName = QStringLiteral("rptSalesTbl.rpt");
+    } else {
+        p.templateName = QStringLiteral("rptSalesColumn.rpt");
+    }
+    p.selection = t.text;
+    p.params = t.params;
+    p.titleName.clear();
+    p.periodFrom = registerDmy(c.from);
+    p.periodTo = registerDmy(c.to);
+    p.dataFiles = {DataFile::Year, DataFile::Masters};
+    return p;
+}
+
+Plan registerGroupSales(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    RegisterTerms t = registerDocuments(c);
+    t.kinds(QStringLiteral("{SP.DocId}"), {7, 5, 135});
+    p.selection = t.text;
+    p.params = t.params;
+    p.templateName = c.threeInch ? QStringLiteral("RptGrpSal3.rpt") : QStringLiteral("RptGrpSal.rpt");
+    p.title = registerTitle(QStringLiteral(" Group Wise Sales from "), c, QStringLiteral(" To "));
+    p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters, DataFile::Masters};
+    return p;
+}
+
+Plan registerPurchase(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    RegisterTerms t = registerDocuments(c);
+    t.add(QStringLiteral("{SP.DocId} = ?"), {c.docId});
+    QString title;
+    QString between = QStringLiteral(" to ");
+    switch (c.form) {
+    case Form::PurchaseReport:
+        p.templateName = QStringLiteral("rptPurReport150.rpt");
+        title = QStringLiteral("Purchase report from ");
+        between = QStringLiteral(" To ");
+        break;
+    case Form::PurchaseDatewise:
+        // Not the purchase bill's template of the same name: the register has a layout of its own.
+        p.templateName = QStringLiteral("RptPurDatewise150.rpt");
+        title = QStringLiteral("Date Wise Purchase report - from ");
+        break;
+    case Form::PurchaseParty:
+        p.templateName = QStringLiteral("RptPrtyWse150.rpt");
+        title = QStringLiteral("Party Wise Purchase report - from ");
+        if (c.selected)
+            t.add(QStringLiteral("{SP.Act1Id} = ?"), {c.selectedId});
+        break;
+    default:
+        p.templateName = QStringLiteral("RptPrdWse150.rpt");
+        title = QStringLiteral("Product Wise Purchase report - from ");
+        if (c.selected)
+            t.add(QStringLiteral("{SPDet.PrdId} = ?"), {c.selectedId});
+        break;
+    }
+    p.selection = t.text;
+    p.params = t.params;
+    p.title = registerTitle(title, c, between);
+    p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters};
+    return p;
+}
+
+} // namespace
+
+Plan plan(const Choice& c)
+{
+    Plan p;
+    switch (c.form) {
+    case Form::Summary:
+        p = registerSummary(c);
+        break;
+    case Form::SalesDatewise:
+        p = registerDatewise(c);
+        break;
+    case Form::SalesDateWiseNew:
+        p = registerDateWiseNew(c);
+        break;
+    case Form::SalesReport:
+        p = registerGeneral(c);
+        break;
+    case Form::SalesCashCredit:
+        p = registerCashCredit(c);
+        break;
+    case Form::SalesColumn:
+    case Form::SalesTable:
+        p = registerRestaurant(c);
+        break;
+    case Form::GroupSales:
+        p = registerGroupSales(c);
+        break;
+    case Form::PurchaseReport:
+    case Form::PurchaseDatewise:
+    case Form::PurchaseParty:
+    case Form::PurchaseProduct:
+        p = registerPurchase(c);
+        break;
+    }
+    if (p.templateName.isEmpty() && p.refusal.isEmpty())
+        p.refusal = QStringLiteral("There is no register of this kind of document.");
+    return p;
+}
+
+bool clampsOnOk(Form form)
+{
+    return form == Form::SalesReport || form == Form::SalesCashCredit;
+}
+
+PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
+                        const QDate& yearTo)
+{
+    const QString outOfYear = QStringLiteral("Out of financial year.");
+    const QString validation = QStringLiteral("Validation Message");
+    const auto before = [](const QDate& d, const QDate& bound) { return bound.isValid() && d < bound; };
+    const auto after = [](const QDate& d, const QDate& bound) { return bound.isValid() && d > bound; };
+    switch (form) {
+    case Form::Summary:
+    case Form::SalesDatewise:
+    case Form::SalesDateWiseNew:
+        if (before(from, yearFrom) || after(from, yearTo))
+            return {outOfYear, validation, false, false};
+        if (after(to, yearTo))
+            return {outOfYear, validation, true, false};
+        if (before(to, yearFrom))
+            return {outOfYear, validation, false, false};
+        if (from > to)
+            return {QStringLiteral("From Date Should not be Greater than To Date"), {}, false, true};
+        return {};
+    case Form::SalesReport:
+        if (from > to)
+            return {QStringLiteral("ToDate Should be Greater than From Date"), {}, false, true};
+        return {};
+    case Form::SalesCashCredit:
+        if (from > to)
+            return {QStringLiteral("To Date should not be smaller than from date"), {}, false, true};
+        return {};
+    case Form::SalesColumn:
+    case Form::SalesTable:
+    case Form::PurchaseReport:
+    case Form::PurchaseDatewise:
+    case Form::PurchaseParty:
+    case Form::PurchaseProduct:
+        if (before(from, yearFrom) || after(from, yearTo))
+            return {outOfYear, validation, false, false};
+        if (before(to, yearFrom) || after(to, yearTo))
+            return {outOfYear, validation, true, false};
+        if (from > to)
+            return {form == Form::SalesColumn || form == Form::SalesTable
+                        ? QStringLiteral("From Date can not be Greater than To Date")
+                        : QStringLiteral("From Date Should not be Greater than To Date"),
+                    {},
+                    false,
+                    true};
+        return {};
+    case Form::GroupSales: {
+        const QString text = QStringLiteral("Date is out of financial year");
+        if (before(from, yearFrom) || after(from, yearTo))
+            return {text, validation, false, false};
+        if (before(to, yearFrom) || after(to, yearTo))
+            return {text, validation, true, false};
+        if (from > to)
+            return {QStringLiteral("From Date Should not be Greater than To Date"), {}, false, true};
+        return {};
+    }
+    }
+    return {};
+}
+
+int fillLocations(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to, int companyId,
+                  int yearId)
+{
+    // One pass over the period's purchases: the distinct products, in product order.
+    QList<qint64> products;
+    {
+        QSqlQuery q =
+            db::exec(files.year,
+                     QStringLiteral("select distinct SPDet.PrdId from SP join SPDet on SPDet.SpId = SP.SPId "
+                                    "where SP.NewId = ? and SP.OldId = ? and SP.DocId = 8 "
+                                    "and SP.DocDate >= ? and SP.DocDate <= ? order by SPDet.PrdId"),
+                     {companyId, yearId, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+        while (q.next())
+            products << q.value(0).toLongLong();
+    }
+    QList<db::Params> rows;
+    int tid = 0;
+    for (qint64 prdId : std::as_const(products)) {
+        const QVariant location = db::scalar(
+            files.masters, QStringLiteral("select PrdFldVal from PrdDetFld where PrdId = ? and PrdFldId = 1"),
+            {prdId});
+        rows.append({++tid, runId, prdId, location.isNull() ? QString() : location.toString()});
+    }
+    db::Transaction tx(files.work);
+    db::exec(files.work, QStringLiteral("delete from TempLocation where RunId = ?"), {runId});
+    if (!rows.isEmpty())
+        db::execBatch(
+            files.work,
+            QStringLiteral("insert into TempLocation (TId, RunId, PrdId, Location) values (?, ?, ?, ?)"),
+            rows);
+    tx.commit();
+    return static_cast<int>(rows.size());
+}
+
+Printing::ReportRequest request(const Plan& p, int destination, const QString& fileName, qint64 locationRun)
+{
+    Printing::ReportRequest rq;
+    rq.reset();
+    LibFun01::ShowReportWindowButtons(rq);
+    rq.setReportFileName(p.templateName);
+    rq.setWindowState(2);
+    rq.setSelectionFormula(p.selection, p.params);
+    Printing::setCompanyFormulas(rq);
+    // The cash / credit layout names the phone formula without its number.
+    rq.setFormula(6,
+                  p.titleName == QLatin1String("DateRange") ? QStringLiteral("CompPhone")
+                                                            : QStringLiteral("CompPhone1"),
+                  g().strCompPhone);
+    if (!p.titleName.isEmpty() && !p.title.isEmpty())
+        rq.setFormula(7, p.titleName, p.title);
+    if (!p.periodFrom.isEmpty()) {
+        rq.setFormula(7, QStringLiteral("frdate"), p.periodFrom);
+        rq.setFormula(8, QStringLiteral("todate"), p.periodTo);
+    }
+    for (int i = 0; i < p.dataFiles.size(); ++i) {
+        switch (p.dataFiles.at(i)) {
+        case DataFile::Year:
+            rq.setDataFile(i, g().strYearDb);
+            break;
+        case DataFile::Masters:
+            rq.setDataFile(i, g().strMasterDb);
+            break;
+        case DataFile::Work:
+            rq.setDataFile(i, g().strWorkDb);
+            break;
+        }
+    }
+    if (p.fillsLocations) {
+        // The work table holds every window's runs: the template gets this run's rows only.
+        Printing::TableRows rows;
+        rows.columns = {QStringLiteral("TId"), QStringLiteral("PrdId"), QStringLiteral("Location")};
+        QSqlQuery q = db::exec(g().cnWork,
+                               QStringLiteral("select TId, PrdId, Location from TempLocation where RunId = ? "
+                                              "order by TId"),
+                               {locationRun});
+        while (q.next())
+            rows.rows.append({q.value(0), q.value(1), q.value(2)});
+        rq.setTableRows(QStringLiteral("TempLocation"), rows);
+    }
+    rq.setDestination(destination);
+    if (destination == 2)
+        rq.setPrintFileName(fileName);
+    return rq;
+}
+
+qint64 accountByName(const QSqlDatabase& masters, int companyId, const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return 0;
+    return db::scalar(
+               masters,
+               QStringLiteral("select ActId from ActMst where NewId = ? and upper(trim(ActName)) = upper(?) "
+                              "order by ActId limit 1"),
+               {companyId, name})
+        .toLongLong();
+}
+
+qint64 productByName(const QSqlDatabase& masters, int companyId, const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return 0;
+    return db::scalar(
+               masters,
+               QStringLiteral("select PrdId from PrdMst where NewId = ? and upper(trim(PrdName)) = upper(?) "
+                              "order by PrdId limit 1"),
+               {companyId, name})
+        .toLongLong();
+}
+
+} // namespace RegisterRun

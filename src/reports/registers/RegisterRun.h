@@ -1,0 +1,124 @@
+// The report run behind the Ok of the register windows (date-wise summaries, the date-wise and
+// general registers of documents, the cash / credit register, the restaurant and group-wise sales
+// registers). A run is a plain value: the window's choices go in, and out comes the plan of the
+// report: its template, its record selection (every value a bound "?" parameter), its title, the
+// data file of each template table, and the work rows it needs. No widget here: tests read the
+// plan, and the rows a plan selects, without a window.
+#pragma once
+
+#include "CompanyFiles.h"
+#include "ReportRequest.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <array>
+
+namespace RegisterRun {
+
+// The register windows whose runs this file knows; each is a row of RegisterForms.
+enum class Form {
+    Summary,          // date-wise summaries read from the accounts vouchers
+    SalesDatewise,    // date-wise registers of challans, goods received notes, quotations
+    SalesDateWiseNew, // the general purchase register (and the other date-wise registers)
+    SalesReport,      // the general registers
+    SalesCashCredit,  // the cash / credit register
+    SalesColumn,      // the restaurant's column-wise register
+    SalesTable,       // the restaurant's table-wise register
+    GroupSales,       // the group-wise sales register
+    PurchaseReport,   // the purchase register windows of one kind: general,
+    PurchaseDatewise, // date-wise,
+    PurchaseParty,    // of all parties or one,
+    PurchaseProduct,  // of all products or one
+};
+
+// The report type list of the register windows, by its item data.
+enum class ReportType { Standard = 0, ExciseManufacturing = 1, LabourCharges = 2 };
+
+// What the window says when Ok is pressed.
+struct Choice
+{
+    Form form = Form::Summary;
+    int docId = 0; // the document kind the menu opened the window for
+    ReportType reportType = ReportType::Standard;
+    QDate from;
+    QDate to;
+    int companyId = 0;
+    int yearId = 0;
+    // The general register: where the sales form keeps its tax (1 footer, 2 products, else not
+    // set) and the company's tax pick-up (3 rates inclusive of tax).
+    int taxPosition = 0;
+    int taxPickUp = 0;
+    // The general purchase register of a ginning mill prints its own layout.
+    bool ginning = false;
+    // The table-wise register: the code of each payment mode ticked (1 cash, 2 credit, 3 credit
+    // card, 4 debit card), 0 for a mode not ticked.
+    std::array<int, 4> payModes{1, 2, 3, 4};
+    // The group-wise register on 3-inch paper.
+    bool threeInch = false;
+    // The party or product registers with "Selected": the chosen id (0 when the box was left
+    // empty, which matches no document).
+    bool selected = false;
+    qint64 selectedId = 0;
+};
+
+// Where a template table's data lie.
+enum class DataFile { Year, Masters, Work };
+
+// The report a choice makes.
+struct Plan
+{
+    QString templateName; // empty: the kind has no report (refused with `refusal`)
+    QString refusal;
+    QString selection; // the record selection, its values in `params`
+    QVariantList params;
+    // The title handed to the template under `titleName`; empty: no title for the kind.
+    QString titleName = QStringLiteral("RptTitle");
+    QString title;
+    // The restaurant registers take the period as two more formulas (frdate, todate).
+    QString periodFrom;
+    QString periodTo;
+    QList<DataFile> dataFiles; // by template table position, from 0
+    // The kind the run reports on (the general register resolves the report type into it).
+    int docId = 0;
+    // The purchase register's product locations are filled for the period before it prints.
+    bool fillsLocations = false;
+};
+
+Plan plan(const Choice& choice);
+
+// The period check of the form's Ok, made before anything is built. The general and cash/credit
+// registers first pull both dates into the year (the window does that, with its message) and
+// then only compare them.
+struct PeriodFault
+{
+    QString text; // empty: the period is accepted
+    QString caption;
+    bool onTo = false;  // the focus goes to the To date (else the From date)
+    bool plain = false; // a plain box under the program's name, no icon
+};
+PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
+                        const QDate& yearTo);
+// True for the windows whose Ok pulls both dates into the year before the check.
+bool clampsOnOk(Form form);
+
+// The rows of TempLocation of a run: one per product bought (kind 8) in the period, TId from 1
+// in product order, with the product's first extra field as its location. Replaces the run's
+// earlier rows in one transaction; returns how many were written.
+int fillLocations(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to, int companyId,
+                  int yearId);
+
+// The request of a plan for the open company: data files from the program's state, the company
+// heading, the title, the destination (0 preview, 1 printer, 2 PDF file named by fileName). A
+// plan that fills locations reads the rows of `locationRun`.
+Printing::ReportRequest request(const Plan& plan, int destination = 0, const QString& fileName = {},
+                                qint64 locationRun = 0);
+
+// The id of the company's account or product whose name is the typed text, compared without
+// case and surrounding blanks; 0 when there is none or the text is empty.
+qint64 accountByName(const QSqlDatabase& masters, int companyId, const QString& typed);
+qint64 productByName(const QSqlDatabase& masters, int companyId, const QString& typed);
+
+} // namespace RegisterRun

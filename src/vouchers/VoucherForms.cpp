@@ -1,0 +1,22 @@
+#include "VoucherForms.h"
+
+#include "FormRegistry.h"
+#include "VoucherFrame.h"
+
+namespace VoucherForms {
+
+// A window per choice, as the document windows: a drill-down opens the voucher it names even while
+// another voucher of the kind is open.
+void registerForms()
+{
+    FormRegistry::add(
+        QStringLiteral("frmRecVchrWP"),
+        [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::receipt(), request); },
+        false);
+    FormRegistry::add(
+        QStringLiteral("frmPayVchrWP"),
+        [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::payment(), request); },
+        false);
+}
+
+} // namespace VoucherForms

@@ -1,0 +1,129 @@
+// The one window of the receipt and payment vouchers (frmRecVchrWP, frmPayVchrWP): a kind's
+// value (VoucherKind) decides its captions, header filter, columns, sides and rules. The header
+// takes the prefix and number (the door to saved vouchers), the date, the cash or bank account with
+// its balance and cheque (and on the receipt the bank the cheque is drawn on), the narration; the
+// line grid takes an account and an amount a line, with its total.
+//
+// States: browse (only the number boxes, arrows, New, Search, Cancel, Close), viewing a saved
+// voucher (Edit, Delete, Print too), a new voucher or an edit (the fields and the grid; an edit of
+// a voucher made from another document takes only the line amounts). Save and delete run in the
+// store (VoucherSave), which keeps no transaction open while a person decides; a refused save
+// keeps everything typed.
+//
+// The widget-free logic lives in VoucherStore, VoucherSave and VoucherLines; this class binds.
+#pragma once
+
+#include "FormRequest.h"
+#include "VoucherStore.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace Documents {
+class GridDelegate;
+class GridRows;
+struct Refusal;
+} // namespace Documents
+
+class VoucherFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    VoucherFrame(const Vouchers::VoucherKind& kind, const FormRequest& request, QWidget* parent = nullptr);
+
+    enum class State { Browse, Viewing, New, Edit };
+    State state() const { return m_state; }
+    const Vouchers::VoucherKind& kind() const { return m_kind; }
+    Documents::GridRows* rows() const { return m_rows; }
+    qint64 lngFile1Id() const { return m_shown.voucher.file1Id; }
+
+    // Back to the browse state: everything cleared, the latest prefix offered.
+    void SetDefaults();
+    // Shows the saved voucher (viewing).
+    void DisplayVoucher(qint64 file1Id);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void bindGrid();
+    void setState(State state, bool amountsOnly = false);
+    void clearFields();
+
+    void prefixLeft();
+    void numberLeft();
+    void startNew(const QString& prefix, qint64 number);
+    void stepSeries(bool forward);
+    void dateLeft();
+    void headerCodeLeft();
+    void headerNameLeft();
+    void setHeaderAccount(const Vouchers::AccountInfo& a);
+    void chequeFieldsFor(const QString& groupType);
+    void bankCodeLeft();
+    void bankNameLeft();
+
+    void newVoucher();
+    void editVoucher();
+    void deleteVoucher();
+    void searchVoucher();
+    void printVoucher();
+    bool saveVoucher();
+    void cancel();
+    void closeAsked();
+
+    // Grid.
+    Documents::Refusal gate(int row, int col) const;
+    Documents::Refusal checkAccount(int row, int col, const QString& typed);
+    bool writeAccount(int row, int col, const QString& typed);
+    void cellEntered(int row, int col);
+    void cellPassed(int row, int col);
+    void moveTo(int row, int col);
+    void showTotal();
+    void showUnderColumns(bool shown);
+
+    Vouchers::Voucher voucherValue() const;
+    Entry::Context context() const;
+    Entry::Connections connections() const;
+    QString balanceOf(qint64 actId) const;
+    bool passwordAllows();
+    bool focusLeftTheWindow() const;
+    void stayIn(QWidget* box);
+
+    Vouchers::VoucherKind m_kind;
+    State m_state = State::Browse;
+    bool m_amountsOnly = false; // an edit of a voucher made from another document
+    Vouchers::Loaded m_shown;   // the saved voucher on screen (file1Id 0: none)
+    QList<Vouchers::SeriesEntry> m_series;
+    int m_seriesAt = -1;           // -1: the series is closed
+    Vouchers::AccountInfo m_found; // the account a grid check found, for its writer
+    bool m_restoring = false;      // the boxes are being written by the window itself
+
+public:
+    QLineEdit* txtDocNo0 = nullptr; // prefix
+    QLineEdit* txtDocNo1 = nullptr; // number
+    QPushButton* cmdUp = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QDateEdit* dtpDate = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QLabel* lblBalance = nullptr;
+    QLineEdit* txtChqNo = nullptr;
+    QDateEdit* dtpCheque = nullptr;
+    QLineEdit* txtBnkCode = nullptr; // receipt only
+    QComboBox* cmbBnkName = nullptr; // receipt only
+    QLineEdit* txtRmk = nullptr;
+    QTableView* Fg = nullptr;
+    QLabel* lblTotal = nullptr;
+    QList<QPushButton*> cmdVchr; // 0 New ... 8 Close
+
+private:
+    Documents::GridRows* m_rows = nullptr;
+    Documents::GridDelegate* m_delegate = nullptr;
+};

@@ -1,0 +1,86 @@
+// What one voucher form differs by, as a value: its kind and caption, the sides it posts, the
+// accounts its header and lines take, its line grid's columns and where the ids sit in them, its
+// messages and its rules (asking before a new voucher, the drawn-on bank, the cheque check).
+// The receipt and the payment are two values of it; the window and the store read everything
+// from here, so a further voucher form is a further value, not a further window.
+//
+// Named so that it can sit beside Entry::DocumentKind (the frame's numbering and store are the
+// same idea on File1) when the document frame and this one are folded together.
+#pragma once
+
+#include "GridColumn.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Vouchers {
+
+// Which accounts a look-up or list takes, by their group's type (ActGrpMst.ActGrpType).
+struct GroupFilter
+{
+    QStringList types;    // upper case
+    bool exclude = false; // true: every type but these
+    bool accepts(const QString& groupType) const
+    {
+        return types.contains(groupType.trimmed().toUpper()) != exclude;
+    }
+};
+
+// Where things sit in a form's line grid (column numbers; -1 when the form has no such column).
+struct LineColumns
+{
+    int code = 1;
+    int name = 2;
+    int balance = 3;
+    int amount = 4;
+    int underCode = -1;
+    int underName = -1;
+    int underBalance = -1;
+    int actId = 5;
+    int underId = 6;
+    int groupType = 7;
+};
+
+struct VoucherKind
+{
+    int docId = 0; // File1.DocId
+    QString formName;
+    QString caption;
+    QString headerCaption; // the header account's label
+    QString headerEffect;  // "1" debit, "2" credit: the header account's side
+    QString lineEffect;    // the lines' side, the other one
+    // "" a free number opens a new voucher at once; else the question asked first (title "New
+    // Voucher").
+    QString askNew;
+    bool drawnBank = false;    // the header takes the bank a cheque is drawn on (receipt)
+    bool chequeCheck = false;  // a cheque number used twice on one bank is refused (payment)
+    bool wrapToNextRow = true; // Enter on an amount goes to the next row; false: column 1 of its row
+    GroupFilter headerAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK")}};
+    GroupFilter lineAccounts{{QStringLiteral("PERS")}, true};
+    GroupFilter underAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK"), QStringLiteral("PERS")}, true};
+    QList<Documents::GridColumn> columns;
+    LineColumns at;
+    QString zeroAmount;       // "Credit Amount should not be zero." / "Debit ..."
+    QString noLines;          // "Enter atleast one credit transaction." / "... debit ..."
+    QString narrationDefault; // read from NarrSet for a new voucher (payment)
+
+    bool hasUnderColumns() const { return at.underCode >= 0; }
+};
+
+inline constexpr int kReceiptKind = 67;
+inline constexpr int kPaymentKind = 68;
+
+VoucherKind receipt();
+VoucherKind payment();
+
+// Texts every voucher form shares.
+inline constexpr QLatin1StringView kSaved = QLatin1StringView("Voucher Saved.");
+inline constexpr QLatin1StringView kDeleted = QLatin1StringView("Voucher Deleted.");
+inline constexpr QLatin1StringView kAskNewTitle = QLatin1StringView("New Voucher");
+inline constexpr QLatin1StringView kNoRecords = QLatin1StringView("No records");
+inline constexpr QLatin1StringView kNoRecordsTitle = QLatin1StringView("Search Cash Deposit");
+inline constexpr QLatin1StringView kLastOfSeries = QLatin1StringView("Last record of the series");
+inline constexpr QLatin1StringView kFirstOfSeries = QLatin1StringView("First record of the series");
+
+} // namespace Vouchers

@@ -1,0 +1,57 @@
+// The line grid of a voucher form without its widget: the rows (Documents::GridRows) filled from
+// an account, checked when the cursor leaves a row, read into the voucher's lines and filled from
+// a saved voucher, and the total of the amount column. Column numbers come from the kind
+// (VoucherKind::at), so the receipt's and the payment's grids share every rule.
+//
+// Named for what the document frame's item entry does for items, so the two can be folded later.
+#pragma once
+
+#include "GridRows.h"
+#include "VoucherStore.h"
+
+#include <functional>
+
+namespace Vouchers::Lines {
+
+// The account's refusal on a line: the header's account ("Account Name already selected.") or an
+// account another line holds ("This account is already selected."). None when it may stand.
+Documents::Refusal accountRefusal(const Documents::GridRows& rows, const VoucherKind& kind, int row,
+                                  qint64 actId, qint64 headerActId);
+// True when a line (the blank row excluded) holds the account.
+bool holdsAccount(const Documents::GridRows& rows, const VoucherKind& kind, qint64 actId);
+
+// Writes the account into the row (code, name, balance, id, group type); an account that is not
+// personal clears the row's under account. Writing into the blank row makes it a line.
+void setAccount(Documents::GridRows& rows, const VoucherKind& kind, int row, const AccountInfo& a,
+                const QString& balance);
+// Writes the under account of a personal line (code, name, balance, id); an unset one clears them.
+void setUnderAccount(Documents::GridRows& rows, const VoucherKind& kind, int row, const AccountInfo& a,
+                     const QString& balance);
+// An emptied account: the line goes (the lines below move up and are numbered again); the blank
+// row is only cleared.
+void clearAccount(Documents::GridRows& rows, const VoucherKind& kind, int row);
+
+// The sum of the amount column to the paisa, and as the total label shows it ("1099.50").
+double total(const Documents::GridRows& rows, const VoucherKind& kind);
+QString totalText(const Documents::GridRows& rows, const VoucherKind& kind);
+
+// The check when the cursor leaves a row: a row without account passes; an amount of 0 or less
+// (kind.zeroAmount); a personal line without under account ("Enter Under Account name.").
+Documents::Refusal rowRefusal(const Documents::GridRows& rows, const VoucherKind& kind, int row);
+
+// The lines with an account, in grid order.
+QList<VoucherLine> read(const Documents::GridRows& rows, const VoucherKind& kind);
+
+// Fills the rows from a saved voucher's lines: each account's code, name and balance (and the
+// under account's on the payment), "PERS" as the group type of a personal line.
+using AccountSource = std::function<AccountInfo(qint64 actId)>;
+using BalanceSource = std::function<QString(qint64 actId)>;
+void fill(Documents::GridRows& rows, const VoucherKind& kind, const QList<VoucherLine>& lines,
+          const AccountSource& account, const BalanceSource& balance);
+
+// True when some line is a personal line (the payment then shows its under-account columns).
+bool hasPersonalLine(const Documents::GridRows& rows, const VoucherKind& kind);
+
+inline constexpr QLatin1StringView kPersonal = QLatin1StringView("PERS");
+
+} // namespace Vouchers::Lines

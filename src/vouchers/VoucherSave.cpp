@@ -1,0 +1,220 @@
+#include "VoucherSave.h"
+
+#include "DocumentSave.h"
+#include "DocumentWriter.h"
+#include "VoucherWriter.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QSet>
+
+namespace Vouchers {
+
+namespace {
+
+constexpr int kCommissionModule = 17;
+
+// One party line's settlement, chosen before the transaction.
+struct VoucherParty
+{
+    BillWise::Proposal proposal;
+    bool saveNegative = false;
+    double amount = 0;
+};
+
+// The accounts the stored voucher posts its lines to.
+QList<qint64> storedPostedAccounts(const QSqlDatabase& cnYear, qint64 file1Id)
+{
+    QList<qint64> out;
+    QSqlQuery q = db::exec(
+        cnYear, QStringLiteral("select ActId from File2 where File1Id = ? order by File2Id"), {file1Id});
+    while (q.next())
+        out << q.value(0).toLongLong();
+    return out;
+}
+
+Documents::Refusal voucherFailure(const db::DbError& e)
+{
+    return db::isCollision(e) ? StaleEdit::refusalFor(StaleEdit::State::Changed)
+                              : Entry::saveFailure(e.description(), e.number(), e.source());
+}
+
+// The receipt's bill or the payment's commission entry follows the voucher's total (0 on delete).
+void writeLinkedAmount(const QSqlDatabase& cnYear, const VoucherKind& kind, const VoucherLink& link,
+                       double amount, bool removed)
+{
+    if (link.documentId <= 0)
+        return;
+    if (kind.docId == kReceiptKind && link.mdlId != kCommissionModule) {
+        db::exec(cnYear, QStringLiteral("update SP set AmtRct = ? where SPId = ?"),
+                 {amount, link.documentId});
+    } else if (kind.docId == kPaymentKind && link.mdlId == kCommissionModule) {
+        if (removed)
+            db::exec(cnYear, QStringLiteral("delete from CommEnt where CommEntId = ?"), {link.documentId});
+        else
+            db::exec(cnYear, QStringLiteral("update CommEnt set Commission = ? where CommEntId = ?"),
+                     {amount, link.documentId});
+    }
+}
+
+} // namespace
+
+BillWise::Document billWiseDocument(const Entry::Context& ctx, const VoucherKind& kind, const QString& prefix,
+                                    qint64 number, const QDate& date, qint64 file1Id, qint64 actId)
+{
+    return BillWise::Document{ctx.companyId, ctx.yearId, ctx.locId, kind.docId, prefix,         number,
+                              date,          ctx.today,  file1Id,   actId,      kind.lineEffect};
+}
+
+SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
+                const Voucher& v, const StaleEdit::Loaded& loaded, const Entry::Settle& settle)
+{
+    SaveResult r;
+    const bool isNew = v.file1Id <= 0;
+    const StaleEdit::Tables& tables = StaleEdit::kVoucherTables;
+    try {
+        // Before the transaction: what is stored, and the settlement of every party line.
+        const StaleEdit::Loaded mark =
+            isNew || loaded.id == v.file1Id ? loaded : StaleEdit::read(cn.cnYear, tables, v.file1Id);
+        if (!isNew && (r.refusal = StaleEdit::refusal(cn.cnYear, tables, mark)))
+            return r;
+        const QString prefix = isNew ? v.prefix : mark.prefix;
+        qint64 number = isNew ? v.number : mark.number;
+        const QList<qint64> stored = isNew ? QList<qint64>() : storedPostedAccounts(cn.cnYear, v.file1Id);
+
+        QList<VoucherParty> parties;
+        QSet<qint64> present;
+        for (const VoucherLine& line : v.lines) {
+            const qint64 account = line.postedAccount();
+            present.insert(account);
+            if (!BillWise::isParty(cn.cnMaster, account))
+                continue;
+            const bool edited = stored.contains(account);
+            VoucherParty party;
+            party.amount = line.amount;
+            party.proposal =
+                BillWise::read(cn.cnMaster, cn.cnYear,
+                               billWiseDocument(ctx, kind, prefix, number, v.date, v.file1Id, account),
+                               line.amount, edited ? BillWise::Status::Edited : BillWise::Status::New);
+            if (edited && party.proposal.needsSaveNegative()) {
+                party.saveNegative = true;
+            } else if (!settle) {
+                BillWise::autoAdjust(party.proposal);
+            } else if (settle(party.proposal) == BillWise::Outcome::Cancelled) {
+                r.outcome = Outcome::Cancelled;
+                return r;
+            }
+            parties << party;
+        }
+        QList<qint64> removedParties;
+        for (const qint64 account : stored) {
+            if (!present.contains(account) && !removedParties.contains(account) &&
+                BillWise::isParty(cn.cnMaster, account))
+                removedParties << account;
+        }
+
+        db::Transaction tx(cn.cnYear);
+        if (!isNew && (r.refusal = StaleEdit::refusal(cn.cnYear, tables, mark)))
+            return r;
+        if (isNew)
+            number = DocumentWriter::freeNumber(
+                cn.cnYear, {QStringLiteral("File1"), ctx.companyId, ctx.yearId, {kind.docId}, prefix},
+                v.number);
+
+        VoucherWriter::AccountsVoucher av;
+        av.docPref = prefix;
+        av.docNo = number;
+        av.companyId = ctx.companyId;
+        av.yearId = ctx.yearId;
+        av.sttsId = ctx.sttsId;
+        av.date = v.date;
+        av.docId = kind.docId;
+        av.grpId = v.grpId;
+        av.actId = v.actId;
+        av.effect = kind.headerEffect;
+        av.amount = v.total();
+        av.docRmk = v.narration;
+        av.chqNo = v.chqNo;
+        av.chqDate = v.chqDate;
+        av.drawnBank = kind.drawnBank ? v.drawnBank : 0;
+        av.match = VoucherWriter::LineMatch::Replace;
+        for (const VoucherLine& line : v.lines) {
+            VoucherWriter::PostingLine p;
+            p.actId = line.postedAccount();
+            p.grpId = db::scalar(cn.cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"),
+                                 {p.actId})
+                          .toLongLong();
+            p.effect = kind.lineEffect;
+            p.amount = line.amount;
+            p.persId = line.underActId > 0 ? line.actId : 0;
+            av.lines << p;
+        }
+        const qint64 file1Id = VoucherWriter::writeAccountsVoucher(cn.cnYear, v.file1Id, av, ctx.today);
+
+        for (const qint64 account : removedParties)
+            BillWise::removeDocument(cn.cnYear,
+                                     billWiseDocument(ctx, kind, prefix, number, v.date, file1Id, account));
+        for (VoucherParty& party : parties) {
+            BillWise::Document doc = party.proposal.doc;
+            // A new voucher whose typed number was taken is saved under the next one: what was read
+            // about the typed number's own item belongs to the other voucher.
+            if (party.proposal.status == BillWise::Status::New && doc.docNo != number) {
+                party.proposal.storedOwnId = 0;
+                party.proposal.storedOwnAmt = 0;
+            }
+            doc.docNo = number;
+            doc.file1Id = file1Id;
+            if (party.saveNegative) {
+                BillWise::saveNegative(cn.cnYear, doc, party.amount);
+            } else {
+                party.proposal.doc = doc;
+                BillWise::apply(cn.cnYear, party.proposal);
+            }
+        }
+        writeLinkedAmount(cn.cnYear, kind, v.link, av.amount, false);
+        tx.commit();
+        r.outcome = Outcome::Saved;
+        r.file1Id = file1Id;
+        r.number = number;
+    } catch (const db::DbError& e) {
+        r.refusal = voucherFailure(e);
+    } catch (const std::exception& e) {
+        r.refusal = Entry::saveFailure(QString::fromUtf8(e.what()), 0, QStringLiteral("Zentavo"));
+    }
+    return r;
+}
+
+Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
+                          const StaleEdit::Loaded& loaded)
+{
+    try {
+        db::Transaction tx(cn.cnYear);
+        if (Documents::Refusal refused = StaleEdit::refusal(cn.cnYear, StaleEdit::kVoucherTables, loaded))
+            return refused;
+        const std::optional<Loaded> now = load(cn.cnYear, loaded.id);
+        if (!now)
+            return Entry::deletedByOther();
+        const Voucher& v = now->voucher;
+        QList<qint64> done;
+        for (const qint64 account : storedPostedAccounts(cn.cnYear, v.file1Id)) {
+            if (done.contains(account) || !BillWise::isParty(cn.cnMaster, account))
+                continue;
+            done << account;
+            BillWise::removeDocument(
+                cn.cnYear, billWiseDocument(ctx, kind, v.prefix, v.number, v.date, v.file1Id, account));
+        }
+        VoucherWriter::removeAccountsVoucher(cn.cnYear, v.file1Id);
+        if (v.link.mdlDefMId > 0)
+            DocumentWriter::removeLink(cn.cnYear, v.link.mdlDefMId);
+        writeLinkedAmount(cn.cnYear, kind, v.link, 0, true);
+        tx.commit();
+    } catch (const db::DbError& e) {
+        return voucherFailure(e);
+    } catch (const std::exception& e) {
+        return Entry::saveFailure(QString::fromUtf8(e.what()), 0, QStringLiteral("Zentavo"));
+    }
+    return Documents::Refusal::none();
+}
+
+} // namespace Vouchers

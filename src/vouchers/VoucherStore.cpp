@@ -1,0 +1,288 @@
+#include "VoucherStore.h"
+
+#include "DocumentWriter.h"
+#include "LibActBal01.h"
+#include "LibFun03.h"
+#include "Rounding.h"
+#include "db/Query.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace Vouchers {
+
+namespace {
+
+// " and ActGrpType [not] in (?, ?, ...)" with the filter's types appended to the parameters.
+QString voucherGroupCondition(const GroupFilter& filter, db::Params& params)
+{
+    if (filter.types.isEmpty())
+        return QString();
+    QStringList marks;
+    for (const QString& t : filter.types) {
+        marks << QStringLiteral("?");
+        params << t;
+    }
+    return QStringLiteral(" and upper(trim(coalesce(ActGrpMst.ActGrpType, ''))) ") +
+           (filter.exclude ? QStringLiteral("not in (") : QStringLiteral("in (")) + marks.join(u',') +
+           QStringLiteral(")");
+}
+
+DocumentWriter::NumberSeries voucherSeries(const VoucherKind& kind, int companyId, int yearId,
+                                           const QString& prefix)
+{
+    return {QStringLiteral("File1"), companyId, yearId, {kind.docId}, prefix};
+}
+
+} // namespace
+
+double Voucher::total() const
+{
+    qint64 paise = 0;
+    for (const VoucherLine& l : lines)
+        paise += std::llround(Rounding::halfAwayFromZero(l.amount, 2) * 100.0);
+    return double(paise) / 100.0;
+}
+
+AccountInfo accountInfo(const QSqlDatabase& cnMaster, qint64 actId)
+{
+    AccountInfo a;
+    if (actId <= 0)
+        return a;
+    QSqlQuery q = db::exec(cnMaster,
+                           QStringLiteral("select ActMst.ActId, ActMst.ActGrpId, coalesce(ActUsrCode1, ''), "
+                                          "coalesce(ActName, ''), upper(trim(coalesce(ActGrpType, ''))) "
+                                          "from ActMst left join ActGrpMst on ActGrpMst.ActGrpId = "
+                                          "ActMst.ActGrpId where ActMst.ActId = ?"),
+                           {actId});
+    if (q.next())
+        a = {q.value(0).toLongLong(), q.value(1).toLongLong(), q.value(2).toString(), q.value(3).toString(),
+             q.value(4).toString()};
+    return a;
+}
+
+AccountInfo findAccount(const QSqlDatabase& cnMaster, int companyId, const QString& text, bool byCode,
+                        const GroupFilter& filter)
+{
+    const QString wanted = text.trimmed().toUpper();
+    if (wanted.isEmpty())
+        return {};
+    db::Params params{companyId};
+    const QString groups = voucherGroupCondition(filter, params);
+    params << wanted;
+    const QVariant id = db::scalar(
+        cnMaster,
+        QStringLiteral(
+            "select ActMst.ActId from ActMst join ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId "
+            "where ActMst.NewId = ?") +
+            groups +
+            (byCode ? QStringLiteral(" and upper(trim(ActUsrCode1)) = ?")
+                    : QStringLiteral(" and upper(trim(ActName)) = ?")) +
+            QStringLiteral(" order by ActMst.ActId limit 1"),
+        params);
+    return id.isValid() ? accountInfo(cnMaster, id.toLongLong()) : AccountInfo{};
+}
+
+QStringList accountNames(const QSqlDatabase& cnMaster, int companyId, const GroupFilter& filter)
+{
+    db::Params params{companyId};
+    const QString groups = voucherGroupCondition(filter, params);
+    QSqlQuery q = db::exec(cnMaster,
+                           QStringLiteral("select ActName from ActMst join ActGrpMst on ActMst.ActGrpId = "
+                                          "ActGrpMst.ActGrpId where ActMst.NewId = ?") +
+                               groups + QStringLiteral(" order by ActName"),
+                           params);
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    return names;
+}
+
+QString balanceText(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 actId, const QDate& date)
+{
+    if (actId <= 0)
+        return QString();
+    return LibFun03::FormatDrCr(
+        LibActBal01::GetAccountBalance(actId, date, QStringLiteral("Cl"), cnYear, companyId, yearId));
+}
+
+qint64 nextNumber(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
+                  const QString& prefix)
+{
+    return DocumentWriter::nextNumber(cnYear, voucherSeries(kind, companyId, yearId, prefix));
+}
+
+qint64 findVoucher(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
+                   const QString& prefix, qint64 number)
+{
+    const QVariant id =
+        db::scalar(cnYear,
+                   QStringLiteral("select File1Id from File1 where NewId = ? and OldId = ? and "
+                                  "DocId = ? and upper(trim(coalesce(DocPref, ''))) = ? and "
+                                  "DocNo = ? order by File1Id limit 1"),
+                   {companyId, yearId, kind.docId, prefix.trimmed().toUpper(), number});
+    return id.isValid() ? id.toLongLong() : 0;
+}
+
+QString latestPrefix(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId)
+{
+    const QVariant p =
+        db::scalar(cnYear,
+                   QStringLiteral("select coalesce(DocPref, '') from File1 where NewId = ? and "
+                                  "OldId = ? and DocId = ? order by DocDate desc, File1Id desc "
+                                  "limit 1"),
+                   {companyId, yearId, kind.docId});
+    return p.isValid() ? p.toString() : QString();
+}
+
+QList<SeriesEntry> series(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
+                          const QString& prefix)
+{
+    db::Params params{companyId, yearId, kind.docId};
+    QString sql =
+        QStringLiteral("select File1Id, DocNo from File1 where NewId = ? and OldId = ? and DocId = ?");
+    if (!prefix.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and upper(trim(coalesce(DocPref, ''))) = ?");
+        params << prefix.trimmed().toUpper();
+    }
+    // Stored order: the order in which the vouchers were written.
+    QSqlQuery q = db::exec(cnYear, sql + QStringLiteral(" order by rowid"), params);
+    QList<SeriesEntry> out;
+    while (q.next())
+        out << SeriesEntry{q.value(0).toLongLong(), q.value(1).toLongLong()};
+    return out;
+}
+
+int firstStep(const QList<SeriesEntry>& entries, qint64 typedNumber, bool forward)
+{
+    if (entries.isEmpty())
+        return -1;
+    for (int i = 0; typedNumber > 0 && i < entries.size(); ++i) {
+        if (entries[i].number == typedNumber) {
+            const int next = forward ? i + 1 : i - 1;
+            return next >= 0 && next < entries.size() ? next : 0;
+        }
+    }
+    return 0;
+}
+
+std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
+{
+    Loaded out;
+    // The mark first: a change in between refuses the save rather than slipping through.
+    out.mark = StaleEdit::read(cnYear, StaleEdit::kVoucherTables, file1Id);
+    QSqlQuery h = db::exec(cnYear,
+                           QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate, ActId, GrpId, "
+                                          "coalesce(DocRmk, ''), coalesce(ChqNo, ''), ChqDate, DrawnBank "
+                                          "from File1 where File1Id = ?"),
+                           {file1Id});
+    if (!h.next())
+        return std::nullopt;
+    Voucher& v = out.voucher;
+    v.file1Id = file1Id;
+    v.prefix = h.value(0).toString();
+    v.number = h.value(1).toLongLong();
+    v.date = QDate::fromString(h.value(2).toString().left(10), Qt::ISODate);
+    v.actId = h.value(3).toLongLong();
+    v.grpId = h.value(4).toLongLong();
+    v.narration = h.value(5).toString();
+    v.chqNo = h.value(6).toString();
+    v.chqDate = QDate::fromString(h.value(7).toString().left(10), Qt::ISODate);
+    v.drawnBank = h.value(8).toLongLong();
+
+    // The lines in stored order; the first person row of a line makes it a personal line.
+    QSqlQuery l =
+        db::exec(cnYear,
+                 QStringLiteral("select File2.ActId, File2.Amt, (select PersId from File3 where "
+                                "File3.File2Id = File2.File2Id order by File3Id limit 1), "
+                                "(select Amt from File3 where File3.File2Id = File2.File2Id order "
+                                "by File3Id limit 1) from File2 where File1Id = ? order by File2Id"),
+                 {file1Id});
+    while (l.next()) {
+        if (!l.value(2).isNull() && l.value(2).toLongLong() > 0)
+            v.lines << VoucherLine{l.value(2).toLongLong(), l.value(0).toLongLong(), l.value(3).toDouble()};
+        else
+            v.lines << VoucherLine{l.value(0).toLongLong(), 0, l.value(1).toDouble()};
+    }
+
+    QSqlQuery m =
+        db::exec(cnYear,
+                 QStringLiteral("select MdlDefMId, MdlId, MdlFrTrnId from MdlsDefM where EngnId = 1 "
+                                "and EngnFrTrnId = ? order by MdlDefMId limit 1"),
+                 {file1Id});
+    if (m.next()) {
+        VoucherLink& k = v.link;
+        k.mdlDefMId = m.value(0).toLongLong();
+        k.mdlId = m.value(1).toInt();
+        k.documentId = m.value(2).toLongLong();
+        if (k.documentId > 0 && k.mdlId == 17) {
+            const QVariant d = db::scalar(
+                cnYear, QStringLiteral("select CommDate from CommEnt where CommEntId = ?"), {k.documentId});
+            k.caption =
+                QDate::fromString(d.toString().left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+        } else if (k.documentId > 0) {
+            QSqlQuery b =
+                db::exec(cnYear, QStringLiteral("select coalesce(DocPref, ''), DocNo from SP where SPId = ?"),
+                         {k.documentId});
+            if (b.next())
+                k.caption = b.value(0).toString() + QLatin1Char(' ') + b.value(1).toString();
+        }
+    }
+    return out;
+}
+
+QString chequeIssued(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Entry::Context& ctx,
+                     const VoucherKind& kind, const Voucher& v)
+{
+    if (!kind.chequeCheck || v.actId == Entry::kCashAccount || v.chqNo.trimmed().isEmpty())
+        return QString();
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate from File1 where NewId = "
+                                "? and OldId = ? and DocId = ? and ActId = ? and ChqNo = ? and "
+                                "File1Id <> ? order by File1Id limit 1"),
+                 {ctx.companyId, ctx.yearId, kind.docId, v.actId, v.chqNo, v.file1Id});
+    if (!q.next())
+        return QString();
+    const QDate date = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
+    return QStringLiteral("The cheque number ") + v.chqNo + QStringLiteral(" of bank ") +
+           accountInfo(cnMaster, v.actId).name +
+           QStringLiteral(" has already been issued in payment voucher ") + q.value(0).toString() +
+           q.value(1).toString() + QStringLiteral(" dated ") +
+           QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy"));
+}
+
+Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
+                         Voucher& v)
+{
+    using Documents::Refusal;
+    const QString title = QStringLiteral("Validation Message");
+    if (const QString issued = chequeIssued(cn.cnYear, cn.cnMaster, ctx, kind, v); !issued.isEmpty())
+        return Refusal::with(Refusal::Icon::Warning, issued, QStringLiteral("Cheque already issued"),
+                             QStringLiteral("txtChqNo"));
+    if (v.actId <= 0)
+        return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Account name."), title,
+                             QStringLiteral("txtActCode"));
+    if (accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
+        if (v.chqNo.trimmed().isEmpty())
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Cheque No."), title,
+                                 QStringLiteral("txtChqNo"));
+        if (kind.drawnBank && v.drawnBank <= 0)
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Bank Name."), title,
+                                 QStringLiteral("txtBnkCode"));
+    } else {
+        v.chqNo.clear();
+        v.chqDate = ctx.today;
+        v.drawnBank = 0;
+    }
+    if (v.lines.isEmpty())
+        return Refusal::with(Refusal::Icon::Warning, kind.noLines, QStringLiteral("validation Message"),
+                             QStringLiteral("Fg"));
+    for (int i = 0; i < v.lines.size(); ++i) {
+        if (Rounding::halfAwayFromZero(v.lines[i].amount, 2) <= 0)
+            return Refusal::info(kind.zeroAmount, title, QStringLiteral("Fg"), i, kind.at.amount);
+    }
+    return Refusal::none();
+}
+
+} // namespace Vouchers

@@ -1,0 +1,129 @@
+// The widget-free side of the voucher forms: the voucher as a plain value, the accounts its boxes
+// and lines look up, its series (numbers per prefix, kind, company and year; prefixes compared
+// trimmed and without case), a saved voucher read back with its person lines and its link, and
+// the checks before a save. The save and the delete are VoucherSave.
+//
+// Every value is bound. Reads throw db::DbError; the window reports it.
+#pragma once
+
+#include "EntryContext.h"
+#include "Refusal.h"
+#include "StaleEdit.h"
+#include "VoucherKind.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <optional>
+
+namespace Vouchers {
+
+// An account as the forms show it.
+struct AccountInfo
+{
+    qint64 actId = 0; // 0: none found
+    qint64 grpId = 0;
+    QString code; // ActUsrCode1
+    QString name;
+    QString groupType; // trimmed, upper case
+    bool found() const { return actId > 0; }
+};
+
+// The company's account whose code (byCode) or name equals the text, trimmed and without case,
+// among the group types the filter takes; none found gives an unset value.
+AccountInfo findAccount(const QSqlDatabase& cnMaster, int companyId, const QString& text, bool byCode,
+                        const GroupFilter& filter);
+AccountInfo accountInfo(const QSqlDatabase& cnMaster, qint64 actId);
+// The names of the company's accounts the filter takes, by name.
+QStringList accountNames(const QSqlDatabase& cnMaster, int companyId, const GroupFilter& filter);
+// The closing balance on the date as the forms show it: "1,250.00 Dr" style (LibFun03::FormatDrCr).
+QString balanceText(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 actId, const QDate& date);
+
+// One line of a voucher: the account typed, its under account for a personal line (the account
+// the books post to; 0 none) and the amount in rupees.
+struct VoucherLine
+{
+    qint64 actId = 0;
+    qint64 underActId = 0;
+    double amount = 0;
+    qint64 postedAccount() const { return underActId > 0 ? underActId : actId; }
+};
+
+// The document a voucher was made from (MdlsDefM, EngnId 1): a sales bill for a receipt, a
+// commission entry (module 17) for a payment.
+struct VoucherLink
+{
+    qint64 mdlDefMId = 0;
+    int mdlId = 0;
+    qint64 documentId = 0; // SP.SpId or CommEnt.CommEntId
+    QString caption;       // "<prefix> <number>" of the bill, or the commission's date dd/MM/yyyy
+};
+
+struct Voucher
+{
+    qint64 file1Id = 0; // 0: a new voucher
+    QString prefix;
+    qint64 number = 0;
+    QDate date;
+    qint64 actId = 0; // the header's cash or bank account
+    qint64 grpId = 0;
+    QString narration;
+    QString chqNo;
+    QDate chqDate;
+    qint64 drawnBank = 0;
+    QList<VoucherLine> lines;
+    VoucherLink link;
+
+    double total() const; // the lines' amounts, to the paisa
+};
+
+// ---- Series ----
+
+// The largest number of the prefix's series plus one; 1 for a prefix without vouchers.
+qint64 nextNumber(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
+                  const QString& prefix);
+// The File1Id of the voucher of the prefix and number; 0 none.
+qint64 findVoucher(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
+                   const QString& prefix, qint64 number);
+// The prefix of the latest-dated voucher of the kind; "" when there is none.
+QString latestPrefix(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId);
+
+// The vouchers the series arrows walk: the kind's, of the prefix (every prefix when it is blank),
+// in the order they were stored.
+struct SeriesEntry
+{
+    qint64 file1Id = 0;
+    qint64 number = 0;
+};
+QList<SeriesEntry> series(const QSqlDatabase& cnYear, const VoucherKind& kind, int companyId, int yearId,
+                          const QString& prefix);
+// Where the first arrow press lands: the row after (forward) or before the typed number's row;
+// the first row when the number is not in the series or the step runs off either end. -1 empty.
+int firstStep(const QList<SeriesEntry>& entries, qint64 typedNumber, bool forward);
+
+// ---- Saved vouchers ----
+
+struct Loaded
+{
+    Voucher voucher;
+    StaleEdit::Loaded mark; // what the save checks again
+};
+
+// The voucher with its lines in stored order (a line with a person row shows the person, its
+// ledger account as the under account) and its link; nothing when no row has the key.
+std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id);
+
+// ---- Checks before a save ----
+
+// The checks in the forms' order; may reset the cheque fields of a non-bank header (so the value
+// is taken by reference). The refusal names the box or grid row to focus. The date is clamped by
+// the window first (it shows its own message).
+Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
+                         Voucher& v);
+
+// The cheque already issued on the same bank by another payment of the year; "" none.
+QString chequeIssued(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Entry::Context& ctx,
+                     const VoucherKind& kind, const Voucher& v);
+
+} // namespace Vouchers

@@ -1,0 +1,334 @@
+// The receipt and payment windows opened from their menu items in the real main window and used
+// at the keyboard: a bank receipt typed line by line (an amount of 0 kept open, Enter on the blank
+// row's name leaving the grid), saved with its bill-wise dialogs, shown again, edited and deleted;
+// the payment's question before a new voucher; a row left without its amount held back.
+#include "../settings/SettingsFixture.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
+#include "GridRows.h"
+#include "LibProc02.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+#include "VoucherForms.h"
+#include "VoucherFrame.h"
+#include "VoucherWriter.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+constexpr qint64 kFrameRavi = 110;
+constexpr qint64 kFrameMohan = 111;
+constexpr qint64 kFrameInterest = 120;
+
+void frameSettle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void frameAccounts()
+{
+    db::execBatch(g().cnMaster,
+                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                 "VALUES (?, ?, ?, 1, 1, ?)"),
+                  {{kFrameRavi, QStringLiteral("Ravi Traders"), 4, QStringLiteral("RT")},
+                   {kFrameMohan, QStringLiteral("Mohan Stores"), 4, QStringLiteral("MS")},
+                   {kFrameInterest, QStringLiteral("Interest Received"), 12, QStringLiteral("IR")}});
+    TestData::Year(g().cnYear, 1, 1)
+        .billWiseItem(kFrameRavi, 7, "S", 1, "2024-05-02", 500.0)
+        .billWiseItem(kFrameRavi, 7, "S", 2, "2024-05-20", 300.0);
+}
+
+// Types into a box and leaves it by Enter, as an operator does.
+void frameType(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    frameSettle();
+}
+
+// Types into the grid cell under the cursor: the first key opens its editor, the rest go there.
+void frameCell(QTableView* grid, const QString& text)
+{
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+}
+
+QString frameCursor(QTableView* grid)
+{
+    return QStringLiteral("%1,%2").arg(grid->currentIndex().row()).arg(grid->currentIndex().column());
+}
+
+} // namespace
+
+class TstVoucherFrame : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        frameAccounts();
+        VoucherForms::registerForms();
+        g().intNoEditPass = 1;
+    }
+    void cleanup() { TestSeams::reset(); }
+
+    void receiptAtTheKeyboard();
+    void paymentAsksBeforeANewVoucher();
+    void ledgerDrillDownOpensTheVoucher();
+    void receiptFromASalesBillTakesOnlyAmounts();
+};
+
+void TstVoucherFrame::receiptAtTheKeyboard()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QString("Receipt Voucher (WP)"));
+    QCOMPARE(msgs.count(), 0);
+    // A year without receipts: no prefix, and the arrows have nothing to show.
+    QCOMPARE(form->txtDocNo0->text(), QString());
+    form->cmdUp->click();
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text, QString("Search Cash Deposit|No records"));
+
+    // A free number opens a new receipt at once.
+    frameType(form->txtDocNo0, "r");
+    QCOMPARE(form->txtDocNo1->text(), QString("1"));
+    frameType(form->txtDocNo1, "");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    msgs.clear();
+    frameType(form->cmbActName, "State Bank");
+    QVERIFY(form->txtChqNo->isEnabled());
+    frameType(form->txtChqNo, "004512");
+    frameType(form->cmbBnkName, "Union Bank");
+    QCOMPARE(form->txtBnkCode->text(), QString("UBI"));
+
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    frameCell(grid, "Ravi Traders");
+    QCOMPARE(frameCursor(grid), QString("0,4"));
+    // An amount of 0 keeps its editor open, without a word.
+    QTest::keyClicks(grid, "0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(msgs.count(), 0);
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "650");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(frameCursor(grid), QString("1,1"));
+    frameCell(grid, "ir");
+    QCOMPARE(form->rows()->text(1, 2), QString("Interest Received"));
+    QTest::keyClick(grid, Qt::Key_Return); // on to the amount
+    frameSettle();
+    frameCell(grid, "49.5");
+    QCOMPARE(form->lblTotal->text(), QString("699.50"));
+    // Enter on the name cell of the blank row leaves the grid.
+    QCOMPARE(frameCursor(grid), QString("2,1"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(frameCursor(grid), QString("2,2"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    frameSettle();
+    QVERIFY(!grid->hasFocus());
+    QCOMPARE(msgs.count(), 0);
+
+    // Saved: one dialog, for the party line.
+    int dialogs = 0;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&dialogs](QDialog& d) {
+        ++dialogs;
+        QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+    });
+    form->cmdVchr[6]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select DocPref, DocNo, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo, "
+                                "DrawnBank from File1"),
+             QString("r|1|101|1|699.50|004512|102"));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id"),
+             QString("110|2|650.00;120|2|49.50"));
+
+    // Shown again by its number, edited, and deleted.
+    QCOMPARE(form->txtDocNo0->text(), QString("r"));
+    frameType(form->txtDocNo1, "1");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
+    QCOMPARE(form->rows()->text(0, 2) + "|" + form->rows()->text(0, 4) + "|" + form->lblTotal->text(),
+             QString("Ravi Traders|650.00|699.50"));
+    form->cmdVchr[1]->click();
+    frameSettle();
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(1, 4));
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClicks(QApplication::focusWidget(), "50");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(form->lblTotal->text(), QString("700.00"));
+    form->cmdVchr[6]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select printf('%.2f', DocAmt) from File1"), QString("700.00"));
+
+    frameType(form->txtDocNo1, "1");
+    msgs.clear();
+    form->cmdVchr[2]->click();
+    frameSettle();
+    QCOMPARE(msgs.shown().first().title + "|" + msgs.shown().first().text,
+             QString("Confirmation Message|Are you sure to delete this Voucher?"));
+    QCOMPARE(msgs.last().text, QString("Voucher Deleted."));
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select (select count(*) from File1), (select count(*) from File2), "
+                                "(select count(*) from AgA2)"),
+             QString("0|0|0"));
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::paymentAsksBeforeANewVoucher()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuPayVoc1");
+    QVERIFY(form);
+    msgs.queueAnswer(Msg::Answer::No);
+    frameType(form->txtDocNo0, "P");
+    frameType(form->txtDocNo1, "");
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("New Voucher|Do you want to add new voucher?"));
+    // No: the boxes go back to the voucher on screen (none).
+    QCOMPARE(form->txtDocNo0->text() + "|" + form->txtDocNo1->text(), QString("|"));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+
+    msgs.queueAnswer(Msg::Answer::Yes);
+    frameType(form->txtDocNo0, "P");
+    frameType(form->txtDocNo1, "");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    // A line left without its amount is held back.
+    frameType(form->cmbActName, "Cash");
+    // A cash header: no cheque.
+    QCOMPARE(form->txtActCode->property("Tag").toLongLong(), qint64(1));
+    QVERIFY(!form->txtChqNo->isEnabled());
+    QCOMPARE(form->txtChqNo->text(), QString());
+    msgs.clear();
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    frameCell(grid, "Mohan Stores");
+    QTest::keyClick(grid, Qt::Key_Down);
+    frameSettle();
+    QCOMPARE(msgs.last().text, QString("Debit Amount should not be zero."));
+    QCOMPARE(grid->currentIndex().row(), 0);
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::ledgerDrillDownOpensTheVoucher()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    VoucherWriter::AccountsVoucher v;
+    v.docPref = QStringLiteral("P");
+    v.docNo = 7;
+    v.companyId = 1;
+    v.yearId = 1;
+    v.date = QDate(2024, 6, 3);
+    v.docId = 68;
+    v.actId = 1;
+    v.grpId = 2;
+    v.effect = VoucherWriter::kCredit;
+    v.amount = 120;
+    v.match = VoucherWriter::LineMatch::Replace;
+    v.lines = {VoucherWriter::PostingLine{QString(), kFrameMohan, 4, VoucherWriter::kDebit, 120, {}}};
+    TestData::Year year(g().cnYear, 1, 1);
+    const qint64 file1Id = year.voucher(v).lastId();
+    QVERIFY(LibProc02::GetModuleTrnFromAccounts(file1Id, 68, g().cnYear, g().cnMaster));
+    auto* form = qobject_cast<VoucherFrame*>(w->mdiArea()->activeSubWindow()->widget());
+    QVERIFY(form);
+    QCOMPARE(form->objectName(), QString("frmPayVchrWP"));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
+    QCOMPARE(form->txtDocNo0->text() + "|" + form->txtDocNo1->text() + "|" + form->rows()->text(0, 2) + "|" +
+                 form->lblTotal->text(),
+             QString("P|7|Mohan Stores|120.00"));
+    QCOMPARE(msgs.count(), 0);
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::receiptFromASalesBillTakesOnlyAmounts()
+{
+    MsgRecorder msgs;
+    TestData::Year year(g().cnYear, 1, 1);
+    year.document(TestData::Doc(7, "S", 9).id(40).party(kFrameRavi));
+    VoucherWriter::AccountsVoucher v;
+    v.docPref = QStringLiteral("R");
+    v.docNo = 1;
+    v.companyId = 1;
+    v.yearId = 1;
+    v.date = QDate(2024, 6, 3);
+    v.docId = 67;
+    v.actId = 1;
+    v.grpId = 2;
+    v.effect = VoucherWriter::kDebit;
+    v.amount = 100;
+    v.match = VoucherWriter::LineMatch::Replace;
+    v.lines = {VoucherWriter::PostingLine{QString(), kFrameInterest, 12, VoucherWriter::kCredit, 100, {}}};
+    const qint64 file1Id = year.voucher(v).lastId();
+    year.row("MdlsDefM", "MdlDefMId", 0,
+             {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", file1Id}});
+
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(form);
+    QCOMPARE(form->txtDocNo0->text(), QString("R"));
+    frameType(form->txtDocNo1, "1");
+    form->cmdVchr[1]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Warning|This voucher is entered from Sales Bill 'S 9' ; Editing this amount, will also "
+                     "change amount in Bill."));
+    QVERIFY(!form->txtActCode->isEnabled());
+    QVERIFY(!form->dtpDate->isEnabled());
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    QTest::keyClicks(grid, "x"); // the account takes no key
+    frameSettle();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    grid->setCurrentIndex(form->rows()->index(0, 4));
+    frameCell(grid, "75");
+    form->cmdVchr[6]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select printf('%.2f', AmtRct) from SP where SPId = 40"),
+             QString("75.00"));
+    SettingsFixture::closeForm(form);
+}
+
+ZENTAVO_TEST_MAIN(TstVoucherFrame)
+#include "tst_voucherframe.moc"

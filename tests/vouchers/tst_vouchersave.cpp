@@ -1,0 +1,268 @@
+// The voucher save and delete on a small company: the rows a bank receipt writes with its
+// bill-wise dialogs in grid order, an edit that drops a party line and lowers another, a number
+// taken meanwhile, a receipt made from a sales bill, and the refusals (a voucher another PC
+// deleted or changed, a file another PC holds) that leave everything as it was.
+#include "TestData.h"
+#include "TestMain.h"
+#include "VoucherFixture.h"
+#include "VoucherSave.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
+
+#include <QTest>
+
+using namespace VoucherFixture;
+
+class TstVoucherSave : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void bankReceiptRowsAndDialogs();
+    void editSettlesRemovedAndLoweredLines();
+    void loweredBelowWhatOthersSettled();
+    void takenNumberMovesOn();
+    void receiptFromSalesBill();
+    void refusalsKeepEverything_data();
+    void refusalsKeepEverything();
+    void cancelledDialogWritesNothing();
+};
+
+namespace {
+
+const QString kFile1Sql = QStringLiteral(
+    "select File1Id, DocId, DocPref, DocNo, DocDate, GrpId, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo, "
+    "ChqDate, DrawnBank from File1 order by File1Id");
+const QString kFile2Sql = QStringLiteral(
+    "select File2Id, File1Id, GrpId, ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id");
+const QString kAdjustedSql = QStringLiteral("select a1.DocNo, a2.ActId, a2.ActEffect, printf('%.2f', "
+                                            "a2.AdjAmt), a2.File1Id, a2.DocNo from AgA2 a2 join "
+                                            "AgA1 a1 on a1.AgA1Id = a2.AgA1Id order by a2.ActId, a1.DocNo");
+
+// A bank receipt: Ravi 650.00, interest 49.50, Mohan 400.00.
+Vouchers::Voucher bankReceipt()
+{
+    Vouchers::Voucher v = voucher(kStateBank, {{kRavi, 650}, {kInterest, 49.5}, {kMohan, 400}});
+    v.chqNo = QStringLiteral("004512");
+    v.chqDate = QDate(2024, 6, 8);
+    v.drawnBank = kCanara;
+    return v;
+}
+
+// The settle step of the window, recording the parties in the order it is asked.
+struct DialogRecorder
+{
+    QList<qint64> asked;
+    Entry::Settle settle()
+    {
+        return [this](BillWise::Proposal& p) {
+            asked << p.doc.actId;
+            BillWise::autoAdjust(p);
+            return BillWise::Outcome::Saved;
+        };
+    }
+};
+
+Vouchers::SaveResult saveVoucher(const Files& f, const Vouchers::Voucher& v,
+                                 const StaleEdit::Loaded& loaded = {}, const Entry::Settle& settle = {})
+{
+    return Vouchers::save(f.connections(), context(), Vouchers::receipt(), v, loaded, settle);
+}
+
+} // namespace
+
+void TstVoucherSave::bankReceiptRowsAndDialogs()
+{
+    TestDb t;
+    const Files f = make(t);
+    DialogRecorder dialogs;
+    const Vouchers::SaveResult r = saveVoucher(f, bankReceipt(), {}, dialogs.settle());
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
+    QCOMPARE(r.file1Id, qint64(1));
+    QCOMPARE(dialogs.asked, (QList<qint64>{kRavi, kMohan}));
+    QCOMPARE(TestData::rowsText(f.year, kFile1Sql),
+             QString("1|67|R|1|2024-06-10|3|102|1|1099.50|004512|2024-06-08|103"));
+    QCOMPARE(TestData::rowsText(f.year, kFile2Sql),
+             QString("1|1|4|110|2|650.00;2|1|12|120|2|49.50;3|1|4|111|2|400.00"));
+    // Oldest bill first: Ravi's 500.00 and 150.00 of the 300.00; Mohan's 400.00.
+    QCOMPARE(TestData::rowsText(f.year, kAdjustedSql),
+             QString("1|110|2|500.00|1|1;2|110|2|150.00|1|1;3|111|2|400.00|1|1"));
+}
+
+void TstVoucherSave::editSettlesRemovedAndLoweredLines()
+{
+    TestDb t;
+    const Files f = make(t);
+    QCOMPARE(int(saveVoucher(f, bankReceipt()).outcome), int(Vouchers::Outcome::Saved));
+    const std::optional<Vouchers::Loaded> shown = Vouchers::load(f.year, 1);
+    QVERIFY(shown.has_value());
+
+    // Mohan's line removed, Ravi's lowered to 520.00: Mohan's settlement goes (Stts "3"), Ravi's is
+    // asked again as an edited document (Stts "2") and the lines are written again in grid order.
+    Vouchers::Voucher edited = shown->voucher;
+    edited.lines = {Vouchers::VoucherLine{kInterest, 0, 49.5}, Vouchers::VoucherLine{kRavi, 0, 520}};
+    QList<int> statuses;
+    const Vouchers::SaveResult r = saveVoucher(f, edited, shown->mark, [&](BillWise::Proposal& p) {
+        statuses << int(p.status);
+        BillWise::autoAdjust(p);
+        return BillWise::Outcome::Saved;
+    });
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
+    QCOMPARE(statuses, QList<int>{int(BillWise::Status::Edited)});
+    QCOMPARE(TestData::rowsText(f.year, kFile1Sql),
+             QString("1|67|R|1|2024-06-10|3|102|1|569.50|004512|2024-06-08|103"));
+    QCOMPARE(TestData::rowsText(f.year, kFile2Sql), QString("1|1|12|120|2|49.50;2|1|4|110|2|520.00"));
+    QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), QString("1|110|2|500.00|1|1;2|110|2|20.00|1|1"));
+
+    // The delete hands every bill back.
+    const std::optional<Vouchers::Loaded> again = Vouchers::load(f.year, 1);
+    QVERIFY(Vouchers::remove(f.connections(), context(), Vouchers::receipt(), again->mark).ok());
+    QCOMPARE(TestData::rowsText(f.year, "select (select count(*) from File1), (select count(*) from File2), "
+                                        "(select count(*) from AgA2)"),
+             QString("0|0|0"));
+}
+
+void TstVoucherSave::loweredBelowWhatOthersSettled()
+{
+    TestDb t;
+    const Files f = make(t);
+    // 400.00 received from Mohan stands on account; a later bill of his settles 300.00 of it.
+    const Entry::Settle onAccount = [](BillWise::Proposal& p) {
+        BillWise::acceptOnAccount(p);
+        return BillWise::Outcome::OnAccount;
+    };
+    QVERIFY(saveVoucher(f, voucher(kCashBox, {{kMohan, 400}}), {}, onAccount).outcome ==
+            Vouchers::Outcome::Saved);
+    BillWise::Document bill{1, 2, 1, 7, "S", 9, QDate(2024, 6, 11), QDate(2024, 6, 11), 0, kMohan, "1"};
+    BillWise::Proposal settled = BillWise::read(f.master, f.year, bill, 300, BillWise::Status::New);
+    BillWise::autoAdjust(settled);
+    {
+        db::Transaction tx(f.year);
+        BillWise::apply(f.year, settled);
+        tx.commit();
+    }
+    const QString bills = QStringLiteral(
+        "select a1.DocId, printf('%.2f', a1.DocAmt), (select printf('%.2f', sum(AdjAmt)) from AgA2 where "
+        "AgA2.AgA1Id = a1.AgA1Id) from AgA1 a1 where a1.ActId = 111 and a1.DocId in (7, 67) order by "
+        "a1.DocId, "
+        "a1.DocNo");
+    QCOMPARE(TestData::rowsText(f.year, bills), QString("7|400.00|0.00;67|400.00|300.00"));
+
+    // The receipt lowered to 250.00, below the 300.00 settled on it: no dialog; the bill keeps
+    // 250.00 of its settlement, its other 50.00 goes back on account, and the receipt's own item
+    // is 250.00.
+    const std::optional<Vouchers::Loaded> shown = Vouchers::load(f.year, 1);
+    Vouchers::Voucher edited = shown->voucher;
+    edited.lines[0].amount = 250;
+    DialogRecorder dialogs;
+    QVERIFY(saveVoucher(f, edited, shown->mark, dialogs.settle()).outcome == Vouchers::Outcome::Saved);
+    QCOMPARE(dialogs.asked, QList<qint64>());
+    QCOMPARE(TestData::rowsText(f.year, bills), QString("7|400.00|0.00;7|50.00|0.00;67|250.00|250.00"));
+}
+
+void TstVoucherSave::takenNumberMovesOn()
+{
+    TestDb t;
+    const Files f = make(t);
+    // Another PC saved "r " 1 after this window offered 1: the voucher takes 2, and its bill-wise
+    // rows carry 2.
+    QCOMPARE(int(saveVoucher(f, voucher(kCashBox, {{kInterest, 10}}, "r ", 1)).outcome),
+             int(Vouchers::Outcome::Saved));
+    const Vouchers::SaveResult r = saveVoucher(f, voucher(kCashBox, {{kRavi, 100}}, "R", 1));
+    QCOMPARE(r.number, qint64(2));
+    QCOMPARE(TestData::rowsText(f.year, "select DocPref, DocNo from File1 order by File1Id"),
+             QString("r |1;R|2"));
+    QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), QString("1|110|2|100.00|2|2"));
+}
+
+void TstVoucherSave::receiptFromSalesBill()
+{
+    TestDb t;
+    const Files f = make(t);
+    TestData::Year(f.year).document(TestData::Doc(7, "S", 9).id(40).party(kRavi));
+    QVERIFY(saveVoucher(f, voucher(kCashBox, {{kInterest, 300}})).outcome == Vouchers::Outcome::Saved);
+    TestData::Year(f.year).row("MdlsDefM", "MdlDefMId", 5,
+                               {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", 1}});
+    const std::optional<Vouchers::Loaded> shown = Vouchers::load(f.year, 1);
+    QCOMPARE(shown->voucher.link.caption, QString("S 9"));
+    Vouchers::Voucher edited = shown->voucher;
+    edited.lines[0].amount = 275.25;
+    QVERIFY(saveVoucher(f, edited, shown->mark).outcome == Vouchers::Outcome::Saved);
+    QCOMPARE(TestData::rowsText(f.year, "select printf('%.2f', AmtRct) from SP where SPId = 40"),
+             QString("275.25"));
+
+    const std::optional<Vouchers::Loaded> again = Vouchers::load(f.year, 1);
+    QVERIFY(Vouchers::remove(f.connections(), context(), Vouchers::receipt(), again->mark).ok());
+    QCOMPARE(TestData::rowsText(f.year,
+                                "select printf('%.2f', AmtRct), (select count(*) from MdlsDefM) from SP "
+                                "where SPId = 40"),
+             QString("0.00|0"));
+}
+
+void TstVoucherSave::refusalsKeepEverything_data()
+{
+    QTest::addColumn<QString>("otherPc"); // what another PC did after the window loaded voucher 1
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("deleted") << "delete from File1 where File1Id = 1"
+                             << "Message|Can't save. Somebody else has deleted this record.";
+    QTest::newRow("deleted, key reused by another voucher")
+        << "update File1 set DocNo = 8 where File1Id = 1"
+        << "Message|Can't save. Somebody else has deleted this record.";
+    QTest::newRow("changed") << "update File2 set Amt = 11 where File2Id = 1"
+                             << "Help message - Save bill after some time|" + QString(db::kCollisionMessage);
+}
+
+void TstVoucherSave::refusalsKeepEverything()
+{
+    QFETCH(QString, otherPc);
+    QFETCH(QString, expected);
+    TestDb t;
+    const Files f = make(t);
+    QVERIFY(saveVoucher(f, voucher(kCashBox, {{kInterest, 10}})).outcome == Vouchers::Outcome::Saved);
+    const std::optional<Vouchers::Loaded> shown = Vouchers::load(f.year, 1);
+    db::exec(f.year, otherPc);
+    const QString before = TestData::rowsText(f.year, kFile1Sql) + TestData::rowsText(f.year, kFile2Sql);
+    Vouchers::Voucher edited = shown->voucher;
+    edited.lines[0].amount = 12;
+    const Vouchers::SaveResult r = saveVoucher(f, edited, shown->mark);
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Refused));
+    QCOMPARE(r.refusal.title + "|" + r.refusal.text, expected);
+    const Documents::Refusal d =
+        Vouchers::remove(f.connections(), context(), Vouchers::receipt(), shown->mark);
+    QCOMPARE(d.title + "|" + d.text, expected);
+    QCOMPARE(TestData::rowsText(f.year, kFile1Sql) + TestData::rowsText(f.year, kFile2Sql), before);
+
+    // A file another PC holds: the collision message, nothing written, and the same save goes
+    // through once it is free.
+    const Vouchers::Voucher fresh = voucher(kCashBox, {{kRavi, 10}}, "Z", 1);
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("voucher-other-pc"));
+        other.setDatabaseName(t.path("T1_2.sdb"));
+        QVERIFY(other.open());
+        db::exec(other, "BEGIN IMMEDIATE");
+        db::exec(f.year, "PRAGMA busy_timeout = 0"); // the other PC's lock answers at once
+        const Vouchers::SaveResult busy = saveVoucher(f, fresh);
+        QCOMPARE(busy.refusal.title + "|" + busy.refusal.text,
+                 "Help message - Save bill after some time|" + QString(db::kCollisionMessage));
+        db::exec(other, "ROLLBACK");
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("voucher-other-pc"));
+    QCOMPARE(TestData::rowsText(f.year, "select count(*) from File1 where DocPref = 'Z'"), QString("0"));
+    QVERIFY(saveVoucher(f, fresh).outcome == Vouchers::Outcome::Saved);
+}
+
+void TstVoucherSave::cancelledDialogWritesNothing()
+{
+    TestDb t;
+    const Files f = make(t);
+    const Vouchers::SaveResult r =
+        saveVoucher(f, bankReceipt(), {}, [](BillWise::Proposal&) { return BillWise::Outcome::Cancelled; });
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Cancelled));
+    QCOMPARE(TestData::rowsText(f.year, "select (select count(*) from File1), (select count(*) from AgA2)"),
+             QString("0|0"));
+}
+
+ZENTAVO_TEST_MAIN(TstVoucherSave)
+#include "tst_vouchersave.moc"
