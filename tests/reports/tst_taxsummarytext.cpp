@@ -25,8 +25,10 @@ void TstTaxSummaryText::salesOfTwoMonths()
     f.makeCurrent();
     const QDate from(2023, 4, 1);
     const QDate to(2023, 5, 31);
-    const TaxSummary::Summary s = TaxSummary::build(f.year, f.masters, {from, to, 1, 2, TaxSummary::SalesAll});
-    const QByteArray text = TaxSummaryText::write(s, TaxSummary::allColumns(), TaxSummary::SalesAll, from, to);
+    const TaxSummary::Summary s =
+        TaxSummary::build(f.year, f.masters, {from, to, 1, 2, TaxSummary::SalesAll});
+    const QByteArray text =
+        TaxSummaryText::write(s, TaxSummary::allColumns(), TaxSummary::SalesAll, from, to);
     QVERIFY(text.split('\n').at(2).startsWith(QByteArray(QByteArray(18, ' ') + "\x0eVelmora Traders Pune")));
     ZENTAVO_COMPARE_GOLDEN(text, "tests/reports/fixtures/TaxSummary.txt");
 }
@@ -45,9 +47,10 @@ void TstTaxSummaryText::pageEnd()
     TaxSummary::figure(s.totals, TaxSummary::ColNetAmt) = 1596;
     TaxSummary::Flags flags{};
     flags[TaxSummary::ColBillNo] = flags[TaxSummary::ColNetAmt] = true;
-    const QStringList lines = QString::fromLatin1(TaxSummaryText::write(s, flags, TaxSummary::SalesAll,
-                                                                        QDate(2023, 4, 1), QDate(2023, 4, 30)))
-                                  .split(QStringLiteral("\r\n"));
+    const QStringList lines =
+        QString::fromLatin1(
+            TaxSummaryText::write(s, flags, TaxSummary::SalesAll, QDate(2023, 4, 1), QDate(2023, 4, 30)))
+            .split(QStringLiteral("\r\n"));
     // 12 heading lines, bills 1 to 55, the page end, 12 heading lines, bill 56, the totals, "".
     QCOMPARE(lines.size(), 12 + 55 + 1 + 12 + 1 + 3 + 1);
     QCOMPARE(lines.at(66), QString(QChar(15)) + "S/55              55.00");

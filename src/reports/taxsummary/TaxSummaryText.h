@@ -15,7 +15,7 @@ namespace TaxSummaryText {
 
 inline constexpr int kPageLength = 70;
 
-QByteArray write(const TaxSummary::Summary& summary, const TaxSummary::Flags& flags, int kind, const QDate& from,
-                 const QDate& to);
+QByteArray write(const TaxSummary::Summary& summary, const TaxSummary::Flags& flags, int kind,
+                 const QDate& from, const QDate& to);
 
 } // namespace TaxSummaryText
