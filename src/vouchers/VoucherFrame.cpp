@@ -992,8 +992,12 @@ Documents::Refusal VoucherFrame::checkAccount(int row, int col, const QString& t
     const bool byCode = col == (under ? m_kind.at.underCode : m_kind.at.code);
     try {
         const Globals& s = g();
-        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode,
-                                        under ? m_kind.underAccounts : m_kind.lineAccounts);
+        const Vouchers::GroupFilter& filter = under ? m_kind.underAccounts : m_kind.lineAccounts;
+        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode, filter);
+        // Part of a name stands for the first entry the name list shows for it, as Enter on the
+        // open list would take.
+        if (!m_found.found() && !byCode)
+            m_found = Vouchers::firstAccountStartingWith(s.cnMaster, s.intCompId, typed, filter);
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
         return Refusal::silent();

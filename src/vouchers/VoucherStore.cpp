@@ -83,6 +83,27 @@ AccountInfo findAccount(const QSqlDatabase& cnMaster, int companyId, const QStri
     return id.isValid() ? accountInfo(cnMaster, id.toLongLong()) : AccountInfo{};
 }
 
+AccountInfo firstAccountStartingWith(const QSqlDatabase& cnMaster, int companyId, const QString& text,
+                                     const GroupFilter& filter)
+{
+    const QString wanted = text.trimmed().toUpper();
+    if (wanted.isEmpty())
+        return {};
+    db::Params params{companyId};
+    const QString groups = voucherGroupCondition(filter, params);
+    // Compared by substr, not like: a typed % or _ is a letter of the name, not a wildcard.
+    params << static_cast<int>(wanted.size()) << wanted;
+    const QVariant id = db::scalar(
+        cnMaster,
+        QStringLiteral(
+            "select ActMst.ActId from ActMst join ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId "
+            "where ActMst.NewId = ?") +
+            groups +
+            QStringLiteral(" and substr(upper(ActName), 1, ?) = ? order by ActName, ActMst.ActId limit 1"),
+        params);
+    return id.isValid() ? accountInfo(cnMaster, id.toLongLong()) : AccountInfo{};
+}
+
 QStringList accountNames(const QSqlDatabase& cnMaster, int companyId, const GroupFilter& filter)
 {
     db::Params params{companyId};

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void paymentAsksBeforeANewVoucher();
     void ledgerDrillDownOpensTheVoucher();
     void receiptFromASalesBillTakesOnlyAmounts();
+    void partOfANameTakesTheFirstMatch();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -332,3 +333,45 @@ void TstVoucherFrame::receiptFromASalesBillTakesOnlyAmounts()
 
 ZENTAVO_TEST_MAIN(TstVoucherFrame)
 #include "tst_voucherframe.moc"
+
+void TstVoucherFrame::partOfANameTakesTheFirstMatch()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(form);
+    frameType(form->txtDocNo0, "R");
+    frameType(form->txtDocNo1, "");
+    frameType(form->cmbActName, "Cash");
+    msgs.clear();
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    // Enter while the filtered list is open on the typed part, none of its entries chosen: the
+    // key goes where the operator's key goes, to the open list if it shows.
+    QTest::keyClicks(grid, "I");
+    QTest::keyClicks(QApplication::focusWidget(), "nterest r");
+    frameSettle();
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(form->rows()->text(0, 1) + "|" + form->rows()->text(0, 2), QString("IR|Interest Received"));
+    QCOMPARE(frameCursor(grid), QString("0,4"));
+    // The amount typed next lands in the amount cell.
+    frameCell(grid, "25");
+    QCOMPARE(form->lblTotal->text(), QString("25.00"));
+    QCOMPARE(frameCursor(grid), QString("1,1"));
+    // A part no name starts with is still refused.
+    grid->setCurrentIndex(form->rows()->index(1, 2));
+    frameCell(grid, "Qzx");
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Validation message|There is no Account with this name!"));
+    QCOMPARE(form->rows()->text(1, 2), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    frameSettle();
+    SettingsFixture::closeForm(form);
+}

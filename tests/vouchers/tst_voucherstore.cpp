@@ -23,6 +23,8 @@ private Q_SLOTS:
     void firstArrowStep();
     void accountLookups_data();
     void accountLookups();
+    void partOfAName_data();
+    void partOfAName();
     void checksBeforeSave_data();
     void checksBeforeSave();
     void cashHeaderResetsCheque();
@@ -145,6 +147,35 @@ void TstVoucherStore::accountLookups()
     if (expected == kStateBank)
         QCOMPARE(a.name + "|" + a.code + "|" + a.groupType + "|" + QString::number(a.grpId),
                  QString("State Bank|SB|BANK|3"));
+}
+
+void TstVoucherStore::partOfAName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("expected");
+    // The line accounts in the list's order: Canara Bank, Cash Box, Interest Received, Mohan
+    // Stores, Ravi Traders, Staff Loans, State Bank (Suresh, a person, is not among them).
+    QTest::newRow("first of two, by the list's order") << "S" << kStaffLoans;
+    QTest::newRow("any case, blanks around") << " sta " << kStaffLoans;
+    QTest::newRow("longer part picks the other") << "stat" << kStateBank;
+    QTest::newRow("ca: canara before cash") << "ca" << kCanara;
+    QTest::newRow("a whole name") << "Ravi Traders" << kRavi;
+    QTest::newRow("a person is no line account") << "Sur" << qint64(0);
+    QTest::newRow("no name starts so") << "Zed" << qint64(0);
+    QTest::newRow("a wildcard is a letter") << "%" << qint64(0);
+    QTest::newRow("an underscore is a letter") << "_" << qint64(0);
+    QTest::newRow("empty") << "  " << qint64(0);
+}
+
+void TstVoucherStore::partOfAName()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, expected);
+    TestDb t;
+    const Files f = make(t);
+    const Vouchers::AccountInfo a =
+        Vouchers::firstAccountStartingWith(f.master, 1, text, Vouchers::receipt().lineAccounts);
+    QCOMPARE(a.actId, expected);
 }
 
 void TstVoucherStore::checksBeforeSave_data()
