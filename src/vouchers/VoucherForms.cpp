@@ -17,6 +17,10 @@ void registerForms()
         QStringLiteral("frmPayVchrWP"),
         [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::payment(), request); },
         false);
+    FormRegistry::add(
+        QStringLiteral("frmJVWP"),
+        [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::journal(), request); },
+        false);
 }
 
 } // namespace VoucherForms

@@ -56,6 +56,9 @@ struct VoucherKind
     bool drawnBank = false;    // the header takes the bank a cheque is drawn on (receipt)
     bool chequeCheck = false;  // a cheque number used twice on one bank is refused (payment)
     bool wrapToNextRow = true; // Enter on an amount goes to the next row; false: column 1 of its row
+    bool cheques = true;       // a bank header takes a cheque number (receipt, payment)
+    bool sideBox = false;      // the header's side is chosen per voucher (journal)
+    bool amountBox = false;    // the voucher amount is typed and must equal the lines' total
     GroupFilter headerAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK")}};
     GroupFilter lineAccounts{{QStringLiteral("PERS")}, true};
     GroupFilter underAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK"), QStringLiteral("PERS")}, true};
@@ -71,8 +74,15 @@ struct VoucherKind
 inline constexpr int kReceiptKind = 67;
 inline constexpr int kPaymentKind = 68;
 
+inline constexpr int kJournalKind = 69;
+
 VoucherKind receipt();
 VoucherKind payment();
+// The journal opens on the credit side; `onSide` turns it.
+VoucherKind journal();
+// The kind with its header on the side ("1" debit, "2" credit) and its lines on the other: their
+// amount caption and the zero-amount message follow the lines' side.
+VoucherKind onSide(VoucherKind kind, const QString& headerEffect);
 
 // Texts every voucher form shares.
 inline constexpr QLatin1StringView kSaved = QLatin1StringView("Voucher Saved.");

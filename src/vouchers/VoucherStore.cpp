@@ -192,11 +192,12 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     Loaded out;
     // The mark first: a change in between refuses the save rather than slipping through.
     out.mark = StaleEdit::read(cnYear, StaleEdit::kVoucherTables, file1Id);
-    QSqlQuery h = db::exec(cnYear,
-                           QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate, ActId, GrpId, "
-                                          "coalesce(DocRmk, ''), coalesce(ChqNo, ''), ChqDate, DrawnBank "
-                                          "from File1 where File1Id = ?"),
-                           {file1Id});
+    QSqlQuery h =
+        db::exec(cnYear,
+                 QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate, ActId, GrpId, "
+                                "coalesce(DocRmk, ''), coalesce(ChqNo, ''), ChqDate, DrawnBank, "
+                                "trim(coalesce(ActEffect, '')), DocAmt from File1 where File1Id = ?"),
+                 {file1Id});
     if (!h.next())
         return std::nullopt;
     Voucher& v = out.voucher;
@@ -210,6 +211,8 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     v.chqNo = h.value(6).toString();
     v.chqDate = QDate::fromString(h.value(7).toString().left(10), Qt::ISODate);
     v.drawnBank = h.value(8).toLongLong();
+    v.effect = h.value(9).toString();
+    v.enteredAmount = h.value(10).toDouble();
 
     // The lines in stored order; the first person row of a line makes it a personal line.
     QSqlQuery l =
@@ -284,7 +287,17 @@ Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx
     if (v.actId <= 0)
         return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Account name."), title,
                              QStringLiteral("txtActCode"));
-    if (accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
+    if (kind.amountBox) {
+        const double entered = Rounding::halfAwayFromZero(v.enteredAmount, 2);
+        if (entered <= 0)
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Amount can not be zero."), title,
+                                 QStringLiteral("txtAmt"));
+        if (std::llround(entered * 100.0) != std::llround(v.total() * 100.0))
+            return Refusal::with(Refusal::Icon::Warning,
+                                 QStringLiteral("Total Amount is not matching with entered Amount."), title,
+                                 QStringLiteral("txtAmt"));
+    }
+    if (kind.cheques && accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
         if (v.chqNo.trimmed().isEmpty())
             return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Cheque No."), title,
                                  QStringLiteral("txtChqNo"));

@@ -76,6 +76,8 @@ struct Voucher
     QString chqNo;
     QDate chqDate;
     qint64 drawnBank = 0;
+    QString effect;           // the header's side as stored ("1" debit, "2" credit); "" new
+    double enteredAmount = 0; // the amount typed in the header (journal), rupees
     QList<VoucherLine> lines;
     VoucherLink link;
 

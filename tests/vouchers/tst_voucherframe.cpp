@@ -91,6 +91,7 @@ private Q_SLOTS:
     void ledgerDrillDownOpensTheVoucher();
     void receiptFromASalesBillTakesOnlyAmounts();
     void partOfANameTakesTheFirstMatch();
+    void journalAtTheKeyboard();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -373,5 +374,67 @@ void TstVoucherFrame::partOfANameTakesTheFirstMatch()
     QCOMPARE(form->rows()->text(1, 2), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     frameSettle();
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::journalAtTheKeyboard()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QString("Journal Voucher (WP)"));
+    auto* side = form->findChild<QComboBox*>("cmbCrDr");
+    auto* amount = form->findChild<QLineEdit*>("txtAmt");
+    QVERIFY(side && amount);
+    QVERIFY(!form->txtChqNo->isVisible());
+    msgs.queueAnswer(Msg::Answer::Yes);
+    frameType(form->txtDocNo0, "J");
+    frameType(form->txtDocNo1, "");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
+             QString("Credit|Debit Amount"));
+    // Turned to debit: the lines are credited.
+    side->setFocus();
+    QTest::keyClick(side, Qt::Key_Down);
+    frameSettle();
+    QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
+             QString("Debit|Credit Amount"));
+    frameType(form->cmbActName, "Ravi Traders");
+    frameType(amount, "1000");
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    frameCell(grid, "Interest Received");
+    frameCell(grid, "999.99");
+    QCOMPARE(form->lblTotal->text(), QString("999.99"));
+    msgs.clear();
+    form->cmdVchr[6]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Validation Message|Total Amount is not matching with entered Amount."));
+    frameType(amount, "999.99");
+    int dialogs = 0;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&dialogs](QDialog& d) {
+        ++dialogs;
+        QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+    });
+    form->cmdVchr[6]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    QCOMPARE(dialogs, 1); // Ravi, the party in the header
+    QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, DocPref, DocNo, ActId, ActEffect, printf('%.2f', "
+                                            "DocAmt), ChqNo from File1"),
+             QString("69|J|1|110|1|999.99|"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2"),
+             QString("120|2|999.99"));
+    // Shown again: its side, its amount.
+    frameType(form->txtDocNo1, "1");
+    QCOMPARE(side->currentText() + "|" + amount->text() + "|" +
+                 form->rows()->headerData(4, Qt::Horizontal).toString(),
+             QString("Debit|999.99|Credit Amount"));
     SettingsFixture::closeForm(form);
 }
