@@ -21,6 +21,18 @@ void registerForms()
         QStringLiteral("frmJVWP"),
         [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::journal(), request); },
         false);
+    FormRegistry::add(
+        QStringLiteral("frmJVDbtWP"),
+        [](const FormRequest& request) -> QWidget* {
+            return new VoucherFrame(Vouchers::debitNote(), request);
+        },
+        false);
+    FormRegistry::add(
+        QStringLiteral("frmJVCdtWP"),
+        [](const FormRequest& request) -> QWidget* {
+            return new VoucherFrame(Vouchers::creditNote(), request);
+        },
+        false);
 }
 
 } // namespace VoucherForms

@@ -174,13 +174,15 @@ void VoucherFrame::buildControls()
         cmbCrDr = new QComboBox(this);
         cmbCrDr->setObjectName(QStringLiteral("cmbCrDr"));
         cmbCrDr->addItems({QStringLiteral("Credit"), QStringLiteral("Debit")});
+        header->addWidget(label(QStringLiteral("Cr/&Dr :"), cmbCrDr), 2, 0);
+        header->addWidget(cmbCrDr, 2, 1);
+    }
+    if (m_kind.amountBox) {
         txtAmt = new QLineEdit(this);
         txtAmt->setObjectName(QStringLiteral("txtAmt"));
         txtAmt->setAlignment(Qt::AlignRight);
         txtAmt->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]{0,12}(\\.[0-9]{0,2})?")), txtAmt));
-        header->addWidget(label(QStringLiteral("Cr/&Dr :"), cmbCrDr), 2, 0);
-        header->addWidget(cmbCrDr, 2, 1);
         header->addWidget(label(QStringLiteral("A&mount :"), txtAmt), 2, 4);
         header->addWidget(txtAmt, 2, 5);
     }
@@ -758,10 +760,10 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
     txtChqNo->setText(v.chqNo);
     if (v.chqDate.isValid())
         dtpCheque->setDate(v.chqDate);
-    if (m_kind.sideBox) {
+    if (m_kind.sideBox)
         showSide(v.effect == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"));
+    if (txtAmt)
         txtAmt->setText(QString::number(v.enteredAmount, 'f', 2));
-    }
     try {
         const Vouchers::AccountInfo header = Vouchers::accountInfo(s.cnMaster, v.actId);
         txtActCode->setProperty("Tag", v.actId);
@@ -792,7 +794,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
 
 bool VoucherFrame::passwordAllows()
 {
-    return g().intNoEditPass != 0 || VMChkRgt::CheckEditDeletePassword(g().intUserId, m_shown.voucher.date);
+    return (g().intNoEditPass != 0 && !m_kind.alwaysAskPassword) ||
+           VMChkRgt::CheckEditDeletePassword(g().intUserId, m_shown.voucher.date);
 }
 
 void VoucherFrame::newVoucher()
@@ -946,7 +949,7 @@ bool VoucherFrame::saveVoucher()
         return false;
     }
     g().varLastDocDate = v.date;
-    Msg::info(QString(Vouchers::kSaved), QString());
+    Msg::info(m_kind.savedMessage, QString());
     SetDefaults();
     stayIn(txtDocNo0);
     return true;

@@ -125,4 +125,35 @@ VoucherKind onSide(VoucherKind kind, const QString& headerEffect)
     return kind;
 }
 
+VoucherKind debitNote()
+{
+    VoucherKind k = onSide(journal(), QStringLiteral("1"));
+    k.docId = kDebitNoteKind;
+    k.formName = QStringLiteral("frmJVDbtWP");
+    k.caption = QStringLiteral("Debit Note (WP)");
+    k.headerCaption = QStringLiteral("Debit :");
+    k.sideBox = false;
+    // A person may stand as the under account of a personal line on the debit note.
+    k.underAccounts = {{QStringLiteral("CASH"), QStringLiteral("BANK")}, true};
+    k.noLines = QStringLiteral("Enter atleast one credit transaction.");
+    k.amountMismatch = QStringLiteral("Total Amount is not matching with entered Amout.");
+    k.savedMessage = QStringLiteral("Debit Note Saved.");
+    return k;
+}
+
+VoucherKind creditNote()
+{
+    VoucherKind k = onSide(journal(), QStringLiteral("2"));
+    k.docId = kCreditNoteKind;
+    k.formName = QStringLiteral("frmJVCdtWP");
+    k.caption = QStringLiteral("Credit Note (WP)");
+    k.headerCaption = QStringLiteral("Credit :");
+    k.sideBox = false;
+    k.alwaysAskPassword = true;
+    k.noLines = QStringLiteral("Enter atleast one debit transaction.");
+    k.amountMismatch = QStringLiteral("Total Amount is not matching with entered Amout.");
+    k.savedMessage = QStringLiteral("Credit Note Saved.");
+    return k;
+}
+
 } // namespace Vouchers

@@ -293,8 +293,7 @@ Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx
             return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Amount can not be zero."), title,
                                  QStringLiteral("txtAmt"));
         if (std::llround(entered * 100.0) != std::llround(v.total() * 100.0))
-            return Refusal::with(Refusal::Icon::Warning,
-                                 QStringLiteral("Total Amount is not matching with entered Amount."), title,
+            return Refusal::with(Refusal::Icon::Warning, kind.amountMismatch, title,
                                  QStringLiteral("txtAmt"));
     }
     if (kind.cheques && accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void receiptFromASalesBillTakesOnlyAmounts();
     void partOfANameTakesTheFirstMatch();
     void journalAtTheKeyboard();
+    void notesFromTheMenu_data();
+    void notesFromTheMenu();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -436,5 +438,40 @@ void TstVoucherFrame::journalAtTheKeyboard()
     QCOMPARE(side->currentText() + "|" + amount->text() + "|" +
                  form->rows()->headerData(4, Qt::Horizontal).toString(),
              QString("Debit|999.99|Credit Amount"));
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::notesFromTheMenu_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("expected"); // title | header label | amount caption
+    QTest::newRow("debit note") << "mnuDbNt1"
+                                << "Debit Note (WP)|Debit :|Credit Amount";
+    QTest::newRow("credit note") << "mnuCrNt1"
+                                 << "Credit Note (WP)|Credit :|Debit Amount";
+}
+
+void TstVoucherFrame::notesFromTheMenu()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, expected);
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, item.toLatin1().constData());
+    QVERIFY(form);
+    // No side box: the side is the form's; the amount box is there.
+    QVERIFY(!form->findChild<QComboBox*>("cmbCrDr"));
+    QVERIFY(form->findChild<QLineEdit*>("txtAmt"));
+    QString label;
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (l->buddy() == form->txtActCode)
+            label = l->text();
+    }
+    QCOMPARE(form->windowTitle() + "|" + label + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
+             expected);
+    QCOMPARE(msgs.count(), 0);
     SettingsFixture::closeForm(form);
 }

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void journalSides_data();
     void journalSides();
     void journalSideChangedOnEdit();
+    void notes_data();
+    void notes();
 };
 
 namespace {
@@ -349,4 +351,58 @@ void TstVoucherSave::journalSideChangedOnEdit()
     QCOMPARE(TestData::rowsText(f.year, "select ActEffect from File1"), QString("1"));
     QCOMPARE(TestData::rowsText(f.year, "select ActEffect from File2"), QString("2"));
     QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), QString("3|111|2|400.00|1|1"));
+}
+
+void TstVoucherSave::notes_data()
+{
+    QTest::addColumn<bool>("debit");
+    QTest::addColumn<QString>("rows"); // File1 DocId, ActId, ActEffect, DocAmt; File2 ActEffect, Amt; caption
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("texts"); // amount not matching | saved
+    QTest::newRow("debit note") << true << "70|110|1|500.00;2|300.00;2|200.00;Credit Amount"
+                                << "110:1"
+                                << "Total Amount is not matching with entered Amout.|Debit Note Saved.";
+    QTest::newRow("credit note") << false << "71|110|2|500.00;1|300.00;1|200.00;Debit Amount"
+                                 << "110:2"
+                                 << "Total Amount is not matching with entered Amout.|Credit Note Saved.";
+}
+
+void TstVoucherSave::notes()
+{
+    QFETCH(bool, debit);
+    QFETCH(QString, rows);
+    QFETCH(QString, asked);
+    QFETCH(QString, texts);
+    TestDb t;
+    const Files f = make(t);
+    const Vouchers::VoucherKind kind = debit ? Vouchers::debitNote() : Vouchers::creditNote();
+    QVERIFY(!kind.sideBox && kind.amountBox);
+    // A note of 500.00 on Ravi against interest and the bank.
+    Vouchers::Voucher v = voucher(kRavi, {{kInterest, 300}, {kStateBank, 199.99}}, "N");
+    v.grpId = 4;
+    v.enteredAmount = 500;
+    const QString mismatch = Vouchers::check(f.connections(), context(), kind, v).text;
+    v.lines[1].amount = 200;
+    QVERIFY(!Vouchers::check(f.connections(), context(), kind, v));
+    QStringList seen;
+    const Vouchers::SaveResult r =
+        Vouchers::save(f.connections(), context(), kind, v, {}, [&seen](BillWise::Proposal& p) {
+            seen << QString("%1:%2").arg(p.doc.actId).arg(p.doc.ownEffect);
+            BillWise::autoAdjust(p);
+            return BillWise::Outcome::Saved;
+        });
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
+    QCOMPARE(seen.join(","), asked);
+    QString caption;
+    for (const Documents::GridColumn& c : kind.columns) {
+        if (c.number == kind.at.amount)
+            caption = c.caption;
+    }
+    QCOMPARE(
+        TestData::rowsText(f.year, "select DocId, ActId, ActEffect, printf('%.2f', DocAmt) from File1") +
+            ";" +
+            TestData::rowsText(f.year, "select ActEffect, printf('%.2f', Amt) from File2 order by File2Id") +
+            ";" + caption,
+        rows);
+    QCOMPARE(mismatch + "|" + kind.savedMessage, texts);
 }
