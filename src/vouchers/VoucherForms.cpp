@@ -17,6 +17,22 @@ void registerForms()
         QStringLiteral("frmPayVchrWP"),
         [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::payment(), request); },
         false);
+    FormRegistry::add(
+        QStringLiteral("frmJVWP"),
+        [](const FormRequest& request) -> QWidget* { return new VoucherFrame(Vouchers::journal(), request); },
+        false);
+    FormRegistry::add(
+        QStringLiteral("frmJVDbtWP"),
+        [](const FormRequest& request) -> QWidget* {
+            return new VoucherFrame(Vouchers::debitNote(), request);
+        },
+        false);
+    FormRegistry::add(
+        QStringLiteral("frmJVCdtWP"),
+        [](const FormRequest& request) -> QWidget* {
+            return new VoucherFrame(Vouchers::creditNote(), request);
+        },
+        false);
 }
 
 } // namespace VoucherForms

@@ -160,10 +160,32 @@ void VoucherFrame::buildControls()
     header->addWidget(txtActCode, 1, 1);
     header->addWidget(cmbActName, 1, 2, 1, 3);
     header->addWidget(lblBalance, 1, 5);
-    header->addWidget(label(QStringLiteral("C&heque No :"), txtChqNo), 2, 0);
-    header->addWidget(txtChqNo, 2, 1);
-    header->addWidget(label(QStringLiteral("Cheque Date :"), dtpCheque), 2, 4);
-    header->addWidget(dtpCheque, 2, 5);
+    if (m_kind.cheques) {
+        header->addWidget(label(QStringLiteral("C&heque No :"), txtChqNo), 2, 0);
+        header->addWidget(txtChqNo, 2, 1);
+        header->addWidget(label(QStringLiteral("Cheque Date :"), dtpCheque), 2, 4);
+        header->addWidget(dtpCheque, 2, 5);
+    } else {
+        // Kept out of sight: the form has no cheque, and they never take the focus.
+        txtChqNo->hide();
+        dtpCheque->hide();
+    }
+    if (m_kind.sideBox) {
+        cmbCrDr = new QComboBox(this);
+        cmbCrDr->setObjectName(QStringLiteral("cmbCrDr"));
+        cmbCrDr->addItems({QStringLiteral("Credit"), QStringLiteral("Debit")});
+        header->addWidget(label(QStringLiteral("Cr/&Dr :"), cmbCrDr), 2, 0);
+        header->addWidget(cmbCrDr, 2, 1);
+    }
+    if (m_kind.amountBox) {
+        txtAmt = new QLineEdit(this);
+        txtAmt->setObjectName(QStringLiteral("txtAmt"));
+        txtAmt->setAlignment(Qt::AlignRight);
+        txtAmt->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,12}(\\.[0-9]{0,2})?")), txtAmt));
+        header->addWidget(label(QStringLiteral("A&mount :"), txtAmt), 2, 4);
+        header->addWidget(txtAmt, 2, 5);
+    }
     int row = 3;
     if (m_kind.drawnBank) {
         txtBnkCode = voucherBox(QStringLiteral("txtBnkCode"), 20, this);
@@ -208,7 +230,14 @@ void VoucherFrame::buildControls()
                                         cmdVchr[5], cmdVchr[6], cmdVchr[7], cmdVchr[8]}));
 
     // Enter walks the header as it reads, to the grid.
-    QList<QWidget*> chain{txtDocNo0, txtDocNo1, dtpDate, txtActCode, cmbActName, txtChqNo, dtpCheque};
+    QList<QWidget*> chain{txtDocNo0, txtDocNo1, dtpDate};
+    if (cmbCrDr)
+        chain << cmbCrDr;
+    chain << txtActCode << cmbActName;
+    if (txtAmt)
+        chain << txtAmt;
+    if (m_kind.cheques)
+        chain << txtChqNo << dtpCheque;
     if (txtBnkCode)
         chain << txtBnkCode << cmbBnkName;
     chain << txtRmk << Fg;
@@ -236,6 +265,12 @@ void VoucherFrame::buildControls()
     connect(dtpDate, &QDateEdit::editingFinished, this, &VoucherFrame::dateLeft);
     connect(txtActCode, &QLineEdit::editingFinished, this, &VoucherFrame::headerCodeLeft);
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &VoucherFrame::headerNameLeft);
+    if (cmbCrDr) {
+        connect(cmbCrDr, &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (!m_restoring)
+                showSide(index == 1 ? QStringLiteral("1") : QStringLiteral("2"));
+        });
+    }
     if (txtBnkCode) {
         connect(txtBnkCode, &QLineEdit::editingFinished, this, &VoucherFrame::bankCodeLeft);
         connect(cmbBnkName->lineEdit(), &QLineEdit::editingFinished, this, &VoucherFrame::bankNameLeft);
@@ -317,9 +352,14 @@ void VoucherFrame::setState(State state, bool amountsOnly)
                        static_cast<QWidget*>(cmdUp), static_cast<QWidget*>(cmdDown)})
         w->setEnabled(browsing);
     const bool header = entering && !amountsOnly;
-    for (QWidget* w : {static_cast<QWidget*>(dtpDate), static_cast<QWidget*>(txtActCode),
-                       static_cast<QWidget*>(cmbActName), static_cast<QWidget*>(txtRmk)})
-        w->setEnabled(header);
+    for (QWidget* w :
+         {static_cast<QWidget*>(dtpDate), static_cast<QWidget*>(txtActCode),
+          static_cast<QWidget*>(cmbActName), static_cast<QWidget*>(txtRmk), static_cast<QWidget*>(cmbCrDr)}) {
+        if (w)
+            w->setEnabled(header);
+    }
+    if (txtAmt)
+        txtAmt->setEnabled(entering);
     cmdVchr[0]->setEnabled(browsing);
     cmdVchr[1]->setEnabled(state == State::Viewing);
     cmdVchr[2]->setEnabled(state == State::Viewing);
@@ -343,7 +383,7 @@ void VoucherFrame::setState(State state, bool amountsOnly)
 void VoucherFrame::clearFields()
 {
     m_restoring = true;
-    for (QLineEdit* box : {txtActCode, txtChqNo, txtBnkCode, txtRmk}) {
+    for (QLineEdit* box : {txtActCode, txtChqNo, txtBnkCode, txtRmk, txtAmt}) {
         if (box) {
             box->clear();
             box->setProperty("Tag", QVariant());
@@ -362,6 +402,23 @@ void VoucherFrame::clearFields()
     m_rows->clearLines();
     showUnderColumns(false);
     m_restoring = false;
+    if (m_kind.sideBox)
+        showSide(QStringLiteral("2"));
+}
+
+// The journal's header on the side ("1" debit, "2" credit); its lines and their amount caption on
+// the other.
+void VoucherFrame::showSide(const QString& headerEffect)
+{
+    m_kind = Vouchers::onSide(m_kind, headerEffect);
+    const bool wasRestoring = m_restoring;
+    m_restoring = true;
+    cmbCrDr->setCurrentIndex(m_kind.headerEffect == QLatin1String("1") ? 1 : 0);
+    m_restoring = wasRestoring;
+    for (const Documents::GridColumn& c : m_kind.columns) {
+        if (c.number == m_kind.at.amount)
+            m_rows->setCaption(c.number, c.caption);
+    }
 }
 
 void VoucherFrame::SetDefaults()
@@ -703,6 +760,10 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
     txtChqNo->setText(v.chqNo);
     if (v.chqDate.isValid())
         dtpCheque->setDate(v.chqDate);
+    if (m_kind.sideBox)
+        showSide(v.effect == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"));
+    if (txtAmt)
+        txtAmt->setText(QString::number(v.enteredAmount, 'f', 2));
     try {
         const Vouchers::AccountInfo header = Vouchers::accountInfo(s.cnMaster, v.actId);
         txtActCode->setProperty("Tag", v.actId);
@@ -733,7 +794,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
 
 bool VoucherFrame::passwordAllows()
 {
-    return g().intNoEditPass != 0 || VMChkRgt::CheckEditDeletePassword(g().intUserId, m_shown.voucher.date);
+    return (g().intNoEditPass != 0 && !m_kind.alwaysAskPassword) ||
+           VMChkRgt::CheckEditDeletePassword(g().intUserId, m_shown.voucher.date);
 }
 
 void VoucherFrame::newVoucher()
@@ -887,7 +949,7 @@ bool VoucherFrame::saveVoucher()
         return false;
     }
     g().varLastDocDate = v.date;
-    Msg::info(QString(Vouchers::kSaved), QString());
+    Msg::info(m_kind.savedMessage, QString());
     SetDefaults();
     stayIn(txtDocNo0);
     return true;
@@ -920,6 +982,8 @@ Vouchers::Voucher VoucherFrame::voucherValue() const
     v.chqNo = txtChqNo->text();
     v.chqDate = dtpCheque->date();
     v.drawnBank = txtBnkCode ? txtBnkCode->property("Tag").toLongLong() : 0;
+    v.effect = m_kind.headerEffect;
+    v.enteredAmount = txtAmt ? txtAmt->text().toDouble() : 0;
     v.lines = Vouchers::Lines::read(*m_rows, m_kind);
     v.link = m_shown.voucher.link;
     return v;
@@ -992,8 +1056,12 @@ Documents::Refusal VoucherFrame::checkAccount(int row, int col, const QString& t
     const bool byCode = col == (under ? m_kind.at.underCode : m_kind.at.code);
     try {
         const Globals& s = g();
-        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode,
-                                        under ? m_kind.underAccounts : m_kind.lineAccounts);
+        const Vouchers::GroupFilter& filter = under ? m_kind.underAccounts : m_kind.lineAccounts;
+        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, typed, byCode, filter);
+        // Part of a name stands for the first entry the name list shows for it, as Enter on the
+        // open list would take.
+        if (!m_found.found() && !byCode)
+            m_found = Vouchers::firstAccountStartingWith(s.cnMaster, s.intCompId, typed, filter);
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
         return Refusal::silent();

@@ -68,6 +68,7 @@ private:
     void chequeFieldsFor(const QString& groupType);
     void bankCodeLeft();
     void bankNameLeft();
+    void showSide(const QString& headerEffect);
 
     void newVoucher();
     void editVoucher();
@@ -118,6 +119,8 @@ public:
     QDateEdit* dtpCheque = nullptr;
     QLineEdit* txtBnkCode = nullptr; // receipt only
     QComboBox* cmbBnkName = nullptr; // receipt only
+    QComboBox* cmbCrDr = nullptr;    // journal: the header's side, "Credit" or "Debit"
+    QLineEdit* txtAmt = nullptr;     // journal: the voucher amount, equal to the lines' total
     QLineEdit* txtRmk = nullptr;
     QTableView* Fg = nullptr;
     QLabel* lblTotal = nullptr;

@@ -32,6 +32,22 @@ QList<Documents::GridColumn> leadingColumns(const char* accountCaption, const ch
             voucherColumn(3, "Balance Amount", 130, EditorKind::None, CellRule::Plain, true), amount};
 }
 
+// The leading columns, then the under account of a personal line and the ids (hidden).
+QList<Documents::GridColumn> underAccountColumns(const char* accountCaption, const char* amountCaption)
+{
+    QList<Documents::GridColumn> columns = leadingColumns(accountCaption, amountCaption);
+    Documents::GridColumn underName = voucherColumn(6, "Under Account Name", 0, EditorKind::List);
+    underName.listTyped = true;
+    underName.listFiltered = true;
+    underName.objectName = QStringLiteral("cmbUnderAct");
+    columns << voucherColumn(5, "Under Acct. Code", 0, EditorKind::Text) << underName
+            << voucherColumn(7, "Balance Amount", 0, EditorKind::None, CellRule::Plain, true)
+            << voucherColumn(8, "Act Id", 0, EditorKind::None)
+            << voucherColumn(9, "Under Act Id", 0, EditorKind::None)
+            << voucherColumn(10, "Grp Type", 0, EditorKind::None);
+    return columns;
+}
+
 } // namespace
 
 VoucherKind receipt()
@@ -66,19 +82,77 @@ VoucherKind payment()
     k.askNew = QStringLiteral("Do you want to add new voucher?");
     k.chequeCheck = true;
     k.wrapToNextRow = false;
-    k.columns = leadingColumns("Paid to", "Debit Amount");
-    Documents::GridColumn underName = voucherColumn(6, "Under Account Name", 0, EditorKind::List);
-    underName.listTyped = true;
-    underName.listFiltered = true;
-    underName.objectName = QStringLiteral("cmbUnderAct");
-    k.columns << voucherColumn(5, "Under Acct. Code", 0, EditorKind::Text) << underName
-              << voucherColumn(7, "Balance Amount", 0, EditorKind::None, CellRule::Plain, true)
-              << voucherColumn(8, "Act Id", 0, EditorKind::None)
-              << voucherColumn(9, "Under Act Id", 0, EditorKind::None)
-              << voucherColumn(10, "Grp Type", 0, EditorKind::None);
+    k.columns = underAccountColumns("Paid to", "Debit Amount");
     k.at = LineColumns{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     k.zeroAmount = QStringLiteral("Debit Amount should not be zero.");
     k.noLines = QStringLiteral("Enter atleast one debit transaction.");
+    return k;
+}
+
+VoucherKind journal()
+{
+    VoucherKind k;
+    k.docId = kJournalKind;
+    k.formName = QStringLiteral("frmJVWP");
+    k.caption = QStringLiteral("Journal Voucher (WP)");
+    k.headerCaption = QStringLiteral("Account :");
+    k.askNew = QStringLiteral("Do you want to add new voucher?");
+    k.cheques = false;
+    k.sideBox = true;
+    k.amountBox = true;
+    k.wrapToNextRow = false;
+    // Any account but cash in the header; no person on a line (a person line comes only from a
+    // stored voucher); the under account of a person is a ledger account.
+    k.headerAccounts = {{QStringLiteral("CASH")}, true};
+    k.underAccounts = {{QStringLiteral("CASH"), QStringLiteral("BANK"), QStringLiteral("PERS")}, true};
+    k.columns = underAccountColumns("Account Name", "Debit Amount");
+    k.at = LineColumns{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    k.noLines = QStringLiteral("Enter atleast one transaction.");
+    return onSide(k, QStringLiteral("2"));
+}
+
+VoucherKind onSide(VoucherKind kind, const QString& headerEffect)
+{
+    const bool debit = headerEffect == QLatin1String("1");
+    kind.headerEffect = debit ? QStringLiteral("1") : QStringLiteral("2");
+    kind.lineEffect = debit ? QStringLiteral("2") : QStringLiteral("1");
+    const QString amount = debit ? QStringLiteral("Credit Amount") : QStringLiteral("Debit Amount");
+    kind.zeroAmount = amount + QStringLiteral(" should not be zero.");
+    for (Documents::GridColumn& c : kind.columns) {
+        if (c.number == kind.at.amount)
+            c.caption = amount;
+    }
+    return kind;
+}
+
+VoucherKind debitNote()
+{
+    VoucherKind k = onSide(journal(), QStringLiteral("1"));
+    k.docId = kDebitNoteKind;
+    k.formName = QStringLiteral("frmJVDbtWP");
+    k.caption = QStringLiteral("Debit Note (WP)");
+    k.headerCaption = QStringLiteral("Debit :");
+    k.sideBox = false;
+    // A person may stand as the under account of a personal line on the debit note.
+    k.underAccounts = {{QStringLiteral("CASH"), QStringLiteral("BANK")}, true};
+    k.noLines = QStringLiteral("Enter atleast one credit transaction.");
+    k.amountMismatch = QStringLiteral("Total Amount is not matching with entered Amout.");
+    k.savedMessage = QStringLiteral("Debit Note Saved.");
+    return k;
+}
+
+VoucherKind creditNote()
+{
+    VoucherKind k = onSide(journal(), QStringLiteral("2"));
+    k.docId = kCreditNoteKind;
+    k.formName = QStringLiteral("frmJVCdtWP");
+    k.caption = QStringLiteral("Credit Note (WP)");
+    k.headerCaption = QStringLiteral("Credit :");
+    k.sideBox = false;
+    k.alwaysAskPassword = true;
+    k.noLines = QStringLiteral("Enter atleast one debit transaction.");
+    k.amountMismatch = QStringLiteral("Total Amount is not matching with entered Amout.");
+    k.savedMessage = QStringLiteral("Credit Note Saved.");
     return k;
 }
 

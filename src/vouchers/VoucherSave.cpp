@@ -1,5 +1,7 @@
 #include "VoucherSave.h"
 
+#include <optional>
+
 #include "DocumentSave.h"
 #include "DocumentWriter.h"
 #include "VoucherWriter.h"
@@ -24,13 +26,26 @@ struct VoucherParty
 };
 
 // The accounts the stored voucher posts its lines to.
-QList<qint64> storedPostedAccounts(const QSqlDatabase& cnYear, qint64 file1Id)
+// An account a voucher posts to, on its side ("1" debit, "2" credit).
+struct VoucherPosting
 {
-    QList<qint64> out;
-    QSqlQuery q = db::exec(
-        cnYear, QStringLiteral("select ActId from File2 where File1Id = ? order by File2Id"), {file1Id});
+    qint64 actId = 0;
+    QString effect;
+    bool operator==(const VoucherPosting&) const = default;
+};
+
+// What a stored voucher posts: its header, then its lines in stored order.
+QList<VoucherPosting> storedPostings(const QSqlDatabase& cnYear, qint64 file1Id)
+{
+    QList<VoucherPosting> out;
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select ActId, trim(coalesce(ActEffect, '')) from File1 where File1Id = ? "
+                                "union all select * from (select ActId, trim(coalesce(ActEffect, '')) "
+                                "from File2 where File1Id = ? order by File2Id)"),
+                 {file1Id, file1Id});
     while (q.next())
-        out << q.value(0).toLongLong();
+        out << VoucherPosting{q.value(0).toLongLong(), q.value(1).toString()};
     return out;
 }
 
@@ -61,10 +76,20 @@ void writeLinkedAmount(const QSqlDatabase& cnYear, const VoucherKind& kind, cons
 } // namespace
 
 BillWise::Document billWiseDocument(const Entry::Context& ctx, const VoucherKind& kind, const QString& prefix,
-                                    qint64 number, const QDate& date, qint64 file1Id, qint64 actId)
+                                    qint64 number, const QDate& date, qint64 file1Id, qint64 actId,
+                                    const QString& effect)
 {
-    return BillWise::Document{ctx.companyId, ctx.yearId, ctx.locId, kind.docId, prefix,         number,
-                              date,          ctx.today,  file1Id,   actId,      kind.lineEffect};
+    return BillWise::Document{ctx.companyId,
+                              ctx.yearId,
+                              ctx.locId,
+                              kind.docId,
+                              prefix,
+                              number,
+                              date,
+                              ctx.today,
+                              file1Id,
+                              actId,
+                              effect.isEmpty() ? kind.lineEffect : effect};
 }
 
 SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
@@ -81,37 +106,59 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
             return r;
         const QString prefix = isNew ? v.prefix : mark.prefix;
         qint64 number = isNew ? v.number : mark.number;
-        const QList<qint64> stored = isNew ? QList<qint64>() : storedPostedAccounts(cn.cnYear, v.file1Id);
+        const QList<VoucherPosting> stored =
+            isNew ? QList<VoucherPosting>() : storedPostings(cn.cnYear, v.file1Id);
 
+        // What the voucher posts now: a party header (journal) first, then the lines. A party
+        // posted before on the same side is settled as edited; one whose side changed (or that is
+        // gone) has its old settlement removed and is settled afresh.
+        QList<QPair<VoucherPosting, double>> current;
+        current << qMakePair(VoucherPosting{v.actId, kind.headerEffect}, v.total());
+        for (const VoucherLine& line : v.lines)
+            current << qMakePair(VoucherPosting{line.postedAccount(), kind.lineEffect}, line.amount);
         QList<VoucherParty> parties;
-        QSet<qint64> present;
-        for (const VoucherLine& line : v.lines) {
-            const qint64 account = line.postedAccount();
-            present.insert(account);
-            if (!BillWise::isParty(cn.cnMaster, account))
+        QList<qint64> removedParties;
+        for (const VoucherPosting& was : stored) {
+            bool kept = false;
+            for (const auto& [now, amount] : current)
+                kept = kept || now == was;
+            if (!kept && !removedParties.contains(was.actId) && BillWise::isParty(cn.cnMaster, was.actId))
+                removedParties << was.actId;
+        }
+        {
+            // Read as the save will find them: with the removed settlements already gone (a
+            // scratch transaction, rolled back before any dialog shows).
+            std::optional<db::Transaction> scratch;
+            if (!removedParties.isEmpty()) {
+                scratch.emplace(cn.cnYear);
+                for (const qint64 account : removedParties)
+                    BillWise::removeDocument(cn.cnYear, billWiseDocument(ctx, kind, prefix, number, v.date,
+                                                                         v.file1Id, account, QString()));
+            }
+            for (const auto& [posting, amount] : current) {
+                if (!BillWise::isParty(cn.cnMaster, posting.actId))
+                    continue;
+                const bool edited = stored.contains(posting) && !removedParties.contains(posting.actId);
+                VoucherParty party;
+                party.amount = amount;
+                party.proposal =
+                    BillWise::read(cn.cnMaster, cn.cnYear,
+                                   billWiseDocument(ctx, kind, prefix, number, v.date, v.file1Id,
+                                                    posting.actId, posting.effect),
+                                   amount, edited ? BillWise::Status::Edited : BillWise::Status::New);
+                party.saveNegative = edited && party.proposal.needsSaveNegative();
+                parties << party;
+            }
+        }
+        for (VoucherParty& party : parties) {
+            if (party.saveNegative)
                 continue;
-            const bool edited = stored.contains(account);
-            VoucherParty party;
-            party.amount = line.amount;
-            party.proposal =
-                BillWise::read(cn.cnMaster, cn.cnYear,
-                               billWiseDocument(ctx, kind, prefix, number, v.date, v.file1Id, account),
-                               line.amount, edited ? BillWise::Status::Edited : BillWise::Status::New);
-            if (edited && party.proposal.needsSaveNegative()) {
-                party.saveNegative = true;
-            } else if (!settle) {
+            if (!settle) {
                 BillWise::autoAdjust(party.proposal);
             } else if (settle(party.proposal) == BillWise::Outcome::Cancelled) {
                 r.outcome = Outcome::Cancelled;
                 return r;
             }
-            parties << party;
-        }
-        QList<qint64> removedParties;
-        for (const qint64 account : stored) {
-            if (!present.contains(account) && !removedParties.contains(account) &&
-                BillWise::isParty(cn.cnMaster, account))
-                removedParties << account;
         }
 
         db::Transaction tx(cn.cnYear);
@@ -153,8 +200,8 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
         const qint64 file1Id = VoucherWriter::writeAccountsVoucher(cn.cnYear, v.file1Id, av, ctx.today);
 
         for (const qint64 account : removedParties)
-            BillWise::removeDocument(cn.cnYear,
-                                     billWiseDocument(ctx, kind, prefix, number, v.date, file1Id, account));
+            BillWise::removeDocument(
+                cn.cnYear, billWiseDocument(ctx, kind, prefix, number, v.date, file1Id, account, QString()));
         for (VoucherParty& party : parties) {
             BillWise::Document doc = party.proposal.doc;
             // A new voucher whose typed number was taken is saved under the next one: what was read
@@ -197,12 +244,12 @@ Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ct
             return Entry::deletedByOther();
         const Voucher& v = now->voucher;
         QList<qint64> done;
-        for (const qint64 account : storedPostedAccounts(cn.cnYear, v.file1Id)) {
-            if (done.contains(account) || !BillWise::isParty(cn.cnMaster, account))
+        for (const VoucherPosting& was : storedPostings(cn.cnYear, v.file1Id)) {
+            if (done.contains(was.actId) || !BillWise::isParty(cn.cnMaster, was.actId))
                 continue;
-            done << account;
-            BillWise::removeDocument(
-                cn.cnYear, billWiseDocument(ctx, kind, v.prefix, v.number, v.date, v.file1Id, account));
+            done << was.actId;
+            BillWise::removeDocument(cn.cnYear, billWiseDocument(ctx, kind, v.prefix, v.number, v.date,
+                                                                 v.file1Id, was.actId, was.effect));
         }
         VoucherWriter::removeAccountsVoucher(cn.cnYear, v.file1Id);
         if (v.link.mdlDefMId > 0)

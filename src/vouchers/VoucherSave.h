@@ -41,8 +41,9 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
 Documents::Refusal remove(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
                           const StaleEdit::Loaded& loaded);
 
-// The bill-wise identity of a voucher on one party: the voucher's own side is its lines'.
+// The bill-wise identity of a voucher on one party, on its side there (the lines' when empty).
 BillWise::Document billWiseDocument(const Entry::Context& ctx, const VoucherKind& kind, const QString& prefix,
-                                    qint64 number, const QDate& date, qint64 file1Id, qint64 actId);
+                                    qint64 number, const QDate& date, qint64 file1Id, qint64 actId,
+                                    const QString& effect = QString());
 
 } // namespace Vouchers

@@ -83,6 +83,27 @@ AccountInfo findAccount(const QSqlDatabase& cnMaster, int companyId, const QStri
     return id.isValid() ? accountInfo(cnMaster, id.toLongLong()) : AccountInfo{};
 }
 
+AccountInfo firstAccountStartingWith(const QSqlDatabase& cnMaster, int companyId, const QString& text,
+                                     const GroupFilter& filter)
+{
+    const QString wanted = text.trimmed().toUpper();
+    if (wanted.isEmpty())
+        return {};
+    db::Params params{companyId};
+    const QString groups = voucherGroupCondition(filter, params);
+    // Compared by substr, not like: a typed % or _ is a letter of the name, not a wildcard.
+    params << static_cast<int>(wanted.size()) << wanted;
+    const QVariant id = db::scalar(
+        cnMaster,
+        QStringLiteral(
+            "select ActMst.ActId from ActMst join ActGrpMst on ActMst.ActGrpId = ActGrpMst.ActGrpId "
+            "where ActMst.NewId = ?") +
+            groups +
+            QStringLiteral(" and substr(upper(ActName), 1, ?) = ? order by ActName, ActMst.ActId limit 1"),
+        params);
+    return id.isValid() ? accountInfo(cnMaster, id.toLongLong()) : AccountInfo{};
+}
+
 QStringList accountNames(const QSqlDatabase& cnMaster, int companyId, const GroupFilter& filter)
 {
     db::Params params{companyId};
@@ -171,11 +192,12 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     Loaded out;
     // The mark first: a change in between refuses the save rather than slipping through.
     out.mark = StaleEdit::read(cnYear, StaleEdit::kVoucherTables, file1Id);
-    QSqlQuery h = db::exec(cnYear,
-                           QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate, ActId, GrpId, "
-                                          "coalesce(DocRmk, ''), coalesce(ChqNo, ''), ChqDate, DrawnBank "
-                                          "from File1 where File1Id = ?"),
-                           {file1Id});
+    QSqlQuery h =
+        db::exec(cnYear,
+                 QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate, ActId, GrpId, "
+                                "coalesce(DocRmk, ''), coalesce(ChqNo, ''), ChqDate, DrawnBank, "
+                                "trim(coalesce(ActEffect, '')), DocAmt from File1 where File1Id = ?"),
+                 {file1Id});
     if (!h.next())
         return std::nullopt;
     Voucher& v = out.voucher;
@@ -189,6 +211,8 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     v.chqNo = h.value(6).toString();
     v.chqDate = QDate::fromString(h.value(7).toString().left(10), Qt::ISODate);
     v.drawnBank = h.value(8).toLongLong();
+    v.effect = h.value(9).toString();
+    v.enteredAmount = h.value(10).toDouble();
 
     // The lines in stored order; the first person row of a line makes it a personal line.
     QSqlQuery l =
@@ -263,7 +287,16 @@ Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx
     if (v.actId <= 0)
         return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Account name."), title,
                              QStringLiteral("txtActCode"));
-    if (accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
+    if (kind.amountBox) {
+        const double entered = Rounding::halfAwayFromZero(v.enteredAmount, 2);
+        if (entered <= 0)
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Amount can not be zero."), title,
+                                 QStringLiteral("txtAmt"));
+        if (std::llround(entered * 100.0) != std::llround(v.total() * 100.0))
+            return Refusal::with(Refusal::Icon::Warning, kind.amountMismatch, title,
+                                 QStringLiteral("txtAmt"));
+    }
+    if (kind.cheques && accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
         if (v.chqNo.trimmed().isEmpty())
             return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Cheque No."), title,
                                  QStringLiteral("txtChqNo"));

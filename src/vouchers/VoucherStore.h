@@ -34,6 +34,10 @@ struct AccountInfo
 // among the group types the filter takes; none found gives an unset value.
 AccountInfo findAccount(const QSqlDatabase& cnMaster, int companyId, const QString& text, bool byCode,
                         const GroupFilter& filter);
+// The first account, in the order of `accountNames` (the order the name list shows), whose name
+// starts with the text (trimmed, without case): the entry a typed part of a name stands for.
+AccountInfo firstAccountStartingWith(const QSqlDatabase& cnMaster, int companyId, const QString& text,
+                                     const GroupFilter& filter);
 AccountInfo accountInfo(const QSqlDatabase& cnMaster, qint64 actId);
 // The names of the company's accounts the filter takes, by name.
 QStringList accountNames(const QSqlDatabase& cnMaster, int companyId, const GroupFilter& filter);
@@ -72,6 +76,8 @@ struct Voucher
     QString chqNo;
     QDate chqDate;
     qint64 drawnBank = 0;
+    QString effect;           // the header's side as stored ("1" debit, "2" credit); "" new
+    double enteredAmount = 0; // the amount typed in the header (journal), rupees
     QList<VoucherLine> lines;
     VoucherLink link;
 

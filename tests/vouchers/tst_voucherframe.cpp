@@ -90,6 +90,10 @@ private Q_SLOTS:
     void paymentAsksBeforeANewVoucher();
     void ledgerDrillDownOpensTheVoucher();
     void receiptFromASalesBillTakesOnlyAmounts();
+    void partOfANameTakesTheFirstMatch();
+    void journalAtTheKeyboard();
+    void notesFromTheMenu_data();
+    void notesFromTheMenu();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -332,3 +336,142 @@ void TstVoucherFrame::receiptFromASalesBillTakesOnlyAmounts()
 
 ZENTAVO_TEST_MAIN(TstVoucherFrame)
 #include "tst_voucherframe.moc"
+
+void TstVoucherFrame::partOfANameTakesTheFirstMatch()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(form);
+    frameType(form->txtDocNo0, "R");
+    frameType(form->txtDocNo1, "");
+    frameType(form->cmbActName, "Cash");
+    msgs.clear();
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    // Enter while the filtered list is open on the typed part, none of its entries chosen: the
+    // key goes where the operator's key goes, to the open list if it shows.
+    QTest::keyClicks(grid, "I");
+    QTest::keyClicks(QApplication::focusWidget(), "nterest r");
+    frameSettle();
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup : QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(form->rows()->text(0, 1) + "|" + form->rows()->text(0, 2), QString("IR|Interest Received"));
+    QCOMPARE(frameCursor(grid), QString("0,4"));
+    // The amount typed next lands in the amount cell.
+    frameCell(grid, "25");
+    QCOMPARE(form->lblTotal->text(), QString("25.00"));
+    QCOMPARE(frameCursor(grid), QString("1,1"));
+    // A part no name starts with is still refused.
+    grid->setCurrentIndex(form->rows()->index(1, 2));
+    frameCell(grid, "Qzx");
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Validation message|There is no Account with this name!"));
+    QCOMPARE(form->rows()->text(1, 2), QString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    frameSettle();
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::journalAtTheKeyboard()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QString("Journal Voucher (WP)"));
+    auto* side = form->findChild<QComboBox*>("cmbCrDr");
+    auto* amount = form->findChild<QLineEdit*>("txtAmt");
+    QVERIFY(side && amount);
+    QVERIFY(!form->txtChqNo->isVisible());
+    msgs.queueAnswer(Msg::Answer::Yes);
+    frameType(form->txtDocNo0, "J");
+    frameType(form->txtDocNo1, "");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
+             QString("Credit|Debit Amount"));
+    // Turned to debit: the lines are credited.
+    side->setFocus();
+    QTest::keyClick(side, Qt::Key_Down);
+    frameSettle();
+    QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
+             QString("Debit|Credit Amount"));
+    frameType(form->cmbActName, "Ravi Traders");
+    frameType(amount, "1000");
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    frameCell(grid, "Interest Received");
+    frameCell(grid, "999.99");
+    QCOMPARE(form->lblTotal->text(), QString("999.99"));
+    msgs.clear();
+    form->cmdVchr[6]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Validation Message|Total Amount is not matching with entered Amount."));
+    frameType(amount, "999.99");
+    int dialogs = 0;
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"), [&dialogs](QDialog& d) {
+        ++dialogs;
+        QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click());
+    });
+    form->cmdVchr[6]->click();
+    frameSettle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    QCOMPARE(dialogs, 1); // Ravi, the party in the header
+    QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, DocPref, DocNo, ActId, ActEffect, printf('%.2f', "
+                                            "DocAmt), ChqNo from File1"),
+             QString("69|J|1|110|1|999.99|"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2"),
+             QString("120|2|999.99"));
+    // Shown again: its side, its amount.
+    frameType(form->txtDocNo1, "1");
+    QCOMPARE(side->currentText() + "|" + amount->text() + "|" +
+                 form->rows()->headerData(4, Qt::Horizontal).toString(),
+             QString("Debit|999.99|Credit Amount"));
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::notesFromTheMenu_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("expected"); // title | header label | amount caption
+    QTest::newRow("debit note") << "mnuDbNt1"
+                                << "Debit Note (WP)|Debit :|Credit Amount";
+    QTest::newRow("credit note") << "mnuCrNt1"
+                                 << "Credit Note (WP)|Credit :|Debit Amount";
+}
+
+void TstVoucherFrame::notesFromTheMenu()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, expected);
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, item.toLatin1().constData());
+    QVERIFY(form);
+    // No side box: the side is the form's; the amount box is there.
+    QVERIFY(!form->findChild<QComboBox*>("cmbCrDr"));
+    QVERIFY(form->findChild<QLineEdit*>("txtAmt"));
+    QString label;
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (l->buddy() == form->txtActCode)
+            label = l->text();
+    }
+    QCOMPARE(form->windowTitle() + "|" + label + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
+             expected);
+    QCOMPARE(msgs.count(), 0);
+    SettingsFixture::closeForm(form);
+}

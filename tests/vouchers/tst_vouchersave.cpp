@@ -26,6 +26,11 @@ private Q_SLOTS:
     void refusalsKeepEverything_data();
     void refusalsKeepEverything();
     void cancelledDialogWritesNothing();
+    void journalSides_data();
+    void journalSides();
+    void journalSideChangedOnEdit();
+    void notes_data();
+    void notes();
 };
 
 namespace {
@@ -266,3 +271,138 @@ void TstVoucherSave::cancelledDialogWritesNothing()
 
 ZENTAVO_TEST_MAIN(TstVoucherSave)
 #include "tst_vouchersave.moc"
+
+void TstVoucherSave::journalSides_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("file1");
+    QTest::addColumn<QString>("file2");
+    QTest::addColumn<QString>("adjusted");
+    // Ravi (a party, bills S/1 500.00 and S/2 300.00 on the debit side) in the header against
+    // interest and the bank.
+    QTest::newRow("Debit") << "1"
+                           << "1|69|J|1|2024-06-10|4|110|1|1000.00||2024-06-12|0"
+                           << "1|1|12|120|2|600.00;2|1|3|102|2|400.00"
+                           << "";
+    QTest::newRow("Credit") << "2"
+                            << "1|69|J|1|2024-06-10|4|110|2|1000.00||2024-06-12|0"
+                            << "1|1|12|120|1|600.00;2|1|3|102|1|400.00"
+                            << "1|110|2|500.00|1|1;2|110|2|300.00|1|1";
+}
+
+void TstVoucherSave::journalSides()
+{
+    QFETCH(QString, side);
+    QFETCH(QString, file1);
+    QFETCH(QString, file2);
+    QFETCH(QString, adjusted);
+    TestDb t;
+    const Files f = make(t);
+    Vouchers::Voucher v = voucher(kRavi, {{kInterest, 600}, {kStateBank, 400}}, "J");
+    v.grpId = 4;
+    v.enteredAmount = 1000;
+    const Vouchers::VoucherKind kind = Vouchers::onSide(Vouchers::journal(), side);
+    QVERIFY(!Vouchers::check(f.connections(), context(), kind, v));
+    DialogRecorder dialogs;
+    const Vouchers::SaveResult r = Vouchers::save(f.connections(), context(), kind, v, {}, dialogs.settle());
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
+    // Only the party in the header is settled bill-wise.
+    QCOMPARE(dialogs.asked, QList<qint64>{kRavi});
+    QCOMPARE(TestData::rowsText(f.year, kFile1Sql), file1);
+    QCOMPARE(TestData::rowsText(f.year, kFile2Sql), file2);
+    QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), adjusted);
+    const std::optional<Vouchers::Loaded> shown = Vouchers::load(f.year, 1);
+    QCOMPARE(shown->voucher.effect + "|" + QString::number(shown->voucher.enteredAmount, 'f', 2),
+             side + "|1000.00");
+    QVERIFY(Vouchers::remove(f.connections(), context(), kind, shown->mark).ok());
+    QCOMPARE(TestData::rowsText(f.year,
+                                "select (select count(*) from File1), (select count(*) from File2), "
+                                "(select count(*) from AgA1 where DocId = 69), (select count(*) from AgA2)"),
+             QString("0|0|0|0"));
+}
+
+void TstVoucherSave::journalSideChangedOnEdit()
+{
+    TestDb t;
+    const Files f = make(t);
+    // Ravi credited 1000.00 (settles his two bills), Mohan debited 1000.00.
+    Vouchers::Voucher v = voucher(kRavi, {{kMohan, 1000}}, "J");
+    v.grpId = 4;
+    v.enteredAmount = 1000;
+    const Vouchers::VoucherKind credit = Vouchers::journal();
+    QCOMPARE(int(Vouchers::save(f.connections(), context(), credit, v, {}, {}).outcome),
+             int(Vouchers::Outcome::Saved));
+    QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), QString("1|110|2|500.00|1|1;2|110|2|300.00|1|1"));
+
+    // Turned to the debit side: both stored parties lose their settlement and are settled again
+    // on their new sides; Mohan's credit of 1000.00 now settles his bill S/3.
+    const std::optional<Vouchers::Loaded> shown = Vouchers::load(f.year, 1);
+    QList<QString> asked;
+    const Vouchers::SaveResult r = Vouchers::save(
+        f.connections(), context(), Vouchers::onSide(credit, "1"), shown->voucher, shown->mark,
+        [&](BillWise::Proposal& p) {
+            asked << QString("%1:%2:%3").arg(p.doc.actId).arg(p.doc.ownEffect).arg(int(p.status));
+            BillWise::autoAdjust(p);
+            return BillWise::Outcome::Saved;
+        });
+    QCOMPARE(r.refusal.text, QString());
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
+    QCOMPARE(asked, (QList<QString>{"110:1:1", "111:2:1"}));
+    QCOMPARE(TestData::rowsText(f.year, "select ActEffect from File1"), QString("1"));
+    QCOMPARE(TestData::rowsText(f.year, "select ActEffect from File2"), QString("2"));
+    QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), QString("3|111|2|400.00|1|1"));
+}
+
+void TstVoucherSave::notes_data()
+{
+    QTest::addColumn<bool>("debit");
+    QTest::addColumn<QString>("rows"); // File1 DocId, ActId, ActEffect, DocAmt; File2 ActEffect, Amt; caption
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("texts"); // amount not matching | saved
+    QTest::newRow("debit note") << true << "70|110|1|500.00;2|300.00;2|200.00;Credit Amount"
+                                << "110:1"
+                                << "Total Amount is not matching with entered Amout.|Debit Note Saved.";
+    QTest::newRow("credit note") << false << "71|110|2|500.00;1|300.00;1|200.00;Debit Amount"
+                                 << "110:2"
+                                 << "Total Amount is not matching with entered Amout.|Credit Note Saved.";
+}
+
+void TstVoucherSave::notes()
+{
+    QFETCH(bool, debit);
+    QFETCH(QString, rows);
+    QFETCH(QString, asked);
+    QFETCH(QString, texts);
+    TestDb t;
+    const Files f = make(t);
+    const Vouchers::VoucherKind kind = debit ? Vouchers::debitNote() : Vouchers::creditNote();
+    QVERIFY(!kind.sideBox && kind.amountBox);
+    // A note of 500.00 on Ravi against interest and the bank.
+    Vouchers::Voucher v = voucher(kRavi, {{kInterest, 300}, {kStateBank, 199.99}}, "N");
+    v.grpId = 4;
+    v.enteredAmount = 500;
+    const QString mismatch = Vouchers::check(f.connections(), context(), kind, v).text;
+    v.lines[1].amount = 200;
+    QVERIFY(!Vouchers::check(f.connections(), context(), kind, v));
+    QStringList seen;
+    const Vouchers::SaveResult r =
+        Vouchers::save(f.connections(), context(), kind, v, {}, [&seen](BillWise::Proposal& p) {
+            seen << QString("%1:%2").arg(p.doc.actId).arg(p.doc.ownEffect);
+            BillWise::autoAdjust(p);
+            return BillWise::Outcome::Saved;
+        });
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
+    QCOMPARE(seen.join(","), asked);
+    QString caption;
+    for (const Documents::GridColumn& c : kind.columns) {
+        if (c.number == kind.at.amount)
+            caption = c.caption;
+    }
+    QCOMPARE(
+        TestData::rowsText(f.year, "select DocId, ActId, ActEffect, printf('%.2f', DocAmt) from File1") +
+            ";" +
+            TestData::rowsText(f.year, "select ActEffect, printf('%.2f', Amt) from File2 order by File2Id") +
+            ";" + caption,
+        rows);
+    QCOMPARE(mismatch + "|" + kind.savedMessage, texts);
+}

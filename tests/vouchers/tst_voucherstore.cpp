@@ -23,8 +23,12 @@ private Q_SLOTS:
     void firstArrowStep();
     void accountLookups_data();
     void accountLookups();
+    void partOfAName_data();
+    void partOfAName();
     void checksBeforeSave_data();
     void checksBeforeSave();
+    void journalChecks_data();
+    void journalChecks();
     void cashHeaderResetsCheque();
     void chequeIssuedTwice();
     void personLinesReadBack();
@@ -147,6 +151,35 @@ void TstVoucherStore::accountLookups()
                  QString("State Bank|SB|BANK|3"));
 }
 
+void TstVoucherStore::partOfAName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("expected");
+    // The line accounts in the list's order: Canara Bank, Cash Box, Interest Received, Mohan
+    // Stores, Ravi Traders, Staff Loans, State Bank (Suresh, a person, is not among them).
+    QTest::newRow("first of two, by the list's order") << "S" << kStaffLoans;
+    QTest::newRow("any case, blanks around") << " sta " << kStaffLoans;
+    QTest::newRow("longer part picks the other") << "stat" << kStateBank;
+    QTest::newRow("ca: canara before cash") << "ca" << kCanara;
+    QTest::newRow("a whole name") << "Ravi Traders" << kRavi;
+    QTest::newRow("a person is no line account") << "Sur" << qint64(0);
+    QTest::newRow("no name starts so") << "Zed" << qint64(0);
+    QTest::newRow("a wildcard is a letter") << "%" << qint64(0);
+    QTest::newRow("an underscore is a letter") << "_" << qint64(0);
+    QTest::newRow("empty") << "  " << qint64(0);
+}
+
+void TstVoucherStore::partOfAName()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, expected);
+    TestDb t;
+    const Files f = make(t);
+    const Vouchers::AccountInfo a =
+        Vouchers::firstAccountStartingWith(f.master, 1, text, Vouchers::receipt().lineAccounts);
+    QCOMPARE(a.actId, expected);
+}
+
 void TstVoucherStore::checksBeforeSave_data()
 {
     QTest::addColumn<bool>("isReceipt");
@@ -195,6 +228,52 @@ void TstVoucherStore::checksBeforeSave()
     const Documents::Refusal r =
         Vouchers::check(f.connections(), context(), isReceipt ? Vouchers::receipt() : Vouchers::payment(), v);
     QCOMPARE(r.title + "|" + r.text + "|" + r.focus + "|" + QString::number(r.row), expected);
+}
+
+void TstVoucherStore::journalChecks_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<qint64>("header");
+    QTest::addColumn<double>("entered");
+    QTest::addColumn<QList<double>>("amounts");
+    QTest::addColumn<QString>("expected"); // title|text|focus|row
+    QTest::newRow("no header account") << "2" << qint64(0) << 10.0 << QList<double>{10}
+                                       << "Validation Message|Enter Account name.|txtActCode|-1";
+    QTest::newRow("no amount") << "2" << kRavi << 0.0 << QList<double>{10}
+                               << "Validation Message|Amount can not be zero.|txtAmt|-1";
+    QTest::newRow("amount a paisa above the lines")
+        << "2" << kRavi << 1000.0 << QList<double>{999.99}
+        << "Validation Message|Total Amount is not matching with entered Amount.|txtAmt|-1";
+    QTest::newRow("no lines: the amount does not match first")
+        << "1" << kRavi << 5.0 << QList<double>()
+        << "Validation Message|Total Amount is not matching with entered Amount.|txtAmt|-1";
+    QTest::newRow("credit side, zero line") << "2" << kRavi << 10.0 << QList<double>{10, 0}
+                                            << "Validation Message|Debit Amount should not be zero.|Fg|1";
+    QTest::newRow("debit side, zero line") << "1" << kRavi << 10.0 << QList<double>{0, 10}
+                                           << "Validation Message|Credit Amount should not be zero.|Fg|0";
+    // A bank in the header asks for no cheque: the journal has none.
+    QTest::newRow("bank header") << "1" << kStateBank << 1000.0 << QList<double>{600, 400} << "|||-1";
+}
+
+void TstVoucherStore::journalChecks()
+{
+    QFETCH(QString, side);
+    QFETCH(qint64, header);
+    QFETCH(double, entered);
+    QFETCH(QList<double>, amounts);
+    QFETCH(QString, expected);
+    TestDb t;
+    const Files f = make(t);
+    Vouchers::Voucher v = voucher(header, {});
+    v.enteredAmount = entered;
+    v.chqNo = "77";
+    for (double a : amounts)
+        v.lines << Vouchers::VoucherLine{kInterest, 0, a};
+    const Documents::Refusal r =
+        Vouchers::check(f.connections(), context(), Vouchers::onSide(Vouchers::journal(), side), v);
+    QCOMPARE(r.title + "|" + r.text + "|" + r.focus + "|" + QString::number(r.row), expected);
+    if (!r)
+        QCOMPARE(v.chqNo, QString());
 }
 
 void TstVoucherStore::cashHeaderResetsCheque()
