@@ -467,32 +467,30 @@ void FrmSalBilNew::stayIn(QWidget* box)
 void FrmSalBilNew::setState(State state)
 {
     m_state = state;
-    const bool opened = state == State::Opened;
-    const bool entering = state == State::NewDocument;
+    const Entry::FrameControls c = Entry::frameControls(
+        state, {BlnSalOrOrd, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
     for (QWidget* w : findChildren<QWidget*>()) {
         if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
             continue;
-        w->setEnabled(entering);
+        w->setEnabled(c.boxes);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, CmdNew})
-        w->setEnabled(opened);
-    // A saved document on screen can be edited or deleted; the search works until one is edited.
-    const bool viewing = state == State::Viewing;
-    CmdSearch->setEnabled(opened || viewing);
+        w->setEnabled(c.number);
+    TxtDocPrefix->setEnabled(c.prefix);
+    cmdCopyVchr->setEnabled(c.copyIn);
+    CmdSearch->setEnabled(c.search);
     CmdCancel->setEnabled(true);
     CmdClose->setEnabled(true);
-    CmdEdit->setEnabled(viewing);
-    CmdDelete->setEnabled(viewing);
+    CmdEdit->setEnabled(c.edit);
+    CmdDelete->setEnabled(c.remove);
     // Orders print from the order dialog, not this one.
-    CmdPrint->setEnabled(viewing && BlnSalOrOrd);
-    if (viewing)
-        TxtDocPrefix->setEnabled(true);
-    Fg->setEnabled(entering || state == State::Viewing);
+    CmdPrint->setEnabled(c.print);
+    Fg->setEnabled(c.grid);
     // A saved document on screen scrolls but takes no typing until Edit.
     if (m_gridEntry)
-        m_gridEntry->setEditable(entering);
-    CmdEdit->setVisible(m_settings.intNoEditBill != 1);
-    CmdDelete->setVisible(m_settings.intNoDeleteBill != 1);
+        m_gridEntry->setEditable(c.gridTyping);
+    CmdEdit->setVisible(c.editShown);
+    CmdDelete->setVisible(c.deleteShown);
 }
 
 void FrmSalBilNew::SetDefaults()
@@ -600,7 +598,7 @@ void FrmSalBilNew::numberLeft()
     }
     m_rows->clearLines();
     m_footerBox->reset();
-    setState(State::NewDocument);
+    setState(State::Entering);
     QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
@@ -631,7 +629,7 @@ void FrmSalBilNew::dueDateEdited()
 
 void FrmSalBilNew::partyCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
         TxtParty->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
@@ -664,7 +662,7 @@ bool FrmSalBilNew::focusLeftTheWindow() const
 
 void FrmSalBilNew::pickParty()
 {
-    if (m_state != State::NewDocument)
+    if (!Entry::takesTyping(m_state))
         return;
     const qint64 actId = AccountPick::lngActIdSelect(this);
     if (actId <= 0)
@@ -684,7 +682,7 @@ void FrmSalBilNew::pickParty()
 void FrmSalBilNew::partyNameLeft()
 {
     // The account master opened to add a name takes the focus, which ends the edit a second time.
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString name = CmbParty->currentText().trimmed();
     if (name.isEmpty()) {
@@ -729,7 +727,7 @@ void FrmSalBilNew::partyNameLeft()
 
 void FrmSalBilNew::accountCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
         txtActCode->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
@@ -754,7 +752,7 @@ void FrmSalBilNew::accountCodeLeft()
 
 void FrmSalBilNew::accountNameLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString name = cmbActName->currentText().trimmed();
     if (name.isEmpty()) {
@@ -788,7 +786,7 @@ void FrmSalBilNew::accountNameLeft()
 
 void FrmSalBilNew::salesmanCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
         txtSMan->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
@@ -810,7 +808,7 @@ void FrmSalBilNew::salesmanCodeLeft()
 
 void FrmSalBilNew::salesmanNameLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString name = cmbSMan->currentText().trimmed();
     if (name.isEmpty()) {
@@ -1018,7 +1016,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
 
 void FrmSalBilNew::saveDocument(bool andPrint)
 {
-    if (m_state != State::NewDocument)
+    if (!Entry::takesTyping(m_state))
         return;
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
@@ -1074,7 +1072,7 @@ SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
     ctx.location = s.intLocId;
     ctx.yearTo = s.dtYearTo;
     // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
-    m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, m_state == State::NewDocument ? 1 : 0);
+    m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, Entry::takesTyping(m_state) ? 1 : 0);
     return ctx;
 }
 
@@ -1155,7 +1153,7 @@ void FrmSalBilNew::showDocument(qint64 id)
 
 void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
 {
-    if (m_state == State::NewDocument)
+    if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
     SalesNavigation::Step step;
@@ -1205,10 +1203,7 @@ void FrmSalBilNew::editDocument()
         return;
     m_series = {};
     m_footerBox->setSuspended(false);
-    setState(State::NewDocument);
-    // A copy would put another document's contents over the one being edited.
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, cmdCopyVchr})
-        w->setEnabled(false);
+    setState(State::Editing);
     // A bill made from challans keeps their stock movement.
     m_dispatchBox->setStockLocked(holdsChallanLines());
     dtpDate->setFocus();
@@ -1287,7 +1282,7 @@ void FrmSalBilNew::takeChallanLines(const QList<QStringList>& rows)
 void FrmSalBilNew::challanNumberLeft()
 {
     // Only a new document takes a challan by its number; the lorry receipt's box is an invoice's.
-    if (m_state != State::NewDocument || lngTrnId > 0 || lngDocId == Sales::kLorryReceipt ||
+    if (!Entry::takesTyping(m_state) || lngTrnId > 0 || lngDocId == Sales::kLorryReceipt ||
         focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
@@ -1337,7 +1332,7 @@ void FrmSalBilNew::challanNumberLeft()
 
 void FrmSalBilNew::pickChallans()
 {
-    if (m_state != State::NewDocument)
+    if (!Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
     const qint64 party = TxtParty->property("Tag").toLongLong();
@@ -1380,7 +1375,7 @@ SalesImport::Context FrmSalBilNew::importContext() const
 
 void FrmSalBilNew::copyVoucher()
 {
-    if (m_state != State::NewDocument || lngTrnId > 0)
+    if (!Entry::takesTyping(m_state) || lngTrnId > 0)
         return;
     const Globals& s = g();
     const frmCopy::Choice choice = frmCopy::choose(s.cnYear, s.intCompId, s.intYearId, this);
@@ -1440,7 +1435,7 @@ void FrmSalBilNew::copyVoucher()
 void FrmSalBilNew::orderNumberLeft()
 {
     // The lorry receipt keeps the driver's phone number in this box.
-    if (m_state != State::NewDocument || lngDocId == Sales::kLorryReceipt || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || lngDocId == Sales::kLorryReceipt || focusLeftTheWindow() ||
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();

@@ -5,6 +5,7 @@
 // documents), date, due days, cash or credit, party, sales account and salesman.
 #pragma once
 
+#include "DocumentState.h"
 #include "FormRequest.h"
 #include "LineCalcOptions.h"
 #include "SalesFooter.h"
@@ -68,7 +69,7 @@ public:
     void SetDefaults();
 
 private:
-    enum class State { Opened, NewDocument, Viewing };
+    using State = Entry::DocumentState;
 
     void buildControls();
     void DesignGrid();
