@@ -2,6 +2,7 @@
 
 #include "AccountForms.h"
 #include "AccountStore.h"
+#include "DocumentChange.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
@@ -31,7 +32,6 @@
 #include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
-#include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmActSelect.h"
@@ -1199,7 +1199,7 @@ void FrmSalBilNew::editDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
         return;
-    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate()))
+    if (!Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle()))
         return;
     m_series = {};
     m_footerBox->setSuspended(false);
@@ -1213,10 +1213,7 @@ void FrmSalBilNew::deleteDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
         return;
-    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate()))
-        return;
-    if (Msg::show(QString(SalesDelete::kConfirm), Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) !=
-        Msg::Answer::Yes)
+    if (!Entry::confirmChange(Entry::Change::Delete, QString(SalesDelete::kConfirm), windowTitle()))
         return;
     const Globals& s = g();
     SalesSave::Context ctx;
