@@ -13,7 +13,24 @@ void ensureSodium()
         throw std::runtime_error("The cryptography library could not start.");
 }
 
+HashCost g_passwordsCost{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+
 } // namespace
+
+HashCost defaultHashCost()
+{
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+HashCost lowestHashCost()
+{
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+
+void setHashCost(HashCost cost)
+{
+    g_passwordsCost = cost;
+}
 
 QString hash(const QString& password)
 {
@@ -21,7 +38,7 @@ QString hash(const QString& password)
     const QByteArray plain = password.trimmed().toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, plain.constData(), static_cast<unsigned long long>(plain.size()),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                          g_passwordsCost.passes, g_passwordsCost.memoryBytes) != 0)
         throw std::runtime_error("Out of memory while protecting the password.");
     return QString::fromLatin1(out);
 }

@@ -5,8 +5,54 @@
 #include "db/Transaction.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace ReportRuns {
+namespace {
+
+// The runs of this process with rows in each local table, by connection and table.
+struct RunLocalRows
+{
+    QMutex lock;
+    QHash<QString, QSet<qint64>> runs;
+};
+
+RunLocalRows& runLocalRows()
+{
+    static RunLocalRows all;
+    return all;
+}
+
+QString runLocalKey(const QSqlDatabase& work, const QString& table)
+{
+    return work.connectionName() + QLatin1Char('\n') + table.toLower();
+}
+
+bool runLocalTableExists(const QSqlDatabase& work, const QString& table)
+{
+    return db::exists(
+        work, QStringLiteral("SELECT 1 FROM temp.sqlite_master WHERE type = 'table' AND name = ?"), {table});
+}
+
+// The declarations of the work file's table (type 'table'), of its indexes or of its triggers, as
+// SQLite keeps them.
+QStringList runMainDeclarations(const QSqlDatabase& work, const QString& type, const QString& table)
+{
+    QStringList out;
+    QSqlQuery q =
+        db::exec(work,
+                 QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = ? AND tbl_name = ? "
+                                "AND sql IS NOT NULL ORDER BY name"),
+                 {type, table});
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+} // namespace
 
 qint64 newRunId(const QSqlDatabase& work)
 {
@@ -22,6 +68,84 @@ void deleteRows(const QSqlDatabase& work, const QString& table, qint64 runId)
 {
     // The table name comes from the code, never from input.
     db::exec(work, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, kRunIdColumn), {runId});
+}
+
+void keepRowsLocal(const QSqlDatabase& work, const QString& table, qint64 runId)
+{
+    if (!runLocalTableExists(work, table)) {
+        const QStringList declared = runMainDeclarations(work, QStringLiteral("table"), table);
+        if (declared.isEmpty())
+            throw db::DbError(QStringLiteral("The work table %1 is missing.").arg(table), 0, QString(),
+                              QStringLiteral("Zentavo"));
+        // SQLite keeps the declaration as "CREATE TABLE name (...)"; the name is our own table's.
+        static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        QString temp = declared.first();
+        temp.replace(head, QStringLiteral("CREATE TEMP TABLE "));
+        db::exec(work, temp);
+        // The table's triggers come along, so the rows are checked as the shared table checks them.
+        static const QRegularExpression trigger(QStringLiteral("^\\s*CREATE\\s+TRIGGER\\s+"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        for (QString t : runMainDeclarations(work, QStringLiteral("trigger"), table)) {
+            t.replace(trigger, QStringLiteral("CREATE TEMP TRIGGER "));
+            db::exec(work, t);
+        }
+    }
+    RunLocalRows& all = runLocalRows();
+    const QMutexLocker locked(&all.lock);
+    all.runs[runLocalKey(work, table)].insert(runId);
+}
+
+void indexLocalRows(const QSqlDatabase& work, const QString& table)
+{
+    // "CREATE [UNIQUE] INDEX name ON table (...)": the same index in the TEMP schema.
+    static const QRegularExpression head(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (QString index : runMainDeclarations(work, QStringLiteral("index"), table)) {
+        const QRegularExpressionMatch m = head.match(index);
+        if (!m.hasMatch())
+            continue;
+        index.replace(0, int(m.capturedLength(0)),
+                      QStringLiteral("CREATE %1INDEX IF NOT EXISTS temp.").arg(m.captured(1)));
+        db::exec(work, index);
+    }
+}
+
+namespace {
+
+// Deletes a run's rows: from the shared table, or from the local one (dropped whole when no other
+// run of this process has rows in it). `unregister`: the run is ending, not writing again.
+void removeRunRows(const QSqlDatabase& work, const QString& table, qint64 runId, bool unregister)
+{
+    bool local = false;
+    bool alone = false;
+    {
+        RunLocalRows& all = runLocalRows();
+        const QMutexLocker locked(&all.lock);
+        const auto found = all.runs.find(runLocalKey(work, table));
+        local = found != all.runs.end() && found->contains(runId);
+        alone = local && found->size() == 1;
+        if (local && unregister) {
+            found->remove(runId);
+            if (found->isEmpty())
+                all.runs.erase(found);
+        }
+    }
+    if (!local)
+        deleteRows(work, table, runId);
+    else if (!runLocalTableExists(work, table))
+        return; // the connection was closed and took the table with it
+    else if (alone)
+        db::exec(work, QStringLiteral("DROP TABLE temp.%1").arg(table));
+    else
+        db::exec(work, QStringLiteral("DELETE FROM temp.%1 WHERE %2 = ?").arg(table, kRunIdColumn), {runId});
+}
+
+} // namespace
+
+void clearRows(const QSqlDatabase& work, const QString& table, qint64 runId)
+{
+    removeRunRows(work, table, runId, false);
 }
 
 Run::~Run()
@@ -48,7 +172,7 @@ void Run::end()
         return;
     db::Transaction tx(m_work);
     for (const QString& table : m_tables)
-        deleteRows(m_work, table, m_id);
+        removeRunRows(m_work, table, m_id, true);
     db::exec(m_work, QStringLiteral("DELETE FROM WorkRun WHERE RunId = ?"), {m_id});
     tx.commit();
     m_id = 0;

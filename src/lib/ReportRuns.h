@@ -21,6 +21,19 @@ qint64 newRunId(const QSqlDatabase& work);
 // Deletes the run's rows of a work table; part of the caller's transaction when one is open.
 void deleteRows(const QSqlDatabase& work, const QString& table, qint64 runId);
 
+// Rows kept on the run's own connection. A build that writes many rows calls keepRowsLocal before
+// it writes: the table becomes a TEMP table of the same name and declaration on the work file's
+// connection, which every reader of this process uses (db::open) and which SQLite reads in place
+// of the shared table, and which no other process or PC ever sees. It is written without its
+// indexes; indexLocalRows, after the bulk write and inside the same transaction, creates them.
+// When the last run in it ends, the table is dropped whole instead of deleted row by row. A run
+// id is registered once per table; a failed build's transaction takes the table back with it.
+void keepRowsLocal(const QSqlDatabase& work, const QString& table, qint64 runId);
+void indexLocalRows(const QSqlDatabase& work, const QString& table);
+// Deletes a run's earlier rows before it writes again, inside the caller's transaction: a local
+// table that holds only this run is dropped whole (a failed build's rollback brings it back).
+void clearRows(const QSqlDatabase& work, const QString& table, qint64 runId);
+
 // The run id a window owns: taken on first use, its rows and id dropped when the window goes.
 class Run
 {

@@ -38,6 +38,12 @@ bool xlsxPart(unzFile zip, const QString& name, QByteArray* out)
     return ok;
 }
 
+// The archive of the file; a null handle when it is no zip.
+unzFile xlsxOpen(const QString& path)
+{
+    return unzOpen(QFile::encodeName(path).constData());
+}
+
 // The path of the first worksheet: the first <sheet> of the workbook, through its relationship.
 QString xlsxFirstSheetPath(unzFile zip)
 {
@@ -105,7 +111,7 @@ int xlsxColumnOf(const QString& reference)
 QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error)
 {
     XlsxArchive zip;
-    zip.handle = unzOpen(QFile::encodeName(path).constData());
+    zip.handle = xlsxOpen(path);
     if (!zip.handle) {
         *error = QStringLiteral("The file '%1' could not be read as a workbook.").arg(path);
         return {};
@@ -165,6 +171,62 @@ QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int last
     for (int number = qMax(firstRow, 1); number <= lastRow; ++number)
         rows << XlsReader::Row{number, cells.value(number)};
     return rows;
+}
+
+QStringList sheetNames(const QString& path)
+{
+    QStringList names;
+    const QByteArray workbook = part(path, QStringLiteral("xl/workbook.xml"));
+    QXmlStreamReader x(workbook);
+    while (!x.atEnd())
+        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("sheet"))
+            names << x.attributes().value(QLatin1String("name")).toString();
+    return names;
+}
+
+QByteArray part(const QString& path, const QString& name)
+{
+    XlsxArchive zip;
+    zip.handle = xlsxOpen(path);
+    QByteArray out;
+    if (!zip.handle || !xlsxPart(zip.handle, name, &out))
+        return {};
+    return out;
+}
+
+QMap<QString, QString> cellTexts(const QString& path, bool withStyle)
+{
+    XlsxArchive zip;
+    zip.handle = xlsxOpen(path);
+    if (!zip.handle)
+        return {};
+    const QString sheetPath = xlsxFirstSheetPath(zip.handle);
+    QByteArray sheet;
+    if (sheetPath.isEmpty() || !xlsxPart(zip.handle, sheetPath, &sheet))
+        return {};
+    const QStringList shared = xlsxSharedStrings(zip.handle);
+    QMap<QString, QString> out;
+    QXmlStreamReader x(sheet);
+    QString ref;
+    QString type;
+    QString style;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == QLatin1String("c")) {
+            ref = x.attributes().value(QLatin1String("r")).toString();
+            type = x.attributes().value(QLatin1String("t")).toString();
+            style = x.attributes().value(QLatin1String("s")).toString();
+        } else if (x.name() == QLatin1String("v")) {
+            const QString v = x.readElementText();
+            QString text = type == QLatin1String("s") ? shared.value(v.toInt()) : v;
+            if (withStyle)
+                text += u'|' + style;
+            out.insert(ref, text);
+        }
+    }
+    return out;
 }
 
 } // namespace XlsxReader

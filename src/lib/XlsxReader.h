@@ -1,9 +1,15 @@
 // Reading the cells of an .xlsx workbook (the Office Open XML format): the rows of its first
 // worksheet as XlsReader rows, so both workbook formats feed the same imports. The workbook is a
 // zip archive (read with minizip) of XML parts (read with QXmlStreamReader); nothing is written.
+// The names of its sheets, a part as stored and the cells with their styles serve those who check
+// a workbook the program wrote.
 #pragma once
 
 #include "XlsReader.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QStringList>
 
 namespace XlsxReader {
 
@@ -12,5 +18,16 @@ namespace XlsxReader {
 // booleans as "TRUE"/"FALSE") or invalid (empty); dates stay the numbers the workbook stores. On
 // failure error is set and no rows are returned.
 QList<XlsReader::Row> readFirstSheet(const QString& path, int firstRow, int lastRow, QString* error);
+
+// The names of the workbook's sheets, in order; none when the file is no workbook.
+QStringList sheetNames(const QString& path);
+
+// A part of the workbook ("xl/styles.xml") as stored, unpacked; empty when it is missing.
+QByteArray part(const QString& path, const QString& name);
+
+// The cells of the first worksheet by their reference ("A1", "C12"): a string cell's text, a
+// number's value as stored ("1234.5"); with the cell's style index after a '|' when `withStyle`
+// (an empty index: the default style).
+QMap<QString, QString> cellTexts(const QString& path, bool withStyle = false);
 
 } // namespace XlsxReader

@@ -9,6 +9,7 @@
 #include "ReportError.h"
 #include "ReportRender.h"
 #include "Rounding.h"
+#include "TextPage.h"
 #include "db/DbError.h"
 #include "mdlRptFunPrint.h"
 #include "mdlTextPrint.h"
@@ -25,9 +26,9 @@
 namespace mdlVMWLvwPrnt {
 namespace {
 
-const QChar kDoubleWidth(14);
-const QChar kCondensedOn(15);
-const QChar kCondensedOff(18);
+using TextPage::kDoubleWidth;
+constexpr QChar kCondensedOn = TextPage::kCondensed;
+constexpr QChar kCondensedOff = TextPage::kNormal;
 
 int lengthOverride = 0;
 
@@ -86,21 +87,28 @@ bool isGroupLine(const ListRow& row, const QList<ListColumn>& columns, int minim
 class TextWriter
 {
 public:
-    TextWriter(const ListData& data, int pageLength) : m_data(data), m_pageLength(pageLength) {}
+    // A page breaks when its count comes within two lines of the page length: room for its foot.
+    TextWriter(const ListData& data, int pageLength)
+        : m_data(data), m_pageLength(pageLength), m_p(pageLength - 2)
+    {
+        m_p.foot = [this](TextPage::Pages&) { line(kCondensedOff + QString(80, u'-')); };
+        m_p.heading = [this](TextPage::Pages&) { head(); };
+    }
 
     QByteArray run()
     {
         head();
-        for (const ListRow& row : m_data.rows) {
-            details(row);
-            pageBreak();
-        }
-        foot(true);
-        return m_out.toLatin1();
+        for (const ListRow& row : m_data.rows)
+            m_p.counted(details(row));
+        // The last foot is counted, and the page filled with empty lines through its length.
+        line(kCondensedOff + QString(80, u'-'));
+        m_p.setCount(m_p.count() + 1);
+        m_p.blank(m_pageLength - m_p.count() + 1);
+        return m_p.bytes();
     }
 
 private:
-    void line(const QString& text) { m_out += text + QStringLiteral("\r\n"); }
+    void line(const QString& text) { m_p.line(text); }
 
     void head()
     {
@@ -128,7 +136,7 @@ private:
             else
                 line(kCondensedOn + mdlTextPrint::AlignText(130, h, 0));
         }
-        line(kCondensedOff + QString(65, u' ') + QStringLiteral("Page No - ") + QString::number(m_page));
+        line(kCondensedOff + QString(65, u' ') + QStringLiteral("Page No - ") + QString::number(m_p.page()));
         line(kCondensedOff + QString(80, u'-'));
         QString heads = rowStart;
         for (int c = 0; c < m_data.columns.size(); ++c)
@@ -137,15 +145,13 @@ private:
                      u' ';
         line(heads);
         line(kCondensedOff + QString(80, u'-'));
-        m_counter = 11;
+        m_p.setCount(11);
     }
 
-    void details(const ListRow& row)
+    QString details(const ListRow& row) const
     {
-        if (isGroupLine(row, m_data.columns, 1, m_widths)) {
-            line(QString(kDoubleWidth) + kCondensedOn + row.cells.value(0));
-            return;
-        }
+        if (isGroupLine(row, m_data.columns, 1, m_widths))
+            return QString(kDoubleWidth) + kCondensedOn + row.cells.value(0);
         QString text = m_condensed ? kCondensedOn : kCondensedOff;
         for (int c = 0; c < m_data.columns.size(); ++c) {
             const ListColumn& col = m_data.columns.at(c);
@@ -157,37 +163,14 @@ private:
             }
             text += mdlTextPrint::AlignText(m_widths.at(c), cell, col.align) + u' ';
         }
-        line(text);
-    }
-
-    void pageBreak()
-    {
-        ++m_counter;
-        if (m_counter + 2 >= m_pageLength) {
-            foot(false);
-            ++m_page;
-            head();
-        }
-    }
-
-    void foot(bool fill)
-    {
-        line(kCondensedOff + QString(80, u'-'));
-        ++m_counter;
-        if (fill)
-            while (m_counter <= m_pageLength) {
-                line(QString());
-                ++m_counter;
-            }
+        return text;
     }
 
     const ListData& m_data;
     int m_pageLength;
-    QString m_out;
+    TextPage::Pages m_p;
     QList<int> m_widths;
     bool m_condensed = false;
-    int m_page = 1;
-    int m_counter = 0;
 };
 
 void report(int number, const QString& description)

@@ -7,10 +7,16 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QWidget>
 
 #include <memory>
 
 namespace ReportWindowKit {
+
+Stop::Stop(Documents::Refusal refusal)
+    : std::runtime_error(refusal.text.toStdString()), m_refusal(std::move(refusal))
+{
+}
 
 BarProgress::BarProgress(QProgressBar* bar) : m_bar(bar)
 {
@@ -84,11 +90,22 @@ bool accept(const Report& report)
             progress = std::make_unique<WorkProgressDialog>(report.title, report.work, false);
         report.build(*progress);
         progress->finish();
+    } catch (const Stop& stop) {
+        RefusalBox::show(stop.refusal(), report.window);
+        return false;
     } catch (const std::exception& e) {
         // Nothing of a failed build stays, and nothing is shown or printed; Ok may try again.
+        if (report.refusalOf) {
+            if (const Documents::Refusal r = report.refusalOf(e)) {
+                RefusalBox::show(r, report.window);
+                return false;
+            }
+        }
         FormErrors::report(e, report.errorCaption, report.failure);
         return false;
     }
+    if (report.found)
+        report.found();
     if (report.empty && report.empty()) {
         Msg::show(report.emptyText, Msg::Icon::Information, report.emptyCaption);
         return false;
@@ -98,9 +115,37 @@ bool accept(const Report& report)
     if (!report.output)
         return true;
     const auto it = report.deliver.find(report.output());
-    if (it != report.deliver.end() && it->second)
+    if (it == report.deliver.end() || !it->second)
+        return true;
+    try {
         it->second();
+    } catch (const std::exception& e) {
+        // The rows stay for another try; the box says why nothing went out.
+        FormErrors::report(e, report.errorCaption);
+        return false;
+    }
     return true;
+}
+
+bool read(QWidget* window, const QString& work, const std::function<void(WorkProgress&)>& build,
+          const QString& errorCaption, const QString& failure)
+{
+    Report report;
+    report.window = window;
+    report.title = window ? window->windowTitle() : QString();
+    report.work = work;
+    report.build = build;
+    report.errorCaption = errorCaption;
+    report.failure = failure;
+    return accept(report);
+}
+
+Documents::Refusal fileNameRefusal(bool fileChosen, const QString& typedName, const QString& nameBox)
+{
+    if (!fileChosen || !typedName.trimmed().isEmpty())
+        return {};
+    return Documents::Refusal::info(QStringLiteral("Please enter correct file name."),
+                                    QStringLiteral("Validation message"), nameBox);
 }
 
 Output templateOutput(int code)

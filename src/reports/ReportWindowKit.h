@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 class QLabel;
 class QProgressBar;
@@ -56,6 +57,12 @@ struct Report
     QString waitText;
     // The build. Throws on failure; a build rolls its rows back, so nothing of it stays.
     std::function<void(WorkProgress&)> build;
+    // A failure the build raises that the window tells in its own words (records missing): the
+    // refusal to show in place of the error box; none for the error box.
+    std::function<Documents::Refusal(const std::exception&)> refusalOf;
+    // What the window tells after a build that succeeded, whatever it found (the records it
+    // passed over), before the empty check.
+    std::function<void()> found;
     // A build that found nothing to report: true when it wrote no rows; the box then says
     // `emptyText` under `emptyCaption` and nothing goes out.
     std::function<bool()> empty;
@@ -76,6 +83,18 @@ struct Report
     void deliverTemplate(const std::function<void()>& send);
 };
 
+// Thrown by a build that stops with a box of its own (nothing to build from): the box is shown in
+// place of the error box, and nothing of the build stays.
+class Stop : public std::runtime_error
+{
+public:
+    explicit Stop(Documents::Refusal refusal);
+    const Documents::Refusal& refusal() const { return m_refusal; }
+
+private:
+    Documents::Refusal m_refusal;
+};
+
 // A window's own progress bar as the progress of its build: shown while the build runs, hidden
 // when it ends or fails.
 class BarProgress : public WorkProgress
@@ -92,8 +111,19 @@ private:
 };
 
 // Ok: the checks, the build under progress, the delivery to the chosen output. False when a check
-// refused, the build failed (after its error box) or found nothing; nothing is delivered then.
+// refused, the build failed (after its error box) or found nothing; nothing is delivered then. A
+// delivery that throws shows the error box under the error caption and answers false.
 bool accept(const Report& report);
+
+// "Please enter correct file name." when the file output is chosen and the name typed is blank,
+// with the focus on the name's box (its object name).
+Documents::Refusal fileNameRefusal(bool fileChosen, const QString& typedName, const QString& nameBox);
+
+// A read of a window that is not a report's Ok (a drill-down's list, a list to tick from): the
+// build under a progress box showing `work` (captioned with the window's title), and the error
+// box (`errorCaption`, the sentence `failure`) when it throws. False after a failure.
+bool read(QWidget* window, const QString& work, const std::function<void(WorkProgress&)>& build,
+          const QString& errorCaption, const QString& failure = {});
 
 // The output of a report template's destination code: 0 the preview, 1 the printer, 2 a PDF file.
 Output templateOutput(int code);

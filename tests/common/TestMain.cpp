@@ -2,15 +2,76 @@
 // is named (every class in a process of its own, as ctest runs them).
 #include "TestMain.h"
 
+#include "Passwords.h"
+
 #include <QApplication>
 #include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QTextStream>
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
+
+// The tests' SQLite files are written without waiting for the disk: the default file system of
+// SQLite is wrapped so that a sync returns at once. A test checks what a save leaves in the file,
+// or what a killed process leaves, never what survives a power cut, and the thousands of fsyncs of
+// the company files the tests create were most of the test run's time on a busy disk. Everything
+// else runs as in the program: journals, super-journals, locks and what other processes see (the
+// OS cache is shared). The program itself keeps SQLite's durable default.
+sqlite3_vfs g_testMainVfs;
+sqlite3_vfs* g_testMainBaseVfs = nullptr;
+
+// Copies of the base file system's method tables with the sync left out, one per table it hands
+// out (a handful: the locking styles).
+std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>>& testMainMethods()
+{
+    // Never freed: connections left open are closed during the process's static destruction, and
+    // their files still call through these tables then.
+    static auto* methods = new std::map<const sqlite3_io_methods*, std::unique_ptr<sqlite3_io_methods>>();
+    return *methods;
+}
+
+int testMainNoSync(sqlite3_file*, int)
+{
+    return SQLITE_OK;
+}
+
+int testMainOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags)
+{
+    const int rc = g_testMainBaseVfs->xOpen(g_testMainBaseVfs, name, file, flags, outFlags);
+    if (file->pMethods == nullptr)
+        return rc;
+    static QBasicMutex lock;
+    const QMutexLocker locked(&lock);
+    auto& copy = testMainMethods()[file->pMethods];
+    if (!copy) {
+        copy = std::make_unique<sqlite3_io_methods>(*file->pMethods);
+        copy->xSync = &testMainNoSync;
+    }
+    file->pMethods = copy.get();
+    return rc;
+}
+
+int testMainDelete(sqlite3_vfs*, const char* name, int /*syncDir*/)
+{
+    return g_testMainBaseVfs->xDelete(g_testMainBaseVfs, name, 0);
+}
+
+void useTestMainVfs()
+{
+    sqlite3_initialize();
+    g_testMainBaseVfs = sqlite3_vfs_find(nullptr);
+    g_testMainVfs = *g_testMainBaseVfs;
+    g_testMainVfs.zName = "zentavo-tests";
+    g_testMainVfs.pNext = nullptr;
+    g_testMainVfs.xOpen = &testMainOpen;
+    g_testMainVfs.xDelete = &testMainDelete;
+    sqlite3_vfs_register(&g_testMainVfs, 1);
+}
 
 std::map<std::string, TestMain::Entry>& registry()
 {
@@ -44,6 +105,9 @@ int TestMain::add(const char* file, std::function<QObject*()> make, bool gui)
 
 int main(int argc, char* argv[])
 {
+    useTestMainVfs();
+    // Hundreds of passwords are hashed across the tests: at the lowest cost, not the program's.
+    Passwords::setHashCost(Passwords::lowestHashCost());
     if (argc < 2)
         return runEach(argv[0]);
     const std::string name = argv[1];

@@ -1,13 +1,14 @@
-// Benchmark: stock and balance look-ups over a year of 100,000 documents. It reports the time of
-// one GetProductStock and one GetAccountBalance call (QBENCHMARK), and of one sub group's and one
-// main group's stock; it asserts only the figures, never a time.
+// Benchmark: stock and balance look-ups over the benchmark year (BigYear: ZENTAVO_BENCH_DOCS
+// documents, small inside the test run). It reports the time of one GetProductStock and one
+// GetAccountBalance call (QBENCHMARK), and of one sub group's and one main group's stock; it
+// asserts only the figures, worked from the year's recipe (and, at the test run's size, as
+// literal figures), never a time.
+#include "BigYear.h"
 #include "Globals.h"
 #include "LibActBal01.h"
 #include "LibRG.h"
 #include "TestDb.h"
 #include "TestMain.h"
-#include "db/Query.h"
-#include "db/Transaction.h"
 
 class BenchLookups : public QObject
 {
@@ -16,44 +17,57 @@ private Q_SLOTS:
     void initTestCase();
     void productStock();
     void groupStock();
+    void accountBalance_data();
     void accountBalance();
 
 private:
     TestDb m_t;
     QSqlDatabase m_cn;
+    int m_docs = 0;
 };
+
+namespace {
+
+const QDate kLookupsYearEnd(2024, 3, 31);
+
+// Closing stock of the products p with pick(p), from the year's recipe: product 1 opens with 500.
+template <typename Pick> double lookupsRecipeStock(int docs, Pick pick)
+{
+    double qty = pick(BigYear::kBusiestProduct) ? 500 : 0;
+    for (int i = 1; i <= docs; ++i) {
+        const BigYear::Document d = BigYear::document(i, docs);
+        if (pick(d.product))
+            qty += d.qty;
+    }
+    return qty;
+}
+
+// Closing balance of an account from the year's recipe, debits positive; Sales opens at 5000 Cr.
+double lookupsRecipeBalance(int docs, qint64 act)
+{
+    double balance = act == BigYear::kSales ? -5000 : 0;
+    for (int i = 1; i <= docs; ++i) {
+        const BigYear::Document d = BigYear::document(i, docs);
+        if (d.party == act)
+            balance += d.net * 1.125;
+        if (act == BigYear::kSales)
+            balance -= d.net;
+        for (int k = 0; k < 4; ++k)
+            if (d.chargeParty[k] == act)
+                balance += d.charge[k];
+    }
+    return balance;
+}
+
+} // namespace
 
 void BenchLookups::initTestCase()
 {
     g().intCompId = 1;
     g().intYearId = 2;
     g().dtYearFrom = QDate(2023, 4, 1);
-    m_cn = m_t.make("T1_2.sdb", db::FileKind::Year);
-    const int docs = 100000;
-    QList<db::Params> sf1, sf2, file1, file2;
-    for (int i = 1; i <= docs; ++i) {
-        const QString date = g().dtYearFrom.addDays(i % 365).toString(Qt::ISODate);
-        const int kind = i % 2 ? 8 : 7; // purchases and sales alternate
-        sf1 << db::Params{i, 1, 2, kind, date};
-        // Product p lies in sub group p % 10 and main group p % 2.
-        sf2 << db::Params{2 * i - 1, i, i % 1000, 2.0, i % 10, i % 2}
-            << db::Params{2 * i, i, (i + 7) % 1000, 1.0, (i + 7) % 10, (i + 7) % 2};
-        file1 << db::Params{i, 1, 2, kind, date, i % 500, kind == 7 ? "1" : "2", 100.0};
-        file2 << db::Params{i, i, (i + 3) % 500, kind == 7 ? "2" : "1", 100.0};
-    }
-    db::Transaction tx(m_cn);
-    db::execBatch(m_cn, "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (?, ?, ?, ?, ?)", sf1);
-    db::execBatch(
-        m_cn, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty, PrdGrpId, PrdGrpMnId) values (?, ?, ?, ?, ?, ?)",
-        sf2);
-    db::execBatch(m_cn,
-                  "insert into File1 (File1Id, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
-                  "values (?, ?, ?, ?, ?, ?, ?, ?)",
-                  file1);
-    db::execBatch(m_cn, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, ?, ?, ?)",
-                  file2);
-    tx.commit();
-    db::exec(m_cn, "analyze");
+    m_docs = BigYear::documents();
+    m_cn = BigYear::make(m_t, m_docs).year;
 }
 
 void BenchLookups::productStock()
@@ -61,10 +75,12 @@ void BenchLookups::productStock()
     double qty = 0;
     QBENCHMARK
     {
-        qty = LibRG::GetProductStock(QDate(2024, 3, 31), QDate(2024, 3, 31), 321, m_cn, "CL", 1, 2);
+        qty = LibRG::GetProductStock(kLookupsYearEnd, kLookupsYearEnd, BigYear::kBusiestProduct, m_cn, "CL",
+                                     1, 2);
     }
-    // Product 321: 100 purchase lines of 2, and 100 sale lines of 1.
-    QCOMPARE(qty, 100.0);
+    QCOMPARE(qty, lookupsRecipeStock(m_docs, [](qint64 p) { return p == BigYear::kBusiestProduct; }));
+    if (m_docs == BigYear::kSmallDocuments)
+        QCOMPARE(qty, 499.0); // 500 opening, one more sold than bought
 }
 
 void BenchLookups::groupStock()
@@ -73,25 +89,38 @@ void BenchLookups::groupStock()
     double mainGroup = 0;
     QBENCHMARK
     {
-        group = LibRG::GetGroupStock(QDate(2024, 3, 31), QDate(2024, 3, 31), 1, m_cn, "CL", 1, 2);
-        mainGroup = LibRG::GetMainGroupStock(QDate(2024, 3, 31), QDate(2024, 3, 31), 1, m_cn, "CL", 1, 2);
+        group = LibRG::GetGroupStock(kLookupsYearEnd, kLookupsYearEnd, 2, m_cn, "CL", 1, 2);
+        mainGroup = LibRG::GetMainGroupStock(kLookupsYearEnd, kLookupsYearEnd, 1, m_cn, "CL", 1, 2);
     }
-    // Every odd product holds 100 (as product 321 above): 100 of them in sub group 1, 500 in main
-    // group 1.
-    QCOMPARE(group, 10000.0);
-    QCOMPARE(mainGroup, 50000.0);
+    // Sub group 2 holds products 101..200; main group 1 sub groups 1..10, products 1..1000.
+    QCOMPARE(group, lookupsRecipeStock(m_docs, [](qint64 p) { return p >= 101 && p <= 200; }));
+    QCOMPARE(mainGroup, lookupsRecipeStock(m_docs, [](qint64 p) { return p <= 1000; }));
+    if (m_docs == BigYear::kSmallDocuments) {
+        QCOMPARE(group, 1.0);
+        QCOMPARE(mainGroup, 498.0);
+    }
+}
+
+void BenchLookups::accountBalance_data()
+{
+    QTest::addColumn<qint64>("act");
+    QTest::addColumn<double>("small"); // at the test run's size
+    QTest::newRow("Sales, on every document") << BigYear::kSales << -299950.0;
+    QTest::newRow("a party") << qint64(1123) << 924.25;
 }
 
 void BenchLookups::accountBalance()
 {
+    QFETCH(qint64, act);
+    QFETCH(double, small);
     double balance = 0;
     QBENCHMARK
     {
-        balance = LibActBal01::GetAccountBalance(123, QDate(2024, 3, 31), "CL", m_cn, 1, 2);
+        balance = LibActBal01::GetAccountBalance(act, kLookupsYearEnd, "CL", m_cn, 1, 2);
     }
-    // Account 123: 200 purchases credit it 100 each (File1), and 200 sales credit it 100 each as
-    // their other side (File2).
-    QCOMPARE(balance, -40000.0);
+    QCOMPARE(balance, lookupsRecipeBalance(m_docs, act));
+    if (m_docs == BigYear::kSmallDocuments)
+        QCOMPARE(balance, small);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchLookups)

@@ -9,6 +9,7 @@ private Q_SLOTS:
     void hashIsSaltedAndVerifies();
     void verify_data();
     void verify();
+    void programHashesAtTheInteractiveCost();
 };
 
 void TstPasswords::hashIsSaltedAndVerifies()
@@ -43,6 +44,21 @@ void TstPasswords::verify()
     QFETCH(QString, typed);
     QFETCH(bool, ok);
     QCOMPARE(Passwords::verify(stored, typed), ok);
+}
+
+void TstPasswords::programHashesAtTheInteractiveCost()
+{
+    // The test programs hash at the lowest cost; the program's own default is the library's
+    // interactive level (64 MiB, 2 passes), and both kinds verify.
+    const QString cheap = Passwords::hash("Pa55");
+    QVERIFY2(cheap.startsWith("$argon2id$v=19$m=8,t=1,p=1$"), qPrintable(cheap));
+    Passwords::setHashCost(Passwords::defaultHashCost());
+    const QString full = Passwords::hash("Pa55");
+    Passwords::setHashCost(Passwords::lowestHashCost());
+    QVERIFY2(full.startsWith("$argon2id$v=19$m=65536,t=2,p=1$"), qPrintable(full));
+    QVERIFY(Passwords::verify(full, "Pa55"));
+    QVERIFY(Passwords::verify(cheap, "Pa55"));
+    QVERIFY(!Passwords::verify(full, "Pa56"));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstPasswords)

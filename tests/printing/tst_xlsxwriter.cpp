@@ -1,7 +1,6 @@
 // The .xlsx workbook of a report, read back from the file: cells, number and date formats, sheet
 // names, and a failed write that leaves the earlier file alone.
 #include "TestMain.h"
-#include "XlsxRead.h"
 #include "XlsxReader.h"
 #include "XlsxWriter.h"
 
@@ -35,10 +34,9 @@ void TstXlsxWriter::cellsReadBack()
     QString error;
     QVERIFY2(XlsxWriter::write(path, {s}, &error), qPrintable(error));
 
-    const QMap<QString, QByteArray> parts = XlsxRead::parts(path);
-    QVERIFY(parts.contains("[Content_Types].xml"));
-    QCOMPARE(XlsxRead::sheetNames(parts), QStringList{"Ledger"});
-    const QMap<QString, QString> cells = XlsxRead::cells(parts, "xl/worksheets/sheet1.xml");
+    QVERIFY(!XlsxReader::part(path, "[Content_Types].xml").isEmpty());
+    QCOMPARE(XlsxReader::sheetNames(path), QStringList{"Ledger"});
+    const QMap<QString, QString> cells = XlsxReader::cellTexts(path);
     const QMap<QString, QString> want{{"A1", "Date"},   {"B1", "Particulars"}, {"C1", "Dr Amt"},
                                       {"D1", "Cr Amt"}, {"A2", "45382"},       {"B2", "Sales A/c"},
                                       {"C2", "3773"},   {"A3", "45017"},       {"B3", "Opening & <balance>"},
@@ -56,7 +54,7 @@ void TstXlsxWriter::cellsReadBack()
     QCOMPARE(rows[3].cell(3), QVariant(-0.01));
     // The heading is bold, amounts show two decimals and dates as dates: three styles apart from
     // the default, and each cell of a kind has the same one.
-    const QMap<QString, QString> styled = XlsxRead::cells(parts, "xl/worksheets/sheet1.xml", true);
+    const QMap<QString, QString> styled = XlsxReader::cellTexts(path, true);
     const QString heading = styled.value("A1").section('|', 1);
     const QString amount = styled.value("C2").section('|', 1);
     const QString date = styled.value("A2").section('|', 1);
@@ -65,7 +63,7 @@ void TstXlsxWriter::cellsReadBack()
     QCOMPARE(styled.value("D4").section('|', 1), amount);
     QCOMPARE(styled.value("A3").section('|', 1), date);
     QCOMPARE(styled.value("B2").section('|', 1), QString()); // text: the default style
-    const QByteArray styles = parts.value("xl/styles.xml");
+    const QByteArray styles = XlsxReader::part(path, "xl/styles.xml");
     QVERIFY(styles.contains("formatCode=\"0.00\""));
     QVERIFY(styles.contains("formatCode=\"dd\\-mm\\-yyyy\"") || styles.contains("formatCode=\"dd-mm-yyyy\""));
 }
@@ -94,7 +92,7 @@ void TstXlsxWriter::sheetNames()
         sheets << s;
     }
     QVERIFY(XlsxWriter::write(dir.filePath("b.xlsx"), sheets));
-    QCOMPARE(XlsxRead::sheetNames(XlsxRead::parts(dir.filePath("b.xlsx"))), written);
+    QCOMPARE(XlsxReader::sheetNames(dir.filePath("b.xlsx")), written);
 }
 
 void TstXlsxWriter::failedWriteKeepsTheEarlierFile()
@@ -121,8 +119,7 @@ void TstXlsxWriter::failedWriteKeepsTheEarlierFile()
     // A second write replaces the first whole.
     s.rows = {{QString("second")}};
     QVERIFY(XlsxWriter::write(path, {s}));
-    QCOMPARE(XlsxRead::cells(XlsxRead::parts(path), "xl/worksheets/sheet1.xml"),
-             (QMap<QString, QString>{{"A1", "second"}}));
+    QCOMPARE(XlsxReader::cellTexts(path), (QMap<QString, QString>{{"A1", "second"}}));
 }
 
 ZENTAVO_TEST_MAIN(TstXlsxWriter)

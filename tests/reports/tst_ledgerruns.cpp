@@ -1,5 +1,6 @@
-// Two processes building ledgers into one work file at the same time keep their own runs, and a
-// process that ends deletes only its own rows.
+// Two processes building ledgers on one work file at the same time keep their own runs: each sees
+// only its own rows (kept on its own connection, never in the file's shared table), and a process
+// that ends drops only its own rows and run.
 #include "LedgerBuild.h"
 #include "LedgerFixture.h"
 #include "TestDb.h"
@@ -34,6 +35,13 @@ QByteArray ledgerRunsLine(QProcess& child, const QByteArray& lead)
         if (line.startsWith(lead))
             return line;
     }
+}
+
+// Asks a child and returns its answer (a line starting "rows").
+QByteArray ledgerRunsAsk(QProcess& child, const QByteArray& question)
+{
+    child.write(question + "\n");
+    return ledgerRunsLine(child, "rows ");
 }
 
 } // namespace
@@ -72,21 +80,23 @@ void TstLedgerRuns::twoProcessesKeepTheirRuns()
         runs[i] = said.mid(6).toLongLong();
     }
     QVERIFY(runs[0] != runs[1]);
-    QCOMPARE(ledgerRunsCount(fx.files.work, runs[0]), 7);
-    QCOMPARE(ledgerRunsCount(fx.files.work, runs[1]), 7);
-    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 14);
+    // Each saw its own seven rows and none of the other's; the file's shared table got none.
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(ledgerRunsAsk(children[i], "count"), QByteArray("rows 7 of 7"));
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
+    QVERIFY(db::exists(fx.files.work, "SELECT 1 FROM WorkRun WHERE RunId = ?", {runs[0]}));
 
-    // The first one ends: its rows and its run go, the other's stay.
+    // The first one ends: its run goes, the other's rows stay.
     children[0].write("close\n");
     QVERIFY(children[0].waitForFinished(30000));
     QCOMPARE(children[0].exitCode(), 0);
-    QCOMPARE(ledgerRunsCount(fx.files.work, runs[0]), 0);
-    QCOMPARE(ledgerRunsCount(fx.files.work, runs[1]), 7);
+    QCOMPARE(ledgerRunsAsk(children[1], "count"), QByteArray("rows 7 of 7"));
     QVERIFY(!db::exists(fx.files.work, "SELECT 1 FROM WorkRun WHERE RunId = ?", {runs[0]}));
     QVERIFY(db::exists(fx.files.work, "SELECT 1 FROM WorkRun WHERE RunId = ?", {runs[1]}));
     children[1].write("close\n");
     QVERIFY(children[1].waitForFinished(30000));
     QCOMPARE(children[1].exitCode(), 0);
+    QVERIFY(!db::exists(fx.files.work, "SELECT 1 FROM WorkRun WHERE RunId = ?", {runs[1]}));
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
 }
 
@@ -112,8 +122,15 @@ void TstLedgerRuns::builderChild()
         fflush(stdout);
         QFile in;
         QVERIFY(in.open(stdin, QIODevice::ReadOnly));
-        QCOMPARE(in.readLine().trimmed(), QByteArray("close"));
+        // "count": the rows of its run, and all the rows it can see of the table.
+        for (QByteArray asked = in.readLine().trimmed(); asked == "count"; asked = in.readLine().trimmed()) {
+            fprintf(stdout, "rows %d of %d\n", ledgerRunsCount(files.work, run),
+                    db::scalar(files.work, "SELECT COUNT(*) FROM ActLedg").toInt());
+            fflush(stdout);
+        }
     }
+    // Told to close (or the parent went): the session ends with the block above.
+    QVERIFY(!db::exists(files.work, "SELECT 1 FROM temp.sqlite_master WHERE name = 'ActLedg'"));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstLedgerRuns)

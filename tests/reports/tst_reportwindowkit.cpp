@@ -105,6 +105,9 @@ private Q_SLOTS:
     void buildThenScreenThenAgain();
     void failedBuildShowsTheErrorAndDeliversNothing();
     void spreadsheetOutputReadsBack();
+    void buildEndings_data();
+    void buildEndings();
+    void fileNameRefusal();
 };
 
 void TstReportWindowKit::refusedCheckBuildsNothing()
@@ -198,6 +201,95 @@ void TstReportWindowKit::spreadsheetOutputReadsBack()
     w.accept();
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.last().text.startsWith("The workbook was not written."));
+}
+
+// How a build ends, and what the operator is told: a stop in the build's own words, a failure the
+// window names, the error box, what the build passed over before an empty run, a delivery that
+// fails, and a delivery.
+enum class KitEnding { Stop, OwnWords, ErrorBox, FoundThenEmpty, DeliveryFails, Delivered };
+
+void TstReportWindowKit::buildEndings_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("delivered");
+    QTest::newRow("stop") << int(KitEnding::Stop) << QStringList{"No record found"}
+                          << QStringList{"Information"} << false << false;
+    QTest::newRow("own words") << int(KitEnding::OwnWords) << QStringList{"Missing records in File2 of 7"}
+                               << QStringList{"Information"} << false << false;
+    QTest::newRow("error box") << int(KitEnding::ErrorBox)
+                               << QStringList{"The register was not built.\n\nlines missing"}
+                               << QStringList{"Kit error"} << false << false;
+    QTest::newRow("found, then empty")
+        << int(KitEnding::FoundThenEmpty) << QStringList{"Voucher 7 has no lines.", "No records found"}
+        << QStringList{"Information", "Empty"} << false << false;
+    QTest::newRow("delivery fails") << int(KitEnding::DeliveryFails) << QStringList{"printer gone"}
+                                    << QStringList{"Kit error"} << false << true;
+    QTest::newRow("delivered") << int(KitEnding::Delivered) << QStringList{} << QStringList{} << true << true;
+}
+
+void TstReportWindowKit::buildEndings()
+{
+    QFETCH(int, ending);
+    QFETCH(QStringList, told);
+    QFETCH(QStringList, captions);
+    QFETCH(bool, accepted);
+    QFETCH(bool, delivered);
+    const auto e = KitEnding(ending);
+    MsgRecorder boxes;
+    bool sent = false;
+    ReportWindowKit::Report report;
+    report.build = [&](WorkProgress&) {
+        if (e == KitEnding::Stop)
+            throw ReportWindowKit::Stop(
+                Documents::Refusal::info(QStringLiteral("No record found"), QStringLiteral("Information")));
+        if (e == KitEnding::OwnWords || e == KitEnding::ErrorBox)
+            throw std::runtime_error("lines missing");
+    };
+    if (e == KitEnding::OwnWords)
+        report.refusalOf = [](const std::exception&) {
+            return Documents::Refusal::info(QStringLiteral("Missing records in File2 of 7"),
+                                            QStringLiteral("Information"));
+        };
+    report.errorCaption = QStringLiteral("Kit error");
+    report.failure = QStringLiteral("The register was not built.");
+    report.found = [&] {
+        if (e == KitEnding::FoundThenEmpty)
+            Msg::show(QStringLiteral("Voucher 7 has no lines."), Msg::Icon::Information,
+                      QStringLiteral("Information"));
+    };
+    report.empty = [&] { return e == KitEnding::FoundThenEmpty; };
+    report.emptyText = QStringLiteral("No records found");
+    report.emptyCaption = QStringLiteral("Empty");
+    report.output = [] { return ReportWindowKit::Output::Printer; };
+    report.deliver[ReportWindowKit::Output::Printer] = [&] {
+        sent = true;
+        if (e == KitEnding::DeliveryFails)
+            throw std::runtime_error("printer gone");
+    };
+    QCOMPARE(ReportWindowKit::accept(report), accepted);
+    QCOMPARE(sent, delivered);
+    QStringList texts, titles;
+    for (const Msg::Shown& m : boxes.shown()) {
+        texts << m.text;
+        titles << m.title;
+    }
+    QCOMPARE(texts, told);
+    QCOMPARE(titles, captions);
+}
+
+void TstReportWindowKit::fileNameRefusal()
+{
+    QVERIFY(!ReportWindowKit::fileNameRefusal(false, QString(), QStringLiteral("txtFileName")));
+    QVERIFY(
+        !ReportWindowKit::fileNameRefusal(true, QStringLiteral("day.pdf"), QStringLiteral("txtFileName")));
+    const Documents::Refusal r =
+        ReportWindowKit::fileNameRefusal(true, QStringLiteral("   "), QStringLiteral("txtFileName"));
+    QCOMPARE(r.text, QStringLiteral("Please enter correct file name."));
+    QCOMPARE(r.title, QStringLiteral("Validation message"));
+    QCOMPARE(r.focus, QStringLiteral("txtFileName"));
 }
 
 ZENTAVO_TEST_MAIN(TstReportWindowKit)

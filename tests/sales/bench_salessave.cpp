@@ -1,7 +1,9 @@
 // Benchmark: the save of a 50-line invoice with every posting (stock journal, accounts voucher
 // with discount, tax and rounding lines, the party's bill-wise item, both links and a salesman's
-// commission voucher) into a year of 100,000 documents. It reports the time of one save
-// (QBENCHMARK; the goal is under 20 ms) and asserts only what the last save wrote.
+// commission voucher) into a year of ZENTAVO_BENCH_DOCS saved invoices (BenchYear: small inside
+// the test run; 100,000 by hand is a busy shop's year). It reports the time of one save
+// (QBENCHMARK; the goal at 100,000 is under 20 ms) and asserts only what the saves wrote.
+#include "BenchYear.h"
 #include "SalesGrid.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
@@ -23,12 +25,18 @@ private Q_SLOTS:
 private:
     TestDb m_t;
     Files m_files;
+    int m_docs = 0;
 };
 
 void BenchSalesSave::initTestCase()
 {
+    // The year file is kept in the benchmark cache; masters and settings are the fixture's.
+    m_docs = BenchYear::documents();
+    const int docs = m_docs;
+    const BenchYear::Cache cache(m_t, QStringLiteral("salessave-v1"), docs, {QStringLiteral("T1_2.sdb")});
     m_files = make(m_t);
-    const int docs = 100000;
+    if (cache.fromCache())
+        return;
     const QDate from(2024, 4, 1);
     QList<db::Params> sp, spdet, sf1, sf2, file1, file2, links, aga1;
     for (int i = 1; i <= docs; ++i) {
@@ -78,6 +86,7 @@ void BenchSalesSave::initTestCase()
                   aga1);
     tx.commit();
     db::exec(y, "analyze");
+    cache.keep();
 }
 
 void BenchSalesSave::saveFiftyLineInvoice()
@@ -110,9 +119,10 @@ void BenchSalesSave::saveFiftyLineInvoice()
     QCOMPARE(db::scalar(m_files.year, "select count(*) from SPDet where SpId = ?", {r.spId}).toInt(), 50);
     QCOMPARE(voucherLines(m_files.year, voucherOf(m_files.year, r.spId)),
              QString("|2|2|3550.00;17|26|1|0.25;6|40|1|100.00;7|41|2|80.25"));
-    // Every save made its own commission voucher.
+    // Every save made its own commission voucher, after the year's invoices.
     QCOMPARE(db::scalar(m_files.year, "select count(*) from File1 where DocId = 69").toInt(),
-             db::scalar(m_files.year, "select count(*) from SP where SPId > 100000").toInt());
+             db::scalar(m_files.year, "select count(*) from SP where SPId > ?", {m_docs}).toInt());
+    QVERIFY(db::scalar(m_files.year, "select count(*) from File1 where DocId = 69").toInt() >= 1);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(BenchSalesSave)

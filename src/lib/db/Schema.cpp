@@ -128,11 +128,13 @@ bool parseCreateTable(const QString& statement, TableDecl* decl)
     static const QRegularExpression constraint(
         QStringLiteral(R"(^(PRIMARY|UNIQUE|CHECK|FOREIGN|CONSTRAINT)\b)"),
         QRegularExpression::CaseInsensitiveOption);
+    // Compiled once: every open of a data file checks every table's columns.
+    static const QRegularExpression space(QStringLiteral("\\s+"));
     for (const QString& part : splitTopLevel(statement.mid(open, close - open))) {
         if (constraint.match(part).hasMatch())
             continue;
         decl->columns << part;
-        decl->columnNames << unquote(part.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0));
+        decl->columnNames << unquote(part.section(space, 0, 0));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "PrintSpool.h"
 #include "ReportError.h"
 #include "TextBillText.h"
+#include "TextPage.h"
 #include "db/DbError.h"
 #include "mdlRptFunPrint.h"
 
@@ -17,7 +18,8 @@ namespace TextBill {
 
 namespace {
 
-// Writes the lines of one print and keeps the page.
+// Writes the lines of one print on the page model. The layout's page test decides the breaks
+// (only after an item-area line, only with more to come), so the page length is not the model's.
 class TextBillPager
 {
 public:
@@ -25,12 +27,28 @@ public:
     {
         const int fixed = qMax(0, m.top) + qMax(0, m.bottom) + s.allowance;
         m_area = 36 - fixed;
+        // The end of a full page, then the top of the next with its brought-forward line, which is
+        // the first line of its item area.
+        m_p.foot = [this](TextPage::Pages& p) {
+            p.lines(m_s.breakEnd(m_sheet));
+            bottomMargin();
+        };
+        m_p.heading = [this](TextPage::Pages& p) {
+            m_sheet.page = p.page();
+            topMargin();
+            p.lines(m_s.breakStart(m_sheet));
+            p.setCount(1);
+            m_sheet.linesOnPage = 1;
+        };
     }
 
     QStringList run()
     {
         const QList<DocLine>& rows = m_sheet.doc.lines;
-        heading();
+        m_sheet.page = m_p.page();
+        m_sheet.linesOnPage = 0;
+        topMargin();
+        m_p.lines(m_s.heading(m_sheet));
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const DocLine& row = rows.at(i);
             const bool more = i + 1 < rows.size();
@@ -47,43 +65,29 @@ public:
                 pageTest(more || (m_s.breakForPendingName && !pending.isEmpty()));
             }
         }
-        emptyLines((m_s.paged ? m_area : m_s.minItemLines) - m_sheet.linesOnPage);
-        m_out << m_s.footer(m_sheet);
+        m_p.blank((m_s.paged ? m_area : m_s.minItemLines) - m_sheet.linesOnPage);
+        m_p.lines(m_s.footer(m_sheet));
         bottomMargin();
-        return m_out;
+        return m_p.written();
     }
 
 private:
-    void emptyLines(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            m_out << QString();
-    }
-
     void topMargin()
     {
         if (m_s.paged)
-            emptyLines(m_m.top);
+            m_p.blank(m_m.top);
     }
 
     void bottomMargin()
     {
         if (m_s.paged)
-            emptyLines(m_m.bottom);
-    }
-
-    void heading()
-    {
-        ++m_sheet.page;
-        m_sheet.linesOnPage = 0;
-        topMargin();
-        m_out << m_s.heading(m_sheet);
+            m_p.blank(m_m.bottom);
     }
 
     void itemAreaLine(const QString& text)
     {
-        m_out << text;
-        ++m_sheet.linesOnPage;
+        m_p.countedOnly(text);
+        m_sheet.linesOnPage = m_p.count();
     }
 
     // After every item-area line: a full page breaks when more of the document is to come. Once
@@ -92,19 +96,14 @@ private:
     {
         if (!m_s.paged || !m_s.breakEnd || !more || m_sheet.linesOnPage != m_area)
             return;
-        m_out << m_s.breakEnd(m_sheet);
-        bottomMargin();
-        ++m_sheet.page;
-        topMargin();
-        m_out << m_s.breakStart(m_sheet);
-        m_sheet.linesOnPage = 1;
+        m_p.breakPage();
     }
 
     const Section& m_s;
     Sheet& m_sheet;
     const Margins& m_m;
     int m_area = 0;
-    QStringList m_out;
+    TextPage::Pages m_p;
 };
 
 void textBillSay(const QString& text, const QString& title = QStringLiteral("Validation Message"))
@@ -128,10 +127,7 @@ QStringList render(const Section& section, const Doc& doc, int docKind, int vari
 
 QByteArray bytes(const QStringList& lines)
 {
-    QByteArray out;
-    for (const QString& l : lines)
-        out += l.toLatin1() + "\r\n";
-    return out;
+    return TextPage::bytes(lines);
 }
 
 Outcome printLayout(const Layout& layout, int docKind, qint64 spId, int variant)

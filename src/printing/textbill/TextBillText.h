@@ -6,15 +6,17 @@
 // whole and pushes the rest of the line to the right.
 #pragma once
 
+#include "TextPage.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
 
 namespace TextBill {
 
-inline constexpr QChar kDoubleWidth = QChar(14); // double width to the end of the line
-inline constexpr QChar kCondensed = QChar(15);   // condensed print on
-inline constexpr QChar kNormal = QChar(18);      // condensed print off
+using TextPage::kCondensed;   // condensed print on
+using TextPage::kDoubleWidth; // double width to the end of the line
+using TextPage::kNormal;      // condensed print off
 
 QString left(int width, const QString& text);   // cut, blanks after
 QString right(int width, const QString& text);  // cut, blanks before

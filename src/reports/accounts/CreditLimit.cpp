@@ -6,6 +6,7 @@
 #include "LibActBal01.h"
 #include "LibFun01Report.h"
 #include "Rounding.h"
+#include "TextPage.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -139,14 +140,11 @@ QByteArray text(const QList<Line>& lines, const QString& title)
                    AlignText(16, creditLimitBalance(l.balance), 1) +
                    AlignText(14, l.excess() > 0 ? creditLimitAmount(l.excess()) : QString(), 1);
     out << rule;
-    QString all;
-    for (const QString& line : out) {
-        QString trimmedEnd = line;
-        while (trimmedEnd.endsWith(u' '))
-            trimmedEnd.chop(1);
-        all += trimmedEnd + QStringLiteral("\r\n");
-    }
-    return all.toLatin1();
+    // The file keeps no blanks at the ends of its lines.
+    for (QString& line : out)
+        while (line.endsWith(u' '))
+            line.chop(1);
+    return TextPage::bytes(out);
 }
 
 QString filePath(const QString& typedName)

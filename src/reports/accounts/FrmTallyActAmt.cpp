@@ -1,9 +1,9 @@
 #include "FrmTallyActAmt.h"
 
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
+#include "ReportWindowKit.h"
 #include "VoucherTally.h"
 #include "WorkProgress.h"
 
@@ -46,13 +46,14 @@ void FrmTallyActAmt::showList()
 {
     LVWActT->clear();
     QList<VoucherTally::Line> lines;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Checking the vouchers..."), false);
-        lines = VoucherTally::check(g().cnYear, g().cnMaster, g().intCompId, g().intYearId, &progress);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Showing) "));
+    const bool read = ReportWindowKit::read(
+        this, QStringLiteral("Checking the vouchers..."),
+        [&](WorkProgress& progress) {
+            lines = VoucherTally::check(g().cnYear, g().cnMaster, g().intCompId, g().intYearId, &progress);
+        },
+        QStringLiteral("Information message"), QStringLiteral("(Showing) "));
+    if (!read)
         return;
-    }
     QList<QTreeWidgetItem*> items;
     for (const VoucherTally::Line& l : lines) {
         auto* item = new QTreeWidgetItem(l.texts);

@@ -9,8 +9,8 @@
 #include "JZUtil01.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
-#include "RefusalBox.h"
 #include "ReportEngine.h"
+#include "ReportWindowKit.h"
 #include "WorkProgress.h"
 
 #include <QComboBox>
@@ -114,52 +114,48 @@ void RptCrLimit::destinationChanged()
 
 void RptCrLimit::accept()
 {
-    const qint64 group = CmbGroup->property("Tag").toLongLong();
-    if (const Documents::Refusal r = CreditLimit::checkGroup(group)) {
-        RefusalBox::show(r, this);
-        return;
-    }
-    if (optFile->isChecked() && TxtFilename->text().trimmed().isEmpty()) {
-        RefusalBox::show(Documents::Refusal::info(QStringLiteral("Please enter correct file name."),
-                                                  QStringLiteral("Validation message"),
-                                                  QStringLiteral("TxtFilename")),
-                         this);
-        return;
-    }
+    using ReportWindowKit::Output;
     const QDate asOn = DTPAsDt->date();
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the balances..."), false);
-        CreditLimit::build(m_run, group, asOn, g().intCompId, g().intYearId, CompanyFiles::current(),
-                           &progress);
-        m_runId = m_run.id(g().cnWork);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Velmora internal error(Printing)"),
-                           QStringLiteral("The report was not built."));
-        return;
-    }
+    ReportWindowKit::Report report;
+    report.window = this;
+    report.refusal = CreditLimit::checkGroup(CmbGroup->property("Tag").toLongLong());
+    if (!report.refusal)
+        report.refusal = ReportWindowKit::fileNameRefusal(optFile->isChecked(), TxtFilename->text(),
+                                                          QStringLiteral("TxtFilename"));
+    report.title = windowTitle();
+    report.work = QStringLiteral("Reading the balances...");
+    report.build = [&](WorkProgress& progress) {
+        m_run.setRunId(0);
+        CreditLimit::build(m_run, CmbGroup->property("Tag").toLongLong(), asOn, g().intCompId, g().intYearId,
+                           CompanyFiles::current(), &progress);
+        m_run.setRunId(m_run.id(g().cnWork));
+    };
+    report.errorCaption = QStringLiteral("Velmora internal error(Printing)");
+    report.failure = QStringLiteral("The report was not built.");
+    report.output = [&] {
+        return optFile->isChecked()      ? Output::TextFile
+               : optPrinter->isChecked() ? Output::Printer
+                                         : Output::Screen;
+    };
     const QString title = CreditLimit::title(CmbGroup->currentText(), asOn);
-    if (!optFile->isChecked()) {
-        try {
-            BillWiseWindow::run(CreditLimit::request(m_runId, title, optPrinter->isChecked() ? 1 : 0));
-        } catch (const std::exception& e) {
-            FormErrors::report(e, QStringLiteral("Velmora internal error(Printing)"));
-        }
-        return;
-    }
-    const QString path = CreditLimit::filePath(TxtFilename->text());
-    QSaveFile file(path);
-    try {
-        const QByteArray text =
-            CreditLimit::text(CreditLimit::lines(g().cnMaster, g().cnWork, m_runId, g().intCompId), title);
+    report.deliver[Output::Screen] = [&] {
+        BillWiseWindow::run(CreditLimit::request(m_run.runId(), title, 0));
+    };
+    report.deliver[Output::Printer] = [&] {
+        BillWiseWindow::run(CreditLimit::request(m_run.runId(), title, 1));
+    };
+    report.deliver[Output::TextFile] = [&] {
+        const QString path = CreditLimit::filePath(TxtFilename->text());
+        const QByteArray text = CreditLimit::text(
+            CreditLimit::lines(g().cnMaster, g().cnWork, m_run.runId(), g().intCompId), title);
+        QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
             Msg::show(QStringLiteral("%1: %2").arg(path, file.errorString()), Msg::Icon::Warning,
                       QStringLiteral("Informative message"));
             return;
         }
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Velmora internal error(Printing)"));
-        return;
-    }
-    Msg::show(QStringLiteral("Report Transferd in ") + path + QStringLiteral(" File Successfully."),
-              Msg::Icon::Information, QStringLiteral("Information message"));
+        Msg::show(QStringLiteral("Report Transferd in ") + path + QStringLiteral(" File Successfully."),
+                  Msg::Icon::Information, QStringLiteral("Information message"));
+    };
+    ReportWindowKit::accept(report);
 }

@@ -19,7 +19,7 @@ class RptCrLimit : public QWidget
     Q_OBJECT
 public:
     explicit RptCrLimit(QWidget* parent = nullptr);
-    qint64 runId() const { return m_runId; }
+    qint64 runId() const { return m_run.runId(); }
 
 private:
     void groupLeft();
@@ -36,6 +36,5 @@ private:
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    ReportRuns::Run m_run{QStringList{QStringLiteral("ActBal")}};
-    qint64 m_runId = 0;
+    ReportRuns::Session m_run{QStringList{QStringLiteral("ActBal")}};
 };

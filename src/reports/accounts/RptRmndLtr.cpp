@@ -2,10 +2,11 @@
 
 #include "BillWiseWindowParts.h"
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "ReminderLetters.h"
+#include "ReportWindowKit.h"
 #include "WorkProgress.h"
 
 #include <QComboBox>
@@ -104,13 +105,14 @@ void RptRmndLtr::listDebtors()
 {
     LVWAct->clear();
     m_debtors.clear();
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the balances..."), false);
-        m_debtors = ReminderLetters::debtors(g().cnYear, g().cnMaster, dtpDate->date(), g().intCompId,
-                                             g().intYearId, &progress);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
+    // The list shows what was read, none after a failure; Show waits for another date either way.
+    ReportWindowKit::read(
+        this, QStringLiteral("Reading the balances..."),
+        [&](WorkProgress& progress) {
+            m_debtors = ReminderLetters::debtors(g().cnYear, g().cnMaster, dtpDate->date(), g().intCompId,
+                                                 g().intYearId, &progress);
+        },
+        QStringLiteral("Information message"));
     for (const ReminderLetters::Debtor& d : m_debtors) {
         auto* item = new QTreeWidgetItem(LVWAct);
         item->setText(ColName, d.name);
@@ -130,30 +132,26 @@ void RptRmndLtr::listDebtors()
     }
 }
 
-bool RptRmndLtr::fillReminderTable()
+void RptRmndLtr::print(int destination)
 {
     QList<ReminderLetters::Debtor> ticked;
     for (int i = 0; i < LVWAct->topLevelItemCount() && i < m_debtors.size(); ++i)
         if (LVWAct->topLevelItem(i)->checkState(ColName) == Qt::Checked)
             ticked.append(m_debtors[i]);
-    try {
-        m_runId = ReminderLetters::fill(m_run, g().cnWork, ticked);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The letters were not written."));
-        return false;
-    }
-    return true;
-}
-
-void RptRmndLtr::print(int destination)
-{
-    if (!fillReminderTable())
-        return;
-    try {
-        BillWiseWindow::run(
-            ReminderLetters::request(m_runId, CboPpr->currentData().toInt(), dtpDate->date(), destination));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
+    ReportWindowKit::Report report;
+    report.window = this;
+    report.title = windowTitle();
+    report.work = QStringLiteral("Writing the letters...");
+    report.build = [&](WorkProgress&) {
+        m_run.setRunId(0);
+        m_run.setRunId(ReminderLetters::fill(m_run, g().cnWork, ticked));
+    };
+    report.errorCaption = QStringLiteral("Information message");
+    report.failure = QStringLiteral("The letters were not written.");
+    report.output = [&] { return ReportWindowKit::templateOutput(destination); };
+    report.deliverTemplate([&] {
+        BillWiseWindow::run(ReminderLetters::request(m_run.runId(), CboPpr->currentData().toInt(),
+                                                     dtpDate->date(), destination));
+    });
+    ReportWindowKit::accept(report);
 }

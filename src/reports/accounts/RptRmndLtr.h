@@ -19,15 +19,14 @@ class RptRmndLtr : public QWidget
     Q_OBJECT
 public:
     explicit RptRmndLtr(QWidget* parent = nullptr);
-    qint64 runId() const { return m_runId; }
+    qint64 runId() const { return m_run.runId(); }
 
     // Columns of the debtors' list.
     enum Column { ColName = 0, ColBalance = 1, ColActId = 2 };
 
 private:
     void listDebtors();
-    // Writes the ticked debtors as a new run; false when it failed (the error is shown).
-    bool fillReminderTable();
+    // Writes the ticked debtors as a new run and prints the letters to the template's destination.
     void print(int destination);
 
     QDateEdit* dtpDate = nullptr;
@@ -41,6 +40,5 @@ private:
     QPushButton* CmdClose = nullptr;
 
     QList<ReminderLetters::Debtor> m_debtors;
-    ReportRuns::Run m_run{QStringList{QStringLiteral("RemLet")}};
-    qint64 m_runId = 0;
+    ReportRuns::Session m_run{QStringList{QStringLiteral("RemLet")}};
 };

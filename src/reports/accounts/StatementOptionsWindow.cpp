@@ -12,13 +12,12 @@
 #include "Msg.h"
 #include "OptionsWindowParts.h"
 #include "ReportEngine.h"
-#include "ReportError.h"
 #include "StatementTemplate.h"
+#include "TextPage.h"
 #include "TrialText.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
 #include "mdlDate.h"
-#include "mdlRptFunPrint.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -233,16 +232,10 @@ void StatementOptionsWindow::accept()
                                                                periodEnd(), txtHidPNL->text().toDouble(), 0));
     };
     report.deliver[Output::TextPrinter] = [&] {
-        try {
-            mdlRptFun::PreparePrintFolder(g().intCompId);
-        } catch (const Printing::ReportError& e) {
-            Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
-            return;
-        }
-        const QString folder = g().strLocFldr.isEmpty() ? AppPaths::programFolder() : g().strLocFldr;
-        TrialText::deliver(StatementText::write(rows, textOptions()),
-                           AppPaths::join(folder, pnl ? QStringLiteral("PNL.txt") : QStringLiteral("BS.txt")),
-                           true);
+        const QString path =
+            TextPage::printFolderFile(pnl ? QStringLiteral("PNL.txt") : QStringLiteral("BS.txt"));
+        if (!path.isEmpty())
+            TrialText::deliver(StatementText::write(rows, textOptions()), path, true);
     };
     report.deliver[Output::TextFile] = [&] {
         // The named file holds the statement as the text print lays it out.

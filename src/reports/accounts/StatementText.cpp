@@ -4,6 +4,7 @@
 #include "LedgerText.h"
 #include "LibFun01Format.h"
 #include "LibFun03.h"
+#include "TextPage.h"
 #include "mdlTextPrint.h"
 
 #include <cmath>
@@ -14,9 +15,9 @@ namespace {
 
 using mdlTextPrint::AlignText;
 
-constexpr QChar kStatementDoubleWidth = QChar(14);
-constexpr QChar kStatementCondensed = QChar(15);
-constexpr QChar kStatementNormal = QChar(18);
+constexpr QChar kStatementDoubleWidth = TextPage::kDoubleWidth;
+constexpr QChar kStatementCondensed = TextPage::kCondensed;
+constexpr QChar kStatementNormal = TextPage::kNormal;
 
 QString statementFigure(double v)
 {
@@ -44,8 +45,11 @@ QString statementSideText(const StatementBuild::Side& s)
 class StatementTextWriter
 {
 public:
-    explicit StatementTextWriter(const Options& o) : m_o(o), m_printing(!(o.selectedPages && o.fromPage > 1))
+    explicit StatementTextWriter(const Options& o)
+        : m_o(o), m_p(o.pageLength, o.selectedPages ? o.fromPage : 1)
     {
+        m_p.foot = [](TextPage::Pages& p) { p.lines(LedgerText::pageFoot(p.page())); };
+        m_p.heading = [this](TextPage::Pages& p) { laterHeading(p); };
     }
 
     QByteArray run(const QList<StatementBuild::Row>& rows)
@@ -105,10 +109,9 @@ public:
         }
         rule();
         // The last page is filled to its length, then its foot.
-        for (int i = m_count; i < m_o.pageLength; ++i)
-            line(QString());
-        pageFoot();
-        return m_out.toLatin1();
+        m_p.blank(m_o.pageLength - m_p.count());
+        m_p.lines(LedgerText::pageFoot(m_p.page()));
+        return m_p.bytes();
     }
 
 private:
@@ -137,20 +140,7 @@ private:
                 QString(52, u' ') + money(b));
     }
 
-    void line(const QString& text)
-    {
-        if (m_printing)
-            m_out += text + QStringLiteral("\r\n");
-    }
-
-    void counted(const QString& text)
-    {
-        line(text);
-        if (++m_count == m_o.pageLength) {
-            pageFoot();
-            laterHeading();
-        }
-    }
+    void counted(const QString& text) { m_p.counted(text); }
 
     QString nameLine() const
     {
@@ -180,44 +170,31 @@ private:
 
     void firstHeading()
     {
-        line(QString());
-        line(nameLine());
-        for (const QString& l : LedgerText::companyAddress(80))
-            line(l);
-        line(QString());
-        line(titleLine());
-        line(kStatementNormal + QString(80, u'-'));
-        line(columnLine());
-        line(QString(80, u'-'));
-        m_count = 9;
+        m_p.line(QString());
+        m_p.line(nameLine());
+        m_p.lines(LedgerText::companyAddress(80));
+        m_p.line(QString());
+        m_p.line(titleLine());
+        m_p.line(kStatementNormal + QString(80, u'-'));
+        m_p.line(columnLine());
+        m_p.line(QString(80, u'-'));
+        m_p.setCount(9);
     }
 
-    void pageFoot()
+    void laterHeading(TextPage::Pages& p)
     {
-        for (const QString& l : LedgerText::pageFoot(m_page))
-            line(l);
-    }
-
-    void laterHeading()
-    {
-        ++m_page;
-        if (m_page == m_o.fromPage)
-            m_printing = true;
-        line(QString(kStatementNormal));
-        line(nameLine());
-        line(QString());
-        line(titleLine());
-        line(kStatementNormal + QString(80, u'-'));
-        line(columnLine());
-        line(QString(80, u'-'));
-        m_count = 7;
+        p.line(QString(kStatementNormal));
+        p.line(nameLine());
+        p.line(QString());
+        p.line(titleLine());
+        p.line(kStatementNormal + QString(80, u'-'));
+        p.line(columnLine());
+        p.line(QString(80, u'-'));
+        p.setCount(7);
     }
 
     const Options& m_o;
-    bool m_printing;
-    QString m_out;
-    int m_page = 1;
-    int m_count = 0;
+    TextPage::Pages m_p;
 };
 
 } // namespace

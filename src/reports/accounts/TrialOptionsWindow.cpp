@@ -11,13 +11,12 @@
 #include "Msg.h"
 #include "OptionsWindowParts.h"
 #include "ReportEngine.h"
-#include "ReportError.h"
+#include "TextPage.h"
 #include "TrialTemplate.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
 #include "frmTotBal.h"
 #include "mdlDate.h"
-#include "mdlRptFunPrint.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -166,22 +165,15 @@ void TrialOptionsWindow::accept()
     report.deliver[Output::Preview] = [&] { printTemplate(0); };
     report.deliver[Output::Printer] = [&] { printTemplate(schedule ? 1 : 0); };
     report.deliver[Output::TextPrinter] = [&] {
-        QString folder = AppPaths::programFolder();
-        if (schedule) {
-            try {
-                mdlRptFun::PreparePrintFolder(g().intCompId);
-            } catch (const Printing::ReportError& e) {
-                Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
-                printed = false;
-                return;
-            }
-            if (!g().strLocFldr.isEmpty())
-                folder = g().strLocFldr;
+        // A schedule goes through the company's print folder, the trial balance the program folder.
+        const QString path = schedule
+                                 ? TextPage::printFolderFile(QStringLiteral("Schedule.txt"))
+                                 : AppPaths::join(AppPaths::programFolder(), QStringLiteral("TotBal.txt"));
+        if (path.isEmpty()) {
+            printed = false;
+            return;
         }
-        TrialText::deliver(
-            TrialText::write(rows, textOptions()),
-            AppPaths::join(folder, schedule ? QStringLiteral("Schedule.txt") : QStringLiteral("TotBal.txt")),
-            true);
+        TrialText::deliver(TrialText::write(rows, textOptions()), path, true);
     };
     report.deliver[Output::TextFile] = [&] {
         TrialText::deliver(TrialText::write(rows, textOptions()),

@@ -3,15 +3,8 @@
 #include "Globals.h"
 #include "LedgerText.h"
 #include "LibFun01Format.h"
-#include "Msg.h"
-#include "PrintFile.h"
-#include "PrintSpool.h"
-#include "ReportError.h"
-#include "mdlRptFunPrint.h"
+#include "TextPage.h"
 #include "mdlTextPrint.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -21,9 +14,9 @@ namespace {
 
 using mdlTextPrint::AlignText;
 
-constexpr QChar kTrialDoubleWidth = QChar(14);
-constexpr QChar kTrialCondensedOn = QChar(15);
-constexpr QChar kTrialCondensedOff = QChar(18);
+using TextPage::kCondensed;
+using TextPage::kDoubleWidth;
+using TextPage::kNormal;
 
 // An amount in a column: two decimals, a single blank for 0.
 QString trialAmount(double v)
@@ -45,7 +38,11 @@ double trialRupees(qint64 paise)
 class TrialTextWriter
 {
 public:
-    explicit TrialTextWriter(const Options& o) : m_o(o), m_printing(!(o.selectedPages && o.fromPage > 1)) {}
+    explicit TrialTextWriter(const Options& o) : m_o(o), m_p(o.pageLength, o.selectedPages ? o.fromPage : 1)
+    {
+        m_p.foot = [](TextPage::Pages& p) { p.lines(LedgerText::pageFoot(p.page())); };
+        m_p.heading = [this](TextPage::Pages& p) { laterHeading(p); };
+    }
 
     QByteArray run(const QList<TrialBuild::Row>& rows)
     {
@@ -61,7 +58,7 @@ public:
                 first = false;
                 currentGroup = r.actGrpId;
                 m_groupNet = 0;
-                counted(u' ' + AlignText(77, r.grpName, 0));
+                m_p.counted(u' ' + AlignText(77, r.grpName, 0));
             }
             const qint64 amt = trialPaise(r.amt);
             const qint64 debit = amt >= 0 ? amt : 0;
@@ -69,54 +66,39 @@ public:
             m_debit += debit;
             m_credit += credit;
             m_groupNet += amt;
-            counted(QString(3, u' ') + AlignText(45, r.actName.left(45), 0) +
-                    AlignText(15, trialAmount(trialRupees(debit)), 1) +
-                    AlignText(15, trialAmount(trialRupees(credit)), 1));
+            m_p.counted(QString(3, u' ') + AlignText(45, r.actName.left(45), 0) +
+                        AlignText(15, trialAmount(trialRupees(debit)), 1) +
+                        AlignText(15, trialAmount(trialRupees(credit)), 1));
         }
         netBlock();
-        counted(kTrialCondensedOff + QString(80, u'-'));
-        counted(QString(3, u' ') + AlignText(45, QStringLiteral("Total : "), 1) +
-                AlignText(15, LibFun01::FormatNumber(trialRupees(m_debit), 2), 1) +
-                AlignText(15, LibFun01::FormatNumber(trialRupees(m_credit), 2), 1));
-        line(kTrialCondensedOff + QString(80, u'-'));
-        const int n = ++m_count;
-        // The last page is filled with empty lines to its length (one fewer on a schedule).
+        m_p.counted(kNormal + QString(80, u'-'));
+        m_p.counted(QString(3, u' ') + AlignText(45, QStringLiteral("Total : "), 1) +
+                    AlignText(15, LibFun01::FormatNumber(trialRupees(m_debit), 2), 1) +
+                    AlignText(15, LibFun01::FormatNumber(trialRupees(m_credit), 2), 1));
+        m_p.line(kNormal + QString(80, u'-'));
+        // The rule is counted too, and the last page is filled with empty lines through its
+        // length (one fewer on a schedule).
+        m_p.setCount(m_p.count() + 1);
         const int last = m_o.scheduleOf.isEmpty() ? m_o.pageLength : m_o.pageLength - 1;
-        for (int i = n; i <= last; ++i)
-            line(QString());
-        pageFoot();
-        return m_out.toLatin1();
+        m_p.blank(last - m_p.count() + 1);
+        m_p.lines(LedgerText::pageFoot(m_p.page()));
+        return m_p.bytes();
     }
 
 private:
-    void line(const QString& text)
-    {
-        if (m_printing)
-            m_out += text + QStringLiteral("\r\n");
-    }
-
-    void counted(const QString& text)
-    {
-        line(text);
-        if (++m_count >= m_o.pageLength) {
-            pageFoot();
-            laterHeading();
-        }
-    }
-
     void netBlock()
     {
         const qint64 netDebit = m_groupNet >= 0 ? m_groupNet : 0;
         const qint64 netCredit = m_groupNet < 0 ? -m_groupNet : 0;
-        counted(QString(48, u' ') + QString(30, u'-'));
-        counted(AlignText(63, trialAmount(trialRupees(netDebit)), 1) +
-                AlignText(15, trialAmount(trialRupees(netCredit)), 1));
-        counted(QString(48, u' ') + QString(30, u'-'));
+        m_p.counted(QString(48, u' ') + QString(30, u'-'));
+        m_p.counted(AlignText(63, trialAmount(trialRupees(netDebit)), 1) +
+                    AlignText(15, trialAmount(trialRupees(netCredit)), 1));
+        m_p.counted(QString(48, u' ') + QString(30, u'-'));
     }
 
     QString nameLine() const
     {
-        return QString(qMax(0, 40 - int(g().strCompName.size())), u' ') + kTrialDoubleWidth + g().strCompName;
+        return QString(qMax(0, 40 - int(g().strCompName.size())), u' ') + kDoubleWidth + g().strCompName;
     }
 
     QString dateText() const { return m_o.asOn.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -130,55 +112,40 @@ private:
 
     void firstHeading()
     {
-        line(QString());
-        line(nameLine());
-        for (const QString& l : LedgerText::companyAddress(80))
-            line(l);
-        line(QString());
+        m_p.line(QString());
+        m_p.line(nameLine());
+        m_p.lines(LedgerText::companyAddress(80));
+        m_p.line(QString());
         if (m_o.scheduleOf.isEmpty())
-            line(QString(kTrialDoubleWidth) + kTrialCondensedOn +
-                 QStringLiteral("  Trial Balance As on Date :") + dateText());
+            m_p.line(QString(kDoubleWidth) + kCondensed + QStringLiteral("  Trial Balance As on Date :") +
+                     dateText());
         else
-            line(QString(kTrialDoubleWidth) + kTrialCondensedOn + QStringLiteral("  Schedule of ") +
-                 m_o.scheduleOf + QStringLiteral(" As on Date :") + dateText());
-        line(kTrialCondensedOff + QString(80, u'-'));
-        line(columnTitles());
-        line(QString(80, u'-'));
-        m_count = 9;
+            m_p.line(QString(kDoubleWidth) + kCondensed + QStringLiteral("  Schedule of ") + m_o.scheduleOf +
+                     QStringLiteral(" As on Date :") + dateText());
+        m_p.line(kNormal + QString(80, u'-'));
+        m_p.line(columnTitles());
+        m_p.line(QString(80, u'-'));
+        m_p.setCount(9);
     }
 
-    void pageFoot()
+    void laterHeading(TextPage::Pages& p)
     {
-        for (const QString& l : LedgerText::pageFoot(m_page))
-            line(l);
-    }
-
-    void laterHeading()
-    {
-        m_count = 0;
-        ++m_page;
-        // A selected print starts at the heading of its first page.
-        if (m_page == m_o.fromPage)
-            m_printing = true;
-        line(QString());
-        line(nameLine());
-        line(QString());
+        p.line(QString());
+        p.line(nameLine());
+        p.line(QString());
         if (m_o.scheduleOf.isEmpty())
-            line(QStringLiteral("  Trial Balance As On Date :") + dateText());
+            p.line(QStringLiteral("  Trial Balance As On Date :") + dateText());
         else
-            line(QStringLiteral("  Schedule of ") + m_o.scheduleOf + QStringLiteral(" As On Date :") +
-                 dateText());
-        line(kTrialCondensedOff + QString(80, u'-'));
-        line(columnTitles());
-        line(QString(80, u'-'));
-        m_count = 7;
+            p.line(QStringLiteral("  Schedule of ") + m_o.scheduleOf + QStringLiteral(" As On Date :") +
+                   dateText());
+        p.line(kNormal + QString(80, u'-'));
+        p.line(columnTitles());
+        p.line(QString(80, u'-'));
+        p.setCount(7);
     }
 
     const Options& m_o;
-    bool m_printing;
-    QString m_out;
-    int m_page = 1;
-    int m_count = 0;
+    TextPage::Pages m_p;
     qint64 m_debit = 0;
     qint64 m_credit = 0;
     qint64 m_groupNet = 0;
@@ -193,22 +160,7 @@ QByteArray write(const QList<TrialBuild::Row>& rows, const Options& options)
 
 bool deliver(const QByteArray& text, const QString& path, bool toPrinter)
 {
-    // The old file goes whatever happens next, so no earlier print is ever sent again.
-    QFile::remove(path);
-    try {
-        Printing::writePrintFile(path, text, QFileInfo(path).completeBaseName());
-    } catch (const Printing::ReportError& e) {
-        Msg::show(e.description(), Msg::Icon::Warning, QStringLiteral("Informative message"));
-        return false;
-    }
-    if (text.isEmpty()) {
-        Msg::show(QStringLiteral("There is nothing to print on the chosen pages."), Msg::Icon::Information,
-                  QStringLiteral("Message"));
-        return false;
-    }
-    if (toPrinter)
-        return Printing::CopyFileToPrinter(path, mdlRptFun::GetPrinterName(g().intCompId));
-    return true;
+    return TextPage::deliver(text, path, toPrinter, TextPage::EmptyPrint::Written);
 }
 
 } // namespace TrialText

@@ -1,12 +1,12 @@
 #include "frmActTally.h"
 
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "Globals.h"
 #include "LibFun01Keys.h"
 #include "LibProc02.h"
 #include "MonthBars.h"
 #include "Msg.h"
+#include "ReportWindowKit.h"
 #include "TrialBuild.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
@@ -209,11 +209,10 @@ frmActTally* frmActTally::openOnAccount(qint64 actId)
     if (!w)
         return nullptr;
     qint64 grp = 0;
-    try {
-        grp = TrialBuild::groupOfAccount(g().cnMaster, actId);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
+    ReportWindowKit::read(
+        w, QStringLiteral("Reading the account..."),
+        [&](WorkProgress&) { grp = TrialBuild::groupOfAccount(g().cnMaster, actId); },
+        QStringLiteral("Information message"));
     w->DecideDisp(AccountsDrill::kMonths, actId, grp);
     return w;
 }
@@ -250,16 +249,14 @@ void frmActTally::showGroups()
     lwActGrp->clear();
     QList<AccountsDrill::SummaryRow> rows;
     int read = 0;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the groups..."), false);
-        rows = AccountsDrill::groups(scope(), &progress, &read);
-        // The company has no group at all: said once, the list stays empty.
-        if (read == 0)
-            Msg::show(QStringLiteral("There are no accounts groups."), Msg::Icon::Information,
-                      QStringLiteral("Informative message"));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
+    const bool done = ReportWindowKit::read(
+        this, QStringLiteral("Reading the groups..."),
+        [&](WorkProgress& progress) { rows = AccountsDrill::groups(scope(), &progress, &read); },
+        QStringLiteral("Information message"));
+    // The company has no group at all: said once, the list stays empty.
+    if (done && read == 0)
+        Msg::show(QStringLiteral("There are no accounts groups."), Msg::Icon::Information,
+                  QStringLiteral("Informative message"));
     for (const AccountsDrill::SummaryRow& r : rows)
         lwActGrp->addTopLevelItem(tallySummaryItem(r, {QString::number(r.id)}));
     PicMsg->setText(QStringLiteral("Completed %1 A/c groups").arg(read));
@@ -270,11 +267,10 @@ void frmActTally::showAccounts()
 {
     chrt->hide();
     QString name;
-    try {
-        name = AccountsDrill::groupName(g().cnMaster, m_grpId);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
+    ReportWindowKit::read(
+        this, QStringLiteral("Reading the group..."),
+        [&](WorkProgress&) { name = AccountsDrill::groupName(g().cnMaster, m_grpId); },
+        QStringLiteral("Information message"));
     lblGrp->setText(name);
     for (QLabel* l : {lblAct, lblMonth, lblDay})
         l->clear();
@@ -282,16 +278,14 @@ void frmActTally::showAccounts()
     lwAct->clear();
     QList<AccountsDrill::SummaryRow> rows;
     int read = 0;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral("Reading the accounts..."), false);
-        rows = AccountsDrill::accounts(scope(), m_grpId, &progress, &read);
-        // The group holds no account at all (one whose accounts did not move is not empty).
-        if (read == 0)
-            Msg::show(QStringLiteral("There are no accounts under this gruop."), Msg::Icon::Information,
-                      QStringLiteral("Informative message"));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
+    const bool done = ReportWindowKit::read(
+        this, QStringLiteral("Reading the accounts..."),
+        [&](WorkProgress& progress) { rows = AccountsDrill::accounts(scope(), m_grpId, &progress, &read); },
+        QStringLiteral("Information message"));
+    // The group holds no account at all (one whose accounts did not move is not empty).
+    if (done && read == 0)
+        Msg::show(QStringLiteral("There are no accounts under this gruop."), Msg::Icon::Information,
+                  QStringLiteral("Informative message"));
     for (const AccountsDrill::SummaryRow& r : rows)
         lwAct->addTopLevelItem(tallySummaryItem(r, {QString::number(r.id), QStringLiteral("0")}));
     PicMsg->setText(QStringLiteral("Completed %1 A/c").arg(read));
@@ -301,13 +295,14 @@ void frmActTally::showAccounts()
 void frmActTally::showMonths()
 {
     QList<AccountsDrill::SummaryRow> rows;
-    try {
-        lblGrp->setText(AccountsDrill::groupName(g().cnMaster, m_grpId));
-        m_accountName = AccountsDrill::accountName(g().cnMaster, m_actId);
-        rows = AccountsDrill::months(scope(), m_actId);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"));
-    }
+    ReportWindowKit::read(
+        this, QStringLiteral("Reading the months..."),
+        [&](WorkProgress&) {
+            lblGrp->setText(AccountsDrill::groupName(g().cnMaster, m_grpId));
+            m_accountName = AccountsDrill::accountName(g().cnMaster, m_actId);
+            rows = AccountsDrill::months(scope(), m_actId);
+        },
+        QStringLiteral("Information message"));
     lblAct->setText(m_accountName);
     lblMonth->clear();
     lblDay->clear();
@@ -337,11 +332,10 @@ void frmActTally::showDays(QTreeWidgetItem* month)
                                                QStringLiteral(" for ") + m_accountName + u'~'));
     lwMonth->clear();
     QList<AccountsDrill::SummaryRow> rows;
-    try {
-        rows = AccountsDrill::days(scope(), m_actId, m, y);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Year click) "));
-    }
+    ReportWindowKit::read(
+        this, QStringLiteral("Reading the days..."),
+        [&](WorkProgress&) { rows = AccountsDrill::days(scope(), m_actId, m, y); },
+        QStringLiteral("Information message"), QStringLiteral("(Year click) "));
     for (const AccountsDrill::SummaryRow& r : rows)
         lwMonth->addTopLevelItem(tallySummaryItem(r, {r.day.toString(Qt::ISODate)}));
     chrt->hide();
@@ -356,11 +350,10 @@ void frmActTally::showPostings(QTreeWidgetItem* day)
                                              QStringLiteral(" for ") + m_accountName + u'~'));
     lwDay->clear();
     QList<AccountsDrill::PostingRow> rows;
-    try {
-        rows = AccountsDrill::postings(scope(), m_actId, date);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Accounts Tally) "));
-    }
+    ReportWindowKit::read(
+        this, QStringLiteral("Reading the postings..."),
+        [&](WorkProgress&) { rows = AccountsDrill::postings(scope(), m_actId, date); },
+        QStringLiteral("Information message"), QStringLiteral("(Accounts Tally) "));
     for (const AccountsDrill::PostingRow& r : rows) {
         // The side without an amount shows 0.
         auto* item = new QTreeWidgetItem(

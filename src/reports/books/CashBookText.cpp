@@ -56,7 +56,7 @@ public:
                 balanceLine(l);
         }
         cash ? cashFooter() : bankFooter();
-        return m_out.toLatin1();
+        return m_p.bytes();
     }
 
 private:
@@ -68,7 +68,8 @@ private:
         return out;
     }
 
-    void line(const QString& text) { m_out += text + QStringLiteral("\r\n"); }
+    // One page, as long as its rows: nothing is counted.
+    void line(const QString& text) { m_p.line(text); }
 
     static QString rule() { return QString(80, u'-'); }
 
@@ -85,8 +86,7 @@ private:
         const Globals& c = g();
         line(QString());
         line(LibFun01::Blanks(40 - int(c.strCompName.size())) + kDoubleWidth + c.strCompName);
-        for (const QString& l : LedgerText::companyAddress(80))
-            line(l);
+        m_p.lines(LedgerText::companyAddress(80));
         line(QString());
         line(title() + m_o.accountName);
         line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd/MM/yyyy")) +
@@ -140,13 +140,7 @@ private:
                     cashTextR(12, LedgerText::amountText(r.crAmt)) + kCondensedOn +
                     cashTextR(15, u' ' + LedgerText::balanceText(r.balAmt));
         line(text);
-        if (!r.narration.isEmpty()) {
-            const QString joined = mdlTextPrint::JoinLines(r.narration);
-            for (qsizetype at = 0; at < joined.size(); at += 42)
-                line(kCondensedOn + QString(23, u' ') + joined.mid(at, 42));
-        }
-        if (!r.chNo.isEmpty())
-            line(kCondensedOn + QString(23, u' ') + r.chBank + QStringLiteral("  Ch.No ") + r.chNo);
+        m_p.lines(LedgerText::noteLines(r));
         if (!r.isOpening()) {
             m_t.drWithout += CashTextTotals::units(r.drAmt);
             m_t.crWithout += CashTextTotals::units(r.crAmt);
@@ -157,12 +151,8 @@ private:
 
     void totalsLines(int labelWidth, int lastWidth)
     {
-        line(cashTextR(labelWidth, QStringLiteral("Page Total without opening balance :")) +
-             cashTextR(13, CashTextTotals::text(m_t.drWithout)) + u' ' +
-             cashTextR(13, CashTextTotals::text(m_t.crWithout)));
-        line(cashTextR(labelWidth, QStringLiteral("Page Total with opening balance :")) +
-             cashTextR(13, CashTextTotals::text(m_t.drWith)) + u' ' +
-             cashTextR(13, CashTextTotals::text(m_t.crWith)));
+        m_p.lines(LedgerText::pageTotalLines({m_t.drWithout, m_t.crWithout, m_t.drWith, m_t.crWith},
+                                             labelWidth, 13));
         line(rule());
         line(QString(kCondensedOn) + kDoubleWidth + cashTextR(lastWidth, QStringLiteral("Period Total:")) +
              cashTextR(13, CashTextTotals::text(m_t.drWithout)) + u' ' +
@@ -187,7 +177,7 @@ private:
 
     const QList<LedgerBuild::Row>& m_rows;
     const Options& m_o;
-    QString m_out;
+    TextPage::Pages m_p;
     CashTextTotals m_t;
 };
 

@@ -97,7 +97,9 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
 
     const qint64 runId = run.id(f.work);
     db::Transaction tx(f.work);
-    ReportRuns::deleteRows(f.work, kRegisterTable, runId);
+    // The earlier rows go, and the period's go in bulk to the run's own table, indexed at the end.
+    ReportRuns::clearRows(f.work, kRegisterTable, runId);
+    ReportRuns::keepRowsLocal(f.work, kRegisterTable, runId);
     db::RowWriter out(
         f.work, QStringLiteral("INSERT INTO %1 (RunId, SrNo, File1Id, DocDate, DocNo, DocId, Particuler, "
                                "DocRmk, DrAmt, CrAmt, OpAmt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
@@ -123,6 +125,7 @@ Result build(ReportRuns::Run& run, const Options& o, const LedgerBuild::Files& f
             out.next();
         }
     }
+    ReportRuns::indexLocalRows(f.work, kRegisterTable);
     tx.commit();
     result.runId = runId;
     result.vouchers = serial;

@@ -68,11 +68,7 @@ public:
             const bool lastPage = page >= last;
             line(kCondensedOff + rule());
             // Both page totals in 13 characters: a debit of 123456.78 prints in full.
-            line(multiTextR(45, QStringLiteral("Page Total without opening balance :")) +
-                 multiTextR(13, multiTextTotal(drWithout)) + u' ' +
-                 multiTextR(13, multiTextTotal(crWithout)));
-            line(multiTextR(45, QStringLiteral("Page Total with opening balance :")) +
-                 multiTextR(13, multiTextTotal(drWith)) + u' ' + multiTextR(13, multiTextTotal(crWith)));
+            m_p.lines(LedgerText::pageTotalLines({drWithout, crWithout, drWith, crWith}, 45, 13));
             m_periodDr += drWithout;
             m_periodCr += crWithout;
             m_grandDr += drWith;
@@ -88,17 +84,16 @@ public:
                 // The counted lines already hold both margins; the two total lines are not among
                 // them. The filler takes both into account, so the next account starts at the top
                 // of a sheet.
-                for (int i = 0; i < m_o.linesPerPage - m_l.pageLines - 2; ++i)
-                    line(QString());
+                m_p.blank(m_o.linesPerPage - m_l.pageLines - 2);
             }
-            for (int i = 0; i < m_o.bottomLines; ++i)
-                line(QString());
+            m_p.blank(m_o.bottomLines);
         }
-        return m_out.toLatin1();
+        return m_p.bytes();
     }
 
 private:
-    void line(const QString& text) { m_out += text + QStringLiteral("\r\n"); }
+    // The build numbered the pages and counted their lines; the page model only writes them.
+    void line(const QString& text) { m_p.line(text); }
     static QString rule() { return QString(80, u'-'); }
 
     QString columnTitles() const
@@ -110,11 +105,7 @@ private:
                multiTextR(12, QStringLiteral("Cr Amt")) + multiTextR(8, QStringLiteral("Bal Amt"));
     }
 
-    void topMargin()
-    {
-        for (int i = 0; i < m_o.topLines; ++i)
-            line(QString());
-    }
+    void topMargin() { m_p.blank(m_o.topLines); }
 
     void firstHeading(int last)
     {
@@ -122,8 +113,7 @@ private:
         topMargin();
         line(QString(kCondensedOff));
         line(LibFun01::Blanks((110 - 2 * int(c.strCompName.size())) / 2) + kDoubleWidth + c.strCompName);
-        for (const QString& l : LedgerText::companyAddress(80))
-            line(l);
+        m_p.lines(LedgerText::companyAddress(80));
         line(QString());
         line(QStringLiteral("  Ledger of ") + m_l.name);
         line(QStringLiteral("  From:") + m_o.from.toString(QStringLiteral("dd-MM-yyyy")) +
@@ -160,18 +150,12 @@ private:
              multiTextR(12, LedgerText::amountText(r.drAmt)) + u' ' +
              multiTextR(12, LedgerText::amountText(r.crAmt)) + kCondensedOn +
              multiTextR(15, u' ' + LedgerText::balanceText(r.balAmt)));
-        if (!r.narration.isEmpty()) {
-            const QString text = mdlTextPrint::JoinLines(r.narration);
-            for (qsizetype at = 0; at < text.size(); at += 42)
-                line(kCondensedOn + QString(23, u' ') + text.mid(at, 42));
-        }
-        if (!r.chNo.isEmpty())
-            line(kCondensedOn + QString(23, u' ') + r.chBank + QStringLiteral("  Ch.No ") + r.chNo);
+        m_p.lines(LedgerText::noteLines(r));
     }
 
     const MultiLedger::Ledger& m_l;
     const Options& m_o;
-    QString m_out;
+    TextPage::Pages m_p;
     qint64 m_periodDr = 0, m_periodCr = 0, m_grandDr = 0, m_grandCr = 0;
 };
 

@@ -1,13 +1,13 @@
 #include "RegisterRunWindow.h"
 
+#include "CompanyFiles.h"
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "Globals.h"
-#include "Msg.h"
 #include "RegisterBuild.h"
 #include "RegisterWindowParts.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
+#include "ReportWindowKit.h"
 
 #include <QDateEdit>
 #include <QPushButton>
@@ -94,59 +94,64 @@ int RegisterRunWindow::build()
     p.yearId = g().intYearId;
     p.sttsId = g().strSttsId;
     const RegisterBuild::Files files = CompanyFiles::current();
-    try {
-        switch (m_kind) {
-        case RegisterRunPrint::Kind::Journal:
-            return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::Journal, p, files);
-        case RegisterRunPrint::Kind::DebitNote:
-            return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::DebitNote, p, files);
-        case RegisterRunPrint::Kind::CreditNote:
-            return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::CreditNote, p, files);
-        case RegisterRunPrint::Kind::ExpenseSummary:
-        case RegisterRunPrint::Kind::IncomeSummary: {
-            const auto summary = m_kind == RegisterRunPrint::Kind::ExpenseSummary
-                                     ? RegisterBuild::Summary::Expense
-                                     : RegisterBuild::Summary::Income;
-            if (!RegisterBuild::hasAccounts(g().cnMaster, g().intCompId, summary)) {
-                Msg::show(QStringLiteral("No record found"), Msg::Icon::Information,
-                          QStringLiteral("Information"));
-                return -1;
-            }
-            return RegisterBuild::buildSummary(m_run, summary, p, files);
-        }
-        }
-    } catch (const RegisterBuild::MissingLines&) {
-        // Nothing of the build stays and nothing is printed.
-        Msg::show(RegisterBuild::MissingLines::message(), Msg::Icon::Information,
-                  QStringLiteral("Information"));
-        return -1;
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-        return -1;
+    switch (m_kind) {
+    case RegisterRunPrint::Kind::Journal:
+        return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::Journal, p, files);
+    case RegisterRunPrint::Kind::DebitNote:
+        return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::DebitNote, p, files);
+    case RegisterRunPrint::Kind::CreditNote:
+        return RegisterBuild::buildVouchers(m_run, RegisterBuild::Book::CreditNote, p, files);
+    case RegisterRunPrint::Kind::ExpenseSummary:
+    case RegisterRunPrint::Kind::IncomeSummary: {
+        const auto summary = m_kind == RegisterRunPrint::Kind::ExpenseSummary
+                                 ? RegisterBuild::Summary::Expense
+                                 : RegisterBuild::Summary::Income;
+        if (!RegisterBuild::hasAccounts(g().cnMaster, g().intCompId, summary))
+            throw ReportWindowKit::Stop(
+                Documents::Refusal::info(QStringLiteral("No record found"), QStringLiteral("Information")));
+        return RegisterBuild::buildSummary(m_run, summary, p, files);
     }
-    return -1;
+    }
+    return 0;
 }
 
 void RegisterRunWindow::accept()
 {
-    if (!frDest->checkFileName())
-        return;
-    const int rows = build();
-    if (rows < 0)
-        return;
-    if (rows == 0) {
-        m_runId = 0;
-        Msg::show(registerRunIsSummary(m_kind) ? QStringLiteral("No records found")
-                                               : QStringLiteral("No record found"),
-                  Msg::Icon::Information, QStringLiteral("Information"));
-        return;
-    }
-    m_runId = m_run.id(g().cnWork);
-    // The journal register may be run again (each run replaces the last); the others print once
-    // per opening of the window.
-    if (m_kind != RegisterRunPrint::Kind::Journal)
-        cmdOk->setEnabled(false);
-    m_last = RegisterRunPrint::request(m_kind, m_runId, dtpFrom->date(), dtpTo->date(),
-                                       static_cast<int>(frDest->destination()), frDest->fileName());
-    Printing::runReportReported(m_last);
+    int rows = 0;
+    ReportWindowKit::Report report;
+    report.window = this;
+    report.check = [&] { return frDest->checkFileName(); };
+    report.title = windowTitle();
+    report.work = QStringLiteral("Reading the vouchers...");
+    report.build = [&](WorkProgress&) {
+        m_run.setRunId(0);
+        rows = build();
+    };
+    report.errorCaption = QStringLiteral("Informative message");
+    // Nothing of a build with missing lines stays and nothing is printed.
+    report.refusalOf = [](const std::exception& e) {
+        if (dynamic_cast<const RegisterBuild::MissingLines*>(&e))
+            return Documents::Refusal::info(RegisterBuild::MissingLines::message(),
+                                            QStringLiteral("Information"));
+        return Documents::Refusal();
+    };
+    report.empty = [&] { return rows == 0; };
+    report.emptyText =
+        registerRunIsSummary(m_kind) ? QStringLiteral("No records found") : QStringLiteral("No record found");
+    report.emptyCaption = QStringLiteral("Information");
+    report.built = [&] {
+        m_run.setRunId(m_run.id(g().cnWork));
+        // The journal register may be run again (each run replaces the last); the others print
+        // once per opening of the window.
+        if (m_kind != RegisterRunPrint::Kind::Journal)
+            cmdOk->setEnabled(false);
+    };
+    const int destination = static_cast<int>(frDest->destination());
+    report.output = [&] { return ReportWindowKit::templateOutput(destination); };
+    report.deliverTemplate([&] {
+        m_last = RegisterRunPrint::request(m_kind, m_run.runId(), dtpFrom->date(), dtpTo->date(), destination,
+                                           frDest->fileName());
+        Printing::runReportReported(m_last);
+    });
+    ReportWindowKit::accept(report);
 }

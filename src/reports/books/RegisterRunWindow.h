@@ -27,13 +27,13 @@ public:
     static QString caption(RegisterRunPrint::Kind kind);
 
     // The run id of the last build that wrote rows; 0 before one.
-    qint64 runId() const { return m_runId; }
+    qint64 runId() const { return m_run.runId(); }
     // The request of the last print (empty before one).
     const Printing::ReportRequest& lastRequest() const { return m_last; }
 
 private:
     void accept();
-    // Builds the run; the number of rows written, or -1 when the build failed (already told).
+    // Builds the run; the number of rows written. Throws when the build failed.
     int build();
 
     RegisterRunPrint::Kind m_kind;
@@ -42,7 +42,6 @@ private:
     Printing::ReportOutputBox* frDest = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
-    ReportRuns::Run m_run;
-    qint64 m_runId = 0;
+    ReportRuns::Session m_run;
     Printing::ReportRequest m_last;
 };

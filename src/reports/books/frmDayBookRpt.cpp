@@ -1,14 +1,15 @@
 #include "frmDayBookRpt.h"
 
+#include "CompanyFiles.h"
 #include "DayBookTemplates.h"
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "ReportEngine.h"
+#include "ReportWindowKit.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -107,12 +108,6 @@ void frmDayBookRpt::destinationChanged()
 
 void frmDayBookRpt::accept()
 {
-    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
-                  QStringLiteral("Validation message"));
-        txtFileName->setFocus();
-        return;
-    }
     DayBookBuild::Options o;
     o.from = dtpfrom->date();
     o.to = DTPTo->date();
@@ -121,26 +116,37 @@ void frmDayBookRpt::accept()
     o.prefixOn = ChkPref->isChecked();
     o.prefix = TxtPref->text();
     DayBookBuild::Result result;
-    try {
-        const LedgerBuild::Files files = CompanyFiles::current();
-        result = DayBookBuild::build(m_run, o, files);
-    } catch (const std::exception& e) {
-        // Nothing of a failed build stays and nothing is printed.
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The day book was not built."));
-        return;
-    }
+    ReportWindowKit::Report report;
+    report.window = this;
+    report.refusal = ReportWindowKit::fileNameRefusal(optFile->isChecked(), txtFileName->text(),
+                                                      QStringLiteral("txtFileName"));
+    report.title = windowTitle();
+    report.work = QStringLiteral("Reading the vouchers...");
+    report.build = [&](WorkProgress&) {
+        m_session.setRunId(0);
+        result = DayBookBuild::build(m_session, o, CompanyFiles::current());
+    };
+    report.errorCaption = QStringLiteral("Information message");
+    report.failure = QStringLiteral("The day book was not built.");
     // Told after the rows are written, so no box waits inside the build.
-    for (qint64 id : result.withoutLines)
-        Msg::show(DayBookBuild::withoutLinesMessage(id), Msg::Icon::Information,
-                  QStringLiteral("Information"));
-    if (result.vouchers == 0) {
-        Msg::show(QStringLiteral("No record found"), Msg::Icon::Information, QStringLiteral("Information"));
-        return;
-    }
-    m_runId = result.runId;
-    cmdOk->setEnabled(false);
+    report.found = [&] {
+        for (qint64 id : result.withoutLines)
+            Msg::show(DayBookBuild::withoutLinesMessage(id), Msg::Icon::Information,
+                      QStringLiteral("Information"));
+    };
+    report.empty = [&] { return result.vouchers == 0; };
+    report.emptyText = QStringLiteral("No record found");
+    report.emptyCaption = QStringLiteral("Information");
+    report.built = [&] {
+        m_session.setRunId(result.runId);
+        cmdOk->setEnabled(false);
+    };
+    // The template's destination: 0 the screen, 1 the printer, 2 the named file.
     const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
-    Printing::runReportReported(
-        DayBookTemplates::dayBook(m_runId, o.from, o.to, destination, txtFileName->text().trimmed()));
+    report.output = [&] { return ReportWindowKit::templateOutput(destination); };
+    report.deliverTemplate([&] {
+        Printing::runReportReported(DayBookTemplates::dayBook(m_session.runId(), o.from, o.to, destination,
+                                                              txtFileName->text().trimmed()));
+    });
+    ReportWindowKit::accept(report);
 }

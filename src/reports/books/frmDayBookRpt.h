@@ -20,7 +20,7 @@ class frmDayBookRpt : public QWidget
 public:
     explicit frmDayBookRpt(QWidget* parent = nullptr);
 
-    qint64 runId() const { return m_runId; }
+    qint64 runId() const { return m_session.runId(); }
 
 private:
     void destinationChanged();
@@ -37,6 +37,5 @@ private:
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
 
-    ReportRuns::Run m_run{QStringList{QString(DayBookBuild::kRegisterTable)}};
-    qint64 m_runId = 0;
+    ReportRuns::Session m_session{QStringList{QString(DayBookBuild::kRegisterTable)}};
 };

@@ -1,15 +1,14 @@
 #include "rptDayBook.h"
 
+#include "CompanyFiles.h"
 #include "DayBookTemplates.h"
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "FormLayout.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
-#include "Msg.h"
 #include "ReportEngine.h"
-#include "WorkProgress.h"
+#include "ReportWindowKit.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -91,29 +90,33 @@ void rptDayBook::dateLeft()
 
 void rptDayBook::accept()
 {
-    if (optFile->isChecked() && txtFileName->text().trimmed().isEmpty()) {
-        Msg::show(QStringLiteral("Please enter correct file name."), Msg::Icon::Information,
-                  QStringLiteral("Validation message"));
-        txtFileName->setFocus();
-        return;
-    }
-    dateLeft();
     TraditionalDayBook::Options o;
-    o.date = dtpDate->date();
     o.companyId = g().intCompId;
     o.yearId = g().intYearId;
-    try {
-        WorkProgressDialog progress(windowTitle(), QStringLiteral(" Stage 1 of 3 ..."), false);
-        const LedgerBuild::Files files = CompanyFiles::current();
-        m_runId = TraditionalDayBook::build(m_run, o, files, &progress);
-    } catch (const std::exception& e) {
-        // Nothing of a failed build stays and nothing is printed.
-        FormErrors::report(e, QStringLiteral("Information message"),
-                           QStringLiteral("The day book was not built."));
-        return;
-    }
-    cmdOk->setEnabled(false);
+    ReportWindowKit::Report report;
+    report.window = this;
+    report.refusal = ReportWindowKit::fileNameRefusal(optFile->isChecked(), txtFileName->text(),
+                                                      QStringLiteral("txtFileName"));
+    report.check = [&] {
+        dateLeft();
+        o.date = dtpDate->date();
+        return true;
+    };
+    report.title = windowTitle();
+    report.work = QStringLiteral(" Stage 1 of 3 ...");
+    report.build = [&](WorkProgress& progress) {
+        m_session.setRunId(0);
+        m_session.setRunId(TraditionalDayBook::build(m_session, o, CompanyFiles::current(), &progress));
+    };
+    report.errorCaption = QStringLiteral("Information message");
+    report.failure = QStringLiteral("The day book was not built.");
+    report.built = [&] { cmdOk->setEnabled(false); };
+    // The template's destination: 0 the screen, 1 the printer, 2 the named file.
     const int destination = optScreen->isChecked() ? 0 : optPrinter->isChecked() ? 1 : 2;
-    Printing::runReportReported(
-        DayBookTemplates::traditional(m_runId, o.date, destination, txtFileName->text().trimmed()));
+    report.output = [&] { return ReportWindowKit::templateOutput(destination); };
+    report.deliverTemplate([&] {
+        Printing::runReportReported(DayBookTemplates::traditional(m_session.runId(), o.date, destination,
+                                                                  txtFileName->text().trimmed()));
+    });
+    ReportWindowKit::accept(report);
 }

@@ -18,7 +18,7 @@ class rptDayBook : public QWidget
 public:
     explicit rptDayBook(QWidget* parent = nullptr);
 
-    qint64 runId() const { return m_runId; }
+    qint64 runId() const { return m_session.runId(); }
 
 private:
     void dateLeft();
@@ -32,6 +32,5 @@ private:
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    ReportRuns::Run m_run{QStringList{QString(TraditionalDayBook::kDayBookTable)}};
-    qint64 m_runId = 0;
+    ReportRuns::Session m_session{QStringList{QString(TraditionalDayBook::kDayBookTable)}};
 };

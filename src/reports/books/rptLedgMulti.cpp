@@ -14,6 +14,7 @@
 #include "PeriodAccountBox.h"
 #include "RefusalBox.h"
 #include "ReportEngine.h"
+#include "ReportWindowKit.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
 
@@ -272,89 +273,99 @@ void rptLedgMulti::marginLeft(QLineEdit* box)
 
 void rptLedgMulti::accept()
 {
-    m_account->clampToYear();
-    const PeriodAccountBox::Value v = m_account->value();
-    if (v.from > v.to) {
-        Msg::show(QStringLiteral("ToDate Should be Greater than From Date"), Msg::Icon::None, QString());
-        return;
-    }
-    // The margins are checked again: a run never prints beyond the page.
-    Documents::Refusal margins = MultiLedger::checkMargin(txttop->text(), QStringLiteral("txttop"));
-    if (!margins)
-        margins = MultiLedger::checkMargins(txttop->text(), txtbottom->text(),
-                                            m_dest.optPrinter->isChecked() && optWinMode->isChecked());
-    if (margins) {
-        RefusalBox::show(margins, this);
-        return;
-    }
-    if (!LedgerWindowParts::checkFileName(m_dest))
-        return;
-    const qint64 groupId = v.id;
-    // No group chosen: nothing to print.
-    if (groupId <= 0)
-        return;
-    const bool printer = m_dest.optPrinter->isChecked();
-    const bool textMode = optTextMode->isChecked();
-    const bool selected = printer && chSelPg->isChecked();
-
+    using ReportWindowKit::Output;
     MultiLedger::Options o;
-    o.build.from = v.from;
-    o.build.to = v.to;
-    o.build.companyId = g().intCompId;
-    o.build.yearId = g().intYearId;
-    o.build.interestOn = chkInt->isChecked();
-    o.build.rate = txtIntRate->text().toDouble();
-    o.linesPerPage = opt12->isChecked() ? MultiLedger::kLines12Inch : MultiLedger::kLinesA4;
-    if (textMode || !printer) {
-        o.topLines = multiLedgerLines(txttop);
-        o.bottomLines = multiLedgerLines(txtbottom);
-    }
-    if (selected && !cmbAct->currentText().trimmed().isEmpty()) {
-        o.firstActId = cmbAct->property("Tag").toLongLong();
-        // An account that is not in the group prints nothing.
-        if (o.firstActId == 0)
-            return;
-    }
     MultiLedgerText::Options t;
-    t.from = o.build.from;
-    t.to = o.build.to;
-    t.linesPerPage = o.linesPerPage;
-    t.topLines = o.topLines;
-    t.bottomLines = o.bottomLines;
-    t.startPage =
-        selected && textMode && !txtPgNo->text().trimmed().isEmpty() ? qMax(1, txtPgNo->text().toInt()) : 1;
-    if (m_dest.optFile->isChecked())
-        t.startPage = 1;
-
-    m_printed.clear();
+    qint64 groupId = 0;
     QByteArray file;
     QList<MultiLedger::Ledger> drawn;
-    try {
-        const LedgerBuild::Files files = CompanyFiles::current();
-        MultiLedger::run(m_session, groupId, o, files, [&](const MultiLedger::Ledger& l) {
+    ReportWindowKit::Report report;
+    report.window = this;
+    report.check = [&] {
+        m_account->clampToYear();
+        const PeriodAccountBox::Value v = m_account->value();
+        if (v.from > v.to) {
+            Msg::show(QStringLiteral("ToDate Should be Greater than From Date"), Msg::Icon::None, QString());
+            return false;
+        }
+        // The margins are checked again: a run never prints beyond the page.
+        Documents::Refusal margins = MultiLedger::checkMargin(txttop->text(), QStringLiteral("txttop"));
+        if (!margins)
+            margins = MultiLedger::checkMargins(txttop->text(), txtbottom->text(),
+                                                m_dest.optPrinter->isChecked() && optWinMode->isChecked());
+        if (margins) {
+            RefusalBox::show(margins, this);
+            return false;
+        }
+        if (!LedgerWindowParts::checkFileName(m_dest))
+            return false;
+        groupId = v.id;
+        // No group chosen: nothing to print.
+        if (groupId <= 0)
+            return false;
+        const bool printer = m_dest.optPrinter->isChecked();
+        const bool textMode = optTextMode->isChecked();
+        const bool selected = printer && chSelPg->isChecked();
+        o.build.from = v.from;
+        o.build.to = v.to;
+        o.build.companyId = g().intCompId;
+        o.build.yearId = g().intYearId;
+        o.build.interestOn = chkInt->isChecked();
+        o.build.rate = txtIntRate->text().toDouble();
+        o.linesPerPage = opt12->isChecked() ? MultiLedger::kLines12Inch : MultiLedger::kLinesA4;
+        if (textMode || !printer) {
+            o.topLines = multiLedgerLines(txttop);
+            o.bottomLines = multiLedgerLines(txtbottom);
+        }
+        if (selected && !cmbAct->currentText().trimmed().isEmpty()) {
+            o.firstActId = cmbAct->property("Tag").toLongLong();
+            // An account that is not in the group prints nothing.
+            if (o.firstActId == 0)
+                return false;
+        }
+        t.from = o.build.from;
+        t.to = o.build.to;
+        t.linesPerPage = o.linesPerPage;
+        t.topLines = o.topLines;
+        t.bottomLines = o.bottomLines;
+        t.startPage = selected && textMode && !txtPgNo->text().trimmed().isEmpty()
+                          ? qMax(1, txtPgNo->text().toInt())
+                          : 1;
+        if (m_dest.optFile->isChecked())
+            t.startPage = 1;
+        return true;
+    };
+    report.title = windowTitle();
+    report.work = QStringLiteral("Building the ledgers...");
+    report.output = [&] { return LedgerWindowParts::output(m_dest, optWinMode); };
+    // The screen, the preview and the text printer take each account while its rows are in the
+    // table; the file and the drawn print take them all once the run is over.
+    report.build = [&](WorkProgress&) {
+        m_printed.clear();
+        const Output out = report.output();
+        MultiLedger::run(m_session, groupId, o, CompanyFiles::current(), [&](const MultiLedger::Ledger& l) {
             m_printed << l.name;
-            if (m_dest.optScreen->isChecked() || m_dest.optPreview->isChecked()) {
-                // A report window per account, made while the account's rows are in the table.
+            if (out == Output::Screen || out == Output::Preview)
                 Printing::runReportReported(LedgerTemplate::request(m_session.runId(), l.name, t.from, t.to));
-            } else if (m_dest.optFile->isChecked()) {
+            else if (out == Output::TextFile)
                 file += MultiLedgerText::write(l, t);
-            } else if (textMode) {
+            else if (out == Output::TextPrinter)
                 // Each account reaches the printer as a print job of its own.
                 LedgerText::deliver(MultiLedgerText::write(l, t), LedgerText::Delivery::Printer);
-            } else {
+            else
                 drawn << l;
-            }
         });
-    } catch (const std::exception& e) {
-        // The account being built is rolled back; those before it are already out.
-        FormErrors::report(e, QStringLiteral("Informative message"),
-                           QStringLiteral("The ledgers were not all built."));
-        return;
-    }
-    if (m_dest.optFile->isChecked()) {
-        // Every account of the run in the one file.
+    };
+    // The account being built is rolled back; those before it are already out.
+    report.errorCaption = QStringLiteral("Informative message");
+    report.failure = QStringLiteral("The ledgers were not all built.");
+    // Every account of the run in the one file.
+    report.deliver[Output::TextFile] = [&] {
         LedgerText::deliver(file, LedgerText::Delivery::File, m_dest.txtFileName->text().trimmed());
-    } else if (printer && !textMode && !drawn.isEmpty()) {
+    };
+    report.deliver[Output::Printer] = [&] {
+        if (drawn.isEmpty())
+            return;
         MultiLedgerGraphics::Options w;
         w.from = t.from;
         w.to = t.to;
@@ -362,5 +373,6 @@ void rptLedgMulti::accept()
         w.bottomInch = multiLedgerInches(txtbottom);
         LedgerWindowParts::printDrawn(
             [&](QPrinter& device) { return MultiLedgerGraphics::print(drawn, w, device); });
-    }
+    };
+    ReportWindowKit::accept(report);
 }

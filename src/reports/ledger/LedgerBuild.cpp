@@ -485,6 +485,8 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     const int days = int(qMax<qint64>(o.from.daysTo(o.to) + 1, 1));
 
     db::Transaction tx(f.work);
+    // The rows go in bulk to the run's own table, indexed once they are all written.
+    ReportRuns::keepRowsLocal(f.work, session.table(), runId);
     LedgerWriter out(session, o, f, runId);
     double lineDebits = 0, lineCredits = 0;
     bool openingWritten = false;
@@ -536,6 +538,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     if (!openingWritten)
         writeOpening();
     writeVoucher();
+    ReportRuns::indexLocalRows(f.work, session.table());
     tx.commit();
     session.pageNo = out.page();
     session.pageLines = out.pageLines();

@@ -3,15 +3,7 @@
 #include "AppPaths.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
-#include "Msg.h"
-#include "PrintFile.h"
-#include "PrintSpool.h"
-#include "ReportError.h"
-#include "mdlRptFunPrint.h"
 #include "mdlTextPrint.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -42,7 +34,15 @@ struct LedgerTextTotals
 class LedgerTextWriter
 {
 public:
-    explicit LedgerTextWriter(const Options& o) : m_o(o), m_printing(!(o.selectedPages && o.fromPage > 1)) {}
+    explicit LedgerTextWriter(const Options& o) : m_o(o), m_p(o.pageLength, o.selectedPages ? o.fromPage : 1)
+    {
+        m_p.foot = [this](TextPage::Pages& p) {
+            p.line(kCondensedOff + QString(80, u'-'));
+            p.lines(pageTotalLines({m_t.a, m_t.b, m_t.c, m_t.d}, 47, 12));
+            p.lines(pageFoot(p.page()));
+        };
+        m_p.heading = [this](TextPage::Pages& p) { laterHeading(p); };
+    }
 
     QByteArray run(const QList<LedgerBuild::Row>& rows)
     {
@@ -59,38 +59,19 @@ public:
             m_t.c += LedgerTextTotals::units(r.drAmt);
             m_t.d += LedgerTextTotals::units(r.crAmt);
         }
-        line(kCondensedOff + QString(80, u'-'));
-        line(ledgerTextR(45, QStringLiteral("Page Total without opening balance :")) +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.b)));
-        line(ledgerTextR(45, QStringLiteral("Page Total with opening balance :")) +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.c)) + u' ' +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.d)));
-        line(QString(80, u'-'));
-        line(QString(kCondensedOn) + kDoubleWidth + ledgerTextR(36, QStringLiteral("Period Total:")) +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.b)));
-        line(QString(kCondensedOn) + kDoubleWidth + ledgerTextR(36, QStringLiteral("Grand Total:")) +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.c)) + u' ' +
-             ledgerTextR(13, LedgerTextTotals::text(m_t.d)));
-        return m_out.toLatin1();
+        m_p.line(kCondensedOff + QString(80, u'-'));
+        m_p.lines(pageTotalLines({m_t.a, m_t.b, m_t.c, m_t.d}, 45, 13));
+        m_p.line(QString(80, u'-'));
+        m_p.line(QString(kCondensedOn) + kDoubleWidth + ledgerTextR(36, QStringLiteral("Period Total:")) +
+                 ledgerTextR(13, LedgerTextTotals::text(m_t.a)) + u' ' +
+                 ledgerTextR(13, LedgerTextTotals::text(m_t.b)));
+        m_p.line(QString(kCondensedOn) + kDoubleWidth + ledgerTextR(36, QStringLiteral("Grand Total:")) +
+                 ledgerTextR(13, LedgerTextTotals::text(m_t.c)) + u' ' +
+                 ledgerTextR(13, LedgerTextTotals::text(m_t.d)));
+        return m_p.bytes();
     }
 
 private:
-    void line(const QString& text)
-    {
-        if (m_printing)
-            m_out += text + QStringLiteral("\r\n");
-    }
-
-    // A ledger line: counted, and the page breaks when the count reaches the page length.
-    void counted(const QString& text)
-    {
-        line(text);
-        if (++m_count >= m_o.pageLength)
-            pageBreak();
-    }
-
     QString nameLine() const
     {
         return QString(qMax(0, 40 - int(g().strCompName.size())), u' ') + kDoubleWidth + g().strCompName;
@@ -104,63 +85,44 @@ private:
 
     void firstHeading(int stored, int lastStored)
     {
-        m_page = 1;
-        m_count = 10;
-        line(QString());
-        line(nameLine());
-        for (const QString& l : companyAddress(80))
-            line(l);
-        line(QString());
-        line(QStringLiteral("  Ledger of ") + m_o.accountName);
-        line(periodText() + QStringLiteral("   Page ") + QString::number(stored) + QStringLiteral(" Of ") +
-             QString::number(lastStored));
-        line(QString(80, u'-'));
-        line(kCondensedOn + QStringLiteral(" ") + ledgerTextL(8, QStringLiteral("Date")) +
-             ledgerTextL(6, QStringLiteral("DocNo ")) + ledgerTextL(8, QStringLiteral("DocType ")) +
-             kCondensedOff + ledgerTextL(25, QStringLiteral("Particulars")) +
-             ledgerTextR(7, QStringLiteral("InnerCol")) + ledgerTextR(13, QStringLiteral("Dr Amt ")) +
-             ledgerTextR(12, QStringLiteral("Cr Amt")) + ledgerTextR(8, QStringLiteral("Bal Amt")));
-        line(QString(80, u'-'));
+        m_p.setCount(10);
+        m_p.line(QString());
+        m_p.line(nameLine());
+        m_p.lines(companyAddress(80));
+        m_p.line(QString());
+        m_p.line(QStringLiteral("  Ledger of ") + m_o.accountName);
+        m_p.line(periodText() + QStringLiteral("   Page ") + QString::number(stored) +
+                 QStringLiteral(" Of ") + QString::number(lastStored));
+        m_p.line(QString(80, u'-'));
+        m_p.line(kCondensedOn + QStringLiteral(" ") + ledgerTextL(8, QStringLiteral("Date")) +
+                 ledgerTextL(6, QStringLiteral("DocNo ")) + ledgerTextL(8, QStringLiteral("DocType ")) +
+                 kCondensedOff + ledgerTextL(25, QStringLiteral("Particulars")) +
+                 ledgerTextR(7, QStringLiteral("InnerCol")) + ledgerTextR(13, QStringLiteral("Dr Amt ")) +
+                 ledgerTextR(12, QStringLiteral("Cr Amt")) + ledgerTextR(8, QStringLiteral("Bal Amt")));
+        m_p.line(QString(80, u'-'));
     }
 
-    void laterHeading()
+    void laterHeading(TextPage::Pages& p)
     {
-        ++m_page;
-        m_count = 8;
-        // A selected print starts at the heading of its first printed page.
-        if (m_o.selectedPages && m_page == m_o.fromPage)
-            m_printing = true;
-        line(QString());
-        line(nameLine());
-        line(QString());
-        line(QStringLiteral("  Ledger of ") + m_o.accountName);
-        line(periodText());
-        line(QString(80, u'-'));
-        line(kCondensedOn + QStringLiteral(" ") + ledgerTextL(8, QStringLiteral("Date")) + u' ' +
-             ledgerTextL(12, QStringLiteral("DocNo ")) + u' ' + ledgerTextL(5, QStringLiteral("Type ")) +
-             kCondensedOff + ledgerTextL(23, QStringLiteral("Particulars")) +
-             ledgerTextR(7, QStringLiteral("InnerCol")) + ledgerTextR(13, QStringLiteral("Dr Amt ")) +
-             ledgerTextR(12, QStringLiteral("Cr Amt")) + ledgerTextR(8, QStringLiteral("Bal Amt")));
-        line(QString(80, u'-'));
+        p.setCount(8);
+        p.line(QString());
+        p.line(nameLine());
+        p.line(QString());
+        p.line(QStringLiteral("  Ledger of ") + m_o.accountName);
+        p.line(periodText());
+        p.line(QString(80, u'-'));
+        p.line(kCondensedOn + QStringLiteral(" ") + ledgerTextL(8, QStringLiteral("Date")) + u' ' +
+               ledgerTextL(12, QStringLiteral("DocNo ")) + u' ' + ledgerTextL(5, QStringLiteral("Type ")) +
+               kCondensedOff + ledgerTextL(23, QStringLiteral("Particulars")) +
+               ledgerTextR(7, QStringLiteral("InnerCol")) + ledgerTextR(13, QStringLiteral("Dr Amt ")) +
+               ledgerTextR(12, QStringLiteral("Cr Amt")) + ledgerTextR(8, QStringLiteral("Bal Amt")));
+        p.line(QString(80, u'-'));
     }
 
-    void pageBreak()
-    {
-        line(kCondensedOff + QString(80, u'-'));
-        line(ledgerTextR(47, QStringLiteral("Page Total without opening balance :")) +
-             ledgerTextR(12, LedgerTextTotals::text(m_t.a)) + u' ' +
-             ledgerTextR(12, LedgerTextTotals::text(m_t.b)));
-        line(ledgerTextR(47, QStringLiteral("Page Total with opening balance :")) +
-             ledgerTextR(12, LedgerTextTotals::text(m_t.c)) + u' ' +
-             ledgerTextR(12, LedgerTextTotals::text(m_t.d)));
-        for (const QString& l : pageFoot(m_page))
-            line(l);
-        laterHeading();
-    }
-
+    // A ledger line: counted, so a full page breaks after it.
     void rowLines(const LedgerBuild::Row& r)
     {
-        counted(
+        m_p.counted(
             kCondensedOn + QStringLiteral(" ") +
             ledgerTextL(8, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd/MM/yy")) : QString()) +
             ledgerTextL(9, u' ' + r.docNo) + ledgerTextL(5, r.docType) + kCondensedOff +
@@ -168,20 +130,12 @@ private:
             kCondensedOff + ledgerTextR(12, amountText(r.drAmt)) + u' ' +
             ledgerTextR(12, amountText(r.crAmt)) + kCondensedOn +
             ledgerTextR(15, u' ' + balanceText(r.balAmt)));
-        if (!r.narration.isEmpty()) {
-            const QString text = mdlTextPrint::JoinLines(r.narration);
-            for (qsizetype at = 0; at < text.size(); at += 42)
-                counted(kCondensedOn + QString(23, u' ') + text.mid(at, 42));
-        }
-        if (!r.chNo.isEmpty())
-            counted(kCondensedOn + QString(23, u' ') + r.chBank + QStringLiteral("  Ch.No ") + r.chNo);
+        for (const QString& l : noteLines(r))
+            m_p.counted(l);
     }
 
     const Options& m_o;
-    bool m_printing;
-    QString m_out;
-    int m_page = 0;
-    int m_count = 0;
+    TextPage::Pages m_p;
     LedgerTextTotals m_t;
 };
 
@@ -203,6 +157,18 @@ QStringList pageFoot(int page)
     return {kCondensedOff + QString(80, u'-'),
             QString(60, u' ') + AlignText(18, QStringLiteral("Page No : ") + QString::number(page), 1),
             QString()};
+}
+
+QStringList pageTotalLines(const PageTotals& t, int labelWidth, int amountWidth)
+{
+    const auto amounts = [amountWidth](qint64 dr, qint64 cr) -> QString {
+        return ledgerTextR(amountWidth, LedgerTextTotals::text(dr)) + u' ' +
+               ledgerTextR(amountWidth, LedgerTextTotals::text(cr));
+    };
+    return {ledgerTextR(labelWidth, QStringLiteral("Page Total without opening balance :")) +
+                amounts(t.drWithout, t.crWithout),
+            ledgerTextR(labelWidth, QStringLiteral("Page Total with opening balance :")) +
+                amounts(t.drWith, t.crWith)};
 }
 
 QString amountText(double value)
@@ -236,36 +202,29 @@ QByteArray write(const QList<LedgerBuild::Row>& rows, const Options& options)
     return LedgerTextWriter(options).run(rows);
 }
 
+QStringList noteLines(const LedgerBuild::Row& row)
+{
+    QStringList out;
+    if (!row.narration.isEmpty()) {
+        const QString text = mdlTextPrint::JoinLines(row.narration);
+        for (qsizetype at = 0; at < text.size(); at += 42)
+            out << kCondensedOn + QString(23, u' ') + text.mid(at, 42);
+    }
+    if (!row.chNo.isEmpty())
+        out << kCondensedOn + QString(23, u' ') + row.chBank + QStringLiteral("  Ch.No ") + row.chNo;
+    return out;
+}
+
 bool deliver(const QByteArray& text, Delivery delivery, const QString& fileName, const QString& printFile)
 {
-    if (text.isEmpty()) {
-        Msg::show(QStringLiteral("There is nothing to print on the chosen pages."), Msg::Icon::Information,
-                  QStringLiteral("Message"));
+    // An empty print is told before the print folder is looked at.
+    if (text.isEmpty())
+        return TextPage::deliver(text, QString(), false);
+    const QString path = delivery == Delivery::File ? AppPaths::join(AppPaths::programFolder(), fileName)
+                                                    : TextPage::printFolderFile(printFile);
+    if (path.isEmpty())
         return false;
-    }
-    QString path;
-    if (delivery == Delivery::File) {
-        path = AppPaths::join(AppPaths::programFolder(), fileName);
-    } else {
-        try {
-            mdlRptFun::PreparePrintFolder(g().intCompId);
-        } catch (const Printing::ReportError& e) {
-            Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
-            return false;
-        }
-        const QString folder = g().strLocFldr.isEmpty() ? AppPaths::programFolder() : g().strLocFldr;
-        path = AppPaths::join(folder, printFile);
-    }
-    QFile::remove(path);
-    try {
-        Printing::writePrintFile(path, text, QFileInfo(path).completeBaseName());
-    } catch (const Printing::ReportError& e) {
-        Msg::show(e.description(), Msg::Icon::Warning, QStringLiteral("Informative message"));
-        return false;
-    }
-    if (delivery == Delivery::Printer)
-        return Printing::CopyFileToPrinter(path, mdlRptFun::GetPrinterName(g().intCompId));
-    return true;
+    return TextPage::deliver(text, path, delivery == Delivery::Printer);
 }
 
 } // namespace LedgerText

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "LedgerBuild.h"
+#include "TextPage.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -16,9 +17,9 @@
 
 namespace LedgerText {
 
-inline constexpr QChar kDoubleWidth = QChar(14);
-inline constexpr QChar kCondensedOn = QChar(15);
-inline constexpr QChar kCondensedOff = QChar(18);
+inline constexpr QChar kDoubleWidth = TextPage::kDoubleWidth;
+inline constexpr QChar kCondensedOn = TextPage::kCondensed;
+inline constexpr QChar kCondensedOff = TextPage::kNormal;
 inline constexpr int kPageLength12Inch = 66;
 inline constexpr int kPageLengthA4 = 63;
 
@@ -41,7 +42,19 @@ QStringList companyAddress(int width);
 // right of the 80 columns, a blank line.
 QStringList pageFoot(int page);
 
+// The page's two total lines, "Page Total without opening balance :" and "... with opening
+// balance :", each label right-aligned in `labelWidth` and followed by the debit and the credit
+// total, each right-aligned in `amountWidth`. Totals in ten-thousandths of a rupee.
+struct PageTotals
+{
+    qint64 drWithout = 0, crWithout = 0, drWith = 0, crWith = 0;
+};
+QStringList pageTotalLines(const PageTotals& t, int labelWidth, int amountWidth);
+
 QString amountText(double value);
+// The lines under a book's row: its narration in pieces of 42 characters, then the cheque's bank
+// and number, each in condensed print from column 23.
+QStringList noteLines(const LedgerBuild::Row& row);
 // A total: two decimals, "0.00" for zero.
 QString totalText(double value);
 // |BalAmt| followed by "Dr" (zero or more) or "Cr"; "" when 0.

@@ -226,8 +226,10 @@ void applyDirection(Line& line, int direction, double qty, double& balance)
     }
 }
 
-Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_runId(runId)
+Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_work(work), m_runId(runId)
 {
+    // The rows go in bulk to the run's own table; finish() indexes them.
+    ReportRuns::keepRowsLocal(work, kTable, runId);
     // Read inside the build's transaction, which holds the work file's write lock.
     m_nextKey = db::scalar(work, QStringLiteral("SELECT COALESCE(MAX(TempId), 0) FROM StkLdgr")).toLongLong();
     m_out = std::make_unique<db::RowWriter>(
@@ -239,6 +241,11 @@ Writer::Writer(const QSqlDatabase& work, qint64 runId) : m_runId(runId)
 }
 
 Writer::~Writer() = default;
+
+void Writer::finish()
+{
+    ReportRuns::indexLocalRows(m_work, kTable);
+}
 
 qint64 Writer::add(Line& l)
 {
@@ -323,6 +330,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
         l.dcNo = v.dcNo;
         out.add(l);
     }
+    out.finish();
     tx.commit();
     if (progress)
         progress->finish();

@@ -142,8 +142,11 @@ public:
     ~Writer();
     // Gives the line its key and writes it; returns the key.
     qint64 add(Line& line);
+    // After the last line, before the build commits: indexes the rows for their readers.
+    void finish();
 
 private:
+    QSqlDatabase m_work;
     qint64 m_runId;
     qint64 m_nextKey = 0;
     std::unique_ptr<db::RowWriter> m_out;

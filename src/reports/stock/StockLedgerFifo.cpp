@@ -131,6 +131,7 @@ qint64 buildFifo(Session& session, const Options& o, const Files& f, WorkProgres
     db::execBatch(f.work,
                   QStringLiteral("INSERT INTO TempStkRate (RunId, TempId, BalQty, Rate) VALUES (?, ?, ?, ?)"),
                   layerRows);
+    out.finish();
     tx.commit();
     if (progress)
         progress->finish();

@@ -179,6 +179,7 @@ qint64 buildParty(Session& session, const PartyOptions& o, const Files& f, WorkP
             out.add(l);
         }
     }
+    out.finish();
     tx.commit();
     if (progress)
         progress->finish();

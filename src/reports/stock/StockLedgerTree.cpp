@@ -126,6 +126,7 @@ qint64 buildTree(Session& session, const TreeOptions& o, const Files& f, WorkPro
             out.add(l);
         }
     }
+    out.finish();
     tx.commit();
     if (progress)
         progress->finish();

@@ -1,10 +1,7 @@
 #include "StockReportFile.h"
 
-#include "AppPaths.h"
-#include "Globals.h"
 #include "Msg.h"
-#include "ReportError.h"
-#include "mdlRptFunPrint.h"
+#include "TextPage.h"
 
 #include <QFileInfo>
 
@@ -12,17 +9,10 @@ namespace StockReportFile {
 
 QString pathFor(const QString& typedName)
 {
-    try {
-        mdlRptFun::PreparePrintFolder(g().intCompId);
-    } catch (const Printing::ReportError& e) {
-        Msg::show(e.description(), Msg::Icon::Critical, QStringLiteral("Message"));
-        return {};
-    }
-    const QString folder = g().strLocFldr.isEmpty() ? AppPaths::programFolder() : g().strLocFldr;
     QString name = QFileInfo(typedName.trimmed()).fileName();
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".pdf");
-    return AppPaths::join(folder, name);
+    return TextPage::printFolderFile(name);
 }
 
 bool mayWrite(const QString& path)

@@ -6,8 +6,7 @@
 #include "db/Transaction.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
+#include <cmath>
 
 namespace BigYear {
 
@@ -75,32 +74,26 @@ void bigYearDocuments(const QSqlDatabase& year, int docs)
                       "values (?, 'S/', ?, 1, 2, ?, ?, ?)");
     db::RowWriter sf2(year, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, Rate, PrdGrpId, PrdGrpMnId) "
                             "values (?, ?, 1, ?, ?, ?, ?, ?)");
-    const QDate from(2023, 4, 1);
     qint64 line = 0;
     const auto posting = [&](qint64 doc, qint64 act, const QString& effect, double amt) {
         file2 << ++line << doc << act << effect << amt;
         file2.next();
     };
     for (int i = 1; i <= docs; ++i) {
-        const QString date = from.addDays(qint64(i - 1) * 366 / docs).toString(Qt::ISODate);
-        const double net = 100 + i % 97;
-        const qint64 party = i % 4 == 0 ? kCash : 1000 + i % 500;
-        file1 << i << i << date << party << net * 1.125;
+        const Document d = document(i, docs);
+        const QString date = d.date.toString(Qt::ISODate);
+        file1 << i << i << date << d.party << d.net * 1.125;
         file1.next();
-        posting(i, kSales, "2", net);
-        posting(i, 21, "2", net * 0.125);
+        posting(i, kSales, "2", d.net);
+        posting(i, 21, "2", d.net * 0.125);
         for (int k = 0; k < 4; ++k) {
-            const double amt = 10 + (i + k) % 13;
-            posting(i, 1000 + (i + 7 * k) % 500, "1", amt);
-            posting(i, 22 + k, "2", amt);
+            posting(i, d.chargeParty[k], "1", d.charge[k]);
+            posting(i, 22 + k, "2", d.charge[k]);
         }
-        const int kind = i % 3 == 0 ? 8 : 7;
-        sf1 << i << i << kind << date << party;
+        sf1 << i << i << d.stockKind << date << d.party;
         sf1.next();
-        const int prd = i % 5 == 0 ? 1 : 2 + i % 4999;
-        const int group = 1 + (prd - 1) / 100;
-        sf2 << i << i << prd << (kind == 8 ? 3.0 : 1.0 + i % 2) << 10.0 + i % 7 << group
-            << 1 + (group - 1) / 10;
+        const int group = 1 + int(d.product - 1) / 100;
+        sf2 << i << i << d.product << std::abs(d.qty) << d.rate << group << 1 + (group - 1) / 10;
         sf2.next();
     }
     tx.commit();
@@ -108,41 +101,36 @@ void bigYearDocuments(const QSqlDatabase& year, int docs)
 
 } // namespace
 
-int documents()
+Document document(int i, int docs)
 {
-    const int docs = qEnvironmentVariableIntValue("ZENTAVO_BENCH_DOCS");
-    return docs > 0 ? docs : kSmallDocuments;
+    Document d;
+    d.date = QDate(2023, 4, 1).addDays(qint64(i - 1) * 366 / docs);
+    d.net = 100 + i % 97;
+    d.party = i % 4 == 0 ? kCash : 1000 + i % 500;
+    for (int k = 0; k < 4; ++k) {
+        d.chargeParty[k] = 1000 + (i + 7 * k) % 500;
+        d.charge[k] = 10 + (i + k) % 13;
+    }
+    d.stockKind = i % 3 == 0 ? 8 : 7;
+    d.product = i % 5 == 0 ? kBusiestProduct : 2 + i % 4999;
+    d.qty = d.stockKind == 8 ? 3.0 : -(1.0 + i % 2);
+    d.rate = 10.0 + i % 7;
+    return d;
 }
 
-LedgerBuild::Files make(TestDb& t, int docs)
+CompanyFiles make(TestDb& t, int docs)
 {
-    const QString cacheRoot = qEnvironmentVariable("ZENTAVO_BENCH_CACHE");
-    const QString cache =
-        cacheRoot.isEmpty()
-            ? QString()
-            : QDir(cacheRoot).filePath(QStringLiteral("v%1-%2").arg(kBigYearContent).arg(docs));
-    const QStringList names{QStringLiteral("M1.sdb"), QStringLiteral("T1_2.sdb")};
-    bool cached = !cache.isEmpty();
-    for (const QString& n : names)
-        cached = cached && QFile::exists(QDir(cache).filePath(n));
-    if (cached) {
-        for (const QString& n : names)
-            QFile::copy(QDir(cache).filePath(n), t.path(n));
-    }
-    LedgerBuild::Files files;
+    const BenchYear::Cache cache(t, QStringLiteral("bigyear-v%1").arg(kBigYearContent), docs,
+                                 {QStringLiteral("M1.sdb"), QStringLiteral("T1_2.sdb")});
+    CompanyFiles files;
     files.masters = t.make("M1.sdb", db::FileKind::Masters);
     files.year = t.make("T1_2.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
-    if (cached)
+    if (cache.fromCache())
         return files;
     bigYearMasters(files.masters);
     bigYearDocuments(files.year, docs);
-    if (!cache.isEmpty() && QDir().mkpath(cache)) {
-        for (const QString& n : names) {
-            QFile::remove(QDir(cache).filePath(n));
-            QFile::copy(t.path(n), QDir(cache).filePath(n));
-        }
-    }
+    cache.keep();
     return files;
 }
 

@@ -15,24 +15,37 @@
 //   product 1 every fifth document, else product 2 + i % 4999, at rate 10 + i % 7.
 // Sales opens at 5000 Cr; product 1 opens with 500 at rate 9.
 //
-// Size: ZENTAVO_BENCH_DOCS documents (kSmallDocuments inside the CI test run). With
-// ZENTAVO_BENCH_CACHE set to a folder, a year of a size is built there once and copied afresh for
-// every benchmark (a year of 100,000 documents takes a while to write).
+// Size and cache: BenchYear (ZENTAVO_BENCH_DOCS, ZENTAVO_BENCH_CACHE).
 #pragma once
 
-#include "LedgerBuild.h"
+#include "BenchYear.h"
+#include "CompanyFiles.h"
 #include "TestDb.h"
+
+#include <QDate>
 
 namespace BigYear {
 
-// The size the CI test run uses: enough to check every figure, quick to write.
-inline constexpr int kSmallDocuments = 2000;
-
-// ZENTAVO_BENCH_DOCS, or kSmallDocuments.
-int documents();
+using BenchYear::documents;
+using BenchYear::kSmallDocuments;
 
 // The year of `docs` documents in t's folder: M1.sdb, T1_2.sdb and DataWork.mdb.
-LedgerBuild::Files make(TestDb& t, int docs = documents());
+CompanyFiles make(TestDb& t, int docs = documents());
+
+// Document i of `docs`, as the recipe above makes it.
+struct Document
+{
+    QDate date;
+    double net = 0;          // Sales is credited this, VAT an eighth of it
+    qint64 party = 0;        // debited net * 1.125 (File1)
+    qint64 chargeParty[4]{}; // debited charge[k]; Charges k + 1 credited as much
+    double charge[4]{};
+    int stockKind = 0; // 8 a purchase, 7 a sale
+    qint64 product = 0;
+    double qty = 0; // signed: + in, - out
+    double rate = 0;
+};
+Document document(int i, int docs);
 
 // The busiest product and how many stock lines it has; the Cash account.
 inline constexpr qint64 kBusiestProduct = 1;
