@@ -3,6 +3,7 @@
 #include "AccountForms.h"
 #include "AccountStore.h"
 #include "DocumentChange.h"
+#include "DocumentFrame.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
@@ -180,11 +181,9 @@ void FrmSalBilNew::buildControls()
         return l;
     };
 
-    TxtDocPrefix = salBilBox(QStringLiteral("TxtDocPrefix"), 20, this);
-    txtDocNo = new QLineEdit(this);
-    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
-    txtDocNo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), txtDocNo));
+    m_frame = new Entry::DocumentFrame(this);
+    TxtDocPrefix = m_frame->prefix;
+    txtDocNo = m_frame->number;
     dtpDate = salBilDate(QStringLiteral("dtpDate"), this);
     TxtDueDays = new QLineEdit(this);
     TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
@@ -263,15 +262,16 @@ void FrmSalBilNew::buildControls()
     Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
     Fg->verticalHeader()->hide();
 
-    CmdNew = FormButtons::make(QStringLiteral("&New"), QStringLiteral("CmdNew"), this);
-    CmdEdit = FormButtons::make(QStringLiteral("&Edit"), QStringLiteral("CmdEdit"), this);
-    CmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("CmdSave"), this);
-    CmdsavePrint = FormButtons::make(QStringLiteral("S&ave&&Print"), QStringLiteral("CmdsavePrint"), this);
-    CmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("CmdDelete"), this);
-    CmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("CmdSearch"), this);
-    CmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), this);
-    CmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"), this);
-    CmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"), this);
+    QHBoxLayout* buttons = m_frame->addButtons();
+    CmdNew = m_frame->newButton;
+    CmdEdit = m_frame->edit;
+    CmdSave = m_frame->save;
+    CmdsavePrint = m_frame->savePrint;
+    CmdDelete = m_frame->remove;
+    CmdSearch = m_frame->search;
+    CmdPrint = m_frame->print;
+    CmdCancel = m_frame->cancel;
+    CmdClose = m_frame->close;
 
     m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);
     m_footerBox->setSource([this] { return lines(); },
@@ -285,8 +285,7 @@ void FrmSalBilNew::buildControls()
     layout->addWidget(m_dispatchBox);
     layout->addWidget(Fg, 1);
     layout->addWidget(m_footerBox);
-    layout->addLayout(FormButtons::row(
-        {CmdNew, CmdEdit, CmdSave, CmdsavePrint, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
+    layout->addLayout(buttons);
 
     // Enter walks the header as it reads, row by row, to the grid.
     QList<QWidget*> chain{TxtDocPrefix, txtDocNo, dtpDate,    TxtDueDays, DTPDueDate, optCash, optCredit,
@@ -342,13 +341,7 @@ void FrmSalBilNew::buildControls()
     connect(cmdCopyVchr, &QPushButton::clicked, this, &FrmSalBilNew::copyVoucher);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
-    // PgUp and PgDn step through the series without leaving the prefix box.
-    auto* up =
-        new QShortcut(QKeySequence(Qt::Key_PageUp), TxtDocPrefix, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(up, &QShortcut::activated, this, [this] { stepSeries(SalesNavigation::Direction::Next); });
-    auto* down =
-        new QShortcut(QKeySequence(Qt::Key_PageDown), TxtDocPrefix, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(down, &QShortcut::activated, this, [this] { stepSeries(SalesNavigation::Direction::Previous); });
+    connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmSalBilNew::stepSeries);
 }
 
 void FrmSalBilNew::DesignGrid()
@@ -467,6 +460,7 @@ void FrmSalBilNew::stayIn(QWidget* box)
 void FrmSalBilNew::setState(State state)
 {
     m_state = state;
+    // Orders print from the order dialog, not this one.
     const Entry::FrameControls c = Entry::frameControls(
         state, {BlnSalOrOrd, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -474,23 +468,12 @@ void FrmSalBilNew::setState(State state)
             continue;
         w->setEnabled(c.boxes);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, CmdNew})
-        w->setEnabled(c.number);
-    TxtDocPrefix->setEnabled(c.prefix);
+    m_frame->apply(c);
     cmdCopyVchr->setEnabled(c.copyIn);
-    CmdSearch->setEnabled(c.search);
-    CmdCancel->setEnabled(true);
-    CmdClose->setEnabled(true);
-    CmdEdit->setEnabled(c.edit);
-    CmdDelete->setEnabled(c.remove);
-    // Orders print from the order dialog, not this one.
-    CmdPrint->setEnabled(c.print);
     Fg->setEnabled(c.grid);
     // A saved document on screen scrolls but takes no typing until Edit.
     if (m_gridEntry)
         m_gridEntry->setEditable(c.gridTyping);
-    CmdEdit->setVisible(c.editShown);
-    CmdDelete->setVisible(c.deleteShown);
 }
 
 void FrmSalBilNew::SetDefaults()

@@ -26,6 +26,9 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
+namespace Entry {
+class DocumentFrame;
+}
 namespace Documents {
 class GridDelegate;
 class GridRows;
@@ -158,6 +161,7 @@ private:
     bool m_settingDates = false;
     SalesNavigation::Series m_series; // open from the first series press until an action closes it
 
+    Entry::DocumentFrame* m_frame = nullptr; // the number box and the command buttons
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
     QDateEdit* dtpDate = nullptr;
