@@ -157,6 +157,10 @@ void MDIZntCor1::showLockKeys(const LockKeys::State& state)
 
 bool MDIZntCor1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The rights unlock the toolbar as a whole once somebody logs in, by then on the company the
+    // buttons route to: each button is then as usable as the item it stands for.
+    if (watched == m_toolBar && event->type() == QEvent::EnabledChange && m_toolBar->isEnabled())
+        refreshToolButtons();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<const QKeyEvent*>(event);
         showLockKeys(LockKeys::fromNative(QGuiApplication::platformName(), key->nativeModifiers()));
@@ -221,6 +225,16 @@ void MDIZntCor1::buildToolBar()
         m_actions.insert(name, a);
         connect(a, &QAction::triggered, this, [this, i] { toolButtonPressed(i); });
         keepDisabledWhenUnavailable(a, name);
+    }
+    m_toolBar->installEventFilter(this);
+}
+
+void MDIZntCor1::refreshToolButtons()
+{
+    for (const MenuTree::ToolButton& b : MenuTree::toolButtons()) {
+        const QString name = QString::fromLatin1(b.name);
+        if (QAction* a = m_actions.value(name))
+            a->setEnabled(isAvailable(name));
     }
 }
 

@@ -108,6 +108,8 @@ private:
                    const MenuTree::Arguments& args);
     void fillWindowMenu();
     void keepDisabledWhenUnavailable(QAction* action, const QString& name);
+    // Each toolbar button enabled when the window it opens is there for the open company.
+    void refreshToolButtons();
     // A submenu follows its items: disabled while none of them is enabled, and enabled again, as
     // far as the rights allow it, once one is.
     void followItems(QMenu* submenu);

@@ -20,25 +20,12 @@ namespace MdlKOTPrint {
 
 namespace {
 
-const QChar kCondensed(15);
-const QChar kDoubleWidth(14);
-const QChar kCondensedOff(18);
-
-QString kotLeft(int width, const QString& text)
-{
-    return mdlTextPrint::AlignText(width, text, 0);
-}
-QString kotRight(int width, const QString& text)
-{
-    return mdlTextPrint::AlignText(width, text, 1);
-}
-
 // The item table's columns: serial, name, quantity, rate, amount.
 QString kotItemRow(const QString& sr, const QString& name, const QString& qty, const QString& rate,
                    const QString& amount)
 {
-    return kotRight(3, sr) + u' ' + kotLeft(48, name) + u' ' + kotRight(5, qty) + u' ' + kotRight(8, rate) +
-           u' ' + kotRight(10, amount);
+    return right(3, sr) + u' ' + left(48, name) + u' ' + right(5, qty) + u' ' + right(8, rate) + u' ' +
+           right(10, amount);
 }
 
 // A grid line carried through the engine's document line.
@@ -52,6 +39,35 @@ QSqlRecord kotLineRecord(int index)
 }
 
 } // namespace
+
+QString left(int width, const QString& text)
+{
+    return mdlTextPrint::AlignText(width, text, 0);
+}
+
+QString right(int width, const QString& text)
+{
+    return mdlTextPrint::AlignText(width, text, 1);
+}
+
+QString companyName(const Company& c)
+{
+    return LibFun01::Blanks(40 - int(c.name.size())) + QChar(kDoubleWidth) + c.name;
+}
+
+QString companyAddress(const Company& c)
+{
+    return mdlTextPrint::AlignText(80, c.add1 + u' ' + c.add2, 2);
+}
+
+QString companyCity(const Company& c, bool phone2Always)
+{
+    QString city = c.city + u'-' + c.pin + QStringLiteral(", ") + c.state + QStringLiteral(", ") + c.addExt +
+                   QStringLiteral(". Phone: ") + c.phone;
+    if (phone2Always || !c.phone2.isEmpty())
+        city += QStringLiteral(", ") + c.phone2;
+    return mdlTextPrint::AlignText(80, city, 2);
+}
 
 Company openCompany()
 {
@@ -68,21 +84,17 @@ QStringList lines(const PrintTicket& t, const Company& c, std::optional<std::pai
     section.heading = [&](const TextBill::Sheet&) {
         const QString dash = LibFun01::RepeatText(QStringLiteral("-"), 80);
         return QStringList{
-            kCondensed + LibFun01::Blanks(40 - int(c.name.size())) + kDoubleWidth + c.name,
-            mdlTextPrint::AlignText(80, c.add1 + u' ' + c.add2, 2),
-            mdlTextPrint::AlignText(80,
-                                    c.city + u'-' + c.pin + QStringLiteral(", ") + c.state +
-                                        QStringLiteral(", ") + c.addExt + QStringLiteral(". Phone: ") +
-                                        c.phone + QStringLiteral(", ") + c.phone2,
-                                    2),
+            QChar(kCondensed) + companyName(c),
+            companyAddress(c),
+            companyCity(c, true),
             QString(),
-            LibFun01::Blanks(33) + kDoubleWidth + QStringLiteral("K O T"),
+            LibFun01::Blanks(33) + QChar(kDoubleWidth) + QStringLiteral("K O T"),
             QString(),
-            QStringLiteral(" No.: ") + kotLeft(10, t.kotNo) + QStringLiteral(" Date: ") +
+            QStringLiteral(" No.: ") + left(10, t.kotNo) + QStringLiteral(" Date: ") +
                 t.date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  Time: ") + t.time +
-                QStringLiteral("   Persons: ") + kotLeft(4, t.persons) + QStringLiteral(" Table No: ") +
+                QStringLiteral("   Persons: ") + left(4, t.persons) + QStringLiteral(" Table No: ") +
                 t.tableNo,
-            QStringLiteral(" Captain : ") + kotLeft(36, t.captain),
+            QStringLiteral(" Captain : ") + left(36, t.captain),
             dash,
             kotItemRow(QStringLiteral("Sr"), QStringLiteral("Item Name"), QStringLiteral("Qty"),
                        QStringLiteral("Rate"), QStringLiteral("Amount")),
@@ -94,7 +106,7 @@ QStringList lines(const PrintTicket& t, const Company& c, std::optional<std::pai
         return kotItemRow(QString::number(sheet.serial), l.name, l.qty, l.rate, l.amount);
     };
     section.footer = [](const TextBill::Sheet&) {
-        return QStringList{LibFun01::RepeatText(QStringLiteral("-"), 80) + kCondensedOff};
+        return QStringList{LibFun01::RepeatText(QStringLiteral("-"), 80) + QChar(kCondensedOff)};
     };
 
     TextBill::Doc doc;

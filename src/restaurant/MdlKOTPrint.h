@@ -43,6 +43,20 @@ struct Company
 // The open company's particulars (g()).
 Company openCompany();
 
+// What the restaurant's text prints (the ticket and the bills) share: the printer's control
+// characters, columns cut and padded to their width, and the company's heading lines.
+inline constexpr char16_t kCondensed = 15;     // condensed print on
+inline constexpr char16_t kDoubleWidth = 14;   // double width for the rest of the line
+inline constexpr char16_t kCondensedOff = 18;  // condensed print off
+QString left(int width, const QString& text);  // cut to width, blanks on the right
+QString right(int width, const QString& text); // cut to width, blanks on the left
+// The name in double width after blanks that centre it (none for 40 characters or more).
+QString companyName(const Company& c);
+QString companyAddress(const Company& c); // centred in 80 columns
+// "City-Pin, State, Ext. Phone: phone" and ", phone2" (always, or only when there is one),
+// centred in 80 columns.
+QString companyCity(const Company& c, bool phone2Always);
+
 // The ticket's lines (without line ends). margins: top and bottom blank lines; none: no margin
 // row, printed without margins.
 QStringList lines(const PrintTicket& t, const Company& c, std::optional<std::pair<int, int>> margins);

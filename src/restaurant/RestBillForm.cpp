@@ -6,12 +6,15 @@
 #include "Globals.h"
 #include "GridRows.h"
 #include "KotGrid.h"
+#include "KotStore.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "PrdFormSupport.h"
 #include "RefusalBox.h"
+#include "RestBillPrint.h"
 #include "db/Query.h"
+#include "frmBillSearch.h"
 #include "frmTable_Status.h"
 #include "mdlRptFun.h"
 
@@ -333,8 +336,8 @@ void RestBillForm::buildButtons()
     connect(cmdDelete, &QPushButton::clicked, this, &RestBillForm::deleteBill);
     connect(cmdSave, &QPushButton::clicked, this, [this] { saveBill(false); });
     connect(cmdSavePrint, &QPushButton::clicked, this, &RestBillForm::saveAndPrint);
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { notAvailable(QStringLiteral("Search")); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { notAvailable(QStringLiteral("Print")); });
+    connect(cmdSearch, &QPushButton::clicked, this, &RestBillForm::searchBill);
+    connect(cmdPrint, &QPushButton::clicked, this, &RestBillForm::printShown);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -430,18 +433,14 @@ void RestBillForm::prepareFromTickets(qint64 tblId)
             lblTableNo->setProperty("Tag", tblId);
             return;
         }
-        const auto tableNo = [this](qint64 id) {
-            return id > 0 ? db::scalar(m_masters, QStringLiteral("select TblNo from TblMst where TblId = ?"),
-                                       {id})
-                                .toString()
-                          : QString();
-        };
         lblTableNo->setProperty("Tag", t->tables[0]);
-        lblTableNo->setText(tableNo(t->tables[0]));
+        lblTableNo->setText(tableNoOf(t->tables[0]));
         for (int i = 0; i < 4; ++i) {
             lblJn[i]->setProperty("Tag", t->tables[i + 1]);
-            lblJn[i]->setText(tableNo(t->tables[i + 1]));
+            lblJn[i]->setText(tableNoOf(t->tables[i + 1]));
         }
+        if (const auto c = KotStore::captainById(m_masters, t->captainId))
+            m_captain = c->name;
         txtDoc[2]->setText(QString::number(t->persons));
         for (const RestBillStore::Line& l : t->lines)
             rows->appendLine({QString(), l.code, l.name, QString::number(l.qty), restBillMoney(l.rate),
@@ -462,6 +461,14 @@ void RestBillForm::showBill(const RestBillStore::Bill& b)
     m_checking = true;
     reset();
     m_shown = b;
+    if (m_type == BillType::Kot) {
+        lblTableNo->setProperty("Tag", b.tables[0]);
+        lblTableNo->setText(tableNoOf(b.tables[0]));
+        for (int i = 0; i < 4; ++i) {
+            lblJn[i]->setProperty("Tag", b.tables[i + 1]);
+            lblJn[i]->setText(tableNoOf(b.tables[i + 1]));
+        }
+    }
     txtDoc[0]->setText(b.prefix);
     txtDoc[1]->setText(QString::number(b.billNo));
     txtDoc[2]->setText(QString::number(b.persons));
@@ -855,7 +862,7 @@ bool RestBillForm::saveBill(bool print)
     }
     Msg::show(QStringLiteral("Bill Saved"), Msg::Icon::Information, QString());
     if (print) // the bill as saved, before the form lets it go
-        notAvailable(QStringLiteral("Print"));
+        printSaved(r.bill1Id, true);
     if (m_type == BillType::Kot) {
         restBillRefreshBoards();
         reset();
@@ -873,7 +880,65 @@ void RestBillForm::saveAndPrint()
         saveBill(true);
 }
 
-void RestBillForm::notAvailable(const QString& what)
+QString RestBillForm::tableNoOf(qint64 tblId) const
 {
-    FormRegistry::sayNotAvailable(what);
+    return tblId > 0
+               ? db::scalar(m_masters, QStringLiteral("select TblNo from TblMst where TblId = ?"), {tblId})
+                     .toString()
+               : QString();
+}
+
+void RestBillForm::searchBill()
+{
+    if (!cmdSearch->isEnabled())
+        return;
+    frmBillSearch search(m_year, m_type, this);
+    search.exec();
+    if (search.chosen() <= 0)
+        return; // nothing chosen: the form keeps what it shows
+    try {
+        if (const auto b = RestBillStore::load(m_year, m_masters, search.chosen())) {
+            m_captain.clear(); // a bill found again was not prepared from its tickets here
+            showBill(*b);
+            (m_type == BillType::Kot ? static_cast<QWidget*>(cmdEdit) : txtDoc[1])->setFocus();
+        }
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("(Display Bill) "));
+    }
+}
+
+RestBillPrint::Outcome RestBillForm::printSaved(qint64 bill1Id, bool afterSave)
+{
+    std::optional<RestBillStore::Bill> b;
+    try {
+        b = RestBillStore::load(m_year, m_masters, bill1Id);
+        if (!b) {
+            Msg::show(QStringLiteral("The bill is no longer in the books; nothing was printed."),
+                      Msg::Icon::Information, QStringLiteral("Information Message"));
+            return RestBillPrint::Outcome::Failed;
+        }
+        return RestBillPrint::print(RestBillPrint::fromBill(*b, m_masters, m_captain), m_type,
+                                    afterSave ? RestBillPrint::KotVariant::SaveAndPrint
+                                              : RestBillPrint::KotVariant::Print);
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("(Printing) "));
+    }
+    return RestBillPrint::Outcome::Failed;
+}
+
+void RestBillForm::printShown()
+{
+    // Only a saved bill prints, read back from the files: never the boxes of a bill being typed.
+    if (!cmdPrint->isEnabled() || !m_shown)
+        return;
+    const RestBillPrint::Outcome out = printSaved(m_shown->bill1Id, false);
+    if (m_type != BillType::Kot)
+        return;
+    if (out == RestBillPrint::Outcome::Failed)
+        return; // the failure was shown; the bill stays on the form to be printed again
+    reset();
+    if (out == RestBillPrint::Outcome::Printed)
+        Msg::show(QStringLiteral("Bill printed"), Msg::Icon::Information,
+                  QStringLiteral("Informative message"));
+    close();
 }

@@ -5,6 +5,7 @@
 // and collects; checks, figures, save and delete are RestBillStore's.
 #pragma once
 
+#include "RestBillPrint.h"
 #include "RestBillStore.h"
 
 #include <QSqlDatabase>
@@ -90,12 +91,17 @@ private:
     void deleteBill();
     bool saveBill(bool print); // true when saved; print: the saved bill is printed before the form resets
     void saveAndPrint();
-    void notAvailable(const QString& what);
+    void searchBill();
+    // Prints the saved bill with that key as the files hold it.
+    RestBillPrint::Outcome printSaved(qint64 bill1Id, bool afterSave);
+    void printShown();
+    QString tableNoOf(qint64 tblId) const;
 
     RestBillStore::BillType m_type;
     QSqlDatabase m_masters;
     QSqlDatabase m_year;
     std::optional<RestBillStore::Bill> m_shown; // the saved bill shown or edited
+    QString m_captain;                          // KOT bill: the captain of the tickets billed
     qint64 m_defBillNo = 0;                     // the number a refused or emptied number box gets back
     RestBillStore::Typed m_typed = RestBillStore::Typed::None;
     bool m_checking = false;

@@ -513,6 +513,19 @@ qint64 findBill(const QSqlDatabase& year, BillType type, int companyId, int year
         .toLongLong();
 }
 
+QList<Listed> savedBills(const QSqlDatabase& year, BillType type, int companyId, int yearId)
+{
+    QSqlQuery q =
+        db::exec(year,
+                 QStringLiteral("select BillPrefix, BillNo, Bill1Id from HotBill1 where NewId = ? and "
+                                "OldId = ? and BillType = ? order by Bill1Id"),
+                 {companyId, yearId, QString::number(int(type))});
+    QList<Listed> out;
+    while (q.next())
+        out.append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong()});
+    return out;
+}
+
 std::optional<Product> productByCode(const QSqlDatabase& masters, int companyId, BillType type,
                                      const QString& code)
 {

@@ -146,6 +146,16 @@ qint64 nextBillNo(const QSqlDatabase& year, BillType type, int companyId, int ye
 qint64 findBill(const QSqlDatabase& year, BillType type, int companyId, int yearId, const QString& prefix,
                 qint64 billNo);
 
+// A saved bill as the bill search lists it.
+struct Listed
+{
+    QString prefix;
+    qint64 billNo = 0;
+    qint64 bill1Id = 0;
+};
+// The saved bills of the type in the company's open year, in the order of their keys.
+QList<Listed> savedBills(const QSqlDatabase& year, BillType type, int companyId, int yearId);
+
 // ---- Look-ups of the entry boxes (masters file) ----
 
 struct Product

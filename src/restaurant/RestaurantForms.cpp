@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "MasterListWindow.h"
 #include "RestBillForm.h"
+#include "RestReportWindow.h"
 #include "RestaurantMasters.h"
 #include "frmTable_Status.h"
 
@@ -27,6 +28,22 @@ void registerForms()
          {RestBillStore::BillType::Kot, RestBillStore::BillType::Parcel, RestBillStore::BillType::Party}) {
         FormRegistry::add(RestBillForm::formName(type), [type](const FormRequest& rq) -> QWidget* {
             return new RestBillForm(type, rq.recordId, g().cnMaster, g().cnYear);
+        });
+    }
+    // The sales and KOT reports, opened for the layout the menu item names (its rptno); each item
+    // opens a window of its own layout.
+    for (const RestReports::Family family : {RestReports::Family::Sales, RestReports::Family::Kot}) {
+        FormRegistry::add(
+            RestReports::formName(family),
+            [family](const FormRequest& rq) -> QWidget* {
+                return new RestReportWindow({family, rq.variant > 0 ? rq.variant : 1});
+            },
+            false);
+    }
+    // A master list's Print: its list report, by the name the list's definition names.
+    for (int number = 1; number <= 4; ++number) {
+        FormRegistry::add(RestReports::masterFormName(number), [number](const FormRequest&) -> QWidget* {
+            return new RestReportWindow({RestReports::Family::Masters, number});
         });
     }
     FormRegistry::add(QStringLiteral("frmTblMaster"), restaurantListWindow(&RestaurantMasters::tableList));

@@ -1,5 +1,7 @@
 #include "RestaurantMasters.h"
 
+#include "RestReports.h"
+
 namespace RestaurantMasters {
 
 namespace {
@@ -48,6 +50,11 @@ MasterListDefinition restaurantList(const RestaurantWindow& w, QList<MasterListD
 {
     MasterListDefinition s;
     s.formName = QString::fromLatin1(w.form);
+    // Print opens the master's list report: 1 captains, 2 cards, 3 sections, 4 tables.
+    const int report =
+        QStringList{"frmCapMaster", "frmCrdMaster", "frmSecMaster", "frmTblMaster"}.indexOf(s.formName) + 1;
+    if (report > 0)
+        s.printForm = RestReports::masterFormName(report);
     s.title = QString::fromLatin1(w.title);
     s.listName = QString::fromLatin1(w.list);
     s.keyLabel = QString::fromLatin1(w.keyLabel);

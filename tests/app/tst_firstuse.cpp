@@ -345,6 +345,28 @@ void TstFirstUse::captionsAndYearRowsShowWhole()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QVERIFY(box.width() >= TitleFit::widthFor(box.windowTitle()));
+
+    // A dialog of a window (three short boxes under a long caption) is as wide as its caption.
+    QWidget* products = chooseItem(*w, "mnuPrdmst1");
+    QVERIFY(products);
+    QString caption;
+    int width = 0;
+    int laidOutWidth = 0;
+    Dialogs::answer(QStringLiteral("FrmMGroupAddMaster"), [&](QDialog& d) {
+        caption = d.windowTitle();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        width = d.width();
+        laidOutWidth = d.sizeHint().width();
+        d.reject();
+    });
+    auto* add = products->findChild<QPushButton*>(QStringLiteral("CmdMAdd"));
+    QVERIFY(add);
+    add->click();
+    QCOMPARE(caption, QStringLiteral("Add/Edit Main Group Master"));
+    QVERIFY2(laidOutWidth < TitleFit::widthFor(caption), "the boxes alone make the dialog narrower");
+    QVERIFY2(width >= TitleFit::widthFor(caption),
+             qPrintable(QStringLiteral("%1 < %2").arg(width).arg(TitleFit::widthFor(caption))));
 }
 
 void TstFirstUse::oneEnterPicksFromAList()

@@ -84,6 +84,7 @@ private Q_SLOTS:
 
     void menuTree();
     void unbuiltItemsStayDisabled();
+    void toolButtonsFollowTheirItems();
     void salColType_data();
     void salColType();
     void routingNames();
@@ -167,6 +168,30 @@ void TstMainWindow::unbuiltItemsStayDisabled()
     w.action("mnuActMst1")->setEnabled(true);
     QVERIFY(w.action("mnuActMst1")->isEnabled());
     FormRegistry::remove(QStringLiteral("frmActMst"));
+}
+
+void TstMainWindow::toolButtonsFollowTheirItems()
+{
+    // The program starts without a company, when any routed window counts; the company opened
+    // later routes Purchase to a window this build does not have.
+    FormRegistry::remove(QStringLiteral("FrmPurNew"));
+    MDIZntCor1 w;
+    w.load();
+    QVERIFY(!w.toolBar()->isEnabled());
+    openCompany();
+    VMChkRgt::UnlockAllMenus(&w);
+    QVERIFY(w.toolBar()->isEnabled());
+    QVERIFY(!w.action("mnuPurch1")->isEnabled());
+    QVERIFY(!w.action("tbrPurchase")->isEnabled());
+    QVERIFY(w.action("mnuSales1")->isEnabled());
+    QVERIFY(w.action("tbrSale")->isEnabled());
+
+    // A company whose purchase window is there: the button comes back at the next login.
+    registerStandIn(QStringLiteral("FrmPurNew"), false);
+    VMChkRgt::LockMenusAtStart(&w);
+    VMChkRgt::UnlockAllMenus(&w);
+    QVERIFY(w.action("mnuPurch1")->isEnabled());
+    QVERIFY(w.action("tbrPurchase")->isEnabled());
 }
 
 void TstMainWindow::salColType_data()

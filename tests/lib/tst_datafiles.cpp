@@ -9,10 +9,13 @@
 #include "db/DataFiles.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/RowReader.h"
 #include "db/Schema.h"
+#include "db/Transaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void newerVersionRefused();
     void truncatedInASession();
     void readOnlySaysWhy();
+    void errorNamesTheFiles_data();
+    void errorNamesTheFiles();
     void staleSuperJournals();
 };
 
@@ -132,9 +137,76 @@ void TstDataFiles::truncatedInASession()
         QFAIL("a truncated file was read");
     } catch (const db::DbError& e) {
         QVERIFY(db::isDamagedCode(e.number()));
-        QVERIFY2(e.description().startsWith("The data file is damaged ("), qPrintable(e.description()));
+        QCOMPARE(e.description(), QStringLiteral("The data file '%1' is damaged (database disk image is "
+                                                 "malformed). Please restore it from a backup; the other "
+                                                 "files can still be used.")
+                                      .arg(QDir::toNativeSeparators(path)));
     }
     QCOMPARE(db::scalar(masters, "select count(*) from sqlite_master where name = 'PrdMst'").toInt(), 1);
+
+    // Rows read through one prepared statement say the same.
+    try {
+        db::RowReader rows(year, "select PrdExt3 from SPDet order by SpDetId desc");
+        while (rows.next()) {
+        }
+        QFAIL("a truncated file was read");
+    } catch (const db::DbError& e) {
+        QVERIFY2(e.description().startsWith(
+                     QStringLiteral("The data file '%1' is damaged (").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(e.description()));
+    }
+
+    // A save that takes the damaged file in as its other file names that file.
+    try {
+        db::Transaction tx(masters, {year});
+        QFAIL("a truncated file was attached");
+    } catch (const db::DbError& e) {
+        QVERIFY(db::isDamagedCode(e.number()));
+        QVERIFY2(e.description().startsWith(
+                     QStringLiteral("The data file '%1' is damaged (").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(e.description()));
+    }
+    QCOMPARE(db::Transaction::depth(masters), 0);
+}
+
+void TstDataFiles::errorNamesTheFiles_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("damaged, no file known")
+        << "11" << QStringList{}
+        << "The data file is damaged (disk trouble). Please restore it from a backup; the other files can "
+           "still be used.";
+    QTest::newRow("damaged, its file") << "11" << QStringList{"/data/T1_7.sdb"}
+                                       << "The data file '/data/T1_7.sdb' is damaged (disk trouble). Please "
+                                          "restore it from a backup; the other files can still be used.";
+    QTest::newRow("not a database, a save of two files")
+        << "26" << QStringList{"/data/M1.sdb", "/data/T1_7.sdb"}
+        << "One of the data files '/data/M1.sdb', '/data/T1_7.sdb' is damaged (disk trouble). Please restore "
+           "it from a backup; the other files can still be used.";
+    QTest::newRow("read-only, its file")
+        << "8" << QStringList{"/data/T1_7.sdb"}
+        << "The data file '/data/T1_7.sdb' cannot be written (disk trouble): the file or its folder allows "
+           "reading only, or the disk is read-only. Nothing was saved; please have the data folder made "
+           "writable.";
+    QTest::newRow("another error keeps SQLite's words")
+        << "19" << QStringList{"/data/T1_7.sdb"} << "disk trouble";
+}
+
+void TstDataFiles::errorNamesTheFiles()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, files);
+    QFETCH(QString, text);
+    const QSqlError error(QString(), "disk trouble", QSqlError::StatementError, code);
+    QStringList native;
+    for (const QString& f : files)
+        native << QDir::fromNativeSeparators(f);
+    QString expected = text;
+    for (const QString& f : files)
+        expected.replace(f, QDir::toNativeSeparators(f));
+    QCOMPARE(db::DbError::from(error, "select 1", native).description(), expected);
 }
 
 void TstDataFiles::readOnlySaysWhy()
@@ -150,9 +222,12 @@ void TstDataFiles::readOnlySaysWhy()
         QFAIL("a read-only file was written");
     } catch (const db::DbError& e) {
         QCOMPARE(e.number() & 0xff, 8);
-        QVERIFY2(e.description().startsWith("The data file cannot be written (attempt to write a readonly "
-                                            "database): the file or its folder allows reading only"),
-                 qPrintable(e.description()));
+        QVERIFY2(
+            e.description().startsWith(QStringLiteral("The data file '%1' cannot be written (attempt to "
+                                                      "write a readonly database): the file or its folder "
+                                                      "allows reading only")
+                                           .arg(QDir::toNativeSeparators(path))),
+            qPrintable(e.description()));
     }
     ro.close();
     ro = QSqlDatabase();

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QTest>
 
 class TstWorkFile : public QObject
@@ -21,6 +22,7 @@ class TstWorkFile : public QObject
 private Q_SLOTS:
     void deletedWorkFileIsRecreated_data();
     void deletedWorkFileIsRecreated();
+    void replacedByAnotherPc();
     void otherFilesAreNotRecreated();
     void notInsideATransaction();
 };
@@ -63,6 +65,34 @@ void TstWorkFile::deletedWorkFileIsRecreated()
     const QSqlDatabase again = db::openDataFile(path, db::FileKind::Work);
     QCOMPARE(db::scalar(again, "select max(RunId) from WorkRun").toInt(), 1);
     QCOMPARE(db::scalar(again, "select ActLedgId from ActLedg").toInt(), 7);
+}
+
+// Another PC met the deleted work file first and made a new one: this PC's connection, which still
+// holds the deleted file, goes over to the new one instead of failing every report.
+void TstWorkFile::replacedByAnotherPc()
+{
+    TestDb t;
+    const QString path = t.path("DataWork.mdb");
+    db::writeFreshFile(path, db::FileKind::Work);
+    db::writeFreshFile(t.path("OtherPc.mdb"), db::FileKind::Work);
+    const QSqlDatabase session = db::openDataFile(path, db::FileKind::Work);
+    QCOMPARE(ReportRuns::newRunId(session), 1);
+    QCOMPARE(ReportRuns::newRunId(session), 2);
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::copy(t.path("OtherPc.mdb"), path));
+
+    QCOMPARE(ReportRuns::newRunId(session), 1);
+    db::exec(session, "insert into ActLedg (ActLedgId, RunId, SrNo) values (?, ?, ?)", {5, 1, 2});
+    // The rows went into the file the other PC made.
+    QSqlDatabase otherPc = QSqlDatabase::addDatabase("QSQLITE", "other-pc");
+    otherPc.setDatabaseName(path);
+    QVERIFY(otherPc.open());
+    QCOMPARE(db::scalar(otherPc, "select ActLedgId from ActLedg where RunId = 1").toInt(), 5);
+    QCOMPARE(db::scalar(otherPc, "select max(RunId) from WorkRun").toInt(), 1);
+    otherPc.close();
+    otherPc = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other-pc");
 }
 
 void TstWorkFile::otherFilesAreNotRecreated()

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void addPartyOnTheFly();
     void addPartyAsksBeforeDroppingAnEdit();
     void searchAndKeyboard();
+    void typingPassesTheExciseOptions();
 };
 
 void TstAccounts::cleanup()
@@ -635,6 +636,38 @@ void TstAccounts::searchAndKeyboard()
     QCOMPARE(w.txtActName->text(), QString("ONeil"));
     QTest::keyClicks(w.txtCrAmt, "1a2.5");
     QCOMPARE(w.txtCrAmt->text(), QString("12.5"));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TstAccounts::typingPassesTheExciseOptions()
+{
+    AccountFixture f;
+    MsgRecorder boxes;
+    frmActMst w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.CmdNew_Click();
+    QTest::keyClicks(w.txtActName, "Kiran Traders");
+    w.cmbGrp->setCurrentIndex(w.cmbGrp->findData(4));
+    QVERIFY(w.FrameActMst->isEnabled());
+
+    // Tab and Enter after the credit days go on to the address, which takes what is typed.
+    w.txtCrDays->setFocus();
+    QTest::keyClick(w.txtCrDays, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.detailBox("TxtAdd1"));
+    w.txtCrDays->setFocus();
+    QTest::keyClick(w.txtCrDays, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w.detailBox("TxtAdd1"));
+    QTest::keyClicks(QApplication::focusWidget(), "12 Station Road");
+    QCOMPARE(w.detailBox("TxtAdd1")->text(), QString("12 Station Road"));
+
+    // The options answer their letters.
+    QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(w.OptMod->isChecked());
+    QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(w.OptNonMod->isChecked());
+    QVERIFY(!w.OptMod->isChecked());
     QCOMPARE(boxes.count(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "BenchClock.h"
 #include "BigYear.h"
 #include "Globals.h"
+#include "LedgerBuild.h"
 #include "RegisterRun.h"
 #include "ReportEngine.h"
 #include "TestDb.h"

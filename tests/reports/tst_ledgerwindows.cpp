@@ -1,4 +1,5 @@
 // The ledger screen's items and totals, its drill-down, and the report window's Ok and Close.
+#include "CashBookScreen.h"
 #include "Globals.h"
 #include "LedgerBuild.h"
 #include "LedgerFixture.h"
@@ -8,18 +9,22 @@
 #include "TestMain.h"
 #include "db/Query.h"
 #include "frmLedger.h"
+#include "frmLedgerCash.h"
 #include "rptLedger.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <memory>
 
 using LedgerScreenItem = LedgerScreen::Item;
 
@@ -51,6 +56,8 @@ private Q_SLOTS:
     void screenItems();
     void interestAndDaysTotals();
     void creditBalanceInRedAndDrillDown();
+    void screensShowEveryColumnWhole_data();
+    void screensShowEveryColumnWhole();
     void reportWindowBuildsAndCloses();
     void reportWindowRefusals();
 };
@@ -132,6 +139,63 @@ void TstLedgerWindows::creditBalanceInRedAndDrillDown()
     list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(opened.size(), 1);
+}
+
+void TstLedgerWindows::screensShowEveryColumnWhole_data()
+{
+    QTest::addColumn<bool>("cashBook");
+    QTest::newRow("ledger") << false;
+    QTest::newRow("cash book") << true;
+}
+
+// At its own size the screen shows every column and every text whole, and it fits 1366 pixels.
+void TstLedgerWindows::screensShowEveryColumnWhole()
+{
+    QFETCH(bool, cashBook);
+    LedgerBuild::Row opening;
+    opening.docDate = QDate(2023, 4, 1);
+    opening.docInd = "0";
+    opening.particulars = "Opening Balance";
+    opening.drAmt = 3773;
+    opening.balAmt = 3773;
+    LedgerBuild::Row sale;
+    sale.docDate = QDate(2023, 5, 2);
+    sale.docNo = "A/1234";
+    sale.docType = "Sales";
+    sale.particulars = "Kiran Traders, Station Road";
+    sale.drAmt = 12345678.9;
+    sale.balAmt = 12349451.9;
+    sale.trnId = 41;
+    sale.docId = 7;
+    std::unique_ptr<QWidget> screen;
+    if (cashBook)
+        screen = std::make_unique<frmLedgerCash>(
+            CashBookScreen::items({opening, sale}, CashBook::Period::Monthly), "  Ledger of Cash");
+    else
+        screen = std::make_unique<frmLedger>(QList<LedgerBuild::Row>{opening, sale}, "  Ledger of Kiran",
+                                             QDate(2023, 6, 30), false);
+    QVERIFY(screen->width() <= 1366);
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    auto* list = screen->findChild<QTreeWidget*>("lvwLedger");
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    int shown = 0;
+    for (int c = 0; c < list->columnCount(); ++c) {
+        if (list->isColumnHidden(c))
+            continue;
+        shown += list->columnWidth(c);
+        QVERIFY(list->header()->sectionSizeHint(c) <= list->columnWidth(c));
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem* item = list->topLevelItem(r);
+            const int needed = QFontMetrics(item->font(c)).horizontalAdvance(item->text(c));
+            QVERIFY2(needed < list->columnWidth(c), qPrintable(QStringLiteral("\"%1\" in column %2: %3 > %4")
+                                                                   .arg(item->text(c))
+                                                                   .arg(c)
+                                                                   .arg(needed)
+                                                                   .arg(list->columnWidth(c))));
+        }
+    }
+    QVERIFY(shown <= list->viewport()->width());
 }
 
 void TstLedgerWindows::reportWindowBuildsAndCloses()

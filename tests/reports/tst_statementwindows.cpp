@@ -26,10 +26,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +67,8 @@ private Q_SLOTS:
     void balanceSheetLines();
     void screenDrill();
     void profitAndLossWindowStoresAndWrites();
+    void calculateStockValues_data();
+    void calculateStockValues();
     void balanceSheetWithoutCapital();
     void failingBuildKeepsTheWindow();
     void templatesShowTheRun();
@@ -202,6 +207,72 @@ void TstStatementWindows::screenDrill()
     QVERIFY(!opened[2].group);
     QCOMPARE(opened[2].id, qint64(50));
     delete bs;
+}
+
+// "C&alculate Stock Values" fills both boxes from the stock records and saves nothing. Stock:
+// Apple 10 at 20 and Banana 2 at 50 brought forward (300.00), 4 Banana sold on 15 Apr; no
+// purchases, so both modes fall back to the opening-stock rate. From the year's first day the
+// opening value is the opening-stock rows' value; from a later day, the stock held before it
+// (Banana, 2 less 4, adds nothing): Apple 10 at 20.
+void TstStatementWindows::calculateStockValues_data()
+{
+    QTest::addColumn<bool>("balanceSheet");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("profit and loss from the year's first day")
+        << false << QDate(2023, 4, 1) << QDate(2023, 5, 31) << "300.00"
+        << "200.00";
+    QTest::newRow("profit and loss from 1 May")
+        << false << QDate(2023, 5, 1) << QDate(2023, 5, 31) << "200.00"
+        << "200.00";
+    QTest::newRow("profit and loss on the sale's day")
+        << false << QDate(2023, 4, 15) << QDate(2023, 4, 15) << "300.00"
+        << "200.00";
+    QTest::newRow("balance sheet as on 14 Apr") << true << QDate(2023, 4, 14) << QDate() << "300.00"
+                                                << "300.00";
+    QTest::newRow("balance sheet as on 31 May") << true << QDate(2023, 5, 31) << QDate() << "300.00"
+                                                << "200.00";
+}
+
+void TstStatementWindows::calculateStockValues()
+{
+    QFETCH(bool, balanceSheet);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+    TestDb t;
+    StatementFixture fx(t);
+    fx.open();
+    db::exec(fx.files.masters,
+             "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId) values (906, 1, 'Banana', 3), "
+             "(905, 1, 'Apple', 3)");
+    db::exec(fx.files.year, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate) values "
+                            "(901, 1, 2, 85, 905, 10, 20), (902, 1, 2, 85, 906, 2, 50)");
+    db::exec(fx.files.year,
+             "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (901, 1, 2, 7, '2023-04-15')");
+    db::exec(fx.files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty) values (901, 901, 906, 4)");
+    MsgRecorder boxes;
+    std::unique_ptr<StatementOptionsWindow> form;
+    if (balanceSheet)
+        form.reset(new RptBS);
+    else
+        form.reset(new RptPNL);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->findChild<QDateEdit*>("DTPFrDt")->setDate(from);
+    if (!balanceSheet)
+        form->findChild<QDateEdit*>("DTPToDt")->setDate(to);
+    auto* cal = form->findChild<QPushButton*>("cmdCal");
+    QCOMPARE(cal->text(), QString("C&alculate Stock Values"));
+    cal->click();
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(form->findChild<QLineEdit*>("TxtOpStk")->text(), opening);
+    QCOMPARE(form->findChild<QLineEdit*>("TxtClStk")->text(), closing);
+    QVERIFY(form->findChild<QProgressBar*>("pg")->isHidden());
+    QCOMPARE(db::scalar(fx.files.settings, "SELECT COUNT(*) FROM StkSet").toInt(), 0);
 }
 
 void TstStatementWindows::profitAndLossWindowStoresAndWrites()

@@ -1,15 +1,20 @@
 // The stock ledger windows: their checks and date correction, the party screen, the templates
-// each run prints through, the file destination in the print folder, and closing a window.
+// each run prints through, the file destinations (a fixed file in the program folder, or the
+// typed name in the print folder), and closing a window.
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "RptStkLdgParty.h"
+#include "RptStkLdgTreeSel.h"
+#include "RptStkVal.h"
 #include "StockFixture.h"
 #include "StockLedgerFifo.h"
 #include "StockLedgerParty.h"
 #include "StockLedgerTemplate.h"
 #include "StockLedgerWindow.h"
+#include "StockProductTree.h"
+#include "StockReportFile.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -63,6 +68,17 @@ int stockWindowsRows(const QSqlDatabase& work)
     return db::scalar(work, "SELECT COUNT(*) FROM StkLdgr").toInt();
 }
 
+int stockWindowsValuationRows(const QSqlDatabase& work)
+{
+    return db::scalar(work, "SELECT COUNT(*) FROM TempTbl1").toInt();
+}
+
+QByteArray stockWindowsFixture(const QString& name)
+{
+    QFile f(TestPaths::source(QStringLiteral("tests/reports/fixtures/") + name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TstStockWindows : public QObject
@@ -73,9 +89,13 @@ private Q_SLOTS:
     void ledgerWindowChecks();
     void dateOutsideTheYearIsReplaced();
     void fileGoesToThePrintFolder();
+    void fixedFiles_data();
+    void fixedFiles();
     void templatesPrintTheRun_data();
     void templatesPrintTheRun();
     void partyWindowShowsItsScreen();
+    void treeWindows_data();
+    void treeWindows();
     void bankStatementClearsItsWaitLine();
 };
 
@@ -140,26 +160,26 @@ void TstStockWindows::dateOutsideTheYearIsReplaced()
         7);
 }
 
+// A report without a fixed file (the valuation) writes the typed name in the print folder.
 void TstStockWindows::fileGoesToThePrintFolder()
 {
     TestDb t;
     StockWindowsFixture w(t);
+    g().strMasterDb = t.path("M1.sdb");
     MsgRecorder boxes;
     const QString target = QDir(w.printFolder).filePath("may.pdf");
     for (int attempt = 0; attempt < 3; ++attempt) {
-        auto* form = new RptStockLedger;
+        auto* form = new RptStkVal;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        stockWindowsPick(form, "SR1");
-        form->findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
-        form->findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+        form->findChild<QDateEdit*>("dtpDate")->setDate(QDate(2023, 5, 31));
         form->findChild<QRadioButton*>("optFile")->setChecked(true);
         auto* ok = form->findChild<QPushButton*>("cmdOk");
         if (attempt == 0) {
             // No name: refused before anything is built.
             ok->click();
             QCOMPARE(boxes.last().text, QString("Please enter correct file name."));
-            QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
+            QCOMPARE(stockWindowsValuationRows(w.fx.files.work), 0);
         }
         // A folder in the typed name is not followed: the file goes to the print folder.
         form->findChild<QLineEdit*>("txtFileName")->setText("../elsewhere/may");
@@ -186,7 +206,73 @@ void TstStockWindows::fileGoesToThePrintFolder()
         delete form;
     }
     QVERIFY(!QFile::exists(QDir(t.path("elsewhere")).filePath("may.pdf")));
-    QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
+    QCOMPARE(stockWindowsValuationRows(w.fx.files.work), 0);
+}
+
+// The ledgers' and the bank statement's "File" writes their fixed file in the program folder,
+// whatever name was typed (an empty name is still refused), and replaces an earlier one without
+// asking; the text is compared byte for byte.
+void TstStockWindows::fixedFiles_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("ledger") << "RptStockLedger"
+                            << "StkLdgr.doc"
+                            << "StkLdgrMay.doc";
+    QTest::newRow("ledger ratewise") << "RptStkLdgRate"
+                                     << "StkLdgrRate.doc"
+                                     << "StkLdgrRateMay.doc";
+    QTest::newRow("bank statement") << "rptBnkStkSt"
+                                    << "StockMVRpt.txt"
+                                    << "StockMVRptBankMay.txt";
+}
+
+void TstStockWindows::fixedFiles()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, file);
+    QFETCH(QString, golden);
+    TestDb t;
+    StockWindowsFixture w(t);
+    MsgRecorder boxes;
+    const QString target = StockReportFile::fixedPath(file);
+    QFile::remove(target);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QWidget* form = nullptr;
+        if (window == "rptBnkStkSt")
+            form = new rptBnkStkSt;
+        else if (window == "RptStkLdgRate")
+            form = new RptStkLdgRate;
+        else
+            form = new RptStockLedger;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        if (window != "rptBnkStkSt")
+            stockWindowsPick(form, "SR1");
+        form->findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+        form->findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+        form->findChild<QRadioButton*>("optFile")->setChecked(true);
+        auto* ok = form->findChild<QPushButton*>("cmdOk");
+        if (attempt == 0) {
+            ok->click();
+            QCOMPARE(boxes.last().text, QString("Please enter correct file name."));
+            QVERIFY(!QFile::exists(target));
+        } else {
+            QFile::resize(target, 3);
+        }
+        form->findChild<QLineEdit*>("txtFileName")->setText("../elsewhere/may");
+        boxes.clear();
+        ok->click();
+        QCOMPARE(boxes.count(), 0);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), stockWindowsFixture(golden));
+        delete form;
+    }
+    QVERIFY(!QFile::exists(QDir(w.printFolder).filePath("may.pdf")));
+    QVERIFY(!QFile::exists(QDir(w.printFolder).filePath("may")));
+    QVERIFY(!QFile::exists(QDir(t.path("elsewhere")).filePath("may")));
 }
 
 void TstStockWindows::templatesPrintTheRun_data()
@@ -269,6 +355,9 @@ void TstStockWindows::partyWindowShowsItsScreen()
     QPointer<QWidget> screen = form->lastScreen();
     QVERIFY(screen);
     QCOMPARE(screen->objectName(), QString("LVWStkLdgPrty"));
+    QCOMPARE(screen->findChild<QLabel*>("lblHdng")->text(),
+             QString(" Partywise Stock Ledger  From : 01-May-2023 To : 31-May-2023  "));
+    QCOMPARE(screen->findChild<QLabel*>("LblParty")->text(), QString("Kumar Stores"));
     auto* list = screen->findChild<QTreeWidget*>("lvwList");
     QCOMPARE(list->topLevelItemCount(), 9);
     QTreeWidgetItem* grand = list->topLevelItem(8);
@@ -283,6 +372,102 @@ void TstStockWindows::partyWindowShowsItsScreen()
     QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
     QCOMPARE(list->topLevelItemCount(), 9);
     delete screen;
+}
+
+// The three tree-chosen stock ledgers. The sub-group window (two levels) takes every product of a
+// ticked sub group and has no list screen: its "&Screen" is the template's preview, and its file
+// is compared byte for byte. The product window (three levels) lists the ticked products and,
+// like the sub-group window, names an opening stock voucher by its account (none here); the
+// menu's window names it "Opening Stock".
+void TstStockWindows::treeWindows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("levels3");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("openingVoucherParty");
+    using K = StockLedgerTreeWindow::Kind;
+    QTest::newRow("sub groups") << int(K::SubGroups) << "Ferrous"
+                                << "RptStkLdgrTree" << false << 6 << "";
+    QTest::newRow("products") << int(K::Products) << "Steel Rod"
+                              << "RptStkLdgrTreePrd" << true << 6 << "";
+    QTest::newRow("selection") << int(K::Selection) << "Steel Rod"
+                               << "RptStkLdgTreeSel" << true << 6 << "Opening Stock";
+}
+
+void TstStockWindows::treeWindows()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, node);
+    QFETCH(QString, name);
+    QFETCH(bool, levels3);
+    QFETCH(int, rows);
+    QFETCH(QString, openingVoucherParty);
+    TestDb t;
+    StockWindowsFixture w(t);
+    g().strMasterDb = t.path("M1.sdb");
+    MsgRecorder boxes;
+    using K = StockLedgerTreeWindow::Kind;
+    QPointer<StockLedgerTreeWindow> form;
+    if (K(kind) == K::SubGroups)
+        form = new RptStkLdgrTree;
+    else if (K(kind) == K::Products)
+        form = new RptStkLdgrTreePrd;
+    else
+        form = new RptStkLdgTreeSel;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->objectName(), name);
+    QCOMPARE(form->windowTitle(), QString("Stock Ledger Report"));
+    QTreeWidget* tree = form->productTree()->tree();
+    const QList<QTreeWidgetItem*> found = tree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(found.size(), 1);
+    // Sub groups sit under main groups in both shapes; products only in the three-level tree.
+    QCOMPARE(tree->findItems("Steel Rod", Qt::MatchExactly | Qt::MatchRecursive).size(), levels3 ? 1 : 0);
+    QCOMPARE(form->findChild<QPushButton*>("CmdAdv") != nullptr, K(kind) == K::Selection);
+    found.first()->setCheckState(0, Qt::Checked);
+    form->findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2023, 5, 1));
+    form->findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2023, 5, 31));
+    auto* optScreen = form->findChild<QRadioButton*>("optScreen");
+    auto* optPrinter = form->findChild<QRadioButton*>("optPrinter");
+    if (K(kind) == K::SubGroups) {
+        QCOMPARE(optScreen->text(), QString("&Screen"));
+        QCOMPARE(optPrinter->text(), QString("&Printer"));
+        const QString target = StockReportFile::fixedPath("StkLdgr.doc");
+        QFile::remove(target);
+        form->findChild<QRadioButton*>("optFile")->setChecked(true);
+        form->findChild<QLineEdit*>("txtFileName")->setText("x");
+        form->findChild<QPushButton*>("cmdOk")->click();
+        QCOMPARE(boxes.count(), 0);
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), stockWindowsFixture("StkLdgrTreeFerrousMay.doc"));
+        // Steel Rod's opening and five lines; Iron Sheet never moved: no line.
+        QCOMPARE(stockWindowsRows(w.fx.files.work), rows);
+        QCOMPARE(
+            db::scalar(w.fx.files.work, "SELECT PartyName FROM StkLdgr WHERE DocType = 'OPSTK'").toString(),
+            openingVoucherParty);
+    } else {
+        QCOMPARE(optScreen->text(), QString("Screen"));
+        QCOMPARE(optPrinter->text(), QString("Print Preview"));
+        optScreen->setChecked(true);
+        form->findChild<QPushButton*>("cmdOk")->click();
+        QCOMPARE(boxes.count(), 0);
+        QPointer<QWidget> screen = form->lastScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->objectName(), QString("LVWStkLdg"));
+        auto* list = screen->findChild<QTreeWidget*>("lvwList");
+        QTreeWidgetItem* opening = list->findItems("OS/ 1", Qt::MatchExactly, 1).value(0);
+        QVERIFY(opening);
+        QCOMPARE(opening->text(3), openingVoucherParty);
+        QCOMPARE(stockWindowsRows(w.fx.files.work), rows);
+        delete screen;
+    }
+    QVERIFY(!form->findChild<QPushButton*>("cmdOk")->isEnabled());
+    form->close();
+    QTRY_VERIFY(!form);
+    QCOMPARE(stockWindowsRows(w.fx.files.work), 0);
 }
 
 // "Generating Report. Please Wait ..." shows only while the statement is built: it is gone once
@@ -301,7 +486,7 @@ void TstStockWindows::bankStatementClearsItsWaitLine()
     form.findChild<QRadioButton*>("optFile")->setChecked(true);
     form.findChild<QLineEdit*>("txtFileName")->setText("bank");
     form.findChild<QPushButton*>("cmdOk")->click();
-    QVERIFY(QFile::exists(QDir(w.printFolder).filePath("bank.pdf")));
+    QVERIFY(QFile::exists(StockReportFile::fixedPath("StockMVRpt.txt")));
     QCOMPARE(form.findChild<QLabel*>("Picture1")->text(), QString());
     QVERIFY(!form.findChild<QPushButton*>("cmdOk")->isEnabled());
 }

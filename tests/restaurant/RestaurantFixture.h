@@ -6,12 +6,15 @@
 #include "Globals.h"
 #include "GridRows.h"
 #include "KotStore.h"
+#include "MdlKOTPrint.h"
 #include "MsgRecorder.h"
 #include "TestDb.h"
+#include "TestPaths.h"
 #include "db/Connection.h"
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTableView>
 #include <QTest>
 
@@ -48,6 +51,26 @@ struct RestaurantFixture
         g().dtYearTo = QDate(2024, 3, 31);
     }
     ~RestaurantFixture() { resetGlobals(); }
+
+    // The company the text prints are compared with.
+    static MdlKOTPrint::Company printCompany()
+    {
+        return {"Hotel Sagar",
+                "12 Station Road",
+                "Near Bus Stand",
+                "Pune",
+                "411001",
+                "Maharashtra",
+                "",
+                "020-2345678",
+                ""};
+    }
+    // A stored print of tests/restaurant/fixtures.
+    static QByteArray golden(const QString& name)
+    {
+        QFile f(TestPaths::source(QStringLiteral("tests/restaurant/fixtures/") + name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // Tables numbered 1 to 9, TblId 100 + number, section 0.
     void tables()

@@ -30,25 +30,6 @@ MdlKOTPrint::PrintTicket kotPrintTicket()
     return t;
 }
 
-MdlKOTPrint::Company kotCompany()
-{
-    return {"Hotel Sagar",
-            "12 Station Road",
-            "Near Bus Stand",
-            "Pune",
-            "411001",
-            "Maharashtra",
-            "",
-            "020-2345678",
-            ""};
-}
-
-QByteArray kotGolden(const QString& name)
-{
-    QFile f(TestPaths::source(QStringLiteral("tests/restaurant/fixtures/") + name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TstKotPrint : public QObject
@@ -61,7 +42,8 @@ private Q_SLOTS:
 
 void TstKotPrint::threeLinesWithMargins()
 {
-    const QStringList lines = MdlKOTPrint::lines(kotPrintTicket(), kotCompany(), std::pair{2, 3});
+    const QStringList lines =
+        MdlKOTPrint::lines(kotPrintTicket(), RestaurantFixture::printCompany(), std::pair{2, 3});
     QCOMPARE(lines.size(), 36);
     QCOMPARE(lines.mid(0, 2), (QStringList{"", ""}));
     QCOMPARE(lines.at(2), QString(QChar(15)) + QString(29, u' ') + QChar(14) + "Hotel Sagar");
@@ -70,7 +52,7 @@ void TstKotPrint::threeLinesWithMargins()
     QCOMPARE(lines.mid(16, 16), QStringList(16, QString(68, u' ')));
     QCOMPARE(lines.at(32), QString(80, u'-') + QChar(18));
     QCOMPARE(lines.mid(33), (QStringList{"", "", ""}));
-    QCOMPARE(TextBill::bytes(lines), kotGolden("kot-3-lines-margins-2-3.txt"));
+    QCOMPARE(TextBill::bytes(lines), RestaurantFixture::golden("kot-3-lines-margins-2-3.txt"));
 }
 
 void TstKotPrint::withoutMarginRow()
@@ -84,9 +66,9 @@ void TstKotPrint::withoutMarginRow()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(),
              TextBill::bytes(MdlKOTPrint::lines(kotPrintTicket(), MdlKOTPrint::openCompany(), {})));
-    const QStringList lines = MdlKOTPrint::lines(kotPrintTicket(), kotCompany(), {});
+    const QStringList lines = MdlKOTPrint::lines(kotPrintTicket(), RestaurantFixture::printCompany(), {});
     QCOMPARE(lines.size(), 36);
-    QCOMPARE(TextBill::bytes(lines), kotGolden("kot-3-lines-no-margins.txt"));
+    QCOMPARE(TextBill::bytes(lines), RestaurantFixture::golden("kot-3-lines-no-margins.txt"));
 }
 
 ZENTAVO_TEST_MAIN(TstKotPrint)

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void kotBillOfATableKeepsARefusedSave();
     void cardOfTheWrongKindRefused();
     void prepareBillTestsTheTableBeingBilled();
+    void markingPaidAtTheBoard_data();
+    void markingPaidAtTheBoard();
 };
 
 void TstRestBillForm::parcelBillEnteredAndSaved()
@@ -258,6 +260,38 @@ void TstRestBillForm::prepareBillTestsTheTableBeingBilled()
     QTest::keyClick(&board, Qt::Key_F3);
     QCoreApplication::processEvents();
     QVERIFY(f.msgs.last().text.startsWith("One Bill for this Table is Already Pending for Payment"));
+}
+
+void TstRestBillForm::markingPaidAtTheBoard_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<int>("unpaidLeft");
+    QTest::newRow("Yes") << int(Msg::Answer::Yes) << "1ab" << 1;
+    QTest::newRow("No") << int(Msg::Answer::No) << "0ab" << 2;
+}
+
+void TstRestBillForm::markingPaidAtTheBoard()
+{
+    QFETCH(int, answer);
+    RestaurantFixture f;
+    restBillCompany(f);
+    db::exec(f.year,
+             "insert into HotBill1 (Bill1Id, NewId, OldId, BillType, BillNo, HotBill1Ext1, TblId1, NetAmt) "
+             "values (4, 1, 2, '1', 7, '0ab', 103, 240), (5, 1, 2, '1', 8, '0', 105, 950)");
+    frmTable_Status board;
+    board.show();
+    QVERIFY(QTest::qWaitForWindowActive(&board));
+    QCOMPARE(board.LVBillStts->topLevelItemCount(), 2);
+    board.LVBillStts->setFocus();
+    board.LVBillStts->setCurrentItem(board.LVBillStts->topLevelItem(0));
+    f.msgs.queueAnswer(Msg::Answer(answer));
+    QTest::keyClick(board.LVBillStts, Qt::Key_Return);
+    QCOMPARE(f.msgs.last().text, QString("Is bill No. 7 of table No. 3 of amount 240.00 paid ?"));
+    QTEST(db::scalar(f.year, "select HotBill1Ext1 from HotBill1 where Bill1Id = 4").toString(), "mark");
+    QTEST(board.LVBillStts->topLevelItemCount(), "unpaidLeft");
+    QCOMPARE(board.LVBillStts->topLevelItem(board.LVBillStts->topLevelItemCount() - 1)->text(0),
+             QString("5"));
 }
 
 ZENTAVO_TEST_MAIN(TstRestBillForm)

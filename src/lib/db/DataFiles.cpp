@@ -10,8 +10,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QVariant>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace db {
 namespace {
@@ -137,6 +140,22 @@ void refuseDamagedFile(const QString& path)
         throw damagedFileError(path, QStringLiteral("it is not a data file of this program"));
 }
 
+// True when the file the connection has open is no longer the file at its path (deleted, or
+// deleted and made again), as SQLite sees it; a connection SQLite cannot be asked about counts as
+// unmoved while its path still names a file.
+bool openFileHasMoved(const QSqlDatabase& cn)
+{
+    const QVariant handle = cn.driver() ? cn.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3* h = *static_cast<sqlite3* const*>(handle.data());
+        int moved = 0;
+        if (h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK)
+            return moved != 0;
+    }
+    const auto it = recreatedWhenMissing().constFind(cn.connectionName());
+    return it != recreatedWhenMissing().constEnd() && !QFileInfo::exists(*it);
+}
+
 } // namespace
 
 QSqlDatabase openDataFile(const QString& path, FileKind kind, OpenMode mode)
@@ -176,22 +195,25 @@ void recreateIfMissing(const QSqlDatabase& cn)
     if (recreating)
         return;
     const auto it = recreatedWhenMissing().constFind(cn.connectionName());
-    if (it == recreatedWhenMissing().constEnd() || !cn.isOpen() || QFileInfo::exists(*it) ||
+    if (it == recreatedWhenMissing().constEnd() || !cn.isOpen() || !openFileHasMoved(cn) ||
         Transaction::depth(cn) > 0)
         return;
     const QString path = *it;
+    // Another PC met the missing file first and made a new one: this connection goes over to it.
+    const bool replaced = QFileInfo::exists(path);
     recreating = true;
     try {
         // A copy shares the connection: closing and opening it here reopens every holder's handle.
         QSqlDatabase same = cn;
         same.close();
         QString uri = same.databaseName();
-        if (uri.endsWith(QStringLiteral("?mode=rw")))
+        if (!replaced && uri.endsWith(QStringLiteral("?mode=rw")))
             uri += QLatin1Char('c');
         same.setDatabaseName(uri);
         if (!same.open())
-            throw DbError::from(same.lastError(), QString());
-        applySchema(same, schemaKind(FileKind::Work), true);
+            throw DbError::from(same.lastError(), QString(), {path});
+        if (!replaced)
+            applySchema(same, schemaKind(FileKind::Work), true);
         upgradedFiles().insert(path);
     } catch (...) {
         recreating = false;

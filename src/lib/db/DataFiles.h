@@ -59,8 +59,10 @@ QStringList removeStaleSuperJournals(const QString& folder, int minAgeSeconds = 
 
 // The work file is recreated, with its schema, when it has gone missing while the program runs
 // (deleted by hand or by another PC): every statement and save on its connection first calls this,
-// which reopens the same connection on a new file, so handles held elsewhere go on working. Does
-// nothing for other files, for a file that is there, or inside a transaction on that connection.
+// which reopens the same connection on a new file, so handles held elsewhere go on working. When
+// another PC has already put a new work file in its place, the connection, which still holds the
+// deleted one, is reopened on the new file. Does nothing for other files, for a file that is the
+// one open, or inside a transaction on that connection.
 void recreateIfMissing(const QSqlDatabase& cn);
 
 // Writes a fresh file of that kind at path (replacing what is there), closed again afterwards:

@@ -1,5 +1,6 @@
 #include "DbError.h"
 
+#include <QDir>
 #include <QSqlError>
 
 namespace db {
@@ -10,22 +11,32 @@ DbError::DbError(const QString& description, int number, const QString& statemen
 {
 }
 
-DbError DbError::from(const QSqlError& error, const QString& statement)
+DbError DbError::from(const QSqlError& error, const QString& statement, const QStringList& files)
 {
     QString text = error.databaseText();
     if (text.isEmpty())
         text = error.driverText();
     const int number = error.nativeErrorCode().toInt();
     // SQLite's own words for these say nothing an operator can act on.
-    if (isDamagedCode(number))
-        text = QStringLiteral("The data file is damaged (%1). Please restore it from a backup; the other "
-                              "files can still be used.")
-                   .arg(text);
-    else if (isReadOnlyCode(number))
-        text = QStringLiteral("The data file cannot be written (%1): the file or its folder allows reading "
-                              "only, or the disk is read-only. Nothing was saved; please have the data "
-                              "folder made writable.")
-                   .arg(text);
+    if (isDamagedCode(number) || isReadOnlyCode(number)) {
+        QStringList quoted;
+        for (const QString& f : files)
+            quoted << QStringLiteral("'%1'").arg(QDir::toNativeSeparators(f));
+        const QString file = quoted.isEmpty() ? QStringLiteral("The data file")
+                             : quoted.size() == 1
+                                 ? QStringLiteral("The data file %1").arg(quoted.front())
+                                 : QStringLiteral("One of the data files %1").arg(quoted.join(u", "));
+        if (isDamagedCode(number))
+            text = QStringLiteral("%1 is damaged (%2). Please restore it from a backup; the other files can "
+                                  "still be used.")
+                       .arg(file, text);
+        else
+            text = QStringLiteral(
+                       "%1 cannot be written (%2): the file or its folder allows reading only, or the "
+                       "disk is read-only. Nothing was saved; please have the data folder made "
+                       "writable.")
+                       .arg(file, text);
+    }
     return DbError(text, number, statement);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 
@@ -29,7 +30,9 @@ class DbError : public std::runtime_error
 public:
     DbError(const QString& description, int number, const QString& statement,
             const QString& source = QStringLiteral("SQLite"));
-    static DbError from(const QSqlError& error, const QString& statement);
+    // files: the data files the statement may have touched; a damaged or read-only file's text
+    // names them, so the operator knows which file to restore or make writable.
+    static DbError from(const QSqlError& error, const QString& statement, const QStringList& files = {});
 
     const QString& description() const { return m_description; }
     int number() const { return m_number; } // SQLite result code, or 0 when not from the engine

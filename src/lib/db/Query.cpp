@@ -2,10 +2,24 @@
 
 #include "DataFiles.h"
 #include "DbError.h"
+#include "Transaction.h"
 
 #include <QSqlError>
 
 namespace db {
+
+namespace {
+
+// As raise, naming the files of the connection (its own, and those attached to its open save).
+[[noreturn]] void raiseOn(const QSqlDatabase& cn, const QSqlError& error, const QString& statement)
+{
+    DbError e = DbError::from(error, statement, Transaction::filesOf(cn));
+    if (isBusyCode(e.number()))
+        throw CollisionError(e.description(), e.number(), statement, e.source());
+    throw e;
+}
+
+} // namespace
 
 void raise(const QSqlError& error, const QString& statement)
 {
@@ -21,11 +35,11 @@ QSqlQuery exec(const QSqlDatabase& cn, const QString& sql, const Params& params)
     QSqlQuery q(cn);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        raise(q.lastError(), sql);
+        raiseOn(cn, q.lastError(), sql);
     for (const QVariant& v : params)
         q.addBindValue(v);
     if (!q.exec())
-        raise(q.lastError(), sql);
+        raiseOn(cn, q.lastError(), sql);
     return q;
 }
 
@@ -34,12 +48,12 @@ void execBatch(const QSqlDatabase& cn, const QString& sql, const QList<Params>& 
     recreateIfMissing(cn);
     QSqlQuery q(cn);
     if (!q.prepare(sql))
-        raise(q.lastError(), sql);
+        raiseOn(cn, q.lastError(), sql);
     for (const Params& row : rows) {
         for (const QVariant& v : row)
             q.addBindValue(v);
         if (!q.exec())
-            raise(q.lastError(), sql);
+            raiseOn(cn, q.lastError(), sql);
     }
 }
 
@@ -48,7 +62,7 @@ QVariant scalar(const QSqlDatabase& cn, const QString& sql, const Params& params
     QSqlQuery q = exec(cn, sql, params);
     if (!q.next()) {
         if (q.lastError().isValid())
-            raise(q.lastError(), sql);
+            raiseOn(cn, q.lastError(), sql);
         return {};
     }
     return q.value(0);
@@ -59,7 +73,7 @@ bool exists(const QSqlDatabase& cn, const QString& sql, const Params& params)
     QSqlQuery q = exec(cn, sql, params);
     const bool found = q.next();
     if (!found && q.lastError().isValid())
-        raise(q.lastError(), sql);
+        raiseOn(cn, q.lastError(), sql);
     return found;
 }
 

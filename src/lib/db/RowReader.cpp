@@ -1,9 +1,11 @@
 #include "RowReader.h"
 
 #include "DbError.h"
+#include "Transaction.h"
 
 #include <QDate>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -15,6 +17,7 @@ RowReader::RowReader(const QSqlDatabase& cn, const QString& sql, const Params& p
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw DbError(QStringLiteral("The connection is not an open SQLite file."), 0, sql);
     m_db = *static_cast<sqlite3* const*>(handle.data());
+    m_files = Transaction::filesOf(cn);
     const QByteArray text = sql.toUtf8();
     int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK)
@@ -106,7 +109,8 @@ void RowReader::fail(int code)
         sqlite3_reset(m_stmt);
     if (isBusyCode(extended))
         throw CollisionError(text, extended, m_sql);
-    throw DbError(text, extended, m_sql);
+    throw DbError::from(QSqlError(QString(), text, QSqlError::StatementError, QString::number(extended)),
+                        m_sql, m_files);
 }
 
 } // namespace db

@@ -1,8 +1,10 @@
 #include "RowWriter.h"
 
 #include "DbError.h"
+#include "Transaction.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -14,6 +16,7 @@ RowWriter::RowWriter(const QSqlDatabase& cn, const QString& sql) : m_sql(sql)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw DbError(QStringLiteral("The connection is not an open SQLite file."), 0, sql);
     m_db = *static_cast<sqlite3* const*>(handle.data());
+    m_files = Transaction::filesOf(cn);
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK)
@@ -104,7 +107,8 @@ void RowWriter::fail(int code)
         dropRow();
     if (isBusyCode(extended))
         throw CollisionError(text, extended, m_sql);
-    throw DbError(text, extended, m_sql);
+    throw DbError::from(QSqlError(QString(), text, QSqlError::StatementError, QString::number(extended)),
+                        m_sql, m_files);
 }
 
 } // namespace db

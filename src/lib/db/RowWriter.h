@@ -12,6 +12,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -44,6 +45,7 @@ private:
     [[noreturn]] void fail(int code);
 
     sqlite3* m_db = nullptr;
+    QStringList m_files; // the connection's files, named when one turns out damaged or read-only
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
     int m_count = 0; // placeholders of the statement

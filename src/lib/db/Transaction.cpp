@@ -164,9 +164,11 @@ void Transaction::attachAll(const QList<QSqlDatabase>& otherFiles)
             throw DbError(QStringLiteral("Could not find file '%1'.").arg(path), 14, QString(),
                           QStringLiteral("Zentavo"));
         }
-        try {
-            exec(m_cn, QStringLiteral("ATTACH DATABASE ? AS ") + alias, {path});
-        } catch (const DbError& e) {
+        // ATTACH reads the other file's schema: a damaged file fails here, and is named.
+        const QString attach = QStringLiteral("ATTACH DATABASE ? AS ") + alias;
+        QSqlQuery q(m_cn);
+        if (!q.prepare(attach) || (q.addBindValue(path), !q.exec())) {
+            const DbError e = DbError::from(q.lastError(), attach, {path});
             detachAllOf(m_cn);
             rethrowAsCollision(e);
         }
@@ -180,7 +182,16 @@ void Transaction::run(const QString& sql)
     QSqlQuery q(m_cn);
     if (q.exec(sql))
         return;
-    rethrowAsCollision(DbError::from(q.lastError(), sql));
+    rethrowAsCollision(DbError::from(q.lastError(), sql, filesOf(m_cn)));
+}
+
+QStringList Transaction::filesOf(const QSqlDatabase& cn)
+{
+    QStringList files{filePathOf(cn)};
+    for (const TransactionAttachment& a : attachments().value(cn.connectionName()))
+        files << filePathOf(QSqlDatabase::database(a.file, false));
+    files.removeAll(QString());
+    return files;
 }
 
 void Transaction::finish()

@@ -24,6 +24,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 
@@ -46,6 +47,10 @@ public:
     QString table(const QSqlDatabase& file, const QString& table) const;
     // True when the file's table exists (a year file of an older build may lack one).
     bool hasTable(const QSqlDatabase& file, const QString& table) const;
+
+    // The files a statement on the connection may touch: its own file and the files attached to
+    // its open save, as plain paths.
+    static QStringList filesOf(const QSqlDatabase& cn);
 
     // Depth of open guards on a connection (0 when none).
     static int depth(const QSqlDatabase& cn);

@@ -73,6 +73,10 @@ frmActMst::frmActMst(QWidget* parent) : QWidget(parent)
     OptMod->setObjectName(QStringLiteral("OptMod"));
     OptNonMod = new QRadioButton(QStringLiteral("Non-&Modvate"), this);
     OptNonMod->setObjectName(QStringLiteral("OptNonMod"));
+    // The excise status is chosen by its letters (Alt+V, Alt+M) or the mouse. As Tab stops the
+    // options, usually left unchosen, caught the address typed after the credit days.
+    for (QRadioButton* option : {OptMod, OptNonMod})
+        option->setFocusPolicy(Qt::ClickFocus);
     lblId = new QLabel(this);
     lblId->setObjectName(QStringLiteral("lblId"));
 

@@ -9,9 +9,12 @@
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "MdlMiscValuation.h"
 #include "Msg.h"
 #include "OptionsWindowParts.h"
 #include "ReportEngine.h"
+#include "ReportError.h"
+#include "ReportWindowKit.h"
 #include "StatementTemplate.h"
 #include "TextPage.h"
 #include "TrialText.h"
@@ -26,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -71,6 +75,11 @@ StatementOptionsWindow::StatementOptionsWindow(Kind kind, QWidget* parent) : QWi
                                        QStringLiteral("Cosing Stock Value"), 0, 2);
     TxtOpStk->setValidator(stockKeys);
     TxtClStk->setValidator(stockKeys);
+    cmdCal = FormButtons::make(QStringLiteral("C&alculate Stock Values"), QStringLiteral("cmdCal"), this);
+    top->addWidget(cmdCal, 1, 4);
+    pg = new QProgressBar(this);
+    pg->setObjectName(QStringLiteral("pg"));
+    pg->hide();
     chkDet = new QCheckBox(pnl ? QStringLiteral("With detail") : QStringLiteral("With detal"), this);
     chkDet->setObjectName(QStringLiteral("chkDet"));
     top->addWidget(chkDet, 2, 0, 1, 2);
@@ -123,11 +132,13 @@ StatementOptionsWindow::StatementOptionsWindow(Kind kind, QWidget* parent) : QWi
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(boxes);
+    layout->addWidget(pg);
     layout->addLayout(FormButtons::row({CmdOk, CmdClose}));
 
     for (QRadioButton* o : {optScreen, optPrinter, optFile})
         connect(o, &QRadioButton::toggled, this, &StatementOptionsWindow::destinationChanged);
     connect(optTextMode, &QRadioButton::toggled, this, &StatementOptionsWindow::modeChanged);
+    connect(cmdCal, &QPushButton::clicked, this, &StatementOptionsWindow::calculateStockValues);
     connect(CmdOk, &QPushButton::clicked, this, &StatementOptionsWindow::accept);
     connect(CmdClose, &QPushButton::clicked, this, &QWidget::close);
     destinationChanged();
@@ -139,6 +150,29 @@ void StatementOptionsWindow::destinationChanged()
 {
     txtFileName->setEnabled(optFile->isChecked());
     frPrMode->setEnabled(optPrinter->isChecked());
+}
+
+// The two stock values from the stock records, for the user to keep or correct; they are saved
+// by the next run. The profit and loss account values the period's opening and closing stock at
+// the net cost of the last purchase; the balance sheet the year's opening stock and the stock at
+// the as-on date at the last purchase rate.
+void StatementOptionsWindow::calculateStockValues()
+{
+    const bool pnl = m_kind == Kind::ProfitAndLoss;
+    const int mode = pnl ? MdlMisc::RevisedPurchaseRate : MdlMisc::LastPurchaseRate;
+    const QDate openingDate = pnl ? DTPFrDt->date() : g().dtYearFrom;
+    const QDate closingDate = periodEnd();
+    try {
+        ReportWindowKit::BarProgress bar(pg);
+        const double opening = MdlMisc::GetStockValue(g().cnMaster, g().cnYear, openingDate, mode, 0,
+                                                      QStringLiteral("OP"), &bar);
+        const double closing = MdlMisc::GetStockValue(g().cnMaster, g().cnYear, closingDate, mode, 0,
+                                                      QStringLiteral("CL"), &bar);
+        TxtOpStk->setText(LibFun01::FormatNumber(opening, 2));
+        TxtClStk->setText(LibFun01::FormatNumber(closing, 2));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
 }
 
 void StatementOptionsWindow::modeChanged()

@@ -18,6 +18,7 @@ class QDateEdit;
 class QGridLayout;
 class QGroupBox;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class WorkProgress;
@@ -37,6 +38,8 @@ protected:
     QDateEdit* DTPToDt = nullptr; // the profit and loss account only
     QLineEdit* TxtOpStk = nullptr;
     QLineEdit* TxtClStk = nullptr;
+    QPushButton* cmdCal = nullptr; // "C&alculate Stock Values"
+    QProgressBar* pg = nullptr;    // shown while the stock values are worked out
     QCheckBox* chkDet = nullptr;
     QRadioButton* optScreen = nullptr;
     QRadioButton* optPrinter = nullptr;
@@ -56,6 +59,7 @@ protected:
 
 private:
     void destinationChanged();
+    void calculateStockValues();
     void modeChanged();
     void accept();
     void build(QList<StatementBuild::Row>& rows, bool& noCapital, WorkProgress& progress);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +73,17 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
     lvwLedger->addTopLevelItems(items);
     if (!items.isEmpty())
         lvwLedger->setCurrentItem(items.first());
+    // A column is never narrower than what it holds (a bold "Period Total", a balance such as
+    // "3773.00Dr", its caption); the window is as wide as its columns, which the work area bounds.
+    int columnsWidth = 0;
+    for (int c = 0; c < columns.count; ++c) {
+        if (lvwLedger->isColumnHidden(c))
+            continue;
+        const int designed = lvwLedger->columnWidth(c);
+        lvwLedger->resizeColumnToContents(c);
+        lvwLedger->setColumnWidth(c, qMax(designed, lvwLedger->columnWidth(c)));
+        columnsWidth += lvwLedger->columnWidth(c);
+    }
     connect(lvwLedger, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { drillInto(item); });
 
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
@@ -81,7 +93,12 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
     layout->addWidget(lblHdng);
     layout->addWidget(lvwLedger, 1);
     layout->addLayout(FormButtons::row({cmdClose}));
-    m_size = QSize(int(11880 * pixelsPerTwip), int(7200 * pixelsPerTwip));
+    const int listFrame = 2 * lvwLedger->frameWidth() +
+                          lvwLedger->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lvwLedger);
+    const QMargins margins = layout->contentsMargins();
+    m_size =
+        QSize(qMax(int(11880 * pixelsPerTwip), columnsWidth + listFrame + margins.left() + margins.right()),
+              int(7200 * pixelsPerTwip));
     resize(m_size);
     LibFun01::InstallFormKeys(this);
     lvwLedger->setFocus();

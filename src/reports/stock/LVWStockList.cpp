@@ -121,6 +121,17 @@ LVWStockList::LVWStockList(const QString& formName, const QString& caption, cons
     lvwList->setFocus();
 }
 
+void LVWStockList::setParty(const QString& party)
+{
+    if (!LblParty) {
+        LblParty = new QLabel(this);
+        LblParty->setObjectName(QStringLiteral("LblParty"));
+        LblParty->setFont(lblHdng->font());
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, LblParty);
+    }
+    LblParty->setText(party);
+}
+
 void LVWStockList::drillInto(QTreeWidgetItem* item)
 {
     if (!item)

@@ -26,12 +26,16 @@ public:
     using DrillDown = std::function<void(qint64 trnId, int docId)>;
     void setDrillDown(DrillDown drill) { m_drill = std::move(drill); }
 
+    // A second label under the heading, LblParty, for the party a party-wise screen lists.
+    void setParty(const QString& party);
+
     QSize sizeHint() const override { return m_size; }
 
 private:
     void drillInto(QTreeWidgetItem* item);
 
     QLabel* lblHdng = nullptr;
+    QLabel* LblParty = nullptr;
     QTreeWidget* lvwList = nullptr;
     QPushButton* cmdClose = nullptr;
     DrillDown m_drill;

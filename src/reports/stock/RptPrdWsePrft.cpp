@@ -11,6 +11,7 @@
 #include "StockLedgerTemplate.h"
 #include "StockProductTree.h"
 #include "StockProfitScreen.h"
+#include "StockReportFile.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
 #include "WindowHost.h"
@@ -107,6 +108,7 @@ void RptPrdWsePrft::accept()
     if (refused && refused.text.startsWith(QLatin1String("Start Date")))
         refused.focus = QStringLiteral("dtpEndDate");
     StockWindowParts::Choice choice;
+    choice.fixedFile = true;
     QList<StockProfit::Row> rows;
     ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, true);
     report.bar = PrgBar1;
@@ -135,7 +137,7 @@ void RptPrdWsePrft::accept()
         rq.setDestination(choice.destination);
         if (choice.destination == 2)
             rq.setPrintFileName(choice.filePath);
-        Printing::runReportReported(rq);
+        StockReportFile::send(rq, QStringLiteral("PrdWsePrft.doc"));
     });
     ReportWindowKit::accept(report);
 }

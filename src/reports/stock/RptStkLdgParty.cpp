@@ -12,6 +12,7 @@
 #include "ReportOutputBox.h"
 #include "StockLedgerTemplate.h"
 #include "StockProductBox.h"
+#include "StockReportFile.h"
 #include "StockScreen.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
@@ -180,6 +181,7 @@ void RptStkLdgParty::accept()
     o.partyId = TxtParty->property("Tag").toLongLong();
     o.partyName = CmbParty->currentText().trimmed();
     StockWindowParts::Choice choice;
+    choice.fixedFile = true;
     QList<StockLedger::Line> lines;
     ReportWindowKit::Report report = StockWindowParts::report(
         this, StockLedger::checkPartyOptions(o, g().dtYearFrom, g().dtYearTo), m_output, choice, true);
@@ -192,16 +194,17 @@ void RptStkLdgParty::accept()
     report.built = [&] { cmdOk->setEnabled(false); };
     report.deliver[ReportWindowKit::Output::Screen] = [&] {
         auto* s = new LVWStockList(QStringLiteral("LVWStkLdgPrty"), QStringLiteral("Party wise stock ledger"),
-                                   o.partyName + QStringLiteral("   ") +
-                                       StockLedgerTemplate::period(o.period.from, o.period.to),
+                                   StockScreen::partyHeading(o.period.from, o.period.to),
                                    StockScreen::partyColumns(), StockScreen::partyItems(lines));
+        s->setParty(o.partyName);
         m_screen = s;
         WindowHost::showWindow(s);
     };
     report.deliverTemplate([&] {
-        Printing::runReportReported(
-            StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party, m_session.runId(), o.period.from,
-                                         o.period.to, choice.destination, choice.filePath));
+        StockReportFile::send(StockLedgerTemplate::request(StockLedgerTemplate::Kind::Party,
+                                                           m_session.runId(), o.period.from, o.period.to,
+                                                           choice.destination, choice.filePath),
+                              QStringLiteral("StkLdgr.doc"));
     });
     ReportWindowKit::accept(report);
 }

@@ -11,6 +11,7 @@
 #include "StockLedgerFifo.h"
 #include "StockLedgerTemplate.h"
 #include "StockProductBox.h"
+#include "StockReportFile.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
 
@@ -79,6 +80,7 @@ void StockLedgerWindow::accept()
                                                                  plain ? StockLedger::YearCheck::OwnText
                                                                        : StockLedger::YearCheck::CommonText);
     StockWindowParts::Choice choice;
+    choice.fixedFile = true;
     using ReportWindowKit::Output;
     ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, false);
     report.bar = PrgBar1;
@@ -90,9 +92,10 @@ void StockLedgerWindow::accept()
     };
     report.failure = QStringLiteral("The ledger was not built.");
     const auto sendTemplate = [&] {
-        Printing::runReportReported(StockLedgerTemplate::request(
-            plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate, m_session.runId(),
-            o.from, o.to, choice.destination, choice.filePath));
+        StockReportFile::send(StockLedgerTemplate::request(
+                                  plain ? StockLedgerTemplate::Kind::Plain : StockLedgerTemplate::Kind::Rate,
+                                  m_session.runId(), o.from, o.to, choice.destination, choice.filePath),
+                              plain ? QStringLiteral("StkLdgr.doc") : QStringLiteral("StkLdgrRate.doc"));
     };
     report.deliverTemplate(sendTemplate);
     // One run per opening of the window.

@@ -127,6 +127,12 @@ QString ledgerHeading(const QDate& from, const QDate& to)
            QStringLiteral(" To : ") + to.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ");
 }
 
+QString partyHeading(const QDate& from, const QDate& to)
+{
+    return QStringLiteral(" Partywise Stock Ledger  From : ") + from.toString(QStringLiteral("dd-MMM-yyyy")) +
+           QStringLiteral(" To : ") + to.toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral("  ");
+}
+
 QList<Item> ledgerItems(const QList<StockLedger::Line>& lines)
 {
     const QString blank = QStringLiteral(" ");

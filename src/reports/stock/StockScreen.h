@@ -50,6 +50,9 @@ QList<Item> ledgerItems(const QList<StockLedger::Line>& lines);
 
 // " Stock Ledger  From : dd/MM/yyyy To : dd/MM/yyyy  "
 QString ledgerHeading(const QDate& from, const QDate& to);
+// " Partywise Stock Ledger  From : dd-MMM-yyyy To : dd-MMM-yyyy  " (English month names); the
+// party stands in a label of its own.
+QString partyHeading(const QDate& from, const QDate& to);
 
 // The stock position screen (LVWStkPos): main-group and sub-group headings, one row per
 // product, "  Sub group Total", "Main group Total" and the closing "Grand Total" of the balance,

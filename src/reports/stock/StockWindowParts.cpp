@@ -117,7 +117,7 @@ Printing::ReportOutputBox* outputBox(QWidget* parent, OutputKeys keys, const QSt
     return new Printing::ReportOutputBox(parent, o);
 }
 
-bool destination(const Printing::ReportOutputBox* box, int& code, QString& filePath)
+bool destination(const Printing::ReportOutputBox* box, int& code, QString& filePath, bool fixedFile)
 {
     code = int(box->destination());
     filePath.clear();
@@ -125,6 +125,8 @@ bool destination(const Printing::ReportOutputBox* box, int& code, QString& fileP
         return true;
     if (!box->checkFileName())
         return false;
+    if (fixedFile)
+        return true;
     filePath = StockReportFile::pathFor(box->fileName());
     return !filePath.isEmpty() && StockReportFile::mayWrite(filePath);
 }
@@ -136,8 +138,9 @@ ReportWindowKit::Report report(QWidget* window, const Documents::Refusal& refuse
     r.window = window;
     r.refusal = refused;
     r.check = [box, &choice, withScreen] {
-        return withScreen ? screenOrDestination(box, choice.screen, choice.destination, choice.filePath)
-                          : destination(box, choice.destination, choice.filePath);
+        return withScreen ? screenOrDestination(box, choice.screen, choice.destination, choice.filePath,
+                                                choice.fixedFile)
+                          : destination(box, choice.destination, choice.filePath, choice.fixedFile);
     };
     r.output = [&choice] {
         return choice.screen ? ReportWindowKit::Output::Screen
@@ -147,12 +150,13 @@ ReportWindowKit::Report report(QWidget* window, const Documents::Refusal& refuse
     return r;
 }
 
-bool screenOrDestination(const Printing::ReportOutputBox* box, bool& screen, int& code, QString& filePath)
+bool screenOrDestination(const Printing::ReportOutputBox* box, bool& screen, int& code, QString& filePath,
+                         bool fixedFile)
 {
     screen = box->optScreen->isChecked();
     code = 0;
     filePath.clear();
-    if (!screen && !destination(box, code, filePath))
+    if (!screen && !destination(box, code, filePath, fixedFile))
         return false;
     // The printer choice is captioned "Print Preview" in these windows: it opens the preview window.
     if (box->optPrinter->isChecked())

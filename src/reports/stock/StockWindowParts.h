@@ -78,8 +78,10 @@ Printing::ReportOutputBox* outputBox(QWidget* parent, OutputKeys keys = OutputKe
                                      const QString& fileLabel = QStringLiteral("File Name"));
 
 // The destination code of the box and the checked file path; false (after a message, or when
-// the user would not replace the file) when the run must not go on.
-bool destination(const Printing::ReportOutputBox* box, int& code, QString& filePath);
+// the user would not replace the file) when the run must not go on. A window that writes a fixed
+// file (`fixedFile`) still refuses an empty name box, but leaves the path empty: the name is not
+// used (StockReportFile::send writes the fixed file).
+bool destination(const Printing::ReportOutputBox* box, int& code, QString& filePath, bool fixedFile = false);
 
 // Where a stock report goes, as its output box chose it at Ok: the list on the screen, or the
 // template's destination code (0 the preview, 1 the printer, 2 a file) and the file's path.
@@ -88,6 +90,7 @@ struct Choice
     bool screen = false;
     int destination = 0;
     QString filePath;
+    bool fixedFile = false; // set by the window before the run: its "File" writes a fixed file
 };
 
 // A stock window's declared report: the window's refusal of its options, then the box's check
@@ -98,6 +101,7 @@ ReportWindowKit::Report report(QWidget* window, const Documents::Refusal& refuse
 
 // For a box with a "Screen" choice: `screen` when the run is shown as a list, else as destination()
 // with the printer choice read as its preview window (code 0). False when the run must not go on.
-bool screenOrDestination(const Printing::ReportOutputBox* box, bool& screen, int& code, QString& filePath);
+bool screenOrDestination(const Printing::ReportOutputBox* box, bool& screen, int& code, QString& filePath,
+                         bool fixedFile = false);
 
 } // namespace StockWindowParts

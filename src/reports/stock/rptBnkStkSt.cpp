@@ -12,6 +12,7 @@
 #include "ReportWindowKit.h"
 #include "StockLedgerTemplate.h"
 #include "StockProductTree.h"
+#include "StockReportFile.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
 #include "db/Query.h"
@@ -152,6 +153,7 @@ void rptBnkStkSt::accept()
             Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
                                      QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
     StockWindowParts::Choice choice;
+    choice.fixedFile = true;
     using ReportWindowKit::Output;
     ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, false);
     report.bar = PrgBar;
@@ -178,7 +180,7 @@ void rptBnkStkSt::accept()
             6, QStringLiteral("PrdSource"),
             QString(QStringLiteral("Source of the Product/Supplier : ") +
                     (o.supplierId > 0 ? cmbSource->currentText().trimmed() : QStringLiteral("All"))));
-        Printing::runReportReported(rq);
+        StockReportFile::send(rq, QStringLiteral("StockMVRpt.txt"));
     };
     report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);

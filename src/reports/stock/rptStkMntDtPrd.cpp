@@ -9,6 +9,7 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "StockLedgerTemplate.h"
+#include "StockReportFile.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
 #include "db/Query.h"
@@ -113,6 +114,7 @@ void rptStkMntDtPrd::accept()
 {
     const StockDateWise::Options o = options();
     StockWindowParts::Choice choice;
+    choice.fixedFile = true;
     ReportWindowKit::Report report =
         StockWindowParts::report(this, StockDateWise::checkOptions(o), m_output, choice, false);
     report.bar = PrgBar1;
@@ -134,7 +136,7 @@ void rptStkMntDtPrd::accept()
         rq.setDestination(choice.destination);
         if (choice.destination == 2)
             rq.setPrintFileName(choice.filePath);
-        Printing::runReportReported(rq);
+        StockReportFile::send(rq, QStringLiteral("StkLdgr.txt"));
     });
     ReportWindowKit::accept(report);
 }

@@ -17,6 +17,7 @@
 #include "StockLedgerTemplate.h"
 #include "StockMovementScreen.h"
 #include "StockProductTree.h"
+#include "StockReportFile.h"
 #include "StockWindowParts.h"
 #include "StockWorkBar.h"
 #include "WindowHost.h"
@@ -300,6 +301,7 @@ void rptStkMntTree::accept()
             Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
                                      QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
     StockWindowParts::Choice choice;
+    choice.fixedFile = true;
     QList<StockMovement::Row> rows;
     using ReportWindowKit::Output;
     ReportWindowKit::Report report = StockWindowParts::report(this, refused, m_output, choice, true);
@@ -352,7 +354,8 @@ void rptStkMntTree::accept()
         rq.setDestination(choice.destination);
         if (choice.destination == 2)
             rq.setPrintFileName(choice.filePath);
-        Printing::runReportReported(rq);
+        StockReportFile::send(rq, o.locationWise ? QStringLiteral("StockMntLoc.txt")
+                                                 : QStringLiteral("StockMVRpt.txt"));
     };
     report.deliverTemplate(sendTemplate);
     ReportWindowKit::accept(report);
