@@ -35,6 +35,7 @@
 #include "rptStkMntTree.h"
 
 #include "RptVatComputation.h"
+#include "rptTaxReportNew.h"
 
 namespace ReportForms {
 
@@ -134,6 +135,9 @@ void registerForms()
     // The VAT computation statement.
     FormRegistry::add(QStringLiteral("RptVatComputation"),
                       [](const FormRequest&) -> QWidget* { return new RptVatComputation; });
+    // The standard tax summary's parameter window.
+    FormRegistry::add(QStringLiteral("rptTaxReportNew"),
+                      [](const FormRequest&) -> QWidget* { return new rptTaxReportNew; });
 }
 
 } // namespace ReportForms

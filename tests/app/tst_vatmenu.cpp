@@ -1,13 +1,13 @@
-// "Tax &Computation" opens the VAT computation window, and only for a user who holds the right
-// to that menu item, however the window is asked for: its menu, or its form by name (a shortcut,
-// a search). The superuser opens it from the menu.
+// "Tax &Computation" opens the VAT computation window and "&Tax Report New" the tax summary's
+// parameter window, each only for a user who holds the right to its menu item, however the window
+// is asked for: its menu, or its form by name (a shortcut, a search). The superuser opens them
+// from the menu.
 #include "CompanyStore.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "MDIZntCor1.h"
 #include "MsgRecorder.h"
 #include "ReportForms.h"
-#include "RptVatComputation.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "TestMain.h"
@@ -40,39 +40,46 @@ private Q_SLOTS:
 
     void rightsOnEveryPath_data();
     void rightsOnEveryPath();
+    void superuserFromTheMenu_data();
     void superuserFromTheMenu();
 };
 
 void TstVatMenu::rightsOnEveryPath_data()
 {
     QTest::addColumn<FormRequest>("request");
+    QTest::addColumn<QString>("menuName");
     QTest::addColumn<QString>("right");
     QTest::addColumn<bool>("opens");
-    const FormRequest menu{.formName = "RptVatComputation", .menuName = "mnuTaxRptNew2"};
-    const FormRequest byName{.formName = "RptVatComputation"};
-    QTest::newRow("its menu, granted") << menu << "1" << true;
-    QTest::newRow("its menu, refused") << menu << "0" << false;
-    QTest::newRow("by name, granted") << byName << "1" << true;
-    QTest::newRow("by name, refused") << byName << "0" << false;
+    for (const auto& [form, item] :
+         {std::pair<const char*, const char*>{"RptVatComputation", "mnuTaxRptNew2"},
+          std::pair<const char*, const char*>{"rptTaxReportNew", "mnuTaxRpt2"}}) {
+        const FormRequest menu{.formName = form, .menuName = item};
+        const FormRequest byName{.formName = form};
+        QTest::addRow("%s: its menu, granted", form) << menu << item << "1" << true;
+        QTest::addRow("%s: its menu, refused", form) << menu << item << "0" << false;
+        QTest::addRow("%s: by name, granted", form) << byName << item << "1" << true;
+        QTest::addRow("%s: by name, refused", form) << byName << item << "0" << false;
+    }
 }
 
 void TstVatMenu::rightsOnEveryPath()
 {
     QFETCH(FormRequest, request);
+    QFETCH(QString, menuName);
     QFETCH(QString, right);
     QFETCH(bool, opens);
     MDIZntCor1 w;
     const int ravi = 7;
     db::exec(g().cnSec,
              "Insert into UserRights (UserRightsId, NewId, UserId, SecCd, MdlName, MenuName, Rights) "
-             "values (1, 1, ?, 'Zentavo Core 1.2', 'Zentavo Core 1.2', 'mnuTaxRptNew2', ?)",
-             {ravi, right});
+             "values (1, 1, ?, 'Zentavo Core 1.2', 'Zentavo Core 1.2', ?, ?)",
+             {ravi, menuName, right});
     g().intUserId = ravi;
     g().intLoggedIn = -1;
     MsgRecorder msgs;
     QWidget* opened = WindowHost::openForm(request);
     QCOMPARE(opened != nullptr, opens);
-    QCOMPARE(qobject_cast<RptVatComputation*>(opened) != nullptr, opens);
+    QCOMPARE(opened != nullptr && opened->objectName() == request.formName, opens);
     QCOMPARE(w.mdiArea()->subWindowList().size(), opens ? 1 : 0);
     if (!opens) {
         QCOMPARE(msgs.count(), 1);
@@ -81,17 +88,30 @@ void TstVatMenu::rightsOnEveryPath()
     }
 }
 
+void TstVatMenu::superuserFromTheMenu_data()
+{
+    QTest::addColumn<QString>("menuName");
+    QTest::addColumn<QString>("formName");
+    QTest::newRow("tax computation") << "mnuTaxRptNew2"
+                                     << "RptVatComputation";
+    QTest::newRow("tax report new") << "mnuTaxRpt2"
+                                    << "rptTaxReportNew";
+}
+
 void TstVatMenu::superuserFromTheMenu()
 {
+    QFETCH(QString, menuName);
+    QFETCH(QString, formName);
     MDIZntCor1 w;
     VMChkRgt::UnlockAllMenus(&w);
     g().intUserId = -1;
-    QAction* item = w.action("mnuTaxRptNew2");
+    QAction* item = w.action(menuName);
     QVERIFY(item->isEnabled());
     item->trigger();
     const QList<QMdiSubWindow*> windows = w.mdiArea()->subWindowList();
     QCOMPARE(windows.size(), 1);
-    QVERIFY(qobject_cast<RptVatComputation*>(windows.first()->widget()));
+    QCOMPARE(windows.first()->widget()->objectName(), formName);
+    // Both windows carry the same designed caption.
     QCOMPARE(windows.first()->widget()->windowTitle(), QString("VAT Computation Report"));
 }
 

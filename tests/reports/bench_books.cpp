@@ -7,6 +7,7 @@
 #include "BigYear.h"
 #include "CashBook.h"
 #include "DayBookBuild.h"
+#include "LedgerBuild.h"
 #include "LibActBal01.h"
 #include "TestDb.h"
 #include "TestMain.h"

@@ -3,6 +3,7 @@
 // accounts and the receipt register's pages; asserts only the figures, never a time.
 #include "BigYear.h"
 #include "Globals.h"
+#include "LedgerBuild.h"
 #include "RegisterBuild.h"
 #include "RegisterSelection.h"
 #include "ReportEngine.h"

@@ -2,6 +2,7 @@
 // the time of each; it asserts only the figures (the result and the two sides of the balance sheet), never a
 // time.
 #include "BigYear.h"
+#include "LedgerBuild.h"
 #include "StatementBuild.h"
 #include "TestDb.h"
 #include "TestMain.h"

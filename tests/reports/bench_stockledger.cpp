@@ -7,6 +7,7 @@
 #include "BenchClock.h"
 #include "BigYear.h"
 #include "Globals.h"
+#include "LedgerBuild.h"
 #include "LibRG.h"
 #include "StockDateWise.h"
 #include "StockLedgerBuild.h"

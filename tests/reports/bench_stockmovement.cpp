@@ -8,6 +8,7 @@
 #include "BenchClock.h"
 #include "BigYear.h"
 #include "Globals.h"
+#include "LedgerBuild.h"
 #include "StockMovement.h"
 #include "StockPosition.h"
 #include "StockValuation.h"

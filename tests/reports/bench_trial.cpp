@@ -4,6 +4,7 @@
 // balances, an account's row is its closing balance and the plain query's), never a time.
 #include "BenchClock.h"
 #include "BigYear.h"
+#include "LedgerBuild.h"
 #include "LibActBal01.h"
 #include "TestDb.h"
 #include "TestMain.h"

@@ -5,6 +5,7 @@
 // never a time: every VAT and CST amount of the year lands in the statement once.
 #include "BenchClock.h"
 #include "BigYear.h"
+#include "LedgerBuild.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "VatComputation.h"

@@ -1,0 +1,41 @@
+-- The bill rows of a standard tax summary, under the run id of the window or export that built
+-- them (WorkRun): RowNo counts the run's bills from 1 in date and document order; the texts are
+-- as shown, the figures unrounded rupees. CstRateBas and Cst0Bas are the two parts of CSTBas.
+CREATE TABLE TempTax (
+    TempTaxId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    RowNo INTEGER DEFAULT 0,
+    SpId INTEGER DEFAULT 0,
+    DocDate TEXT COLLATE NOCASE,
+    DocNo TEXT COLLATE NOCASE,
+    BillNo TEXT COLLATE NOCASE,
+    Party TEXT COLLATE NOCASE,
+    LSTNo TEXT COLLATE NOCASE,
+    CSTNo TEXT COLLATE NOCASE,
+    ExciseDBas REAL DEFAULT 0,
+    ExciseDPer REAL DEFAULT 0,
+    ExciseDVal REAL DEFAULT 0,
+    ServiceBas REAL DEFAULT 0,
+    ServicePer REAL DEFAULT 0,
+    ServiceVal REAL DEFAULT 0,
+    EcessVal REAL DEFAULT 0,
+    HseVal REAL DEFAULT 0,
+    Vat0Bas REAL DEFAULT 0,
+    Vat4Bas REAL DEFAULT 0,
+    Vat4Val REAL DEFAULT 0,
+    Vat5Bas REAL DEFAULT 0,
+    Vat5Val REAL DEFAULT 0,
+    Vat12Bas REAL DEFAULT 0,
+    Vat12Val REAL DEFAULT 0,
+    VatOthBas REAL DEFAULT 0,
+    VatOthVal REAL DEFAULT 0,
+    CSTBas REAL DEFAULT 0,
+    CSTVal REAL DEFAULT 0,
+    AddAmt REAL DEFAULT 0,
+    LessAmt REAL DEFAULT 0,
+    RoundAmt REAL DEFAULT 0,
+    NetAmt REAL DEFAULT 0,
+    CstRateBas REAL DEFAULT 0,
+    Cst0Bas REAL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS TempTax_Run ON TempTax (RunId, RowNo);

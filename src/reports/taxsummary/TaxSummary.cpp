@@ -1,0 +1,438 @@
+#include "TaxSummary.h"
+
+#include "LibFun01/LibFun01Format.h"
+#include "db/Query.h"
+#include "db/RowReader.h"
+#include "db/RowWriter.h"
+#include "db/Transaction.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <QStringList>
+
+namespace TaxSummary {
+
+namespace {
+
+const std::array<ColumnDef, kColumnCount> kTaxSummaryColumns = {{
+    {"DocDate", "Date", 1500, "", "Date", "  ", "", "Date", "", 12, "DocDate"},
+    {"BillNo", "Doc No", 1000, "", "Doc No", " ", "", "Doc No", "", 8, "Doc No"},
+    {"BillNoNew", "Bill No", 1000, "", "Bill No", " ", "", "Bill No", "", 8, "Bill No"},
+    {"Party", "Party", 3000, "", "Party", " ", " ", "Party ", "", 30, "Party"},
+    {"LSTNo", "LST No", 2000, "", "LST No", " ", "", nullptr, "", 0, "LST No."},
+    {"CSTNo", "CST No", 2000, "", "CST No", " ", "Total", nullptr, "", 0, "CST No."},
+    {"ExciseDBas", "Excise Duty", 2000, "Basic", "Excise Duty", "Basic", "", "Excise Duty", "Basic", 15,
+     "Excise Duty Basic"},
+    {"ExciseDPer", "Excise Duty", 2000, "Percentage", "Excise Duty", "Percentage", "", "Excise Duty",
+     "Percentage", 15, "Excise Duty Percentage"},
+    {"ExciseDVal", "Excise Duty", 2000, "Value", "Excise Duty", "Value", "", "Excise Duty", "Value", 15,
+     "Excise Duty Value"},
+    {"ServiceBas", "Service Tax", 2000, "Basic", "Service Tax", "Basic", "", "Service Tax", "Basic", 15,
+     "Service Tax Basic"},
+    {"ServicePer", "Service Tax", 2000, "Percentage", "Service Tax", "Percentage", "", "Service Tax",
+     "Percentage", 15, "Service Tax Percentage"},
+    {"ServiceVal", "Service Tax", 2000, "Value", "Service Tax", "Value", "", "Service Tax", "Value", 15,
+     "Service Tax Value"},
+    {"EcessVal", "Ecess", 2000, "Value", "ECess", " ", "", "ECess", "Value", 15, "Ecess Value"},
+    {"HseVal", "HSE Cess", 2000, "Value", "HSE Cess", " ", "", "HSE Cess", "Value", 15, "HSE Cess Value"},
+    {"Vat0Bas", "VAT 0%", 2000, "Basic", "VAT 0%", "VAT 0%", "", "VAT 0%", "Basic", 15, "VAT 0% Basic"},
+    {"Vat4Bas", "VAT 4%", 2000, "Basic", "VAT 4%", "Basic", "", "VAT 4%", "Basic", 15, "VAT 4% Basic"},
+    {"Vat4Val", "VAT 4%", 2000, "Value", "VAT 4%", "Value", "", "VAT 4%", "Value", 15, "VAT 4% Value"},
+    {"Vat5Bas", "VAT 5%", 2000, "Basic", "VAT 5%", "Basic", "", nullptr, "", 0, "VAT 5% Basic"},
+    {"Vat5Val", "VAT 5%", 2000, "Value", "VAT 5%", "Value", "", nullptr, "", 0, "VAT 5% Value"},
+    {"Vat12Bas", "VAT 12.5%", 2000, "Basic", "VAT 12.5%", "Basic", "", "VAT 12.5%", "Basic", 15,
+     "VAT 12.5% Basic"},
+    {"Vat12Val", "VAT 12.5%", 2000, "Value", "VAT 12.5%", "Value", "", "VAT 12.5%", "Value", 15,
+     "VAT 12.5% Value"},
+    {"VatOthBas", "VAT Oth", 2000, "Basic", "VAT Other", "Baseic", "", "VAT Other", "Basic", 15,
+     "VAT Other Basic"},
+    {"VatOthVal", "VAT Oth", 2000, "Value", "VAT Other", "Value", "", "VAT Other", "Value", 15,
+     "VAT Other Value"},
+    {"CSTBas", "CST", 2000, "Basic", "CST", "Basic", "", "CST", "Basic", 15, "CST Basic"},
+    {"CSTVal", "CST", 2000, "Value", "CST", "Value", "", "CST", "Value", 15, "CST  Value"},
+    {"AddAmt", "Add", 2000, "Value", "Add Other", " ", "", "Add Other", "Value", 15, "Add Other"},
+    {"LessAmt", "Less", 2000, "Value", "Less Other", " ", "", "Less Other", "Value", 15, "Less Other"},
+    {"RoundAmt", "Round", 2000, "Value", "Round Amt", " ", "", "Round Amt", "Value", 15, "Round Amt"},
+    {"NetAmt", "Net Amount", 2000, "Value", "Net Amt", " ", "", "Net Amt", "Value", 15, "Net Amount"},
+}};
+
+// The document types of each kind, as the parameter form's options number them.
+const std::array<std::initializer_list<int>, 7> kTaxSummaryKinds = {{
+    {2,   5,   7,   14,  87,  93,  108, 110, 112, 114, 116, 118, 120,
+     122, 124, 135, 141, 142, 146, 148, 162, 163, 165, 186, 210, 224},
+    {1, 6, 8, 13, 86, 92, 107, 109, 111, 113, 115, 117, 119, 121, 123, 134, 150, 151, 170, 225},
+    {11, 80, 90, 96, 142},
+    {12, 81, 91, 97},
+    {5},
+    {225},
+    {224},
+}};
+
+// One pass over the period's lines, grouped by bill in date and document order. A line's code is
+// the number at the start of the first two characters of its PrdExt5 (CAST reads "1A" as 1, "01"
+// as 1, "" and NULL as 0). The bare columns LastCode and the header's come from the bill's last
+// line (the largest line key, the only max() of the query). Per bill the row gives the header,
+// then the line sums: excise basic, excise rates, duty, service tax basic, tax and the last
+// service tax line's rate, both cesses, VAT basic and tax by rate (0, 4, 5, 12.5, other), CST basic
+// at 0 and at other rates, CST, the line total and the insurance and extra column.
+const QString kTaxSummarySql = QStringLiteral(R"(
+WITH Lines AS (SELECT *, CAST(substr(ifnull(PrdExt5, ''), 1, 2) AS INTEGER) AS Code FROM SPDet)
+SELECT S.SPId, S.DocId, S.DocDate, trim(ifnull(S.DocPref, '') || ifnull(S.DocNo, '')), trim(ifnull(S.BillNo, '')),
+    CASE WHEN S.DocId = 1 THEN S.Act2Id ELSE S.Act1Id END,
+    CAST(trim(ifnull(S.STaxType, '')) AS REAL), ifnull(S.STaxRate, 0) + 0.0, ifnull(S.STaxVal, 0),
+    ifnull(S.DiscVal, 0), ifnull(S.SPDisc2Val, 0), ifnull(S.LessOthVal, 0), ifnull(S.AddOthVal, 0),
+    ifnull(S.TOTVal, 0) + ifnull(S.SurVal, 0) + ifnull(S.Add1Val, 0) + ifnull(S.Add2Val, 0), ifnull(S.RoundUp, 0),
+    max(D.SpDetId), D.Code AS LastCode, count(*),
+    total(%1), total(D.ExRate), total(D.ExVal),
+    total(%2) FILTER (WHERE D.Code = 10), total(D.Disc2Val) FILTER (WHERE D.Code = 10),
+    CASE WHEN count(*) FILTER (WHERE D.Code = 10) > 0 THEN (
+        SELECT ifnull(X.Disc2Rate, 0) FROM SPDet X
+        WHERE X.SpId = S.SPId AND CAST(substr(ifnull(X.PrdExt5, ''), 1, 2) AS INTEGER) = 10
+        ORDER BY X.SpDetId DESC LIMIT 1) ELSE 0 END,
+    total(D.EduVal), total(D.HECessVal),
+    total(%2) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 0),
+    total(%2) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 4),
+    total(D.Disc2Val) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 4),
+    total(%2) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 5),
+    total(D.Disc2Val) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 5),
+    total(%2) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 12.5),
+    total(D.Disc2Val) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 12.5),
+    total(%2) FILTER (WHERE D.Code = 1 AND (D.Disc2Rate IS NULL OR D.Disc2Rate + 0.0 NOT IN (0, 4, 5, 12.5))),
+    total(D.Disc2Val) FILTER (WHERE D.Code = 1 AND (D.Disc2Rate IS NULL OR D.Disc2Rate + 0.0 NOT IN (0, 4, 5, 12.5))),
+    total(%2) FILTER (WHERE D.Code = 2 AND D.Disc2Rate + 0.0 = 0),
+    total(%2) FILTER (WHERE D.Code = 2 AND (D.Disc2Rate IS NULL OR D.Disc2Rate + 0.0 <> 0)),
+    total(D.Disc2Val) FILTER (WHERE D.Code = 2),
+    total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0)
+        + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)),
+    total(ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0))
+FROM SP S
+JOIN Lines D ON D.SpId = S.SPId
+WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND S.DocId IN (%3)
+GROUP BY S.SPId
+ORDER BY S.DocDate, S.SPId
+)");
+
+// A line's amount after its three discounts; with its excise and cesses, its taxable value.
+const QString kTaxSummaryLineNet =
+    QStringLiteral("(ifnull(D.Qty, 0) * ifnull(D.Rate, 0) - ifnull(D.Disc1Val, 0) - ifnull(D.DiscVal3, 0) - "
+                   "ifnull(D.Disc3Val, 0))");
+const QString kTaxSummaryLineTaxable =
+    QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))")
+        .arg(kTaxSummaryLineNet);
+
+struct TaxSummaryParty
+{
+    QString name;
+    QString lst;
+    QString cst;
+};
+
+// The names and tax numbers of the accounts, read in slices of bound ids.
+QHash<qint64, TaxSummaryParty> readParties(const QSqlDatabase& masters, const QSet<qint64>& ids)
+{
+    QHash<qint64, TaxSummaryParty> out;
+    const QList<qint64> all(ids.cbegin(), ids.cend());
+    constexpr qsizetype slice = 500;
+    for (qsizetype at = 0; at < all.size(); at += slice) {
+        db::Params params;
+        QStringList marks;
+        for (qsizetype i = at; i < std::min(all.size(), at + slice); ++i) {
+            params << all.at(i);
+            marks << QStringLiteral("?");
+        }
+        db::RowReader q(
+            masters,
+            QStringLiteral("SELECT A.ActId, A.ActName, "
+                           "(SELECT D.BSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1), "
+                           "(SELECT D.CSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1) "
+                           "FROM ActMst A WHERE A.ActId IN (%1)")
+                .arg(marks.join(QStringLiteral(", "))),
+            params);
+        while (q.next())
+            out.insert(q.integer(0), {q.text(1), q.text(2), q.text(3)});
+    }
+    return out;
+}
+
+} // namespace
+
+QList<int> docIds(int kind)
+{
+    if (kind < SalesAll || kind > SalesManufacturing)
+        return {};
+    const auto& kinds = kTaxSummaryKinds.at(static_cast<std::size_t>(kind - 1));
+    return QList<int>(kinds.begin(), kinds.end());
+}
+
+QString kindTitle(int kind)
+{
+    switch (kind) {
+    case SalesAll:
+        return QStringLiteral("Sales");
+    case PurchaseAll:
+        return QStringLiteral("Purchase");
+    case SalesReturn:
+        return QStringLiteral("Sales Return");
+    case PurchaseReturn:
+        return QStringLiteral("Purchase Return");
+    case CashMemo:
+        return QStringLiteral("Cash Memo");
+    case PurchaseManufacturing:
+        return QStringLiteral("Purchase Manufacturing");
+    case SalesManufacturing:
+        return QStringLiteral("Sales Manufacturing");
+    default:
+        return {};
+    }
+}
+
+bool purchaseSide(int kind)
+{
+    return kind == PurchaseAll || kind == PurchaseReturn || kind == PurchaseManufacturing;
+}
+
+QString heading(int kind, const QDate& from, const QDate& to)
+{
+    const QLocale c = QLocale::c();
+    return QStringLiteral("Tax Summery Report of ") + kindTitle(kind) + QStringLiteral(" From :- ") +
+           c.toString(from, QStringLiteral("dd-MMM-yyyy")) + QStringLiteral("  TO :- ") +
+           c.toString(to, QStringLiteral("dd-MMM-yyyy"));
+}
+
+const std::array<ColumnDef, kColumnCount>& columns()
+{
+    return kTaxSummaryColumns;
+}
+
+Flags allColumns()
+{
+    Flags f;
+    f.fill(true);
+    return f;
+}
+
+QList<int> shownColumns(const Flags& flags, int kind, Output output)
+{
+    QList<int> out;
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (!flags.at(static_cast<std::size_t>(c)))
+            continue;
+        if (c == ColBillNoNew &&
+            !(kind == PurchaseAll || (output == Output::List && kind == PurchaseManufacturing)))
+            continue;
+        if (output == Output::Print &&
+            kTaxSummaryColumns.at(static_cast<std::size_t>(c)).printTitle == nullptr)
+            continue;
+        out << c;
+    }
+    return out;
+}
+
+std::optional<Flags> readFlags(const QSqlDatabase& year)
+{
+    QStringList names;
+    for (const ColumnDef& d : kTaxSummaryColumns)
+        names << QString::fromLatin1(d.flag);
+    // A flag shows its column when it is 1, whatever its stored type.
+    db::RowReader q(year, QStringLiteral("SELECT %1 FROM TaxDetails ORDER BY rowid LIMIT 1")
+                              .arg(names.join(QStringLiteral(" IS 1, ")) + QStringLiteral(" IS 1")));
+    if (!q.next())
+        return std::nullopt;
+    Flags f{};
+    for (int c = 0; c < kColumnCount; ++c)
+        f.at(static_cast<std::size_t>(c)) = q.integer(c) == 1;
+    return f;
+}
+
+void saveFlags(const QSqlDatabase& year, const Flags& flags)
+{
+    QStringList names;
+    QStringList marks;
+    db::Params values;
+    for (int c = 0; c < kColumnCount; ++c) {
+        names << QString::fromLatin1(kTaxSummaryColumns.at(static_cast<std::size_t>(c)).flag);
+        marks << QStringLiteral("?");
+        values << (flags.at(static_cast<std::size_t>(c)) ? 1 : 0);
+    }
+    db::Transaction tx(year);
+    db::exec(year, QStringLiteral("DELETE FROM TaxDetails"));
+    db::exec(year,
+             QStringLiteral("INSERT INTO TaxDetails (%1) VALUES (%2)")
+                 .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             values);
+    tx.commit();
+}
+
+Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Period& period)
+{
+    Summary s;
+    const QList<int> kinds = docIds(period.kind);
+    if (kinds.isEmpty())
+        return s;
+    // The to date is included whole, a time of day kept with a date too.
+    db::Params params{period.companyId, period.yearId, period.from.toString(Qt::ISODate),
+                      period.to.addDays(1).toString(Qt::ISODate)};
+    QStringList marks;
+    for (const int k : kinds) {
+        marks << QStringLiteral("?");
+        params << k;
+    }
+    const QString sql =
+        kTaxSummarySql.arg(kTaxSummaryLineNet, kTaxSummaryLineTaxable, marks.join(QStringLiteral(", ")));
+    QList<qint64> partyOf;
+    QSet<qint64> partyIds;
+    db::RowReader q(year, sql, params);
+    const bool purchase = purchaseSide(period.kind);
+    while (q.next()) {
+        Bill b;
+        b.spId = q.integer(0);
+        b.date = QDate::fromString(q.text(2).left(10), Qt::ISODate);
+        b.docNo = q.text(3);
+        b.billNo = q.text(4);
+        const qint64 party = q.integer(5);
+        const double taxType = q.real(6);
+        const double taxRate = q.real(7);
+        const double taxValue = q.real(8);
+        const double disc = q.real(9);
+        const double disc2 = q.real(10);
+        const double lessOther = q.real(11);
+        const double addOther = q.real(12);
+        const double additions = q.real(13);
+        const double roundUp = q.real(14);
+        const qint64 lastCode = q.integer(16);
+        const qint64 lines = q.integer(17);
+        int col = 18;
+        const auto next = [&q, &col] { return q.real(col++); };
+        Figures& f = b.figures;
+        figure(f, ColExciseDBas) = next();
+        figure(f, ColExciseDPer) = next() / static_cast<double>(lines);
+        figure(f, ColExciseDVal) = next();
+        figure(f, ColServiceBas) = next();
+        figure(f, ColServiceVal) = next();
+        figure(f, ColServicePer) = next();
+        figure(f, ColEcessVal) = next();
+        figure(f, ColHseVal) = next();
+        for (const int c : {ColVat0Bas, ColVat4Bas, ColVat4Val, ColVat5Bas, ColVat5Val, ColVat12Bas,
+                            ColVat12Val, ColVatOthBas, ColVatOthVal})
+            figure(f, c) = next();
+        b.cst0Basic = next();
+        b.cstRateBasic = next();
+        figure(f, ColCSTVal) = next();
+        const double lineTotal = next();
+        const double colIns = next();
+        if (lastCode == 0) {
+            // The tax stands in the footer: one figure takes the bill's taxable value, one its tax.
+            const double basic = lineTotal - disc + (purchase && taxType == 1 ? addOther : 0);
+            if (taxType == 1) {
+                const auto set = [&f, basic, taxValue](int b, int v) {
+                    figure(f, b) = basic;
+                    if (v >= 0)
+                        figure(f, v) = taxValue;
+                };
+                if (taxRate == 0)
+                    set(ColVat0Bas, -1);
+                else if (taxRate == 4)
+                    set(ColVat4Bas, ColVat4Val);
+                else if (taxRate == 5)
+                    set(ColVat5Bas, ColVat5Val);
+                else if (taxRate == 12.5)
+                    set(ColVat12Bas, ColVat12Val);
+                else
+                    set(ColVatOthBas, ColVatOthVal);
+            } else if (taxType == 2) {
+                if (taxRate == 0) {
+                    b.cst0Basic = basic;
+                } else if (taxRate == 2) {
+                    b.cstRateBasic = basic;
+                    figure(f, ColCSTVal) = taxValue;
+                }
+            }
+        }
+        figure(f, ColCSTBas) = b.cstRateBasic + b.cst0Basic;
+        figure(f, ColAddAmt) = addOther + additions + colIns;
+        figure(f, ColLessAmt) = lessOther + disc + disc2;
+        figure(f, ColRoundAmt) = roundUp;
+        figure(f, ColNetAmt) =
+            lineTotal + figure(f, ColAddAmt) + roundUp - figure(f, ColLessAmt) + taxValue - colIns;
+        for (int c = kFirstFigure; c < kColumnCount; ++c) {
+            if (c == ColServicePer)
+                figure(s.totals, c) = figure(f, c);
+            else
+                figure(s.totals, c) += figure(f, c);
+        }
+        s.lineCount += static_cast<int>(lines);
+        partyOf << party;
+        partyIds.insert(party);
+        s.bills << b;
+    }
+    // The totals row shows the mean of the bills' excise percentages (over one bill when none).
+    figure(s.totals, ColExciseDPer) /= static_cast<double>(std::max<qsizetype>(1, s.bills.size()));
+    const QHash<qint64, TaxSummaryParty> parties = readParties(masters, partyIds);
+    for (qsizetype i = 0; i < s.bills.size(); ++i) {
+        const TaxSummaryParty p = parties.value(partyOf.at(i));
+        Bill& b = s.bills[i];
+        b.party = p.name;
+        b.lstNo = p.lst;
+        b.cstNo = p.cst;
+    }
+    return s;
+}
+
+QString cellText(const Bill& bill, int column)
+{
+    switch (column) {
+    case ColDocDate:
+        return QLocale::c().toString(bill.date, QStringLiteral("dd-MMM-yyyy"));
+    case ColBillNo:
+        return bill.docNo;
+    case ColBillNoNew:
+        return bill.billNo;
+    case ColParty:
+        return bill.party;
+    case ColLSTNo:
+        return bill.lstNo;
+    case ColCSTNo:
+        return bill.cstNo;
+    default:
+        return LibFun01::FormatNumber(figure(bill.figures, column), 0);
+    }
+}
+
+QString totalText(const Summary& summary, int column)
+{
+    if (!isFigure(column))
+        return QStringLiteral(" ");
+    return LibFun01::FormatNumber(figure(summary.totals, column), 0);
+}
+
+void writeRows(const QSqlDatabase& work, qint64 runId, const Summary& summary)
+{
+    QStringList names{QStringLiteral("RunId"),   QStringLiteral("RowNo"), QStringLiteral("SpId"),
+                      QStringLiteral("DocDate"), QStringLiteral("DocNo"), QStringLiteral("BillNo"),
+                      QStringLiteral("Party"),   QStringLiteral("LSTNo"), QStringLiteral("CSTNo")};
+    for (int c = kFirstFigure; c < kColumnCount; ++c)
+        names << QString::fromLatin1(kTaxSummaryColumns.at(static_cast<std::size_t>(c)).flag);
+    names << QStringLiteral("CstRateBas") << QStringLiteral("Cst0Bas");
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    db::Transaction tx(work);
+    db::exec(work, QStringLiteral("DELETE FROM TempTax WHERE RunId = ?"), {runId});
+    {
+        db::RowWriter out(work, QStringLiteral("INSERT INTO TempTax (%1) VALUES (%2)")
+                                    .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+        qint64 rowNo = 0;
+        for (const Bill& b : summary.bills) {
+            out << runId << ++rowNo << b.spId << b.date.toString(Qt::ISODate) << b.docNo << b.billNo
+                << b.party << b.lstNo << b.cstNo;
+            for (const double v : b.figures)
+                out << v;
+            out << b.cstRateBasic << b.cst0Basic;
+            out.next();
+        }
+    }
+    tx.commit();
+}
+
+} // namespace TaxSummary

@@ -1,0 +1,56 @@
+// "VAT Computation Report", the tax summary's parameter window: the period, the document kind,
+// the column set (the standard set; the tax type and tax % inputs belong to the customised set),
+// and the destination. Ok with Screen opens a new "Tax Report" window for each Ok; Ok with Excel
+// writes the summary as a workbook under the name chosen in the save dialog (TaxInformation.xlsx
+// in the program folder when none is chosen). "Cus&tomize" opens the column choice.
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QFileDialog;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+class rptTaxReportNew : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit rptTaxReportNew(QWidget* parent = nullptr);
+
+    // The document kind of the last Ok (1 Sales All .. 7 Sales Manufacturing); 0 before.
+    int intOptType = 0;
+    // The workbook of an Excel Ok when the save dialog gives no name.
+    static QString defaultWorkbookPath();
+
+    QDateEdit* DTPFrDt = nullptr;
+    QDateEdit* DTPToDt = nullptr;
+    QRadioButton* otpSales = nullptr;
+    QRadioButton* optPurchase = nullptr;
+    QRadioButton* optSalesR = nullptr;
+    QRadioButton* optPurchaseR = nullptr;
+    QRadioButton* optCashMemo = nullptr;
+    QRadioButton* optPurMnuf = nullptr;
+    QRadioButton* optSalMnuf = nullptr;
+    QRadioButton* optStd = nullptr;
+    QRadioButton* optCustom = nullptr;
+    QComboBox* cmbTaxType = nullptr;
+    QLineEdit* txtTaxPer = nullptr;
+    QPushButton* cmdColOpt = nullptr;
+    QRadioButton* optScreen = nullptr;
+    QRadioButton* OptXls = nullptr;
+    QPushButton* cmdOk = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QProgressBar* Pg = nullptr;
+
+private:
+    void accept();
+    void openColumnOptions();
+    QString chosenWorkbook();
+
+    QString m_lastWorkbook; // the save dialog starts from the name chosen last
+};
