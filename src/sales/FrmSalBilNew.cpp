@@ -2,6 +2,8 @@
 
 #include "AccountForms.h"
 #include "AccountStore.h"
+#include "DocumentChange.h"
+#include "DocumentFrame.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
@@ -31,7 +33,6 @@
 #include "SalesSaveRows.h"
 #include "SalesSaveRun.h"
 #include "SalesStockStore.h"
-#include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmActSelect.h"
@@ -180,11 +181,9 @@ void FrmSalBilNew::buildControls()
         return l;
     };
 
-    TxtDocPrefix = salBilBox(QStringLiteral("TxtDocPrefix"), 20, this);
-    txtDocNo = new QLineEdit(this);
-    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
-    txtDocNo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), txtDocNo));
+    m_frame = new Entry::DocumentFrame(this);
+    TxtDocPrefix = m_frame->prefix;
+    txtDocNo = m_frame->number;
     dtpDate = salBilDate(QStringLiteral("dtpDate"), this);
     TxtDueDays = new QLineEdit(this);
     TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
@@ -263,15 +262,16 @@ void FrmSalBilNew::buildControls()
     Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
     Fg->verticalHeader()->hide();
 
-    CmdNew = FormButtons::make(QStringLiteral("&New"), QStringLiteral("CmdNew"), this);
-    CmdEdit = FormButtons::make(QStringLiteral("&Edit"), QStringLiteral("CmdEdit"), this);
-    CmdSave = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("CmdSave"), this);
-    CmdsavePrint = FormButtons::make(QStringLiteral("S&ave&&Print"), QStringLiteral("CmdsavePrint"), this);
-    CmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("CmdDelete"), this);
-    CmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("CmdSearch"), this);
-    CmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), this);
-    CmdCancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"), this);
-    CmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"), this);
+    QHBoxLayout* buttons = m_frame->addButtons();
+    CmdNew = m_frame->newButton;
+    CmdEdit = m_frame->edit;
+    CmdSave = m_frame->save;
+    CmdsavePrint = m_frame->savePrint;
+    CmdDelete = m_frame->remove;
+    CmdSearch = m_frame->search;
+    CmdPrint = m_frame->print;
+    CmdCancel = m_frame->cancel;
+    CmdClose = m_frame->close;
 
     m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);
     m_footerBox->setSource([this] { return lines(); },
@@ -285,8 +285,7 @@ void FrmSalBilNew::buildControls()
     layout->addWidget(m_dispatchBox);
     layout->addWidget(Fg, 1);
     layout->addWidget(m_footerBox);
-    layout->addLayout(FormButtons::row(
-        {CmdNew, CmdEdit, CmdSave, CmdsavePrint, CmdDelete, CmdSearch, CmdPrint, CmdCancel, CmdClose}));
+    layout->addLayout(buttons);
 
     // Enter walks the header as it reads, row by row, to the grid.
     QList<QWidget*> chain{TxtDocPrefix, txtDocNo, dtpDate,    TxtDueDays, DTPDueDate, optCash, optCredit,
@@ -342,13 +341,7 @@ void FrmSalBilNew::buildControls()
     connect(cmdCopyVchr, &QPushButton::clicked, this, &FrmSalBilNew::copyVoucher);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
-    // PgUp and PgDn step through the series without leaving the prefix box.
-    auto* up =
-        new QShortcut(QKeySequence(Qt::Key_PageUp), TxtDocPrefix, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(up, &QShortcut::activated, this, [this] { stepSeries(SalesNavigation::Direction::Next); });
-    auto* down =
-        new QShortcut(QKeySequence(Qt::Key_PageDown), TxtDocPrefix, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(down, &QShortcut::activated, this, [this] { stepSeries(SalesNavigation::Direction::Previous); });
+    connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmSalBilNew::stepSeries);
 }
 
 void FrmSalBilNew::DesignGrid()
@@ -467,32 +460,20 @@ void FrmSalBilNew::stayIn(QWidget* box)
 void FrmSalBilNew::setState(State state)
 {
     m_state = state;
-    const bool opened = state == State::Opened;
-    const bool entering = state == State::NewDocument;
+    // Orders print from the order dialog, not this one.
+    const Entry::FrameControls c = Entry::frameControls(
+        state, {BlnSalOrOrd, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
     for (QWidget* w : findChildren<QWidget*>()) {
         if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
             continue;
-        w->setEnabled(entering);
+        w->setEnabled(c.boxes);
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, CmdNew})
-        w->setEnabled(opened);
-    // A saved document on screen can be edited or deleted; the search works until one is edited.
-    const bool viewing = state == State::Viewing;
-    CmdSearch->setEnabled(opened || viewing);
-    CmdCancel->setEnabled(true);
-    CmdClose->setEnabled(true);
-    CmdEdit->setEnabled(viewing);
-    CmdDelete->setEnabled(viewing);
-    // Orders print from the order dialog, not this one.
-    CmdPrint->setEnabled(viewing && BlnSalOrOrd);
-    if (viewing)
-        TxtDocPrefix->setEnabled(true);
-    Fg->setEnabled(entering || state == State::Viewing);
+    m_frame->apply(c);
+    cmdCopyVchr->setEnabled(c.copyIn);
+    Fg->setEnabled(c.grid);
     // A saved document on screen scrolls but takes no typing until Edit.
     if (m_gridEntry)
-        m_gridEntry->setEditable(entering);
-    CmdEdit->setVisible(m_settings.intNoEditBill != 1);
-    CmdDelete->setVisible(m_settings.intNoDeleteBill != 1);
+        m_gridEntry->setEditable(c.gridTyping);
 }
 
 void FrmSalBilNew::SetDefaults()
@@ -600,7 +581,7 @@ void FrmSalBilNew::numberLeft()
     }
     m_rows->clearLines();
     m_footerBox->reset();
-    setState(State::NewDocument);
+    setState(State::Entering);
     QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
@@ -631,7 +612,7 @@ void FrmSalBilNew::dueDateEdited()
 
 void FrmSalBilNew::partyCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
         TxtParty->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
@@ -664,7 +645,7 @@ bool FrmSalBilNew::focusLeftTheWindow() const
 
 void FrmSalBilNew::pickParty()
 {
-    if (m_state != State::NewDocument)
+    if (!Entry::takesTyping(m_state))
         return;
     const qint64 actId = AccountPick::lngActIdSelect(this);
     if (actId <= 0)
@@ -684,7 +665,7 @@ void FrmSalBilNew::pickParty()
 void FrmSalBilNew::partyNameLeft()
 {
     // The account master opened to add a name takes the focus, which ends the edit a second time.
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString name = CmbParty->currentText().trimmed();
     if (name.isEmpty()) {
@@ -729,7 +710,7 @@ void FrmSalBilNew::partyNameLeft()
 
 void FrmSalBilNew::accountCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
         txtActCode->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
@@ -754,7 +735,7 @@ void FrmSalBilNew::accountCodeLeft()
 
 void FrmSalBilNew::accountNameLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString name = cmbActName->currentText().trimmed();
     if (name.isEmpty()) {
@@ -788,7 +769,7 @@ void FrmSalBilNew::accountNameLeft()
 
 void FrmSalBilNew::salesmanCodeLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
         txtSMan->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
@@ -810,7 +791,7 @@ void FrmSalBilNew::salesmanCodeLeft()
 
 void FrmSalBilNew::salesmanNameLeft()
 {
-    if (m_state != State::NewDocument || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
         return;
     const QString name = cmbSMan->currentText().trimmed();
     if (name.isEmpty()) {
@@ -1018,7 +999,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
 
 void FrmSalBilNew::saveDocument(bool andPrint)
 {
-    if (m_state != State::NewDocument)
+    if (!Entry::takesTyping(m_state))
         return;
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
@@ -1074,7 +1055,7 @@ SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
     ctx.location = s.intLocId;
     ctx.yearTo = s.dtYearTo;
     // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
-    m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, m_state == State::NewDocument ? 1 : 0);
+    m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, Entry::takesTyping(m_state) ? 1 : 0);
     return ctx;
 }
 
@@ -1155,7 +1136,7 @@ void FrmSalBilNew::showDocument(qint64 id)
 
 void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
 {
-    if (m_state == State::NewDocument)
+    if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
     SalesNavigation::Step step;
@@ -1201,14 +1182,11 @@ void FrmSalBilNew::editDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
         return;
-    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate()))
+    if (!Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle()))
         return;
     m_series = {};
     m_footerBox->setSuspended(false);
-    setState(State::NewDocument);
-    // A copy would put another document's contents over the one being edited.
-    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, cmdCopyVchr})
-        w->setEnabled(false);
+    setState(State::Editing);
     // A bill made from challans keeps their stock movement.
     m_dispatchBox->setStockLocked(holdsChallanLines());
     dtpDate->setFocus();
@@ -1218,10 +1196,7 @@ void FrmSalBilNew::deleteDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
         return;
-    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate()))
-        return;
-    if (Msg::show(QString(SalesDelete::kConfirm), Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) !=
-        Msg::Answer::Yes)
+    if (!Entry::confirmChange(Entry::Change::Delete, QString(SalesDelete::kConfirm), windowTitle()))
         return;
     const Globals& s = g();
     SalesSave::Context ctx;
@@ -1287,7 +1262,7 @@ void FrmSalBilNew::takeChallanLines(const QList<QStringList>& rows)
 void FrmSalBilNew::challanNumberLeft()
 {
     // Only a new document takes a challan by its number; the lorry receipt's box is an invoice's.
-    if (m_state != State::NewDocument || lngTrnId > 0 || lngDocId == Sales::kLorryReceipt ||
+    if (!Entry::takesTyping(m_state) || lngTrnId > 0 || lngDocId == Sales::kLorryReceipt ||
         focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
@@ -1337,7 +1312,7 @@ void FrmSalBilNew::challanNumberLeft()
 
 void FrmSalBilNew::pickChallans()
 {
-    if (m_state != State::NewDocument)
+    if (!Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
     const qint64 party = TxtParty->property("Tag").toLongLong();
@@ -1380,7 +1355,7 @@ SalesImport::Context FrmSalBilNew::importContext() const
 
 void FrmSalBilNew::copyVoucher()
 {
-    if (m_state != State::NewDocument || lngTrnId > 0)
+    if (!Entry::takesTyping(m_state) || lngTrnId > 0)
         return;
     const Globals& s = g();
     const frmCopy::Choice choice = frmCopy::choose(s.cnYear, s.intCompId, s.intYearId, this);
@@ -1440,7 +1415,7 @@ void FrmSalBilNew::copyVoucher()
 void FrmSalBilNew::orderNumberLeft()
 {
     // The lorry receipt keeps the driver's phone number in this box.
-    if (m_state != State::NewDocument || lngDocId == Sales::kLorryReceipt || focusLeftTheWindow() ||
+    if (!Entry::takesTyping(m_state) || lngDocId == Sales::kLorryReceipt || focusLeftTheWindow() ||
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();

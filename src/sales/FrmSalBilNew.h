@@ -5,6 +5,7 @@
 // documents), date, due days, cash or credit, party, sales account and salesman.
 #pragma once
 
+#include "DocumentState.h"
 #include "FormRequest.h"
 #include "LineCalcOptions.h"
 #include "SalesFooter.h"
@@ -25,6 +26,9 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
+namespace Entry {
+class DocumentFrame;
+}
 namespace Documents {
 class GridDelegate;
 class GridRows;
@@ -68,7 +72,7 @@ public:
     void SetDefaults();
 
 private:
-    enum class State { Opened, NewDocument, Viewing };
+    using State = Entry::DocumentState;
 
     void buildControls();
     void DesignGrid();
@@ -157,6 +161,7 @@ private:
     bool m_settingDates = false;
     SalesNavigation::Series m_series; // open from the first series press until an action closes it
 
+    Entry::DocumentFrame* m_frame = nullptr; // the number box and the command buttons
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
     QDateEdit* dtpDate = nullptr;

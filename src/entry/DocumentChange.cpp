@@ -1,0 +1,18 @@
+#include "DocumentChange.h"
+
+#include "Globals.h"
+#include "Msg.h"
+#include "VMChkRgtEditPass.h"
+
+namespace Entry {
+
+bool confirmChange(Change change, const QString& question, const QString& title, const QDate& documentDate)
+{
+    if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, documentDate))
+        return false;
+    if (change == Change::Edit)
+        return true;
+    return Msg::show(question, Msg::Icon::Question, title, Msg::Buttons::YesNo) == Msg::Answer::Yes;
+}
+
+} // namespace Entry

@@ -1,0 +1,18 @@
+// The one way into changing a saved document: Edit and Delete ask the company's edit/delete
+// password (unless the company turned it off), and Delete then asks its question.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace Entry {
+
+enum class Change { Edit, Delete };
+
+// True when the change may go on. `question` and `title` are the delete question and the
+// window's caption (unused for an edit); `documentDate` is the date of the document on screen.
+// A closed password prompt, a wrong password or No refuses; nothing is changed here.
+bool confirmChange(Change change, const QString& question, const QString& title,
+                   const QDate& documentDate = {});
+
+} // namespace Entry

@@ -1,0 +1,64 @@
+#include "DocumentFrame.h"
+
+#include "FormButtons.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+
+namespace Entry {
+
+DocumentFrame::DocumentFrame(QWidget* window) : QObject(window), m_window(window)
+{
+    prefix = new QLineEdit(window);
+    prefix->setObjectName(QStringLiteral("TxtDocPrefix"));
+    prefix->setMaxLength(20);
+    // A look-up box refuses the single quote, as every box of the program does.
+    prefix->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), prefix));
+    number = new QLineEdit(window);
+    number->setObjectName(QStringLiteral("txtDocNo"));
+    number->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), number));
+    // PgUp and PgDn step through the series without leaving the prefix box.
+    auto* up = new QShortcut(QKeySequence(Qt::Key_PageUp), prefix, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(up, &QShortcut::activated, this, [this] { Q_EMIT seriesStep(Direction::Next); });
+    auto* down = new QShortcut(QKeySequence(Qt::Key_PageDown), prefix, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(down, &QShortcut::activated, this, [this] { Q_EMIT seriesStep(Direction::Previous); });
+}
+
+QHBoxLayout* DocumentFrame::addButtons()
+{
+    newButton = FormButtons::make(QStringLiteral("&New"), QStringLiteral("CmdNew"), m_window);
+    edit = FormButtons::make(QStringLiteral("&Edit"), QStringLiteral("CmdEdit"), m_window);
+    save = FormButtons::make(QStringLiteral("&Save"), QStringLiteral("CmdSave"), m_window);
+    savePrint = FormButtons::make(QStringLiteral("S&ave&&Print"), QStringLiteral("CmdsavePrint"), m_window);
+    remove = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("CmdDelete"), m_window);
+    search = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("CmdSearch"), m_window);
+    print = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("CmdPrint"), m_window);
+    cancel = FormButtons::make(QStringLiteral("&Cancel"), QStringLiteral("CmdCancel"), m_window);
+    close = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("CmdClose"), m_window);
+    return FormButtons::row({newButton, edit, save, savePrint, remove, search, print, cancel, close});
+}
+
+void DocumentFrame::apply(const FrameControls& c)
+{
+    for (QWidget* w : {static_cast<QWidget*>(save), static_cast<QWidget*>(savePrint)})
+        w->setEnabled(c.boxes);
+    for (QWidget* w : {static_cast<QWidget*>(number), static_cast<QWidget*>(newButton)})
+        w->setEnabled(c.number);
+    prefix->setEnabled(c.prefix);
+    search->setEnabled(c.search);
+    cancel->setEnabled(true);
+    close->setEnabled(true);
+    edit->setEnabled(c.edit);
+    remove->setEnabled(c.remove);
+    print->setEnabled(c.print);
+    edit->setVisible(c.editShown);
+    remove->setVisible(c.deleteShown);
+}
+
+} // namespace Entry

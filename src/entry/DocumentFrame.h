@@ -1,0 +1,57 @@
+// The frame every document window shares: the header's number box (prefix and number, the door
+// to new and saved documents, PgUp/PgDn walking the series from the prefix) and the row of
+// command buttons, enabled by the window's state. The controls are children of the window itself:
+// the window places the number box in its own header grid and the button row at its foot, and
+// what works on a form's boxes (field definitions, Enter keys) finds them where it always did.
+#pragma once
+
+#include "DocumentSeries.h"
+#include "DocumentState.h"
+
+#include <QObject>
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace Entry {
+
+class DocumentFrame : public QObject
+{
+    Q_OBJECT
+public:
+    // Builds the prefix box (20 characters, no quote) and the number box (digits, up to 9) in the
+    // window.
+    explicit DocumentFrame(QWidget* window);
+
+    // Builds the command buttons and returns their row, in tab order: New, Edit, Save,
+    // Save & Print, Delete, Search, Print, Cancel, Close. Called where the window's focus chain
+    // wants the buttons, once.
+    QHBoxLayout* addButtons();
+
+    // Enables the frame's own controls for the state: the window's other boxes follow
+    // `controls.boxes`.
+    void apply(const FrameControls& controls);
+
+    QLineEdit* prefix = nullptr;
+    QLineEdit* number = nullptr;
+    QPushButton* newButton = nullptr;
+    QPushButton* edit = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* savePrint = nullptr;
+    QPushButton* remove = nullptr;
+    QPushButton* search = nullptr;
+    QPushButton* print = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* close = nullptr;
+
+Q_SIGNALS:
+    // PgUp (Next) or PgDn (Previous) pressed in the prefix box.
+    void seriesStep(Entry::Direction direction);
+
+private:
+    QWidget* m_window;
+};
+
+} // namespace Entry
