@@ -1,5 +1,6 @@
 // A bank receipt saved through the voucher save, read back by the account books: the party's and
 // the bank's ledger, the day book and the closing balances the trial balance is built from.
+#include "BillWiseReport.h"
 #include "DayBookBuild.h"
 #include "LedgerBuild.h"
 #include "TestData.h"
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void ledgers();
     void dayBook();
     void closingBalances();
+    void billWise();
 };
 
 namespace {
@@ -35,15 +37,17 @@ struct VoucherBooksFiles
         books.year = f.year;
         books.settings = f.settings;
         books.work = t.make("DataWork.mdb", db::FileKind::Work);
+        books.catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
         Vouchers::Voucher v = voucher(kStateBank, {{kRavi, 650}, {kInterest, 49.5}, {kMohan, 400}});
         v.chqNo = QStringLiteral("004512");
         v.chqDate = QDate(2024, 6, 8);
         v.drawnBank = kCanara;
         v.narration = QStringLiteral("Bills S/1 and S/2");
-        saved = Vouchers::save(f.connections(), context(), Vouchers::receipt(), v, {}, [](BillWise::Proposal& p) {
-                    BillWise::autoAdjust(p);
-                    return BillWise::Outcome::Saved;
-                }).outcome == Vouchers::Outcome::Saved;
+        saved =
+            Vouchers::save(f.connections(), context(), Vouchers::receipt(), v, {}, [](BillWise::Proposal& p) {
+                BillWise::autoAdjust(p);
+                return BillWise::Outcome::Saved;
+            }).outcome == Vouchers::Outcome::Saved;
     }
     Files f;
     LedgerBuild::Files books;
@@ -63,12 +67,29 @@ QStringList voucherBooksLedger(const LedgerBuild::Files& files, qint64 actId)
     QStringList out;
     for (const LedgerBuild::Row& r : LedgerBuild::readRows(files.work, "ActLedg", run))
         out << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10|%11")
-                   .arg(r.docDate.toString(Qt::ISODate), r.docNo, r.docType, r.particulars, r.narration, r.chNo,
-                        r.chBank)
+                   .arg(r.docDate.toString(Qt::ISODate), r.docNo, r.docType, r.particulars, r.narration,
+                        r.chNo, r.chBank)
                    .arg(r.innerCol)
                    .arg(r.drAmt)
                    .arg(r.crAmt)
                    .arg(r.balAmt);
+    return out;
+}
+
+QStringList voucherBooksBills(const QSqlDatabase& work, qint64 runId)
+{
+    QStringList out;
+    for (const BillWiseReport::Row& r : BillWiseReport::readRows(work, runId))
+        out << QStringLiteral("%1%2|%3|%4|%5|%6%7|%8|%9|%10")
+                   .arg(r.docPref)
+                   .arg(r.docNo)
+                   .arg(r.docDate.toString(Qt::ISODate))
+                   .arg(r.docAmt, 0, 'f', 2)
+                   .arg(r.balAmt, 0, 'f', 2)
+                   .arg(r.docPrefA)
+                   .arg(r.docNoA)
+                   .arg(r.docDateA.toString(Qt::ISODate), r.docTypeA)
+                   .arg(r.adjAmt, 0, 'f', 2);
     return out;
 }
 
@@ -88,11 +109,12 @@ void TstVoucherBooks::ledgers_data()
                                                     "Canara Bank|0|0|49.5|-49.5"};
     // The bank's own book: one debit of the whole receipt, its lines beneath it in grid order.
     QTest::newRow("bank") << kStateBank
-                          << QStringList{opening,
-                                         "2024-06-10|R1|RCPT|(As per following detail)|Bills S/1 and S/2|004512|"
-                                         "Canara Bank|0|1099.5|0|1099.5",
-                                         "|||Ravi Traders||||650|0|0|0", "|||Interest Received||||49.5|0|0|0",
-                                         "|||Mohan Stores||||400|0|0|0"};
+                          << QStringList{
+                                 opening,
+                                 "2024-06-10|R1|RCPT|(As per following detail)|Bills S/1 and S/2|004512|"
+                                 "Canara Bank|0|1099.5|0|1099.5",
+                                 "|||Ravi Traders||||650|0|0|0", "|||Interest Received||||49.5|0|0|0",
+                                 "|||Mohan Stores||||400|0|0|0"};
 }
 
 void TstVoucherBooks::ledgers()
@@ -118,10 +140,11 @@ void TstVoucherBooks::dayBook()
     o.yearId = 2;
     const DayBookBuild::Result r = DayBookBuild::build(run, o, fx.books);
     QCOMPARE(r.vouchers, 1);
-    QCOMPARE(TestData::rowsText(fx.books.work, QStringLiteral("select SrNo, DocDate, DocNo, Particuler, DocRmk, "
-                                                              "DrAmt, CrAmt from JVTempReg where RunId = ? "
-                                                              "order by JVTempRegId"),
-                                 {r.runId}),
+    QCOMPARE(TestData::rowsText(fx.books.work,
+                                QStringLiteral("select SrNo, DocDate, DocNo, Particuler, DocRmk, "
+                                               "DrAmt, CrAmt from JVTempReg where RunId = ? "
+                                               "order by JVTempRegId"),
+                                {r.runId}),
              QString("1|2024-06-10|R1|State Bank|Bills S/1 and S/2|1099.5|0;"
                      "1|2024-06-10|R1|Ravi Traders|Bills S/1 and S/2|0|650;"
                      "1|2024-06-10|R1|Interest Received|Bills S/1 and S/2|0|49.5;"
@@ -140,6 +163,30 @@ void TstVoucherBooks::closingBalances()
     QCOMPARE(b.value(kRavi), -650.0);
     QCOMPARE(b.value(kMohan), -400.0);
     QCOMPARE(b.value(kInterest), -49.5);
+}
+
+void TstVoucherBooks::billWise()
+{
+    TestDb t;
+    VoucherBooksFiles fx(t);
+    QVERIFY(fx.saved);
+    BillWiseReport::Scope scope;
+    scope.companyId = 1;
+    scope.yearId = 2;
+    scope.asOn = QDate(2024, 6, 30);
+    ReportRuns::Run pending({"TmpBW"});
+    BillWiseReport::PendingOptions o;
+    o.scope = scope;
+    o.actId = kRavi;
+    // Ravi's 650.00 settled S/1 in full and 150.00 of S/2: S/2 alone stays open, for 150.00.
+    QCOMPARE(BillWiseReport::buildPending(pending, o, fx.books), 1);
+    QCOMPARE(voucherBooksBills(fx.books.work, pending.id(fx.books.work)),
+             QStringList{"S2|2024-05-20|300.00|150.00|0|||0.00"});
+    ReportRuns::Run adjusted({"TmpBW"});
+    QCOMPARE(BillWiseReport::buildAdjusted(adjusted, scope, kRavi, fx.books), 2);
+    QCOMPARE(voucherBooksBills(fx.books.work, adjusted.id(fx.books.work)),
+             (QStringList{"S1|2024-05-02|500.00|0.00|R1|2024-06-10|RVWP|500.00",
+                          "S2|2024-05-20|300.00|150.00|R1|2024-06-10|RVWP|150.00"}));
 }
 
 ZENTAVO_TEST_MAIN(TstVoucherBooks)
