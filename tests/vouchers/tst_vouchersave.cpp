@@ -2,6 +2,7 @@
 // bill-wise dialogs in grid order, an edit that drops a party line and lowers another, a number
 // taken meanwhile, a receipt made from a sales bill, and the refusals (a voucher another PC
 // deleted or changed, a file another PC holds) that leave everything as it was.
+#include "OtherPcSave.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "VoucherFixture.h"
@@ -22,6 +23,8 @@ private Q_SLOTS:
     void editSettlesRemovedAndLoweredLines();
     void loweredBelowWhatOthersSettled();
     void takenNumberMovesOn();
+    void numberTakenByAnotherPcMidSave_data();
+    void numberTakenByAnotherPcMidSave();
     void receiptFromSalesBill();
     void refusalsKeepEverything_data();
     void refusalsKeepEverything();
@@ -178,6 +181,39 @@ void TstVoucherSave::takenNumberMovesOn()
     QCOMPARE(TestData::rowsText(f.year, "select DocPref, DocNo from File1 order by File1Id"),
              QString("r |1;R|2"));
     QCOMPARE(TestData::rowsText(f.year, kAdjustedSql), QString("1|110|2|100.00|2|2"));
+}
+
+void TstVoucherSave::numberTakenByAnotherPcMidSave_data()
+{
+    QTest::addColumn<QString>("otherPrefix");
+    QTest::addColumn<QString>("otherInsert");
+    const QString insert =
+        QStringLiteral("insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, "
+                       "GrpId, ActId, ActEffect, DocAmt) values (50, ");
+    QTest::newRow("same prefix") << "R" << insert + "'R', 1, 1, 2, '2024-06-09', 67, 2, 101, '1', 75)";
+    QTest::newRow("same series, other spelling")
+        << "r " << insert + "'r ', 1, 1, 2, '2024-06-09', 67, 2, 101, '1', 75)";
+}
+
+void TstVoucherSave::numberTakenByAnotherPcMidSave()
+{
+    QFETCH(QString, otherPrefix);
+    QFETCH(QString, otherInsert);
+    TestDb t;
+    const Files f = make(t);
+    Vouchers::SaveResult r;
+    {
+        // Another PC is committing its receipt 1 of the series while this one saves the 1 it
+        // offered: the save waits for the file, then takes the next free number.
+        OtherPcSave other(t.path("T1_2.sdb"), {otherInsert});
+        r = saveVoucher(f, voucher(kCashBox, {{kInterest, 20}}, "R", 1));
+    }
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
+    QCOMPARE(r.number, qint64(2));
+    QCOMPARE(TestData::rowsText(f.year,
+                                "select File1Id, DocPref, DocNo, printf('%.2f', DocAmt) from File1 order "
+                                "by File1Id"),
+             "50|" + otherPrefix + "|1|75.00;51|R|2|20.00");
 }
 
 void TstVoucherSave::receiptFromSalesBill()
