@@ -13,6 +13,7 @@
 #include "PrdFormSupport.h"
 #include "RefusalBox.h"
 #include "RestBillPrint.h"
+#include "SessionContext.h"
 #include "db/Query.h"
 #include "frmBillSearch.h"
 #include "frmTable_Status.h"
@@ -51,22 +52,6 @@ QString restBillMoney(double v)
 double restBillValue(const QString& text)
 {
     return Documents::CellText::leadingNumber(text);
-}
-
-Entry::Context restBillContext()
-{
-    const Globals& s = g();
-    Entry::Context c;
-    c.companyId = s.intCompId;
-    c.yearId = s.intYearId;
-    c.locId = s.intLocId;
-    c.userId = s.intUserId;
-    c.sttsId = s.strSttsId;
-    c.engnDat = s.strEngnDat;
-    c.yearFrom = s.dtYearFrom;
-    c.yearTo = s.dtYearTo;
-    c.today = QDate::currentDate();
-    return c;
 }
 
 QComboBox* restBillCombo(const QString& name, QWidget* parent)
@@ -832,8 +817,8 @@ void RestBillForm::deleteBill()
                                                   : QStringLiteral("Are you sure to delete the Party Bill?"),
                        QString()))
         return;
-    const Documents::Refusal r = RestBillStore::remove({m_year, m_masters, g().cnSet}, restBillContext(),
-                                                       *m_shown, QDateTime::currentDateTime());
+    const Documents::Refusal r = RestBillStore::remove(
+        {m_year, m_masters, g().cnSet}, Entry::sessionContext(), *m_shown, QDateTime::currentDateTime());
     if (r) {
         RefusalBox::show(r, this);
         return;
@@ -854,7 +839,7 @@ bool RestBillForm::saveBill(bool print)
     if (!cmdSave->isEnabled())
         return false;
     const RestBillStore::SaveResult r =
-        RestBillStore::save({m_year, m_masters, g().cnSet}, restBillContext(), bill());
+        RestBillStore::save({m_year, m_masters, g().cnSet}, Entry::sessionContext(), bill());
     if (!r.saved) {
         // A refused or failed save keeps what was typed, on every bill.
         RefusalBox::show(r.refusal, this);

@@ -8,6 +8,7 @@
 #include "SalesFooter.h"
 #include "SalesSaveChecks.h"
 #include "SalesSaveRows.h"
+#include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 
@@ -52,18 +53,7 @@ SalesSave::Footer footerFrom(const Documents::SalesFooter& f, bool lorryReceipt)
 
 SalesSave::Context currentContext()
 {
-    const Globals& s = g();
-    SalesSave::Context c;
-    c.companyId = s.intCompId;
-    c.yearId = s.intYearId;
-    c.locId = s.intLocId;
-    c.userId = s.intUserId;
-    c.sttsId = s.strSttsId;
-    c.engnDat = s.strEngnDat;
-    c.yearFrom = s.dtYearFrom;
-    c.yearTo = s.dtYearTo;
-    c.today = QDate::currentDate();
-    return c;
+    return Entry::sessionContext();
 }
 
 SalesSaveStore::Connections currentConnections()

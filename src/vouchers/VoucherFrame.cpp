@@ -15,6 +15,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "RefusalBox.h"
+#include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "VoucherLines.h"
 #include "VoucherSave.h"
@@ -991,17 +992,7 @@ Vouchers::Voucher VoucherFrame::voucherValue() const
 
 Entry::Context VoucherFrame::context() const
 {
-    const Globals& s = g();
-    Entry::Context c;
-    c.companyId = s.intCompId;
-    c.yearId = s.intYearId;
-    c.locId = s.intLocId;
-    c.userId = s.intUserId;
-    c.sttsId = s.strSttsId;
-    c.yearFrom = s.dtYearFrom;
-    c.yearTo = s.dtYearTo;
-    c.today = QDate::currentDate();
-    return c;
+    return Entry::sessionContext();
 }
 
 Entry::Connections VoucherFrame::connections() const
