@@ -54,13 +54,15 @@ void TstVoucherKilledSave::savesKilled()
         QVERIFY(child.waitForFinished(20000));
 
         // Every head has its one line of the same amount, and no number is there twice.
-        QCOMPARE(TestData::rowsText(f.year, "select count(*) from File1 f1 where (select count(*) from File2 f2 "
-                                            "where f2.File1Id = f1.File1Id and f2.Amt = f1.DocAmt) <> 1"),
+        QCOMPARE(TestData::rowsText(f.year,
+                                    "select count(*) from File1 f1 where (select count(*) from File2 f2 "
+                                    "where f2.File1Id = f1.File1Id and f2.Amt = f1.DocAmt) <> 1"),
                  QString("0"));
         QCOMPARE(TestData::rowsText(f.year, "select count(*) from File2 where File1Id not in (select File1Id "
                                             "from File1)"),
                  QString("0"));
-        QCOMPARE(TestData::rowsText(f.year, "select count(*) - count(distinct DocNo) from File1"), QString("0"));
+        QCOMPARE(TestData::rowsText(f.year, "select count(*) - count(distinct DocNo) from File1"),
+                 QString("0"));
         const int saved = db::scalar(f.year, "select count(*) from File1").toInt();
         QVERIFY(saved >= lastCount);
         lastCount = saved;
