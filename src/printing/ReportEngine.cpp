@@ -51,8 +51,13 @@ ReportPreview* runReport(const ReportRequest& request, Progress* progress)
 
 bool runReportReported(const ReportRequest& request)
 {
+    return runReported([&] { runReport(request); });
+}
+
+bool runReported(const std::function<void()>& work)
+{
     try {
-        runReport(request);
+        work();
         return true;
     } catch (const ReportError& e) {
         if (e.number() != ReportError::kCancelled)

@@ -5,6 +5,8 @@
 #include "ReportLayout.h"
 #include "ReportRequest.h"
 
+#include <functional>
+
 class WorkProgress;
 
 namespace Printing {
@@ -27,5 +29,9 @@ ReportPreview* runReport(const ReportRequest& request, Progress* progress = null
 // the description, the number and the source (caption "Information message"); another PC's lock
 // shows the collision message; a cancelled run shows nothing. True when the report was produced.
 bool runReportReported(const ReportRequest& request);
+
+// Runs any report work with the same reporting as runReportReported (for a report laid out and
+// delivered another way, e.g. written as a text file). True when the work finished.
+bool runReported(const std::function<void()>& work);
 
 } // namespace Printing

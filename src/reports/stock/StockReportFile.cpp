@@ -1,12 +1,10 @@
 #include "StockReportFile.h"
 
 #include "AppPaths.h"
-#include "LibErrorBoxes.h"
 #include "Msg.h"
 #include "ReportEngine.h"
 #include "ReportError.h"
 #include "TextPage.h"
-#include "db/DbError.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -155,19 +153,8 @@ bool send(const Printing::ReportRequest& request, const QString& fixedName)
 {
     if (request.destination() != Printing::Destination::File || fixedName.isEmpty())
         return Printing::runReportReported(request);
-    try {
-        writeDocument(Printing::buildReport(request), fixedPath(fixedName));
-        return true;
-    } catch (const Printing::ReportError& e) {
-        if (e.number() != Printing::ReportError::kCancelled)
-            Msg::show(QStringLiteral("(Printing) ") + e.description() + u' ' + QString::number(e.number()) +
-                          u' ' + e.source(),
-                      Msg::Icon::Information, QStringLiteral("Information message"));
-        return false;
-    } catch (const db::CollisionError& e) {
-        LibErrorBoxes::show(e, db::ErrorBox{});
-        return false;
-    }
+    return Printing::runReported(
+        [&] { writeDocument(Printing::buildReport(request), fixedPath(fixedName)); });
 }
 
 } // namespace StockReportFile
