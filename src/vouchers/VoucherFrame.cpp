@@ -14,6 +14,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "Narrations.h"
 #include "RefusalBox.h"
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
@@ -166,6 +167,10 @@ void VoucherFrame::buildControls()
         header->addWidget(txtChqNo, 2, 1);
         header->addWidget(label(QStringLiteral("Cheque Date :"), dtpCheque), 2, 4);
         header->addWidget(dtpCheque, 2, 5);
+    } else if (m_kind.chequeNumber) {
+        header->addWidget(label(QStringLiteral("C&heck No. :"), txtChqNo), 2, 0);
+        header->addWidget(txtChqNo, 2, 1);
+        dtpCheque->hide();
     } else {
         // Kept out of sight: the form has no cheque, and they never take the focus.
         txtChqNo->hide();
@@ -208,10 +213,19 @@ void VoucherFrame::buildControls()
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotal->setMinimumWidth(150);
-    auto* totalRow = new QHBoxLayout;
+    auto* totalBox = new QWidget(this);
+    auto* totalRow = new QHBoxLayout(totalBox);
+    totalRow->setContentsMargins(0, 0, 0, 0);
     totalRow->addStretch();
-    totalRow->addWidget(new QLabel(QStringLiteral("Total :"), this));
+    totalRow->addWidget(new QLabel(QStringLiteral("Total :"), totalBox));
     totalRow->addWidget(lblTotal);
+    if (m_kind.cashLine) {
+        // The cash voucher's other side is the cash account: no lines to type.
+        Fg->hide();
+        totalBox->hide();
+    }
+    if (m_kind.denominations)
+        notesBox = new DenominationsBox(this);
 
     const QStringList captions{
         QStringLiteral("&New"),    QStringLiteral("&Edit"),   QStringLiteral("&Delete"),
@@ -226,7 +240,11 @@ void VoucherFrame::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
-    layout->addLayout(totalRow);
+    layout->addWidget(totalBox);
+    if (notesBox)
+        layout->addWidget(notesBox, 1);
+    else if (m_kind.cashLine)
+        layout->addStretch(1);
     layout->addLayout(FormButtons::row({cmdVchr[0], cmdVchr[1], cmdVchr[2], cmdVchr[3], cmdVchr[4],
                                         cmdVchr[5], cmdVchr[6], cmdVchr[7], cmdVchr[8]}));
 
@@ -239,12 +257,18 @@ void VoucherFrame::buildControls()
         chain << txtAmt;
     if (m_kind.cheques)
         chain << txtChqNo << dtpCheque;
+    else if (m_kind.chequeNumber)
+        chain << txtChqNo;
     if (txtBnkCode)
         chain << txtBnkCode << cmbBnkName;
-    chain << txtRmk << Fg;
+    chain << txtRmk;
+    if (notesBox)
+        chain << notesBox->Fg;
+    else if (!m_kind.cashLine)
+        chain << Fg;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    setTabOrder(Fg, cmdVchr[0]);
+    setTabOrder(chain.last(), cmdVchr[0]);
     for (int i = 1; i < cmdVchr.size(); ++i)
         setTabOrder(cmdVchr[i - 1], cmdVchr[i]);
 
@@ -272,6 +296,16 @@ void VoucherFrame::buildControls()
                 showSide(index == 1 ? QStringLiteral("1") : QStringLiteral("2"));
         });
     }
+    if (txtAmt) {
+        // The amount left shows two decimals.
+        connect(txtAmt, &QLineEdit::editingFinished, this, [this] {
+            if (!m_restoring && (m_state == State::New || m_state == State::Edit) &&
+                !txtAmt->text().isEmpty())
+                txtAmt->setText(LibFun01::FormatNumber(txtAmt->text().toDouble(), 2));
+        });
+    }
+    if (notesBox)
+        connect(notesBox, &DenominationsBox::countsDone, this, [this] { cmdVchr[6]->setFocus(); });
     if (txtBnkCode) {
         connect(txtBnkCode, &QLineEdit::editingFinished, this, &VoucherFrame::bankCodeLeft);
         connect(cmbBnkName->lineEdit(), &QLineEdit::editingFinished, this, &VoucherFrame::bankNameLeft);
@@ -369,6 +403,10 @@ void VoucherFrame::setState(State state, bool amountsOnly)
     cmdVchr[5]->setEnabled(entering);
     cmdVchr[6]->setEnabled(entering);
     Fg->setEnabled(state != State::Browse);
+    if (notesBox) {
+        notesBox->setEnabled(state != State::Browse);
+        notesBox->setTyping(entering && !amountsOnly);
+    }
     if (header) {
         chequeFieldsFor(
             Vouchers::accountInfo(g().cnMaster, txtActCode->property("Tag").toLongLong()).groupType);
@@ -379,6 +417,8 @@ void VoucherFrame::setState(State state, bool amountsOnly)
                 w->setEnabled(false);
         }
     }
+    if (m_kind.chequeNumber)
+        txtChqNo->setEnabled(header);
 }
 
 void VoucherFrame::clearFields()
@@ -402,6 +442,8 @@ void VoucherFrame::clearFields()
     dtpCheque->setDate(QDate::currentDate());
     m_rows->clearLines();
     showUnderColumns(false);
+    if (notesBox)
+        notesBox->setRows(Vouchers::Denominations::fresh(noteList()));
     m_restoring = false;
     if (m_kind.sideBox)
         showSide(QStringLiteral("2"));
@@ -520,6 +562,16 @@ void VoucherFrame::startNew(const QString& prefix, qint64 number)
     txtDocNo1->setText(QString::number(number));
     m_restoring = false;
     setState(State::New);
+    if (m_kind.defaultNarration) {
+        // A new payment starts with its kind's default narration.
+        try {
+            const Globals& s = g();
+            txtRmk->setText(Vouchers::Narrations::defaultNarration(s.cnSet, s.intCompId, m_kind.docId)
+                                .value_or(QString()));
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, voucherErrorTitle());
+        }
+    }
     stayIn(dtpDate);
 }
 
@@ -571,6 +623,8 @@ void VoucherFrame::dateLeft()
 
 void VoucherFrame::chequeFieldsFor(const QString& groupType)
 {
+    if (!m_kind.cheques)
+        return;
     const bool bank = groupType == QLatin1String("BANK") &&
                       (m_state == State::New || m_state == State::Edit) && !m_amountsOnly;
     txtChqNo->setEnabled(bank);
@@ -786,6 +840,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
         FormErrors::report(e, voucherErrorTitle());
     }
     showUnderColumns(m_kind.hasUnderColumns() && Vouchers::Lines::hasPersonalLine(*m_rows, m_kind));
+    if (notesBox)
+        notesBox->setRows(v.notes);
     showTotal();
     m_restoring = false;
     setState(State::Viewing);
@@ -844,6 +900,8 @@ void VoucherFrame::editVoucher()
         amountsOnly = true;
     }
     setState(State::Edit, amountsOnly);
+    if (notesBox)
+        notesBox->setRows(Vouchers::Denominations::withMissing(notesBox->rows(), noteList()));
     stayIn(amountsOnly ? static_cast<QWidget*>(Fg) : static_cast<QWidget*>(dtpDate));
 }
 
@@ -987,6 +1045,8 @@ Vouchers::Voucher VoucherFrame::voucherValue() const
     v.enteredAmount = txtAmt ? txtAmt->text().toDouble() : 0;
     v.lines = Vouchers::Lines::read(*m_rows, m_kind);
     v.link = m_shown.voucher.link;
+    if (notesBox)
+        v.notes = notesBox->rows();
     return v;
 }
 
@@ -1088,6 +1148,16 @@ bool VoucherFrame::writeAccount(int row, int col, const QString& typed)
     else
         Vouchers::Lines::setAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
     return true;
+}
+
+QStringList VoucherFrame::noteList() const
+{
+    try {
+        return Vouchers::Denominations::notes(g().cnMaster);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, voucherErrorTitle());
+    }
+    return {};
 }
 
 void VoucherFrame::showTotal()

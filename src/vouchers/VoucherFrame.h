@@ -13,6 +13,7 @@
 // The widget-free logic lives in VoucherStore, VoucherSave and VoucherLines; this class binds.
 #pragma once
 
+#include "DenominationsBox.h"
 #include "FormRequest.h"
 #include "VoucherStore.h"
 
@@ -88,6 +89,7 @@ private:
     void moveTo(int row, int col);
     void showTotal();
     void showUnderColumns(bool shown);
+    QStringList noteList() const;
 
     Vouchers::Voucher voucherValue() const;
     Entry::Context context() const;
@@ -124,7 +126,8 @@ public:
     QLineEdit* txtRmk = nullptr;
     QTableView* Fg = nullptr;
     QLabel* lblTotal = nullptr;
-    QList<QPushButton*> cmdVchr; // 0 New ... 8 Close
+    DenominationsBox* notesBox = nullptr; // cash deposit: the notes counted
+    QList<QPushButton*> cmdVchr;          // 0 New ... 8 Close
 
 private:
     Documents::GridRows* m_rows = nullptr;

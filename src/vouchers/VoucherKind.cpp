@@ -81,6 +81,7 @@ VoucherKind payment()
     k.lineEffect = QStringLiteral("1");
     k.askNew = QStringLiteral("Do you want to add new voucher?");
     k.chequeCheck = true;
+    k.defaultNarration = true;
     k.wrapToNextRow = false;
     k.columns = underAccountColumns("Paid to", "Debit Amount");
     k.at = LineColumns{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -153,6 +154,55 @@ VoucherKind creditNote()
     k.noLines = QStringLiteral("Enter atleast one debit transaction.");
     k.amountMismatch = QStringLiteral("Total Amount is not matching with entered Amout.");
     k.savedMessage = QStringLiteral("Credit Note Saved.");
+    return k;
+}
+
+namespace {
+
+// The two cash vouchers: a bank account in the header (by code and by name alike: a cash account
+// there would post cash against cash), the amount typed, the cash account on the other side.
+VoucherKind cashVoucher()
+{
+    VoucherKind k;
+    k.askNew = QStringLiteral("Do you want to add new voucher?");
+    k.cheques = false;
+    k.amountBox = true;
+    k.cashLine = true;
+    k.headerAccounts = {{QStringLiteral("BANK")}};
+    k.columns = leadingColumns("Account", "Amount");
+    k.columns << voucherColumn(5, "Act Id", 0, EditorKind::None)
+              << voucherColumn(6, "Under Act Id", 0, EditorKind::None)
+              << voucherColumn(7, "Grp Type", 0, EditorKind::None);
+    k.zeroAmount = QStringLiteral("Amount can not be zero.");
+    k.noLines = QStringLiteral("Amount can not be zero.");
+    return k;
+}
+
+} // namespace
+
+VoucherKind cashDeposit()
+{
+    VoucherKind k = cashVoucher();
+    k.docId = kCashDepositKind;
+    k.formName = QStringLiteral("frmCashDep");
+    k.caption = QStringLiteral("Cash Deposit");
+    k.headerCaption = QStringLiteral("Deposit In Bank :");
+    k.headerEffect = QStringLiteral("1");
+    k.lineEffect = QStringLiteral("2");
+    k.denominations = true;
+    return k;
+}
+
+VoucherKind cashWithdrawal()
+{
+    VoucherKind k = cashVoucher();
+    k.docId = kCashWithdrawalKind;
+    k.formName = QStringLiteral("frmCashWi");
+    k.caption = QStringLiteral("Cash Withdraw");
+    k.headerCaption = QStringLiteral("Withdrawal from Bank :");
+    k.headerEffect = QStringLiteral("2");
+    k.lineEffect = QStringLiteral("1");
+    k.chequeNumber = true;
     return k;
 }
 

@@ -60,6 +60,11 @@ struct VoucherKind
     bool sideBox = false;           // the header's side is chosen per voucher (journal)
     bool amountBox = false;         // the voucher amount is typed and must equal the lines' total
     bool alwaysAskPassword = false; // Edit and Delete ask the password even when it is switched off
+    // The other side is the cash account, one line of the typed amount, and the form has no line
+    // grid (cash deposit and withdrawal).
+    bool cashLine = false;
+    bool denominations = false; // the notes paid in are counted (cash deposit)
+    bool chequeNumber = false;  // a cheque number alone, always asked (cash withdrawal)
     QString savedMessage = QStringLiteral("Voucher Saved.");
     QString amountMismatch = QStringLiteral("Total Amount is not matching with entered Amount.");
     GroupFilter headerAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK")}};
@@ -67,9 +72,9 @@ struct VoucherKind
     GroupFilter underAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK"), QStringLiteral("PERS")}, true};
     QList<Documents::GridColumn> columns;
     LineColumns at;
-    QString zeroAmount;       // "Credit Amount should not be zero." / "Debit ..."
-    QString noLines;          // "Enter atleast one credit transaction." / "... debit ..."
-    QString narrationDefault; // read from NarrSet for a new voucher (payment)
+    QString zeroAmount;            // "Credit Amount should not be zero." / "Debit ..."
+    QString noLines;               // "Enter atleast one credit transaction." / "... debit ..."
+    bool defaultNarration = false; // a new voucher starts with its kind's NarrSet narration (payment)
 
     bool hasUnderColumns() const { return at.underCode >= 0; }
 };
@@ -77,6 +82,8 @@ struct VoucherKind
 inline constexpr int kReceiptKind = 67;
 inline constexpr int kPaymentKind = 68;
 
+inline constexpr int kCashDepositKind = 62;
+inline constexpr int kCashWithdrawalKind = 63;
 inline constexpr int kJournalKind = 69;
 inline constexpr int kDebitNoteKind = 70;
 inline constexpr int kCreditNoteKind = 71;
@@ -91,6 +98,10 @@ VoucherKind onSide(VoucherKind kind, const QString& headerEffect);
 // The journal with its side fixed: the debit note debits its header, the credit note credits it.
 VoucherKind debitNote();
 VoucherKind creditNote();
+// Cash paid into a bank (the bank debited, the cash credited) with the notes counted; cash drawn
+// from a bank by cheque (the other way round).
+VoucherKind cashDeposit();
+VoucherKind cashWithdrawal();
 
 // Texts every voucher form shares.
 inline constexpr QLatin1StringView kSaved = QLatin1StringView("Voucher Saved.");

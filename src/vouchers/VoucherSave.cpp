@@ -186,6 +186,8 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
         av.chqDate = v.chqDate;
         av.drawnBank = kind.drawnBank ? v.drawnBank : 0;
         av.match = VoucherWriter::LineMatch::Replace;
+        if (kind.denominations)
+            av.notes = Denominations::toStore(v.notes);
         for (const VoucherLine& line : v.lines) {
             VoucherWriter::PostingLine p;
             p.actId = line.postedAccount();

@@ -213,6 +213,7 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     v.drawnBank = h.value(8).toLongLong();
     v.effect = h.value(9).toString();
     v.enteredAmount = h.value(10).toDouble();
+    v.notes = Denominations::stored(cnYear, file1Id);
 
     // The lines in stored order; the first person row of a line makes it a personal line.
     QSqlQuery l =
@@ -287,6 +288,8 @@ Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx
     if (v.actId <= 0)
         return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Account name."), title,
                              QStringLiteral("txtActCode"));
+    if (kind.cashLine)
+        v.lines = {VoucherLine{Entry::kCashAccount, 0, Rounding::halfAwayFromZero(v.enteredAmount, 2)}};
     if (kind.amountBox) {
         const double entered = Rounding::halfAwayFromZero(v.enteredAmount, 2);
         if (entered <= 0)
@@ -296,7 +299,19 @@ Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx
             return Refusal::with(Refusal::Icon::Warning, kind.amountMismatch, title,
                                  QStringLiteral("txtAmt"));
     }
-    if (kind.cheques && accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
+    if (kind.denominations) {
+        const qint64 counted = Denominations::totalPaise(v.notes);
+        if (counted != 0 && counted != std::llround(Rounding::halfAwayFromZero(v.enteredAmount, 2) * 100.0))
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Total Amount is not matching."),
+                                 title, QStringLiteral("txtAmt"));
+    }
+    if (kind.chequeNumber) {
+        if (v.chqNo.trimmed().isEmpty())
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Cheque No."), title,
+                                 QStringLiteral("txtChqNo"));
+        v.chqDate = ctx.today;
+        v.drawnBank = 0;
+    } else if (kind.cheques && accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
         if (v.chqNo.trimmed().isEmpty())
             return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Cheque No."), title,
                                  QStringLiteral("txtChqNo"));

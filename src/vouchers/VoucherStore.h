@@ -6,6 +6,7 @@
 // Every value is bound. Reads throw db::DbError; the window reports it.
 #pragma once
 
+#include "Denominations.h"
 #include "EntryContext.h"
 #include "Refusal.h"
 #include "StaleEdit.h"
@@ -80,6 +81,7 @@ struct Voucher
     double enteredAmount = 0; // the amount typed in the header (journal), rupees
     QList<VoucherLine> lines;
     VoucherLink link;
+    QList<Denominations::Note> notes; // a cash deposit's count, as the grid shows it
 
     double total() const; // the lines' amounts, to the paisa
 };
@@ -122,9 +124,9 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id);
 
 // ---- Checks before a save ----
 
-// The checks in the forms' order; may reset the cheque fields of a non-bank header (so the value
-// is taken by reference). The refusal names the box or grid row to focus. The date is clamped by
-// the window first (it shows its own message).
+// The checks in the forms' order; may reset the cheque fields of a non-bank header, and gives a
+// cash voucher its one cash line of the amount (so the value is taken by reference). The refusal names the
+// box or grid row to focus. The date is clamped by the window first (it shows its own message).
 Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
                          Voucher& v);
 

@@ -205,9 +205,16 @@ qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const Accoun
         file1Id =
             DocumentWriter::insertRow(cn, kFile1, QStringLiteral("File1Id"),
                                       DocumentWriter::nextId(cn, kFile1, QStringLiteral("File1Id")), header);
-    if (v.match == LineMatch::Replace)
+    if (v.match == LineMatch::Replace) {
         writeLinesReplacing(cn, file1Id, v.lines, todayText);
-    else
+        DocumentWriter::deleteWhere(cn, kFile4, QStringLiteral("File1Id"), file1Id);
+        qint64 file4Id = DocumentWriter::nextId(cn, kFile4, QStringLiteral("File4Id"));
+        for (const CountedNote& n : v.notes)
+            DocumentWriter::insertRow(cn, kFile4, QStringLiteral("File4Id"), file4Id++,
+                                      {{QStringLiteral("File1Id"), file1Id},
+                                       {QStringLiteral("Note"), n.note},
+                                       {QStringLiteral("Nos"), n.nos}});
+    } else
         writeLinesByKind(cn, file1Id, existed, v.lines, todayText);
     return file1Id;
 }
