@@ -1,7 +1,7 @@
 #include "Denominations.h"
 
-#include "LibFun01Format.h"
 #include "LeadingNumber.h"
+#include "LibFun01Format.h"
 #include "Rounding.h"
 #include "db/Query.h"
 
@@ -28,8 +28,9 @@ bool isCoins(const QString& note)
 QStringList notes(const QSqlDatabase& cnMaster)
 {
     QStringList out;
-    QSqlQuery q = db::exec(cnMaster, QStringLiteral("select trim(Note) from NoteMst order by cast(trim(Note) as "
-                                                    "real) desc, Note"));
+    QSqlQuery q =
+        db::exec(cnMaster, QStringLiteral("select trim(Note) from NoteMst order by cast(trim(Note) as "
+                                          "real) desc, Note"));
     while (q.next())
         out << q.value(0).toString();
     return out;
@@ -107,7 +108,9 @@ QList<Note> stored(const QSqlDatabase& cnYear, qint64 file1Id)
 {
     QList<Note> out;
     QSqlQuery q = db::exec(
-        cnYear, QStringLiteral("select coalesce(Note, ''), coalesce(Nos, 0) from File4 where File1Id = ? order by File4Id"),
+        cnYear,
+        QStringLiteral(
+            "select coalesce(Note, ''), coalesce(Nos, 0) from File4 where File1Id = ? order by File4Id"),
         {file1Id});
     while (q.next())
         out << Note{q.value(0).toString().trimmed(), q.value(1).toDouble()};

@@ -2,9 +2,9 @@
 
 #include "GridDelegate.h"
 #include "GridRows.h"
+#include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
-#include "LeadingNumber.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,9 +19,8 @@ constexpr int kCountColumn = 2;
 Documents::GridColumn denominationColumn(int number, const char* caption, int width,
                                          Documents::EditorKind editor)
 {
-    Documents::GridColumn c = Documents::column(caption, width, editor,
-                                                number == 0 ? Documents::CellRule::Serial
-                                                            : Documents::CellRule::Plain);
+    Documents::GridColumn c = Documents::column(
+        caption, width, editor, number == 0 ? Documents::CellRule::Serial : Documents::CellRule::Plain);
     c.number = number;
     c.rightAligned = number > 0;
     return c;
@@ -32,11 +31,12 @@ Documents::GridColumn denominationColumn(int number, const char* caption, int wi
 DenominationsBox::DenominationsBox(QWidget* parent) : QWidget(parent)
 {
     using Documents::EditorKind;
-    Documents::GridColumn count = denominationColumn(kCountColumn, "No.s /Rs. for Coins", 150, EditorKind::Amount);
+    Documents::GridColumn count =
+        denominationColumn(kCountColumn, "No.s /Rs. for Coins", 150, EditorKind::Amount);
     count.keepOnLeave = false;
     const QList<Documents::GridColumn> columns{denominationColumn(0, "Sr.", 40, EditorKind::None),
-                                               denominationColumn(1, "Note Type", 100, EditorKind::None), count,
-                                               denominationColumn(3, "Amount", 150, EditorKind::None)};
+                                               denominationColumn(1, "Note Type", 100, EditorKind::None),
+                                               count, denominationColumn(3, "Amount", 150, EditorKind::None)};
     m_grid = new Documents::GridRows(columns, this);
     m_grid->setBlankRowShown(false);
     Fg = new QTableView(this);
@@ -100,7 +100,8 @@ void DenominationsBox::showRows()
     m_grid->clearLines();
     for (const Note& n : m_notes)
         m_grid->appendLine({QString(), noteText(n), countText(n), amountText(n)});
-    lblTotal->setText(m_notes.isEmpty() ? QString() : LibFun01::FormatNumber(double(totalPaise()) / 100.0, 2));
+    lblTotal->setText(m_notes.isEmpty() ? QString()
+                                        : LibFun01::FormatNumber(double(totalPaise()) / 100.0, 2));
     if (current >= 0 && current < m_grid->rowCount())
         Fg->setCurrentIndex(m_grid->index(current, kCountColumn));
 }

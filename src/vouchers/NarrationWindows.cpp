@@ -116,7 +116,8 @@ void frmDefNarr::kindChosen()
     if (kind <= 0)
         return;
     try {
-        const std::optional<QString> n = Vouchers::Narrations::defaultNarration(g().cnSet, g().intCompId, kind);
+        const std::optional<QString> n =
+            Vouchers::Narrations::defaultNarration(g().cnSet, g().intCompId, kind);
         if (n) {
             txtNarration->setText(*n);
             cmdDel->setEnabled(true);
@@ -138,8 +139,9 @@ void frmDefNarr::save()
     try {
         const Vouchers::Narrations::Kept kept =
             Vouchers::Narrations::keepDefault(g().cnSet, g().intCompId, kind, txtNarration->text());
-        Msg::show(kept == Vouchers::Narrations::Kept::Added ? QStringLiteral("Narration Saved successfully.")
-                                                            : QStringLiteral("Narration Updated successfully."),
+        Msg::show(kept == Vouchers::Narrations::Kept::Added
+                      ? QStringLiteral("Narration Saved successfully.")
+                      : QStringLiteral("Narration Updated successfully."),
                   Msg::Icon::None, windowTitle());
     } catch (const db::DbError& e) {
         FormErrors::report(e, narrationErrorTitle(), QStringLiteral("The narration was not saved."));
@@ -177,7 +179,8 @@ frmUpNarr::frmUpNarr(QWidget* parent) : QWidget(parent)
     cmbActGrp = narrationList(QStringLiteral("cmbActGrp"), this);
     const Globals& s = g();
     DTPFrDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPFrDt"), s.dtYearFrom);
-    DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"), mdlDate::DefaultReportDate(QDate::currentDate()));
+    DTPToDt = FormLayout::makeDateEdit(this, QStringLiteral("DTPToDt"),
+                                       mdlDate::DefaultReportDate(QDate::currentDate()));
     for (QDateEdit* d : {DTPFrDt, DTPToDt})
         d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     lblNarr = new QLabel(this);

@@ -28,7 +28,8 @@ qint64 narrationRow(const QSqlDatabase& cnSet, int companyId, int docId)
 
 bool narrationTableExists(const QSqlDatabase& cn, const QString& table)
 {
-    return db::scalar(cn, QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"),
+    return db::scalar(cn,
+                      QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = ?"),
                       {table})
                .toInt() > 0;
 }
@@ -39,8 +40,9 @@ QList<Choice> documentKinds(const QSqlDatabase& cnCatalogue)
 {
     return narrationChoices(db::exec(
         cnCatalogue,
-        QStringLiteral("select DocId, coalesce(DocName, '') from DocIdDef where MdlId = ? or MdlId = 8 order by "
-                       "DocName, DocId"),
+        QStringLiteral(
+            "select DocId, coalesce(DocName, '') from DocIdDef where MdlId = ? or MdlId = 8 order by "
+            "DocName, DocId"),
         {kVoucherModule}));
 }
 
@@ -49,16 +51,18 @@ QList<Choice> accountGroups(const QSqlDatabase& cnMaster)
     // Employee groups are stored with the type EMPY, as everywhere else in the masters.
     return narrationChoices(db::exec(
         cnMaster,
-        QStringLiteral("select ActGrpId, coalesce(ActGrpName, '') from ActGrpMst where "
-                       "upper(trim(coalesce(ActGrpType, ''))) in ('ASST', 'LIAB', 'EMPY', 'PRTY') order by ActGrpId")));
+        QStringLiteral(
+            "select ActGrpId, coalesce(ActGrpName, '') from ActGrpMst where "
+            "upper(trim(coalesce(ActGrpType, ''))) in ('ASST', 'LIAB', 'EMPY', 'PRTY') order by ActGrpId")));
 }
 
 std::optional<QString> defaultNarration(const QSqlDatabase& cnSet, int companyId, int docId)
 {
-    QSqlQuery q = db::exec(cnSet,
-                           QStringLiteral("select coalesce(Narration, '') from NarrSet where NewId = ? and DocId = ? "
-                                          "order by NarrSetId limit 1"),
-                           {companyId, docId});
+    QSqlQuery q =
+        db::exec(cnSet,
+                 QStringLiteral("select coalesce(Narration, '') from NarrSet where NewId = ? and DocId = ? "
+                                "order by NarrSetId limit 1"),
+                 {companyId, docId});
     if (!q.next())
         return std::nullopt;
     return q.value(0).toString();
@@ -69,14 +73,16 @@ Kept keepDefault(const QSqlDatabase& cnSet, int companyId, int docId, const QStr
     db::Transaction tx(cnSet);
     const qint64 row = narrationRow(cnSet, companyId, docId);
     if (row > 0) {
-        db::exec(cnSet, QStringLiteral("update NarrSet set Narration = ? where NarrSetId = ?"), {narration, row});
+        db::exec(cnSet, QStringLiteral("update NarrSet set Narration = ? where NarrSetId = ?"),
+                 {narration, row});
     } else {
-        DocumentWriter::insertRow(cnSet, QStringLiteral("NarrSet"), QStringLiteral("NarrSetId"),
-                                  DocumentWriter::nextId(cnSet, QStringLiteral("NarrSet"), QStringLiteral("NarrSetId")),
-                                  {{QStringLiteral("NewId"), companyId},
-                                   {QStringLiteral("DocId"), docId},
-                                   {QStringLiteral("Narration"), narration},
-                                   {QStringLiteral("NarrSetExt"), QString()}});
+        DocumentWriter::insertRow(
+            cnSet, QStringLiteral("NarrSet"), QStringLiteral("NarrSetId"),
+            DocumentWriter::nextId(cnSet, QStringLiteral("NarrSet"), QStringLiteral("NarrSetId")),
+            {{QStringLiteral("NewId"), companyId},
+             {QStringLiteral("DocId"), docId},
+             {QStringLiteral("Narration"), narration},
+             {QStringLiteral("NarrSetExt"), QString()}});
     }
     tx.commit();
     return row > 0 ? Kept::Updated : Kept::Added;
@@ -103,18 +109,20 @@ Updated update(const QSqlDatabase& cnYear, int docId, qint64 groupId, const QDat
                                           "substr(DocDate, 1, 10) between ? and ?"),
                            {text, docId, groupId, fromText, toText})
                       .numRowsAffected();
-    u.vouchers = db::exec(cnYear,
-                          QStringLiteral("update File1 set DocRmk = ? where DocId = ? and substr(DocDate, 1, 10) "
-                                         "between ? and ? and exists (select 1 from File2 where File2.File1Id = "
-                                         "File1.File1Id and File2.GrpId = ?)"),
-                          {text, docId, fromText, toText, groupId})
-                     .numRowsAffected();
+    u.vouchers =
+        db::exec(cnYear,
+                 QStringLiteral("update File1 set DocRmk = ? where DocId = ? and substr(DocDate, 1, 10) "
+                                "between ? and ? and exists (select 1 from File2 where File2.File1Id = "
+                                "File1.File1Id and File2.GrpId = ?)"),
+                 {text, docId, fromText, toText, groupId})
+            .numRowsAffected();
     if (narrationTableExists(cnYear, QStringLiteral("Patti1")))
-        u.statements = db::exec(cnYear,
-                                QStringLiteral("update Patti1 set DocRmk = ? where DocId = ? and substr(DocDate, 1, "
-                                               "10) between ? and ?"),
-                                {text, docId, fromText, toText})
-                           .numRowsAffected();
+        u.statements =
+            db::exec(cnYear,
+                     QStringLiteral("update Patti1 set DocRmk = ? where DocId = ? and substr(DocDate, 1, "
+                                    "10) between ? and ?"),
+                     {text, docId, fromText, toText})
+                .numRowsAffected();
     tx.commit();
     return u;
 }

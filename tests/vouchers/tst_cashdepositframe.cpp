@@ -85,7 +85,8 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
 
     form->cmdVchr[0]->click(); // New: the question, Yes
     cashSettle();
-    QCOMPARE(msgs.last().title + "|" + msgs.last().text, QString("New Voucher|Do you want to add new voucher?"));
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("New Voucher|Do you want to add new voucher?"));
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
     cashType(form->txtActCode, "SBI");
     QCOMPARE(form->cmbActName->currentText(), QString("State Bank"));
@@ -120,7 +121,8 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
     msgs.clear();
     form->cmdVchr[6]->click();
     cashSettle();
-    QCOMPARE(msgs.last().title + "|" + msgs.last().text, QString("Validation Message|Total Amount is not matching."));
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Validation Message|Total Amount is not matching."));
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
     cashType(form->txtAmt, "1550");
     form->cmdVchr[6]->click();
@@ -131,7 +133,8 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
              QString("62|1|101|1|1550.00|Counter cash"));
     QCOMPARE(TestData::rowsText(g().cnYear, "select GrpId, ActId, ActEffect, printf('%.2f', Amt) from File2"),
              QString("2|1|2|1550.00"));
-    QCOMPARE(TestData::rowsText(g().cnYear, "select Note, Nos from File4 order by File4Id"), QString("500|3;-1|50"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select Note, Nos from File4 order by File4Id"),
+             QString("500|3;-1|50"));
     QCOMPARE(cashNotesShown(notes), QString("500|0|0.00;Coins|0.00|0.00"));
 
     // Shown again by its number, then counted again: nothing counted stores the coins' 0 row.
@@ -183,7 +186,8 @@ void TstCashDepositFrame::withdrawalAsksForItsCheque()
     form->cmdVchr[6]->click();
     cashSettle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
-    QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo from File1"),
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select DocId, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo from File1"),
              QString("63|102|2|2500.00|000123"));
     QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect from File2"), QString("1|1"));
     SettingsFixture::closeForm(form);

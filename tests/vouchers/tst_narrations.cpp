@@ -58,16 +58,19 @@ void TstNarrations::defaultKeptAddedChangedRemoved()
 {
     TestDb t;
     const Files f = make(t);
-    db::exec(f.settings, QStringLiteral("insert into NarrSet (NarrSetId, NewId, DocId, Narration, NarrSetExt) "
-                                        "values (7, 1, 67, 'Received with thanks', '')"));
+    db::exec(f.settings,
+             QStringLiteral("insert into NarrSet (NarrSetId, NewId, DocId, Narration, NarrSetExt) "
+                            "values (7, 1, 67, 'Received with thanks', '')"));
     QVERIFY(!Narr::defaultNarration(f.settings, 1, 68));
     QCOMPARE(int(Narr::keepDefault(f.settings, 1, 68, "Paid by cheque")), int(Narr::Kept::Added));
     QCOMPARE(TestData::rowsText(f.settings, kNarrSetSql),
              QString("7|1|67|Received with thanks|;8|1|68|Paid by cheque|"));
-    QCOMPARE(int(Narr::keepDefault(f.settings, 1, 68, "Paid as per Ravi's letter")), int(Narr::Kept::Updated));
+    QCOMPARE(int(Narr::keepDefault(f.settings, 1, 68, "Paid as per Ravi's letter")),
+             int(Narr::Kept::Updated));
     QCOMPARE(TestData::rowsText(f.settings, kNarrSetSql),
              QString("7|1|67|Received with thanks|;8|1|68|Paid as per Ravi's letter|"));
-    QCOMPARE(Narr::defaultNarration(f.settings, 1, 68).value_or("none"), QString("Paid as per Ravi's letter"));
+    QCOMPARE(Narr::defaultNarration(f.settings, 1, 68).value_or("none"),
+             QString("Paid as per Ravi's letter"));
     Narr::removeDefault(f.settings, 1, 68);
     QCOMPARE(TestData::rowsText(f.settings, kNarrSetSql), QString("7|1|67|Received with thanks|"));
     QVERIFY(!Narr::defaultNarration(f.settings, 1, 68));
@@ -92,7 +95,8 @@ void TstNarrations::kindsAndGroupsOffered()
     QVERIFY(groups.contains("Salesmen"));
     for (const QString& type : {"CASH", "BANK", "INCO", "PERS"}) {
         const QString name =
-            db::scalar(f.master, "select ActGrpName from ActGrpMst where ActGrpType = ? limit 1", {type}).toString();
+            db::scalar(f.master, "select ActGrpName from ActGrpMst where ActGrpType = ? limit 1", {type})
+                .toString();
         QVERIFY2(!groups.contains(name), qPrintable(name));
     }
 }
@@ -110,8 +114,10 @@ void TstNarrations::updateTouchesTheKindGroupAndPeriodOnly()
     narrationVoucher(f, 5, 68, "2024-06-10", {{kRavi, 4}});
     // Documents of kind 67 of the group and of another group.
     TestData::Year(f.year)
-        .document(TestData::Doc(67, "S", 1).id(1).date("2024-06-05").set("Grp1Id", 4).set("DocRmk", "as typed"))
-        .document(TestData::Doc(67, "S", 2).id(2).date("2024-06-05").set("Grp1Id", 5).set("DocRmk", "as typed"));
+        .document(
+            TestData::Doc(67, "S", 1).id(1).date("2024-06-05").set("Grp1Id", 4).set("DocRmk", "as typed"))
+        .document(
+            TestData::Doc(67, "S", 2).id(2).date("2024-06-05").set("Grp1Id", 5).set("DocRmk", "as typed"));
 
     const Narr::Updated u =
         Narr::update(f.year, 67, 4, QDate(2024, 6, 1), QDate(2024, 6, 30), "  Ravi's cheque, cleared  ");

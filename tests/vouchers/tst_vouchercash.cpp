@@ -35,8 +35,8 @@ namespace {
 const QString kCashFile1Sql = QStringLiteral(
     "select File1Id, DocId, DocPref, DocNo, GrpId, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo, ChqDate, "
     "DrawnBank, DocRmk from File1 order by File1Id");
-const QString kCashFile2Sql =
-    QStringLiteral("select File1Id, GrpId, ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id");
+const QString kCashFile2Sql = QStringLiteral(
+    "select File1Id, GrpId, ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id");
 const QString kFile4Sql = QStringLiteral("select File4Id, File1Id, Note, Nos from File4 order by File4Id");
 
 // NoteMst holding the 500 note and the coins only.
@@ -82,8 +82,9 @@ void TstVoucherCash::noteListAndMissingNotes()
     // A saved deposit shows what was counted; an edit adds the notes it lacks after them.
     const QList<Notes::Note> edited = Notes::withMissing({Notes::Note{"-1", 0}}, notes);
     QCOMPARE(edited.size(), 2);
-    QCOMPARE(Notes::noteText(edited[0]) + "|" + Notes::countText(edited[0]) + "|" + Notes::noteText(edited[1]) +
-                 "|" + Notes::countText(edited[1]) + "|" + Notes::amountText(edited[1]),
+    QCOMPARE(Notes::noteText(edited[0]) + "|" + Notes::countText(edited[0]) + "|" +
+                 Notes::noteText(edited[1]) + "|" + Notes::countText(edited[1]) + "|" +
+                 Notes::amountText(edited[1]),
              QString("Coins|0.00|500|0|0.00"));
 }
 
@@ -92,14 +93,22 @@ void TstVoucherCash::countAccepted_data()
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("notes") << "500" << "3" << true;
-    QTest::newRow("a point on a note") << "500" << "." << false;
-    QTest::newRow("paise on a note") << "500" << "3.5" << false;
-    QTest::newRow("a slash on a note") << "100" << "3/" << false;
-    QTest::newRow("coins in rupees and paise") << "-1" << "12.50" << true;
-    QTest::newRow("coins, a point alone") << "-1" << "." << true;
-    QTest::newRow("coins, three places") << "-1" << "12.505" << false;
-    QTest::newRow("empty is 0") << "500" << "" << true;
+    QTest::newRow("notes") << "500"
+                           << "3" << true;
+    QTest::newRow("a point on a note") << "500"
+                                       << "." << false;
+    QTest::newRow("paise on a note") << "500"
+                                     << "3.5" << false;
+    QTest::newRow("a slash on a note") << "100"
+                                       << "3/" << false;
+    QTest::newRow("coins in rupees and paise") << "-1"
+                                               << "12.50" << true;
+    QTest::newRow("coins, a point alone") << "-1"
+                                          << "." << true;
+    QTest::newRow("coins, three places") << "-1"
+                                         << "12.505" << false;
+    QTest::newRow("empty is 0") << "500"
+                                << "" << true;
 }
 
 void TstVoucherCash::countAccepted()
@@ -117,11 +126,16 @@ void TstVoucherCash::depositCounts_data()
     QTest::addColumn<double>("coins");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<QString>("file4");
-    QTest::newRow("3 x 500 and 50.00 coins") << 1550.0 << 3.0 << 50.0 << "" << "1|1|500|3;2|1|-1|50";
-    QTest::newRow("counts of 1,500.00") << 1550.0 << 3.0 << 0.0 << "Total Amount is not matching." << "";
-    QTest::newRow("nothing counted") << 1550.0 << 0.0 << 0.0 << "" << "1|1|-1|0";
-    QTest::newRow("12.50 in coins") << 12.5 << 0.0 << 12.5 << "" << "1|1|-1|12.5";
-    QTest::newRow("a paisa short") << 1550.0 << 3.0 << 49.99 << "Total Amount is not matching." << "";
+    QTest::newRow("3 x 500 and 50.00 coins") << 1550.0 << 3.0 << 50.0 << ""
+                                             << "1|1|500|3;2|1|-1|50";
+    QTest::newRow("counts of 1,500.00") << 1550.0 << 3.0 << 0.0 << "Total Amount is not matching."
+                                        << "";
+    QTest::newRow("nothing counted") << 1550.0 << 0.0 << 0.0 << ""
+                                     << "1|1|-1|0";
+    QTest::newRow("12.50 in coins") << 12.5 << 0.0 << 12.5 << ""
+                                    << "1|1|-1|12.5";
+    QTest::newRow("a paisa short") << 1550.0 << 3.0 << 49.99 << "Total Amount is not matching."
+                                   << "";
 }
 
 void TstVoucherCash::depositCounts()
@@ -161,12 +175,16 @@ void TstVoucherCash::checksInOrder_data()
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("chqNo");
     QTest::addColumn<QString>("expected"); // text|title|focus
-    QTest::newRow("no bank") << false << qint64(0) << 100.0 << "" << "Enter Account name.|Validation Message|txtActCode";
-    QTest::newRow("no amount") << false << kStateBank << 0.0 << "" << "Amount can not be zero.|Validation Message|txtAmt";
-    QTest::newRow("a withdrawal without cheque")
-        << true << kStateBank << 100.0 << "  " << "Enter Cheque No.|Validation Message|txtChqNo";
-    QTest::newRow("a deposit needs none") << false << kStateBank << 100.0 << "" << "||";
-    QTest::newRow("a withdrawal with one") << true << kStateBank << 100.0 << "000123" << "||";
+    QTest::newRow("no bank") << false << qint64(0) << 100.0 << ""
+                             << "Enter Account name.|Validation Message|txtActCode";
+    QTest::newRow("no amount") << false << kStateBank << 0.0 << ""
+                               << "Amount can not be zero.|Validation Message|txtAmt";
+    QTest::newRow("a withdrawal without cheque") << true << kStateBank << 100.0 << "  "
+                                                 << "Enter Cheque No.|Validation Message|txtChqNo";
+    QTest::newRow("a deposit needs none") << false << kStateBank << 100.0 << ""
+                                          << "||";
+    QTest::newRow("a withdrawal with one") << true << kStateBank << 100.0 << "000123"
+                                           << "||";
 }
 
 void TstVoucherCash::checksInOrder()
@@ -181,8 +199,8 @@ void TstVoucherCash::checksInOrder()
     Vouchers::Voucher v = voucher(bank, {});
     v.enteredAmount = amount;
     v.chqNo = chqNo;
-    const Documents::Refusal r = Vouchers::check(f.connections(), context(),
-                                                 withdrawal ? Vouchers::cashWithdrawal() : Vouchers::cashDeposit(), v);
+    const Documents::Refusal r = Vouchers::check(
+        f.connections(), context(), withdrawal ? Vouchers::cashWithdrawal() : Vouchers::cashDeposit(), v);
     QCOMPARE(r.text + "|" + r.title + "|" + r.focus, expected);
 }
 
@@ -196,7 +214,8 @@ void TstVoucherCash::withdrawalRows()
     v.chqDate = QDate(2024, 6, 1); // the withdrawal has no cheque date: today is stored
     const Vouchers::SaveResult r = cashSave(f, Vouchers::cashWithdrawal(), v);
     QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Saved));
-    QCOMPARE(TestData::rowsText(f.year, kCashFile1Sql), QString("1|63|CW|4|3|103|2|2500.00|000123|2024-06-12|0|"));
+    QCOMPARE(TestData::rowsText(f.year, kCashFile1Sql),
+             QString("1|63|CW|4|3|103|2|2500.00|000123|2024-06-12|0|"));
     QCOMPARE(TestData::rowsText(f.year, kCashFile2Sql), QString("1|2|1|1|2500.00"));
     QCOMPARE(TestData::rowsText(f.year, kFile4Sql), QString());
 }
