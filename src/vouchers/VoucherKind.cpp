@@ -206,4 +206,36 @@ VoucherKind cashWithdrawal()
     return k;
 }
 
+VoucherKind receiptDebitCredit()
+{
+    VoucherKind k;
+    k.docId = kReceiptKind;
+    k.formName = QStringLiteral("frmRecVchrWPDebCr");
+    k.caption = QStringLiteral("Receipt Voucher (WP)");
+    k.headerCaption = QStringLiteral("Received From Account :");
+    k.headerEffect = QStringLiteral("2");
+    k.lineEffect = QStringLiteral("1");
+    k.cheques = false;
+    k.lineSides = true;
+    k.headerAccounts = {{QStringLiteral("PERS")}, true};
+    k.columns = leadingColumns("Received by Account", "Debit Amount");
+    Documents::GridColumn credit =
+        voucherColumn(5, "Credit Amount", 150, EditorKind::Amount, CellRule::Fixed, true);
+    credit.keepOnLeave = false;
+    Documents::GridColumn bank = voucherColumn(8, "Drawn On Bank", 0, EditorKind::List);
+    bank.listTyped = true;
+    bank.listFiltered = true;
+    bank.objectName = QStringLiteral("cmbDrwnBank");
+    k.columns << credit << voucherColumn(6, "Cheque No", 0, EditorKind::Text)
+              << voucherColumn(7, "Cheque Date", 0, EditorKind::Text) << bank
+              << voucherColumn(9, "Act Id", 0, EditorKind::None)
+              << voucherColumn(10, "Under Act Id", 0, EditorKind::None)
+              << voucherColumn(11, "Grp Type", 0, EditorKind::None)
+              << voucherColumn(12, "Bank Id", 0, EditorKind::None);
+    k.at = LineColumns{1, 2, 3, 4, -1, -1, -1, 9, 10, 11, 5, 6, 7, 8, 12};
+    k.zeroAmount = QStringLiteral("Debit and Credit Amount should not be zero.");
+    k.noLines = QStringLiteral("Enter atleast one credit transaction.");
+    return k;
+}
+
 } // namespace Vouchers

@@ -40,6 +40,13 @@ struct LineColumns
     int actId = 5;
     int underId = 6;
     int groupType = 7;
+    // A grid with a side per line (debit/credit receipt): the credit amount beside the debit
+    // one (`amount`), and each line's cheque number, date and drawn-on bank (name, id).
+    int credit = -1;
+    int chqNo = -1;
+    int chqDate = -1;
+    int bank = -1;
+    int bankId = -1;
 };
 
 struct VoucherKind
@@ -65,6 +72,9 @@ struct VoucherKind
     bool cashLine = false;
     bool denominations = false; // the notes paid in are counted (cash deposit)
     bool chequeNumber = false;  // a cheque number alone, always asked (cash withdrawal)
+    // The header and every line each debited or credited, the header by its own amount, the lines
+    // with their own cheques (debit/credit receipt).
+    bool lineSides = false;
     QString savedMessage = QStringLiteral("Voucher Saved.");
     QString amountMismatch = QStringLiteral("Total Amount is not matching with entered Amount.");
     GroupFilter headerAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK")}};
@@ -77,6 +87,8 @@ struct VoucherKind
     bool defaultNarration = false; // a new voucher starts with its kind's NarrSet narration (payment)
 
     bool hasUnderColumns() const { return at.underCode >= 0; }
+    // The side a line posts to ("1" debit, "2" credit): its own, else the kind's.
+    QString sideOf(const QString& own) const { return own.isEmpty() ? lineEffect : own; }
 };
 
 inline constexpr int kReceiptKind = 67;
@@ -102,6 +114,9 @@ VoucherKind creditNote();
 // from a bank by cheque (the other way round).
 VoucherKind cashDeposit();
 VoucherKind cashWithdrawal();
+// The receipt whose header account (any but a person) and lines are each debited or credited, the
+// lines with their own cheques; it saves receipts (67) of the receipt's series.
+VoucherKind receiptDebitCredit();
 
 // Texts every voucher form shares.
 inline constexpr QLatin1StringView kSaved = QLatin1StringView("Voucher Saved.");

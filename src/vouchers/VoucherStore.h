@@ -52,6 +52,12 @@ struct VoucherLine
     qint64 actId = 0;
     qint64 underActId = 0;
     double amount = 0;
+    // A voucher whose lines each take a side and a cheque (the debit/credit receipt): "1" debit,
+    // "2" credit ("" the kind's line side); the cheque's number, date and drawn-on bank (an ActId).
+    QString effect;
+    QString chqNo;
+    QDate chqDate;
+    qint64 drawnBank = 0;
     qint64 postedAccount() const { return underActId > 0 ? underActId : actId; }
 };
 
@@ -78,7 +84,7 @@ struct Voucher
     QDate chqDate;
     qint64 drawnBank = 0;
     QString effect;           // the header's side as stored ("1" debit, "2" credit); "" new
-    double enteredAmount = 0; // the amount typed in the header (journal), rupees
+    double enteredAmount = 0; // the amount typed in the header (journal, cash, debit/credit receipt), rupees
     QList<VoucherLine> lines;
     VoucherLink link;
     QList<Denominations::Note> notes; // a cash deposit's count, as the grid shows it

@@ -110,7 +110,8 @@ void TstNarrationWindows::updateNarrationWindow()
     QVERIFY(!w.cmdUpdate->isEnabled());
     chooseEntry(w.cmbDocName, "Payment Voucher");
     QCOMPARE(w.lblNarr->text(), QString("No Record"));
-    chooseEntry(w.cmbActGrp, db::scalar(g().cnMaster, "select ActGrpName from ActGrpMst where ActGrpId = 4").toString());
+    chooseEntry(w.cmbActGrp,
+                db::scalar(g().cnMaster, "select ActGrpName from ActGrpMst where ActGrpId = 4").toString());
     QVERIFY(!w.cmdUpdate->isEnabled());
     chooseEntry(w.cmbDocName, "Receipt Voucher");
     QCOMPARE(w.lblNarr->text(), QString("Received with thanks"));
@@ -127,9 +128,12 @@ void TstNarrationWindows::newPaymentTakesItsDefault_data()
 {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("narration");
-    QTest::newRow("payment") << "mnuPayVoc1" << "Paid by cheque";
-    QTest::newRow("receipt") << "mnuRctVoc1" << "";
-    QTest::newRow("cash deposit") << "mnuCashDep1" << "";
+    QTest::newRow("payment") << "mnuPayVoc1"
+                             << "Paid by cheque";
+    QTest::newRow("receipt") << "mnuRctVoc1"
+                             << "";
+    QTest::newRow("cash deposit") << "mnuCashDep1"
+                                  << "";
 }
 
 void TstNarrationWindows::newPaymentTakesItsDefault()
@@ -137,8 +141,9 @@ void TstNarrationWindows::newPaymentTakesItsDefault()
     QFETCH(QString, menuItem);
     QFETCH(QString, narration);
     MsgRecorder msgs;
-    db::exec(g().cnSet, "insert into NarrSet (NarrSetId, NewId, DocId, Narration, NarrSetExt) values "
-                        "(1, 1, 68, 'Paid by cheque', ''), (2, 1, 67, 'Received', ''), (3, 1, 62, 'Deposited', '')");
+    db::exec(g().cnSet,
+             "insert into NarrSet (NarrSetId, NewId, DocId, Narration, NarrSetExt) values "
+             "(1, 1, 68, 'Paid by cheque', ''), (2, 1, 67, 'Received', ''), (3, 1, 62, 'Deposited', '')");
     auto w = SettingsFixture::mainWindow();
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, qPrintable(menuItem));
     QVERIFY(form);

@@ -63,6 +63,11 @@ struct PostingLine
     double amount = 0;
     QString docRmk;    // the line's narration when it is added
     qint64 persId = 0; // the personal account behind a ledger line (a File3 row); 0 none
+    // Replace: the line's own cheque (a voucher whose lines each carry one): number, date
+    // (invalid: today) and the bank it is drawn on (0 none).
+    QString chqNo;
+    QDate chqDate;
+    qint64 drawnBank = 0;
 };
 
 // A denomination counted into a cash deposit (File4): the note's face value as stored in NoteMst
