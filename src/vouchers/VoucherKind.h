@@ -87,8 +87,9 @@ struct VoucherKind
     bool defaultNarration = false; // a new voucher starts with its kind's NarrSet narration (payment)
 
     bool hasUnderColumns() const { return at.underCode >= 0; }
-    // The side a line posts to ("1" debit, "2" credit): its own, else the kind's.
-    QString sideOf(const QString& own) const { return own.isEmpty() ? lineEffect : own; }
+    // The side a line posts to ("1" debit, "2" credit): its own on a kind whose lines take either
+    // side, else the kind's (a stored line's side is then what the kind's side was).
+    QString sideOf(const QString& own) const { return lineSides && !own.isEmpty() ? own : lineEffect; }
 };
 
 inline constexpr int kReceiptKind = 67;
