@@ -46,6 +46,12 @@ void registerForms()
             return new VoucherFrame(Vouchers::cashWithdrawal(), request);
         },
         false);
+    FormRegistry::add(
+        QStringLiteral("frmRecVchrWPDebCr"),
+        [](const FormRequest& request) -> QWidget* {
+            return new VoucherFrame(Vouchers::receiptDebitCredit(), request);
+        },
+        false);
     // The narration utilities, opened by name from the data utilities.
     FormRegistry::add(QStringLiteral("frmDefNarr"),
                       [](const FormRequest&) -> QWidget* { return new frmDefNarr; });

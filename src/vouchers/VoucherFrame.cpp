@@ -192,6 +192,22 @@ void VoucherFrame::buildControls()
         header->addWidget(label(QStringLiteral("A&mount :"), txtAmt), 2, 4);
         header->addWidget(txtAmt, 2, 5);
     }
+    if (m_kind.lineSides) {
+        auto amountBox = [this](const QString& name) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(name);
+            box->setAlignment(Qt::AlignRight);
+            box->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]{0,12}(\\.[0-9]{0,2})?")), box));
+            return box;
+        };
+        txtDebAmt = amountBox(QStringLiteral("txtDebAmt"));
+        txtCrAmt = amountBox(QStringLiteral("txtCrAmt"));
+        header->addWidget(label(QStringLiteral("De&bit Amount"), txtDebAmt), 2, 0);
+        header->addWidget(txtDebAmt, 2, 1);
+        header->addWidget(label(QStringLiteral("C&redit Amount"), txtCrAmt), 2, 4);
+        header->addWidget(txtCrAmt, 2, 5);
+    }
     int row = 3;
     if (m_kind.drawnBank) {
         txtBnkCode = voucherBox(QStringLiteral("txtBnkCode"), 20, this);
@@ -217,7 +233,16 @@ void VoucherFrame::buildControls()
     auto* totalRow = new QHBoxLayout(totalBox);
     totalRow->setContentsMargins(0, 0, 0, 0);
     totalRow->addStretch();
-    totalRow->addWidget(new QLabel(QStringLiteral("Total :"), totalBox));
+    if (m_kind.lineSides) {
+        lblDebitTotal = new QLabel(totalBox);
+        lblDebitTotal->setObjectName(QStringLiteral("lblDebitTotal"));
+        lblDebitTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblDebitTotal->setMinimumWidth(150);
+        totalRow->addWidget(new QLabel(QStringLiteral("Debit Total :"), totalBox));
+        totalRow->addWidget(lblDebitTotal);
+    }
+    totalRow->addWidget(
+        new QLabel(m_kind.lineSides ? QStringLiteral("Cedit Total :") : QStringLiteral("Total :"), totalBox));
     totalRow->addWidget(lblTotal);
     if (m_kind.cashLine) {
         // The cash voucher's other side is the cash account: no lines to type.
@@ -255,6 +280,8 @@ void VoucherFrame::buildControls()
     chain << txtActCode << cmbActName;
     if (txtAmt)
         chain << txtAmt;
+    if (txtDebAmt)
+        chain << txtDebAmt << txtCrAmt;
     if (m_kind.cheques)
         chain << txtChqNo << dtpCheque;
     else if (m_kind.chequeNumber)
@@ -306,6 +333,14 @@ void VoucherFrame::buildControls()
     }
     if (notesBox)
         connect(notesBox, &DenominationsBox::countsDone, this, [this] { cmdVchr[6]->setFocus(); });
+    if (txtDebAmt) {
+        // One side at a time: a box takes no key while the other holds an amount.
+        for (auto [box, other] : {std::pair{txtDebAmt, txtCrAmt}, std::pair{txtCrAmt, txtDebAmt}}) {
+            connect(box, &QLineEdit::textChanged, this,
+                    [other](const QString& text) { other->setReadOnly(text.toDouble() > 0); });
+            connect(box, &QLineEdit::editingFinished, this, [this, box] { headerAmountLeft(box); });
+        }
+    }
     if (txtBnkCode) {
         connect(txtBnkCode, &QLineEdit::editingFinished, this, &VoucherFrame::bankCodeLeft);
         connect(cmbBnkName->lineEdit(), &QLineEdit::editingFinished, this, &VoucherFrame::bankNameLeft);
@@ -329,6 +364,7 @@ void VoucherFrame::bindGrid()
     QList<Documents::GridColumn> columns = m_kind.columns;
     auto* lineNames = new QStandardItemModel(this);
     auto* underNames = new QStandardItemModel(this);
+    auto* bankNames = new QStandardItemModel(this);
     try {
         const Globals& s = g();
         for (const QString& n : Vouchers::accountNames(s.cnMaster, s.intCompId, m_kind.lineAccounts))
@@ -336,6 +372,11 @@ void VoucherFrame::bindGrid()
         if (m_kind.hasUnderColumns()) {
             for (const QString& n : Vouchers::accountNames(s.cnMaster, s.intCompId, m_kind.underAccounts))
                 underNames->appendRow(new QStandardItem(n));
+        }
+        if (m_kind.at.bank >= 0) {
+            for (const QString& n :
+                 Vouchers::accountNames(s.cnMaster, s.intCompId, {{QStringLiteral("BANK")}}))
+                bankNames->appendRow(new QStandardItem(n));
         }
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
@@ -345,6 +386,8 @@ void VoucherFrame::bindGrid()
             c.listModel = [lineNames] { return lineNames; };
         else if (c.number == m_kind.at.underName)
             c.listModel = [underNames] { return underNames; };
+        else if (c.number == m_kind.at.bank)
+            c.listModel = [bankNames] { return bankNames; };
     }
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
@@ -360,12 +403,25 @@ void VoucherFrame::bindGrid()
         m_delegate->setColumnWriter(col,
                                     [this](int r, int c, const QString& t) { return writeAccount(r, c, t); });
     }
-    // An amount of 0 keeps the editor open, without a word.
-    m_delegate->setColumnCheck(m_kind.at.amount, [](int, int, const QString& typed) {
-        return Documents::CellText::leadingNumber(typed) == 0 ? Documents::Refusal::silent()
-                                                              : Documents::Refusal::none();
+    if (m_kind.lineSides) {
+        // Either side may be 0 (the other holds the line's amount); a cheque date is checked; the
+        // drawn-on bank is looked up among the banks.
+        m_delegate->setColumnCheck(m_kind.at.chqDate,
+                                   [this](int r, int c, const QString& t) { return checkSideCell(r, c, t); });
+        m_delegate->setColumnCheck(m_kind.at.bank,
+                                   [this](int r, int c, const QString& t) { return checkSideCell(r, c, t); });
+        m_delegate->setColumnWriter(m_kind.at.bank,
+                                    [this](int r, int, const QString& t) { return writeBank(r, t); });
+    } else {
+        // An amount of 0 keeps the editor open, without a word.
+        m_delegate->setColumnCheck(m_kind.at.amount, [](int, int, const QString& typed) {
+            return Documents::CellText::leadingNumber(typed) == 0 ? Documents::Refusal::silent()
+                                                                  : Documents::Refusal::none();
+        });
+    }
+    m_delegate->setRowCheck([this](int row) {
+        return Vouchers::Lines::rowRefusal(*m_rows, m_kind, row, m_headerGroupType == QLatin1String("BANK"));
     });
-    m_delegate->setRowCheck([this](int row) { return Vouchers::Lines::rowRefusal(*m_rows, m_kind, row); });
     // Enter on the name cell of a row without account ends the entry: the focus leaves the grid.
     m_delegate->setEndsEntry([this](int row, int col) {
         return col == m_kind.at.name && m_rows->number(row, m_kind.at.actId) <= 0;
@@ -395,6 +451,10 @@ void VoucherFrame::setState(State state, bool amountsOnly)
     }
     if (txtAmt)
         txtAmt->setEnabled(entering);
+    for (QLineEdit* box : {txtDebAmt, txtCrAmt}) {
+        if (box)
+            box->setEnabled(header);
+    }
     cmdVchr[0]->setEnabled(browsing);
     cmdVchr[1]->setEnabled(state == State::Viewing);
     cmdVchr[2]->setEnabled(state == State::Viewing);
@@ -424,7 +484,7 @@ void VoucherFrame::setState(State state, bool amountsOnly)
 void VoucherFrame::clearFields()
 {
     m_restoring = true;
-    for (QLineEdit* box : {txtActCode, txtChqNo, txtBnkCode, txtRmk, txtAmt}) {
+    for (QLineEdit* box : {txtActCode, txtChqNo, txtBnkCode, txtRmk, txtAmt, txtDebAmt, txtCrAmt}) {
         if (box) {
             box->clear();
             box->setProperty("Tag", QVariant());
@@ -438,6 +498,11 @@ void VoucherFrame::clearFields()
     }
     lblBalance->clear();
     lblTotal->clear();
+    if (lblDebitTotal)
+        lblDebitTotal->clear();
+    m_headerTyped = false;
+    m_headerGroupType.clear();
+    showChequeColumns(false);
     JZUtil01::SetDatePickersToWorkDate(this);
     dtpCheque->setDate(QDate::currentDate());
     m_rows->clearLines();
@@ -655,6 +720,10 @@ void VoucherFrame::setHeaderAccount(const Vouchers::AccountInfo& a)
     lblBalance->setText(balanceOf(a.actId));
     m_restoring = false;
     chequeFieldsFor(a.groupType);
+    if (m_kind.lineSides) {
+        m_headerGroupType = a.groupType;
+        showChequeColumns(a.groupType == QLatin1String("BANK"));
+    }
 }
 
 void VoucherFrame::headerCodeLeft()
@@ -819,6 +888,13 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
         showSide(v.effect == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"));
     if (txtAmt)
         txtAmt->setText(QString::number(v.enteredAmount, 'f', 2));
+    if (txtDebAmt) {
+        const QString amount = QString::number(v.enteredAmount, 'f', 2);
+        const bool debit = v.effect == QLatin1String("1");
+        txtDebAmt->setText(debit ? amount : QStringLiteral("0.00"));
+        txtCrAmt->setText(debit ? QStringLiteral("0.00") : amount);
+        m_headerTyped = true;
+    }
     try {
         const Vouchers::AccountInfo header = Vouchers::accountInfo(s.cnMaster, v.actId);
         txtActCode->setProperty("Tag", v.actId);
@@ -826,6 +902,10 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
         showName(cmbActName, header.name);
         cmbActName->setProperty("Tag", v.grpId);
         lblBalance->setText(balanceOf(v.actId));
+        if (m_kind.lineSides) {
+            m_headerGroupType = header.groupType;
+            showChequeColumns(header.groupType == QLatin1String("BANK"));
+        }
         if (txtBnkCode && v.drawnBank > 0) {
             const Vouchers::AccountInfo bank = Vouchers::accountInfo(s.cnMaster, v.drawnBank);
             txtBnkCode->setProperty("Tag", v.drawnBank);
@@ -978,7 +1058,8 @@ bool VoucherFrame::saveVoucher()
         return false;
     // The row being typed is checked as if the cursor left it.
     const int current = Fg->currentIndex().isValid() ? Fg->currentIndex().row() : -1;
-    if (const Documents::Refusal r = Vouchers::Lines::rowRefusal(*m_rows, m_kind, current)) {
+    if (const Documents::Refusal r = Vouchers::Lines::rowRefusal(
+            *m_rows, m_kind, current, m_headerGroupType == QLatin1String("BANK"))) {
         RefusalBox::show(r);
         Fg->setFocus();
         return false;
@@ -1043,6 +1124,12 @@ Vouchers::Voucher VoucherFrame::voucherValue() const
     v.drawnBank = txtBnkCode ? txtBnkCode->property("Tag").toLongLong() : 0;
     v.effect = m_kind.headerEffect;
     v.enteredAmount = txtAmt ? txtAmt->text().toDouble() : 0;
+    if (txtDebAmt) {
+        // The header's side is the one with an amount: the debit when it has one.
+        const double debit = txtDebAmt->text().toDouble();
+        v.effect = debit > 0 ? QStringLiteral("1") : QStringLiteral("2");
+        v.enteredAmount = debit > 0 ? debit : txtCrAmt->text().toDouble();
+    }
     v.lines = Vouchers::Lines::read(*m_rows, m_kind);
     v.link = m_shown.voucher.link;
     if (notesBox)
@@ -1084,11 +1171,15 @@ Documents::Refusal VoucherFrame::gate(int row, int col) const
     // A saved voucher on view takes no key but the grid's own movement.
     if (m_state != State::New && m_state != State::Edit)
         return Refusal::silent();
-    if (m_amountsOnly && col != m_kind.at.amount)
+    if (m_amountsOnly && col != m_kind.at.amount && col != m_kind.at.credit)
         return Refusal::silent();
     if (col > m_kind.at.name && m_rows->number(row, m_kind.at.actId) <= 0)
         return Refusal::info(QStringLiteral("Please select the Account first."),
                              QStringLiteral("Validation message"));
+    // A line holds a debit or a credit, never both.
+    if (m_kind.lineSides && ((col == m_kind.at.amount && m_rows->number(row, m_kind.at.credit) > 0) ||
+                             (col == m_kind.at.credit && m_rows->number(row, m_kind.at.amount) > 0)))
+        return Refusal::silent();
     if (m_kind.hasUnderColumns() && (col == m_kind.at.underCode || col == m_kind.at.underName) &&
         m_rows->text(row, m_kind.at.groupType).trimmed().toUpper() != Vouchers::Lines::kPersonal)
         return Refusal::info(QStringLiteral("Selected account is not Personal account."),
@@ -1147,6 +1238,8 @@ bool VoucherFrame::writeAccount(int row, int col, const QString& typed)
         Vouchers::Lines::setUnderAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
     else
         Vouchers::Lines::setAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
+    if (m_kind.lineSides && !under)
+        proposeAmount(row);
     return true;
 }
 
@@ -1162,7 +1255,130 @@ QStringList VoucherFrame::noteList() const
 
 void VoucherFrame::showTotal()
 {
-    lblTotal->setText(Vouchers::Lines::totalText(*m_rows, m_kind));
+    if (!m_kind.lineSides) {
+        lblTotal->setText(Vouchers::Lines::totalText(*m_rows, m_kind));
+        return;
+    }
+    const Vouchers::Lines::SidePaise lines = Vouchers::Lines::sideTotals(*m_rows, m_kind);
+    auto money = [](qint64 paise) { return QString::number(double(paise) / 100.0, 'f', 2); };
+    if (!m_headerTyped) {
+        // Until the header amounts are typed they balance the lines.
+        const bool wasRestoring = m_restoring;
+        m_restoring = true;
+        txtDebAmt->setText(money(qMax<qint64>(lines.credit - lines.debit, 0)));
+        txtCrAmt->setText(money(qMax<qint64>(lines.debit - lines.credit, 0)));
+        m_restoring = wasRestoring;
+    }
+    auto paiseOf = [](const QLineEdit* box) { return std::llround(box->text().toDouble() * 100.0); };
+    lblDebitTotal->setText(money(paiseOf(txtDebAmt) + lines.debit));
+    lblTotal->setText(money(paiseOf(txtCrAmt) + lines.credit));
+}
+
+void VoucherFrame::headerAmountLeft(QLineEdit* box)
+{
+    if (m_restoring || (m_state != State::New && m_state != State::Edit) ||
+        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+        return;
+    if (box == txtDebAmt && txtDebAmt->text().toDouble() > 0 &&
+        Msg::show(QStringLiteral(
+                      "This is Receipt voucher and you are entering Debit Amount\rDo you want to continue?"),
+                  Msg::Icon::Information, QStringLiteral("Question"),
+                  Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        txtDebAmt->clear();
+    m_headerTyped = txtDebAmt->text().toDouble() > 0 || txtCrAmt->text().toDouble() > 0;
+    m_restoring = true;
+    if (!box->text().isEmpty())
+        box->setText(LibFun01::FormatNumber(box->text().toDouble(), 2));
+    m_restoring = false;
+    showTotal();
+}
+
+// A chosen line proposes what the header still lacks on the other side of a typed header amount.
+void VoucherFrame::proposeAmount(int row)
+{
+    const double debit = txtDebAmt->text().toDouble();
+    const double credit = txtCrAmt->text().toDouble();
+    if (debit <= 0 && credit <= 0)
+        return;
+    const int side = debit > 0 ? m_kind.at.credit : m_kind.at.amount;
+    QList<double> held;
+    for (int r = 0; r < m_rows->lineCount(); ++r) {
+        if (r != row)
+            held << m_rows->number(r, side);
+    }
+    const double proposed = Vouchers::Lines::balancingAmount(debit > 0 ? debit : credit, held);
+    m_rows->setText(row, side, QString::number(proposed, 'f', 2));
+    m_rows->setText(row, side == m_kind.at.credit ? m_kind.at.amount : m_kind.at.credit,
+                    QStringLiteral("0.00"));
+    showTotal();
+}
+
+Documents::Refusal VoucherFrame::checkSideCell(int row, int col, const QString& typed)
+{
+    using Documents::Refusal;
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return Refusal::none();
+    const Globals& s = g();
+    if (col == m_kind.at.chqDate) {
+        const QDate d = Vouchers::Lines::chequeDate(t);
+        if (!d.isValid())
+            return Refusal::info(
+                QStringLiteral("Type the cheque date as day, month and year: 1-4-2005 or 1.4.2005."),
+                QStringLiteral("Information message"));
+        if (d < s.dtYearFrom || d > s.dtYearTo)
+            return Refusal::info(QStringLiteral("Please Enter date between financial year"),
+                                 QStringLiteral("Information"));
+        return Refusal::none();
+    }
+    m_found = {};
+    try {
+        const Vouchers::GroupFilter banks{{QStringLiteral("BANK")}};
+        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, t, false, banks);
+        if (!m_found.found())
+            m_found = Vouchers::firstAccountStartingWith(s.cnMaster, s.intCompId, t, banks);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, voucherErrorTitle());
+        return Refusal::silent();
+    }
+    if (!m_found.found())
+        return Refusal::with(Refusal::Icon::Warning, QStringLiteral("There is no Bank with this name!"),
+                             QStringLiteral("Validation message"));
+    if (m_found.actId == txtActCode->property("Tag").toLongLong())
+        return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Bank Name already selected."),
+                             QStringLiteral("Validation Message"));
+    for (int r = 0; r < m_rows->lineCount(); ++r) {
+        if (r != row && qint64(m_rows->number(r, m_kind.at.actId)) == m_found.actId)
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("This account is already selected."),
+                                 QStringLiteral("validation Message"));
+    }
+    return Refusal::none();
+}
+
+bool VoucherFrame::writeBank(int row, const QString& typed)
+{
+    if (!m_delegate->writingByEnter())
+        return false;
+    const bool empty = typed.trimmed().isEmpty();
+    if (!empty && !m_found.found())
+        return false;
+    m_rows->setText(row, m_kind.at.bank, empty ? QString() : m_found.name);
+    m_rows->setText(row, m_kind.at.bankId, empty ? QString() : QString::number(m_found.actId));
+    return true;
+}
+
+void VoucherFrame::showChequeColumns(bool shown)
+{
+    if (!m_kind.lineSides)
+        return;
+    const QList<QPair<int, int>> widths{
+        {m_kind.at.chqNo, 110}, {m_kind.at.chqDate, 110}, {m_kind.at.bank, 220}};
+    for (const auto& [col, width] : widths) {
+        m_rows->setWidth(col, shown ? width : 0);
+        Fg->setColumnHidden(col, !shown);
+        if (shown)
+            Fg->setColumnWidth(col, width);
+    }
 }
 
 void VoucherFrame::showUnderColumns(bool shown)
@@ -1188,6 +1404,16 @@ void VoucherFrame::moveTo(int row, int col)
 void VoucherFrame::cellEntered(int row, int col)
 {
     showTotal();
+    if (m_kind.lineSides) {
+        // After the last column shown (the bank, or the credit without cheques): the next line.
+        const int last = Fg->isColumnHidden(m_kind.at.bank) ? m_kind.at.credit : m_kind.at.bank;
+        if (col >= last) {
+            moveTo(qMin(row + 1, m_rows->rowCount() - 1), m_kind.at.code);
+            return;
+        }
+        cellPassed(qMin(row, m_rows->rowCount() - 1), col);
+        return;
+    }
     if (col == m_kind.at.amount) {
         // After the amount: the next line (receipt), or column 1 of the same line (payment).
         moveTo(m_kind.wrapToNextRow ? qMin(row + 1, m_rows->rowCount() - 1) : row, m_kind.at.code);
@@ -1201,8 +1427,9 @@ void VoucherFrame::cellEntered(int row, int col)
 void VoucherFrame::cellPassed(int row, int col)
 {
     // Enter moves on to the next column that takes a key; past the amount, to the next line.
-    if (col >= m_kind.at.amount && !(m_kind.hasUnderColumns() && col < m_kind.at.underName &&
-                                     m_rows->text(row, m_kind.at.groupType) == Vouchers::Lines::kPersonal)) {
+    if (!m_kind.lineSides && col >= m_kind.at.amount &&
+        !(m_kind.hasUnderColumns() && col < m_kind.at.underName &&
+          m_rows->text(row, m_kind.at.groupType) == Vouchers::Lines::kPersonal)) {
         moveTo(qMin(row + 1, m_rows->rowCount() - 1), m_kind.at.code);
         return;
     }

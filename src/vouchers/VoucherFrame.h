@@ -89,6 +89,13 @@ private:
     void moveTo(int row, int col);
     void showTotal();
     void showUnderColumns(bool shown);
+    // The debit/credit receipt: the cheque columns of a bank header, the header amounts typed or
+    // following the lines, a chosen line's proposal, the drawn-on bank of a line.
+    void showChequeColumns(bool shown);
+    void headerAmountLeft(QLineEdit* box);
+    void proposeAmount(int row);
+    Documents::Refusal checkSideCell(int row, int col, const QString& typed);
+    bool writeBank(int row, const QString& typed);
     QStringList noteList() const;
 
     Vouchers::Voucher voucherValue() const;
@@ -107,6 +114,8 @@ private:
     int m_seriesAt = -1;           // -1: the series is closed
     Vouchers::AccountInfo m_found; // the account a grid check found, for its writer
     bool m_restoring = false;      // the boxes are being written by the window itself
+    bool m_headerTyped = false;    // debit/credit receipt: the header amounts were typed, not balanced
+    QString m_headerGroupType;     // debit/credit receipt: BANK asks each line's cheque
 
 public:
     QLineEdit* txtDocNo0 = nullptr; // prefix
@@ -123,6 +132,9 @@ public:
     QComboBox* cmbBnkName = nullptr; // receipt only
     QComboBox* cmbCrDr = nullptr;    // journal: the header's side, "Credit" or "Debit"
     QLineEdit* txtAmt = nullptr;     // journal: the voucher amount, equal to the lines' total
+    QLineEdit* txtDebAmt = nullptr;  // debit/credit receipt: the header's debit
+    QLineEdit* txtCrAmt = nullptr;   // debit/credit receipt: the header's credit
+    QLabel* lblDebitTotal = nullptr; // debit/credit receipt: header debit and the lines' debits
     QLineEdit* txtRmk = nullptr;
     QTableView* Fg = nullptr;
     QLabel* lblTotal = nullptr;

@@ -30,13 +30,14 @@ private Q_SLOTS:
 
 namespace {
 
-const QString kDcFile1Sql = QStringLiteral(
-    "select DocId, DocPref, DocNo, GrpId, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo, ChqDate from File1");
-const QString kDcFile2Sql = QStringLiteral("select GrpId, ActId, ActEffect, printf('%.2f', Amt), ChqNo, ChqDate, "
-                                           "DrawnBank from File2 order by File2Id");
-const QString kDcAdjustedSql =
-    QStringLiteral("select a1.DocNo, a2.ActId, a2.ActEffect, printf('%.2f', a2.AdjAmt) from AgA2 a2 join AgA1 a1 on "
-                   "a1.AgA1Id = a2.AgA1Id order by a2.ActId, a1.DocNo");
+const QString kDcFile1Sql = QStringLiteral("select DocId, DocPref, DocNo, GrpId, ActId, ActEffect, "
+                                           "printf('%.2f', DocAmt), ChqNo, ChqDate from File1");
+const QString kDcFile2Sql =
+    QStringLiteral("select GrpId, ActId, ActEffect, printf('%.2f', Amt), ChqNo, ChqDate, "
+                   "DrawnBank from File2 order by File2Id");
+const QString kDcAdjustedSql = QStringLiteral(
+    "select a1.DocNo, a2.ActId, a2.ActEffect, printf('%.2f', a2.AdjAmt) from AgA2 a2 join AgA1 a1 on "
+    "a1.AgA1Id = a2.AgA1Id order by a2.ActId, a1.DocNo");
 
 Vouchers::VoucherLine dcLine(qint64 account, const char* effect, double amount, const QString& chqNo = {},
                              const QDate& chqDate = {}, qint64 bank = 0)
@@ -123,7 +124,8 @@ void TstReceiptDebitCredit::checks_data()
     QTest::addColumn<double>("amount");
     QTest::addColumn<QList<double>>("debits"); // one line each, on the State Bank, Canara Bank, interest
     QTest::addColumn<QString>("expected");     // text|title|focus|row
-    QTest::newRow("no header") << qint64(0) << 100.0 << QList<double>{100} << "Enter Account name.|Validation Message|txtActCode|-1";
+    QTest::newRow("no header") << qint64(0) << 100.0 << QList<double>{100}
+                               << "Enter Account name.|Validation Message|txtActCode|-1";
     QTest::newRow("no header amount") << kRavi << 0.0 << QList<double>{100}
                                       << "Debit and Credit Amount Should not be Zero|Information|txtCrAmt|-1";
     QTest::newRow("no line") << kRavi << 100.0 << QList<double>{}
@@ -148,7 +150,8 @@ void TstReceiptDebitCredit::checks()
     for (int i = 0; i < debits.size(); ++i)
         lines << dcLine(accounts[i], "1", debits[i]);
     Vouchers::Voucher v = dcVoucher(header, "2", amount, lines);
-    const Documents::Refusal r = Vouchers::check(f.connections(), context(), Vouchers::receiptDebitCredit(), v);
+    const Documents::Refusal r =
+        Vouchers::check(f.connections(), context(), Vouchers::receiptDebitCredit(), v);
     QCOMPARE(r.text + "|" + r.title + "|" + r.focus + "|" + QString::number(r.row), expected);
 }
 
@@ -163,9 +166,9 @@ void TstReceiptDebitCredit::rowsAndSettlementOnEdit()
         BillWise::autoAdjust(p);
         return BillWise::Outcome::Saved;
     };
-    const Vouchers::Voucher v =
-        dcVoucher(kRavi, "2", 1000,
-                  {dcLine(kStateBank, "1", 600, "004512", QDate(2024, 6, 8), kCanara), dcLine(kCanara, "1", 400)});
+    const Vouchers::Voucher v = dcVoucher(
+        kRavi, "2", 1000,
+        {dcLine(kStateBank, "1", 600, "004512", QDate(2024, 6, 8), kCanara), dcLine(kCanara, "1", 400)});
     QCOMPARE(int(dcSave(f, v, {}, settle).outcome), int(Vouchers::Outcome::Saved));
     QCOMPARE(statuses, QList<int>{int(BillWise::Status::New)});
     QCOMPARE(TestData::rowsText(f.year, kDcFile1Sql), QString("67|R|1|4|110|2|1000.00||2024-06-12"));
@@ -176,9 +179,9 @@ void TstReceiptDebitCredit::rowsAndSettlementOnEdit()
     // Shown again: sides and cheques come back; saved unchanged, the header is settled as edited.
     std::optional<Vouchers::Loaded> shown = Vouchers::load(f.year, 1);
     QVERIFY(shown);
-    QCOMPARE(shown->voucher.effect + "|" + shown->voucher.lines[0].effect + "|" + shown->voucher.lines[0].chqNo + "|" +
-                 shown->voucher.lines[0].chqDate.toString(Qt::ISODate) + "|" +
-                 QString::number(shown->voucher.lines[0].drawnBank),
+    QCOMPARE(shown->voucher.effect + "|" + shown->voucher.lines[0].effect + "|" +
+                 shown->voucher.lines[0].chqNo + "|" + shown->voucher.lines[0].chqDate.toString(Qt::ISODate) +
+                 "|" + QString::number(shown->voucher.lines[0].drawnBank),
              QString("2|1|004512|2024-06-08|103"));
     statuses.clear();
     QCOMPARE(int(dcSave(f, shown->voucher, shown->mark, settle).outcome), int(Vouchers::Outcome::Saved));
@@ -221,7 +224,8 @@ void TstReceiptDebitCredit::receivedAmountIntoTheBill()
     edited.enteredAmount = 275.25;
     edited.lines[0].amount = 275.25;
     QCOMPARE(int(dcSave(f, edited, shown->mark).outcome), int(Vouchers::Outcome::Saved));
-    QCOMPARE(TestData::rowsText(f.year, "select printf('%.2f', AmtRct) from SP where SPId = 40"), QString("275.25"));
+    QCOMPARE(TestData::rowsText(f.year, "select printf('%.2f', AmtRct) from SP where SPId = 40"),
+             QString("275.25"));
 }
 
 ZENTAVO_TEST_MAIN(TstReceiptDebitCredit)

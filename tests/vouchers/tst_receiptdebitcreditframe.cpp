@@ -1,0 +1,244 @@
+// The receipt with debit and credit lines opened from its menu item and used at the keyboard: the
+// amounts a chosen line proposes under a typed header, the totals, the header following the lines
+// until it is typed, the question on a header debit, a bank header's cheque columns with their
+// date check, the save, the voucher shown again and edited.
+#include "../settings/SettingsFixture.h"
+#include "GridRows.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "TestSeams.h"
+#include "VoucherForms.h"
+#include "VoucherFrame.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+void dcSettle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void dcType(QWidget* box, const QString& text)
+{
+    box->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    dcSettle();
+}
+
+// Types into the cell under the cursor: the first key opens its editor.
+void dcCell(QTableView* grid, const QString& text)
+{
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    dcSettle();
+}
+
+QString dcCursor(QTableView* grid)
+{
+    return QStringLiteral("%1,%2").arg(grid->currentIndex().row()).arg(grid->currentIndex().column());
+}
+
+VoucherFrame* dcOpen(MDIZntCor1& w)
+{
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(w, "mnuRctVocDC1");
+    if (!form)
+        return nullptr;
+    dcType(form->txtDocNo0, "d");
+    dcType(form->txtDocNo1, "");
+    return form;
+}
+
+} // namespace
+
+class TstReceiptDebitCreditFrame : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        VoucherForms::registerForms();
+        g().intNoEditPass = 1;
+    }
+    void cleanup() { TestSeams::reset(); }
+
+    void typedHeaderProposesTheLines();
+    void headerFollowsTheLines();
+    void bankHeaderAsksEachLinesCheque();
+};
+
+void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    VoucherFrame* form = dcOpen(*w);
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QString("Receipt Voucher (WP)"));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    dcType(form->cmbActName, "Freight Inward");
+    dcType(form->txtCrAmt, "1000");
+    QCOMPARE(form->txtCrAmt->text(), QString("1000.00"));
+    QVERIFY(form->txtDebAmt->isReadOnly());
+
+    QTableView* grid = form->Fg;
+    QVERIFY(grid->isColumnHidden(6));
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    dcCell(grid, "State Bank");
+    QCOMPARE(form->rows()->text(0, 4) + "|" + form->rows()->text(0, 5), QString("1000.00|0.00"));
+    QCOMPARE(dcCursor(grid), QString("0,4"));
+    dcCell(grid, "600");
+    QCOMPARE(dcCursor(grid), QString("0,5"));
+    // A credit on a debit line takes no key.
+    QTest::keyClicks(grid, "5");
+    dcSettle();
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Return);
+    dcSettle();
+    QCOMPARE(dcCursor(grid), QString("1,1"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    dcSettle();
+    dcCell(grid, "Union Bank");
+    QCOMPARE(form->rows()->text(1, 4) + "|" + form->rows()->text(1, 5), QString("400.00|0.00"));
+    QCOMPARE(form->lblDebitTotal->text() + "|" + form->lblTotal->text(), QString("1000.00|1000.00"));
+    msgs.clear();
+    form->cmdVchr[6]->click();
+    dcSettle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, DocPref, ActId, ActEffect, printf('%.2f', DocAmt) from File1"),
+             QString("67|d|105|2|1000.00"));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id"),
+             QString("101|1|600.00;102|1|400.00"));
+
+    // Shown again, edited: the header's credit stays as saved while a line changes side.
+    dcType(form->txtDocNo1, "1");
+    QCOMPARE(form->txtDebAmt->text() + "|" + form->txtCrAmt->text() + "|" + form->lblTotal->text(),
+             QString("0.00|1000.00|1000.00"));
+    form->cmdVchr[1]->click();
+    dcSettle();
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(1, 4));
+    QTest::keyClick(grid, Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    dcSettle();
+    QCOMPARE(form->lblDebitTotal->text() + "|" + form->lblTotal->text(), QString("600.00|1000.00"));
+    msgs.clear();
+    form->cmdVchr[6]->click();
+    dcSettle();
+    QCOMPARE(msgs.last().text, QString("Debit and Credit Amount should not be zero."));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Edit));
+    SettingsFixture::closeForm(form);
+}
+
+void TstReceiptDebitCreditFrame::headerFollowsTheLines()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    VoucherFrame* form = dcOpen(*w);
+    QVERIFY(form);
+    dcType(form->cmbActName, "Freight Inward");
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    dcCell(grid, "State Bank");
+    dcCell(grid, "300");
+    QTest::keyClick(grid, Qt::Key_Return); // past the credit to the next line
+    dcSettle();
+    QTest::keyClick(grid, Qt::Key_Return);
+    dcSettle();
+    dcCell(grid, "Union Bank");
+    QTest::keyClick(grid, Qt::Key_Return); // past the debit
+    dcSettle();
+    dcCell(grid, "100");
+    QCOMPARE(form->txtDebAmt->text() + "|" + form->txtCrAmt->text(), QString("0.00|200.00"));
+    QCOMPARE(form->lblDebitTotal->text() + "|" + form->lblTotal->text(), QString("300.00|300.00"));
+
+    // A debit typed in the header asks first; No empties it, and the header follows the lines again.
+    msgs.clear();
+    msgs.queueAnswer(Msg::Answer::No);
+    form->txtCrAmt->clear();
+    dcType(form->txtDebAmt, "50");
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Question|This is Receipt voucher and you are entering Debit Amount\rDo you want to continue?"));
+    QCOMPARE(form->txtDebAmt->text() + "|" + form->txtCrAmt->text(), QString("0.00|200.00"));
+    SettingsFixture::closeForm(form);
+}
+
+void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    VoucherFrame* form = dcOpen(*w);
+    QVERIFY(form);
+    dcType(form->cmbActName, "State Bank");
+    dcType(form->txtDebAmt, "250");
+    QTableView* grid = form->Fg;
+    QVERIFY(!grid->isColumnHidden(6));
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    dcCell(grid, "Freight Inward");
+    QCOMPARE(form->rows()->text(0, 4) + "|" + form->rows()->text(0, 5), QString("0.00|250.00"));
+    grid->setCurrentIndex(form->rows()->index(0, 6));
+    dcCell(grid, "004512");
+    QCOMPARE(dcCursor(grid), QString("0,7"));
+    msgs.clear();
+    QTest::keyClicks(grid, "1");
+    QTest::keyClicks(QApplication::focusWidget(), "/4/2005");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    dcSettle();
+    QCOMPARE(msgs.count(), 1);
+    for (const char* typed : {"1.4.2005", "1.4.2024"}) {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        dcSettle();
+    }
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text, QString("Information|Please Enter date between financial year"));
+    QCOMPARE(form->rows()->text(0, 7), QString("1.4.2024"));
+    QCOMPARE(dcCursor(grid), QString("0,8"));
+    dcCell(grid, "State Bank");
+    QCOMPARE(msgs.last().text, QString("Bank Name already selected."));
+    auto* bankBox = QApplication::focusWidget();
+    QTest::keyClicks(bankBox, "");
+    if (auto* combo = qobject_cast<QComboBox*>(bankBox))
+        combo->setEditText("Union Bank");
+    else if (auto* line = qobject_cast<QLineEdit*>(bankBox))
+        line->setText("Union Bank");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    dcSettle();
+    QCOMPARE(form->rows()->text(0, 8) + "|" + form->rows()->text(0, 12), QString("Union Bank|102"));
+    QCOMPARE(dcCursor(grid), QString("1,1"));
+    form->cmdVchr[6]->click();
+    dcSettle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt), ChqNo, ChqDate, DrawnBank "
+                                            "from File2"),
+             QString("105|2|250.00|004512|2024-04-01|102"));
+    SettingsFixture::closeForm(form);
+}
+
+ZENTAVO_TEST_MAIN(TstReceiptDebitCreditFrame)
+#include "tst_receiptdebitcreditframe.moc"
