@@ -8,8 +8,8 @@ namespace OrderGrid {
 namespace {
 
 namespace Layout = Documents::GridLayout;
-using Layout::Entry;
 using Documents::GridColumn;
+using Layout::Entry;
 
 // The grid's columns are added in number order; each helper appends the next one.
 struct OrderGridBuilder

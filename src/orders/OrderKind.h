@@ -63,7 +63,7 @@ struct Variant
     bool dueDaysFromParty = false; // a party chosen by name brings its credit days
     bool zeroRateTaken = false;    // a rate or amount of 0 is taken (it zeroes the line)
     bool negativeDiscountRefused = false;
-    bool typedAmountAsWritten = false; // an amount's discount and total use the amount as shown
+    bool typedAmountAsWritten = false;  // an amount's discount and total use the amount as shown
     bool typedFiguresAsWritten = false; // so do a discount's partner and the total after it
     bool duplicateRefused = false;      // a product may stand on one row only
     bool zeroChecks = true;             // typing past a zero quantity (or amount) is refused

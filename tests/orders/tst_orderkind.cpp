@@ -26,7 +26,8 @@ QString orderKindLayout(const QList<Documents::GridColumn>& columns)
         else if (c.editor == Documents::EditorKind::List)
             editor = QStringLiteral("L");
         out << (c.rightAligned ? QStringLiteral(">") : QString()) + c.caption.trimmed() + u'/' +
-                   QString::number(c.caption.size()) + editor + (c.hidden() ? QStringLiteral("h") : QString());
+                   QString::number(c.caption.size()) + editor +
+                   (c.hidden() ? QStringLiteral("h") : QString());
     }
     return out.join(u'|');
 }
@@ -45,16 +46,19 @@ private Q_SLOTS:
         QTest::newRow("frmDC without settings")
             << int(kChallan)
             << "Sr./3R|Prod.Code/10T|Product Name/78L|Bal. Stk./9R|>/0Nh|>Qty/12N|Unit/13L|>Rate/23N|"
-               ">Amount/10N|>Disc %/8T|>Disc Val/10T|Tax/7L|>Tax %/9N|>Tax Val/12N|>Tot Amount/27N|/3Rh|/3Rh|/0Rh";
+               ">Amount/10N|>Disc %/8T|>Disc Val/10T|Tax/7L|>Tax %/9N|>Tax Val/12N|>Tot "
+               "Amount/27N|/3Rh|/3Rh|/0Rh";
         QTest::newRow("frmDC171") << int(kChallan171)
                                   << "Sr./3R|Prod.Code/10T|Product Name/78L|>Qty/12N|>Rate/23N|>Amount/23N|"
                                      ">Disc Rate/9N|>Disc value/11N|>Tot Amount/17R|/4Rh";
-        QTest::newRow("frmGRN") << int(kGoodsReceived)
-                                << "Sr./3R|Prod.Code/10T|Product Name/64L|>Bal Stk/9R|>Qty/12N|Unit/9L|>Rate/27N|"
-                                   ">Amount/28N|/4Rh|/3Rh";
-        QTest::newRow("FrmSO") << int(kSalesOrder)
-                               << "Sr./3R|Prod.Code/9T|Product Name/82L|>Qty/10N|Unit/10L|>Rate/14N|>Amount/19N|"
-                                  ">Disc Rate/9N|>Disc value/11N|>Tot Amount/17R|/3Rh|/3Rh";
+        QTest::newRow("frmGRN")
+            << int(kGoodsReceived)
+            << "Sr./3R|Prod.Code/10T|Product Name/64L|>Bal Stk/9R|>Qty/12N|Unit/9L|>Rate/27N|"
+               ">Amount/28N|/4Rh|/3Rh";
+        QTest::newRow("FrmSO")
+            << int(kSalesOrder)
+            << "Sr./3R|Prod.Code/9T|Product Name/82L|>Qty/10N|Unit/10L|>Rate/14N|>Amount/19N|"
+               ">Disc Rate/9N|>Disc value/11N|>Tot Amount/17R|/3Rh|/3Rh";
         QTest::newRow("FrmPO: the line discount is a percentage")
             << int(kPurchaseOrder)
             << "Sr./3R|Prod.Code/9T|Product Name/82L|>Qty/10N|Unit/10L|>Rate/14N|>Amount/19N|"
@@ -94,7 +98,8 @@ private Q_SLOTS:
 
     void terms()
     {
-        QCOMPARE(orderKindLayout(OrderGrid::termColumns()), QStringLiteral("Sr./3R|Terms/75L|Value/82T|/3Rh"));
+        QCOMPARE(orderKindLayout(OrderGrid::termColumns()),
+                 QStringLiteral("Sr./3R|Terms/75L|Value/82T|/3Rh"));
     }
 
     void kinds_data()
@@ -137,8 +142,8 @@ private Q_SLOTS:
         QTest::newRow("frmGRN") << int(kGoodsReceived) << "||||2.5||12.35|30.87||";
         QTest::newRow("FrmSO") << int(kSalesOrder) << "|||2.5||12.35|30.87|10.00|3.09|27.78||";
         QTest::newRow("FrmPO") << int(kPurchaseOrder) << "|||2.5||12.35|30.87|10.00|3.09|27.78||";
-        QTest::newRow("frmQuatation") << int(kQuotation)
-                                      << "|||2.5||12.35|30.87|10.00|3.09||5.00|1.39|29.17|||";
+        QTest::newRow("frmQuatation")
+            << int(kQuotation) << "|||2.5||12.35|30.87|10.00|3.09||5.00|1.39|29.17|||";
     }
     void figures()
     {
