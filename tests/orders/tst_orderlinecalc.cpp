@@ -22,9 +22,9 @@ struct OrderLineFigure
 };
 
 const OrderLineFigure kOrderLineFigures[] = {
-    {"qty", &SalesLine::qty},       {"rate", &SalesLine::rate},    {"amount", &SalesLine::amount},
-    {"dr", &SalesLine::discRate},   {"dv", &SalesLine::discValue}, {"tr", &SalesLine::taxRate},
-    {"tv", &SalesLine::taxVal},     {"tot", &SalesLine::totAmount}, {"qty1", &SalesLine::qty1},
+    {"qty", &SalesLine::qty},     {"rate", &SalesLine::rate},     {"amount", &SalesLine::amount},
+    {"dr", &SalesLine::discRate}, {"dv", &SalesLine::discValue},  {"tr", &SalesLine::taxRate},
+    {"tv", &SalesLine::taxVal},   {"tot", &SalesLine::totAmount}, {"qty1", &SalesLine::qty1},
 };
 
 SalesLine orderLineOf(const QString& figures)
@@ -85,13 +85,15 @@ private Q_SLOTS:
                 << form << kHundred << Field::DiscValue << 20.0 << 2
                 << "qty=1 rate=100 amount=100 dr=20 dv=20 tr=4 tv=3.2 tot=83.2 qty1=0";
             orderLineRow(f + "tax value 5 over 90")
-                << form << "qty=1 rate=100 amount=100 dr=10 dv=10 tr=4 tv=3.6 tot=93.6" << Field::TaxVal << 5.0
-                << 2 << "qty=1 rate=100 amount=100 dr=10 dv=10 tr=5.56 tv=5 tot=95 qty1=0";
+                << form << "qty=1 rate=100 amount=100 dr=10 dv=10 tr=4 tv=3.6 tot=93.6" << Field::TaxVal
+                << 5.0 << 2 << "qty=1 rate=100 amount=100 dr=10 dv=10 tr=5.56 tv=5 tot=95 qty1=0";
             orderLineRow(f + "tax rate 0 clears the tax")
                 << form << kHundred << Field::TaxRate << 0.0 << 2
                 << "qty=1 rate=100 amount=100 dr=0 dv=0 tr=0 tv=0 tot=100 qty1=0";
-            orderLineRow(f + "negative discount refused") << form << kHundred << Field::DiscRate << -5.0 << 2 << "";
-            orderLineRow(f + "negative tax value refused") << form << kHundred << Field::TaxVal << -1.0 << 2 << "";
+            orderLineRow(f + "negative discount refused")
+                << form << kHundred << Field::DiscRate << -5.0 << 2 << "";
+            orderLineRow(f + "negative tax value refused")
+                << form << kHundred << Field::TaxVal << -1.0 << 2 << "";
             // Mended: a rate over a base of 0 would divide by zero.
             orderLineRow(f + "disc value on a line without amount refused")
                 << form << "qty=1" << Field::DiscValue << 5.0 << 2 << "";
@@ -116,30 +118,33 @@ private Q_SLOTS:
         for (const Variant& v : variants()) {
             const QByteArray f = QByteArray(v.formName) + ": ";
             const bool disc = v.at.discRate >= 0;
-            orderLineRow(f + "qty 0 refused") << v.docId << "qty=2 rate=5 amount=10 tot=10" << Field::Qty << 0.0
-                                               << 2 << "";
+            orderLineRow(f + "qty 0 refused")
+                << v.docId << "qty=2 rate=5 amount=10 tot=10" << Field::Qty << 0.0 << 2 << "";
             orderLineRow(f + "qty 3 keeps the discount rate")
-                << v.docId << (disc ? "qty=2 rate=5 amount=10 dr=10 dv=1 tot=9" : "qty=2 rate=5 amount=10 tot=10")
+                << v.docId
+                << (disc ? "qty=2 rate=5 amount=10 dr=10 dv=1 tot=9" : "qty=2 rate=5 amount=10 tot=10")
                 << Field::Qty << 3.0 << 2
                 << (disc ? "qty=3 rate=5 amount=15 dr=10 dv=1.5 tr=0 tv=0 tot=13.5 qty1=0"
                          : "qty=3 rate=5 amount=15 dr=0 dv=0 tr=0 tv=0 tot=15 qty1=0");
-            orderLineRow(f + "rate 0") << v.docId << "qty=2 rate=5 amount=10 tot=10" << Field::Rate << 0.0 << 2
-                                        << (v.zeroRateTaken ? "qty=2 rate=0 amount=0 dr=0 dv=0 tr=0 tv=0 tot=0 qty1=0"
-                                                            : "");
+            orderLineRow(f + "rate 0")
+                << v.docId << "qty=2 rate=5 amount=10 tot=10" << Field::Rate << 0.0 << 2
+                << (v.zeroRateTaken ? "qty=2 rate=0 amount=0 dr=0 dv=0 tr=0 tv=0 tot=0 qty1=0" : "");
             orderLineRow(f + "amount 10 over qty 3")
                 << v.docId << "qty=3 rate=5 amount=15 tot=15" << Field::Amount << 10.0 << 2
                 << "qty=3 rate=3.33 amount=10 dr=0 dv=0 tr=0 tv=0 tot=10 qty1=0";
             orderLineRow(f + "amount without a quantity refused")
                 << v.docId << "" << Field::Amount << 10.0 << 2 << "";
             if (!disc) {
-                orderLineRow(f + "no discount column") << v.docId << "qty=1" << Field::DiscRate << 5.0 << 2 << "";
+                orderLineRow(f + "no discount column")
+                    << v.docId << "qty=1" << Field::DiscRate << 5.0 << 2 << "";
             } else if (!v.negativeDiscountRefused) {
                 orderLineRow(f + "negative discount taken")
                     << v.docId << "qty=1 rate=100 amount=100 tot=100" << Field::DiscRate << -5.0 << 2
                     << "qty=1 rate=100 amount=100 dr=-5 dv=-5 tr=0 tv=0 tot=105 qty1=0";
             }
         }
-        QTest::newRow("FrmSO: no tax column") << int(kSalesOrder) << kHundred << Field::TaxRate << 5.0 << 2 << "";
+        QTest::newRow("FrmSO: no tax column")
+            << int(kSalesOrder) << kHundred << Field::TaxRate << 5.0 << 2 << "";
         QTest::newRow("frmDC: extra quantity 2") << dc << "" << Field::Qty1 << 2.0 << 2
                                                  << "qty=0 rate=0 amount=0 dr=0 dv=0 tr=0 tv=0 tot=0 qty1=2";
         QTest::newRow("frmDC: extra quantity 0 refused") << dc << "" << Field::Qty1 << 0.0 << 2 << "";
