@@ -62,8 +62,8 @@ void orderFooterPurchaseOrder(SalesFooter& f, double g)
     const int d = f.intFooterEdited;
     orderFooterDiscount(f, g);
     const double afterFirst = g - f.discValue;
-    const bool chain = d == Edited::None || d == Edited::DiscRate || d == Edited::DiscValue ||
-                       d == Edited::LessOtherRate;
+    const bool chain =
+        d == Edited::None || d == Edited::DiscRate || d == Edited::DiscValue || d == Edited::LessOtherRate;
     if (chain)
         f.lessOtherValue = orderFooterValue(afterFirst, f.lessOtherRate);
     if (d == Edited::LessOtherValue) {

@@ -66,7 +66,8 @@ struct Variant
     bool typedAmountAsWritten = false;  // an amount's discount and total use the amount as shown
     bool typedFiguresAsWritten = false; // so do a discount's partner and the total after it
     bool duplicateRefused = false;      // a product may stand on one row only
-    bool zeroChecks = true;             // typing past a zero quantity (or amount) is refused
+    bool zeroChecks = true;             // typing past a zero quantity is refused
+    bool amountChecked = false;         // the orders: typing past a zero amount too, in exclamation boxes
     // Window size and place when it opens, twips.
     int heightTwips = 0;
     int widthTwips = 0;

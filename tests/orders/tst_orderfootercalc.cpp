@@ -59,65 +59,79 @@ private Q_SLOTS:
         QTest::addColumn<QString>("footer");
 
         QTest::newRow("sales order: discount, tax, add other, less other")
-            << int(kSalesOrder) << "" << "lines=1000 dr=10 tr=4 ar=1 lr=2"
-            << "gross=1000.00 dr=10.00 dv=100.00 tr=4.00 tv=36.00 ar=1.00 av=9.00 lr=2.00 lv=18.00 sub=900.00 "
+            << int(kSalesOrder) << ""
+            << "lines=1000 dr=10 tr=4 ar=1 lr=2"
+            << "gross=1000.00 dr=10.00 dv=100.00 tr=4.00 tv=36.00 ar=1.00 av=9.00 lr=2.00 lv=18.00 "
+               "sub=900.00 "
                "before=927.00 round=0.00 net=927.00";
         QTest::newRow("sales order: a typed tax value derives its rate over the gross after discount")
-            << int(kSalesOrder) << "" << "lines=1000 dr=10 tv=45"
+            << int(kSalesOrder) << ""
+            << "lines=1000 dr=10 tv=45"
             << "gross=1000.00 dr=10.00 dv=100.00 tr=5.00 tv=45.00 ar=0.00 av=0.00 lr=0.00 lv=0.00 sub=900.00 "
                "before=945.00 round=0.00 net=945.00";
         // Mended: with the discount taking the whole gross, no rate is derived from a typed value.
         QTest::newRow("sales order: tax value over a discount equal to the gross")
-            << int(kSalesOrder) << "" << "lines=1000 tr=4 dr=100 tv=5"
+            << int(kSalesOrder) << ""
+            << "lines=1000 tr=4 dr=100 tv=5"
             << "gross=1000.00 dr=100.00 dv=1000.00 tr=4.00 tv=5.00 ar=0.00 av=0.00 lr=0.00 lv=0.00 sub=0.00 "
                "before=5.00 round=0.00 net=5.00";
         QTest::newRow("sales order: discount value on an empty grid changes nothing")
-            << int(kSalesOrder) << "" << "dr=10 dv=50"
+            << int(kSalesOrder) << ""
+            << "dr=10 dv=50"
             << "gross=0.00 dr=10.00 dv=50.00 tr=0.00 tv=0.00 ar=0.00 av=0.00 lr=0.00 lv=0.00 sub=0.00 "
                "before=-50.00 round=0.00 net=-50.00";
         QTest::newRow("sales order: a grid edit makes every value follow its rate")
-            << int(kSalesOrder) << "" << "lines=1000 dv=100 av=50 lines=2000"
-            << "gross=2000.00 dr=10.00 dv=200.00 tr=0.00 tv=0.00 ar=5.56 av=100.08 lr=0.00 lv=0.00 sub=1800.00 "
+            << int(kSalesOrder) << ""
+            << "lines=1000 dv=100 av=50 lines=2000"
+            << "gross=2000.00 dr=10.00 dv=200.00 tr=0.00 tv=0.00 ar=5.56 av=100.08 lr=0.00 lv=0.00 "
+               "sub=1800.00 "
                "before=1900.08 round=0.00 net=1900.08";
 
         const QString po = QStringLiteral("lines=1000 dr=10 lr=5 tr=4");
         const QString poFigures = QStringLiteral(
             "gross=1000.00 dr=10.00 dv=100.00 tr=4.00 tv=34.20 ar=0.00 av=0.00 lr=5.00 lv=45.00 sub=855.00 "
             "before=889.20");
-        QTest::newRow("purchase order: not rounded") << int(kPurchaseOrder) << "" << po
-                                                     << poFigures + " round=0.00 net=889.20";
+        QTest::newRow("purchase order: not rounded")
+            << int(kPurchaseOrder) << "" << po << poFigures + " round=0.00 net=889.20";
         QTest::newRow("purchase order: rounded up to 1.00")
             << int(kPurchaseOrder) << "6/1" << po << poFigures + " round=0.80 net=890.00";
         QTest::newRow("purchase order: rounded to the nearer 1.00")
             << int(kPurchaseOrder) << "6/2" << po << poFigures + " round=-0.20 net=889.00";
         QTest::newRow("purchase order: a typed tax value keeps both discounts")
             << int(kPurchaseOrder) << "" << po + " tv=42.75"
-            << "gross=1000.00 dr=10.00 dv=100.00 tr=5.00 tv=42.75 ar=0.00 av=0.00 lr=5.00 lv=45.00 sub=855.00 "
+            << "gross=1000.00 dr=10.00 dv=100.00 tr=5.00 tv=42.75 ar=0.00 av=0.00 lr=5.00 lv=45.00 "
+               "sub=855.00 "
                "before=897.75 round=0.00 net=897.75";
         QTest::newRow("purchase order: discount 2 value derives its rate and the tax follows")
             << int(kPurchaseOrder) << "" << po + " lv=90"
-            << "gross=1000.00 dr=10.00 dv=100.00 tr=4.00 tv=32.40 ar=0.00 av=0.00 lr=10.00 lv=90.00 sub=810.00 "
+            << "gross=1000.00 dr=10.00 dv=100.00 tr=4.00 tv=32.40 ar=0.00 av=0.00 lr=10.00 lv=90.00 "
+               "sub=810.00 "
                "before=842.40 round=0.00 net=842.40";
         QTest::newRow("purchase order: discount 2 value over nothing left changes nothing")
-            << int(kPurchaseOrder) << "" << "lines=1000 tr=4 dr=100 lv=90"
+            << int(kPurchaseOrder) << ""
+            << "lines=1000 tr=4 dr=100 lv=90"
             << "gross=1000.00 dr=100.00 dv=1000.00 tr=4.00 tv=0.00 ar=0.00 av=0.00 lr=0.00 lv=90.00 sub=0.00 "
                "before=-90.00 round=0.00 net=-90.00";
 
         QTest::newRow("challan: discount value 34.56 on 1234.56")
-            << int(kChallan) << "" << "lines=1234.56 dv=34.56"
+            << int(kChallan) << ""
+            << "lines=1234.56 dv=34.56"
             << "gross=1234.56 dr=2.80 dv=34.56 tr=0.00 tv=0.00 ar=0.00 av=0.00 lr=0.00 lv=0.00 sub=0.00 "
                "before=1200.00 round=0.00 net=1200.00";
         QTest::newRow("challan: then a grid edit to 2000.00")
-            << int(kChallan) << "" << "lines=1234.56 dv=34.56 lines=2000"
+            << int(kChallan) << ""
+            << "lines=1234.56 dv=34.56 lines=2000"
             << "gross=2000.00 dr=2.80 dv=56.00 tr=0.00 tv=0.00 ar=0.00 av=0.00 lr=0.00 lv=0.00 sub=0.00 "
                "before=1944.00 round=0.00 net=1944.00";
         QTest::newRow("challan: rounded up to 0.50")
-            << int(kChallan) << "5/1" << "lines=1234.56 dr=1"
+            << int(kChallan) << "5/1"
+            << "lines=1234.56 dr=1"
             << "gross=1234.56 dr=1.00 dv=12.35 tr=0.00 tv=0.00 ar=0.00 av=0.00 lr=0.00 lv=0.00 sub=0.00 "
                "before=1222.21 round=0.29 net=1222.50";
         for (int form : {int(kGoodsReceived), int(kChallan171), int(kQuotation)}) {
             QTest::newRow(QByteArray(variant(form)->formName).append(": the net only").constData())
-                << form << "6/1" << "lines=1234.56"
+                << form << "6/1"
+                << "lines=1234.56"
                 << "gross=1234.56 dr=0.00 dv=0.00 tr=0.00 tv=0.00 ar=0.00 av=0.00 lr=0.00 lv=0.00 sub=0.00 "
                    "before=1234.56 round=0.00 net=1234.56";
         }
