@@ -13,8 +13,8 @@ bool orderGridHasProduct(const Orders::Variant& v, const Documents::GridRows& ro
 
 Refusal orderGridInfo(const char* text, int row, int column)
 {
-    return Refusal::info(QString::fromLatin1(text), QStringLiteral("Validation message"), QString(kGridName), row,
-                         column);
+    return Refusal::info(QString::fromLatin1(text), QStringLiteral("Validation message"), QString(kGridName),
+                         row, column);
 }
 
 Refusal orderGridWarning(const char* text, int row, int column)

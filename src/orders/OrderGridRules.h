@@ -16,7 +16,8 @@ inline constexpr QLatin1StringView kGridName = QLatin1StringView("Fg");
 // first." from column 3 on a row without product; "Quantity can not be zero." past the quantity
 // while it is 0 (not on the quotation), and on the orders "Amount can not be zero." past the
 // amount while it is 0 (exclamation boxes titled "Validation Message"). Empty: the editor opens.
-Documents::Refusal typing(const Orders::Variant& variant, const Documents::GridRows& rows, int row, int column);
+Documents::Refusal typing(const Orders::Variant& variant, const Documents::GridRows& rows, int row,
+                          int column);
 
 // Leaving a row for another: a row with a product whose checked column is 0 or less is refused
 // with the variant's message and the cursor goes back to it.

@@ -25,9 +25,9 @@ qint64 proposedNumber(const QSqlDatabase& cnYear, const Entry::DocumentKind& kin
 // What the header holds of the document on screen.
 struct HeaderState
 {
-    QString partyId;    // the code box's hidden id ("" no party)
-    QString partyName;  // the name box
-    qint64 trnId = 0;   // the document shown or edited; 0 none
+    QString partyId;     // the code box's hidden id ("" no party)
+    QString partyName;   // the name box
+    qint64 trnId = 0;    // the document shown or edited; 0 none
     bool newDoc = false; // a new document is being entered
 };
 

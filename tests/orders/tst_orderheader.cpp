@@ -61,9 +61,9 @@ private Q_SLOTS:
             const bool has = v.docId != kGoodsReceived;
             const QString latest = v.docId == kChallan171 ? QStringLiteral("X") : (has ? " A " : "");
             QTest::newRow(QByteArray(f + "New for A").constData()) << v.docId << "A"
-                                           << "X" << latest << qint64(has ? 8 : 1);
+                                                                   << "X" << latest << qint64(has ? 8 : 1);
             QTest::newRow(QByteArray(f + "New for a new prefix").constData()) << v.docId << "B"
-                                                      << "X" << latest << qint64(1);
+                                                                              << "X" << latest << qint64(1);
         }
     }
     void numbering()
@@ -103,9 +103,10 @@ private Q_SLOTS:
                                               << "Date is after the selected financial year. 31-03-2025 will "
                                                  "be assigned.";
         QTest::newRow("the year's last day") << QDate(2025, 3, 31) << QDate(2025, 3, 31) << "";
-        QTest::newRow("a day before the year") << QDate(2024, 3, 31) << QDate(2024, 4, 1)
-                                               << "Date is ealier than the selected financial year. 01-04-2024 "
-                                                  "will be assigned.";
+        QTest::newRow("a day before the year")
+            << QDate(2024, 3, 31) << QDate(2024, 4, 1)
+            << "Date is ealier than the selected financial year. 01-04-2024 "
+               "will be assigned.";
     }
     void dates()
     {
@@ -128,17 +129,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("check");
-        const QString ask = QStringLiteral("ask|There is no party with this name.\n Do you want to add new one?|");
+        const QString ask =
+            QStringLiteral("ask|There is no party with this name.\n Do you want to add new one?|");
         QTest::newRow("code in lower case with blanks") << int(kGoodsReceived) << "code"
                                                         << "  rav01 "
                                                         << "accept|||100|Ravi Traders|RAV01|30";
         QTest::newRow("code unknown") << int(kQuotation) << "code"
                                       << "XYZ"
                                       << "refuse|There is no party with this code.||0|||";
-        QTest::newRow("code of a sales account") << int(kQuotation) << "code"
-                                                 << "cs"
-                                                 << "refuse|There is no party with this code.|clear|101|Counter "
-                                                    "Sales|CS|";
+        QTest::newRow("code of a sales account")
+            << int(kQuotation) << "code"
+            << "cs"
+            << "refuse|There is no party with this code.|clear|101|Counter "
+               "Sales|CS|";
         QTest::newRow("frmDC171: name brings the credit days") << int(kChallan171) << "name"
                                                                << " ravi TRADERS "
                                                                << "accept|||100|Ravi Traders|RAV01|30";
@@ -151,12 +154,11 @@ private Q_SLOTS:
         QTest::newRow("frmDC171: a party without credit days") << int(kChallan171) << "name"
                                                                << "Mehta Suppliers"
                                                                << "accept|||102|Mehta Suppliers|MEH|0";
-        QTest::newRow("a name only in a SALE group asks to add") << int(kChallan171) << "name"
-                                                                 << "Counter Sales"
-                                                                 << ask + "clear|101|Counter Sales|CS|";
+        QTest::newRow("a name only in a SALE group asks to add")
+            << int(kChallan171) << "name"
+            << "Counter Sales" << ask + "clear|101|Counter Sales|CS|";
         QTest::newRow("an unknown name asks to add") << int(kSalesOrder) << "name"
-                                                     << "New Party"
-                                                     << ask + "|0|||";
+                                                     << "New Party" << ask + "|0|||";
         QTest::newRow("an emptied name clears code and id") << int(kQuotation) << "name"
                                                             << "  "
                                                             << "accept||clear|0|||";
@@ -169,9 +171,9 @@ private Q_SLOTS:
         QFETCH(QString, check);
         TestDb files;
         const QSqlDatabase master = orderHeaderMasters(files);
-        const OrderHeaderStore::Check c = how == QLatin1String("code")
-                                              ? OrderHeaderStore::partyByCode(master, 1, typed)
-                                              : OrderHeaderStore::partyByName(*variant(docId), master, 1, typed);
+        const OrderHeaderStore::Check c =
+            how == QLatin1String("code") ? OrderHeaderStore::partyByCode(master, 1, typed)
+                                         : OrderHeaderStore::partyByName(*variant(docId), master, 1, typed);
         QCOMPARE(orderHeaderCheck(c), check);
     }
 
@@ -225,17 +227,19 @@ private Q_SLOTS:
         db::exec(sys, QStringLiteral("INSERT INTO NewMst (NewId, NewRes1, NewRes2) VALUES (1, ?, '')"),
                  {QStringLiteral("0000000000000000000003")});
         const ChallanSettings s = challanSettingsFrom(readChallanSource(set, sys, 1, 1));
-        const QString menu = QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select ");
-        QCOMPARE(missingOptionMessages(s),
-                 QStringList({QStringLiteral("You have not defined that how the discount is to be calculated.") +
-                                  menu + QStringLiteral("'Discount options'"),
-                              QStringLiteral("You had not defined where you want tax, in footer or in products.") +
-                                  menu + QStringLiteral("'Discount options'"),
-                              QStringLiteral("You have not defined Free Qty should be given or not.") + menu +
-                                  QStringLiteral("'Free Qty Option'"),
-                              QStringLiteral("You have not defined Exempted Rate should be or not.Please go the "
-                                             "menu 'Utlities\\Entry Form Settings' and select 'Exempted Rate "
-                                             "Option'")}));
+        const QString menu =
+            QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select ");
+        QCOMPARE(
+            missingOptionMessages(s),
+            QStringList({QStringLiteral("You have not defined that how the discount is to be calculated.") +
+                             menu + QStringLiteral("'Discount options'"),
+                         QStringLiteral("You had not defined where you want tax, in footer or in products.") +
+                             menu + QStringLiteral("'Discount options'"),
+                         QStringLiteral("You have not defined Free Qty should be given or not.") + menu +
+                             QStringLiteral("'Free Qty Option'"),
+                         QStringLiteral("You have not defined Exempted Rate should be or not.Please go the "
+                                        "menu 'Utlities\\Entry Form Settings' and select 'Exempted Rate "
+                                        "Option'")}));
         QCOMPARE(s.sales.intDiscOption, 0);
         QCOMPARE(s.sales.intTaxPlace, 0);
         QCOMPARE(s.intShowQty1, 0);
