@@ -93,10 +93,13 @@ private Q_SLOTS:
                                     QStringLiteral("|Fg|0|") + QString::number(v.checkedColumn);
             const bool onQty = v.checkedColumn == v.at.qty;
             const QByteArray f = QByteArray(v.formName) + ": ";
-            QTest::newRow(QByteArray(f + "nothing typed").constData()) << v.docId << "" << "" << message;
-            QTest::newRow(QByteArray(f + "quantity only").constData())
-                << v.docId << "2" << "" << (onQty ? QString() : message);
-            QTest::newRow(QByteArray(f + "quantity and amount").constData()) << v.docId << "2" << "10.00" << "";
+            QTest::newRow(QByteArray(f + "nothing typed").constData()) << v.docId << ""
+                                                                       << "" << message;
+            QTest::newRow(QByteArray(f + "quantity only").constData()) << v.docId << "2"
+                                                                       << "" << (onQty ? QString() : message);
+            QTest::newRow(QByteArray(f + "quantity and amount").constData()) << v.docId << "2"
+                                                                             << "10.00"
+                                                                             << "";
         }
     }
     void leaveRow()
@@ -122,32 +125,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("refusal");
-        const QString first = QStringLiteral("info|Validation message|Please select the product first.|Fg|0|");
-        QTest::newRow("frmDC: the stock column is read-only") << int(kChallan) << 11 << "2" << "" << 3 << "silent";
-        QTest::newRow("frmDC: a code without product") << int(kChallan) << 0 << "" << "" << 1 << "";
-        QTest::newRow("frmDC: the rate without product") << int(kChallan) << 0 << "" << "" << 7 << first + "7";
+        const QString first =
+            QStringLiteral("info|Validation message|Please select the product first.|Fg|0|");
+        QTest::newRow("frmDC: the stock column is read-only") << int(kChallan) << 11 << "2"
+                                                              << "" << 3 << "silent";
+        QTest::newRow("frmDC: a code without product") << int(kChallan) << 0 << ""
+                                                       << "" << 1 << "";
+        QTest::newRow("frmDC: the rate without product") << int(kChallan) << 0 << ""
+                                                         << "" << 7 << first + "7";
         QTest::newRow("frmDC: the rate at quantity 0")
-            << int(kChallan) << 11 << "" << "" << 7
-            << "info|Validation message|Quantity can not be zero.|Fg|0|7";
-        QTest::newRow("frmDC: the quantity at quantity 0") << int(kChallan) << 11 << "" << "" << 5 << "";
+            << int(kChallan) << 11 << ""
+            << "" << 7 << "info|Validation message|Quantity can not be zero.|Fg|0|7";
+        QTest::newRow("frmDC: the quantity at quantity 0") << int(kChallan) << 11 << ""
+                                                           << "" << 5 << "";
         QTest::newRow("frmGRN: the rate at quantity 0")
-            << int(kGoodsReceived) << 11 << "0" << "" << 6
-            << "info|Validation message|Quantity can not be zero.|Fg|0|6";
+            << int(kGoodsReceived) << 11 << "0"
+            << "" << 6 << "info|Validation message|Quantity can not be zero.|Fg|0|6";
         QTest::newRow("frmDC171: the discount at quantity 0")
-            << int(kChallan171) << 11 << "" << "" << 6
-            << "info|Validation message|Quantity can not be zero.|Fg|0|6";
-        QTest::newRow("frmQuatation: no zero check") << int(kQuotation) << 11 << "" << "" << 7 << "";
+            << int(kChallan171) << 11 << ""
+            << "" << 6 << "info|Validation message|Quantity can not be zero.|Fg|0|6";
+        QTest::newRow("frmQuatation: no zero check") << int(kQuotation) << 11 << ""
+                                                     << "" << 7 << "";
         QTest::newRow("FrmSO: the unit at quantity 0")
-            << int(kSalesOrder) << 11 << "" << "" << 4
-            << "warning|Validation Message|Quantity can not be zero.|Fg|0|4";
-        QTest::newRow("FrmSO: the rate at amount 0") << int(kSalesOrder) << 11 << "2" << "" << 5 << "";
+            << int(kSalesOrder) << 11 << ""
+            << "" << 4 << "warning|Validation Message|Quantity can not be zero.|Fg|0|4";
+        QTest::newRow("FrmSO: the rate at amount 0") << int(kSalesOrder) << 11 << "2"
+                                                     << "" << 5 << "";
         QTest::newRow("FrmPO: the discount at amount 0")
-            << int(kPurchaseOrder) << 11 << "2" << "" << 7
-            << "warning|Validation Message|Amount can not be zero.|Fg|0|7";
-        QTest::newRow("FrmPO: the discount with an amount") << int(kPurchaseOrder) << 11 << "2" << "10.00" << 7
-                                                            << "";
-        QTest::newRow("FrmPO: the total is read-only") << int(kPurchaseOrder) << 11 << "2" << "10.00" << 9
-                                                       << "silent";
+            << int(kPurchaseOrder) << 11 << "2"
+            << "" << 7 << "warning|Validation Message|Amount can not be zero.|Fg|0|7";
+        QTest::newRow("FrmPO: the discount with an amount") << int(kPurchaseOrder) << 11 << "2"
+                                                            << "10.00" << 7 << "";
+        QTest::newRow("FrmPO: the total is read-only") << int(kPurchaseOrder) << 11 << "2"
+                                                       << "10.00" << 9 << "silent";
     }
     void typing()
     {
@@ -175,8 +185,9 @@ private Q_SLOTS:
             GridRows rows(OrderGrid::columns(docId));
             rows.appendLine(orderGridLine(v, 11, QStringLiteral("3"), QStringLiteral("30.00")));
             rows.appendLine(orderGridLine(v, 12, QStringLiteral("4"), QStringLiteral("40.00")));
-            const QString expected =
-                v.duplicateRefused ? QStringLiteral("info|Messgae|This product already entered.||-1|-1") : QString();
+            const QString expected = v.duplicateRefused
+                                         ? QStringLiteral("info|Messgae|This product already entered.||-1|-1")
+                                         : QString();
             QCOMPARE(orderGridRefusal(OrderGridRules::duplicateProduct(v, rows, 2, 11)), expected);
             QCOMPARE(orderGridRefusal(OrderGridRules::duplicateProduct(v, rows, 0, 11)), QString());
         }
