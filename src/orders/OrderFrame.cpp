@@ -21,7 +21,8 @@ QList<HeaderBox> headerBoxes(int docId)
         boxes << HeaderBox{QStringLiteral("TxtOrderNo"), QStringLiteral("Order No"), 20};
         boxes << HeaderBox{QStringLiteral("DTPOrderDate"), QStringLiteral("Order Date")};
     } else if (docId == kSalesOrder) {
-        boxes << HeaderBox{QStringLiteral("TxtOrderNo"), QStringLiteral("Customer PO No"), 0, KeyFilter::NoQuote};
+        boxes << HeaderBox{QStringLiteral("TxtOrderNo"), QStringLiteral("Customer PO No"), 0,
+                           KeyFilter::NoQuote};
         boxes << HeaderBox{QStringLiteral("DTPOrderDate"), QStringLiteral("PO Date")};
     }
     if (challan) {
@@ -31,12 +32,15 @@ QList<HeaderBox> headerBoxes(int docId)
               << HeaderBox{QStringLiteral("TxtDestination"), QStringLiteral("Destination"), 50}
               << HeaderBox{QStringLiteral("TxtTermDelevary"), QStringLiteral("Terms Of Delivery"), 50}
               << HeaderBox{QStringLiteral("CmbFrieghtType"), QStringLiteral("Frieght Type")}
-              << HeaderBox{QStringLiteral("TxtFrieghtValue"), QStringLiteral("Frieght Value"), 0, KeyFilter::Figure};
+              << HeaderBox{QStringLiteral("TxtFrieghtValue"), QStringLiteral("Frieght Value"), 0,
+                           KeyFilter::Figure};
     }
     if (docId == kChallan || quotation) {
-        boxes << HeaderBox{QStringLiteral("TxtBillNo"), quotation ? QStringLiteral("Your Ref No.") : QStringLiteral("Bill Number"), 0,
+        boxes << HeaderBox{QStringLiteral("TxtBillNo"),
+                           quotation ? QStringLiteral("Your Ref No.") : QStringLiteral("Bill Number"), 0,
                            quotation ? KeyFilter::Any : KeyFilter::NoQuote, !quotation}
-              << HeaderBox{QStringLiteral("DTPBillDate"), QStringLiteral("Bill Date"), 0, KeyFilter::Any, !quotation};
+              << HeaderBox{QStringLiteral("DTPBillDate"), QStringLiteral("Bill Date"), 0, KeyFilter::Any,
+                           !quotation};
     }
     boxes << HeaderBox{QStringLiteral("txtRmk"), QStringLiteral("Narration")};
     return boxes;
@@ -52,8 +56,8 @@ CloseQuestion closeQuestion(int docId)
     case kPurchaseOrder:
         return {QStringLiteral("Are you sure to Quit?"), QString(), true, false};
     case kChallan171:
-        return {QStringLiteral("Are you sure do you want to exit DC?"), QStringLiteral("Confirmation question"),
-                false, true};
+        return {QStringLiteral("Are you sure do you want to exit DC?"),
+                QStringLiteral("Confirmation question"), false, true};
     default:
         return {};
     }

@@ -18,8 +18,8 @@ enum class KeyFilter {
 
 struct HeaderBox
 {
-    QString name;  // the control's objectName
-    QString label; // "" for a box without a label of its own (a date beside its number)
+    QString name;      // the control's objectName
+    QString label;     // "" for a box without a label of its own (a date beside its number)
     int maxLength = 0; // 0: no limit
     KeyFilter filter = KeyFilter::Any;
     bool hidden = false; // built but never shown

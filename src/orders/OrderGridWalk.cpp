@@ -36,8 +36,8 @@ Cell orderWalkNextLine(const Documents::GridRows& rows, int row)
 
 Cell onEnter(const Orders::Variant& v, const Documents::GridRows& rows, Cell at)
 {
-    const bool endsOnProduct = v.docId == Orders::kChallan || v.docId == Orders::kChallan171 ||
-                               v.docId == Orders::kQuotation;
+    const bool endsOnProduct =
+        v.docId == Orders::kChallan || v.docId == Orders::kChallan171 || v.docId == Orders::kQuotation;
     if (endsOnProduct && at.column == 2 && rows.text(at.row, v.at.productId).isEmpty())
         return {at.row, at.column, true};
     if (at.column == orderWalkLast(v, rows)) {
