@@ -1,6 +1,7 @@
 #include "OrderFooterCalc.h"
 
 #include "FooterCalc.h"
+#include "LeadingNumber.h"
 #include "LineCalc.h"
 
 namespace OrderFooterCalc {
@@ -78,6 +79,41 @@ void orderFooterPurchaseOrder(SalesFooter& f, double g)
         orderFooterRate(f.taxRate, f.taxValue, f.taxableTotal);
 }
 
+// The footer's figure a box shows; the purchase order's "Discount 2" pair is the less-other pair.
+double& orderFooterFigure(SalesFooter& f, Documents::FooterEdited box)
+{
+    switch (box) {
+    case Edited::DiscValue:
+        return f.discValue;
+    case Edited::TaxRate:
+        return f.taxRate;
+    case Edited::TaxValue:
+        return f.taxValue;
+    case Edited::AddOtherRate:
+        return f.addOtherRate;
+    case Edited::AddOtherValue:
+        return f.addOtherValue;
+    case Edited::LessOtherRate:
+        return f.lessOtherRate;
+    case Edited::LessOtherValue:
+        return f.lessOtherValue;
+    default:
+        return f.discRate;
+    }
+}
+
+// Applies the box's value when it is the box typed last and the value is new.
+bool orderFooterApply(const Orders::Variant& v, const QList<Documents::SalesLine>& lines, SalesFooter& f,
+                      Boxes& boxes, Documents::FooterEdited box, double value,
+                      const Documents::NetRounding& roundNet)
+{
+    if (f.intFooterEdited != box || value == boxes.rememberedOf(box))
+        return false;
+    boxes.remembered.insert(box, value);
+    calcFooter(v, lines, f, roundNet);
+    return true;
+}
+
 void orderFooterNet(SalesFooter& f, double net, const Documents::NetRounding& roundNet)
 {
     f.netBeforeRound = money(net);
@@ -117,6 +153,32 @@ void calcFooter(const Orders::Variant& v, const QList<Documents::SalesLine>& lin
         orderFooterNet(f, shown - f.discValue + f.taxValue - f.lessOtherValue, roundNet);
         break;
     }
+}
+
+void typed(SalesFooter& f, Documents::FooterEdited box)
+{
+    f.intFooterEdited = box;
+}
+
+bool textChanged(const Orders::Variant& v, const QList<Documents::SalesLine>& lines, SalesFooter& f,
+                 Boxes& boxes, Documents::FooterEdited box, const QString& text,
+                 const Documents::NetRounding& roundNet)
+{
+    const double value = NumberText::leadingNumber(text);
+    orderFooterFigure(f, box) = value;
+    if (typingGuard(v, f, box) == 0.0)
+        return false;
+    return orderFooterApply(v, lines, f, boxes, box, value, roundNet);
+}
+
+QString boxLeft(const Orders::Variant& v, const QList<Documents::SalesLine>& lines, SalesFooter& f,
+                Boxes& boxes, Documents::FooterEdited box, const QString& text,
+                const Documents::NetRounding& roundNet)
+{
+    const double value = NumberText::leadingNumber(text);
+    orderFooterFigure(f, box) = value;
+    orderFooterApply(v, lines, f, boxes, box, value, roundNet);
+    return Documents::FooterCalc::moneyText(orderFooterFigure(f, box));
 }
 
 double typingGuard(const Orders::Variant& v, const SalesFooter& f, Documents::FooterEdited box)

@@ -15,6 +15,8 @@
 #include "SalesFooter.h"
 #include "SalesLine.h"
 
+#include <QHash>
+
 namespace OrderFooterCalc {
 
 // The gross of the lines: their totals, or their amounts on the goods received note.
@@ -28,5 +30,30 @@ void calcFooter(const Orders::Variant& variant, const QList<Documents::SalesLine
 // gross, or on the purchase order the sub-total for the sales tax pair.
 double typingGuard(const Orders::Variant& variant, const Documents::SalesFooter& footer,
                    Documents::FooterEdited box);
+
+// The footer's boxes as the operator types into them. A key other than Enter typed into a box (or
+// Delete) makes it the box typed last (`typed`); a key typed into the grid makes none the box typed
+// last. Each box remembers the value it last applied (-1 after New, so a first value always counts).
+struct Boxes
+{
+    QHash<int, double> remembered; // by box (FooterEdited); a box not in it remembers -1
+
+    double rememberedOf(Documents::FooterEdited box) const { return remembered.value(box, -1.0); }
+};
+
+void typed(Documents::SalesFooter& footer, Documents::FooterEdited box);
+
+// The box's text changed (typed or written): the footer takes its leading number; while the box is
+// the one typed last, its value is new and the typing guard is not 0, the footer is recomputed.
+// Whether it was.
+bool textChanged(const Orders::Variant& variant, const QList<Documents::SalesLine>& lines,
+                 Documents::SalesFooter& footer, Boxes& boxes, Documents::FooterEdited box,
+                 const QString& text, const Documents::NetRounding& roundNet);
+
+// The box is left: recomputed as on a change but without the guard; returns the box's text
+// rewritten with two decimals.
+QString boxLeft(const Orders::Variant& variant, const QList<Documents::SalesLine>& lines,
+                Documents::SalesFooter& footer, Boxes& boxes, Documents::FooterEdited box,
+                const QString& text, const Documents::NetRounding& roundNet);
 
 } // namespace OrderFooterCalc

@@ -176,6 +176,58 @@ private Q_SLOTS:
         QCOMPARE(orderFooterText(f), footer);
     }
 
+    // The challan's discount value typed key by key over a gross of 1234.56: the rate follows each
+    // key, the box is rewritten with two decimals when left, and a grid edit then makes the value
+    // follow the rate again.
+    void boxesTyped()
+    {
+        const Variant& dc = *variant(kChallan);
+        Documents::SalesLine line;
+        line.amount = line.totAmount = 1234.56;
+        QList<Documents::SalesLine> lines{line};
+        SalesFooter f;
+        OrderFooterCalc::Boxes boxes;
+        OrderFooterCalc::calcFooter(dc, lines, f, {});
+        OrderFooterCalc::typed(f, Documents::DiscValue);
+        QStringList rates;
+        for (const char* text : {"3", "34", "34.", "34.5", "34.56"}) {
+            QVERIFY(OrderFooterCalc::textChanged(dc, lines, f, boxes, Documents::DiscValue,
+                                                 QString::fromLatin1(text),
+                                                 {}) == (QLatin1String(text) != "34."));
+            rates << QString::number(f.discRate, 'f', 2);
+        }
+        QCOMPARE(rates.join(u' '), QStringLiteral("0.24 2.75 2.75 2.79 2.80"));
+        QCOMPARE(
+            OrderFooterCalc::boxLeft(dc, lines, f, boxes, Documents::DiscValue, QStringLiteral("34.56"), {}),
+            QStringLiteral("34.56"));
+        QCOMPARE(f.net, 1200.0);
+        lines.first().amount = lines.first().totAmount = 2000.0;
+        f.intFooterEdited = Documents::None;
+        OrderFooterCalc::calcFooter(dc, lines, f, {});
+        QCOMPARE(f.discValue, 56.0);
+        QCOMPARE(f.net, 1944.0);
+    }
+
+    // A discount rate typed while the grid is empty changes nothing while it is typed; leaving the
+    // box recomputes (a value of 0.00) and rewrites the rate with two decimals. "1/2" reads as 1.
+    void boxesOnAnEmptyGrid()
+    {
+        const Variant& so = *variant(kSalesOrder);
+        SalesFooter f;
+        f.discValue = 7;
+        OrderFooterCalc::Boxes boxes;
+        OrderFooterCalc::typed(f, Documents::DiscRate);
+        QVERIFY(
+            !OrderFooterCalc::textChanged(so, {}, f, boxes, Documents::DiscRate, QStringLiteral("1/2"), {}));
+        QCOMPARE(f.discRate, 1.0);
+        QCOMPARE(f.discValue, 7.0);
+        QCOMPARE(OrderFooterCalc::boxLeft(so, {}, f, boxes, Documents::DiscRate, QStringLiteral("1/2"), {}),
+                 QStringLiteral("1.00"));
+        QCOMPARE(f.discValue, 0.0);
+        // Another box's text written by the calculation starts nothing.
+        QVERIFY(!OrderFooterCalc::textChanged(so, {}, f, boxes, Documents::TaxRate, QStringLiteral("4"), {}));
+    }
+
     // A box recomputes the footer while it is typed into only over a gross; the purchase order's
     // sales tax pair only over its sub-total.
     void typingGuard()

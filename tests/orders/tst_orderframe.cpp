@@ -28,7 +28,8 @@ private Q_SLOTS:
         const QString rmk = QStringLiteral("txtRmk:Narration:0:A");
         QTest::newRow("frmDC") << int(kChallan)
                                << head + due + dispatch +
-                                      "TxtBillNo:Bill Number:0:Q:hidden|DTPBillDate:Bill Date:0:A:hidden|" + rmk;
+                                      "TxtBillNo:Bill Number:0:Q:hidden|DTPBillDate:Bill Date:0:A:hidden|" +
+                                      rmk;
         QTest::newRow("frmDC171") << int(kChallan171) << head + due + dispatch + rmk;
         QTest::newRow("frmGRN") << int(kGoodsReceived) << head + due + rmk;
         QTest::newRow("FrmSO") << int(kSalesOrder)
@@ -47,7 +48,8 @@ private Q_SLOTS:
         QStringList got;
         for (const HeaderBox& b : headerBoxes(docId)) {
             got << b.name + u':' + b.label + u':' + QString::number(b.maxLength) + u':' +
-                       QString(QLatin1String("AQDF").at(int(b.filter))) + (b.hidden ? QStringLiteral(":hidden") : QString());
+                       QString(QLatin1String("AQDF").at(int(b.filter))) +
+                       (b.hidden ? QStringLiteral(":hidden") : QString());
         }
         QCOMPARE(got.join(u'|'), boxes);
     }

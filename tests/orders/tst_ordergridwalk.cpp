@@ -41,16 +41,16 @@ private Q_SLOTS:
             << int(kChallan) << false << Cell{0, 2} << Cell{0, 3};
         QTest::newRow("frmDC: the stock passes the hidden extra quantity")
             << int(kChallan) << false << Cell{0, 3} << Cell{0, 5};
-        QTest::newRow("frmDC: the total goes to the next line") << int(kChallan) << false << Cell{0, 14}
-                                                                << Cell{1, 1};
-        QTest::newRow("frmDC: an accepted quantity passes the unit") << int(kChallan) << true << Cell{0, 5}
-                                                                     << Cell{0, 7};
+        QTest::newRow("frmDC: the total goes to the next line")
+            << int(kChallan) << false << Cell{0, 14} << Cell{1, 1};
+        QTest::newRow("frmDC: an accepted quantity passes the unit")
+            << int(kChallan) << true << Cell{0, 5} << Cell{0, 7};
         QTest::newRow("frmDC: an accepted amount goes to the next line")
             << int(kChallan) << true << Cell{0, 8} << Cell{1, 1};
         QTest::newRow("frmDC171: product name of the entry row leaves the grid")
             << int(kChallan171) << false << Cell{1, 2} << leaves;
-        QTest::newRow("frmDC171: the total goes to the next line") << int(kChallan171) << false << Cell{0, 8}
-                                                                   << Cell{1, 1};
+        QTest::newRow("frmDC171: the total goes to the next line")
+            << int(kChallan171) << false << Cell{0, 8} << Cell{1, 1};
         QTest::newRow("frmQuatation: the total goes to the next line")
             << int(kQuotation) << false << Cell{0, 12} << Cell{1, 1};
         QTest::newRow("frmGRN: product name of the entry row moves right")
@@ -63,9 +63,10 @@ private Q_SLOTS:
             << int(kSalesOrder) << false << Cell{0, 9} << Cell{0, 1};
         QTest::newRow("FrmSO: product name of the entry row moves right")
             << int(kSalesOrder) << false << Cell{1, 2} << Cell{1, 3};
-        QTest::newRow("FrmPO: an accepted quantity goes to the unit") << int(kPurchaseOrder) << true << Cell{0, 3}
-                                                                      << Cell{0, 4};
-        QTest::newRow("frmDC: the last row stays the last") << int(kChallan) << true << Cell{1, 8} << Cell{1, 1};
+        QTest::newRow("FrmPO: an accepted quantity goes to the unit")
+            << int(kPurchaseOrder) << true << Cell{0, 3} << Cell{0, 4};
+        QTest::newRow("frmDC: the last row stays the last")
+            << int(kChallan) << true << Cell{1, 8} << Cell{1, 1};
     }
     void walk()
     {
@@ -76,7 +77,8 @@ private Q_SLOTS:
         const Variant& v = *variant(docId);
         Documents::GridRows rows(OrderGrid::columns(docId));
         orderWalkLine(rows, v);
-        const Cell got = accepted ? OrderGridWalk::afterEntry(v, rows, from) : OrderGridWalk::onEnter(v, rows, from);
+        const Cell got =
+            accepted ? OrderGridWalk::afterEntry(v, rows, from) : OrderGridWalk::onEnter(v, rows, from);
         QCOMPARE(QList<int>({got.row, got.column, int(got.leavesGrid)}),
                  QList<int>({to.row, to.column, int(to.leavesGrid)}));
     }
@@ -86,8 +88,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("docId");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("starting");
-        QTest::newRow("frmDC") << int(kChallan) << "a-+./5" << "-+./5";
-        QTest::newRow("frmQuatation") << int(kQuotation) << "a-+./5" << "./5";
+        QTest::newRow("frmDC") << int(kChallan) << "a-+./5"
+                               << "-+./5";
+        QTest::newRow("frmQuatation") << int(kQuotation) << "a-+./5"
+                                      << "./5";
     }
     void firstKey()
     {
