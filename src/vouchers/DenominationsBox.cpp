@@ -43,6 +43,7 @@ DenominationsBox::DenominationsBox(QWidget* parent) : QWidget(parent)
     Fg->setObjectName(QStringLiteral("FgNotes"));
     Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
     Fg->verticalHeader()->hide();
+    Fg->setTabKeyNavigation(false); // Tab leaves the count for the buttons
     Fg->setModel(m_grid);
     m_delegate = Documents::bindGrid(Fg, columns);
     m_delegate->setEntryKeys(true);
@@ -74,8 +75,7 @@ DenominationsBox::DenominationsBox(QWidget* parent) : QWidget(parent)
     lblTotal->setObjectName(QStringLiteral("lblNotesTotal"));
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotal->setMinimumWidth(150);
-    auto* caption = new QLabel(QStringLiteral("Denomination&s :"), this);
-    caption->setBuddy(Fg);
+    auto* caption = new QLabel(QStringLiteral("Denominations :"), this);
     auto* totalRow = new QHBoxLayout;
     totalRow->addStretch();
     totalRow->addWidget(new QLabel(QStringLiteral("Total :"), this));

@@ -118,9 +118,11 @@ void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
     form->cmdVchr[6]->click();
     dcSettle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
-    QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, DocPref, ActId, ActEffect, printf('%.2f', DocAmt) from File1"),
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select DocId, DocPref, ActId, ActEffect, printf('%.2f', DocAmt) from File1"),
              QString("67|d|105|2|1000.00"));
-    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id"),
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select ActId, ActEffect, printf('%.2f', Amt) from File2 order by File2Id"),
              QString("101|1|600.00;102|1|400.00"));
 
     // Shown again, edited: the header's credit stays as saved while a line changes side.
@@ -176,8 +178,10 @@ void TstReceiptDebitCreditFrame::headerFollowsTheLines()
     msgs.queueAnswer(Msg::Answer::No);
     form->txtCrAmt->clear();
     dcType(form->txtDebAmt, "50");
-    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
-             QString("Question|This is Receipt voucher and you are entering Debit Amount\rDo you want to continue?"));
+    QCOMPARE(
+        msgs.last().title + "|" + msgs.last().text,
+        QString(
+            "Question|This is Receipt voucher and you are entering Debit Amount\rDo you want to continue?"));
     QCOMPARE(form->txtDebAmt->text() + "|" + form->txtCrAmt->text(), QString("0.00|200.00"));
     SettingsFixture::closeForm(form);
 }
@@ -216,7 +220,8 @@ void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
         QTest::keyClick(editor, Qt::Key_Return);
         dcSettle();
     }
-    QCOMPARE(msgs.last().title + "|" + msgs.last().text, QString("Information|Please Enter date between financial year"));
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Information|Please Enter date between financial year"));
     QCOMPARE(form->rows()->text(0, 7), QString("1.4.2024"));
     QCOMPARE(dcCursor(grid), QString("0,8"));
     dcCell(grid, "State Bank");
@@ -234,8 +239,9 @@ void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
     form->cmdVchr[6]->click();
     dcSettle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
-    QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect, printf('%.2f', Amt), ChqNo, ChqDate, DrawnBank "
-                                            "from File2"),
+    QCOMPARE(TestData::rowsText(g().cnYear,
+                                "select ActId, ActEffect, printf('%.2f', Amt), ChqNo, ChqDate, DrawnBank "
+                                "from File2"),
              QString("105|2|250.00|004512|2024-04-01|102"));
     SettingsFixture::closeForm(form);
 }
