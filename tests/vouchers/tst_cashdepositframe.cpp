@@ -10,6 +10,7 @@
 #include "TestSeams.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
+#include "VoucherKeys.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,22 +19,6 @@
 #include <QTableView>
 
 namespace {
-
-void cashSettle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-void cashType(QWidget* box, const QString& text)
-{
-    box->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    cashSettle();
-}
 
 // The notes grid as it reads: "note|count|amount" a row.
 QString cashNotesShown(QTableView* grid)
@@ -84,16 +69,16 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
     QCOMPARE(cashNotesShown(notes), QString("500|0|0.00;Coins|0.00|0.00"));
 
     form->cmdVchr[0]->click(); // New: the question, Yes
-    cashSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("New Voucher|Do you want to add new voucher?"));
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
-    cashType(form->txtActCode, "SBI");
+    VoucherKeys::type(form->txtActCode, "SBI");
     QCOMPARE(form->cmbActName->currentText(), QString("State Bank"));
     QCOMPARE(form->lblBalance->text(), QString("0.00 Dr"));
-    cashType(form->txtAmt, "1550");
+    VoucherKeys::type(form->txtAmt, "1550");
     QCOMPARE(form->txtAmt->text(), QString("1550.00"));
-    cashType(form->txtRmk, "Counter cash");
+    VoucherKeys::type(form->txtRmk, "Counter cash");
 
     // Counted: a point on the 500's row keeps the box open; 3 notes; 50.00 in coins.
     notes->setFocus();
@@ -101,32 +86,32 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
     QTest::keyClicks(notes, "3");
     QTest::keyClicks(QApplication::focusWidget(), ".");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    cashSettle();
+    VoucherKeys::settle();
     QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    cashSettle();
+    VoucherKeys::settle();
     QCOMPARE(notes->currentIndex().row(), 1);
     QTest::keyClicks(notes, "5");
     QTest::keyClicks(QApplication::focusWidget(), "0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    cashSettle();
+    VoucherKeys::settle();
     QCOMPARE(cashNotesShown(notes), QString("500|3|1500.00;Coins|50.00|50.00"));
     QCOMPARE(form->notesBox->lblTotal->text(), QString("1550.00"));
     // Enter on the last row moves on to Save.
     QCOMPARE(QApplication::focusWidget(), form->cmdVchr[6]);
 
     // A total that differs is refused, and nothing is lost.
-    cashType(form->txtAmt, "1600");
+    VoucherKeys::type(form->txtAmt, "1600");
     msgs.clear();
     form->cmdVchr[6]->click();
-    cashSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("Validation Message|Total Amount is not matching."));
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
-    cashType(form->txtAmt, "1550");
+    VoucherKeys::type(form->txtAmt, "1550");
     form->cmdVchr[6]->click();
-    cashSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(TestData::rowsText(g().cnYear, "select DocId, DocNo, ActId, ActEffect, printf('%.2f', DocAmt), "
                                             "DocRmk from File1"),
@@ -138,24 +123,24 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
     QCOMPARE(cashNotesShown(notes), QString("500|0|0.00;Coins|0.00|0.00"));
 
     // Shown again by its number, then counted again: nothing counted stores the coins' 0 row.
-    cashType(form->txtDocNo1, "1");
+    VoucherKeys::type(form->txtDocNo1, "1");
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
     QCOMPARE(form->txtAmt->text() + "|" + form->cmbActName->currentText(), QString("1550.00|State Bank"));
     QCOMPARE(cashNotesShown(notes), QString("500|3|1500.00;Coins|50.00|50.00"));
     form->cmdVchr[1]->click();
-    cashSettle();
+    VoucherKeys::settle();
     notes->setFocus();
     for (int row : {0, 1}) {
         notes->setCurrentIndex(notes->model()->index(row, 2));
         QTest::keyClicks(notes, "0");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        cashSettle();
+        VoucherKeys::settle();
     }
     form->cmdVchr[6]->click();
-    cashSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(TestData::rowsText(g().cnYear, "select Note, Nos from File4"), QString("-1|0"));
-    cashType(form->txtDocNo1, "1");
+    VoucherKeys::type(form->txtDocNo1, "1");
     QCOMPARE(cashNotesShown(notes), QString("Coins|0.00|0.00"));
     SettingsFixture::closeForm(form);
 }
@@ -172,19 +157,19 @@ void TstCashDepositFrame::withdrawalAsksForItsCheque()
     QCOMPARE(form->windowTitle(), QString("Cash Withdraw"));
     QVERIFY(!form->notesBox);
     form->cmdVchr[0]->click();
-    cashSettle();
-    cashType(form->cmbActName, "Union Bank");
+    VoucherKeys::settle();
+    VoucherKeys::type(form->cmbActName, "Union Bank");
     QCOMPARE(form->txtActCode->text(), QString("UBI"));
-    cashType(form->txtAmt, "2500");
+    VoucherKeys::type(form->txtAmt, "2500");
     QVERIFY(form->txtChqNo->isEnabled());
     msgs.clear();
     form->cmdVchr[6]->click();
-    cashSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().title + "|" + msgs.last().text, QString("Validation Message|Enter Cheque No."));
     QCOMPARE(QApplication::focusWidget(), form->txtChqNo);
-    cashType(form->txtChqNo, "000123");
+    VoucherKeys::type(form->txtChqNo, "000123");
     form->cmdVchr[6]->click();
-    cashSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(TestData::rowsText(g().cnYear,
                                 "select DocId, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo from File1"),

@@ -9,6 +9,7 @@
 #include "TestSeams.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
+#include "VoucherKeys.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,18 +19,12 @@
 
 namespace {
 
-void narrationSettle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
 void chooseEntry(QComboBox* box, const QString& name)
 {
     const int at = box->findText(name);
     QVERIFY2(at >= 0, qPrintable(name));
     box->setCurrentIndex(at);
-    narrationSettle();
+    VoucherKeys::settle();
 }
 
 } // namespace
@@ -148,7 +143,7 @@ void TstNarrationWindows::newPaymentTakesItsDefault()
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, qPrintable(menuItem));
     QVERIFY(form);
     form->cmdVchr[0]->click();
-    narrationSettle();
+    VoucherKeys::settle();
     QVERIFY(form->state() == VoucherFrame::State::New);
     QCOMPARE(form->txtRmk->text(), narration);
     SettingsFixture::closeForm(form);

@@ -9,6 +9,7 @@
 #include "TestSeams.h"
 #include "VoucherForms.h"
 #include "VoucherFrame.h"
+#include "VoucherKeys.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,43 +19,13 @@
 
 namespace {
 
-void dcSettle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-void dcType(QWidget* box, const QString& text)
-{
-    box->setFocus();
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-    dcSettle();
-}
-
-// Types into the cell under the cursor: the first key opens its editor.
-void dcCell(QTableView* grid, const QString& text)
-{
-    QTest::keyClicks(grid, text.left(1));
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    dcSettle();
-}
-
-QString dcCursor(QTableView* grid)
-{
-    return QStringLiteral("%1,%2").arg(grid->currentIndex().row()).arg(grid->currentIndex().column());
-}
-
 VoucherFrame* dcOpen(MDIZntCor1& w)
 {
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(w, "mnuRctVocDC1");
     if (!form)
         return nullptr;
-    dcType(form->txtDocNo0, "d");
-    dcType(form->txtDocNo1, "");
+    VoucherKeys::type(form->txtDocNo0, "d");
+    VoucherKeys::type(form->txtDocNo1, "");
     return form;
 }
 
@@ -88,8 +59,8 @@ void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Receipt Voucher (WP)"));
     QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
-    dcType(form->cmbActName, "Freight Inward");
-    dcType(form->txtCrAmt, "1000");
+    VoucherKeys::type(form->cmbActName, "Freight Inward");
+    VoucherKeys::type(form->txtCrAmt, "1000");
     QCOMPARE(form->txtCrAmt->text(), QString("1000.00"));
     QVERIFY(form->txtDebAmt->isReadOnly());
 
@@ -97,26 +68,26 @@ void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
     QVERIFY(grid->isColumnHidden(6));
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(0, 2));
-    dcCell(grid, "State Bank");
+    VoucherKeys::cell(grid, "State Bank");
     QCOMPARE(form->rows()->text(0, 4) + "|" + form->rows()->text(0, 5), QString("1000.00|0.00"));
-    QCOMPARE(dcCursor(grid), QString("0,4"));
-    dcCell(grid, "600");
-    QCOMPARE(dcCursor(grid), QString("0,5"));
+    QCOMPARE(VoucherKeys::cursor(grid), QString("0,4"));
+    VoucherKeys::cell(grid, "600");
+    QCOMPARE(VoucherKeys::cursor(grid), QString("0,5"));
     // A credit on a debit line takes no key.
     QTest::keyClicks(grid, "5");
-    dcSettle();
+    VoucherKeys::settle();
     QVERIFY(grid->hasFocus());
     QTest::keyClick(grid, Qt::Key_Return);
-    dcSettle();
-    QCOMPARE(dcCursor(grid), QString("1,1"));
+    VoucherKeys::settle();
+    QCOMPARE(VoucherKeys::cursor(grid), QString("1,1"));
     QTest::keyClick(grid, Qt::Key_Return);
-    dcSettle();
-    dcCell(grid, "Union Bank");
+    VoucherKeys::settle();
+    VoucherKeys::cell(grid, "Union Bank");
     QCOMPARE(form->rows()->text(1, 4) + "|" + form->rows()->text(1, 5), QString("400.00|0.00"));
     QCOMPARE(form->lblDebitTotal->text() + "|" + form->lblTotal->text(), QString("1000.00|1000.00"));
     msgs.clear();
     form->cmdVchr[6]->click();
-    dcSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(TestData::rowsText(g().cnYear,
                                 "select DocId, DocPref, ActId, ActEffect, printf('%.2f', DocAmt) from File1"),
@@ -126,22 +97,22 @@ void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
              QString("101|1|600.00;102|1|400.00"));
 
     // Shown again, edited: the header's credit stays as saved while a line changes side.
-    dcType(form->txtDocNo1, "1");
+    VoucherKeys::type(form->txtDocNo1, "1");
     QCOMPARE(form->txtDebAmt->text() + "|" + form->txtCrAmt->text() + "|" + form->lblTotal->text(),
              QString("0.00|1000.00|1000.00"));
     form->cmdVchr[1]->click();
-    dcSettle();
+    VoucherKeys::settle();
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(1, 4));
     QTest::keyClick(grid, Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(), "0");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    dcSettle();
+    VoucherKeys::settle();
     QCOMPARE(form->lblDebitTotal->text() + "|" + form->lblTotal->text(), QString("600.00|1000.00"));
     msgs.clear();
     form->cmdVchr[6]->click();
-    dcSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Debit and Credit Amount should not be zero."));
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Edit));
     SettingsFixture::closeForm(form);
@@ -156,20 +127,20 @@ void TstReceiptDebitCreditFrame::headerFollowsTheLines()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     VoucherFrame* form = dcOpen(*w);
     QVERIFY(form);
-    dcType(form->cmbActName, "Freight Inward");
+    VoucherKeys::type(form->cmbActName, "Freight Inward");
     QTableView* grid = form->Fg;
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(0, 2));
-    dcCell(grid, "State Bank");
-    dcCell(grid, "300");
+    VoucherKeys::cell(grid, "State Bank");
+    VoucherKeys::cell(grid, "300");
     QTest::keyClick(grid, Qt::Key_Return); // past the credit to the next line
-    dcSettle();
+    VoucherKeys::settle();
     QTest::keyClick(grid, Qt::Key_Return);
-    dcSettle();
-    dcCell(grid, "Union Bank");
+    VoucherKeys::settle();
+    VoucherKeys::cell(grid, "Union Bank");
     QTest::keyClick(grid, Qt::Key_Return); // past the debit
-    dcSettle();
-    dcCell(grid, "100");
+    VoucherKeys::settle();
+    VoucherKeys::cell(grid, "100");
     QCOMPARE(form->txtDebAmt->text() + "|" + form->txtCrAmt->text(), QString("0.00|200.00"));
     QCOMPARE(form->lblDebitTotal->text() + "|" + form->lblTotal->text(), QString("300.00|300.00"));
 
@@ -177,7 +148,7 @@ void TstReceiptDebitCreditFrame::headerFollowsTheLines()
     msgs.clear();
     msgs.queueAnswer(Msg::Answer::No);
     form->txtCrAmt->clear();
-    dcType(form->txtDebAmt, "50");
+    VoucherKeys::type(form->txtDebAmt, "50");
     QCOMPARE(
         msgs.last().title + "|" + msgs.last().text,
         QString(
@@ -195,22 +166,22 @@ void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     VoucherFrame* form = dcOpen(*w);
     QVERIFY(form);
-    dcType(form->cmbActName, "State Bank");
-    dcType(form->txtDebAmt, "250");
+    VoucherKeys::type(form->cmbActName, "State Bank");
+    VoucherKeys::type(form->txtDebAmt, "250");
     QTableView* grid = form->Fg;
     QVERIFY(!grid->isColumnHidden(6));
     grid->setFocus();
     grid->setCurrentIndex(form->rows()->index(0, 2));
-    dcCell(grid, "Freight Inward");
+    VoucherKeys::cell(grid, "Freight Inward");
     QCOMPARE(form->rows()->text(0, 4) + "|" + form->rows()->text(0, 5), QString("0.00|250.00"));
     grid->setCurrentIndex(form->rows()->index(0, 6));
-    dcCell(grid, "004512");
-    QCOMPARE(dcCursor(grid), QString("0,7"));
+    VoucherKeys::cell(grid, "004512");
+    QCOMPARE(VoucherKeys::cursor(grid), QString("0,7"));
     msgs.clear();
     QTest::keyClicks(grid, "1");
     QTest::keyClicks(QApplication::focusWidget(), "/4/2005");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    dcSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.count(), 1);
     for (const char* typed : {"1.4.2005", "1.4.2024"}) {
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -218,13 +189,13 @@ void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
         editor->selectAll();
         QTest::keyClicks(editor, typed);
         QTest::keyClick(editor, Qt::Key_Return);
-        dcSettle();
+        VoucherKeys::settle();
     }
     QCOMPARE(msgs.last().title + "|" + msgs.last().text,
              QString("Information|Please Enter date between financial year"));
     QCOMPARE(form->rows()->text(0, 7), QString("1.4.2024"));
-    QCOMPARE(dcCursor(grid), QString("0,8"));
-    dcCell(grid, "State Bank");
+    QCOMPARE(VoucherKeys::cursor(grid), QString("0,8"));
+    VoucherKeys::cell(grid, "State Bank");
     QCOMPARE(msgs.last().text, QString("Bank Name already selected."));
     auto* bankBox = QApplication::focusWidget();
     QTest::keyClicks(bankBox, "");
@@ -233,11 +204,11 @@ void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
     else if (auto* line = qobject_cast<QLineEdit*>(bankBox))
         line->setText("Union Bank");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    dcSettle();
+    VoucherKeys::settle();
     QCOMPARE(form->rows()->text(0, 8) + "|" + form->rows()->text(0, 12), QString("Union Bank|102"));
-    QCOMPARE(dcCursor(grid), QString("1,1"));
+    QCOMPARE(VoucherKeys::cursor(grid), QString("1,1"));
     form->cmdVchr[6]->click();
-    dcSettle();
+    VoucherKeys::settle();
     QCOMPARE(msgs.last().text, QString("Voucher Saved."));
     QCOMPARE(TestData::rowsText(g().cnYear,
                                 "select ActId, ActEffect, printf('%.2f', Amt), ChqNo, ChqDate, DrawnBank "
