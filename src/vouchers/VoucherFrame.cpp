@@ -961,7 +961,17 @@ void VoucherFrame::newVoucher()
 
 void VoucherFrame::editVoucher()
 {
-    if (m_state != State::Viewing || !passwordAllows())
+    if (m_state != State::Viewing)
+        return;
+    if (!m_kind.lineSides && !m_kind.sideBox && Vouchers::postsOtherSides(m_kind, m_shown.voucher)) {
+        // A receipt whose lines were typed on both sides: this form would post them all on its
+        // one side, so the form with debit and credit lines edits it.
+        Msg::show(QStringLiteral("This voucher has debit and credit lines. Edit it in \"Receipt Voucher "
+                                 "(Debit/Credit)\"."),
+                  Msg::Icon::Information, QStringLiteral("Edit Message"));
+        return;
+    }
+    if (!passwordAllows())
         return;
     m_seriesAt = -1;
     const Vouchers::VoucherLink& link = m_shown.voucher.link;

@@ -291,6 +291,19 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     return out;
 }
 
+bool postsOtherSides(const VoucherKind& kind, const Voucher& v)
+{
+    if (v.file1Id <= 0)
+        return false;
+    if (!v.effect.isEmpty() && v.effect != kind.headerEffect)
+        return true;
+    for (const VoucherLine& l : v.lines) {
+        if (!l.effect.isEmpty() && l.effect != kind.lineEffect)
+            return true;
+    }
+    return false;
+}
+
 QString chequeIssued(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Entry::Context& ctx,
                      const VoucherKind& kind, const Voucher& v)
 {

@@ -128,6 +128,10 @@ struct Loaded
 // ledger account as the under account) and its link; nothing when no row has the key.
 std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id);
 
+// True when the saved voucher posts its header or a line on another side than the kind's (a
+// receipt saved with debit and credit lines).
+bool postsOtherSides(const VoucherKind& kind, const Voucher& v);
+
 // ---- Checks before a save ----
 
 // The checks in the forms' order; may reset the cheque fields of a non-bank header, and gives a

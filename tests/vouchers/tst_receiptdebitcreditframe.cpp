@@ -46,6 +46,7 @@ private Q_SLOTS:
     void typedHeaderProposesTheLines();
     void headerFollowsTheLines();
     void bankHeaderAsksEachLinesCheque();
+    void receiptFormLeavesItToThisForm();
 };
 
 void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
@@ -215,6 +216,42 @@ void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
                                 "from File2"),
              QString("105|2|250.00|004512|2024-04-01|102"));
     SettingsFixture::closeForm(form);
+}
+
+// The receipt form would post every line on its own side: it shows such a receipt but does not
+// edit it.
+void TstReceiptDebitCreditFrame::receiptFormLeavesItToThisForm()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    VoucherFrame* form = dcOpen(*w);
+    QVERIFY(form);
+    VoucherKeys::type(form->cmbActName, "Freight Inward");
+    VoucherKeys::type(form->txtCrAmt, "250");
+    QTableView* grid = form->Fg;
+    grid->setFocus();
+    grid->setCurrentIndex(form->rows()->index(0, 2));
+    VoucherKeys::cell(grid, "State Bank");
+    form->cmdVchr[6]->click();
+    VoucherKeys::settle();
+    QCOMPARE(msgs.last().text, QString("Voucher Saved."));
+    SettingsFixture::closeForm(form);
+
+    auto* receipt = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(receipt);
+    VoucherKeys::type(receipt->txtDocNo0, "d");
+    VoucherKeys::type(receipt->txtDocNo1, "1");
+    QCOMPARE(int(receipt->state()), int(VoucherFrame::State::Viewing));
+    receipt->cmdVchr[1]->click();
+    VoucherKeys::settle();
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Edit Message|This voucher has debit and credit lines. Edit it in \"Receipt Voucher "
+                     "(Debit/Credit)\"."));
+    QCOMPARE(int(receipt->state()), int(VoucherFrame::State::Viewing));
+    SettingsFixture::closeForm(receipt);
 }
 
 ZENTAVO_TEST_MAIN(TstReceiptDebitCreditFrame)
