@@ -19,6 +19,7 @@
 #include "VMChkRgtEditPass.h"
 #include "VoucherLines.h"
 #include "VoucherSave.h"
+#include "VoucherSearch.h"
 #include "db/DbError.h"
 
 #include <QApplication>
@@ -87,15 +88,35 @@ void fillNames(QComboBox* box, const QStringList& names)
     box->setEditText(QString());
 }
 
-// The search list of one voucher kind: number, date, header account, amount.
+// The search list of one voucher kind: "Voucher No", "Voucher Date", "Name", "Amount", sorted on
+// the number as text; the voucher first by prefix and number stays the one Ok hands back until
+// another line is picked.
 class VoucherSearchList : public DocumentListDialog
 {
 public:
     explicit VoucherSearchList(QWidget* parent)
         : DocumentListDialog(QStringLiteral("frmSearchVchrWP"), false, true, false, parent)
     {
+        lvwDoc->setHeaderLabels({QStringLiteral("Voucher No"), QStringLiteral("Voucher Date"),
+                                 QStringLiteral("Vchr Id"), QStringLiteral("Name"), QStringLiteral("Date"),
+                                 QString(), QStringLiteral("Amount")});
+        lvwDoc->setColumnHidden(AmountCol, false);
+        // Widths: twips of the list's columns divided by 15.
+        lvwDoc->setColumnWidth(DocNoCol, 73);
+        lvwDoc->setColumnWidth(DocDateCol, 87);
+        lvwDoc->setColumnWidth(PartyCol, 213);
+        lvwDoc->setColumnWidth(AmountCol, 80);
+        resize(540, 404);
         // Enter on a voucher of the list hands it back, as Ok does.
         connect(lvwDoc, &QTreeWidget::itemActivated, this, &QDialog::accept);
+    }
+    void fill(int docId, const QList<DocumentSearch::Row>& rows)
+    {
+        setEmptyText(Vouchers::noVoucherText(docId));
+        setRows(rows);
+        lvwDoc->sortItems(DocNoCol, Qt::AscendingOrder);
+        if (lvwDoc->currentItem())
+            lvwDoc->scrollToItem(lvwDoc->currentItem());
     }
     qint64 chosen() const { return currentKey(); }
 };
@@ -883,22 +904,13 @@ void VoucherFrame::searchVoucher()
     QList<DocumentSearch::Row> rows;
     try {
         const Globals& s = g();
-        for (const Vouchers::SeriesEntry& e :
-             Vouchers::series(s.cnYear, m_kind, s.intCompId, s.intYearId, QString())) {
-            const std::optional<Vouchers::Loaded> l = Vouchers::load(s.cnYear, e.file1Id);
-            if (!l)
-                continue;
-            rows << DocumentSearch::Row{
-                e.file1Id, l->voucher.prefix + QStringLiteral("  ") + QString::number(e.number),
-                l->voucher.date, Vouchers::accountInfo(s.cnMaster, l->voucher.actId).name, QString()};
-        }
+        rows = Vouchers::searchRows(s.cnYear, s.cnMaster, m_kind.docId, s.intCompId, s.intYearId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
         return;
     }
     VoucherSearchList dialog(this);
-    dialog.setWindowTitle(QString(DocumentSearch::kSearchTitle));
-    dialog.setRows(rows);
+    dialog.fill(m_kind.docId, rows);
     if (Dialogs::exec(dialog) != QDialog::Accepted || dialog.chosen() <= 0) {
         if (m_shown.voucher.file1Id <= 0) {
             txtDocNo1->clear();
