@@ -18,6 +18,7 @@
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "VoucherLines.h"
+#include "VoucherLinks.h"
 #include "VoucherSave.h"
 #include "VoucherSearch.h"
 #include "db/DbError.h"
@@ -863,6 +864,17 @@ void VoucherFrame::editVoucher()
                           QStringLiteral("' ; Editing this amount, will also change amount in Bill."),
                       Msg::Icon::Warning, QStringLiteral("Warning"));
         amountsOnly = true;
+    } else if (link.documentId > 0 && m_kind.docId == Vouchers::kJournalKind) {
+        if (link.kind == Vouchers::kLinkNoEdit) {
+            Msg::show(QStringLiteral("Can't Edit. This voucher is entered from Sales Bill '") + link.bill +
+                          QStringLiteral("'"),
+                      Msg::Icon::Critical, QStringLiteral("Edit Message"));
+            return;
+        }
+        Msg::show(QStringLiteral("This voucher is entered from Sales Bill '") + link.bill +
+                      QStringLiteral("' ; Editing this amount, will also change amount in Bill."),
+                  Msg::Icon::Warning, QStringLiteral("Warning"));
+        amountsOnly = true;
     }
     setState(State::Edit, amountsOnly);
     stayIn(amountsOnly ? static_cast<QWidget*>(Fg) : static_cast<QWidget*>(dtpDate));
@@ -876,6 +888,9 @@ void VoucherFrame::deleteVoucher()
     QString linked;
     if (link.documentId > 0 && m_kind.docId == Vouchers::kReceiptKind && link.mdlId != 17)
         linked = QStringLiteral("This Voucher is entered from Sales Bill '") + link.caption +
+                 QStringLiteral("' ; Deleting this will also change amount in Bill.");
+    else if (link.documentId > 0 && m_kind.docId == Vouchers::kJournalKind)
+        linked = QStringLiteral("This Voucher is entered from Sales Bill '") + link.bill +
                  QStringLiteral("' ; Deleting this will also change amount in Bill.");
     else if (link.documentId > 0 && m_kind.docId == Vouchers::kPaymentKind && link.mdlId == 17)
         linked = QStringLiteral("This Voucher is entered from Commission of Date '") + link.caption +

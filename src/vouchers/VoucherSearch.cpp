@@ -10,11 +10,12 @@ namespace Vouchers {
 QList<DocumentSearch::Row> searchRows(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId,
                                       int companyId, int yearId)
 {
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select File1Id, coalesce(DocPref, ''), DocNo, DocDate, ActId, DocAmt "
-                                          "from File1 where DocId = ? and NewId = ? and OldId = ? "
-                                          "order by DocPref, DocNo, File1Id"),
-                           {docId, companyId, yearId});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select File1Id, coalesce(DocPref, ''), DocNo, DocDate, ActId, DocAmt "
+                                "from File1 where DocId = ? and NewId = ? and OldId = ? "
+                                "order by DocPref, DocNo, File1Id"),
+                 {docId, companyId, yearId});
     QList<DocumentSearch::Row> rows;
     QList<qint64> accounts;
     while (q.next()) {
@@ -32,9 +33,10 @@ QList<DocumentSearch::Row> searchRows(const QSqlDatabase& cnYear, const QSqlData
         const qint64 actId = accounts[i];
         auto it = names.constFind(actId);
         if (it == names.constEnd())
-            it = names.insert(actId, db::scalar(cnMaster, QStringLiteral("select ActName from ActMst where ActId = ?"),
-                                                {actId})
-                                         .toString());
+            it = names.insert(
+                actId,
+                db::scalar(cnMaster, QStringLiteral("select ActName from ActMst where ActId = ?"), {actId})
+                    .toString());
         rows[i].partyName = *it;
     }
     return rows;

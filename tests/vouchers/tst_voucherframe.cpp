@@ -132,6 +132,7 @@ private Q_SLOTS:
     void searchList_data();
     void searchList();
     void searchOfAnEmptyKind();
+    void journalFromABillIsNotEdited();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -610,5 +611,48 @@ void TstVoucherFrame::searchOfAnEmptyKind()
     QCOMPARE(enabled, QString("0|0|1"));
     QCOMPARE(form->txtDocNo1->text(), QString());
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::journalFromABillIsNotEdited()
+{
+    TestData::Year year(g().cnYear, 1, 1);
+    year.document(TestData::Doc(7, "SB", 12).id(40).party(kFrameRavi).set("LinkId", 5));
+    frameJournal("J", 1, QDate(2024, 6, 20), kFrameRavi, 100);
+    db::exec(g().cnYear, QStringLiteral("update File1 set LinkId = 5"));
+    year.row("MdlsDefM", "MdlDefMId", 0,
+             {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", 1}});
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
+    QVERIFY(form);
+    frameType(form->txtDocNo0, "J");
+    frameType(form->txtDocNo1, "1");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
+    msgs.clear();
+    form->cmdVchr[1]->click();
+    frameSettle();
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Edit Message|Can't Edit. This voucher is entered from Sales Bill 'SB12'"));
+    QCOMPARE(int(msgs.last().icon), int(Msg::Icon::Critical));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
+
+    // Deleted after both questions: the bill's link goes back to 0.
+    msgs.clear();
+    msgs.queueAnswer(Msg::Answer::Yes);
+    msgs.queueAnswer(Msg::Answer::Yes);
+    form->cmdVchr[2]->click();
+    frameSettle();
+    QCOMPARE(msgs.count(), 3);
+    QCOMPARE(
+        msgs.shown().at(0).title + "|" + msgs.shown().at(0).text,
+        QString("Warning|This Voucher is entered from Sales Bill 'SB12' ; Deleting this will also change "
+                "amount in Bill.\n Continue Process?"));
+    QCOMPARE(msgs.last().text, QString("Voucher Deleted."));
+    QCOMPARE(
+        TestData::rowsText(g().cnYear, "select LinkId, (select count(*) from File1) from SP where SPId = 40"),
+        QString("0|0"));
     SettingsFixture::closeForm(form);
 }
