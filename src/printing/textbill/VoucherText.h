@@ -1,0 +1,53 @@
+// An accounts voucher printed as plain text on pre-printed 8x6 continuous stationery: 80 columns,
+// pages of 36 lines. Seven kinds: cash deposit (62), cash withdrawal (63), receipt (67), payment
+// (68), journal (69), debit note (70) and credit note (71). The voucher is read from the year file
+// (File1, its File2 lines, the cash deposit's File4 notes), names from the masters file.
+//
+// A page: top margin, heading, the kind's top lines, the column heading, the account list, empty
+// lines up to the closing block, the closing block, bottom margin. A list longer than the page
+// carries its total forward (C/F) to the next page, which starts with a short heading and the
+// total brought forward (B/F). An account name longer than its column continues on further lines.
+// The amount in words wraps onto as many lines as it needs at word boundaries; the closing block
+// grows by the lines beyond two, so nothing of it is cut.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace VoucherText {
+
+// The company particulars the heading prints.
+struct Company
+{
+    QString name, add1, add2, city, pin, state, addExt, phone, phone2;
+};
+
+// Empty lines above and below every page (Frmt1 of the kind).
+struct Margins
+{
+    int top = 0;
+    int bottom = 0;
+};
+
+inline constexpr int kPageLines = 36;
+
+// The print file of a kind in the print folder ("RptJVWP.txt"); "" for a kind without one.
+QString fileName(int docId);
+
+// The lines of voucher file1Id of the kind (without line ends); none when the voucher is not there
+// or the kind has no layout. Throws db::DbError.
+QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 file1Id,
+                       const Margins& margins, const Company& company);
+
+// The amount in words followed by " Only", in pieces of at most `width` characters cut at blanks
+// (a word longer than the width is cut where it must be); at least `atLeast` pieces, the missing
+// ones empty.
+QStringList wordsLines(const QString& words, int width, int atLeast);
+
+// Prints the voucher of the open company on its text printer (or "LPT1"), through the print file
+// of the kind: "Please define settings of Voucher printing." when the kind has no margins. False
+// when nothing went out (already said).
+bool print(int docId, qint64 file1Id);
+
+} // namespace VoucherText
