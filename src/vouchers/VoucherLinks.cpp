@@ -43,7 +43,8 @@ void writeJournalLink(const QSqlDatabase& cnYear, const VoucherLink& link, doubl
     if (link.documentId <= 0)
         return;
     if (link.kind == kLinkSurchargeRate) {
-        const double rate = Rounding::halfAwayFromZero(100.0 * total / surchargeBase(cnYear, link.documentId), 2);
+        const double rate =
+            Rounding::halfAwayFromZero(100.0 * total / surchargeBase(cnYear, link.documentId), 2);
         db::exec(cnYear, QStringLiteral("update SP set SurRate = ? where SPId = ?"), {rate, link.documentId});
     } else if (link.kind == kLinkSurchargeValue) {
         db::exec(cnYear, QStringLiteral("update SP set SurVal = ? where SPId = ?"), {total, link.documentId});
@@ -59,8 +60,7 @@ void clearJournalLink(const QSqlDatabase& cnYear, const VoucherLink& link)
                          : link.kind == kLinkNoEdit         ? "LinkId"
                                                             : nullptr;
     if (column)
-        db::exec(cnYear,
-                 QStringLiteral("update SP set %1 = 0 where SPId = ?").arg(QLatin1StringView(column)),
+        db::exec(cnYear, QStringLiteral("update SP set %1 = 0 where SPId = ?").arg(QLatin1StringView(column)),
                  {link.documentId});
 }
 
