@@ -39,8 +39,9 @@ VoucherTextFiles voucherTextFiles(TestDb& t)
 }
 
 // A voucher header and its lines (account, side, amount) under key 1.
-void voucherTextVoucher(const VoucherTextFiles& f, int docId, qint64 actId, const QString& effect, double amount,
-                        const QList<std::tuple<qint64, QString, double>>& lines, const QString& chqNo = {},
+void voucherTextVoucher(const VoucherTextFiles& f, int docId, qint64 actId, const QString& effect,
+                        double amount, const QList<std::tuple<qint64, QString, double>>& lines,
+                        const QString& chqNo = {},
                         const QString& narration = QStringLiteral("Being the amount for June"))
 {
     TestData::Year year(f.year);
@@ -51,7 +52,9 @@ void voucherTextVoucher(const VoucherTextFiles& f, int docId, qint64 actId, cons
               {"NewId", 1},
               {"OldId", 2},
               {"DocDate", "2024-06-10"},
-              {"GrpId", actId == 101 ? 2 : actId >= 110 ? 4 : 3},
+              {"GrpId", actId == 101   ? 2
+                        : actId >= 110 ? 4
+                                       : 3},
               {"ActId", actId},
               {"ActEffect", effect},
               {"DocAmt", amount},
@@ -67,7 +70,14 @@ void voucherTextVoucher(const VoucherTextFiles& f, int docId, qint64 actId, cons
 
 VoucherText::Company voucherTextCompany()
 {
-    return {"Shree Traders", "12 Market Road", "Near Bus Stand", "Pune", "411001", "Maharashtra", "", "020-2345678",
+    return {"Shree Traders",
+            "12 Market Road",
+            "Near Bus Stand",
+            "Pune",
+            "411001",
+            "Maharashtra",
+            "",
+            "020-2345678",
             ""};
 }
 
@@ -198,7 +208,10 @@ void TstVoucherText::listOverTwoPages()
     // continuation on page 2.
     QList<std::tuple<qint64, QString, double>> lines;
     for (int i = 0; i < 11; ++i)
-        lines << std::make_tuple(i == 9 ? qint64(111) : i % 2 ? qint64(120) : qint64(110), QString("2"), 100.0 + i);
+        lines << std::make_tuple(i == 9  ? qint64(111)
+                                 : i % 2 ? qint64(120)
+                                         : qint64(110),
+                                 QString("2"), 100.0 + i);
     voucherTextVoucher(f, 67, 102, "1", 1155, lines, "004512");
     const QStringList printed = voucherTextPrint(f, 67, {1, 1});
     QCOMPARE(printed.size(), 72);
@@ -212,7 +225,8 @@ void TstVoucherText::amountInWords_data()
     QTest::newRow("nothing") << "Zero Ruppes Only" << QStringList{"Zero Ruppes Only", ""};
     QTest::newRow("cut at the blank before the 60th character")
         << "Rupees Twelve Lakh  Thirty- Four Thousand  Five Hundred  Sixty- Seven And Paise Eighty- Nine Only"
-        << QStringList{"Rupees Twelve Lakh  Thirty- Four Thousand  Five Hundred", "Sixty- Seven And Paise Eighty- Nine Only"};
+        << QStringList{"Rupees Twelve Lakh  Thirty- Four Thousand  Five Hundred",
+                       "Sixty- Seven And Paise Eighty- Nine Only"};
     QTest::newRow("three lines, nothing dropped")
         << "Rupees Ninety- Nine Crore  Ninety- Nine Lakh  Ninety- Nine Thousand  Nine Hundred  Ninety- Nine "
            "And Paise Ninety- Nine Only and then some more words"

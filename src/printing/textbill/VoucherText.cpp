@@ -90,8 +90,8 @@ QString wideLine(const QString& text)
 {
     const int w = int(std::lround(text.size() * 6.0 / 5.0));
     const int b = (80 - w) / 2;
-    return QString(TextPage::kNormal) + blanks(b > 0 ? b : 0) + TextPage::kDoubleWidth + TextPage::kCondensed +
-           text + TextPage::kNormal;
+    return QString(TextPage::kNormal) + blanks(b > 0 ? b : 0) + TextPage::kDoubleWidth +
+           TextPage::kCondensed + text + TextPage::kNormal;
 }
 
 struct VoucherHeader
@@ -197,9 +197,11 @@ public:
                     QString text;
                     if (journal)
                         text = blanks(7) + leftIn(serial, 3) + leftIn(piece, 35) +
-                               (a.debit ? rightIn(money(a.amount), 15) : blanks(15) + rightIn(money(a.amount), 15));
+                               (a.debit ? rightIn(money(a.amount), 15)
+                                        : blanks(15) + rightIn(money(a.amount), 15));
                     else
-                        text = blanks(10) + leftIn(serial, 3) + leftIn(piece, 47) + rightIn(money(a.amount), 15);
+                        text =
+                            blanks(10) + leftIn(serial, 3) + leftIn(piece, 47) + rightIn(money(a.amount), 15);
                     line(text);
                     if (journal)
                         (a.debit ? m_debit : m_credit) += a.amount;
@@ -228,14 +230,18 @@ public:
     void bottomMargin() { blankLines(m_m.bottom); }
 
     int page() const { return m_page; }
-    QString pagePart() const { return m_page > 1 ? QStringLiteral("Page No ") + QString::number(m_page) : QString(); }
+    QString pagePart() const
+    {
+        return m_page > 1 ? QStringLiteral("Page No ") + QString::number(m_page) : QString();
+    }
     static QString rule() { return blanks(5) + hyphens(72); }
 
 private:
     QString carried(const QString& label) const
     {
         if (m_kind.docId == kJournal)
-            return blanks(10) + rightIn(label, 35) + rightIn(money(m_debit), 15) + rightIn(money(m_credit), 15);
+            return blanks(10) + rightIn(label, 35) + rightIn(money(m_debit), 15) +
+                   rightIn(money(m_credit), 15);
         return blanks(13) + rightIn(label, 47) + rightIn(money(m_running), 15);
     }
 
@@ -277,16 +283,18 @@ private:
 
 QString accountName(const QSqlDatabase& cnMaster, qint64 actId)
 {
-    return db::scalar(cnMaster, QStringLiteral("select ActName from ActMst where ActId = ?"), {actId}).toString();
+    return db::scalar(cnMaster, QStringLiteral("select ActName from ActMst where ActId = ?"), {actId})
+        .toString();
 }
 
 std::optional<VoucherHeader> readHeader(const QSqlDatabase& cnYear, qint64 file1Id)
 {
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select ActId, GrpId, trim(coalesce(ActEffect, '')), coalesce(DocPref, ''), "
-                                          "DocNo, DocDate, DocAmt, coalesce(DocRmk, ''), coalesce(ChqNo, ''), "
-                                          "ChqDate, coalesce(DrawnBank, 0) from File1 where File1Id = ?"),
-                           {file1Id});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select ActId, GrpId, trim(coalesce(ActEffect, '')), coalesce(DocPref, ''), "
+                                "DocNo, DocDate, DocAmt, coalesce(DocRmk, ''), coalesce(ChqNo, ''), "
+                                "ChqDate, coalesce(DrawnBank, 0) from File1 where File1Id = ?"),
+                 {file1Id});
     if (!q.next())
         return std::nullopt;
     VoucherHeader h;
@@ -427,15 +435,16 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
             const bool coins = note == u"-1";
             const QString count = coins || nos == 0 ? QString() : QString::number(qint64(std::llround(nos)));
             const double amount = coins ? nos : note.toDouble() * nos;
-            rows << blanks(20) + rightIn(coins ? QStringLiteral("Coins") : note, 15) + QStringLiteral("    X") +
-                        rightIn(count, 15) + QStringLiteral("    =") + rightIn(money(amount), 15);
+            rows << blanks(20) + rightIn(coins ? QStringLiteral("Coins") : note, 15) +
+                        QStringLiteral("    X") + rightIn(count, 15) + QStringLiteral("    =") +
+                        rightIn(money(amount), 15);
         }
         p.listRows(rows);
         p.fill();
         QStringList tail;
         tail << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words) << QString()
-             << QStringLiteral("     Narration:") << narrationLine(h) << blanks(50) + QStringLiteral("Signature")
-             << hyphens(80);
+             << QStringLiteral("     Narration:") << narrationLine(h)
+             << blanks(50) + QStringLiteral("Signature") << hyphens(80);
         p.topLines(tail, 0);
         p.bottomMargin();
         return p.out;
@@ -445,7 +454,8 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
     const QString drawnOn = accountName(cnMaster, h.drawnBank);
     if (docId == kReceipt) {
         const QString groupType =
-            db::scalar(cnMaster, QStringLiteral("select ActGrpType from ActGrpMst where ActGrpId = ?"), {h.grpId})
+            db::scalar(cnMaster, QStringLiteral("select ActGrpType from ActGrpMst where ActGrpId = ?"),
+                       {h.grpId})
                 .toString()
                 .trimmed()
                 .toUpper();
@@ -461,7 +471,8 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                        3);
     } else if (docId == kPayment) {
         const QString groupType =
-            db::scalar(cnMaster, QStringLiteral("select ActGrpType from ActGrpMst where ActGrpId = ?"), {h.grpId})
+            db::scalar(cnMaster, QStringLiteral("select ActGrpType from ActGrpMst where ActGrpId = ?"),
+                       {h.grpId})
                 .toString()
                 .trimmed()
                 .toUpper();
@@ -472,8 +483,9 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                    2);
     } else if (docId == kDebitNote || docId == kCreditNote) {
         p.topLines({QStringLiteral("     To : ") + headerName, QString(),
-                    docId == kDebitNote ? QStringLiteral("     Your Account has been debited as follows for the reason")
-                                        : QStringLiteral("     Your Account has been credited as follows for the reason"),
+                    docId == kDebitNote
+                        ? QStringLiteral("     Your Account has been debited as follows for the reason")
+                        : QStringLiteral("     Your Account has been credited as follows for the reason"),
                     QStringLiteral("     mentioned in narration")},
                    4);
     } else if (docId == kJournal) {
@@ -488,17 +500,17 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
     const QString narrationLabel = QStringLiteral("     Narration: ");
     switch (docId) {
     case kReceipt:
-        closing << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words) << narrationLabel
-                << narrationLine(h)
+        closing << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words)
+                << narrationLabel << narrationLine(h)
                 << (h.chqNo.isEmpty() ? QString() : QStringLiteral("     Subject to realisation of cheque"))
-                << QString() << QString() << QStringLiteral("     Authorised Signatory") + blanks(40) + p.pagePart()
-                << hyphens(80);
+                << QString() << QString()
+                << QStringLiteral("     Authorised Signatory") + blanks(40) + p.pagePart() << hyphens(80);
         break;
     case kPayment:
-        closing << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words) << narrationLabel
-                << narrationLine(h) << QString() << QString() << QString()
-                << QStringLiteral("     Prepared By    Checked By    Authorised By    Received By") + blanks(5) +
-                       p.pagePart()
+        closing << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words)
+                << narrationLabel << narrationLine(h) << QString() << QString() << QString()
+                << QStringLiteral("     Prepared By    Checked By    Authorised By    Received By") +
+                       blanks(5) + p.pagePart()
                 << hyphens(80);
         break;
     case kJournal:
@@ -506,8 +518,8 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                 << rightIn(QStringLiteral("Total: ") + money(h.amount), 60) + rightIn(money(h.amount), 15)
                 << blanks(38) + hyphens(39) << QString(TextPage::kNormal) + narrationLabel << narrationLine(h)
                 << QString() << QString() << QString()
-                << QStringLiteral("     Prepared By          Checked By          Authorised By ") + blanks(5) +
-                       p.pagePart()
+                << QStringLiteral("     Prepared By          Checked By          Authorised By ") +
+                       blanks(5) + p.pagePart()
                 << hyphens(80);
         break;
     default: // the notes
@@ -515,8 +527,9 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                 << QString(TextPage::kNormal) + narrationLabel << narrationLine(h) << QString()
                 << QStringLiteral("     Please note of this & make appropriate entry into your")
                 << QStringLiteral("     books of account.") << QString() << QString() << QString()
-                << (docId == kDebitNote ? QString(QStringLiteral("     For, ") + company.name)
-                                        : QString(QStringLiteral("     For, ") + leftIn(company.name, 55) + p.pagePart()))
+                << (docId == kDebitNote
+                        ? QString(QStringLiteral("     For, ") + company.name)
+                        : QString(QStringLiteral("     For, ") + leftIn(company.name, 55) + p.pagePart()))
                 << hyphens(80);
         break;
     }
@@ -537,7 +550,8 @@ bool print(int docId, qint64 file1Id)
         }
         const Company company{s.strCompName,  s.strCompAdd1,   s.strCompAdd2,  s.strCompCity,  s.strCompPin,
                               s.strCompState, s.strCompAddExt, s.strCompPhone, s.strCompPhone2};
-        const QStringList lines = eightBySix(s.cnYear, s.cnMaster, docId, file1Id, {m->top, m->bottom}, company);
+        const QStringList lines =
+            eightBySix(s.cnYear, s.cnMaster, docId, file1Id, {m->top, m->bottom}, company);
         if (lines.isEmpty())
             return false; // no such voucher: nothing written or sent
         const QString path = TextPage::printFolderFile(fileName(docId));
