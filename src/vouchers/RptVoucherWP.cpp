@@ -27,7 +27,8 @@ void RptVoucherWP::showFor(int docId, qint64 file1Id, const QString& words, bool
     Dialogs::exec(d);
 }
 
-DocPrintDialog::Result RptVoucherWP::printDirectly(int docId, qint64 file1Id, const QString& words, int printMode)
+DocPrintDialog::Result RptVoucherWP::printDirectly(int docId, qint64 file1Id, const QString& words,
+                                                   int printMode)
 {
     VoucherPrint::Choice c;
     c.destination = printMode == 1 ? Printing::Destination::Window : Printing::Destination::Printer;

@@ -103,16 +103,20 @@ Result print(int docId, qint64 file1Id, const Choice& choice, const QString& wor
             if (code.isEmpty())
                 return voucherPrintSays(QStringLiteral("Printing format is not defined."),
                                         QStringLiteral("Validation Message"));
-            if (code == u"8" || code == u"55")
-                return VoucherText::print(docId, file1Id) ? Result::Printed : Result::Refused;
-            return Result::Refused; // a layout the vouchers do not print in
+            VoucherText::Stationery paper = VoucherText::Stationery::EightBySix;
+            if (code == u"9")
+                paper = VoucherText::Stationery::FiveBySix;
+            else if (code != u"8" && code != u"55")
+                return Result::Refused; // a layout the vouchers do not print in
+            return VoucherText::print(docId, file1Id, paper) ? Result::Printed : Result::Refused;
         }
         if (choice.destination == Printing::Destination::File && choice.fileName.trimmed().isEmpty())
             return voucherPrintSays(QStringLiteral("Please enter correct file name."),
                                     QStringLiteral("Validation message"));
         const QString name = choice.cheque ? QString(kChequeTemplate) : voucherPrintFormat(docId, 1);
         if (name.isEmpty() || Printing::findTemplate(name).isEmpty())
-            return voucherPrintSays(QStringLiteral("Report File not Selected."), QStringLiteral("Validation Message"));
+            return voucherPrintSays(QStringLiteral("Report File not Selected."),
+                                    QStringLiteral("Validation Message"));
         Printing::ReportRequest rq = request(docId, file1Id, name, words, choice.cheque);
         rq.setDestination(choice.destination);
         if (choice.destination == Printing::Destination::File)

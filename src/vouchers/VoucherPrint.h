@@ -1,6 +1,6 @@
 // Printing a saved voucher as its print window's Ok does: through the company's report template of
 // the kind to the screen, the printer or a PDF file, or as text on pre-printed stationery by the
-// company's text-format code of the kind ("8" and "55" 8x6; others print nothing). A cheque print
+// company's text-format code of the kind ("8" and "55" 8x6, "9" 5x6; others print nothing). A cheque print
 // runs the cheque template "RptChqPrn1.rpt" for that one request; every other print runs the
 // voucher's template.
 //

@@ -81,9 +81,10 @@ VoucherText::Company voucherTextCompany()
             ""};
 }
 
-QStringList voucherTextPrint(const VoucherTextFiles& f, int docId, const VoucherText::Margins& m = {2, 3})
+QStringList voucherTextPrint(const VoucherTextFiles& f, int docId, const VoucherText::Margins& m = {2, 3},
+                             VoucherText::Stationery paper = VoucherText::Stationery::EightBySix)
 {
-    return VoucherText::eightBySix(f.year, f.master, docId, 1, m, voucherTextCompany());
+    return VoucherText::layout(f.year, f.master, docId, 1, m, voucherTextCompany(), paper);
 }
 
 } // namespace
@@ -105,7 +106,7 @@ private Q_SLOTS:
 void TstVoucherText::layouts_data()
 {
     QTest::addColumn<int>("docId");
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("file"); // a name ending "5.txt": on 5x6 stationery
     QTest::newRow("receipt into a bank") << 67 << "Receipt.txt";
     QTest::newRow("payment in cash") << 68 << "Payment.txt";
     QTest::newRow("journal") << 69 << "Journal.txt";
@@ -113,6 +114,11 @@ void TstVoucherText::layouts_data()
     QTest::newRow("credit note") << 71 << "CreditNote.txt";
     QTest::newRow("cash withdrawal") << 63 << "CashWithdrawal.txt";
     QTest::newRow("cash deposit") << 62 << "CashDeposit.txt";
+    // 5x6: headings in 50 columns, the body condensed, two narration lines, the cheque line of a
+    // receipt always.
+    QTest::newRow("5x6 receipt") << 67 << "Receipt5.txt";
+    QTest::newRow("5x6 journal") << 69 << "Journal5.txt";
+    QTest::newRow("5x6 cash withdrawal") << 63 << "CashWithdrawal5.txt";
 }
 
 void TstVoucherText::layouts()
@@ -153,7 +159,9 @@ void TstVoucherText::layouts()
         break;
     }
     }
-    const QStringList lines = voucherTextPrint(f, docId);
+    const QStringList lines = voucherTextPrint(f, docId, {2, 3},
+                                               file.endsWith("5.txt") ? VoucherText::Stationery::FiveBySix
+                                                                      : VoucherText::Stationery::EightBySix);
     ZENTAVO_COMPARE_GOLDEN(TextPage::bytes(lines), kVoucherTextDir + file);
 }
 
@@ -165,16 +173,21 @@ void TstVoucherText::onePageIsThePage_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("closingAt"); // the line (from 1) the closing block's rule stands on
     QTest::addColumn<QString>("closingRule");
+    QTest::addColumn<bool>("five"); // on 5x6 stationery
     const QString rule = QString(5, ' ') + QString(72, '-');
     // 36 - footer height - bottom margin + 1.
-    QTest::newRow("receipt 2/3") << 67 << 2 << 3 << 36 << 22 << rule;
-    QTest::newRow("receipt 0/0") << 67 << 0 << 0 << 36 << 25 << rule;
-    QTest::newRow("journal 4/1") << 69 << 4 << 1 << 36 << 26 << rule;
-    QTest::newRow("debit note 2/3") << 70 << 2 << 3 << 36 << 21 << rule;
-    QTest::newRow("cash deposit 1/1") << 62 << 1 << 1 << 36 << 26 << rule;
+    QTest::newRow("receipt 2/3") << 67 << 2 << 3 << 36 << 22 << rule << false;
+    QTest::newRow("receipt 0/0") << 67 << 0 << 0 << 36 << 25 << rule << false;
+    QTest::newRow("journal 4/1") << 69 << 4 << 1 << 36 << 26 << rule << false;
+    QTest::newRow("debit note 2/3") << 70 << 2 << 3 << 36 << 21 << rule << false;
+    QTest::newRow("cash deposit 1/1") << 62 << 1 << 1 << 36 << 26 << rule << false;
     // No list, no filling: top margin + 20 + bottom margin.
-    QTest::newRow("cash withdrawal 2/3") << 63 << 2 << 3 << 25 << 0 << QString();
-    QTest::newRow("cash withdrawal 0/0") << 63 << 0 << 0 << 20 << 0 << QString();
+    QTest::newRow("cash withdrawal 2/3") << 63 << 2 << 3 << 25 << 0 << QString() << false;
+    QTest::newRow("cash withdrawal 0/0") << 63 << 0 << 0 << 20 << 0 << QString() << false;
+    // 5x6: each closing block one line taller; the withdrawal 21 lines between its margins.
+    QTest::newRow("5x6 receipt 2/3") << 67 << 2 << 3 << 36 << 21 << QChar(15) + rule << true;
+    QTest::newRow("5x6 journal 0/0") << 69 << 0 << 0 << 36 << 26 << QChar(15) + rule << true;
+    QTest::newRow("5x6 cash withdrawal 2/3") << 63 << 2 << 3 << 26 << 0 << QString() << true;
 }
 
 void TstVoucherText::onePageIsThePage()
@@ -185,10 +198,13 @@ void TstVoucherText::onePageIsThePage()
     QFETCH(int, lines);
     QFETCH(int, closingAt);
     QFETCH(QString, closingRule);
+    QFETCH(bool, five);
     TestDb t;
     const VoucherTextFiles f = voucherTextFiles(t);
     voucherTextVoucher(f, docId, docId == 63 || docId == 62 ? 102 : 110, "1", 250, {{120, "2", 250}}, "12");
-    const QStringList printed = voucherTextPrint(f, docId, {top, bottom});
+    const QStringList printed =
+        voucherTextPrint(f, docId, {top, bottom},
+                         five ? VoucherText::Stationery::FiveBySix : VoucherText::Stationery::EightBySix);
     QCOMPARE(printed.size(), lines);
     if (closingAt > 0) {
         QCOMPARE(printed[closingAt - 1], closingRule);

@@ -4,6 +4,7 @@
 // folder.
 #include "../settings/SettingsFixture.h"
 #include "Dialogs.h"
+#include "DocumentPrintOptions.h"
 #include "PdfText.h"
 #include "PrintFormats.h"
 #include "ReportData.h"
@@ -72,11 +73,12 @@ private Q_SLOTS:
     {
         SettingsFixture::openCompany();
         Printing::setTemplateFolders({TestPaths::source(QStringLiteral("templates"))});
-        db::execBatch(g().cnMaster,
-                      QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
-                                     "VALUES (?, ?, ?, 1, 1, ?)"),
-                      {{kPrintRavi, QStringLiteral("Ravi Traders"), 4, QStringLiteral("RT")},
-                       {kPrintInterest, QStringLiteral("Interest Received"), 12, QStringLiteral("IR")}});
+        db::execBatch(
+            g().cnMaster,
+            QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                           "VALUES (?, ?, ?, 1, 1, ?)"),
+            {{kPrintRavi, QStringLiteral("Ravi Traders"), 4, QStringLiteral("RT")},
+             {kPrintInterest, QStringLiteral("Interest Received"), 12, QStringLiteral("IR")}});
         VoucherForms::registerForms();
         g().intNoEditPass = 1;
     }
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void windowCaptionAndOptions();
     void chequeThenVoucher();
     void textOnEightBySix();
+    void receiptPrintModeThreeOnFiveBySix();
 };
 
 void TstVoucherPrint::templates_data()
@@ -102,14 +105,21 @@ void TstVoucherPrint::templates_data()
     QTest::addColumn<QStringList>("wanted"); // texts on the page, blanks run together
     const QString words = "Rupees Two Hundred Fifty- And Paise Fifty- Only";
     QTest::newRow("receipt") << 67 << false
-                             << QStringList{"Shree Traders", "RECEIPT VOUCHER", "No. V7", "Date: 10/06/2024",
+                             << QStringList{"Shree Traders",
+                                            "RECEIPT VOUCHER",
+                                            "No. V7",
+                                            "Date: 10/06/2024",
                                             "Received By Account: State Bank",
                                             "Ch. No.: 004512 Dated: 08/06/2024 Drawn On Bank:",
-                                            "Received From Account", "Ravi Traders 250.50", "Total 250.50",
-                                            "In Words: " + words, "Narration: Being the amount for June"};
+                                            "Received From Account",
+                                            "Ravi Traders 250.50",
+                                            "Total 250.50",
+                                            "In Words: " + words,
+                                            "Narration: Being the amount for June"};
     QTest::newRow("payment") << 68 << false
-                             << QStringList{"PAYMENT VOUCHER", "Paid By Account: State Bank", "Paid To",
-                                            "Debit Amount", "Ravi Traders 250.50", "In Words: " + words};
+                             << QStringList{
+                                    "PAYMENT VOUCHER", "Paid By Account: State Bank", "Paid To",
+                                    "Debit Amount",    "Ravi Traders 250.50",         "In Words: " + words};
     QTest::newRow("journal") << 69 << false
                              << QStringList{"JOURNAL VOUCHER", "1 State Bank 250.50", "2 Ravi Traders 250.50",
                                             "Total 250.50 250.50"};
@@ -128,10 +138,9 @@ void TstVoucherPrint::templates()
     QFETCH(int, docId);
     QFETCH(bool, cheque);
     QFETCH(QStringList, wanted);
-    const qint64 id = printVoucher(docId, SettingsFixture::BankA, kPrintRavi, 250.5,
-                                   docId == 68 || docId == 63 || docId == 71 ? VoucherWriter::kCredit
-                                                                             : VoucherWriter::kDebit,
-                                   "004512");
+    const qint64 id = printVoucher(
+        docId, SettingsFixture::BankA, kPrintRavi, 250.5,
+        docId == 68 || docId == 63 || docId == 71 ? VoucherWriter::kCredit : VoucherWriter::kDebit, "004512");
     QTemporaryDir dir;
     const QString pdf = dir.filePath("voucher.pdf");
     MsgRecorder boxes;
@@ -143,7 +152,8 @@ void TstVoucherPrint::templates()
     const QStringList pages = pdfPages(pdf);
     QCOMPARE(pages.size(), 1);
     for (const QString& w : wanted)
-        QVERIFY2(pages.first().simplified().contains(w.simplified()), qPrintable(w + "\n---\n" + pages.first()));
+        QVERIFY2(pages.first().simplified().contains(w.simplified()),
+                 qPrintable(w + "\n---\n" + pages.first()));
     if (cheque)
         QVERIFY(!pages.first().contains("PAYMENT VOUCHER"));
 }
@@ -152,11 +162,14 @@ void TstVoucherPrint::refusals_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("said"); // title|text
-    QTest::newRow("text mode without a text format")
-        << "text" << "Validation Message|Printing format is not defined.";
-    QTest::newRow("file without a name") << "file" << "Validation message|Please enter correct file name.";
-    QTest::newRow("no template chosen") << "no template" << "Validation Message|Report File not Selected.";
-    QTest::newRow("template file missing") << "missing" << "Validation Message|Report File not Selected.";
+    QTest::newRow("text mode without a text format") << "text"
+                                                     << "Validation Message|Printing format is not defined.";
+    QTest::newRow("file without a name") << "file"
+                                         << "Validation message|Please enter correct file name.";
+    QTest::newRow("no template chosen") << "no template"
+                                        << "Validation Message|Report File not Selected.";
+    QTest::newRow("template file missing") << "missing"
+                                           << "Validation Message|Report File not Selected.";
 }
 
 void TstVoucherPrint::refusals()
@@ -226,7 +239,8 @@ void TstVoucherPrint::chequeThenVoucher()
     chequeButton->click();
     form->cmdVchr[4]->click();
     QCOMPARE(printed.size(), 2);
-    QVERIFY2(!printed[0].contains("PAYMENT VOUCHER") && printed[0].contains("Ravi Traders"), qPrintable(printed[0]));
+    QVERIFY2(!printed[0].contains("PAYMENT VOUCHER") && printed[0].contains("Ravi Traders"),
+             qPrintable(printed[0]));
     QVERIFY2(printed[1].contains("PAYMENT VOUCHER"), qPrintable(printed[1]));
     QCOMPARE(boxes.count(), 0);
     SettingsFixture::closeForm(form);
@@ -243,9 +257,10 @@ void TstVoucherPrint::textOnEightBySix()
     VoucherPrint::Choice c;
     c.destination = Printing::Destination::Printer;
     c.text = true;
-    db::exec(g().cnSet,
-             QStringLiteral("INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) VALUES (9001, 1, 2, "
-                            "69, '8')"));
+    db::exec(
+        g().cnSet,
+        QStringLiteral("INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) VALUES (9001, 1, 2, "
+                       "69, '8')"));
     MsgRecorder boxes;
     // No margins for the kind yet: said, nothing written.
     QCOMPARE(int(VoucherPrint::print(69, id, c, QString())), int(VoucherPrint::Result::Refused));
@@ -262,6 +277,47 @@ void TstVoucherPrint::textOnEightBySix()
     QCOMPARE(lines.size(), 37); // 36 lines, each ended by CR LF
     // The header account first, on its debit side: 7 blanks, serial, name in 35, amount in 15.
     QCOMPARE(lines[10], QByteArray("       1  Ravi Traders") + QByteArray(32, ' ') + "100.00\r");
+}
+
+void TstVoucherPrint::receiptPrintModeThreeOnFiveBySix()
+{
+    printVoucher(67, SettingsFixture::BankA, kPrintRavi, 250.5, VoucherWriter::kDebit, "004512");
+    QTemporaryDir dir;
+    db::exec(g().cnSet, QStringLiteral("DELETE FROM PrintSet WHERE NewId = 1"));
+    db::exec(g().cnSet, QStringLiteral("INSERT INTO PrintSet (NewId, PrintName, LocFldr) VALUES (1, ?, ?)"),
+             {dir.filePath("printer.out"), dir.path()});
+    db::exec(
+        g().cnSet,
+        QStringLiteral("INSERT INTO PrnFrmt (PrnFrmtId, NewId, OldId, DocId, FrmtName) VALUES (9001, 1, 2, "
+                       "67, '9')"));
+    PrintFormats::saveMargin(g().cnFrmt, 67, {QString(), 1, 1});
+    DocPrintOptions::save(g().cnSet, 1, 67, DocPrintOptions::TextPrinter);
+    MsgRecorder boxes;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    QVERIFY(form);
+    for (QLineEdit* box : {form->txtDocNo0, form->txtDocNo1}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, box == form->txtDocNo0 ? "V" : "7");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    int windows = 0;
+    Dialogs::answer(QStringLiteral("RptVoucherWP"), [&windows](QDialog&) { ++windows; });
+    form->cmdVchr[4]->click();
+    QCOMPARE(windows, 0);
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(QFile::exists(dir.filePath("RptRVWP5.txt")));
+    QFile f(dir.filePath("printer.out"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 37);
+    // The 50-column heading's rule, and the body condensed.
+    QCOMPARE(lines[6], "\x12" + QByteArray(50, '-') + "\r");
+    QCOMPARE(lines[8], QByteArray("\x0f  Received By Account: State Bank\r"));
+    SettingsFixture::closeForm(form);
 }
 
 ZENTAVO_TEST_MAIN(TstVoucherPrint)

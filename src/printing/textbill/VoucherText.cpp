@@ -32,19 +32,21 @@ struct VoucherTextKind
     int docId;
     const char* title;
     const char* file;
-    int footer; // lines of the closing block (with two lines of words)
+    const char* file5; // on 5x6 stationery
+    int footer;        // lines of the closing block on 8x6 (with two lines of words)
     const char* caption;
     const char* amountCaption;
 };
 
 constexpr VoucherTextKind kVoucherTextKinds[] = {
-    {kCashDeposit, "CASH DEPOSIT", "RptCD.txt", 10, "", ""},
-    {kCashWithdrawal, "CASH WITHDRAWAL", "RptCW.txt", 0, "", ""},
-    {kReceipt, "RECEIPT VOUCHER", "RptRVWP.txt", 12, "Received From Account", "Credit Amount"},
-    {kPayment, "PAYMENT VOUCHER", "RptPVWP.txt", 12, "Paid To", "Debit Amount"},
-    {kJournal, "JOURNAL VOUCHER", "RptJVWP.txt", 10, "Account Name", ""},
-    {kDebitNote, "DEBIT NOTE", "RptDrNtWP.txt", 13, "Account Name", "Credit Amount"},
-    {kCreditNote, "CREDIT NOTE", "RptCrNtWP.txt", 13, "Account Name", "Debit Amount"},
+    {kCashDeposit, "CASH DEPOSIT", "RptCD.txt", "RptCD5.txt", 10, "", ""},
+    {kCashWithdrawal, "CASH WITHDRAWAL", "RptCW.txt", "RptCW5.txt", 0, "", ""},
+    {kReceipt, "RECEIPT VOUCHER", "RptRVWP.txt", "RptRVWP5.txt", 12, "Received From Account",
+     "Credit Amount"},
+    {kPayment, "PAYMENT VOUCHER", "RptPVWP.txt", "RptPVWP5.txt", 12, "Paid To", "Debit Amount"},
+    {kJournal, "JOURNAL VOUCHER", "RptJVWP.txt", "RptJVWP5.txt", 10, "Account Name", ""},
+    {kDebitNote, "DEBIT NOTE", "RptDrNtWP.txt", "RptDrNtWP5.txt", 13, "Account Name", "Credit Amount"},
+    {kCreditNote, "CREDIT NOTE", "RptCrNtWP.txt", "RptCrNtWP5.txt", 13, "Account Name", "Debit Amount"},
 };
 
 const VoucherTextKind* voucherTextKind(int docId)
@@ -86,10 +88,10 @@ QDate dateOf(const QVariant& v)
 }
 
 // A line printed double width and condensed, centred as its width in normal columns allows.
-QString wideLine(const QString& text)
+QString wideLine(const QString& text, int width)
 {
     const int w = int(std::lround(text.size() * 6.0 / 5.0));
-    const int b = (80 - w) / 2;
+    const int b = (width - w) / 2;
     return QString(TextPage::kNormal) + blanks(b > 0 ? b : 0) + TextPage::kDoubleWidth +
            TextPage::kCondensed + text + TextPage::kNormal;
 }
@@ -114,15 +116,30 @@ class VoucherTextPrint
 {
 public:
     VoucherTextPrint(const VoucherTextKind& kind, const VoucherHeader& h, const Margins& m, const Company& c,
-                     int extraFooter)
-        : m_kind(kind), m_h(h), m_m(m), m_c(c), m_footer(kind.footer + extraFooter)
+                     Stationery paper, int extraFooter)
+        : m_kind(kind), m_h(h), m_m(m), m_c(c), m_five(paper == Stationery::FiveBySix),
+          m_width(m_five ? 50 : 80), m_footer(kind.footer + extraFooter)
     {
+        // 5x6 prints a second narration line in every closing block.
+        if (m_five && kind.docId != kCashWithdrawal)
+            ++m_footer;
         m_lineCount = m.top + m.bottom;
     }
 
     QStringList out;
 
     void line(const QString& s) { out << s; }
+    // A body line: on 5x6 it is printed condensed ([SI] first, in place of a leading [DC2]).
+    void body(const QString& s) { out << condensed(s); }
+    QString condensed(const QString& s) const
+    {
+        if (!m_five || s.isEmpty())
+            return s;
+        return QString(TextPage::kCondensed) + (s.startsWith(TextPage::kNormal) ? s.mid(1) : s);
+    }
+    // The rule that closes the voucher.
+    void closingRule() { line(m_five ? QString(TextPage::kNormal) + hyphens(50) : hyphens(80)); }
+    bool fiveBySix() const { return m_five; }
     void blankLines(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -134,9 +151,9 @@ public:
         m_page = 1;
         m_lineCount += m_footer;
         blankLines(m_m.top);
-        line(wideLine(m_c.name));
-        line(QString(TextPage::kNormal) + mdlTextPrint::AlignText(80, m_c.add1 + u' ' + m_c.add2, 2));
-        line(mdlTextPrint::AlignText(80,
+        line(wideLine(m_c.name, m_width));
+        line(QString(TextPage::kNormal) + mdlTextPrint::AlignText(m_width, m_c.add1 + u' ' + m_c.add2, 2));
+        line(mdlTextPrint::AlignText(m_width,
                                      m_c.city + u'-' + m_c.pin + QStringLiteral(", ") + m_c.state +
                                          QStringLiteral(", ") + m_c.addExt + QStringLiteral(". Phone: ") +
                                          m_c.phone + QStringLiteral(", ") + m_c.phone2,
@@ -149,32 +166,32 @@ public:
     // The title, its rule and the number and date line.
     void titleBlock()
     {
-        line(wideLine(QString::fromLatin1(m_kind.title)));
-        line(QString(TextPage::kNormal) + hyphens(80));
+        line(wideLine(QString::fromLatin1(m_kind.title), m_width));
+        line(QString(TextPage::kNormal) + hyphens(m_width));
         line(QStringLiteral("     No.:    ") + leftIn(m_h.number, 15) +
-             rightIn(QStringLiteral(" Date: ") + dateText(m_h.date), 50));
+             rightIn(QStringLiteral(" Date: ") + dateText(m_h.date), m_five ? 20 : 50));
     }
 
     void topLines(const QStringList& lines, int counted)
     {
         for (const QString& l : lines)
-            line(l);
+            body(l);
         m_lineCount += counted;
     }
 
     void columnHeading()
     {
-        line(rule());
+        body(rule());
         if (m_kind.docId == kJournal)
-            line(blanks(7) + QStringLiteral("Sr ") + leftIn(QStringLiteral("Account Name"), 35) +
+            body(blanks(7) + QStringLiteral("Sr ") + leftIn(QStringLiteral("Account Name"), 35) +
                  rightIn(QStringLiteral("Debit Amount"), 15) + rightIn(QStringLiteral("Credit Amount"), 15));
         else
-            line(blanks(10) + QStringLiteral("Sr ") + leftIn(QString::fromLatin1(m_kind.caption), 47) +
+            body(blanks(10) + QStringLiteral("Sr ") + leftIn(QString::fromLatin1(m_kind.caption), 47) +
                  rightIn(QString::fromLatin1(m_kind.amountCaption), 15));
-        line(rule());
+        body(rule());
         m_lineCount += 3;
         if (m_kind.docId == kJournal ? m_credit > 0 : m_running > 0) {
-            line(carried(QStringLiteral("B/F  ")));
+            body(carried(QStringLiteral("B/F  ")));
             m_listCount = 1;
         }
     }
@@ -202,14 +219,14 @@ public:
                     else
                         text =
                             blanks(10) + leftIn(serial, 3) + leftIn(piece, 47) + rightIn(money(a.amount), 15);
-                    line(text);
+                    body(text);
                     if (journal)
                         (a.debit ? m_debit : m_credit) += a.amount;
                     else
                         m_running += a.amount;
                     first = false;
                 } else {
-                    line(blanks(13) + leftIn(piece, width));
+                    body(blanks(13) + leftIn(piece, width));
                 }
                 ++m_listCount;
             } while (!rest.isEmpty());
@@ -220,7 +237,7 @@ public:
     void listRows(const QStringList& rows)
     {
         for (const QString& r : rows)
-            line(r);
+            body(r);
         m_listCount += int(rows.size());
     }
 
@@ -253,17 +270,17 @@ private:
         m_lineCount = 0;
         m_listCount = 0;
         line(QString());
-        line(carried(QStringLiteral("C/F  ")));
+        body(carried(QStringLiteral("C/F  ")));
         line(hyphens(80));
         blankLines(m_footer - 4);
-        line(blanks(65) + QStringLiteral("Page No ") + QString::number(m_page));
+        body(blanks(65) + QStringLiteral("Page No ") + QString::number(m_page));
         m_lineCount = m_footer;
         blankLines(m_m.bottom);
         m_lineCount += m_m.bottom;
         ++m_page;
         blankLines(m_m.top);
         m_lineCount += m_m.top;
-        line(wideLine(m_c.name));
+        line(wideLine(m_c.name, m_width));
         line(QString());
         titleBlock();
         m_lineCount += 5;
@@ -274,6 +291,8 @@ private:
     const VoucherHeader& m_h;
     const Margins& m_m;
     const Company& m_c;
+    bool m_five;
+    int m_width; // columns of the headings
     int m_footer;
     int m_lineCount = 0;
     int m_listCount = 0;
@@ -324,9 +343,14 @@ QList<VoucherListLine> readLines(const QSqlDatabase& cnYear, const QSqlDatabase&
     return out;
 }
 
-QString narrationLine(const VoucherHeader& h)
+// The narration on one line, cut after 68 characters; on 5x6 a second line takes the next 68.
+QStringList narrationLines(const VoucherHeader& h, bool fiveBySix)
 {
-    return blanks(10) + mdlTextPrint::JoinLines(h.narration).left(68);
+    const QString joined = mdlTextPrint::JoinLines(h.narration);
+    QStringList out{blanks(10) + joined.left(68)};
+    if (fiveBySix)
+        out << blanks(10) + joined.mid(68, 68);
+    return out;
 }
 
 QString totalLine(const VoucherHeader& h)
@@ -355,10 +379,10 @@ QString chequeDate(const VoucherHeader& h)
 
 } // namespace
 
-QString fileName(int docId)
+QString fileName(int docId, Stationery paper)
 {
     const VoucherTextKind* k = voucherTextKind(docId);
-    return k ? QString::fromLatin1(k->file) : QString();
+    return k ? QString::fromLatin1(paper == Stationery::FiveBySix ? k->file5 : k->file) : QString();
 }
 
 QStringList wordsLines(const QString& words, int width, int atLeast)
@@ -386,9 +410,10 @@ QStringList wordsLines(const QString& words, int width, int atLeast)
     return out;
 }
 
-QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 file1Id,
-                       const Margins& margins, const Company& company)
+QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 file1Id,
+                   const Margins& margins, const Company& company, Stationery paper)
 {
+    const bool five = paper == Stationery::FiveBySix;
     const VoucherTextKind* kind = voucherTextKind(docId);
     if (!kind)
         return {};
@@ -400,18 +425,21 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
     const QStringList words =
         hasWords ? wordsLines(mdlTextPrint::AmountInWords(h.amount, 0) + QStringLiteral(" Only"), 60, 2)
                  : QStringList();
-    VoucherTextPrint p(*kind, h, margins, company, hasWords ? int(words.size()) - 2 : 0);
+    VoucherTextPrint p(*kind, h, margins, company, paper, hasWords ? int(words.size()) - 2 : 0);
+    const QStringList narration = narrationLines(h, five);
     p.heading();
     const QString headerName = accountName(cnMaster, h.actId);
 
     if (docId == kCashWithdrawal) {
-        p.topLines({QStringLiteral("     Withdrawal from Bank: ") + headerName,
-                    QStringLiteral("     By Cheque No.: ") + h.chqNo, QStringLiteral("     Sum of Rs.: "),
-                    blanks(10) + mdlTextPrint::AmountInWords(h.amount, 0), shortRule(),
-                    rightIn(QStringLiteral("Rs. ") + money(h.amount), 75), shortRule(),
-                    QStringLiteral("     Narration: "), narrationLine(h), QString(), QString(),
-                    blanks(50) + QStringLiteral("Signature"), hyphens(80)},
+        p.topLines(QStringList{QStringLiteral("     Withdrawal from Bank: ") + headerName,
+                               QStringLiteral("     By Cheque No.: ") + h.chqNo,
+                               QStringLiteral("     Sum of Rs.: "),
+                               blanks(10) + mdlTextPrint::AmountInWords(h.amount, 0), shortRule(),
+                               rightIn(QStringLiteral("Rs. ") + money(h.amount), 75), shortRule(),
+                               QStringLiteral("     Narration: ")}
+                       << narration << QString() << QString() << blanks(50) + QStringLiteral("Signature"),
                    0);
+        p.closingRule();
         p.bottomMargin();
         return p.out;
     }
@@ -443,9 +471,10 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
         p.fill();
         QStringList tail;
         tail << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words) << QString()
-             << QStringLiteral("     Narration:") << narrationLine(h)
-             << blanks(50) + QStringLiteral("Signature") << hyphens(80);
+             << QStringLiteral("     Narration:") << narration
+             << blanks(five ? 55 : 50) + QStringLiteral("Signature");
         p.topLines(tail, 0);
+        p.closingRule();
         p.bottomMargin();
         return p.out;
     }
@@ -459,7 +488,8 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                 .toString()
                 .trimmed()
                 .toUpper();
-        if (groupType != u"CASH")
+        // 5x6 always prints the cheque line.
+        if (five || groupType != u"CASH")
             p.topLines({QStringLiteral("  Received By Account: ") + headerName,
                         QStringLiteral("  Ch.No.: ") + leftIn(h.chqNo, 13) +
                             rightIn(QStringLiteral("Dated: ") + chequeDate(h), 18) +
@@ -477,9 +507,9 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
                 .trimmed()
                 .toUpper();
         p.topLines({QStringLiteral("     Paid By Account: ") + headerName,
-                    groupType != u"CASH" ? QStringLiteral("     Ch.No.: ") + leftIn(h.chqNo, 15) +
-                                               rightIn(QStringLiteral("Dated: ") + chequeDate(h), 50)
-                                         : QString()},
+                    five || groupType != u"CASH" ? QStringLiteral("     Ch.No.: ") + leftIn(h.chqNo, 15) +
+                                                       rightIn(QStringLiteral("Dated: ") + chequeDate(h), 50)
+                                                 : QString()},
                    2);
     } else if (docId == kDebitNote || docId == kCreditNote) {
         p.topLines({QStringLiteral("     To : ") + headerName, QString(),
@@ -501,44 +531,42 @@ QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
     switch (docId) {
     case kReceipt:
         closing << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words)
-                << narrationLabel << narrationLine(h)
+                << narrationLabel << narration
                 << (h.chqNo.isEmpty() ? QString() : QStringLiteral("     Subject to realisation of cheque"))
                 << QString() << QString()
-                << QStringLiteral("     Authorised Signatory") + blanks(40) + p.pagePart() << hyphens(80);
+                << QStringLiteral("     Authorised Signatory") + blanks(40) + p.pagePart();
         break;
     case kPayment:
         closing << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words)
-                << narrationLabel << narrationLine(h) << QString() << QString() << QString()
+                << narrationLabel << narration << QString() << QString() << QString()
                 << QStringLiteral("     Prepared By    Checked By    Authorised By    Received By") +
-                       blanks(5) + p.pagePart()
-                << hyphens(80);
+                       blanks(5) + p.pagePart();
         break;
     case kJournal:
         closing << VoucherTextPrint::rule()
                 << rightIn(QStringLiteral("Total: ") + money(h.amount), 60) + rightIn(money(h.amount), 15)
-                << blanks(38) + hyphens(39) << QString(TextPage::kNormal) + narrationLabel << narrationLine(h)
+                << blanks(38) + hyphens(39) << QString(TextPage::kNormal) + narrationLabel << narration
                 << QString() << QString() << QString()
                 << QStringLiteral("     Prepared By          Checked By          Authorised By ") +
-                       blanks(5) + p.pagePart()
-                << hyphens(80);
+                       blanks(5) + p.pagePart();
         break;
     default: // the notes
         closing << VoucherTextPrint::rule() << totalLine(h) << shortRule()
-                << QString(TextPage::kNormal) + narrationLabel << narrationLine(h) << QString()
+                << QString(TextPage::kNormal) + narrationLabel << narration << QString()
                 << QStringLiteral("     Please note of this & make appropriate entry into your")
                 << QStringLiteral("     books of account.") << QString() << QString() << QString()
                 << (docId == kDebitNote
                         ? QString(QStringLiteral("     For, ") + company.name)
-                        : QString(QStringLiteral("     For, ") + leftIn(company.name, 55) + p.pagePart()))
-                << hyphens(80);
+                        : QString(QStringLiteral("     For, ") + leftIn(company.name, 55) + p.pagePart()));
         break;
     }
     p.topLines(closing, 0);
+    p.closingRule();
     p.bottomMargin();
     return p.out;
 }
 
-bool print(int docId, qint64 file1Id)
+bool print(int docId, qint64 file1Id, Stationery paper)
 {
     const Globals& s = g();
     try {
@@ -551,10 +579,10 @@ bool print(int docId, qint64 file1Id)
         const Company company{s.strCompName,  s.strCompAdd1,   s.strCompAdd2,  s.strCompCity,  s.strCompPin,
                               s.strCompState, s.strCompAddExt, s.strCompPhone, s.strCompPhone2};
         const QStringList lines =
-            eightBySix(s.cnYear, s.cnMaster, docId, file1Id, {m->top, m->bottom}, company);
+            layout(s.cnYear, s.cnMaster, docId, file1Id, {m->top, m->bottom}, company, paper);
         if (lines.isEmpty())
             return false; // no such voucher: nothing written or sent
-        const QString path = TextPage::printFolderFile(fileName(docId));
+        const QString path = TextPage::printFolderFile(fileName(docId, paper));
         if (path.isEmpty())
             return false;
         return TextPage::deliver(TextPage::bytes(lines), path, true);

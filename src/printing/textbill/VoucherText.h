@@ -1,5 +1,6 @@
-// An accounts voucher printed as plain text on pre-printed 8x6 continuous stationery: 80 columns,
-// pages of 36 lines. Seven kinds: cash deposit (62), cash withdrawal (63), receipt (67), payment
+// An accounts voucher printed as plain text on pre-printed continuous stationery, pages of 36
+// lines: 8x6 (80 columns) or 5x6 (headings in 50 columns, the body printed condensed in the 8x6
+// columns, two narration lines). Seven kinds: cash deposit (62), cash withdrawal (63), receipt (67), payment
 // (68), journal (69), debit note (70) and credit note (71). The voucher is read from the year file
 // (File1, its File2 lines, the cash deposit's File4 notes), names from the masters file.
 //
@@ -32,22 +33,25 @@ struct Margins
 
 inline constexpr int kPageLines = 36;
 
-// The print file of a kind in the print folder ("RptJVWP.txt"); "" for a kind without one.
-QString fileName(int docId);
+enum class Stationery { EightBySix, FiveBySix };
+
+// The print file of a kind in the print folder ("RptJVWP.txt", "RptJVWP5.txt"); "" for a kind
+// without one.
+QString fileName(int docId, Stationery paper);
 
 // The lines of voucher file1Id of the kind (without line ends); none when the voucher is not there
 // or the kind has no layout. Throws db::DbError.
-QStringList eightBySix(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 file1Id,
-                       const Margins& margins, const Company& company);
+QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 file1Id,
+                   const Margins& margins, const Company& company, Stationery paper);
 
 // The amount in words followed by " Only", in pieces of at most `width` characters cut at blanks
 // (a word longer than the width is cut where it must be); at least `atLeast` pieces, the missing
 // ones empty.
 QStringList wordsLines(const QString& words, int width, int atLeast);
 
-// Prints the voucher of the open company on its text printer (or "LPT1"), through the print file
-// of the kind: "Please define settings of Voucher printing." when the kind has no margins. False
-// when nothing went out (already said).
-bool print(int docId, qint64 file1Id);
+// Prints the voucher of the open company on the stationery on its text printer (or "LPT1"), through the print
+// file of the kind: "Please define settings of Voucher printing." when the kind has no margins. False when
+// nothing went out (already said).
+bool print(int docId, qint64 file1Id, Stationery paper);
 
 } // namespace VoucherText
