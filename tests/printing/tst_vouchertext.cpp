@@ -236,28 +236,33 @@ void TstVoucherText::listOverTwoPages()
 
 void TstVoucherText::amountInWords_data()
 {
-    QTest::addColumn<QString>("words");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("nothing") << "Zero Ruppes Only" << QStringList{"Zero Ruppes Only", ""};
-    QTest::newRow("cut at the blank before the 60th character")
-        << "Rupees Twelve Lakh  Thirty- Four Thousand  Five Hundred  Sixty- Seven And Paise Eighty- Nine Only"
-        << QStringList{"Rupees Twelve Lakh  Thirty- Four Thousand  Five Hundred",
-                       "Sixty- Seven And Paise Eighty- Nine Only"};
-    QTest::newRow("three lines, nothing dropped")
-        << "Rupees Ninety- Nine Crore  Ninety- Nine Lakh  Ninety- Nine Thousand  Nine Hundred  Ninety- Nine "
-           "And Paise Ninety- Nine Only and then some more words"
-        << QStringList{"Rupees Ninety- Nine Crore  Ninety- Nine Lakh  Ninety- Nine",
-                       "Thousand  Nine Hundred  Ninety- Nine And Paise Ninety- Nine",
-                       "Only and then some more words"};
-    QTest::newRow("a word longer than the line")
-        << QString(70, 'X') << QStringList{QString(60, 'X'), QString(10, 'X')};
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("lines");         // of the print
+    QTest::addColumn<QStringList>("words"); // the words lines, without their leads
+    QTest::newRow("nothing") << 0.0 << 36 << QStringList{"Zero Ruppes Only", ""};
+    // Longer than the two lines of 60 the stationery has: a third line, taken from the filling.
+    QTest::newRow("three lines") << 987654321.99 << 36
+                                 << QStringList{"Rupees Ninety- Eight Crore  Seventy- Six Lakh  Fifty- Four",
+                                                "Thousand  Three Hundred  Twenty- One And Paise Ninety- Nine",
+                                                "Only"};
 }
 
 void TstVoucherText::amountInWords()
 {
-    QFETCH(QString, words);
-    QFETCH(QStringList, lines);
-    QCOMPARE(VoucherText::wordsLines(words, 60, 2), lines);
+    QFETCH(double, amount);
+    QFETCH(int, lines);
+    QFETCH(QStringList, words);
+    TestDb t;
+    const VoucherTextFiles f = voucherTextFiles(t);
+    voucherTextVoucher(f, 67, 101, "1", amount, {{110, "2", amount}});
+    const QStringList printed = voucherTextPrint(f, 67);
+    QCOMPARE(printed.size(), lines);
+    const int at = int(printed.indexOf(QChar(18) + QStringLiteral("     In Words: ") + words.first()));
+    QVERIFY2(at > 0, qPrintable(printed.join(u'\n')));
+    for (int i = 1; i < words.size(); ++i)
+        QCOMPARE(printed[at + i], QString(15, ' ') + words[i]);
+    // The narration label follows the last words line: nothing of the closing block was cut.
+    QCOMPARE(printed[at + words.size()], QString("     Narration: "));
 }
 
 void TstVoucherText::noVoucherPrintsNothing()

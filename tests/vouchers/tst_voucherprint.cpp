@@ -55,6 +55,18 @@ qint64 printVoucher(int docId, qint64 header, qint64 line, double amount, const 
     return TestData::Year(g().cnYear, 1, 1).voucher(v).lastId();
 }
 
+// Shows voucher V/7 in the window, typed into its number boxes.
+void printShow(VoucherFrame* form)
+{
+    for (QLineEdit* box : {form->txtDocNo0, form->txtDocNo1}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, box == form->txtDocNo0 ? "V" : "7");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+}
+
 VoucherPrint::Choice printToFile(const QString& path)
 {
     VoucherPrint::Choice c;
@@ -217,13 +229,7 @@ void TstVoucherPrint::chequeThenVoucher()
     w->show();
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuPayVoc1");
     QVERIFY(form);
-    for (QLineEdit* box : {form->txtDocNo0, form->txtDocNo1}) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, box == form->txtDocNo0 ? "V" : "7");
-        QTest::keyClick(box, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    printShow(form);
     QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
     QTemporaryDir dir;
     QStringList printed; // what each print put on its page
@@ -297,13 +303,7 @@ void TstVoucherPrint::receiptPrintModeThreeOnFiveBySix()
     w->show();
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
     QVERIFY(form);
-    for (QLineEdit* box : {form->txtDocNo0, form->txtDocNo1}) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, box == form->txtDocNo0 ? "V" : "7");
-        QTest::keyClick(box, Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
+    printShow(form);
     int windows = 0;
     Dialogs::answer(QStringLiteral("RptVoucherWP"), [&windows](QDialog&) { ++windows; });
     form->cmdVchr[4]->click();

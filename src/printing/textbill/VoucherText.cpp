@@ -4,6 +4,7 @@
 #include "LibFun01Format.h"
 #include "Msg.h"
 #include "PrintFormats.h"
+#include "TextBillText.h"
 #include "TextPage.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -371,6 +372,16 @@ QStringList wordsBlock(const QStringList& words)
     return out;
 }
 
+// The group type of the header account's group, trimmed and in upper case.
+QString groupTypeOf(const QSqlDatabase& cnMaster, qint64 grpId)
+{
+    return db::scalar(cnMaster, QStringLiteral("select ActGrpType from ActGrpMst where ActGrpId = ?"),
+                      {grpId})
+        .toString()
+        .trimmed()
+        .toUpper();
+}
+
 // The cheque's date as the top lines print it: none without a cheque number.
 QString chequeDate(const VoucherHeader& h)
 {
@@ -385,31 +396,6 @@ QString fileName(int docId, Stationery paper)
     return k ? QString::fromLatin1(paper == Stationery::FiveBySix ? k->file5 : k->file) : QString();
 }
 
-QStringList wordsLines(const QString& words, int width, int atLeast)
-{
-    QStringList out;
-    QString rest = words;
-    while (!rest.isEmpty()) {
-        if (rest.size() <= width) {
-            out << rest;
-            break;
-        }
-        int cut = rest.lastIndexOf(u' ', width);
-        if (cut <= 0)
-            cut = width;
-        QString piece = rest.left(cut);
-        while (piece.endsWith(u' '))
-            piece.chop(1);
-        out << piece;
-        rest = rest.mid(cut);
-        while (rest.startsWith(u' '))
-            rest.remove(0, 1);
-    }
-    while (out.size() < atLeast)
-        out << QString();
-    return out;
-}
-
 QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 file1Id,
                    const Margins& margins, const Company& company, Stationery paper)
 {
@@ -422,9 +408,7 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
         return {};
     const VoucherHeader& h = *header;
     const bool hasWords = docId == kCashDeposit || docId == kReceipt || docId == kPayment;
-    const QStringList words =
-        hasWords ? wordsLines(mdlTextPrint::AmountInWords(h.amount, 0) + QStringLiteral(" Only"), 60, 2)
-                 : QStringList();
+    const QStringList words = hasWords ? TextBill::wordsLines(h.amount, 60, 2, false) : QStringList();
     VoucherTextPrint p(*kind, h, margins, company, paper, hasWords ? int(words.size()) - 2 : 0);
     const QStringList narration = narrationLines(h, five);
     p.heading();
@@ -482,12 +466,7 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
     QList<VoucherListLine> accounts = readLines(cnYear, cnMaster, file1Id);
     const QString drawnOn = accountName(cnMaster, h.drawnBank);
     if (docId == kReceipt) {
-        const QString groupType =
-            db::scalar(cnMaster, QStringLiteral("select ActGrpType from ActGrpMst where ActGrpId = ?"),
-                       {h.grpId})
-                .toString()
-                .trimmed()
-                .toUpper();
+        const QString groupType = groupTypeOf(cnMaster, h.grpId);
         // 5x6 always prints the cheque line.
         if (five || groupType != u"CASH")
             p.topLines({QStringLiteral("  Received By Account: ") + headerName,
@@ -500,12 +479,7 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
                         QStringLiteral("  Narration: ") + h.narration},
                        3);
     } else if (docId == kPayment) {
-        const QString groupType =
-            db::scalar(cnMaster, QStringLiteral("select ActGrpType from ActGrpMst where ActGrpId = ?"),
-                       {h.grpId})
-                .toString()
-                .trimmed()
-                .toUpper();
+        const QString groupType = groupTypeOf(cnMaster, h.grpId);
         p.topLines({QStringLiteral("     Paid By Account: ") + headerName,
                     five || groupType != u"CASH" ? QStringLiteral("     Ch.No.: ") + leftIn(h.chqNo, 15) +
                                                        rightIn(QStringLiteral("Dated: ") + chequeDate(h), 50)

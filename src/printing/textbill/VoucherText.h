@@ -44,11 +44,6 @@ QString fileName(int docId, Stationery paper);
 QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 file1Id,
                    const Margins& margins, const Company& company, Stationery paper);
 
-// The amount in words followed by " Only", in pieces of at most `width` characters cut at blanks
-// (a word longer than the width is cut where it must be); at least `atLeast` pieces, the missing
-// ones empty.
-QStringList wordsLines(const QString& words, int width, int atLeast);
-
 // Prints the voucher of the open company on the stationery on its text printer (or "LPT1"), through the print
 // file of the kind: "Please define settings of Voucher printing." when the kind has no margins. False when
 // nothing went out (already said).
