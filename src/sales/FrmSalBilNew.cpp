@@ -9,6 +9,7 @@
 #include "FrmMultiDocSrch.h"
 #include "Globals.h"
 #include "GridDelegate.h"
+#include "GridEntry.h"
 #include "GridRows.h"
 #include "JZUtil01FieldDefs.h"
 #include "LeadingNumber.h"
@@ -359,7 +360,6 @@ void FrmSalBilNew::DesignGrid()
     delegate->setCheck(
         [this](int row, int col, const QString& typed) { return checkGridEntry(row, col, typed); });
     connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
-    connect(delegate, &Documents::GridDelegate::entered, this, &FrmSalBilNew::gridEntered);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
     bindGridEntry(delegate);
     m_gridEntry->setProductList(products);
@@ -935,32 +935,6 @@ void FrmSalBilNew::gridCommitted(int row, int col)
         m_rows->setText(row, col, m_pending.cellText);
 }
 
-void FrmSalBilNew::gridEntered(int row, int col)
-{
-    m_footerBox->gridEdited();
-    moveOn(row, col);
-}
-
-void FrmSalBilNew::moveOn(int row, int col)
-{
-    const auto shown = [this](int c) {
-        const Documents::GridColumn& column = m_rows->column(c);
-        return !column.hidden() && column.editable;
-    };
-    int next = col + 1;
-    while (next <= SalesGrid::kLastGridCol && !shown(next))
-        ++next;
-    int nextRow = row;
-    if (next > SalesGrid::kLastGridCol) {
-        nextRow = qMin(row + 1, m_rows->rowCount() - 1);
-        next = SalesGrid::kCode;
-        while (next <= SalesGrid::kLastGridCol && !shown(next))
-            ++next;
-    }
-    Fg->setCurrentIndex(m_rows->index(nextRow, next));
-    Fg->setFocus();
-}
-
 SalesSave::Document FrmSalBilNew::documentValue() const
 {
     SalesSave::Document doc;
@@ -1030,7 +1004,15 @@ void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)
     m_gridEntry = new SalesGridEntry(
         Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
     connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
-    connect(delegate, &Documents::GridDelegate::passed, this, &FrmSalBilNew::moveOn);
+    // Enter walks the line to the challan column, then the next line from the code; Enter on the
+    // name of a line without a product leaves the grid.
+    Entry::GridWalk walk;
+    walk.firstColumn = SalesGrid::kCode;
+    walk.lastColumn = SalesGrid::kLastGridCol;
+    walk.endColumn = SalesGrid::kProduct;
+    walk.keyColumn = SalesGrid::kProductId;
+    auto* entry = new Entry::GridEntry(Fg, m_rows, delegate, walk, this);
+    connect(entry, &Entry::GridEntry::entered, this, [this] { m_footerBox->gridEdited(); });
 }
 
 SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
