@@ -4,12 +4,13 @@
 #include "GridRows.h"
 
 #include <QTableView>
+#include <utility>
 
 namespace Entry {
 
 GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::GridDelegate* delegate,
                      GridWalk walk, QObject* parent)
-    : QObject(parent), m_view(view), m_rows(rows), m_walk(std::move(walk))
+    : QObject(parent), m_view(view), m_rows(rows), m_delegate(delegate), m_walk(std::move(walk))
 {
     delegate->setEntryKeys(true);
     if (m_walk.endColumn >= 0)
@@ -17,6 +18,10 @@ GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::Gri
     connect(delegate, &Documents::GridDelegate::passed, this, &GridEntry::moveOn);
     connect(delegate, &Documents::GridDelegate::entered, this, [this](int row, int col) {
         Q_EMIT entered(row, col);
+        if (std::exchange(m_stay, false)) {
+            moveTo({qMin(row, m_rows->rowCount() - 1), col});
+            return;
+        }
         moveTo(cellAfterEntry(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount()));
     });
 }
@@ -37,6 +42,7 @@ bool GridEntry::removeLine(int row)
     if (row < 0 || row >= m_rows->lineCount())
         return false;
     m_rows->removeLine(row);
+    m_stay = m_delegate->writingByEnter();
     Q_EMIT lineRemoved(row);
     return true;
 }

@@ -30,6 +30,7 @@ public:
     void moveOn(int row, int col);
 
     // Removes a line whose product was cleared; the blank last row stays. Returns whether it went.
+    // The Enter that cleared it leaves the cursor where it is.
     bool removeLine(int row);
 
 Q_SIGNALS:
@@ -43,7 +44,9 @@ private:
 
     QTableView* m_view;
     Documents::GridRows* m_rows;
+    Documents::GridDelegate* m_delegate;
     GridWalk m_walk;
+    bool m_stay = false; // the entry being taken removed its line: the cursor stays
 };
 
 } // namespace Entry
