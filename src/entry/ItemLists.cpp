@@ -1,7 +1,10 @@
 #include "ItemLists.h"
 
+#include "FormErrors.h"
+#include "Globals.h"
 #include "LeadingNumber.h"
 #include "LibFun03Party.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -89,6 +92,44 @@ QString taxTypeText(qint64 code)
         if (t.code == code)
             return QString::fromLatin1(t.text);
     return QString();
+}
+
+QStandardItemModel* attachLists(QList<Documents::GridColumn>& columns, const ListColumns& which,
+                                QObject* owner)
+{
+    auto* products = new QStandardItemModel(owner);
+    try {
+        loadProducts(*products, g().cnMaster, g().intCompId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, which.errorTitle, which.productStep);
+    }
+    for (Documents::GridColumn& c : columns) {
+        if (c.number == which.product) {
+            c.listModel = [products] { return products; };
+            c.listFiltered = true;
+        } else if (c.number == which.unit) {
+            c.entries = [which] {
+                QStringList units;
+                try {
+                    QSqlQuery q = db::exec(
+                        g().cnMaster, QStringLiteral("select UnitSName from UnitMst order by UnitSName"));
+                    while (q.next())
+                        units << q.value(0).toString();
+                } catch (const db::DbError& e) {
+                    FormErrors::report(e, which.errorTitle, which.unitStep);
+                }
+                return units;
+            };
+        } else if (c.number == which.taxType) {
+            c.entries = [] {
+                QStringList types;
+                for (const TaxType& t : kTaxTypes)
+                    types << QString::fromLatin1(t.text);
+                return types;
+            };
+        }
+    }
+    return products;
 }
 
 } // namespace ItemLists

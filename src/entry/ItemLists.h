@@ -4,6 +4,7 @@
 // a unit by its short name; the row tax types.
 #pragma once
 
+#include "GridColumn.h"
 #include "Refusal.h"
 
 #include <QSqlDatabase>
@@ -47,6 +48,24 @@ inline constexpr TaxType kTaxTypes[] = {{"VAT", 1}, {"CST", 2},  {"LST", 3},
                                         {"RST", 4}, {"URD", 11}, {"S.T.", 10}};
 // The text of the tax type with that code; "" for none.
 QString taxTypeText(qint64 code);
+
+// The grid columns that take the lists, and how a failed read is reported (the title of its box
+// and the step texts of the product and unit reads).
+struct ListColumns
+{
+    int product = -1;
+    int unit = -1;
+    int taxType = -1;
+    QString errorTitle;
+    QString productStep;
+    QString unitStep;
+};
+
+// Gives the columns their lists: the company's products loaded once into a model (returned, a child
+// of owner) that the product box filters as the name is typed, the units of the unit master read
+// when the box opens, the tax types.
+QStandardItemModel* attachLists(QList<Documents::GridColumn>& columns, const ListColumns& which,
+                                QObject* owner);
 
 } // namespace ItemLists
 } // namespace Entry

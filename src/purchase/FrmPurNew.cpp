@@ -3,6 +3,7 @@
 #include "AccountForms.h"
 #include "AccountStore.h"
 #include "DocumentFrame.h"
+#include "DocumentNumbers.h"
 #include "DocumentSeries.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -10,12 +11,12 @@
 #include "GridDelegate.h"
 #include "GridEntry.h"
 #include "GridRows.h"
+#include "HeaderBoxes.h"
 #include "ItemLists.h"
 #include "JZUtil01FieldDefs.h"
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
-#include "DocumentNumbers.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
 #include "PurchaseColumnRules.h"
@@ -51,66 +52,15 @@ const QString& purNewInfoTitle()
     return title;
 }
 
-// A box that never takes the single quote, as every box of the program.
-QLineEdit* purNewBox(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
-    return box;
-}
-
-QComboBox* purNewList(const QString& name, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box->lineEdit()));
-    return box;
-}
-
-QDateEdit* purNewDate(const QString& name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    return d;
-}
-
-// The accounts of the company whose group is of one of the types, by name; item data the ActId.
-void purNewFillAccounts(QComboBox* box, const QStringList& types)
-{
-    const Globals& s = g();
-    QString marks;
-    db::Params params{s.intCompId};
-    for (const QString& t : types) {
-        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-        params << t;
-    }
-    const QString typed = box->currentText();
-    box->clear();
-    QSqlQuery q = db::exec(s.cnMaster,
-                           QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                          "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType IN (") +
-                               marks + QStringLiteral(") ORDER BY ActName"),
-                           params);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
-    box->setCurrentIndex(-1);
-    box->setEditText(typed);
-}
-
 } // namespace
 
 FrmPurNew::FrmPurNew(const FormRequest& request, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmPurNew"));
     BlnPurOrOrd = !request.orderMode && request.docId != Purchase::kPurchaseOrder;
-    lngDocId = BlnPurOrOrd ? (Purchase::isPurchaseKind(request.docId) ? request.docId : int(Purchase::kPurchase))
-                           : int(Purchase::kPurchaseOrder);
+    lngDocId = BlnPurOrOrd
+                   ? (Purchase::isPurchaseKind(request.docId) ? request.docId : int(Purchase::kPurchase))
+                   : int(Purchase::kPurchaseOrder);
     const Globals& s = g();
     try {
         m_settings = Purchase::settingsFrom(Purchase::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
@@ -155,31 +105,31 @@ void FrmPurNew::buildControls()
     TxtDocPrefix = m_frame->prefix;
     TxtDocNo = m_frame->number;
     TxtDocNo->setObjectName(QStringLiteral("TxtDocNo"));
-    DTPDate = purNewDate(QStringLiteral("DTPDate"), this);
+    DTPDate = Entry::headerDateBox(QStringLiteral("DTPDate"), this);
     TxtDueDays = new QLineEdit(this);
     TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
     TxtDueDays->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,4}")), TxtDueDays));
-    DTPDueDate = purNewDate(QStringLiteral("DTPDueDate"), this);
+    DTPDueDate = Entry::headerDateBox(QStringLiteral("DTPDueDate"), this);
     optCash = new QRadioButton(QStringLiteral("Cash"), this);
     optCash->setObjectName(QStringLiteral("optCash"));
     optCredit = new QRadioButton(QStringLiteral("Credit"), this);
     optCredit->setObjectName(QStringLiteral("optCredit"));
-    TxtParty = purNewBox(QStringLiteral("TxtParty"), 50, this);
-    CmbParty = purNewList(QStringLiteral("CmbParty"), this);
-    txtActCode = purNewBox(QStringLiteral("txtActCode"), 50, this);
-    cmbActName = purNewList(QStringLiteral("cmbActName"), this);
-    TxtBillNo = purNewBox(QStringLiteral("TxtBillNo"), 20, this);
-    DTPBillDate = purNewDate(QStringLiteral("DTPBillDate"), this);
-    txtGRNNo = purNewBox(QStringLiteral("txtGRNNo"), 20, this);
-    DTPGRNDate = purNewDate(QStringLiteral("DTPGRNDate"), this);
-    TxtOrderNo = purNewBox(QStringLiteral("TxtOrderNo"), 20, this);
-    DTPOrderDate = purNewDate(QStringLiteral("DTPOrderDate"), this);
+    TxtParty = Entry::headerTextBox(QStringLiteral("TxtParty"), 50, this);
+    CmbParty = Entry::headerListBox(QStringLiteral("CmbParty"), this);
+    txtActCode = Entry::headerTextBox(QStringLiteral("txtActCode"), 50, this);
+    cmbActName = Entry::headerListBox(QStringLiteral("cmbActName"), this);
+    TxtBillNo = Entry::headerTextBox(QStringLiteral("TxtBillNo"), 20, this);
+    DTPBillDate = Entry::headerDateBox(QStringLiteral("DTPBillDate"), this);
+    txtGRNNo = Entry::headerTextBox(QStringLiteral("txtGRNNo"), 20, this);
+    DTPGRNDate = Entry::headerDateBox(QStringLiteral("DTPGRNDate"), this);
+    TxtOrderNo = Entry::headerTextBox(QStringLiteral("TxtOrderNo"), 20, this);
+    DTPOrderDate = Entry::headerDateBox(QStringLiteral("DTPOrderDate"), this);
     ChkUpStk = new QCheckBox(QStringLiteral("Don't Update Stock"), this);
     ChkUpStk->setObjectName(QStringLiteral("ChkUpStk"));
-    TxtDispTrue = purNewBox(QStringLiteral("TxtDispTrue"), 50, this);
-    TxtDispDocNo = purNewBox(QStringLiteral("TxtDispDocNo"), 20, this);
-    txtRmk = purNewBox(QStringLiteral("txtRmk"), 255, this);
+    TxtDispTrue = Entry::headerTextBox(QStringLiteral("TxtDispTrue"), 50, this);
+    TxtDispDocNo = Entry::headerTextBox(QStringLiteral("TxtDispDocNo"), 20, this);
+    txtRmk = Entry::headerTextBox(QStringLiteral("txtRmk"), 255, this);
 
     header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
@@ -226,10 +176,9 @@ void FrmPurNew::buildControls()
     header->addWidget(TxtDispDocNo, 4, 6);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(8, 1);
-    m_voucherOnly = {LblDocAct, txtActCode, cmbActName, optCash,      optCredit, lblGrnNo,
-                     txtGRNNo,  lblGrnDt,   DTPGRNDate, lblOrdNo,     TxtOrderNo, lblOrdDt,
-                     DTPOrderDate, lblBillNo, TxtBillNo, lblBillDt, DTPBillDate, ChkUpStk,
-                     TxtDispTrue,  TxtDispDocNo};
+    m_voucherOnly = {LblDocAct, txtActCode, cmbActName,  optCash,    optCredit,   lblGrnNo,     txtGRNNo,
+                     lblGrnDt,  DTPGRNDate, lblOrdNo,    TxtOrderNo, lblOrdDt,    DTPOrderDate, lblBillNo,
+                     TxtBillNo, lblBillDt,  DTPBillDate, ChkUpStk,   TxtDispTrue, TxtDispDocNo};
 
     Fg = new QTableView(this);
     Fg->setObjectName(QStringLiteral("Fg"));
@@ -249,10 +198,10 @@ void FrmPurNew::buildControls()
     layout->addLayout(buttons);
 
     // Enter walks the header as it reads, row by row, into the grid.
-    const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,   DTPDate,     TxtDueDays, DTPDueDate, optCash,
-                                optCredit,    TxtParty,   CmbParty,    txtActCode, cmbActName, TxtBillNo,
-                                DTPBillDate,  txtGRNNo,   DTPGRNDate,  TxtOrderNo, DTPOrderDate, ChkUpStk,
-                                TxtDispTrue,  TxtDispDocNo, Fg,        txtRmk};
+    const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,     DTPDate,    TxtDueDays, DTPDueDate,   optCash,
+                                optCredit,    TxtParty,     CmbParty,   txtActCode, cmbActName,   TxtBillNo,
+                                DTPBillDate,  txtGRNNo,     DTPGRNDate, TxtOrderNo, DTPOrderDate, ChkUpStk,
+                                TxtDispTrue,  TxtDispDocNo, Fg,         txtRmk};
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 
@@ -277,37 +226,11 @@ void FrmPurNew::buildControls()
 void FrmPurNew::designGrid()
 {
     QList<Documents::GridColumn> columns = PurchaseGrid::columns(m_settings, !BlnPurOrOrd);
-    m_products = new QStandardItemModel(this);
-    try {
-        Entry::ItemLists::loadProducts(*m_products, g().cnMaster, g().intCompId);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Populating combo) "));
-    }
-    for (Documents::GridColumn& c : columns) {
-        if (c.number == PurchaseGrid::kProduct) {
-            c.listModel = [this] { return m_products; };
-            c.listFiltered = true;
-        } else if (c.number == PurchaseGrid::kUnit) {
-            c.entries = [] {
-                QStringList units;
-                try {
-                    QSqlQuery q = db::exec(g().cnMaster, QStringLiteral("select UnitSName from UnitMst order by UnitSName"));
-                    while (q.next())
-                        units << q.value(0).toString();
-                } catch (const db::DbError& e) {
-                    FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Unit-1) "));
-                }
-                return units;
-            };
-        } else if (c.number == PurchaseGrid::kTaxType) {
-            c.entries = [] {
-                QStringList types;
-                for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes)
-                    types << QString::fromLatin1(t.text);
-                return types;
-            };
-        }
-    }
+    m_products = Entry::ItemLists::attachLists(
+        columns,
+        {PurchaseGrid::kProduct, PurchaseGrid::kUnit, PurchaseGrid::kTaxType, purNewInfoTitle(),
+         QStringLiteral("(Populating combo) "), QStringLiteral("(Unit-1) ")},
+        this);
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     m_delegate = Documents::bindGrid(Fg, m_rows->columns());
@@ -322,13 +245,17 @@ void FrmPurNew::designGrid()
         return PurchaseColumnRules::entryRefusal(*m_rows, row, col, typed);
     });
     for (int col : {int(kCode), int(kProduct)}) {
-        m_delegate->setColumnCheck(col, [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
-        m_delegate->setColumnWriter(col, [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
+        m_delegate->setColumnCheck(col,
+                                   [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
+        m_delegate->setColumnWriter(col,
+                                    [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
     }
     m_delegate->setColumnCheck(kUnit, [this](int r, int, const QString& t) { return checkUnit(r, t); });
     m_delegate->setColumnWriter(kUnit, [this](int r, int, const QString& t) { return writeUnit(r, t); });
-    m_delegate->setColumnWriter(kTaxType, [this](int r, int, const QString& t) { return writeTaxType(r, t); });
-    m_delegate->setRowCheck([this](int row) { return PurchaseColumnRules::rowRefusal(*m_rows, row, m_settings); });
+    m_delegate->setColumnWriter(kTaxType,
+                                [this](int r, int, const QString& t) { return writeTaxType(r, t); });
+    m_delegate->setRowCheck(
+        [this](int row) { return PurchaseColumnRules::rowRefusal(*m_rows, row, m_settings); });
     connect(m_delegate, &Documents::GridDelegate::committed, this, [this](int row, int col) {
         if (col != kCode && col != kProduct && col != kUnit && col != kTaxType)
             PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings);
@@ -353,8 +280,9 @@ void FrmPurNew::showVoucherFields(bool show)
 void FrmPurNew::populateLists()
 {
     try {
-        purNewFillAccounts(CmbParty, PurchaseHeaderStore::partyGroupTypes());
-        purNewFillAccounts(cmbActName, PurchaseHeaderStore::purchaseGroupTypes());
+        Entry::fillAccounts(CmbParty, g().cnMaster, g().intCompId, PurchaseHeaderStore::partyGroupTypes());
+        Entry::fillAccounts(cmbActName, g().cnMaster, g().intCompId,
+                            PurchaseHeaderStore::purchaseGroupTypes());
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Populating combo) "));
     }
@@ -387,8 +315,8 @@ void FrmPurNew::SetDefaults()
     m_unit = {};
     m_rows->clearLines();
     optCredit->setChecked(true);
-    for (QLineEdit* box : {TxtDocNo, TxtDueDays, TxtParty, TxtBillNo, txtGRNNo, TxtOrderNo, TxtDispTrue,
-                           TxtDispDocNo, txtRmk})
+    for (QLineEdit* box :
+         {TxtDocNo, TxtDueDays, TxtParty, TxtBillNo, txtGRNNo, TxtOrderNo, TxtDispTrue, TxtDispDocNo, txtRmk})
         box->clear();
     for (QLineEdit* box : {TxtParty, txtGRNNo, TxtOrderNo})
         box->setProperty("Tag", QVariant());
@@ -406,13 +334,7 @@ void FrmPurNew::SetDefaults()
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Default) "));
     }
-    QDate work = s.varLastDocDate.toDate();
-    if (!work.isValid() || work < s.dtYearFrom || work > s.dtYearTo)
-        work = QDate::currentDate();
-    if (s.dtYearFrom.isValid() && work < s.dtYearFrom)
-        work = s.dtYearFrom;
-    if (s.dtYearTo.isValid() && work > s.dtYearTo)
-        work = s.dtYearTo;
+    const QDate work = Entry::workDate();
     m_settingDates = true;
     for (QDateEdit* d : {DTPDate, DTPDueDate, DTPBillDate, DTPGRNDate, DTPOrderDate})
         d->setDate(work);
@@ -420,25 +342,14 @@ void FrmPurNew::SetDefaults()
     setState(State::Opened);
 }
 
-bool FrmPurNew::focusLeftTheWindow() const
-{
-    const QWidget* f = QApplication::focusWidget();
-    return !f || (f != this && !isAncestorOf(f));
-}
-
 bool FrmPurNew::leaving() const
 {
-    return !Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow();
-}
-
-void FrmPurNew::stayIn(QWidget* box)
-{
-    QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    return !Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this);
 }
 
 void FrmPurNew::prefixLeft()
 {
-    if (m_state != State::Opened || focusLeftTheWindow())
+    if (m_state != State::Opened || Entry::focusLeft(this))
         return;
     try {
         TxtDocNo->setText(QString::number(
@@ -450,16 +361,18 @@ void FrmPurNew::prefixLeft()
 
 void FrmPurNew::numberLeft()
 {
-    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
+    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this) ||
         TxtDocNo->text().trimmed().isEmpty())
         return;
     try {
-        const Entry::NumberState state = Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId,
-                                                            TxtDocPrefix->text(), TxtDocNo->text().toLongLong());
+        const Entry::NumberState state =
+            Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
+                               TxtDocNo->text().toLongLong());
         if (state != Entry::NumberState::Free) {
             // A saved document is not shown here yet; its number never starts a second one.
-            Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information, purNewInfoTitle());
-            stayIn(TxtDocNo);
+            Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information,
+                      purNewInfoTitle());
+            Entry::stayIn(TxtDocNo);
             return;
         }
     } catch (const db::DbError& e) {
@@ -476,7 +389,7 @@ void FrmPurNew::numberLeft()
 void FrmPurNew::dateLeft()
 {
     const Globals& s = g();
-    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || focusLeftTheWindow())
+    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || Entry::focusLeft(this))
         return;
     const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, DTPDate->date());
     if (kept != DTPDate->date())
@@ -511,7 +424,7 @@ void FrmPurNew::partyCodeLeft()
                 TxtParty->setProperty("Tag", QVariant());
                 CmbParty->setEditText(QString());
             }
-            stayIn(TxtParty);
+            Entry::stayIn(TxtParty);
             return;
         }
         if (c.account.actId > 0) {
@@ -546,7 +459,8 @@ void FrmPurNew::partyNameLeft()
             TxtParty->setText(c.account.code);
             TxtParty->setProperty("Tag", QString::number(c.account.actId));
         } else {
-            const Msg::Answer answer = Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo);
+            const Msg::Answer answer =
+                Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo);
             if (answer == Msg::Answer::Yes) {
                 m_addingParty = true;
                 AccountForms::AddPartyOnTheFly(name.trimmed(), AccountStore::kCreditorsGroupId);
@@ -556,7 +470,7 @@ void FrmPurNew::partyNameLeft()
                     TxtParty->clear();
                     TxtParty->setProperty("Tag", QVariant());
                 }
-                stayIn(CmbParty);
+                Entry::stayIn(CmbParty);
             }
         }
         TxtDueDays->setText(c.account.dueDays);
@@ -580,7 +494,7 @@ void FrmPurNew::accountCodeLeft()
                 txtActCode->setProperty("Tag", QVariant());
                 cmbActName->setEditText(QString());
             }
-            stayIn(txtActCode);
+            Entry::stayIn(txtActCode);
             return;
         }
         if (c.account.actId > 0) {
@@ -606,11 +520,12 @@ void FrmPurNew::accountNameLeft()
                 txtActCode->clear();
                 txtActCode->setProperty("Tag", QVariant());
             }
-            stayIn(cmbActName);
+            Entry::stayIn(cmbActName);
             return;
         }
         txtActCode->setText(c.account.code);
-        txtActCode->setProperty("Tag", c.account.actId > 0 ? QVariant(QString::number(c.account.actId)) : QVariant());
+        txtActCode->setProperty("Tag", c.account.actId > 0 ? QVariant(QString::number(c.account.actId))
+                                                           : QVariant());
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Account select) "));
     }
@@ -628,7 +543,7 @@ void FrmPurNew::billNumberLeft()
         if (!at.isEmpty()) {
             Msg::show(PurchaseHeaderStore::billNumberTakenMessage(at), Msg::Icon::Information,
                       QString(PurchaseHeaderStore::kControlTitle));
-            stayIn(TxtBillNo);
+            Entry::stayIn(TxtBillNo);
         }
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Bill No) "));
@@ -731,7 +646,8 @@ Documents::Refusal FrmPurNew::checkUnit(int row, const QString& typed)
     try {
         const qint64 id = Entry::ItemLists::unitIdByName(g().cnMaster, typed);
         if (id <= 0)
-            return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QLatin1Char('\n') + typed,
+            return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QLatin1Char('\n') +
+                                                typed,
                                             QStringLiteral("Informative message"));
         m_unit = {row, id};
     } catch (const db::DbError& e) {

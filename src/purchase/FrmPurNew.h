@@ -83,8 +83,6 @@ private:
     bool writeTaxType(int row, const QString& typed);
     void fillProduct(int row, qint64 prdId);
 
-    void stayIn(QWidget* box);
-    bool focusLeftTheWindow() const;
     bool leaving() const;
 
     Purchase::PurchaseSettings m_settings;

@@ -46,7 +46,8 @@ Documents::Refusal entryRefusal(const Documents::GridRows& rows, int row, int co
     case kDocQty:
         return v <= 0 ? Documents::Refusal::silent() : Documents::Refusal::none();
     case kAmount:
-        return rows.number(row, kQty) > 0 && v <= 0 ? Documents::Refusal::silent() : Documents::Refusal::none();
+        return rows.number(row, kQty) > 0 && v <= 0 ? Documents::Refusal::silent()
+                                                    : Documents::Refusal::none();
     case kTaxRate:
     case kTaxValue:
         if (rows.number(row, kTaxTypeId) <= 0)
@@ -99,7 +100,8 @@ void afterEntry(Documents::GridRows& rows, int row, int col, const Purchase::Pur
                     n(kHECessValue) + n(kTaxValue) + n(kExtraValue));
 }
 
-Documents::Refusal rowRefusal(const Documents::GridRows& rows, int row, const Purchase::PurchaseSettings& settings)
+Documents::Refusal rowRefusal(const Documents::GridRows& rows, int row,
+                              const Purchase::PurchaseSettings& settings)
 {
     if (rows.isBlankRow(row) || !purchaseRulesHasProduct(rows, row))
         return Documents::Refusal::none();

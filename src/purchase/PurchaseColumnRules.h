@@ -12,7 +12,8 @@ namespace PurchaseColumnRules {
 
 inline constexpr QLatin1StringView kProductFirst = QLatin1StringView("Please select the product first.");
 inline constexpr QLatin1StringView kAmountZero = QLatin1StringView("Amount can not be zero.");
-inline constexpr QLatin1StringView kQtyAndFreeZero = QLatin1StringView("Qty and Free Qty both can not be zero.");
+inline constexpr QLatin1StringView kQtyAndFreeZero =
+    QLatin1StringView("Qty and Free Qty both can not be zero.");
 inline constexpr QLatin1StringView kTotalNotAboveZero =
     QLatin1StringView("Amount should not be less than or zero.");
 inline constexpr QLatin1StringView kSelectTaxType = QLatin1StringView("Please select the tax type.");
@@ -32,6 +33,7 @@ Documents::Refusal entryRefusal(const Documents::GridRows& rows, int row, int co
 void afterEntry(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings);
 
 // The check of a line the cursor leaves; a line without a product passes.
-Documents::Refusal rowRefusal(const Documents::GridRows& rows, int row, const Purchase::PurchaseSettings& settings);
+Documents::Refusal rowRefusal(const Documents::GridRows& rows, int row,
+                              const Purchase::PurchaseSettings& settings);
 
 } // namespace PurchaseColumnRules

@@ -38,39 +38,11 @@ const QString& salesEntryErrorTitle()
 
 QStandardItemModel* SalesGridEntry::addLists(QList<Documents::GridColumn>& columns, QObject* owner)
 {
-    auto* products = new QStandardItemModel(owner);
-    try {
-        Entry::ItemLists::loadProducts(*products, g().cnMaster, g().intCompId);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, salesEntryErrorTitle(), QStringLiteral("Populate master "));
-    }
-    for (Documents::GridColumn& c : columns) {
-        if (c.number == SalesGrid::kProduct) {
-            c.listModel = [products] { return products; };
-            c.listFiltered = true;
-        } else if (c.number == SalesGrid::kUnit) {
-            c.entries = [] {
-                QStringList units;
-                try {
-                    QSqlQuery q = db::exec(
-                        g().cnMaster, QStringLiteral("select UnitSName from UnitMst order by UnitSName"));
-                    while (q.next())
-                        units << q.value(0).toString();
-                } catch (const db::DbError& e) {
-                    FormErrors::report(e, salesEntryErrorTitle(), QString());
-                }
-                return units;
-            };
-        } else if (c.number == SalesGrid::kTaxType) {
-            c.entries = [] {
-                QStringList types;
-                for (const SalesChoiceLists::TaxType& t : SalesChoiceLists::kTaxTypes)
-                    types << QString::fromLatin1(t.text);
-                return types;
-            };
-        }
-    }
-    return products;
+    return Entry::ItemLists::attachLists(columns,
+                                         {SalesGrid::kProduct, SalesGrid::kUnit, SalesGrid::kTaxType,
+                                          salesEntryErrorTitle(), QStringLiteral("Populate master "),
+                                          QString()},
+                                         owner);
 }
 
 SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Documents::GridDelegate* delegate,

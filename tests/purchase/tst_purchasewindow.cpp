@@ -152,8 +152,9 @@ private Q_SLOTS:
         // The voucher-only boxes; the company's optional-field row of the purchase (kind 8) hides
         // some of them on its own, so they are compared for the kinds without such a row.
         if (docId != 8) {
-            for (const char* name : {"txtActCode", "cmbActName", "optCash", "optCredit", "TxtBillNo", "DTPBillDate",
-                                     "txtGRNNo", "TxtOrderNo", "ChkUpStk", "TxtDispTrue", "TxtDispDocNo"})
+            for (const char* name :
+                 {"txtActCode", "cmbActName", "optCash", "optCredit", "TxtBillNo", "DTPBillDate", "txtGRNNo",
+                  "TxtOrderNo", "ChkUpStk", "TxtDispTrue", "TxtDispDocNo"})
                 QVERIFY2(form->findChild<QWidget*>(QString::fromLatin1(name))->isHidden() == order, name);
         }
         // The two dispatch labels stay with the order.
@@ -203,7 +204,8 @@ private Q_SLOTS:
         FrmPurNew* form = openPurchase();
         QVERIFY(form);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
-        QCOMPARE(purchaseWindowEnabled(form), QStringLiteral("TxtDocPrefix TxtDocNo CmdNew CmdCancel CmdClose"));
+        QCOMPARE(purchaseWindowEnabled(form),
+                 QStringLiteral("TxtDocPrefix TxtDocNo CmdNew CmdCancel CmdClose"));
         // The default purchase account and the first number of the series.
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtActCode"))->property("Tag").toString(),
                  QStringLiteral("3"));
@@ -257,7 +259,8 @@ private Q_SLOTS:
         Q_EMIT partyName->lineEdit()->editingFinished();
         purchaseWindowSettle();
         QCOMPARE(msgs.count(), 1);
-        QCOMPARE(msgs.last().text, QStringLiteral("There is no party with this name.\n Do you want to add new one?"));
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("There is no party with this name.\n Do you want to add new one?"));
         QCOMPARE(msgs.last().title, QString());
         QCOMPARE(party->text(), QString());
         QCOMPARE(party->property("Tag").toString(), QString());
@@ -278,15 +281,20 @@ private Q_SLOTS:
     void billNumberTaken()
     {
         TestData::Year(g().cnYear, 1, 1)
-            .document(TestData::Doc(8, "PB", 12).id(9).party(kWinSupplier).set("BillNo", "inv-7").line(
-                TestData::Line(kWinRice, 1)));
+            .document(TestData::Doc(8, "PB", 12)
+                          .id(9)
+                          .party(kWinSupplier)
+                          .set("BillNo", "inv-7")
+                          .line(TestData::Line(kWinRice, 1)));
         FrmPurNew* form = newPurchase();
         QVERIFY(form);
         MsgRecorder msgs;
         purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("SHA01"));
-        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtBillNo")), QStringLiteral(" INV-7"));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtBillNo")),
+                           QStringLiteral(" INV-7"));
         QCOMPARE(msgs.count(), 1);
-        QCOMPARE(msgs.last().text, QStringLiteral("This bill number of the selected party is already entered at PB12"));
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("This bill number of the selected party is already entered at PB12"));
         QCOMPARE(msgs.last().title, QStringLiteral("Control message"));
     }
 
