@@ -338,6 +338,12 @@ private Q_SLOTS:
         purchaseWindowCell(grid, 1, kQty, QStringLiteral("3"));
         QCOMPARE(msgs.last().text, QStringLiteral("Please select the product first."));
         QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
+        // Enter on the name of the blank last row leaves the grid for the narration.
+        grid->setFocus();
+        grid->setCurrentIndex(rows->index(1, kProduct));
+        QTest::keyClick(grid, Qt::Key_Return);
+        purchaseWindowSettle();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRmk"));
     }
 
     // Emptying the product code of a middle line takes the line away; the serials stay 1..n and the
