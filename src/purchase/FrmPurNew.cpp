@@ -109,7 +109,7 @@ void FrmPurNew::buildControls()
     TxtDueDays = new QLineEdit(this);
     TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
     TxtDueDays->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,4}")), TxtDueDays));
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
     DTPDueDate = Entry::headerDateBox(QStringLiteral("DTPDueDate"), this);
     optCash = new QRadioButton(QStringLiteral("Cash"), this);
     optCash->setObjectName(QStringLiteral("optCash"));
