@@ -75,7 +75,7 @@ private:
     void editVoucher();
     void deleteVoucher();
     void searchVoucher();
-    void printVoucher();
+    void printVoucher(bool cheque = false);
     bool saveVoucher();
     void cancel();
     void closeAsked();
@@ -116,8 +116,11 @@ private:
     bool m_restoring = false;      // the boxes are being written by the window itself
     bool m_headerTyped = false;    // debit/credit receipt: the header amounts were typed, not balanced
     QString m_headerGroupType;     // debit/credit receipt: BANK asks each line's cheque
+    qint64 m_printId = 0;          // the voucher a print prints: the one last shown or saved
+    double m_printTotal = 0;       // its amount, rupees
 
 public:
+    QPushButton* cmdChq = nullptr;  // "Print Che&que" (payment only)
     QLineEdit* txtDocNo0 = nullptr; // prefix
     QLineEdit* txtDocNo1 = nullptr; // number
     QPushButton* cmdUp = nullptr;
