@@ -29,7 +29,6 @@
 
 #include <memory>
 
-
 namespace {
 
 using PpForm = RegisterRun::Form;
@@ -87,7 +86,8 @@ struct PartyProductYear
     }
 };
 
-QStringList partyProductRows(const QSqlDatabase& db, const QString& sql, const db::Params& params, int columns)
+QStringList partyProductRows(const QSqlDatabase& db, const QString& sql, const db::Params& params,
+                             int columns)
 {
     QSqlQuery q = db::exec(db, sql, params);
     QStringList rows;
@@ -169,18 +169,19 @@ void TstPartyProductRegisters::planSelectsDocuments_data()
 
     RegisterRun::Choice c = partyProductApril(PpForm::PartyWise, 7, PpType::ExciseManufacturing);
     QTest::newRow("party-wise sales, excise, tax on the lines")
-        << c << "RptPrtyWisTaxPrd.rpt" << "Party Wise Sales Manufacturing report - from " + april << 224
-        << QStringList{"E/1"};
+        << c << "RptPrtyWisTaxPrd.rpt"
+        << "Party Wise Sales Manufacturing report - from " + april << 224 << QStringList{"E/1"};
     c = partyProductApril(PpForm::PartyWise, 7);
     c.taxPosition = 1;
     QTest::newRow("party-wise sales, standard: kind 7 alone, tax in the footer")
-        << c << "RptPartyWise.rpt" << "Party Wise Sales report - from " + april << 7 << QStringList{"S/1"};
+        << c << "RptPartyWise.rpt"
+        << "Party Wise Sales report - from " + april << 7 << QStringList{"S/1"};
     c = partyProductApril(PpForm::PartyWise, 7, PpType::LabourCharges);
     c.selected = true;
     c.selectedId = 8;
     QTest::newRow("party-wise sales, labour charges, one party")
-        << c << "RptPrtyWisTaxPrd.rpt" << "Party Wise Sales Labour Charges report - from " + april << 228
-        << QStringList{"L/1"};
+        << c << "RptPrtyWisTaxPrd.rpt"
+        << "Party Wise Sales Labour Charges report - from " + april << 228 << QStringList{"L/1"};
     QTest::newRow("party-wise purchase, labour charges: kind 229 under the purchase title")
         << partyProductApril(PpForm::PartyWise, 8, PpType::LabourCharges) << "RptPartyWise112.rpt"
         << "Party Wise Purchase report - from " + april << 8 << QStringList{"J/1"};
@@ -188,7 +189,8 @@ void TstPartyProductRegisters::planSelectsDocuments_data()
     c.oneProduct = true;
     c.productId = 12;
     QTest::newRow("party-wise purchase, standard, one product")
-        << c << "RptPartyWise112.rpt" << "Party Wise Purchase report - from " + april << 8 << QStringList{"Q/1"};
+        << c << "RptPartyWise112.rpt"
+        << "Party Wise Purchase report - from " + april << 8 << QStringList{"Q/1"};
     QTest::newRow("party-wise deleted bills: 207 only, whatever the type")
         << partyProductApril(PpForm::PartyWise, 207, PpType::LabourCharges) << "RptPrtyWisTaxPrd.rpt"
         << "Sales bills deleted Party Wise - from " + april << 207 << QStringList{"D/1"};
@@ -213,12 +215,12 @@ void TstPartyProductRegisters::planSelectsDocuments_data()
     c = partyProductApril(PpForm::ProductWise, 8);
     c.selected = true;
     QTest::newRow("product-wise purchase, Selected left empty: nothing")
-        << c << "RptProductWisePur112.rpt" << "Product Wise Purchase report - from " + april << 8
-        << QStringList{};
+        << c << "RptProductWisePur112.rpt"
+        << "Product Wise Purchase report - from " + april << 8 << QStringList{};
     c.selectedId = 11;
     QTest::newRow("product-wise purchase of one product")
-        << c << "RptProductWisePur112.rpt" << "Product Wise Purchase report - from " + april << 8
-        << QStringList{"P/1", "P/2"};
+        << c << "RptProductWisePur112.rpt"
+        << "Product Wise Purchase report - from " + april << 8 << QStringList{"P/1", "P/2"};
     QTest::newRow("product-wise sales return")
         << partyProductApril(PpForm::ProductWise, 11) << "RptProductWiseSalRet.rpt"
         << "Product Wise Sales Return report - from " + april << 11 << QStringList{"R/1"};
@@ -247,18 +249,21 @@ void TstPartyProductRegisters::planSelectsDocuments_data()
     c.productMode = PpMode::Group;
     c.mainGroupId = 2;
     QTest::newRow("several choices, a main group, all its sub groups")
-        << c << "RptPrdWseGrp.rpt" << "Product Wise Sales report - from " + april << 7 << QStringList{"C/1"};
+        << c << "RptPrdWseGrp.rpt"
+        << "Product Wise Sales report - from " + april << 7 << QStringList{"C/1"};
     c.mainGroupId = 1;
     c.subGroupId = 31;
     c.partySelected = true;
     c.partyId = 7;
     QTest::newRow("several choices, a sub group and a party")
-        << c << "RptPrdWseGrp.rpt" << "Product Wise Sales report - from " + april << 7 << QStringList{"S/1"};
+        << c << "RptPrdWseGrp.rpt"
+        << "Product Wise Sales report - from " + april << 7 << QStringList{"S/1"};
     c = partyProductApril(PpForm::ProductWiseAdv, 7);
     c.productMode = PpMode::One;
     c.selectedId = 13;
     QTest::newRow("several choices, one product")
-        << c << "RptPrdWseAdv.rpt" << "Product Wise Sales report - from " + april << 7 << QStringList{"C/1"};
+        << c << "RptPrdWseAdv.rpt"
+        << "Product Wise Sales report - from " + april << 7 << QStringList{"C/1"};
 }
 
 void TstPartyProductRegisters::planSelectsDocuments()
@@ -284,11 +289,11 @@ void TstPartyProductRegisters::planSelectsDocuments()
 void TstPartyProductRegisters::kindWithoutTemplateIsRefused_data()
 {
     QTest::addColumn<RegisterRun::Choice>("choice");
-    QTest::newRow("customer-wise summary of kind 146")
-        << partyProductApril(PpForm::PartyWiseSum, 146);
+    QTest::newRow("customer-wise summary of kind 146") << partyProductApril(PpForm::PartyWiseSum, 146);
     QTest::newRow("party-wise register of an excise purchase left under the standard type")
         << partyProductApril(PpForm::PartyWise, 225);
-    QTest::newRow("older product-wise register of a voucher kind") << partyProductApril(PpForm::ProductWiseOld, 67);
+    QTest::newRow("older product-wise register of a voucher kind")
+        << partyProductApril(PpForm::ProductWiseOld, 67);
 }
 
 void TstPartyProductRegisters::kindWithoutTemplateIsRefused()
@@ -310,8 +315,9 @@ void TstPartyProductRegisters::checksOfOk_data()
     RegisterRun::Choice c = partyProductApril(PpForm::PartyWise, 7);
     c.oneProduct = true;
     c.from = QDate(2008, 5, 1); // the product comes first
-    QTest::newRow("party-wise, one product without a product")
-        << c << "Please select the product." << "Validation Message..." << "cmbProduct" << false;
+    QTest::newRow("party-wise, one product without a product") << c << "Please select the product."
+                                                               << "Validation Message..."
+                                                               << "cmbProduct" << false;
     c.productId = 12;
     QTest::newRow("party-wise, From after To")
         << c << "From Date Should not be Greater than To Date" << QString() << QString() << false;
@@ -332,11 +338,13 @@ void TstPartyProductRegisters::checksOfOk_data()
     c = partyProductApril(PpForm::ProductWiseAdv, 7);
     c.productMode = PpMode::Advance;
     c.partySelected = true;
-    QTest::newRow("several choices, Selected Advance with nothing picked")
-        << c << "Select the products." << "Validation Message" << "CmdAdvance" << false;
+    QTest::newRow("several choices, Selected Advance with nothing picked") << c << "Select the products."
+                                                                           << "Validation Message"
+                                                                           << "CmdAdvance" << false;
     c.picked = QStringLiteral("12");
-    QTest::newRow("several choices, party Selected without a party")
-        << c << "Select the Party." << "Validation message" << "cmbPrtySelected" << false;
+    QTest::newRow("several choices, party Selected without a party") << c << "Select the Party."
+                                                                     << "Validation message"
+                                                                     << "cmbPrtySelected" << false;
     c.partyId = 7;
     QTest::newRow("several choices, all chosen") << c << QString() << QString() << QString() << false;
 }
@@ -348,7 +356,8 @@ void TstPartyProductRegisters::checksOfOk()
     QFETCH(QString, caption);
     QFETCH(QString, control);
     QFETCH(bool, onTo);
-    const RegisterRun::PeriodFault f = RegisterRun::checkChoice(choice, QDate(2008, 4, 1), QDate(2009, 3, 31));
+    const RegisterRun::PeriodFault f =
+        RegisterRun::checkChoice(choice, QDate(2008, 4, 1), QDate(2009, 3, 31));
     QCOMPARE(f.text, text);
     QCOMPARE(f.caption, caption);
     QCOMPARE(f.control, control);
@@ -386,16 +395,19 @@ void TstPartyProductRegisters::locationsOfThePartyWisePurchases()
 {
     const DocRegisterFixture& fx = m_year->fx;
     const auto rows = [&fx](qint64 run) {
-        return partyProductRows(fx.files.work,
-                                QStringLiteral("select TId, PrdId, Location from TempLocation where RunId = ? "
-                                               "order by TId"),
-                                {run}, 3);
+        return partyProductRows(
+            fx.files.work,
+            QStringLiteral("select TId, PrdId, Location from TempLocation where RunId = ? "
+                           "order by TId"),
+            {run}, 3);
     };
     // Labour charges: the lines of kind 229 alone.
-    RegisterRun::Plan plan = RegisterRun::plan(partyProductApril(PpForm::PartyWise, 8, PpType::LabourCharges));
+    RegisterRun::Plan plan =
+        RegisterRun::plan(partyProductApril(PpForm::PartyWise, 8, PpType::LabourCharges));
     QCOMPARE(plan.locations.kind, 229);
-    QCOMPARE(RegisterRun::fillLocations(fx.files, 51, QDate(2008, 4, 1), QDate(2008, 4, 30), 1, 1, plan.locations),
-             1);
+    QCOMPARE(
+        RegisterRun::fillLocations(fx.files, 51, QDate(2008, 4, 1), QDate(2008, 4, 30), 1, 1, plan.locations),
+        1);
     QCOMPARE(rows(51), (QStringList{"1|12|Rack B"}));
     // Standard: kind 8 alone, of the party and the product chosen.
     RegisterRun::Choice c = partyProductApril(PpForm::PartyWise, 8);
@@ -408,8 +420,9 @@ void TstPartyProductRegisters::locationsOfThePartyWisePurchases()
     QCOMPARE(rows(52), (QStringList{"1|13|"}));
     c.selectedId = 7;
     plan = RegisterRun::plan(c);
-    QCOMPARE(RegisterRun::fillLocations(fx.files, 52, QDate(2008, 4, 1), QDate(2008, 4, 30), 1, 1, plan.locations),
-             0);
+    QCOMPARE(
+        RegisterRun::fillLocations(fx.files, 52, QDate(2008, 4, 1), QDate(2008, 4, 30), 1, 1, plan.locations),
+        0);
     QCOMPARE(rows(52), QStringList{});
     QCOMPARE(rows(51).size(), 1);
 }
@@ -598,7 +611,8 @@ void TstPartyProductRegisters::everyTemplateToPdf()
         const RegisterRun::Plan plan = RegisterRun::plan(c.choice);
         QVERIFY2(plan.refusal.isEmpty(), qPrintable(plan.refusal));
         if (plan.fillsLocations)
-            RegisterRun::fillLocations(m_year->fx.files, 72, c.choice.from, c.choice.to, 1, 1, plan.locations);
+            RegisterRun::fillLocations(m_year->fx.files, 72, c.choice.from, c.choice.to, 1, 1,
+                                       plan.locations);
         const QString path = m_year->db.path(QStringLiteral("party-product.pdf"));
         QFile::remove(path);
         QVERIFY2(Printing::runReportReported(RegisterRun::request(plan, 2, path, 72)),
@@ -667,10 +681,13 @@ void TstPartyProductRegisters::advanceSearchesAndClose()
     partyProductChild<QPushButton>(w.get(), "cmdOk")->click();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPrdWseAdv.rpt"));
-    QCOMPARE(partyProductRows(year.fx.files.work, QStringLiteral("select PrdId from PrdAdv order by PrdAdvId"), {}, 1),
+    QCOMPARE(partyProductRows(year.fx.files.work,
+                              QStringLiteral("select PrdId from PrdAdv order by PrdAdvId"), {}, 1),
              (QStringList{"12", "15", "20"}));
     QCOMPARE(w->lastRequest().tableRows().value(QStringLiteral("PRDADV")).rows.size(), 3);
-    QVERIFY(partyProductChild<QLabel>(w.get(), "lblRptFile")->text().endsWith(QStringLiteral("RptPrdWseAdv.rpt")));
+    QVERIFY(partyProductChild<QLabel>(w.get(), "lblRptFile")
+                ->text()
+                .endsWith(QStringLiteral("RptPrdWseAdv.rpt")));
     QCOMPARE(host.windows.size(), 1);
     // Closing the window deletes its run.
     w.reset();

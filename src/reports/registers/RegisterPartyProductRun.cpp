@@ -149,8 +149,9 @@ Plan partyWiseOther(const Choice& c)
     else if (partyProductChallan(k))
         partyProductTemplate(p, "RptPartyWiseDC.rpt", "Party Wise Delivery Challan report - from ", c);
     else if (registerAmong(k, {5, 7, 14, 87, 93, 135, 141}))
-        partyProductTemplate(p, summary ? "RptPartyWiseSum.rpt" : "RptPartyWise.rpt",
-                             summary ? "Customer wise sales summary - from " : "Party Wise Sales report - from ", c);
+        partyProductTemplate(
+            p, summary ? "RptPartyWiseSum.rpt" : "RptPartyWise.rpt",
+            summary ? "Customer wise sales summary - from " : "Party Wise Sales report - from ", c);
     else if (!summary && registerAmong(k, {146, 148}))
         partyProductTemplate(p, "RptPartyWise.rpt", "Party Wise Sales report - from ", c);
     else if (partyProductPurchase(k))
@@ -238,7 +239,8 @@ Plan productWiseOne(const Choice& c)
             p.templateName = QStringLiteral("RptProductWiseSalRet.rpt");
         else if (partyProductPurchaseReturn(k))
             p.templateName = QStringLiteral("RptProductWisePurRet.rpt");
-        p.title = productWiseTitle(k, {5, 7, 14, 87, 93, 135, 141}, {6, 8, 13, 86, 92, 134}, {12, 81, 91, 97});
+        p.title =
+            productWiseTitle(k, {5, 7, 14, 87, 93, 135, 141}, {6, 8, 13, 86, 92, 134}, {12, 81, 91, 97});
     }
     if (!p.title.isEmpty())
         p.title = registerTitle(p.title, c);
@@ -280,7 +282,8 @@ Plan productWiseAdv(const Choice& c)
     if (byGroup)
         p.dataFiles << DataFile::Masters << DataFile::Masters;
 
-    QString title = productWiseTitle(k, {5, 7, 14, 87, 93, 135, 141, 207}, {6, 8, 13, 86, 92, 134}, {81, 91, 97});
+    QString title =
+        productWiseTitle(k, {5, 7, 14, 87, 93, 135, 141, 207}, {6, 8, 13, 86, 92, 134}, {81, 91, 97});
     const bool excise = c.reportType == ReportType::ExciseManufacturing;
     const bool labour = c.reportType == ReportType::LabourCharges;
     if (title.isEmpty() && k == 224 && excise)
@@ -352,19 +355,21 @@ int fillPrdAdv(const CompanyFiles& files, qint64 runId, const QString& list)
     for (qint64 id : std::as_const(ids)) {
         QSqlQuery q = db::exec(
             files.masters,
-            QStringLiteral("select coalesce(PrdCode, ''), coalesce(PrdName, '') || '  (' || coalesce(PrdSpec, '') "
-                           "|| ')' from PrdMst where PrdId = ?"),
+            QStringLiteral(
+                "select coalesce(PrdCode, ''), coalesce(PrdName, '') || '  (' || coalesce(PrdSpec, '') "
+                "|| ')' from PrdMst where PrdId = ?"),
             {id});
         // A product deleted since it was picked keeps its id, without code or name.
         const bool found = q.next();
-        rows.append({runId, id, found ? q.value(0).toString() : QString(), found ? q.value(1).toString() : QString()});
+        rows.append({runId, id, found ? q.value(0).toString() : QString(),
+                     found ? q.value(1).toString() : QString()});
     }
     db::Transaction tx(files.work);
     db::exec(files.work, QStringLiteral("delete from PrdAdv where RunId = ?"), {runId});
     if (!rows.isEmpty())
-        db::execBatch(files.work,
-                      QStringLiteral("insert into PrdAdv (RunId, PrdId, PrdCode, PrdName) values (?, ?, ?, ?)"),
-                      rows);
+        db::execBatch(
+            files.work,
+            QStringLiteral("insert into PrdAdv (RunId, PrdId, PrdCode, PrdName) values (?, ?, ?, ?)"), rows);
     tx.commit();
     return static_cast<int>(rows.size());
 }

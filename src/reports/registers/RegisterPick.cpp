@@ -79,7 +79,8 @@ bool lookUp(QComboBox* box, bool party)
     box->setProperty("Tag", id > 0 ? QVariant(id) : QVariant());
     if (id > 0)
         return true;
-    Msg::show(party ? QStringLiteral("Party Name does not found") : QStringLiteral("Product Name doesn't found"),
+    Msg::show(party ? QStringLiteral("Party Name does not found")
+                    : QStringLiteral("Product Name doesn't found"),
               Msg::Icon::Information, QStringLiteral("Validation Message"));
     // The name stays to be mended: the box takes the keyboard back once it has been left.
     QTimer::singleShot(0, box, [box] {

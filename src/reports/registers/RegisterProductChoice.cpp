@@ -61,8 +61,16 @@ RegisterProductChoice::RegisterProductChoice(QWidget* window, QWidget* reportTyp
                                         "order by PrdGrpMnId"),
                          {g().intCompId});
     cmbGrp = productChoiceGroups(m_products, "cmbGrp", "All sub groups");
-    CmbSelected = RegisterPick::makeBox(m_products, QStringLiteral("CmbSelected"), RegisterPick::List::Products);
+    CmbSelected =
+        RegisterPick::makeBox(m_products, QStringLiteral("CmbSelected"), RegisterPick::List::Products);
 
+    // The boxes a choice shows keep their room while hidden, so that showing them never squeezes
+    // the frames below.
+    for (QWidget* w : std::initializer_list<QWidget*>{CmdAdvance, cmbMnGrp, cmbGrp}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     auto* grid = new QGridLayout(m_products);
     grid->addWidget(OptAll, 0, 0);
     grid->addWidget(OptSelected, 1, 0);
@@ -93,7 +101,11 @@ RegisterProductChoice::RegisterProductChoice(QWidget* window, QWidget* reportTyp
                 modeChanged();
         });
     connect(cmbMnGrp, &QComboBox::currentIndexChanged, this, [this] { fillSubGroups(); });
-    connect(CmdAdvance, &QPushButton::clicked, this, [this] { addPicked(RatePrdPick::pickProducts(m_products)); });
+    connect(CmdAdvance, &QPushButton::clicked, this,
+            [this] { addPicked(RatePrdPick::pickProducts(m_products)); });
+    // The report type, made before these frames, follows the product choices in the tab order.
+    if (auto* type = reportType->findChild<QComboBox*>())
+        QWidget::setTabOrder(CmbSelected, type);
     modeChanged();
 }
 

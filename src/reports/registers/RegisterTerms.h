@@ -11,9 +11,9 @@ namespace RegisterRun {
 
 // The kinds a standard sales or purchase register selects.
 inline const QList<int> kRegisterSalesKinds{2,   5,   7,   14,  87,  93,  108, 110, 112, 114,
-                                     116, 118, 120, 122, 124, 135, 141, 146, 148, 186};
+                                            116, 118, 120, 122, 124, 135, 141, 146, 148, 186};
 inline const QList<int> kRegisterPurchaseKinds{1,   6,   8,   13,  86,  92,  107, 109, 111, 113,
-                                        115, 117, 119, 121, 123, 134, 150, 151, 170};
+                                               115, 117, 119, 121, 123, 134, 150, 151, 170};
 
 inline bool registerAmong(int kind, std::initializer_list<int> kinds)
 {
@@ -74,13 +74,14 @@ inline QString registerDmy(const QDate& d)
 }
 
 // "Date Wise Sales report - from 01/04/2008 to 30/04/2008".
-inline QString registerTitle(const QString& text, const Choice& c, const QString& between = QStringLiteral(" to "))
+inline QString registerTitle(const QString& text, const Choice& c,
+                             const QString& between = QStringLiteral(" to "))
 {
     return text + registerDmy(c.from) + between + registerDmy(c.to);
 }
 
 inline QString registerTypeText(ReportType type, const QString& standard, const QString& excise,
-                         const QString& labour)
+                                const QString& labour)
 {
     switch (type) {
     case ReportType::ExciseManufacturing:
