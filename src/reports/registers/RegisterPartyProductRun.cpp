@@ -254,12 +254,7 @@ Plan productWiseAdv(const Choice& c)
     const int k = registerEffectiveKind(c.docId, c.reportType);
     p.docId = k;
     RegisterTerms t = registerDocuments(c);
-    if (k == 7)
-        t.kinds(QStringLiteral("{SP.DocId}"), kRegisterSalesKinds);
-    else if (k == 224 || k == 228)
-        t.kinds(QStringLiteral("{SP.DocId}"), {k});
-    else
-        t.add(QStringLiteral("{SP.DocId} = ?"), {k});
+    registerResolvedKinds(t, k);
     const bool group = c.productMode == ProductMode::Group;
     if (c.productMode == ProductMode::Advance) {
         t.add(QStringLiteral("{PrdAdv.RunId} = ?"), {c.advanceRun});

@@ -40,6 +40,17 @@ QString registerPickSql(List list)
 
 } // namespace
 
+void addRows(QComboBox* box, const QString& sql, const QVariantList& params)
+{
+    try {
+        QSqlQuery q = db::exec(g().cnMaster, sql, params);
+        while (q.next())
+            box->addItem(q.value(1).toString(), q.value(0));
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
 QComboBox* makeBox(QWidget* parent, const QString& name, List list)
 {
     auto* box = new QComboBox(parent);
@@ -48,13 +59,7 @@ QComboBox* makeBox(QWidget* parent, const QString& name, List list)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setEnabled(false);
     box->setMinimumContentsLength(24);
-    try {
-        QSqlQuery q = db::exec(g().cnMaster, registerPickSql(list), {g().intCompId});
-        while (q.next())
-            box->addItem(q.value(1).toString(), q.value(0));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    addRows(box, registerPickSql(list), {g().intCompId});
     box->setCurrentIndex(-1);
     box->setEditText(QString());
     const bool party = list != List::Products && list != List::ProductsAsStored;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 class QComboBox;
 class QWidget;
@@ -18,6 +19,10 @@ enum class List {
     Products,           // every product of the company
     ProductsAsStored,   // in the order the masters file keeps them
 };
+
+// Adds the rows of a query on the masters file (id, name) to a box, the name shown and the id as
+// its item data; a failed read is reported and adds nothing.
+void addRows(QComboBox* box, const QString& sql, const QVariantList& params);
 
 // An editable box named `name`, disabled, with the list filled and nothing chosen.
 QComboBox* makeBox(QWidget* parent, const QString& name, List list);

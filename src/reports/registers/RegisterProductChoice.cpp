@@ -1,18 +1,15 @@
 #include "RegisterProductChoice.h"
 
 #include "FormButtons.h"
-#include "FormErrors.h"
 #include "Globals.h"
 #include "RatePrdPick.h"
 #include "RegisterPick.h"
-#include "db/Query.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 
 namespace {
 
@@ -32,17 +29,6 @@ QComboBox* productChoiceGroups(QWidget* parent, const char* name, const char* al
     return box;
 }
 
-void productChoiceAddRows(QComboBox* box, const QString& sql, const db::Params& params)
-{
-    try {
-        QSqlQuery q = db::exec(g().cnMaster, sql, params);
-        while (q.next())
-            box->addItem(q.value(1).toString(), q.value(0));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
-}
-
 } // namespace
 
 RegisterProductChoice::RegisterProductChoice(QWidget* window, QWidget* reportType) : QObject(window)
@@ -56,10 +42,10 @@ RegisterProductChoice::RegisterProductChoice(QWidget* window, QWidget* reportTyp
     OptAll->setChecked(true);
     CmdAdvance = FormButtons::make(QStringLiteral("&Advance ..."), QStringLiteral("CmdAdvance"), m_products);
     cmbMnGrp = productChoiceGroups(m_products, "cmbMnGrp", "All main groups");
-    productChoiceAddRows(cmbMnGrp,
-                         QStringLiteral("select PrdGrpMnId, PrdGrpMnName from PrdGrpMn where NewId = ? "
-                                        "order by PrdGrpMnId"),
-                         {g().intCompId});
+    RegisterPick::addRows(cmbMnGrp,
+                          QStringLiteral("select PrdGrpMnId, PrdGrpMnName from PrdGrpMn where NewId = ? "
+                                         "order by PrdGrpMnId"),
+                          {g().intCompId});
     cmbGrp = productChoiceGroups(m_products, "cmbGrp", "All sub groups");
     CmbSelected =
         RegisterPick::makeBox(m_products, QStringLiteral("CmbSelected"), RegisterPick::List::Products);
@@ -130,10 +116,11 @@ void RegisterProductChoice::fillSubGroups()
     cmbGrp->clear();
     cmbGrp->addItem(QStringLiteral("All sub groups"), 0);
     if (main > 0)
-        productChoiceAddRows(cmbGrp,
-                             QStringLiteral("select PrdGrpId, PrdGrpName from PrdGrpMst where PrdGrpMnId = ? "
-                                            "order by PrdGrpId"),
-                             {main});
+        RegisterPick::addRows(
+            cmbGrp,
+            QStringLiteral("select PrdGrpId, PrdGrpName from PrdGrpMst where PrdGrpMnId = ? "
+                           "order by PrdGrpId"),
+            {main});
     cmbGrp->setCurrentIndex(0);
 }
 

@@ -172,10 +172,7 @@ Plan registerGeneral(const Choice& c)
     const int k = registerEffectiveKind(c.docId, c.reportType);
     p.docId = k;
     RegisterTerms t = registerDocuments(c);
-    if (k == 7)
-        t.kinds(QStringLiteral("{SP.DocId}"), kRegisterSalesKinds);
-    else
-        t.kinds(QStringLiteral("{SP.DocId}"), {k});
+    registerResolvedKinds(t, k);
     p.selection = t.text;
     p.params = t.params;
 

@@ -113,6 +113,16 @@ inline RegisterTerms registerDocuments(const Choice& c)
     return t;
 }
 
+// The kind clause of a kind a report type resolved: the sales register's kinds for 7, else the
+// kind alone.
+inline void registerResolvedKinds(RegisterTerms& t, int kind)
+{
+    if (kind == 7)
+        t.kinds(QStringLiteral("{SP.DocId}"), kRegisterSalesKinds);
+    else
+        t.kinds(QStringLiteral("{SP.DocId}"), {kind});
+}
+
 // The plans of the party-wise and product-wise registers (RegisterPartyProductRun.cpp).
 Plan partyWisePlan(const Choice& c);
 Plan productWisePlan(const Choice& c);
