@@ -153,6 +153,7 @@ private Q_SLOTS:
     void partyListsOfTheWindows();
     void advanceSearchesAndClose();
     void oneProductWithoutProduct();
+    void olderPartyWiseMovesToDateOnOk();
 
 private:
     std::unique_ptr<PartyProductYear> m_year;
@@ -650,12 +651,18 @@ void TstPartyProductRegisters::partyListsOfTheWindows()
 
 void TstPartyProductRegisters::advanceSearchesAndClose()
 {
-    PartyProductYear year;
-    year.fx.useInProgram(year.db);
+    // The year's work file may hold other runs' rows (kept): the window's are those written now.
+    const DocRegisterFixture& fx = m_year->fx;
+    fx.useInProgram(m_year->db);
     MsgRecorder msgs;
     HostRecorder host;
-    const auto prdAdvRows = [&year] {
-        return db::scalar(year.fx.files.work, QStringLiteral("select count(*) from PrdAdv")).toInt();
+    const qint64 before =
+        db::scalar(fx.files.work, QStringLiteral("select coalesce(max(PrdAdvId), 0) from PrdAdv"))
+            .toLongLong();
+    const auto prdAdvRows = [&fx, before] {
+        return partyProductRows(
+            fx.files.work, QStringLiteral("select PrdId from PrdAdv where PrdAdvId > ? order by PrdAdvId"),
+            {before}, 1);
     };
     auto w = partyProductWindow(QStringLiteral("RptPrdWseAdv"), 7);
     partyProductChild<QDateEdit>(w.get(), "DTPFrDt")->setDate(QDate(2008, 4, 1));
@@ -668,7 +675,7 @@ void TstPartyProductRegisters::advanceSearchesAndClose()
     QCOMPARE(msgs.last().text, QStringLiteral("Select the products."));
     QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
     QCOMPARE(w->focusWidget(), partyProductChild<QPushButton>(w.get(), "CmdAdvance"));
-    QCOMPARE(prdAdvRows(), 0);
+    QCOMPARE(prdAdvRows(), QStringList{});
     QVERIFY(host.windows.isEmpty());
     QVERIFY(w->lastRequest().reportFileName().isEmpty());
 
@@ -681,17 +688,17 @@ void TstPartyProductRegisters::advanceSearchesAndClose()
     partyProductChild<QPushButton>(w.get(), "cmdOk")->click();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPrdWseAdv.rpt"));
-    QCOMPARE(partyProductRows(year.fx.files.work,
-                              QStringLiteral("select PrdId from PrdAdv order by PrdAdvId"), {}, 1),
-             (QStringList{"12", "15", "20"}));
+    QCOMPARE(prdAdvRows(), (QStringList{"12", "15", "20"}));
     QCOMPARE(w->lastRequest().tableRows().value(QStringLiteral("PRDADV")).rows.size(), 3);
     QVERIFY(partyProductChild<QLabel>(w.get(), "lblRptFile")
                 ->text()
                 .endsWith(QStringLiteral("RptPrdWseAdv.rpt")));
     QCOMPARE(host.windows.size(), 1);
-    // Closing the window deletes its run.
+    // Closing the window deletes its run; another window's run stays.
     w.reset();
-    QCOMPARE(prdAdvRows(), 0);
+    QCOMPARE(prdAdvRows(), QStringList{});
+    QCOMPARE(
+        db::scalar(fx.files.work, QStringLiteral("select count(*) from PrdAdv where RunId = 62")).toInt(), 1);
 }
 
 void TstPartyProductRegisters::oneProductWithoutProduct()
@@ -709,6 +716,27 @@ void TstPartyProductRegisters::oneProductWithoutProduct()
     QCOMPARE(msgs.last().title, QStringLiteral("Validation Message..."));
     QCOMPARE(w->focusWidget(), partyProductChild<QComboBox>(w.get(), "cmbProduct"));
     QVERIFY(host.windows.isEmpty());
+}
+
+void TstPartyProductRegisters::olderPartyWiseMovesToDateOnOk()
+{
+    // Opened after the year has ended, the To date starts as today; Ok moves it to the year's last
+    // day with the clamp's message and prints the register of the moved period.
+    m_year->fx.useInProgram(m_year->db);
+    MsgRecorder msgs;
+    HostRecorder host;
+    auto w = partyProductWindow(QStringLiteral("RptPartyWiseOld"), 11);
+    auto* to = partyProductChild<QDateEdit>(w.get(), "DTPToDt");
+    QCOMPARE(to->date(), QDate::currentDate());
+    partyProductChild<QPushButton>(w.get(), "cmdOk")->click();
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text,
+             QStringLiteral("Date is after the selected financial year. 31-03-2009 will be assigned."));
+    QCOMPARE(to->date(), QDate(2009, 3, 31));
+    QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPartyWise.rpt"));
+    QCOMPARE(host.windows.size(), 1);
+    QVERIFY(
+        partyProductChild<QLabel>(w.get(), "lblRpt")->text().endsWith(QStringLiteral("RptPartyWise.rpt")));
 }
 
 ZENTAVO_TEST_MAIN(TstPartyProductRegisters)
