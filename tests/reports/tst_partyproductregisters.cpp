@@ -7,10 +7,9 @@
 #include "HostRecorder.h"
 #include "MsgRecorder.h"
 #include "PdfText.h"
-#include "RegisterForms.h"
-#include "RegisterParamWindow.h"
 #include "RegisterProductChoice.h"
 #include "RegisterRun.h"
+#include "RegisterWindowTest.h"
 #include "ReportEngine.h"
 #include "TestData.h"
 #include "TestDb.h"
@@ -98,22 +97,6 @@ QStringList partyProductRows(const QSqlDatabase& db, const QString& sql, const d
         rows << cells.join(u'|');
     }
     return rows;
-}
-
-std::unique_ptr<RegisterParamWindow> partyProductWindow(const QString& form, int docId)
-{
-    FormRequest r;
-    r.formName = form;
-    r.docId = docId;
-    return std::make_unique<RegisterParamWindow>(*RegisterForms::find(form), r);
-}
-
-template <typename T> T* partyProductChild(QWidget* w, const char* name)
-{
-    T* child = w->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
 }
 
 QStringList partyProductItems(QComboBox* box)
@@ -632,20 +615,20 @@ void TstPartyProductRegisters::partyListsOfTheWindows()
     // Only the older party-wise register offers the staff's account, in the order of the file.
     const QStringList withStaff{"Cash", "Ramesh Traders", "Suresh & Co", "Kiran Mills", "Mohan"};
     const QStringList withoutStaff{"Cash", "Kiran Mills", "Ramesh Traders", "Suresh & Co"};
-    auto old = partyProductWindow(QStringLiteral("RptPartyWiseOld"), 11);
-    QCOMPARE(partyProductItems(partyProductChild<QComboBox>(old.get(), "CmbSelected")), withStaff);
-    auto party = partyProductWindow(QStringLiteral("RptPartyWise"), 7);
-    QCOMPARE(partyProductItems(partyProductChild<QComboBox>(party.get(), "CmbSelected")), withoutStaff);
-    auto summary = partyProductWindow(QStringLiteral("RptPartyWiseSum"), 7);
-    QCOMPARE(partyProductItems(partyProductChild<QComboBox>(summary.get(), "CmbSelected")), withoutStaff);
-    auto advance = partyProductWindow(QStringLiteral("RptPrdWseAdv"), 7);
-    QCOMPARE(partyProductItems(partyProductChild<QComboBox>(advance.get(), "cmbPrtySelected")), withoutStaff);
-    QCOMPARE(partyProductItems(partyProductChild<QComboBox>(advance.get(), "cmbMnGrp")),
+    auto old = paramWindowOpen(QStringLiteral("RptPartyWiseOld"), 11);
+    QCOMPARE(partyProductItems(paramWindowChild<QComboBox>(old.get(), "CmbSelected")), withStaff);
+    auto party = paramWindowOpen(QStringLiteral("RptPartyWise"), 7);
+    QCOMPARE(partyProductItems(paramWindowChild<QComboBox>(party.get(), "CmbSelected")), withoutStaff);
+    auto summary = paramWindowOpen(QStringLiteral("RptPartyWiseSum"), 7);
+    QCOMPARE(partyProductItems(paramWindowChild<QComboBox>(summary.get(), "CmbSelected")), withoutStaff);
+    auto advance = paramWindowOpen(QStringLiteral("RptPrdWseAdv"), 7);
+    QCOMPARE(partyProductItems(paramWindowChild<QComboBox>(advance.get(), "cmbPrtySelected")), withoutStaff);
+    QCOMPARE(partyProductItems(paramWindowChild<QComboBox>(advance.get(), "cmbMnGrp")),
              (QStringList{"All main groups", "Food", "Household"}));
     // A main group chosen lists its sub groups under "All sub groups".
-    partyProductChild<QRadioButton>(advance.get(), "optMnGrp")->setChecked(true);
-    partyProductChild<QComboBox>(advance.get(), "cmbMnGrp")->setCurrentIndex(1);
-    QCOMPARE(partyProductItems(partyProductChild<QComboBox>(advance.get(), "cmbGrp")),
+    paramWindowChild<QRadioButton>(advance.get(), "optMnGrp")->setChecked(true);
+    paramWindowChild<QComboBox>(advance.get(), "cmbMnGrp")->setCurrentIndex(1);
+    QCOMPARE(partyProductItems(paramWindowChild<QComboBox>(advance.get(), "cmbGrp")),
              (QStringList{"All sub groups", "Grains"}));
 }
 
@@ -664,17 +647,17 @@ void TstPartyProductRegisters::advanceSearchesAndClose()
             fx.files.work, QStringLiteral("select PrdId from PrdAdv where PrdAdvId > ? order by PrdAdvId"),
             {before}, 1);
     };
-    auto w = partyProductWindow(QStringLiteral("RptPrdWseAdv"), 7);
-    partyProductChild<QDateEdit>(w.get(), "DTPFrDt")->setDate(QDate(2008, 4, 1));
-    partyProductChild<QDateEdit>(w.get(), "DTPToDt")->setDate(QDate(2008, 4, 30));
+    auto w = paramWindowOpen(QStringLiteral("RptPrdWseAdv"), 7);
+    paramWindowChild<QDateEdit>(w.get(), "DTPFrDt")->setDate(QDate(2008, 4, 1));
+    paramWindowChild<QDateEdit>(w.get(), "DTPToDt")->setDate(QDate(2008, 4, 30));
     msgs.clear();
     // Selected Advance with nothing picked: refused, the focus on "&Advance ...", nothing written.
-    partyProductChild<QRadioButton>(w.get(), "OptSelected")->setChecked(true);
-    partyProductChild<QPushButton>(w.get(), "cmdOk")->click();
+    paramWindowChild<QRadioButton>(w.get(), "OptSelected")->setChecked(true);
+    paramWindowChild<QPushButton>(w.get(), "cmdOk")->click();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text, QStringLiteral("Select the products."));
     QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
-    QCOMPARE(w->focusWidget(), partyProductChild<QPushButton>(w.get(), "CmdAdvance"));
+    QCOMPARE(w->focusWidget(), paramWindowChild<QPushButton>(w.get(), "CmdAdvance"));
     QCOMPARE(prdAdvRows(), QStringList{});
     QVERIFY(host.windows.isEmpty());
     QVERIFY(w->lastRequest().reportFileName().isEmpty());
@@ -685,14 +668,13 @@ void TstPartyProductRegisters::advanceSearchesAndClose()
     choice->addPicked({});
     choice->addPicked({15, 20});
     QCOMPARE(choice->picked(), QStringLiteral("12,15,15,20"));
-    partyProductChild<QPushButton>(w.get(), "cmdOk")->click();
+    paramWindowChild<QPushButton>(w.get(), "cmdOk")->click();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPrdWseAdv.rpt"));
     QCOMPARE(prdAdvRows(), (QStringList{"12", "15", "20"}));
     QCOMPARE(w->lastRequest().tableRows().value(QStringLiteral("PRDADV")).rows.size(), 3);
-    QVERIFY(partyProductChild<QLabel>(w.get(), "lblRptFile")
-                ->text()
-                .endsWith(QStringLiteral("RptPrdWseAdv.rpt")));
+    QVERIFY(
+        paramWindowChild<QLabel>(w.get(), "lblRptFile")->text().endsWith(QStringLiteral("RptPrdWseAdv.rpt")));
     QCOMPARE(host.windows.size(), 1);
     // Closing the window deletes its run; another window's run stays.
     w.reset();
@@ -706,15 +688,15 @@ void TstPartyProductRegisters::oneProductWithoutProduct()
     m_year->fx.useInProgram(m_year->db);
     MsgRecorder msgs;
     HostRecorder host;
-    auto w = partyProductWindow(QStringLiteral("RptPartyWise"), 7);
+    auto w = paramWindowOpen(QStringLiteral("RptPartyWise"), 7);
     msgs.clear(); // the tax position is not set in the fixture
-    partyProductChild<QCheckBox>(w.get(), "chkProduct")->setChecked(true);
-    QVERIFY(partyProductChild<QComboBox>(w.get(), "cmbProduct")->isEnabled());
-    partyProductChild<QPushButton>(w.get(), "cmdOk")->click();
+    paramWindowChild<QCheckBox>(w.get(), "chkProduct")->setChecked(true);
+    QVERIFY(paramWindowChild<QComboBox>(w.get(), "cmbProduct")->isEnabled());
+    paramWindowChild<QPushButton>(w.get(), "cmdOk")->click();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text, QStringLiteral("Please select the product."));
     QCOMPARE(msgs.last().title, QStringLiteral("Validation Message..."));
-    QCOMPARE(w->focusWidget(), partyProductChild<QComboBox>(w.get(), "cmbProduct"));
+    QCOMPARE(w->focusWidget(), paramWindowChild<QComboBox>(w.get(), "cmbProduct"));
     QVERIFY(host.windows.isEmpty());
 }
 
@@ -725,18 +707,17 @@ void TstPartyProductRegisters::olderPartyWiseMovesToDateOnOk()
     m_year->fx.useInProgram(m_year->db);
     MsgRecorder msgs;
     HostRecorder host;
-    auto w = partyProductWindow(QStringLiteral("RptPartyWiseOld"), 11);
-    auto* to = partyProductChild<QDateEdit>(w.get(), "DTPToDt");
+    auto w = paramWindowOpen(QStringLiteral("RptPartyWiseOld"), 11);
+    auto* to = paramWindowChild<QDateEdit>(w.get(), "DTPToDt");
     QCOMPARE(to->date(), QDate::currentDate());
-    partyProductChild<QPushButton>(w.get(), "cmdOk")->click();
+    paramWindowChild<QPushButton>(w.get(), "cmdOk")->click();
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text,
              QStringLiteral("Date is after the selected financial year. 31-03-2009 will be assigned."));
     QCOMPARE(to->date(), QDate(2009, 3, 31));
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPartyWise.rpt"));
     QCOMPARE(host.windows.size(), 1);
-    QVERIFY(
-        partyProductChild<QLabel>(w.get(), "lblRpt")->text().endsWith(QStringLiteral("RptPartyWise.rpt")));
+    QVERIFY(paramWindowChild<QLabel>(w.get(), "lblRpt")->text().endsWith(QStringLiteral("RptPartyWise.rpt")));
 }
 
 ZENTAVO_TEST_MAIN(TstPartyProductRegisters)

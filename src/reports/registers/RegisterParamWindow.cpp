@@ -16,7 +16,6 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
-#include "db/Query.h"
 #include "mdlDate.h"
 
 #include <QCheckBox>
@@ -27,11 +26,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>

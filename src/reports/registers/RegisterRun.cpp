@@ -335,6 +335,26 @@ Plan registerPurchase(const Choice& c)
     return p;
 }
 
+// The rows of one run of a work table, in the order of `key`, as the template reads them.
+Printing::TableRows registerRunRows(const QString& table, std::initializer_list<const char*> columns,
+                                    const QString& key, qint64 runId)
+{
+    Printing::TableRows rows;
+    for (const char* c : columns)
+        rows.columns << QString::fromLatin1(c);
+    QSqlQuery q = db::exec(g().cnWork,
+                           QStringLiteral("select %1 from %2 where RunId = ? order by %3")
+                               .arg(rows.columns.join(QStringLiteral(", ")), table, key),
+                           {runId});
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < rows.columns.size(); ++i)
+            row << q.value(i);
+        rows.rows.append(row);
+    }
+    return rows;
+}
+
 } // namespace
 
 Plan plan(const Choice& c)
@@ -544,32 +564,15 @@ Printing::ReportRequest request(const Plan& p, int destination, const QString& f
             break;
         }
     }
-    if (p.fillsLocations) {
-        // The work table holds every window's runs: the template gets this run's rows only.
-        Printing::TableRows rows;
-        rows.columns = {QStringLiteral("TId"), QStringLiteral("PrdId"), QStringLiteral("Location")};
-        QSqlQuery q = db::exec(g().cnWork,
-                               QStringLiteral("select TId, PrdId, Location from TempLocation where RunId = ? "
-                                              "order by TId"),
-                               {locationRun});
-        while (q.next())
-            rows.rows.append({q.value(0), q.value(1), q.value(2)});
-        rq.setTableRows(QStringLiteral("TempLocation"), rows);
-    }
-    if (p.readsPrdAdv) {
-        // The products this window picked, of its run only (none unless it picked some).
-        Printing::TableRows rows;
-        rows.columns = {QStringLiteral("RunId"), QStringLiteral("PrdId"), QStringLiteral("PrdCode"),
-                        QStringLiteral("PrdName")};
-        QSqlQuery q =
-            db::exec(g().cnWork,
-                     QStringLiteral("select RunId, PrdId, PrdCode, PrdName from PrdAdv where RunId = ? "
-                                    "order by PrdAdvId"),
-                     {p.prdAdvRun});
-        while (q.next())
-            rows.rows.append({q.value(0), q.value(1), q.value(2), q.value(3)});
-        rq.setTableRows(QStringLiteral("PrdAdv"), rows);
-    }
+    // The work tables hold every window's runs: the template gets this run's rows only.
+    if (p.fillsLocations)
+        rq.setTableRows(QStringLiteral("TempLocation"),
+                        registerRunRows(QStringLiteral("TempLocation"), {"TId", "PrdId", "Location"},
+                                        QStringLiteral("TId"), locationRun));
+    if (p.readsPrdAdv)
+        rq.setTableRows(QStringLiteral("PrdAdv"),
+                        registerRunRows(QStringLiteral("PrdAdv"), {"RunId", "PrdId", "PrdCode", "PrdName"},
+                                        QStringLiteral("PrdAdvId"), p.prdAdvRun));
     rq.setDestination(destination);
     if (destination == 2)
         rq.setPrintFileName(fileName);
