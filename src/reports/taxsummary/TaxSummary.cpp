@@ -1,6 +1,7 @@
 #include "TaxSummary.h"
 
 #include "LibFun01/LibFun01Format.h"
+#include "TaxSummaryParties.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
@@ -120,40 +121,6 @@ const QString kTaxSummaryLineNet =
 const QString kTaxSummaryLineTaxable =
     QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))")
         .arg(kTaxSummaryLineNet);
-
-struct TaxSummaryParty
-{
-    QString name;
-    QString lst;
-    QString cst;
-};
-
-// The names and tax numbers of the accounts, read in slices of bound ids.
-QHash<qint64, TaxSummaryParty> readParties(const QSqlDatabase& masters, const QSet<qint64>& ids)
-{
-    QHash<qint64, TaxSummaryParty> out;
-    const QList<qint64> all(ids.cbegin(), ids.cend());
-    constexpr qsizetype slice = 500;
-    for (qsizetype at = 0; at < all.size(); at += slice) {
-        db::Params params;
-        QStringList marks;
-        for (qsizetype i = at; i < std::min(all.size(), at + slice); ++i) {
-            params << all.at(i);
-            marks << QStringLiteral("?");
-        }
-        db::RowReader q(
-            masters,
-            QStringLiteral("SELECT A.ActId, A.ActName, "
-                           "(SELECT D.BSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1), "
-                           "(SELECT D.CSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1) "
-                           "FROM ActMst A WHERE A.ActId IN (%1)")
-                .arg(marks.join(QStringLiteral(", "))),
-            params);
-        while (q.next())
-            out.insert(q.integer(0), {q.text(1), q.text(2), q.text(3)});
-    }
-    return out;
-}
 
 } // namespace
 
@@ -368,9 +335,9 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
     }
     // The totals row shows the mean of the bills' excise percentages (over one bill when none).
     figure(s.totals, ColExciseDPer) /= static_cast<double>(std::max<qsizetype>(1, s.bills.size()));
-    const QHash<qint64, TaxSummaryParty> parties = readParties(masters, partyIds);
+    const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
     for (qsizetype i = 0; i < s.bills.size(); ++i) {
-        const TaxSummaryParty p = parties.value(partyOf.at(i));
+        const TaxSummaryParties::Party p = parties.value(partyOf.at(i));
         Bill& b = s.bills[i];
         b.party = p.name;
         b.lstNo = p.lst;

@@ -11,7 +11,9 @@
 #include "Msg.h"
 #include "ReportWindowKit.h"
 #include "RptLvTax.h"
+#include "RptNewTax.h"
 #include "TaxSummary.h"
+#include "TaxSummaryCustom.h"
 #include "TaxSummarySheet.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
@@ -91,8 +93,6 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     optStd = LedgerWindowParts::option(frame2, QStringLiteral("optStd"), QStringLiteral("Standadrd"));
     optCustom = LedgerWindowParts::option(frame2, QStringLiteral("optCustom"), QStringLiteral("Custom"));
     optStd->setChecked(true);
-    // The customised summary is not built yet: its option and its filters stay off.
-    optCustom->setEnabled(false);
     cmbTaxType = new QComboBox(this);
     cmbTaxType->setObjectName(QStringLiteral("cmbTaxType"));
     cmbTaxType->setEditable(true);
@@ -199,6 +199,13 @@ void rptTaxReportNew::accept()
             intOptType = i + 1;
             break;
         }
+    const QString taxType = TaxSummaryCustom::taxTypeValue(cmbTaxType->currentText());
+    if (!taxType.isEmpty())
+        strTaxType = taxType;
+    if (optCustom->isChecked()) {
+        acceptCustom();
+        return;
+    }
     const CompanyFiles files = CompanyFiles::current();
     const TaxSummary::Period period{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
                                     intOptType};
@@ -247,4 +254,38 @@ void rptTaxReportNew::accept()
     };
     if (!ReportWindowKit::accept(report) && window)
         delete window;
+}
+
+void rptTaxReportNew::acceptCustom()
+{
+    const CompanyFiles files = CompanyFiles::current();
+    const TaxSummary::Period period{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
+                                    intOptType};
+    const TaxSummaryCustom::Filter filter{strTaxType, TaxSummaryCustom::taxPercentValue(txtTaxPer->text())};
+    TaxSummaryCustom::Summary summary;
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report;
+    report.window = this;
+    report.bar = Pg;
+    report.build = [&](WorkProgress& progress) {
+        progress.step(0, 1);
+        summary = TaxSummaryCustom::build(files.year, files.masters, period, filter);
+        progress.step(1, 1);
+    };
+    report.errorCaption = QStringLiteral("Information Message");
+    report.failure = QStringLiteral("No tax summary was produced.");
+    report.output = [this] { return OptXls->isChecked() ? Output::Spreadsheet : Output::Screen; };
+    report.deliver[Output::Screen] = [&] {
+        auto* window = new RptNewTax(TaxSummaryCustom::heading(intOptType, period.from, period.to,
+                                                               cmbTaxType->currentText(), txtTaxPer->text()),
+                                     intOptType);
+        window->showSummary(summary);
+        WindowHost::showWindow(window);
+    };
+    report.deliver[Output::Spreadsheet] = [&] {
+        const XlsxWriter::Sheet sheet = TaxSummarySheet::customSheet(
+            summary, {period.from, period.to, cmbTaxType->currentText(), txtTaxPer->text()});
+        ReportWindowKit::deliverSpreadsheet(chosenWorkbook(), {sheet});
+    };
+    ReportWindowKit::accept(report);
 }
