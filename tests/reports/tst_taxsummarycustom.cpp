@@ -42,9 +42,14 @@ namespace {
 void taxCustomJuly(const TaxSummaryFixture& f)
 {
     TestData::Year y(f.year);
-    const auto footer = [](const char* pref, int no, const char* date, const char* type, double rate, double tax) {
-        return Doc(7, pref, no).date(date).party(9010).set("STaxType", type).set("STaxRate", rate).set("STaxVal",
-                                                                                                       tax);
+    const auto footer = [](const char* pref, int no, const char* date, const char* type, double rate,
+                           double tax) {
+        return Doc(7, pref, no)
+            .date(date)
+            .party(9010)
+            .set("STaxType", type)
+            .set("STaxRate", rate)
+            .set("STaxVal", tax);
     };
     y.document(footer("V/", 1, "2023-07-03", "1", 4, 4).line(Line(3, 1).rate(100).set("PrdExt5", "0")));
     y.document(footer("C/", 1, "2023-07-04", "2", 4, 8).line(Line(3, 1).rate(200).set("PrdExt5", "0")));
@@ -160,7 +165,12 @@ void TstTaxSummaryCustom::build_data()
                                      << QStringList{c1, c2, "Total||||||10.00|260.00"};
     QTest::newRow("all tax, every rate; the excise bill has no tax kind")
         << 1 << jul1 << jul31 << "All Tax" << -1.0
-        << QStringList{v1, c1, v2, c2, v3, "08-Jul-2023|E/1||Kumar Agencies||0|0.00|1053.00",
+        << QStringList{v1,
+                       c1,
+                       v2,
+                       c2,
+                       v3,
+                       "08-Jul-2023|E/1||Kumar Agencies||0|0.00|1053.00",
                        "Total||||||38.50|1847.00"};
     QTest::newRow("tax % 0 keeps the bills of rate 0 only")
         << 1 << jul1 << jul31 << "All Tax" << 0.0
@@ -199,9 +209,9 @@ void TstTaxSummaryCustom::build()
     TestDb t;
     TaxSummaryFixture f(t);
     taxCustomJuly(f);
-    const TaxSummaryCustom::Summary s = TaxSummaryCustom::build(f.year, f.masters,
-                                                                TaxSummary::Period{from, to, 1, 2, kind},
-                                                                TaxSummaryCustom::Filter{taxType, taxPercent});
+    const TaxSummaryCustom::Summary s =
+        TaxSummaryCustom::build(f.year, f.masters, TaxSummary::Period{from, to, 1, 2, kind},
+                                TaxSummaryCustom::Filter{taxType, taxPercent});
     QCOMPARE(taxCustomRows(s), rows);
 }
 
@@ -222,10 +232,9 @@ void TstTaxSummaryCustom::workbook_data()
                        "Total||||||||28.5|534"};
     QTest::newRow("excise")
         << 7 << "Excise" << QDate(2023, 7, 31)
-        << QStringList{"Date|Doc No|Bill No|Party|LST No|CST No|Excise Basic|Excise Value|Ecess|HECess|Bill Amount",
-                       "",
-                       "08-Jul-2023|E/1||Kumar Agencies|||950|100|2|1|1053",
-                       "Total||||||950|100|2|1|1053"};
+        << QStringList{
+               "Date|Doc No|Bill No|Party|LST No|CST No|Excise Basic|Excise Value|Ecess|HECess|Bill Amount",
+               "", "08-Jul-2023|E/1||Kumar Agencies|||950|100|2|1|1053", "Total||||||950|100|2|1|1053"};
     QTest::newRow("no bill, CST: titles only") << 1 << "2" << QDate(2023, 7, 2) << QStringList{taxTitles};
 }
 
@@ -245,8 +254,9 @@ void TstTaxSummaryCustom::workbook()
     QTemporaryDir dir;
     const QString path = dir.filePath("Custom.xlsx");
     QVERIFY(XlsxWriter::write(path, {TaxSummarySheet::customSheet(s, {from, to, "VAT", ""})}));
-    QCOMPARE(taxCustomSheetRows(path, 6, 6), QStringList{"||From:01-07-2023  To:" + to.toString("dd-MM-yyyy") +
-                                                         " Tax Type = VAT && Tax % = "});
+    QCOMPARE(
+        taxCustomSheetRows(path, 6, 6),
+        QStringList{"||From:01-07-2023  To:" + to.toString("dd-MM-yyyy") + " Tax Type = VAT && Tax % = "});
     // Nothing follows the rows.
     QCOMPARE(taxCustomSheetRows(path, 8, 30), rows);
 }
@@ -274,8 +284,9 @@ void TstTaxSummaryCustom::window()
     RptNewTax* shown = host.last<RptNewTax>();
     QVERIFY(shown);
     QCOMPARE(shown->windowTitle(), QString("Tax Report"));
-    QCOMPARE(shown->lblHd->text(),
-             QString("Tax Summery Report of Sales From 01-Jul-2023 TO 31-Jul-2023 Tax Type = VAT & Tax % = 4"));
+    QCOMPARE(
+        shown->lblHd->text(),
+        QString("Tax Summery Report of Sales From 01-Jul-2023 TO 31-Jul-2023 Tax Type = VAT & Tax % = 4"));
     QCOMPARE(taxCustomListRows(*shown->lvwsales),
              (QStringList{"Sr.No.|Date|Doc No|Bill No|Party|Tax Type|Tax %|Tax Value|Bill Amount",
                           "1|03-Jul-2023|V/1||Shah Traders|VAT|4|4.00|104.00",

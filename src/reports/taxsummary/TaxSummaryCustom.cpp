@@ -56,7 +56,7 @@ QString customAmount(double v)
 QString taxTypeValue(const QString& boxText)
 {
     static const std::pair<const char*, const char*> kTypes[] = {
-        {"All Tax", "All Tax"}, {"VAT", "1"},  {"CST", "2"},  {"LST", "3"},
+        {"All Tax", "All Tax"}, {"VAT", "1"},  {"CST", "2"},   {"LST", "3"},
         {"RST", "4"},           {"URD", "11"}, {"S.T.", "10"}, {"Excise", "Excise"}};
     for (const auto& [text, value] : kTypes)
         if (boxText == QLatin1String(text))
@@ -145,7 +145,8 @@ QList<Column> listColumns(bool excise, int kind)
                       {"Party", 3000, false}};
     if (excise)
         out << Column{"Excise Basic", 2000, true} << Column{"Excise Value", 2000, true}
-            << Column{"Ecess", 2000, true} << Column{"HECess", 2000, true} << Column{"Bill Amount", 2000, true};
+            << Column{"Ecess", 2000, true} << Column{"HECess", 2000, true}
+            << Column{"Bill Amount", 2000, true};
     else
         out << Column{"Tax Type", 1000, false} << Column{"Tax %", 1000, true}
             << Column{"Tax Value", 2000, true} << Column{"Bill Amount", 2000, true};
@@ -168,7 +169,8 @@ QStringList totalCells(const Summary& s)
     QStringList out{QStringLiteral("Total"), QString(), QString(), QString()};
     if (s.excise)
         out << customAmount(s.totals.exciseBasic) << customAmount(s.totals.exciseValue)
-            << customAmount(s.totals.ecess) << customAmount(s.totals.heCess) << customAmount(s.totals.billAmount);
+            << customAmount(s.totals.ecess) << customAmount(s.totals.heCess)
+            << customAmount(s.totals.billAmount);
     else
         out << QString() << QString() << customAmount(s.totals.taxValue) << customAmount(s.totals.billAmount);
     return out;
