@@ -137,7 +137,8 @@ void TstTaxRegister::plan_data()
     QTest::addColumn<QString>("templateName");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QStringList>("documents");
-    const QString salesHead = "All taxes Tax Register Sales of All Account for the period from 01-Apr-2008 To 30-Apr-2008";
+    const QString salesHead =
+        "All taxes Tax Register Sales of All Account for the period from 01-Apr-2008 To 30-Apr-2008";
 
     QTest::newRow("sales by product: the sales kinds of April, not the cash memo, excise, labour or May")
         << taxRegApril(R::SalesByProduct) << "RptTaxRegDtPrd.rpt" << salesHead << QStringList{"S/1", "T/1"};
@@ -146,7 +147,8 @@ void TstTaxRegister::plan_data()
     QTest::newRow("sales && cash memo: the same kinds, no heading")
         << c << "RptTaxRegDtPrd.rpt" << QString() << QStringList{"S/1", "T/1"};
     c.documents = D::CashMemo;
-    QTest::newRow("cash memo: kind 5 only, no heading") << c << "RptTaxRegDtPrd.rpt" << QString() << QStringList{"C/1"};
+    QTest::newRow("cash memo: kind 5 only, no heading")
+        << c << "RptTaxRegDtPrd.rpt" << QString() << QStringList{"C/1"};
     c = taxRegApril(R::SalesByProduct);
     c.documents = D::Return;
     c.withProducts = false;
@@ -228,9 +230,10 @@ void TstTaxRegister::reverseCalculation()
     db::exec(files.work, "INSERT INTO TempTax (RunId, PrdId, TaxType, TaxRate) VALUES (41, 11, 9, 9)");
     QCOMPARE(TaxRegisterRun::fillProductTaxes(files, 42, from, to, 1, 1), 5);
     QCOMPARE(TaxRegisterRun::fillProductTaxes(files, 42, from, to, 1, 1), 5); // replaces the run
-    QCOMPARE(TestData::rowsText(files.work,
-                                "SELECT RunId, PrdId, TaxType, TaxRate, PrdGrpId FROM TempTax ORDER BY RunId, PrdId"),
-             QString("41|11|9|9|0;42|11|1|4|31;42|12|2|2|31;42|13|0|0|32;42|14|1|5|33;42|15|4|1|34"));
+    QCOMPARE(
+        TestData::rowsText(
+            files.work, "SELECT RunId, PrdId, TaxType, TaxRate, PrdGrpId FROM TempTax ORDER BY RunId, PrdId"),
+        QString("41|11|9|9|0;42|11|1|4|31;42|12|2|2|31;42|13|0|0|32;42|14|1|5|33;42|15|4|1|34"));
     // The register of the run: the lines whose products bear 4 %, grouped by that rate.
     TaxRegisterRun::Choice c = taxRegApril(TaxRegisterRun::SalesByProduct);
     c.reverse = true;

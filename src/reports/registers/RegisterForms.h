@@ -15,6 +15,7 @@ enum class Start {
     YearStart, // the first day of the open year
     Today,     // today, as it is
     InYear,    // today, or the year's last day when today lies after it
+    Clamped,   // today pulled into the open year, with the clamp's message
 };
 
 // The All / Selected pair and what its box lists.
@@ -45,6 +46,8 @@ struct Declaration
     bool threeInch = false;       // "Report Size 3 Inch"
     // A click on Close leaves a date box without pulling its date into the year.
     bool closeWithoutCheck = false;
+    // The tax register's own boxes (TaxRegisterBox); the menu's variant names the register.
+    bool taxRegister = false;
 };
 
 const QList<Declaration>& all();

@@ -476,6 +476,8 @@ Plan plan(const Choice& c)
     case Form::PurchaseProduct:
         p = registerPurchase(c);
         break;
+    case Form::TaxRegister:
+        break;
     }
     if (p.templateName.isEmpty() && p.refusal.isEmpty())
         p.refusal = QStringLiteral("There is no register of this kind of document.");
@@ -484,7 +486,7 @@ Plan plan(const Choice& c)
 
 bool clampsOnOk(Form form)
 {
-    return form == Form::SalesReport || form == Form::SalesCashCredit;
+    return form == Form::SalesReport || form == Form::SalesCashCredit || form == Form::TaxRegister;
 }
 
 PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
@@ -531,6 +533,15 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
                         : QStringLiteral("From Date Should not be Greater than To Date"),
                     {},
                     false,
+                    true};
+        return {};
+    case Form::TaxRegister:
+        if (from > to)
+            return {QStringLiteral("Invalid Date Entered.\rPlease Enter New Date"),
+                    QStringLiteral("Date Input Error"),
+                    false,
+                    false,
+                    true,
                     true};
         return {};
     case Form::GroupSales: {

@@ -32,6 +32,7 @@ enum class Form {
     PurchaseDatewise, // date-wise,
     PurchaseParty,    // of all parties or one,
     PurchaseProduct,  // of all products or one
+    TaxRegister,      // the tax registers (their plan is TaxRegisterRun's)
 };
 
 // The report type list of the register windows, by its item data.
@@ -96,8 +97,10 @@ struct PeriodFault
 {
     QString text; // empty: the period is accepted
     QString caption;
-    bool onTo = false;  // the focus goes to the To date (else the From date)
-    bool plain = false; // a plain box under the program's name, no icon
+    bool onTo = false;    // the focus goes to the To date (else the From date)
+    bool plain = false;   // a plain box under the program's name, no icon
+    bool warning = false; // the exclamation icon
+    bool today = false;   // both dates are set to today
 };
 PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
                         const QDate& yearTo);

@@ -32,8 +32,9 @@ struct TaxRegRate
 
 const QList<TaxType>& taxTypes()
 {
-    static const QList<TaxType> types{{"All taxes", kAllTaxes}, {"VAT", 1},  {"CST", 2},  {"LST", 3},
-                                      {"RST", 4},               {"URD", 11}, {"S.T.", 10}, {"No tax", kNoTax}};
+    static const QList<TaxType> types{
+        {"All taxes", kAllTaxes}, {"VAT", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}, {"URD", 11}, {"S.T.", 10},
+        {"No tax", kNoTax}};
     return types;
 }
 
@@ -114,7 +115,8 @@ RegisterRun::Plan plan(const Choice& c)
     }
     if (c.taxCode != kAllTaxes) {
         const QString code = c.taxCode == kNoTax ? QString() : QString::number(c.taxCode);
-        add(byProduct ? QStringLiteral("Trim(Left({SPDet.PrdExt5}, 2)) = ?") : QStringLiteral("Trim({SP.STaxType}) = ?"),
+        add(byProduct ? QStringLiteral("Trim(Left({SPDet.PrdExt5}, 2)) = ?")
+                      : QStringLiteral("Trim({SP.STaxType}) = ?"),
             {code});
     }
     if (c.partyId != 0)
@@ -128,7 +130,8 @@ RegisterRun::Plan plan(const Choice& c)
         p.dataFiles = {DataFile::Masters, DataFile::Masters, DataFile::Year,    DataFile::Year,
                        DataFile::Masters, DataFile::Work,    DataFile::Masters, DataFile::Masters};
     else if (byProduct)
-        p.dataFiles = {DataFile::Masters, DataFile::Masters, DataFile::Year, DataFile::Year, DataFile::Masters};
+        p.dataFiles = {DataFile::Masters, DataFile::Masters, DataFile::Year, DataFile::Year,
+                       DataFile::Masters};
     else
         p.dataFiles = {DataFile::Masters, DataFile::Year,    DataFile::Year,
                        DataFile::Masters, DataFile::Masters, DataFile::Masters};
@@ -149,7 +152,8 @@ RegisterRun::Plan plan(const Choice& c)
                      : QStringLiteral(" Tax Register Sales of ")) +
                 c.accountText + QStringLiteral(" for the period from ") + from + QStringLiteral(" To ") + to;
     else
-        head += (ret ? QStringLiteral(" Tax Register Purchase return of ") : QStringLiteral(" Tax Register Purchase of ")) +
+        head += (ret ? QStringLiteral(" Tax Register Purchase return of ")
+                     : QStringLiteral(" Tax Register Purchase of ")) +
                 c.accountText + QStringLiteral(" From ") + from + QStringLiteral(" To ") + to;
     if (rate)
         head += QStringLiteral(" @ ") + c.taxRateText + QStringLiteral(" %");
@@ -159,10 +163,11 @@ RegisterRun::Plan plan(const Choice& c)
 
 int productCount(const QSqlDatabase& year, int companyId, int yearId, const QDate& from, const QDate& to)
 {
-    return db::scalar(year,
-                      QStringLiteral("SELECT count(DISTINCT D.PrdId) FROM SP S JOIN SPDet D ON D.SpId = S.SPId "
-                                     "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ?"),
-                      {companyId, yearId, from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)})
+    return db::scalar(
+               year,
+               QStringLiteral("SELECT count(DISTINCT D.PrdId) FROM SP S JOIN SPDet D ON D.SpId = S.SPId "
+                              "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ?"),
+               {companyId, yearId, from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)})
         .toInt();
 }
 
@@ -176,17 +181,18 @@ QString reverseQuestion(int products)
            QStringLiteral("Do you want to continue?");
 }
 
-int fillProductTaxes(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to, int companyId,
-                     int yearId)
+int fillProductTaxes(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to,
+                     int companyId, int yearId)
 {
     // The products of the period, of every document kind.
     QList<qint64> products;
     {
-        db::RowReader q(files.year,
-                        QStringLiteral("SELECT DISTINCT D.PrdId FROM SP S JOIN SPDet D ON D.SpId = S.SPId "
-                                       "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
-                                       "ORDER BY D.PrdId"),
-                        {companyId, yearId, from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)});
+        db::RowReader q(
+            files.year,
+            QStringLiteral("SELECT DISTINCT D.PrdId FROM SP S JOIN SPDet D ON D.SpId = S.SPId "
+                           "WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? "
+                           "ORDER BY D.PrdId"),
+            {companyId, yearId, from.toString(Qt::ISODate), to.addDays(1).toString(Qt::ISODate)});
         while (q.next())
             products << q.integer(0);
     }
@@ -195,12 +201,13 @@ int fillProductTaxes(const CompanyFiles& files, qint64 runId, const QDate& from,
     QHash<QString, TaxRegRate> byDefinition;
     QHash<qint64, TaxRegRate> byRateType;
     {
-        db::RowReader q(files.masters,
-                        QStringLiteral("SELECT trim(ifnull(DefType, '')), PrdId, ifnull(TaxType, 0), TaxRate, "
-                                       "trim(ifnull(RateType, '')) FROM PrtyWRate "
-                                       "WHERE NewId = ? AND substr(RateDate, 1, 10) <= ? AND TaxRate > 0 "
-                                       "ORDER BY RateDate DESC, PrtyWRateId DESC"),
-                        {companyId, to.toString(Qt::ISODate)});
+        db::RowReader q(
+            files.masters,
+            QStringLiteral("SELECT trim(ifnull(DefType, '')), PrdId, ifnull(TaxType, 0), TaxRate, "
+                           "trim(ifnull(RateType, '')) FROM PrtyWRate "
+                           "WHERE NewId = ? AND substr(RateDate, 1, 10) <= ? AND TaxRate > 0 "
+                           "ORDER BY RateDate DESC, PrtyWRateId DESC"),
+            {companyId, to.toString(Qt::ISODate)});
         while (q.next()) {
             const TaxRegRate r{q.integer(2), q.real(3)};
             const QString key = q.text(0) + u'|' + QString::number(q.integer(1));
@@ -216,7 +223,8 @@ int fillProductTaxes(const CompanyFiles& files, qint64 runId, const QDate& from,
         db::RowReader q(files.masters, QStringLiteral("SELECT PrdId, ifnull(PrdGrpId, 0) FROM PrdMst"));
         while (q.next())
             groupOf.insert(q.integer(0), q.integer(1));
-        db::RowReader m(files.masters, QStringLiteral("SELECT PrdGrpId, ifnull(PrdGrpMnId, 0) FROM PrdGrpMst"));
+        db::RowReader m(files.masters,
+                        QStringLiteral("SELECT PrdGrpId, ifnull(PrdGrpMnId, 0) FROM PrdGrpMst"));
         while (m.next())
             mainOf.insert(m.integer(0), m.integer(1));
     }

@@ -66,7 +66,7 @@ QString reverseQuestion(int products);
 // product's own, else its group's, else its main group's, else any of the product's of rate type
 // '1'; 0 and 0 when none. Replaces the run's earlier rows in one transaction; returns how many it
 // wrote. Throws db::DbError (nothing of the run is then written).
-int fillProductTaxes(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to, int companyId,
-                     int yearId);
+int fillProductTaxes(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to,
+                     int companyId, int yearId);
 
 } // namespace TaxRegisterRun
