@@ -69,11 +69,14 @@ void TstTaxRegisterWindow::registers_data()
     QTest::addColumn<bool>("cashMemo");
     QTest::addColumn<bool>("products");
     QTest::addColumn<QString>("templateName");
-    QTest::newRow("sales by product") << 1 << "Sales" << "Sales Return" << true << true << "RptTaxRegDtPrd.rpt";
-    QTest::newRow("purchase by product")
-        << 2 << "Purchase" << "Purchase Return" << false << true << "RptTaxRegDtPrd.rpt";
-    QTest::newRow("sales by bill") << 3 << "Sales" << "Sales Return" << true << false << "RptTaxReg.rpt";
-    QTest::newRow("purchase by bill") << 4 << "Purchase" << "Purchase Return" << false << false << "RptTaxReg.rpt";
+    QTest::newRow("sales by product") << 1 << "Sales"
+                                      << "Sales Return" << true << true << "RptTaxRegDtPrd.rpt";
+    QTest::newRow("purchase by product") << 2 << "Purchase"
+                                         << "Purchase Return" << false << true << "RptTaxRegDtPrd.rpt";
+    QTest::newRow("sales by bill") << 3 << "Sales"
+                                   << "Sales Return" << true << false << "RptTaxReg.rpt";
+    QTest::newRow("purchase by bill") << 4 << "Purchase"
+                                      << "Purchase Return" << false << false << "RptTaxReg.rpt";
 }
 
 void TstTaxRegisterWindow::registers()
@@ -165,7 +168,8 @@ void TstTaxRegisterWindow::reverseCalculation()
     taxRegWindowOk(*w);
     const qint64 first = w->runId();
     QVERIFY(first > 0);
-    QCOMPARE(TestData::rowsText(fx.files.work, "SELECT PrdId, TaxType, TaxRate, PrdGrpId FROM TempTax ORDER BY PrdId"),
+    QCOMPARE(TestData::rowsText(fx.files.work,
+                                "SELECT PrdId, TaxType, TaxRate, PrdGrpId FROM TempTax ORDER BY PrdId"),
              QString("11|0|0|31;12|0|0|31;13|0|0|32"));
     QCOMPARE(w->lastRequest().reportFileName(), QString("RptTaxRegDtPrdRGrp.rpt"));
     // A second window's run never mixes with the first; each goes when its window closes.
@@ -174,8 +178,9 @@ void TstTaxRegisterWindow::reverseCalculation()
     other->taxBox()->chkRev->setChecked(true);
     taxRegWindowOk(*other);
     QVERIFY(other->runId() != first);
-    QCOMPARE(TestData::rowsText(fx.files.work, "SELECT RunId > (SELECT min(RunId) FROM TempTax), PrdId FROM TempTax "
-                                               "ORDER BY RunId, PrdId"),
+    QCOMPARE(TestData::rowsText(fx.files.work,
+                                "SELECT RunId > (SELECT min(RunId) FROM TempTax), PrdId FROM TempTax "
+                                "ORDER BY RunId, PrdId"),
              QString("0|11;0|12;0|13;1|12;1|13"));
     w.reset();
     QCOMPARE(TestData::rowsText(fx.files.work, "SELECT PrdId FROM TempTax ORDER BY PrdId"), QString("12;13"));
