@@ -51,36 +51,40 @@ void BenchTaxSummary::wholeYear()
         };
     };
     const QString plain = QStringLiteral(
-        "SELECT S.SPId, S.DocDate, S.Act1Id, S.STaxVal, SUM(D.Qty * D.Rate - D.Disc1Val - D.DiscVal3 - D.Disc3Val), "
+        "SELECT S.SPId, S.DocDate, S.Act1Id, S.STaxVal, SUM(D.Qty * D.Rate - D.Disc1Val - D.DiscVal3 - "
+        "D.Disc3Val), "
         "SUM(D.Disc2Val), SUM(D.ExVal) FROM SP S JOIN SPDet D ON D.SpId = S.SPId "
         "WHERE S.NewId = 1 AND S.OldId = 2 AND S.DocDate >= '2023-04-01' AND S.DocDate < '2024-04-01' "
-        "AND S.DocId IN (2, 5, 7, 14, 87, 93, 108, 110, 112, 114, 116, 118, 120, 122, 124, 135, 141, 142, 146, "
+        "AND S.DocId IN (2, 5, 7, 14, 87, 93, 108, 110, 112, 114, 116, 118, 120, 122, 124, 135, 141, 142, "
+        "146, "
         "148, 162, 163, 165, 186, 210, 224) GROUP BY S.SPId ORDER BY S.DocDate, S.SPId");
     QTemporaryDir dir;
     const QString workbook = dir.filePath(QStringLiteral("TaxInformation.xlsx"));
     const QList<BenchClock::Plain> plains{{"lines grouped by bill", plainRun(plain)}};
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
-        BenchClock::compare(
-            "standard tax summary", state, [&] { standard = TaxSummary::build(m_files.year, m_files.masters, year); },
-            plains, {m_files.year, m_files.masters});
+        BenchClock::compare("standard tax summary", state,
+                            [&] { standard = TaxSummary::build(m_files.year, m_files.masters, year); },
+                            plains, {m_files.year, m_files.masters});
         BenchClock::compare(
             "customised tax summary", state,
             [&] { custom = TaxSummaryCustom::build(m_files.year, m_files.masters, year, {}); }, plains,
             {m_files.year, m_files.masters});
-        BenchClock::compare(
-            "standard tax summary workbook", state,
-            [&] {
-                XlsxWriter::write(workbook, {TaxSummarySheet::sheet(standard, TaxSummary::allColumns(),
-                                                                    TaxSummary::SalesAll,
-                                                                    {year.from, year.to, "All Tax", ""})});
-            },
-            plains, {m_files.year, m_files.masters});
+        BenchClock::compare("standard tax summary workbook", state,
+                            [&] {
+                                XlsxWriter::write(
+                                    workbook, {TaxSummarySheet::sheet(standard, TaxSummary::allColumns(),
+                                                                      TaxSummary::SalesAll,
+                                                                      {year.from, year.to, "All Tax", ""})});
+                            },
+                            plains, {m_files.year, m_files.masters});
     });
     QCOMPARE(qint64(standard.bills.size()), plainBills);
     QCOMPARE(qint64(custom.bills.size()), plainBills);
     const double net = TaxSummary::figure(standard.totals, TaxSummary::ColNetAmt);
-    QVERIFY2(qAbs(net - custom.totals.billAmount) < 0.01,
-             qPrintable(QStringLiteral("%1 against %2").arg(net, 0, 'f', 2).arg(custom.totals.billAmount, 0, 'f', 2)));
+    QVERIFY2(
+        qAbs(net - custom.totals.billAmount) < 0.01,
+        qPrintable(
+            QStringLiteral("%1 against %2").arg(net, 0, 'f', 2).arg(custom.totals.billAmount, 0, 'f', 2)));
     QVERIFY(QFileInfo::exists(workbook));
 }
 

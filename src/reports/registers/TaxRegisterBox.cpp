@@ -58,9 +58,11 @@ TaxRegisterBox::TaxRegisterBox(QWidget* parent) : QWidget(parent)
     Frame3 = new QGroupBox(QStringLiteral("Report options"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     optSal = LedgerWindowParts::option(Frame3, QStringLiteral("optSal"), QStringLiteral("Sales"));
-    optSalNCM = LedgerWindowParts::option(Frame3, QStringLiteral("optSalNCM"), QStringLiteral("Sales && Cash Memo"));
+    optSalNCM =
+        LedgerWindowParts::option(Frame3, QStringLiteral("optSalNCM"), QStringLiteral("Sales && Cash Memo"));
     optCashMem = LedgerWindowParts::option(Frame3, QStringLiteral("optCashMem"), QStringLiteral("Cash Memo"));
-    optSalRet = LedgerWindowParts::option(Frame3, QStringLiteral("optSalRet"), QStringLiteral("Sales Return"));
+    optSalRet =
+        LedgerWindowParts::option(Frame3, QStringLiteral("optSalRet"), QStringLiteral("Sales Return"));
     optSal->setChecked(true);
     auto* docs = new QVBoxLayout(Frame3);
     for (QRadioButton* o : {optSal, optSalNCM, optCashMem, optSalRet})
@@ -69,7 +71,8 @@ TaxRegisterBox::TaxRegisterBox(QWidget* parent) : QWidget(parent)
     Frame2 = new QGroupBox(QStringLiteral("Report option"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     optPrd = LedgerWindowParts::option(Frame2, QStringLiteral("optPrd"), QStringLiteral("&With Products"));
-    optNoPrd = LedgerWindowParts::option(Frame2, QStringLiteral("optNoPrd"), QStringLiteral("Without Products"));
+    optNoPrd =
+        LedgerWindowParts::option(Frame2, QStringLiteral("optNoPrd"), QStringLiteral("Without Products"));
     optPrd->setChecked(true);
     auto* prd = new QVBoxLayout(Frame2);
     prd->addWidget(optPrd);
@@ -85,7 +88,8 @@ TaxRegisterBox::TaxRegisterBox(QWidget* parent) : QWidget(parent)
     CboTax->setCurrentIndex(0);
     txtTax = new QLineEdit(this);
     txtTax->setObjectName(QStringLiteral("txtTax"));
-    chkRev = FormLayout::makeCheckBox(this, QStringLiteral("chkRev"), QStringLiteral("Perform reverse calculation"));
+    chkRev = FormLayout::makeCheckBox(this, QStringLiteral("chkRev"),
+                                      QStringLiteral("Perform reverse calculation"));
     pg = new QProgressBar(this);
     pg->setObjectName(QStringLiteral("pg"));
     pg->setValue(0);
@@ -201,7 +205,8 @@ TaxRegisterRun::Choice TaxRegisterBox::choice(const QDate& from, const QDate& to
     } catch (const std::exception& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
-    c.partyId = cmbParty->currentIndex() > 0 && cmbParty->currentText() == cmbParty->itemText(cmbParty->currentIndex())
+    c.partyId = cmbParty->currentIndex() > 0 &&
+                        cmbParty->currentText() == cmbParty->itemText(cmbParty->currentIndex())
                     ? cmbParty->currentData().toLongLong()
                     : 0;
     c.taxTypeText = CboTax->currentText();

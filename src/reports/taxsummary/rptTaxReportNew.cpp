@@ -15,6 +15,8 @@
 #include "TaxSummary.h"
 #include "TaxSummaryCustom.h"
 #include "TaxSummarySheet.h"
+#include "TaxSummaryText.h"
+#include "TextPage.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
 #include "db/DbError.h"
@@ -111,9 +113,13 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     auto* lblTaxPer = new QLabel(QStringLiteral("Tax %"), this);
     for (QWidget* w : std::initializer_list<QWidget*>{lblTaxType, lblTaxPer, cmbTaxType, txtTaxPer})
         w->setEnabled(false);
-    connect(optCustom, &QRadioButton::toggled, this, [=](bool on) {
+    connect(optCustom, &QRadioButton::toggled, this, [=, this](bool on) {
         for (QWidget* w : std::initializer_list<QWidget*>{lblTaxType, lblTaxPer, cmbTaxType, txtTaxPer})
             w->setEnabled(on);
+        // The text print is the standard summary's only.
+        if (on && optTextPrint->isChecked())
+            optScreen->setChecked(true);
+        optTextPrint->setEnabled(!on);
     });
     auto* taxBox = new QGridLayout(frame2);
     taxBox->addWidget(optStd, 0, 0);
@@ -131,10 +137,13 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     frDest->setObjectName(QStringLiteral("frDest"));
     optScreen = LedgerWindowParts::option(frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
     OptXls = LedgerWindowParts::option(frDest, QStringLiteral("OptXls"), QStringLiteral("E&xcel"));
+    optTextPrint =
+        LedgerWindowParts::option(frDest, QStringLiteral("optTextPrint"), QStringLiteral("&Printer (Text)"));
     optScreen->setChecked(true);
     auto* dest = new QHBoxLayout(frDest);
     dest->addWidget(optScreen);
     dest->addWidget(OptXls);
+    dest->addWidget(optTextPrint);
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
@@ -241,7 +250,19 @@ void rptTaxReportNew::accept()
     };
     report.errorCaption = QStringLiteral("Information Message");
     report.failure = QStringLiteral("No tax summary was produced.");
-    report.output = [this] { return OptXls->isChecked() ? Output::Spreadsheet : Output::Screen; };
+    report.output = [this] {
+        return OptXls->isChecked()         ? Output::Spreadsheet
+               : optTextPrint->isChecked() ? Output::TextPrinter
+                                           : Output::Screen;
+    };
+    report.deliver[Output::TextPrinter] = [&] {
+        if (!flags)
+            return;
+        const QString path = TextPage::printFolderFile(QStringLiteral("TaxSummary.txt"));
+        if (!path.isEmpty())
+            TextPage::deliver(TaxSummaryText::write(summary, *flags, intOptType, period.from, period.to),
+                              path, true);
+    };
     report.deliver[Output::Screen] = [&] {
         window->showSummary(summary, flags);
         WindowHost::showWindow(window);

@@ -2,8 +2,9 @@
 // the column set (the standard set of the chosen columns, or the customised set with its tax type
 // and tax % filters), and the destination. Ok with Screen opens a new "Tax Report" window for each
 // Ok; Ok with Excel writes the summary as a workbook under the name chosen in the save dialog
-// (TaxInformation.xlsx in the program folder when none is chosen). "Cus&tomize" opens the column
-// choice of the standard set.
+// (TaxInformation.xlsx in the program folder when none is chosen); Ok with "&Printer (Text)" writes
+// the standard summary's text print (TaxSummary.txt in the print folder) and sends it to the
+// company's text printer. "Cus&tomize" opens the column choice of the standard set.
 #pragma once
 
 #include <QWidget>
@@ -47,6 +48,8 @@ public:
     QPushButton* cmdColOpt = nullptr;
     QRadioButton* optScreen = nullptr;
     QRadioButton* OptXls = nullptr;
+    // The standard summary as the text print, to the company's text printer.
+    QRadioButton* optTextPrint = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
     QProgressBar* Pg = nullptr;
