@@ -104,8 +104,7 @@ SELECT S.SPId, S.DocId, S.DocDate, trim(ifnull(S.DocPref, '') || ifnull(S.DocNo,
     total(%2) FILTER (WHERE D.Code = 2 AND D.Disc2Rate + 0.0 = 0),
     total(%2) FILTER (WHERE D.Code = 2 AND (D.Disc2Rate IS NULL OR D.Disc2Rate + 0.0 <> 0)),
     total(D.Disc2Val) FILTER (WHERE D.Code = 2),
-    total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0)
-        + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)),
+    total(%4),
     total(ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0))
 FROM SP S
 JOIN Lines D ON D.SpId = S.SPId
@@ -121,8 +120,39 @@ const QString kTaxSummaryLineNet =
 const QString kTaxSummaryLineTaxable =
     QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))")
         .arg(kTaxSummaryLineNet);
+const QString kTaxSummaryLineTotal = QStringLiteral("(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + "
+                                                    "ifnull(D.Col1Val, 0))")
+                                         .arg(kTaxSummaryLineTaxable);
 
 } // namespace
+
+Selection selection(const Period& period)
+{
+    Selection out;
+    const QList<int> kinds = docIds(period.kind);
+    if (kinds.isEmpty())
+        return out;
+    // The to date is included whole, a time of day kept with a date too.
+    out.params = {period.companyId, period.yearId, period.from.toString(Qt::ISODate),
+                  period.to.addDays(1).toString(Qt::ISODate)};
+    QStringList marks;
+    for (const int k : kinds) {
+        marks << QStringLiteral("?");
+        out.params << k;
+    }
+    out.kindMarks = marks.join(QStringLiteral(", "));
+    return out;
+}
+
+QString lineNetSql()
+{
+    return kTaxSummaryLineNet;
+}
+
+QString lineTotalSql()
+{
+    return kTaxSummaryLineTotal;
+}
 
 QList<int> docIds(int kind)
 {
@@ -234,19 +264,12 @@ void saveFlags(const QSqlDatabase& year, const Flags& flags)
 Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Period& period)
 {
     Summary s;
-    const QList<int> kinds = docIds(period.kind);
-    if (kinds.isEmpty())
+    const Selection selected = selection(period);
+    if (selected.kindMarks.isEmpty())
         return s;
-    // The to date is included whole, a time of day kept with a date too.
-    db::Params params{period.companyId, period.yearId, period.from.toString(Qt::ISODate),
-                      period.to.addDays(1).toString(Qt::ISODate)};
-    QStringList marks;
-    for (const int k : kinds) {
-        marks << QStringLiteral("?");
-        params << k;
-    }
-    const QString sql =
-        kTaxSummarySql.arg(kTaxSummaryLineNet, kTaxSummaryLineTaxable, marks.join(QStringLiteral(", ")));
+    const db::Params params = selected.params;
+    const QString sql = kTaxSummarySql.arg(kTaxSummaryLineNet, kTaxSummaryLineTaxable, selected.kindMarks,
+                                           kTaxSummaryLineTotal);
     QList<qint64> partyOf;
     QSet<qint64> partyIds;
     db::RowReader q(year, sql, params);

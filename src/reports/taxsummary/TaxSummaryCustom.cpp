@@ -21,19 +21,13 @@ SELECT S.DocDate, trim(ifnull(S.DocPref, '') || ifnull(S.DocNo, '')), trim(ifnul
     ifnull(S.AddOthVal, 0) + ifnull(S.TOTVal, 0) + ifnull(S.SurVal, 0) + ifnull(S.Add1Val, 0)
         + ifnull(S.Add2Val, 0) + ifnull(S.RoundUp, 0) - ifnull(S.LessOthVal, 0) - ifnull(S.DiscVal, 0)
         - ifnull(S.SPDisc2Val, 0),
-    total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0)
-        + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)),
-    total(%1), total(D.ExVal), total(D.EduVal), total(D.HECessVal)
+    total(%4), total(%1), total(D.ExVal), total(D.EduVal), total(D.HECessVal)
 FROM SP S
 JOIN SPDet D ON D.SpId = S.SPId
 WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND S.DocId IN (%2) %3
 GROUP BY S.SPId
 ORDER BY S.DocDate, S.SPId
 )");
-
-const QString kCustomLineNet =
-    QStringLiteral("(ifnull(D.Qty, 0) * ifnull(D.Rate, 0) - ifnull(D.Disc1Val, 0) - ifnull(D.DiscVal3, 0) - "
-                   "ifnull(D.Disc3Val, 0))");
 
 // Whether a bill of the stored tax type is one the filter keeps.
 bool customTaxKindMatches(const QString& filter, const QString& stored)
@@ -76,15 +70,9 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
 {
     Summary s;
     s.excise = filter.excise();
-    const QList<int> kinds = TaxSummary::docIds(period.kind);
-    if (!kinds.isEmpty()) {
-        db::Params params{period.companyId, period.yearId, period.from.toString(Qt::ISODate),
-                          period.to.addDays(1).toString(Qt::ISODate)};
-        QStringList marks;
-        for (const int k : kinds) {
-            marks << QStringLiteral("?");
-            params << k;
-        }
+    const TaxSummary::Selection selected = TaxSummary::selection(period);
+    if (!selected.kindMarks.isEmpty()) {
+        db::Params params = selected.params;
         QString rate;
         if (filter.taxPercent >= 0) {
             rate = QStringLiteral("AND S.STaxRate + 0.0 = ?");
@@ -92,7 +80,10 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const TaxSu
         }
         QList<qint64> partyOf;
         QSet<qint64> partyIds;
-        db::RowReader q(year, kCustomSql.arg(kCustomLineNet, marks.join(QStringLiteral(", ")), rate), params);
+        db::RowReader q(
+            year,
+            kCustomSql.arg(TaxSummary::lineNetSql(), selected.kindMarks, rate, TaxSummary::lineTotalSql()),
+            params);
         while (q.next()) {
             const QString taxType = q.text(4);
             if (!s.excise && !customTaxKindMatches(filter.taxType, taxType))
