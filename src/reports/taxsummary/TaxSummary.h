@@ -173,8 +173,9 @@ Selection selection(const Period& period);
 QString lineNetSql();
 QString lineTotalSql();
 
-// The period's bills in date and document order, from one grouped pass over the year file's
-// lines, their parties from the masters file. Throws db::DbError.
+// The period's bills in date and document order, from one pass over the year file's lines in
+// that order (summed per bill as they come), their parties from the masters file. Throws
+// db::DbError.
 Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Period& period);
 
 // The text of a column of a bill row ("05-May-2023", "S/1", "250.46").
