@@ -1,17 +1,17 @@
 #include "TaxSummarySheet.h"
 
 #include "Globals.h"
+#include "Rounding.h"
 
 namespace TaxSummarySheet {
 
 namespace {
 
-// A cell of a bill or the Total row: an amount as the number its text shows, a text as it is.
-QVariant taxSheetCell(const QString& text, int column)
+// An amount of a bill or the Total row as the number its text shows (two decimals, halves away
+// from zero), without formatting it first: a year's workbook holds over a million cells.
+QVariant taxSheetAmount(const TaxSummary::Figures& figures, int column)
 {
-    if (TaxSummary::isFigure(column))
-        return text.toDouble();
-    return text;
+    return Rounding::halfAwayFromZero(TaxSummary::figure(figures, column), 2);
 }
 
 // C1 to C6: the company, its address, city and phones, the title, the period with the filters.
@@ -50,7 +50,7 @@ XlsxWriter::Sheet sheet(const TaxSummary::Summary& summary, const std::optional<
         titles << QString::fromLatin1(d.sheetTitle);
         subs << QString::fromLatin1(d.sheetSub);
         if (TaxSummary::isFigure(col)) {
-            total << taxSheetCell(TaxSummary::totalText(summary, col), col);
+            total << taxSheetAmount(summary.totals, col);
             s.amountColumns << i;
         } else {
             const QString t = QString::fromLatin1(d.sheetTotal);
@@ -61,7 +61,8 @@ XlsxWriter::Sheet sheet(const TaxSummary::Summary& summary, const std::optional<
     for (const TaxSummary::Bill& b : summary.bills) {
         QVariantList row;
         for (const int col : shown)
-            row << taxSheetCell(TaxSummary::cellText(b, col), col);
+            row << (TaxSummary::isFigure(col) ? taxSheetAmount(b.figures, col)
+                                              : QVariant(TaxSummary::cellText(b, col)));
         s.rows << row;
     }
     s.rows << total;
