@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <utility>
+
 namespace TaxSummary {
 
 namespace {
@@ -101,6 +103,23 @@ const QString kTaxSummaryLineTaxable =
 const QString kTaxSummaryLineTotal = QStringLiteral("(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + "
                                                     "ifnull(D.Col1Val, 0))")
                                          .arg(kTaxSummaryLineTaxable);
+
+// The VAT basic and value columns of a rate: 0, 4, 5 and 12.5 % have their own (0 % no value
+// column, -1), any other rate or none the "other" pair.
+std::pair<int, int> taxSummaryVatColumns(double rate, bool noRate)
+{
+    if (noRate)
+        return {ColVatOthBas, ColVatOthVal};
+    if (rate == 0)
+        return {ColVat0Bas, -1};
+    if (rate == 4)
+        return {ColVat4Bas, ColVat4Val};
+    if (rate == 5)
+        return {ColVat5Bas, ColVat5Val};
+    if (rate == 12.5)
+        return {ColVat12Bas, ColVat12Val};
+    return {ColVatOthBas, ColVatOthVal};
+}
 
 } // namespace
 
@@ -294,23 +313,10 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
                 // The rate of the bill's last service tax line.
                 figure(f, ColServicePer) = rate;
             } else if (code == 1) {
-                const auto add = [&f, taxable, tax](int basic, int value) {
-                    figure(f, basic) += taxable;
-                    if (value >= 0)
-                        figure(f, value) += tax;
-                };
-                if (noRate)
-                    add(ColVatOthBas, ColVatOthVal);
-                else if (rate == 0)
-                    add(ColVat0Bas, -1);
-                else if (rate == 4)
-                    add(ColVat4Bas, ColVat4Val);
-                else if (rate == 5)
-                    add(ColVat5Bas, ColVat5Val);
-                else if (rate == 12.5)
-                    add(ColVat12Bas, ColVat12Val);
-                else
-                    add(ColVatOthBas, ColVatOthVal);
+                const auto [basic, value] = taxSummaryVatColumns(rate, noRate);
+                figure(f, basic) += taxable;
+                if (value >= 0)
+                    figure(f, value) += tax;
             } else if (code == 2) {
                 if (!noRate && rate == 0)
                     b.cst0Basic += taxable;
@@ -329,21 +335,10 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
             // The tax stands in the footer: one figure takes the bill's taxable value, one its tax.
             const double basic = lineTotal - disc + (purchase && taxType == 1 ? addOther : 0);
             if (taxType == 1) {
-                const auto set = [&f, basic, taxValue](int b, int v) {
-                    figure(f, b) = basic;
-                    if (v >= 0)
-                        figure(f, v) = taxValue;
-                };
-                if (taxRate == 0)
-                    set(ColVat0Bas, -1);
-                else if (taxRate == 4)
-                    set(ColVat4Bas, ColVat4Val);
-                else if (taxRate == 5)
-                    set(ColVat5Bas, ColVat5Val);
-                else if (taxRate == 12.5)
-                    set(ColVat12Bas, ColVat12Val);
-                else
-                    set(ColVatOthBas, ColVatOthVal);
+                const auto [basicColumn, valueColumn] = taxSummaryVatColumns(taxRate, false);
+                figure(f, basicColumn) = basic;
+                if (valueColumn >= 0)
+                    figure(f, valueColumn) = taxValue;
             } else if (taxType == 2) {
                 if (taxRate == 0) {
                     b.cst0Basic = basic;
