@@ -20,6 +20,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class RegisterProductChoice;
 
 class TaxRegisterBox;
 
@@ -51,8 +52,6 @@ private:
     void accept();
     bool checkChoice();
     void loadSettings();
-    void fillPicks();
-    void pickLeft();
     bool askReverse();
 
     const RegisterForms::Declaration& m_form;
@@ -62,7 +61,8 @@ private:
     bool m_closing = false; // Close was pressed: the boxes losing the focus are not checked
     std::array<int, 4> m_payCodes{1, 2, 3, 4};
     RegisterRun::Plan m_plan;
-    ReportRuns::Session m_run{{QStringLiteral("TempLocation"), QStringLiteral("TempTax")}};
+    ReportRuns::Session m_run{
+        {QStringLiteral("TempLocation"), QStringLiteral("PrdAdv"), QStringLiteral("TempTax")}};
     bool m_reverse = false; // the tax register's reverse calculation runs at this Ok
     Printing::ReportRequest m_last;
 
@@ -74,6 +74,9 @@ private:
     QRadioButton* OptAll = nullptr;
     QRadioButton* OptSelected = nullptr;
     QComboBox* CmbSelected = nullptr;
+    QCheckBox* chkProduct = nullptr;
+    QComboBox* cmbProduct = nullptr;
+    RegisterProductChoice* m_products = nullptr;
     Printing::ReportOutputBox* frDest = nullptr;
     QLabel* lblRpt = nullptr;
     TaxRegisterBox* m_tax = nullptr;
