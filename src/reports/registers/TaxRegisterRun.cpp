@@ -1,6 +1,7 @@
 #include "TaxRegisterRun.h"
 
 #include "LeadingNumber.h"
+#include "RegisterTerms.h"
 #include "ReportRuns.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
@@ -85,45 +86,35 @@ RegisterRun::Plan plan(const Choice& c)
     // Only the template of the reverse calculation reads TempTax: the run and its rates are named
     // for it alone.
     const bool readsRun = p.templateName == QLatin1String("RptTaxRegDtPrdRGrp.rpt");
-    QStringList terms;
-    const auto add = [&terms, &p](const QString& term, const QVariantList& values) {
-        terms << term;
-        p.params += values;
-    };
-    add(QStringLiteral("{SP.DocDate} >= ?"), {c.from});
-    add(QStringLiteral("{SP.DocDate} <= ?"), {c.to});
-    QStringList marks;
-    QVariantList kinds;
-    for (const int k : docIds(c.reg, c.documents)) {
-        marks << QStringLiteral("?");
-        kinds << k;
-    }
-    add(QStringLiteral("{SP.DocId} in [") + marks.join(QStringLiteral(", ")) + u']', kinds);
-    add(QStringLiteral("{SP.NewId} = ?"), {c.companyId});
-    add(QStringLiteral("{SP.OldId} = ?"), {c.yearId});
+    RegisterRun::RegisterTerms terms;
+    terms.period(QStringLiteral("{SP.DocDate}"), c.from, c.to);
+    terms.kinds(QStringLiteral("{SP.DocId}"), docIds(c.reg, c.documents));
+    terms.add(QStringLiteral("{SP.NewId} = ?"), {c.companyId});
+    terms.add(QStringLiteral("{SP.OldId} = ?"), {c.yearId});
     if (c.accountId != 0)
-        add(QStringLiteral("{SP.Act2Id} = ?"), {c.accountId});
+        terms.add(QStringLiteral("{SP.Act2Id} = ?"), {c.accountId});
     if (!c.taxRateText.isEmpty()) {
         // A rate that does not begin with a number asks for rate 0.
         const double rate = NumberText::leadingNumber(c.taxRateText);
         if (!byProduct)
-            add(QStringLiteral("{SP.STaxRate} = ?"), {rate});
+            terms.add(QStringLiteral("{SP.STaxRate} = ?"), {rate});
         else if (sales && readsRun)
-            add(QStringLiteral("{TempTax.TaxRate} = ?"), {rate});
+            terms.add(QStringLiteral("{TempTax.TaxRate} = ?"), {rate});
         else
-            add(QStringLiteral("{SPDet.Disc2Rate} = ?"), {rate});
+            terms.add(QStringLiteral("{SPDet.Disc2Rate} = ?"), {rate});
     }
     if (c.taxCode != kAllTaxes) {
         const QString code = c.taxCode == kNoTax ? QString() : QString::number(c.taxCode);
-        add(byProduct ? QStringLiteral("Trim(Left({SPDet.PrdExt5}, 2)) = ?")
-                      : QStringLiteral("Trim({SP.STaxType}) = ?"),
-            {code});
+        terms.add(byProduct ? QStringLiteral("Trim(Left({SPDet.PrdExt5}, 2)) = ?")
+                            : QStringLiteral("Trim({SP.STaxType}) = ?"),
+                  {code});
     }
     if (c.partyId != 0)
-        add(QStringLiteral("{SP.Act1Id} = ?"), {c.partyId});
+        terms.add(QStringLiteral("{SP.Act1Id} = ?"), {c.partyId});
     if (readsRun)
-        add(QStringLiteral("{TempTax.RunId} = ?"), {c.runId});
-    p.selection = terms.join(QStringLiteral(" and "));
+        terms.add(QStringLiteral("{TempTax.RunId} = ?"), {c.runId});
+    p.selection = terms.text;
+    p.params = terms.params;
     p.docId = docIds(c.reg, c.documents).value(0);
 
     if (p.templateName == QLatin1String("RptTaxRegDtPrdRGrp.rpt"))
