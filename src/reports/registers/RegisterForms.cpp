@@ -144,6 +144,15 @@ QList<Declaration> registerFormRows()
     product.pick = Pick::Product;
     rows << product;
     partyProductRows(rows);
+
+    // The tax registers: four menu items name the register (the request's variant).
+    Declaration tax = registerRow(QStringLiteral("RptTaxRegNew"), QStringLiteral("Report View Sale Detail"),
+                                  Form::TaxRegister, dashed, Start::YearStart, Start::Clamped);
+    tax.clampOnLeave = false;
+    tax.outputTitle = QStringLiteral("OutPut");
+    tax.label = QStringLiteral("lblRpt");
+    tax.taxRegister = true;
+    rows << tax;
     return rows;
 }
 

@@ -15,6 +15,7 @@ enum class Start {
     YearStart, // the first day of the open year
     Today,     // today, as it is
     InYear,    // today, or the year's last day when today lies after it
+    Clamped,   // today pulled into the open year, with the clamp's message
 };
 
 // The All / Selected pair and what its box lists.
@@ -51,6 +52,8 @@ struct Declaration
     bool pickAsStored = false;
     bool oneProduct = false;   // "One product" with its product box beside the party pick
     bool productModes = false; // the products and parties frames of several product choices
+    // The tax register's own boxes (TaxRegisterBox); the menu's variant names the register.
+    bool taxRegister = false;
 };
 
 const QList<Declaration>& all();

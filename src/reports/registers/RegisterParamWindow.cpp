@@ -16,6 +16,8 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
+#include "TaxRegisterBox.h"
+#include "TaxRegisterRun.h"
 #include "mdlDate.h"
 
 #include <QCheckBox>
@@ -44,6 +46,8 @@ QDate registerStartDate(RegisterForms::Start start)
         return today;
     case RegisterForms::Start::InYear:
         return g().dtYearTo.isValid() ? mdlDate::DefaultReportDate(today) : today;
+    case RegisterForms::Start::Clamped:
+        return RegisterWindowParts::todayInYear();
     }
     return today;
 }
@@ -162,6 +166,11 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         connect(OptSelected, &QRadioButton::toggled, CmbSelected, &QWidget::setEnabled);
         layout->addWidget(frPick);
     }
+    if (form.taxRegister) {
+        m_tax = new TaxRegisterBox(this);
+        m_tax->setRegister(request.variant > 0 ? request.variant : TaxRegisterRun::SalesByProduct);
+        layout->addWidget(m_tax);
+    }
     if (form.fileOutput) {
         frDest = RegisterWindowParts::destination(this, form.outputTitle, true);
     } else {
@@ -236,6 +245,8 @@ void RegisterParamWindow::reopened(const FormRequest& request)
     if (!request.caption.isEmpty())
         setWindowTitle(request.caption);
     m_docId = request.docId;
+    if (m_tax && request.variant > 0)
+        m_tax->setRegister(request.variant);
 }
 
 RegisterRun::Choice RegisterParamWindow::choice() const
@@ -288,12 +299,23 @@ bool RegisterParamWindow::checkChoice()
         if (fault.plain)
             Msg::show(fault.text, Msg::Icon::None, QCoreApplication::applicationName());
         else
-            Msg::show(fault.text, Msg::Icon::Information, fault.caption);
+            Msg::show(fault.text, fault.warning ? Msg::Icon::Warning : Msg::Icon::Information, fault.caption);
+        if (fault.today) {
+            DTPFrDt->setDate(QDate::currentDate());
+            DTPToDt->setDate(QDate::currentDate());
+        }
         QWidget* focus =
             fault.control.isEmpty() ? (fault.onTo ? DTPToDt : DTPFrDt) : findChild<QWidget*>(fault.control);
         if (focus)
             focus->setFocus();
         return false;
+    }
+    if (m_tax) {
+        m_reverse = m_tax->chkRev->isChecked() && askReverse();
+        TaxRegisterRun::Choice tax = m_tax->choice(DTPFrDt->date(), DTPToDt->date());
+        tax.runId = m_run.runId();
+        m_plan = TaxRegisterRun::plan(tax);
+        return frDest->checkFileName();
     }
     m_plan = RegisterRun::plan(choice());
     // The general register keeps the kind its report type resolved to, for the next run.
@@ -305,6 +327,23 @@ bool RegisterParamWindow::checkChoice()
     return frDest->checkFileName();
 }
 
+bool RegisterParamWindow::askReverse()
+{
+    int products = 0;
+    try {
+        products = TaxRegisterRun::productCount(g().cnYear, g().intCompId, g().intYearId, DTPFrDt->date(),
+                                                DTPToDt->date());
+    } catch (const std::exception& e) {
+        Msg::show(QString::fromUtf8(e.what()), Msg::Icon::Warning, QStringLiteral("Informative message"));
+        return false;
+    }
+    if (products == 0)
+        return false;
+    m_tax->pic->setText(QString::number(products));
+    return Msg::show(TaxRegisterRun::reverseQuestion(products), Msg::Icon::Question,
+                     QStringLiteral("It may take some time"), Msg::Buttons::YesNo) == Msg::Answer::Yes;
+}
+
 void RegisterParamWindow::accept()
 {
     ReportWindowKit::Report r;
@@ -313,7 +352,24 @@ void RegisterParamWindow::accept()
     r.title = windowTitle();
     r.work = QStringLiteral("Generating Report please Wait.");
     r.failure = QStringLiteral("The register was not printed.");
-    r.build = [this](WorkProgress&) {
+    if (m_tax)
+        r.bar = m_tax->pg;
+    r.build = [this](WorkProgress& progress) {
+        if (m_tax && m_reverse) {
+            // The products' tax from their rate definitions, under a new run id; the register
+            // then reads this run's rows.
+            const CompanyFiles files = CompanyFiles::current();
+            progress.step(0, 1);
+            const qint64 id = m_run.restart(files.work);
+            TaxRegisterRun::fillProductTaxes(files, id, DTPFrDt->date(), DTPToDt->date(), g().intCompId,
+                                             g().intYearId);
+            m_run.setRunId(id);
+            TaxRegisterRun::Choice tax = m_tax->choice(DTPFrDt->date(), DTPToDt->date());
+            tax.runId = id;
+            m_plan = TaxRegisterRun::plan(tax);
+            progress.step(1, 1);
+            return;
+        }
         const RegisterRun::Choice c = choice();
         const bool advance =
             c.form == RegisterRun::Form::ProductWiseAdv && c.productMode == RegisterRun::ProductMode::Advance;

@@ -22,6 +22,8 @@ class QPushButton;
 class QRadioButton;
 class RegisterProductChoice;
 
+class TaxRegisterBox;
+
 namespace Printing {
 class ReportOutputBox;
 }
@@ -41,11 +43,16 @@ public:
     RegisterRun::Choice choice() const;
     // The request of the last report sent (empty before one).
     const Printing::ReportRequest& lastRequest() const { return m_last; }
+    // The tax register's boxes; nullptr on the other registers.
+    TaxRegisterBox* taxBox() const { return m_tax; }
+    // The run id of the window's work rows (0 before a build wrote any).
+    qint64 runId() const { return m_run.runId(); }
 
 private:
     void accept();
     bool checkChoice();
     void loadSettings();
+    bool askReverse();
 
     const RegisterForms::Declaration& m_form;
     int m_docId = -1;
@@ -54,7 +61,9 @@ private:
     bool m_closing = false; // Close was pressed: the boxes losing the focus are not checked
     std::array<int, 4> m_payCodes{1, 2, 3, 4};
     RegisterRun::Plan m_plan;
-    ReportRuns::Session m_run{{QStringLiteral("TempLocation"), QStringLiteral("PrdAdv")}};
+    ReportRuns::Session m_run{
+        {QStringLiteral("TempLocation"), QStringLiteral("PrdAdv"), QStringLiteral("TempTax")}};
+    bool m_reverse = false; // the tax register's reverse calculation runs at this Ok
     Printing::ReportRequest m_last;
 
     QDateEdit* DTPFrDt = nullptr;
@@ -70,6 +79,7 @@ private:
     RegisterProductChoice* m_products = nullptr;
     Printing::ReportOutputBox* frDest = nullptr;
     QLabel* lblRpt = nullptr;
+    TaxRegisterBox* m_tax = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
 };

@@ -399,6 +399,8 @@ Plan plan(const Choice& c)
     case Form::ProductWiseAdv:
         p = productWisePlan(c);
         break;
+    case Form::TaxRegister:
+        break;
     }
     if (p.templateName.isEmpty() && p.refusal.isEmpty())
         p.refusal = QStringLiteral("There is no register of this kind of document.");
@@ -414,6 +416,7 @@ bool clampsOnOk(Form form)
     case Form::PartyWiseOld:
     case Form::PartyWiseSum:
     case Form::ProductWiseAdv:
+    case Form::TaxRegister:
         return true;
     default:
         return false;
@@ -474,6 +477,15 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
                     {},
                     false,
                     true};
+        return {};
+    case Form::TaxRegister:
+        if (from > to) {
+            PeriodFault fault{QStringLiteral("Invalid Date Entered.\rPlease Enter New Date"),
+                              QStringLiteral("Date Input Error")};
+            fault.warning = true;
+            fault.today = true;
+            return fault;
+        }
         return {};
     case Form::GroupSales: {
         const QString text = QStringLiteral("Date is out of financial year");

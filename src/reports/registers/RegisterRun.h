@@ -39,6 +39,7 @@ enum class Form {
     ProductWise,      // the product-wise purchase register
     ProductWiseOld,   // the product-wise registers of challans, returns and quotations
     ProductWiseAdv,   // the product-wise sales registers of several product choices
+    TaxRegister,      // the tax registers (their plan is TaxRegisterRun's)
 };
 
 // The report type list of the register windows, by its item data.
@@ -133,9 +134,11 @@ struct PeriodFault
 {
     QString text; // empty: the period is accepted
     QString caption;
-    bool onTo = false;  // the focus goes to the To date (else the From date)
-    bool plain = false; // a plain box under the program's name, no icon
-    QString control;    // the control that takes the focus, by name; empty: the date of `onTo`
+    bool onTo = false;    // the focus goes to the To date (else the From date)
+    bool plain = false;   // a plain box under the program's name, no icon
+    QString control;      // the control that takes the focus, by name; empty: the date of `onTo`
+    bool warning = false; // the exclamation icon
+    bool today = false;   // both dates are set to today
 };
 PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
                         const QDate& yearTo);
