@@ -97,6 +97,46 @@ QList<Declaration> registerFormRows()
     product.form = Form::PurchaseProduct;
     product.pick = Pick::Product;
     rows << product;
+
+    Declaration shortReg = registerRow(QStringLiteral("RptShortReg"), QStringLiteral("Short Register"),
+                                       Form::ShortRegister, QStringLiteral("dd-MMM-yyyy"));
+    shortReg.clampOnLeave = false;
+    shortReg.reportType = true;
+    shortReg.outputTitle = QStringLiteral("OutPut");
+    shortReg.label = QStringLiteral("lblRptFile");
+    shortReg.shortBoxes = true;
+    rows << shortReg;
+
+    Declaration dispatch = registerRow(QStringLiteral("RptDispatch"), QStringLiteral("Dispatch Report"),
+                                       Form::Dispatch, slashed);
+    dispatch.yearBoundPickers = true;
+    rows << dispatch;
+
+    Declaration shortage =
+        registerRow(QStringLiteral("RptRegWJ"), QStringLiteral("Register Report"), Form::Shortage, slashed);
+    shortage.yearBoundPickers = true;
+    shortage.label = QStringLiteral("lblrpt");
+    rows << shortage;
+
+    Declaration pending = registerRow(QStringLiteral("RptPendDocs"), QStringLiteral("NonPending DC Report"),
+                                      Form::PendingDocuments, dashed);
+    pending.pendingOptions = true;
+    rows << pending;
+
+    Declaration salesman = registerRow(QStringLiteral("RptSalesSM"), QStringLiteral("Sales Man Wise Report"),
+                                       Form::Salesman, slashed, Start::YearStart, Start::Today);
+    salesman.clampOnLeave = false;
+    salesman.outputTitle = QStringLiteral("Destination");
+    salesman.fileOutput = false;
+    salesman.pick = Pick::Salesman;
+    salesman.label = QStringLiteral("lblrpt");
+    salesman.salesmanOptions = true;
+    rows << salesman;
+
+    Declaration bill =
+        registerRow(QStringLiteral("RptBill"), QStringLiteral("Sales Bill/Invoice"), Form::Bill, slashed);
+    bill.dates = false;
+    rows << bill;
     return rows;
 }
 

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,6 +87,12 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(dates.row);
+    if (!form.dates) {
+        // A one-document print: no period to ask for.
+        for (int i = 0; i < dates.row->count(); ++i)
+            if (QWidget* w = dates.row->itemAt(i)->widget())
+                w->hide();
+    }
 
     if (form.reportType) {
         auto* frType = new QGroupBox(QStringLiteral("Report Type"), this);
@@ -117,9 +124,13 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         Chk3 = FormLayout::makeCheckBox(this, QStringLiteral("Chk3"), QStringLiteral("Report Size 3 Inch"));
         layout->addWidget(Chk3);
     }
+    buildChoiceBoxes(layout, request);
     if (form.pick != RegisterForms::Pick::None) {
         const bool party = form.pick == RegisterForms::Pick::Party;
-        auto* frPick = new QGroupBox(party ? QStringLiteral("Parties") : QStringLiteral("Products"), this);
+        auto* frPick = new QGroupBox(form.pick == RegisterForms::Pick::Salesman ? QStringLiteral("Sales Man")
+                                     : party                                    ? QStringLiteral("Parties")
+                                                                                : QStringLiteral("Products"),
+                                     this);
         frPick->setObjectName(QStringLiteral("frPick"));
         OptAll = new QRadioButton(QStringLiteral("All"), frPick);
         OptAll->setObjectName(QStringLiteral("OptAll"));
@@ -140,6 +151,10 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         connect(CmbSelected->lineEdit(), &QLineEdit::editingFinished, this, [this] { pickLeft(); });
         layout->addWidget(frPick);
         fillPicks();
+        // A salesman's name is typed without quotes: the key does nothing.
+        if (form.pick == RegisterForms::Pick::Salesman)
+            CmbSelected->lineEdit()->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), CmbSelected));
     }
     if (form.fileOutput) {
         frDest = RegisterWindowParts::destination(this, form.outputTitle, true);
@@ -212,16 +227,21 @@ void RegisterParamWindow::loadSettings()
 
 void RegisterParamWindow::fillPicks()
 {
-    // The parties of the groups a purchase is made from, or every product, by name.
+    // The parties of the groups a purchase is made from, the salesmen (account group 23), or every
+    // product, by name.
     const bool party = m_form.pick == RegisterForms::Pick::Party;
     try {
         QSqlQuery q = db::exec(
             g().cnMaster,
-            party ? QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
-                                   "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
-                                   "ActGrpMst.ActGrpType in ('ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB') "
-                                   "order by ActMst.ActName")
-                  : QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName"),
+            m_form.pick == RegisterForms::Pick::Salesman
+                ? QStringLiteral(
+                      "select ActId, ActName from ActMst where NewId = ? and ActGrpId = 23 order by "
+                      "ActName")
+            : party ? QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
+                                     "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
+                                     "ActGrpMst.ActGrpType in ('ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB') "
+                                     "order by ActMst.ActName")
+                    : QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName"),
             {g().intCompId});
         while (q.next())
             CmbSelected->addItem(q.value(1).toString(), q.value(0));
@@ -239,7 +259,8 @@ void RegisterParamWindow::pickLeft()
         CmbSelected->setProperty("Tag", QVariant());
         return;
     }
-    const bool party = m_form.pick == RegisterForms::Pick::Party;
+    // A salesman is looked up among every account of the company, as a party is.
+    const bool party = m_form.pick != RegisterForms::Pick::Product;
     qint64 id = 0;
     try {
         id = party ? RegisterRun::accountByName(g().cnMaster, g().intCompId, typed)
@@ -265,6 +286,7 @@ void RegisterParamWindow::reopened(const FormRequest& request)
     if (!request.caption.isEmpty())
         setWindowTitle(request.caption);
     m_docId = request.docId;
+    reopenChoiceBoxes(request);
 }
 
 RegisterRun::Choice RegisterParamWindow::choice() const
@@ -285,6 +307,7 @@ RegisterRun::Choice RegisterParamWindow::choice() const
     c.threeInch = Chk3 && Chk3->isChecked();
     c.selected = OptSelected && OptSelected->isChecked();
     c.selectedId = c.selected ? CmbSelected->property("Tag").toLongLong() : 0;
+    readChoiceBoxes(c);
     return c;
 }
 
@@ -311,7 +334,11 @@ bool RegisterParamWindow::checkChoice()
         if (fault.plain)
             Msg::show(fault.text, Msg::Icon::None, QCoreApplication::applicationName());
         else
-            Msg::show(fault.text, Msg::Icon::Information, fault.caption);
+            Msg::show(fault.text, fault.warning ? Msg::Icon::Warning : Msg::Icon::Information, fault.caption);
+        if (fault.resetDates && registerYearOpen()) {
+            DTPFrDt->setDate(g().dtYearFrom);
+            DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
+        }
         (fault.onTo ? DTPToDt : DTPFrDt)->setFocus();
         return false;
     }
@@ -333,7 +360,9 @@ void RegisterParamWindow::accept()
     r.title = windowTitle();
     r.work = QStringLiteral("Generating Report please Wait.");
     r.failure = QStringLiteral("The register was not printed.");
-    r.build = [this](WorkProgress&) {
+    r.bar = pg;
+    r.build = [this](WorkProgress& progress) {
+        buildPendingRows(progress);
         if (!m_plan.fillsLocations)
             return;
         const CompanyFiles files = CompanyFiles::current();
@@ -341,13 +370,26 @@ void RegisterParamWindow::accept()
         RegisterRun::fillLocations(files, id, DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId);
         m_run.setRunId(id);
     };
+    r.found = [this] {
+        if (m_form.pendingOptions && m_pendingFound == 0)
+            Msg::show(QStringLiteral("There is no such records"), Msg::Icon::Information,
+                      QStringLiteral("Informative message"));
+    };
     const int destination = static_cast<int>(frDest->destination());
     r.output = [destination] { return ReportWindowKit::templateOutput(destination); };
     r.deliverTemplate([this, destination] {
+        // The pending documents print the run the build has just written.
+        if (m_form.pendingOptions)
+            m_plan = RegisterRun::plan(choice());
+        if (lblInfo && !m_plan.info.isEmpty())
+            lblInfo->setText(m_plan.info);
         m_last = RegisterRun::request(m_plan, destination, frDest->fileName(), m_run.runId());
         if (lblRpt)
             lblRpt->setText(Printing::findTemplate(m_plan.templateName));
-        Printing::runReportReported(m_last);
+        if (destination == 2 && m_plan.textFile)
+            deliverTextFile();
+        else
+            Printing::runReportReported(m_last);
     });
     ReportWindowKit::accept(r);
 }

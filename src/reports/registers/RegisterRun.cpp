@@ -1,5 +1,8 @@
 #include "RegisterRun.h"
 
+#include "RegisterDocPlans.h"
+#include "RegisterTerms.h"
+
 #include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01Report.h"
@@ -7,8 +10,6 @@
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
-
-#include <initializer_list>
 
 namespace RegisterRun {
 
@@ -20,14 +21,6 @@ const QList<int> kRegisterSalesKinds{2,   5,   7,   14,  87,  93,  108, 110, 112
 const QList<int> kRegisterPurchaseKinds{1,   6,   8,   13,  86,  92,  107, 109, 111, 113,
                                         115, 117, 119, 121, 123, 134, 150, 151, 170};
 
-bool registerAmong(int kind, std::initializer_list<int> kinds)
-{
-    for (int k : kinds)
-        if (k == kind)
-            return true;
-    return false;
-}
-
 bool registerSalesGroup(int kind)
 {
     return registerAmong(kind, {7, 224, 228});
@@ -36,46 +29,6 @@ bool registerSalesGroup(int kind)
 bool registerPurchaseGroup(int kind)
 {
     return registerAmong(kind, {8, 225, 229});
-}
-
-// A record selection under construction: terms joined by "and", each value a parameter.
-struct RegisterTerms
-{
-    QString text;
-    QVariantList params;
-
-    void add(const QString& term, const QVariantList& values = {})
-    {
-        if (!text.isEmpty())
-            text += QStringLiteral(" and ");
-        text += term;
-        params += values;
-    }
-    void period(const QString& field, const QDate& from, const QDate& to)
-    {
-        add(field + QStringLiteral(" >= ?"), {from});
-        add(field + QStringLiteral(" <= ?"), {to});
-    }
-    void company(const QString& table, const Choice& c)
-    {
-        add(QStringLiteral("{%1.NewId} = ?").arg(table), {c.companyId});
-        add(QStringLiteral("{%1.OldId} = ?").arg(table), {c.yearId});
-    }
-    void kinds(const QString& field, const QList<int>& kinds)
-    {
-        QStringList marks;
-        QVariantList values;
-        for (int k : kinds) {
-            marks << QStringLiteral("?");
-            values << k;
-        }
-        add(field + QStringLiteral(" in [") + marks.join(QStringLiteral(", ")) + u']', values);
-    }
-};
-
-QString registerDmy(const QDate& d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // "Date Wise Sales report - from 01/04/2008 to 30/04/2008".
@@ -442,6 +395,19 @@ Plan registerPurchase(const Choice& c)
     return p;
 }
 
+QString registerDataFilePath(DataFile f)
+{
+    switch (f) {
+    case DataFile::Masters:
+        return g().strMasterDb;
+    case DataFile::Work:
+        return g().strWorkDb;
+    case DataFile::Year:
+        break;
+    }
+    return g().strYearDb;
+}
+
 } // namespace
 
 Plan plan(const Choice& c)
@@ -476,6 +442,24 @@ Plan plan(const Choice& c)
     case Form::PurchaseProduct:
         p = registerPurchase(c);
         break;
+    case Form::ShortRegister:
+        p = shortRegisterPlan(c);
+        break;
+    case Form::Dispatch:
+        p = dispatchPlan(c);
+        break;
+    case Form::Shortage:
+        p = shortagePlan(c);
+        break;
+    case Form::PendingDocuments:
+        p = pendingPlan(c);
+        break;
+    case Form::Salesman:
+        p = salesmanPlan(c);
+        break;
+    case Form::Bill:
+        p = billPlan(c);
+        break;
     }
     if (p.templateName.isEmpty() && p.refusal.isEmpty())
         p.refusal = QStringLiteral("There is no register of this kind of document.");
@@ -484,7 +468,7 @@ Plan plan(const Choice& c)
 
 bool clampsOnOk(Form form)
 {
-    return form == Form::SalesReport || form == Form::SalesCashCredit;
+    return form == Form::SalesReport || form == Form::SalesCashCredit || form == Form::ShortRegister;
 }
 
 PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
@@ -515,6 +499,34 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
         if (from > to)
             return {QStringLiteral("To Date should not be smaller than from date"), {}, false, true};
         return {};
+    case Form::ShortRegister:
+        if (from > to) {
+            PeriodFault f{QStringLiteral("Invalid Date Entered.\nPlease Enter New Date"),
+                          QStringLiteral("Date Input Error"), false, false};
+            f.warning = true;
+            f.resetDates = true;
+            return f;
+        }
+        return {};
+    case Form::Dispatch:
+    case Form::Shortage: {
+        const QString text = QStringLiteral("Date is out of financial year");
+        if (before(from, yearFrom) || after(from, yearTo))
+            return {text, validation, false, false};
+        if (before(to, yearFrom) || after(to, yearTo))
+            return {text, validation, true, false};
+        if (from > to)
+            return form == Form::Dispatch
+                       ? PeriodFault{QStringLiteral("From date is greater than To date."),
+                                     QStringLiteral("Message"), true, false}
+                       : PeriodFault{QStringLiteral("From Date Should not be Greater than To Date"),
+                                     QStringLiteral("Message"), false, false};
+        return {};
+    }
+    case Form::Bill:
+        return {};
+    case Form::PendingDocuments:
+    case Form::Salesman:
     case Form::SalesColumn:
     case Form::SalesTable:
     case Form::PurchaseReport:
@@ -601,19 +613,8 @@ Printing::ReportRequest request(const Plan& p, int destination, const QString& f
         rq.setFormula(7, QStringLiteral("frdate"), p.periodFrom);
         rq.setFormula(8, QStringLiteral("todate"), p.periodTo);
     }
-    for (int i = 0; i < p.dataFiles.size(); ++i) {
-        switch (p.dataFiles.at(i)) {
-        case DataFile::Year:
-            rq.setDataFile(i, g().strYearDb);
-            break;
-        case DataFile::Masters:
-            rq.setDataFile(i, g().strMasterDb);
-            break;
-        case DataFile::Work:
-            rq.setDataFile(i, g().strWorkDb);
-            break;
-        }
-    }
+    for (int i = 0; i < p.dataFiles.size(); ++i)
+        rq.setDataFile(i, registerDataFilePath(p.dataFiles.at(i)));
     if (p.fillsLocations) {
         // The work table holds every window's runs: the template gets this run's rows only.
         Printing::TableRows rows;
@@ -625,6 +626,13 @@ Printing::ReportRequest request(const Plan& p, int destination, const QString& f
         while (q.next())
             rows.rows.append({q.value(0), q.value(1), q.value(2)});
         rq.setTableRows(QStringLiteral("TempLocation"), rows);
+    }
+    for (const Plan::Subreport& sp : p.subreports) {
+        Printing::SubreportSettings& sub = rq.subreport(sp.name);
+        sub.selection = sp.selection;
+        sub.params = sp.params;
+        for (int i = 0; i < sp.dataFiles.size(); ++i)
+            sub.dataFiles[i] = registerDataFilePath(sp.dataFiles.at(i));
     }
     rq.setDestination(destination);
     if (destination == 2)
