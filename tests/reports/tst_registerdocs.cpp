@@ -37,7 +37,8 @@ RegisterRun::Choice registerDocsApril(RegisterRun::Form form, int docId)
     return c;
 }
 
-RegisterRun::Choice registerDocsShort(int kind, RegisterRun::ReportType type = RegisterRun::ReportType::Standard)
+RegisterRun::Choice registerDocsShort(int kind,
+                                      RegisterRun::ReportType type = RegisterRun::ReportType::Standard)
 {
     RegisterRun::Choice c = registerDocsApril(RegisterRun::Form::ShortRegister, -1);
     c.shortKind = kind;
@@ -152,14 +153,15 @@ void TstRegisterDocs::planSelectsDocuments_data()
     using T = RegisterRun::ReportType;
     const QString period = QStringLiteral(" From 01-Apr-2008 To 30-Apr-2008");
     QTest::newRow("short, sales, all accounts")
-        << registerDocsShort(1) << "RptShortRegSal.rpt" << QStringLiteral("Sales Report of All Account") + period
-        << QString() << QStringList{"C/1", "S/1", "S/3", "S/4", "T/1"};
+        << registerDocsShort(1) << "RptShortRegSal.rpt"
+        << QStringLiteral("Sales Report of All Account") + period << QString()
+        << QStringList{"C/1", "S/1", "S/3", "S/4", "T/1"};
     RegisterRun::Choice account = registerDocsShort(1);
     account.accountId = 40;
     account.accountText = QStringLiteral("sales a/c");
-    QTest::newRow("short, sales, one account") << account << "RptShortRegSal.rpt"
-                                               << QStringLiteral("Sales Report of sales a/c") + period << QString()
-                                               << QStringList{"S/3", "T/1"};
+    QTest::newRow("short, sales, one account")
+        << account << "RptShortRegSal.rpt" << QStringLiteral("Sales Report of sales a/c") + period
+        << QString() << QStringList{"S/3", "T/1"};
     RegisterRun::Choice untouched = registerDocsShort(1);
     untouched.accountText.clear();
     untouched.partyId = 7;
@@ -173,24 +175,25 @@ void TstRegisterDocs::planSelectsDocuments_data()
     dealer.subDealerId = 31;
     dealer.subDealerText = QStringLiteral("Bala");
     QTest::newRow("short, sub dealer's sales")
-        << dealer << "RptSbDlrSal.rpt" << QStringLiteral("Sub dealer sales Report of Bala of All Account") + period
-        << QString() << QStringList{"S/4"};
+        << dealer << "RptSbDlrSal.rpt"
+        << QStringLiteral("Sub dealer sales Report of Bala of All Account") + period << QString()
+        << QStringList{"S/4"};
     QTest::newRow("short, challans, excise as standard")
         << registerDocsShort(5, T::ExciseManufacturing) << "RptShortRegSal.rpt"
         << QStringLiteral("Delivery challan Report of All Account") + period << QString()
         << QStringList{"D/1", "D/2", "D/3"};
     QTest::newRow("short, purchases") << registerDocsShort(3) << "RptShortReg.rpt"
-                                      << QStringLiteral("Purchase Report of All Account") + period << QString()
-                                      << QStringList{"P/1", "P/2", "Q/1"};
+                                      << QStringLiteral("Purchase Report of All Account") + period
+                                      << QString() << QStringList{"P/1", "P/2", "Q/1"};
     QTest::newRow("short, deleted bills: no title")
         << registerDocsShort(8) << "RptShortReg.rpt" << QString() << QString() << QStringList{};
 
-    QTest::newRow("dispatch of challans") << registerDocsApril(F::Dispatch, 10) << "rptDispatch.rpt"
-                                          << "Dispatch Report from 01-04-2008 To 30-04-2008" << QString()
-                                          << QStringList{"D/1", "D/2"};
-    QTest::newRow("dispatch of quotations") << registerDocsApril(F::Dispatch, 77) << "rptQuotReport.rpt"
-                                            << "Quotation report from 01-04-2008 To 30-04-2008" << QString()
-                                            << QStringList{"QT/1", "QT/2"};
+    QTest::newRow("dispatch of challans")
+        << registerDocsApril(F::Dispatch, 10) << "rptDispatch.rpt"
+        << "Dispatch Report from 01-04-2008 To 30-04-2008" << QString() << QStringList{"D/1", "D/2"};
+    QTest::newRow("dispatch of quotations")
+        << registerDocsApril(F::Dispatch, 77) << "rptQuotReport.rpt"
+        << "Quotation report from 01-04-2008 To 30-04-2008" << QString() << QStringList{"QT/1", "QT/2"};
     QTest::newRow("shortage of challans: the first product field")
         << registerDocsApril(F::Shortage, 10) << "rptDCRegWJ.rpt"
         << "Delivery Challan report from 01-04-2008 To 30-04-2008" << QString() << QStringList{"D/1", "D/2"};
@@ -215,14 +218,15 @@ void TstRegisterDocs::planSelectsDocuments_data()
     customers.pickedBills = {23};
     QTest::newRow("salesman, customers: picks count only for products")
         << customers << "rptSMCustPrdSum.rpt"
-        << "Sales Man Wise, Customer Wise, Product Summary Report - from 01/04/2008 to 30/04/2008" << QString()
-        << QStringList{"S/1", "S/3", "S/4"};
+        << "Sales Man Wise, Customer Wise, Product Summary Report - from 01/04/2008 to 30/04/2008"
+        << QString() << QStringList{"S/1", "S/3", "S/4"};
     RegisterRun::Choice nobody = registerDocsApril(F::Salesman, 7);
     nobody.salesmanLayout = RegisterRun::SalesmanLayout::Detail;
     nobody.selected = true;
     QTest::newRow("salesman, detail, Selected left empty")
-        << nobody << "rptSMDetailsSum.rpt" << "Sales Man Wise Detail Summary Report - from 01-04-2008 to 30-04-2008"
-        << QString() << QStringList{};
+        << nobody << "rptSMDetailsSum.rpt"
+        << "Sales Man Wise Detail Summary Report - from 01-04-2008 to 30-04-2008" << QString()
+        << QStringList{};
 }
 
 void TstRegisterDocs::planSelectsDocuments()
@@ -268,11 +272,15 @@ void TstRegisterDocs::shortageFillsLocationsOfPurchasesOnly()
     // Kind 8's purchases of April bought Rice and Soap; the older kind 6 purchase's Wheat is not
     // among the locations, though that purchase is listed.
     QCOMPARE(RegisterRun::fillLocations(m_fx->files, 41, QDate(2008, 4, 1), QDate(2008, 4, 30), 1, 1), 2);
-    QSqlQuery q = db::exec(m_fx->files.work,
-                           QStringLiteral("select TId, PrdId, Location from TempLocation where RunId = 41 order by TId"));
+    QSqlQuery q = db::exec(
+        m_fx->files.work,
+        QStringLiteral("select TId, PrdId, Location from TempLocation where RunId = 41 order by TId"));
     QStringList rows;
     while (q.next())
-        rows << QStringLiteral("%1 %2 %3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toString());
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(q.value(0).toInt())
+                    .arg(q.value(1).toInt())
+                    .arg(q.value(2).toString());
     QCOMPARE(rows, (QStringList{"1 11 Rack A", "2 13 "}));
 }
 
@@ -289,11 +297,10 @@ void TstRegisterDocs::pendingChallans_data()
                                     {"D/2", "2008-04-09", "Suresh & Co", 0, "", today, ""}};
     // D/1, taken by two bills, once with the first; D/3 by the bill its LinkId names.
     QTest::newRow("not pending") << false << QDate(2008, 4, 30) << 3
-                                 << QList<RegisterDocsPending>{
-                                        {"D/1", "2008-04-07", "Ramesh Traders", 7, "S/3", "2008-04-15",
-                                         "Ramesh Traders"},
-                                        {"D/3", "2008-04-11", "Ramesh Traders", 87, "T/1", "2008-04-18",
-                                         "Suresh & Co"}};
+                                 << QList<RegisterDocsPending>{{"D/1", "2008-04-07", "Ramesh Traders", 7,
+                                                                "S/3", "2008-04-15", "Ramesh Traders"},
+                                                               {"D/3", "2008-04-11", "Ramesh Traders", 87,
+                                                                "T/1", "2008-04-18", "Suresh & Co"}};
     QTest::newRow("May's challan") << true << QDate(2008, 5, 31) << 4
                                    << QList<RegisterDocsPending>{
                                           {"D/2", "2008-04-09", "Suresh & Co", 0, "", today, ""},
@@ -352,10 +359,25 @@ void TstRegisterDocs::pagesShowTheFigures_data()
     QTest::newRow("short register of one sales account")
         << account
         << heading + QStringList{"Sales Report of Sales A/c From 01-Apr-2008 To 30-Apr-2008",
-                                 "Date", "Doc No", "Customer", "Qty", "Amount",
-                                 "15/04/2008", "S/3", "Ramesh Traders", "5.000", "125.00",
-                                 "18/04/2008", "T/1", "Suresh & Co", "1.000", "12.00",
-                                 "Total", "6.000", "137.00", "Page 1 of 1"};
+                                 "Date",
+                                 "Doc No",
+                                 "Customer",
+                                 "Qty",
+                                 "Amount",
+                                 "15/04/2008",
+                                 "S/3",
+                                 "Ramesh Traders",
+                                 "5.000",
+                                 "125.00",
+                                 "18/04/2008",
+                                 "T/1",
+                                 "Suresh & Co",
+                                 "1.000",
+                                 "12.00",
+                                 "Total",
+                                 "6.000",
+                                 "137.00",
+                                 "Page 1 of 1"};
     RegisterRun::Choice pending = registerDocsApril(RegisterRun::Form::PendingDocuments, -1);
     pending.docType = 1;
     pending.pending = false;
@@ -363,26 +385,61 @@ void TstRegisterDocs::pagesShowTheFigures_data()
     QTest::newRow("non-pending challans")
         << pending
         << heading + QStringList{"Non-Pending DC Report from 01/04/2008 to 30/04/2008",
-                                 "Date", "Doc No", "Party", "Bill Date", "Bill No", "Bill Party",
-                                 "07/04/2008", "D/1", "Ramesh Traders", "15/04/2008", "S/3", "Ramesh Traders",
-                                 "11/04/2008", "D/3", "Ramesh Traders", "18/04/2008", "T/1", "Suresh & Co",
-                                 "2 documents", "Page 1 of 1"};
+                                 "Date",
+                                 "Doc No",
+                                 "Party",
+                                 "Bill Date",
+                                 "Bill No",
+                                 "Bill Party",
+                                 "07/04/2008",
+                                 "D/1",
+                                 "Ramesh Traders",
+                                 "15/04/2008",
+                                 "S/3",
+                                 "Ramesh Traders",
+                                 "11/04/2008",
+                                 "D/3",
+                                 "Ramesh Traders",
+                                 "18/04/2008",
+                                 "T/1",
+                                 "Suresh & Co",
+                                 "2 documents",
+                                 "Page 1 of 1"};
     RegisterRun::Choice salesman = registerDocsApril(RegisterRun::Form::Salesman, 7);
     QTest::newRow("salesman, products")
         << salesman
         << heading + QStringList{"Sales Man Wise Product Wise Summary Report - from 01-04-2008 to 30-04-2008",
-                                 "Product", "Qty", "Amount",
+                                 "Product",
+                                 "Qty",
+                                 "Amount",
                                  "Salesman : (No salesman)",
-                                 "Rice", "10.000", "250.00",
-                                 "Wheat", "5.000", "150.00",
-                                 "Total of (No salesman)", "15.000", "400.00",
+                                 "Rice",
+                                 "10.000",
+                                 "250.00",
+                                 "Wheat",
+                                 "5.000",
+                                 "150.00",
+                                 "Total of (No salesman)",
+                                 "15.000",
+                                 "400.00",
                                  "Salesman : Anil",
-                                 "Rice", "5.000", "125.00",
-                                 "Total of Anil", "5.000", "125.00",
+                                 "Rice",
+                                 "5.000",
+                                 "125.00",
+                                 "Total of Anil",
+                                 "5.000",
+                                 "125.00",
                                  "Salesman : Bala",
-                                 "Rice", "1.000", "25.00",
-                                 "Total of Bala", "1.000", "25.00",
-                                 "Grand Total", "21.000", "550.00", "Page 1 of 1"};
+                                 "Rice",
+                                 "1.000",
+                                 "25.00",
+                                 "Total of Bala",
+                                 "1.000",
+                                 "25.00",
+                                 "Grand Total",
+                                 "21.000",
+                                 "550.00",
+                                 "Page 1 of 1"};
 }
 
 void TstRegisterDocs::pagesShowTheFigures()
@@ -399,7 +456,8 @@ void TstRegisterDocs::pagesShowTheFigures()
         f.yearId = 1;
         PendingDocuments::fill(m_fx->files, choice.runId, f);
     }
-    const Printing::ReportDocument doc = Printing::buildReport(RegisterRun::request(RegisterRun::plan(choice)));
+    const Printing::ReportDocument doc =
+        Printing::buildReport(RegisterRun::request(RegisterRun::plan(choice)));
     QCOMPARE(doc.pages.size(), 1);
     QCOMPARE(doc.pages.first().texts(), texts);
 }

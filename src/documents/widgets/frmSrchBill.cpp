@@ -6,7 +6,8 @@
 
 #include <QTreeWidget>
 
-frmSrchBill::frmSrchBill(QWidget* parent) : DocumentListDialog(QStringLiteral("frmSrchBill"), true, true, false, parent)
+frmSrchBill::frmSrchBill(QWidget* parent)
+    : DocumentListDialog(QStringLiteral("frmSrchBill"), true, true, false, parent)
 {
     setWindowTitle(QStringLiteral("Search Bill"));
 }

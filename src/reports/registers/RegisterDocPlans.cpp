@@ -65,7 +65,8 @@ QList<int> shortRegisterKinds(int shortKind, ReportType type)
     switch (shortKind) {
     case 1:
     case 7:
-        return standard ? kDocPlansSalesKinds : QList<int>{type == ReportType::ExciseManufacturing ? 224 : 228};
+        return standard ? kDocPlansSalesKinds
+                        : QList<int>{type == ReportType::ExciseManufacturing ? 224 : 228};
     case 3:
         return standard ? kDocPlansPurchaseKinds
                         : QList<int>{type == ReportType::ExciseManufacturing ? 225 : 229};
@@ -116,9 +117,9 @@ Plan shortRegisterPlan(const Choice& c)
         p.templateName = QStringLiteral("RptShortReg.rpt");
         break;
     }
-    static const char* const headings[] = {"Sales Report of ",           "Sales Return Report of ",
-                                           "Purchase Report of ",        "Purchase Return Report of ",
-                                           "Delivery challan Report of ", "GRN Report of "};
+    static const char* const headings[] = {
+        "Sales Report of ",           "Sales Return Report of ",     "Purchase Report of ",
+        "Purchase Return Report of ", "Delivery challan Report of ", "GRN Report of "};
     QString heading;
     if (c.shortKind >= 1 && c.shortKind <= 6)
         heading = QString::fromLatin1(headings[c.shortKind - 1]);
@@ -250,10 +251,11 @@ Plan pendingPlan(const Choice& c)
     p.titleName = QStringLiteral("RptHdng");
     QString heading;
     if (c.docType == 1)
-        heading = c.pending ? QStringLiteral("Pending DC Report from ") : QStringLiteral("Non-Pending DC Report from ");
+        heading = c.pending ? QStringLiteral("Pending DC Report from ")
+                            : QStringLiteral("Non-Pending DC Report from ");
     else if (c.docType == 2)
-        heading =
-            c.pending ? QStringLiteral("Pending GRN Report from ") : QStringLiteral("Non-Pending GRN Report from ");
+        heading = c.pending ? QStringLiteral("Pending GRN Report from ")
+                            : QStringLiteral("Non-Pending GRN Report from ");
     if (!heading.isEmpty())
         p.title = docPlansTitle(heading, c, "dd/MM/yyyy", " to ");
     p.dataFiles = {DataFile::Work};
@@ -273,7 +275,8 @@ const QList<SalesmanLayoutRow>& salesmanLayouts()
         {L::CustomerSummary, "Customer wise total summany", "optPrtyTot", "rptSMCustSum.rpt",
          "Sales Man Wise, Customers Summary Report - from ", "dd-MM-yyyy"},
         {L::ProductCustomerSummary, "Product wise customer wise summary", "optPrdCustSum",
-         "rptSMPrdCustSum.rpt", "Sales Man Wise, Product Wise, Customers Summary Report - from ", "dd-MM-yyyy"},
+         "rptSMPrdCustSum.rpt", "Sales Man Wise, Product Wise, Customers Summary Report - from ",
+         "dd-MM-yyyy"},
         {L::ProductGroupSummary, "Product wise group wise summary", "optPrdGrpSum", "RptSMPrdGrpSum.rpt",
          "Sales Man Wise, Product Wise, Group Summary Report - from ", "dd-MM-yyyy"},
         {L::Detail, "Detail", "optDet", "rptSMDetailsSum.rpt", "Sales Man Wise Detail Summary Report - from ",
@@ -355,8 +358,10 @@ Plan billPlan(const Choice& c)
     if (c.docId == 77) {
         // The terms of the same quotation.
         p.dataFiles << DataFile::Year;
-        p.subreports.append({QStringLiteral("subRptTerm"), QStringLiteral("{SPTerm.SPId} = ?"),
-                             {c.documentId}, {DataFile::Year, DataFile::Masters}});
+        p.subreports.append({QStringLiteral("subRptTerm"),
+                             QStringLiteral("{SPTerm.SPId} = ?"),
+                             {c.documentId},
+                             {DataFile::Year, DataFile::Masters}});
     }
     return p;
 }

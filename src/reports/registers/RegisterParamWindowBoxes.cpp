@@ -66,19 +66,25 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
         lblAccount = new QLabel(QStringLiteral("Select Account"), this);
         CmbActSal = choiceBoxesCombo(this, QStringLiteral("CmbActSal"), true);
         CmbActPur = choiceBoxesCombo(this, QStringLiteral("CmbActPur"), true);
-        const QString accounts = QStringLiteral(
-            "select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId "
-            "where ActMst.NewId = ? and ActGrpMst.ActGrpType = '%1' order by ActMst.ActName");
-        choiceBoxesFill(CmbActSal, QStringLiteral("All Account"), accounts.arg(QStringLiteral("SALE")), false);
-        choiceBoxesFill(CmbActPur, QStringLiteral("All Account"), accounts.arg(QStringLiteral("PURC")), false);
-        const QString parties = QStringLiteral(
-            "select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId "
-            "where ActMst.NewId = ? and ActGrpMst.ActGrpType in ('ASST', 'LIAB', 'EMPY') order by ActMst.ActName");
+        const QString accounts =
+            QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
+                           "ActGrpMst.ActGrpId = ActMst.ActGrpId "
+                           "where ActMst.NewId = ? and ActGrpMst.ActGrpType = '%1' order by ActMst.ActName");
+        choiceBoxesFill(CmbActSal, QStringLiteral("All Account"), accounts.arg(QStringLiteral("SALE")),
+                        false);
+        choiceBoxesFill(CmbActPur, QStringLiteral("All Account"), accounts.arg(QStringLiteral("PURC")),
+                        false);
+        const QString parties = QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join "
+                                               "ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId "
+                                               "where ActMst.NewId = ? and ActGrpMst.ActGrpType in ('ASST', "
+                                               "'LIAB', 'EMPY') order by ActMst.ActName");
         cmbParty = choiceBoxesCombo(this, QStringLiteral("cmbParty"), false);
         choiceBoxesFill(cmbParty, QStringLiteral("All Parties"), parties, true);
         cmbSubDlr = choiceBoxesCombo(this, QStringLiteral("cmbSubDlr"), false);
         choiceBoxesFill(cmbSubDlr, QStringLiteral("All Sub Dealers"), parties, true);
         Label5 = new QLabel(QStringLiteral("Sub Dealer Name"), this);
+        Label5->setObjectName(QStringLiteral("Label5"));
+        lblAccount->setObjectName(QStringLiteral("lblAccount"));
         auto* partyLabel = new QLabel(QStringLiteral("Party Name"), this);
         lblAccount->setBuddy(CmbActSal);
         partyLabel->setBuddy(cmbParty);
@@ -167,7 +173,8 @@ void RegisterParamWindow::reopenChoiceBoxes(const FormRequest& request)
 void RegisterParamWindow::SalOrPurOrRet(int indicator)
 {
     if (indicator < 1 || indicator > 8) {
-        Msg::show(QStringLiteral("Invalid Indicator Passed"), Msg::Icon::None, QCoreApplication::applicationName());
+        Msg::show(QStringLiteral("Invalid Indicator Passed"), Msg::Icon::None,
+                  QCoreApplication::applicationName());
         return;
     }
     m_shortKind = indicator;
@@ -194,7 +201,8 @@ void RegisterParamWindow::shortAccountLeft()
 
 void RegisterParamWindow::pickBills()
 {
-    const qint64 salesman = OptSelected && OptSelected->isChecked() ? CmbSelected->property("Tag").toLongLong() : 0;
+    const qint64 salesman =
+        OptSelected && OptSelected->isChecked() ? CmbSelected->property("Tag").toLongLong() : 0;
     const std::optional<QList<qint64>> picked =
         frmSrchBill::pick(g().cnYear, g().cnMaster, DTPFrDt->date(), DTPToDt->date(), salesman, m_pickedBills,
                           g().intCompId, g().intYearId, this);
