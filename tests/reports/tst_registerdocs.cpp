@@ -378,6 +378,27 @@ void TstRegisterDocs::pagesShowTheFigures_data()
                                  "6.000",
                                  "137.00",
                                  "Page 1 of 1"};
+    RegisterRun::Choice dealer = registerDocsShort(7);
+    dealer.subDealerId = 31;
+    dealer.subDealerText = QStringLiteral("Bala");
+    QTest::newRow("sub dealer's sales")
+        << dealer
+        << heading +
+               QStringList{"Sub dealer sales Report of Bala of All Account From 01-Apr-2008 To 30-Apr-2008",
+                           "Date",
+                           "Doc No",
+                           "Customer / Sub Dealer",
+                           "Qty",
+                           "Amount",
+                           "16/04/2008",
+                           "S/4",
+                           "Ramesh Traders / Bala",
+                           "1.000",
+                           "25.00",
+                           "Total",
+                           "1.000",
+                           "25.00",
+                           "Page 1 of 1"};
     RegisterRun::Choice pending = registerDocsApril(RegisterRun::Form::PendingDocuments, -1);
     pending.docType = 1;
     pending.pending = false;

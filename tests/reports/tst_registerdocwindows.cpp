@@ -143,11 +143,13 @@ void TstRegisterDocWindows::salesmanBillsPickedOkAndCancel()
     QCOMPARE(w->pickedBills(), (QList<qint64>{23, 25}));
     docWindowOk(w.get());
     QCOMPARE(msgs.count(), 0);
-    QCOMPARE(docWindowChild<QLabel>(w.get(), "lblInfo")->text(), QStringLiteral("Displaying Report of Selected Bills"));
+    QCOMPARE(docWindowChild<QLabel>(w.get(), "lblInfo")->text(),
+             QStringLiteral("Displaying Report of Selected Bills"));
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("rptSMPrdSum.rpt"));
-    QCOMPARE(w->lastRequest().selectionFormula(),
-             QStringLiteral("{SP.SPId} in [?, ?] and {SP.DocDate} >= ? and {SP.DocDate} <= ? and {SP.DocId} = ? "
-                            "and {SP.NewId} = ? and {SP.OldId} = ? and {SP.SManId} = ?"));
+    QCOMPARE(
+        w->lastRequest().selectionFormula(),
+        QStringLiteral("{SP.SPId} in [?, ?] and {SP.DocDate} >= ? and {SP.DocDate} <= ? and {SP.DocId} = ? "
+                       "and {SP.NewId} = ? and {SP.OldId} = ? and {SP.SManId} = ?"));
     QCOMPARE(w->lastRequest().selectionParams(),
              (QVariantList{23, 25, QDate(2008, 4, 1), QDate(2008, 4, 30), 7, 1, 1, 30}));
 
@@ -174,8 +176,10 @@ void TstRegisterDocWindows::salesmanBillsPickedOkAndCancel()
     QVERIFY(w->pickedBills().isEmpty());
     docWindowChild<QRadioButton>(w.get(), "OptAll")->setChecked(true);
     docWindowOk(w.get());
-    QCOMPARE(docWindowChild<QLabel>(w.get(), "lblInfo")->text(), QStringLiteral("Displaying Report of All Bills"));
-    QCOMPARE(w->lastRequest().selectionParams(), (QVariantList{QDate(2008, 4, 1), QDate(2008, 4, 30), 7, 1, 1}));
+    QCOMPARE(docWindowChild<QLabel>(w.get(), "lblInfo")->text(),
+             QStringLiteral("Displaying Report of All Bills"));
+    QCOMPARE(w->lastRequest().selectionParams(),
+             (QVariantList{QDate(2008, 4, 1), QDate(2008, 4, 30), 7, 1, 1}));
     QCOMPARE(w->lastRequest().formula(QStringLiteral("RptTitle")).toString(),
              QStringLiteral("Sales Man Wise Product Wise Summary Report - from 01-04-2008 to 30-04-2008"));
 }
@@ -232,8 +236,9 @@ void TstRegisterDocWindows::shortRegisterKindsAndDates()
     docWindowOk(w.get());
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptSbDlrSal.rpt"));
     QVERIFY(w->lastRequest().selectionFormula().endsWith(QStringLiteral("{SP.SManId} = ?")));
-    QCOMPARE(w->lastRequest().formula(QStringLiteral("RptTitle")).toString(),
-             QStringLiteral("Sub dealer sales Report of Anil of All Account From 01-Apr-2008 To 30-Apr-2008"));
+    QCOMPARE(
+        w->lastRequest().formula(QStringLiteral("RptTitle")).toString(),
+        QStringLiteral("Sub dealer sales Report of Anil of All Account From 01-Apr-2008 To 30-Apr-2008"));
 }
 
 void TstRegisterDocWindows::shortRegisterToTextFile()
@@ -250,13 +255,16 @@ void TstRegisterDocWindows::shortRegisterToTextFile()
     msgs.clear();
     docWindowOk(w.get());
     QCOMPARE(msgs.count(), 1);
-    QCOMPARE(msgs.last().text, QStringLiteral("Report Transferd in ") + path + QStringLiteral(" File Successfully."));
+    QCOMPARE(msgs.last().text,
+             QStringLiteral("Report Transferd in ") + path + QStringLiteral(" File Successfully."));
     QCOMPARE(msgs.last().title, QStringLiteral("Stock Transfer Out Report ( To File )"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    QVERIFY2(text.contains(QStringLiteral("Sales Report of Sales A/c From 01-Apr-2008 To 30-Apr-2008")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Total")) && text.contains(QStringLiteral("137.00")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Sales Report of Sales A/c From 01-Apr-2008 To 30-Apr-2008")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Total")) && text.contains(QStringLiteral("137.00")),
+             qPrintable(text));
     QVERIFY(host.windows.isEmpty());
     file.close();
     QFile::remove(path);
@@ -277,7 +285,9 @@ void TstRegisterDocWindows::pendingChallansRunsAndEmptyPeriod()
     QCOMPARE(w->lastRequest().formula(QStringLiteral("RptHdng")).toString(),
              QStringLiteral("Pending DC Report from 01/04/2008 to 30/04/2008"));
     QCOMPARE(w->lastRequest().selectionParams(), (QVariantList{first}));
-    QCOMPARE(db::scalar(g().cnWork, QStringLiteral("select count(*) from TmpPend where RunId = ?"), {first}).toInt(), 1);
+    QCOMPARE(db::scalar(g().cnWork, QStringLiteral("select count(*) from TmpPend where RunId = ?"), {first})
+                 .toInt(),
+             1);
 
     // Another window's run is left alone by this window's next run.
     auto other = docWindowOpen(QStringLiteral("RptPendDocs"), -1, 1, {10, 89});
@@ -297,7 +307,8 @@ void TstRegisterDocWindows::pendingChallansRunsAndEmptyPeriod()
                         {first, second})
                  .toInt(),
              0);
-    QCOMPARE(db::scalar(g().cnWork, QStringLiteral("select count(*) from TmpPend where RunId = ?"), {theirs}).toInt(),
+    QCOMPARE(db::scalar(g().cnWork, QStringLiteral("select count(*) from TmpPend where RunId = ?"), {theirs})
+                 .toInt(),
              2);
     // Closing a window deletes its own rows only.
     other.reset();
@@ -322,7 +333,8 @@ void TstRegisterDocWindows::dispatchFromTheMenu()
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("rptDispatch.rpt"));
     QCOMPARE(w->lastRequest().formula(QStringLiteral("RptTitle")).toString(),
              QStringLiteral("Dispatch Report from 01-04-2008 To 30-04-2008"));
-    QCOMPARE(w->lastRequest().selectionParams(), (QVariantList{QDate(2008, 4, 1), QDate(2008, 4, 30), 10, 1, 1}));
+    QCOMPARE(w->lastRequest().selectionParams(),
+             (QVariantList{QDate(2008, 4, 1), QDate(2008, 4, 30), 10, 1, 1}));
 }
 
 void TstRegisterDocWindows::shortageOfPurchasesAndKindsWithout()
