@@ -64,7 +64,8 @@ QList<Line> body(const QList<TrialBuild::Row>& rows, Totals& totals)
         totals.debit += debit;
         totals.credit += credit;
         groupSum += r.amt;
-        out << Line{{kParticularsAt, AlignText(70, r.actName.left(70), 0)}, right(kDebitAt, debit),
+        out << Line{{kParticularsAt, AlignText(70, r.actName.left(70), 0)},
+                    right(kDebitAt, debit),
                     right(kCreditAt, credit)};
     }
     if (!printed.isEmpty())
@@ -80,8 +81,9 @@ QList<Line> heading(const QDate& asOn)
     for (const QString& l : LedgerText::companyAddress(140))
         out << Line{{0, l}};
     out << Line{{0, QString()}};
-    out << Line{{0, QStringLiteral("       Trial Balance As On Date :") + asOn.toString(QStringLiteral("dd/MM/yyyy")),
-                 true}};
+    out << Line{
+        {0, QStringLiteral("       Trial Balance As On Date :") + asOn.toString(QStringLiteral("dd/MM/yyyy")),
+         true}};
     return out;
 }
 
@@ -95,7 +97,8 @@ QList<Line> footer(const Totals& totals)
 
 bool print(const TrialBuild::Files& files, qint64 runId, const QDate& asOn, QPagedPaintDevice& device)
 {
-    const QList<TrialBuild::Row> rows = TrialBuild::readRows(files, runId, TrialBuild::Order::GroupThenAccount);
+    const QList<TrialBuild::Row> rows =
+        TrialBuild::readRows(files, runId, TrialBuild::Order::GroupThenAccount);
     if (rows.isEmpty())
         return false;
     Totals totals;
@@ -130,7 +133,8 @@ QString lineText(const Line& line)
 {
     QStringList pieces;
     for (const Piece& p : line)
-        pieces << QStringLiteral("@%1%2 %3").arg(p.twips).arg(p.bold ? QStringLiteral("b") : QString(), p.text);
+        pieces
+            << QStringLiteral("@%1%2 %3").arg(p.twips).arg(p.bold ? QStringLiteral("b") : QString(), p.text);
     return pieces.join(u'|');
 }
 

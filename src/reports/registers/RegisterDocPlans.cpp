@@ -27,25 +27,53 @@ QString docPlansTitle(const QString& text, const Choice& c, const char* format =
 }
 
 // The register classes of the dispatch and shortage reports.
-enum class DocPlansClass { None, Grn, Challan, Sales, Purchase, Quotation, SalesReturn, PurchaseReturn };
+enum class DocPlansClass { Grn, Challan, Sales, Purchase, Quotation, SalesReturn, PurchaseReturn };
 
-DocPlansClass docPlansClass(int k)
+// A class's kinds, its title and the templates of the dispatch and the shortage registers.
+struct DocPlansClassRow
 {
-    if (registerAmong(k, {3, 9, 78, 88, 94}))
-        return DocPlansClass::Grn;
-    if (registerAmong(k, {4, 10, 79, 89, 95}))
-        return DocPlansClass::Challan;
-    if (registerAmong(k, {5, 7, 14, 87, 93, 135, 141}))
-        return DocPlansClass::Sales;
-    if (registerAmong(k, {6, 8, 13, 86, 92, 134}))
-        return DocPlansClass::Purchase;
-    if (k == 77)
-        return DocPlansClass::Quotation;
-    if (registerAmong(k, {80, 90, 96, 142}))
-        return DocPlansClass::SalesReturn;
-    if (registerAmong(k, {81, 91, 97}))
-        return DocPlansClass::PurchaseReturn;
-    return DocPlansClass::None;
+    DocPlansClass cls;
+    QList<int> kinds;
+    const char* title;
+    const char* dispatchTemplate;
+    const char* shortageTemplate;
+};
+
+const DocPlansClassRow* docPlansClassRow(int kind)
+{
+    static const DocPlansClassRow rows[] = {
+        {DocPlansClass::Grn, {3, 9, 78, 88, 94}, "GRN report from ", "rptDCReport.rpt", "rptDCRegWJ.rpt"},
+        {DocPlansClass::Challan,
+         {4, 10, 79, 89, 95},
+         "Delivery Challan report from ",
+         "rptDispatch.rpt",
+         "rptDCRegWJ.rpt"},
+        {DocPlansClass::Sales,
+         {5, 7, 14, 87, 93, 135, 141},
+         "Sales report from ",
+         "RptSalesReport.rpt",
+         "RptPurRegWJ.rpt"},
+        {DocPlansClass::Purchase,
+         {6, 8, 13, 86, 92, 134},
+         "Purchase report from ",
+         "RptSalesReport.rpt",
+         "RptPurRegWJ122.rpt"},
+        {DocPlansClass::Quotation, {77}, "Quotation report from ", "rptQuotReport.rpt", "rptQuotReport.rpt"},
+        {DocPlansClass::SalesReturn,
+         {80, 90, 96, 142},
+         "Sales Return report from ",
+         "RptSalesReport.rpt",
+         "RptPurRegWJ.rpt"},
+        {DocPlansClass::PurchaseReturn,
+         {81, 91, 97},
+         "Purchase Return report from ",
+         "RptSalesReport.rpt",
+         "RptPurRegWJ.rpt"},
+    };
+    for (const DocPlansClassRow& row : rows)
+        if (row.kinds.contains(kind))
+            return &row;
+    return nullptr;
 }
 
 RegisterTerms docPlansKindOfPeriod(const Choice& c)
@@ -138,41 +166,13 @@ Plan dispatchPlan(const Choice& c)
 {
     Plan p;
     p.docId = c.docId;
-    docPlansKindOfPeriod(c).into(p);
-    QString title;
-    switch (docPlansClass(c.docId)) {
-    case DocPlansClass::Grn:
-        p.templateName = QStringLiteral("rptDCReport.rpt");
-        title = QStringLiteral("GRN report from ");
-        break;
-    case DocPlansClass::Challan:
-        p.templateName = QStringLiteral("rptDispatch.rpt");
-        title = QStringLiteral("Dispatch Report from ");
-        break;
-    case DocPlansClass::Sales:
-        p.templateName = QStringLiteral("RptSalesReport.rpt");
-        title = QStringLiteral("Sales report from ");
-        break;
-    case DocPlansClass::Purchase:
-        p.templateName = QStringLiteral("RptSalesReport.rpt");
-        title = QStringLiteral("Purchase report from ");
-        break;
-    case DocPlansClass::Quotation:
-        p.templateName = QStringLiteral("rptQuotReport.rpt");
-        title = QStringLiteral("Quotation report from ");
-        break;
-    case DocPlansClass::SalesReturn:
-        p.templateName = QStringLiteral("RptSalesReport.rpt");
-        title = QStringLiteral("Sales Return report from ");
-        break;
-    case DocPlansClass::PurchaseReturn:
-        p.templateName = QStringLiteral("RptSalesReport.rpt");
-        title = QStringLiteral("Purchase Return report from ");
-        break;
-    case DocPlansClass::None:
+    const DocPlansClassRow* row = docPlansClassRow(c.docId);
+    if (!row)
         return p;
-    }
-    p.title = docPlansTitle(title, c);
+    docPlansKindOfPeriod(c).into(p);
+    p.templateName = QString::fromLatin1(row->dispatchTemplate);
+    p.title = docPlansTitle(
+        QString::fromLatin1(row->cls == DocPlansClass::Challan ? "Dispatch Report from " : row->title), c);
     p.dataFiles = {DataFile::Year, DataFile::Year, DataFile::Masters, DataFile::Masters};
     return p;
 }
@@ -181,7 +181,9 @@ Plan shortagePlan(const Choice& c)
 {
     Plan p;
     p.docId = c.docId;
-    const DocPlansClass cls = docPlansClass(c.docId);
+    const DocPlansClassRow* row = docPlansClassRow(c.docId);
+    if (!row)
+        return p;
     RegisterTerms t;
     t.period(QStringLiteral("{SP.DocDate}"), c.from, c.to);
     if (c.docId == 8) {
@@ -192,45 +194,13 @@ Plan shortagePlan(const Choice& c)
         t.company(QStringLiteral("SP"), c);
         // The purchase layout takes its locations from the run's rows, and the quotations' from
         // nowhere: only the others name the products' first field.
-        if (cls != DocPlansClass::Purchase && cls != DocPlansClass::Quotation)
+        if (row->cls != DocPlansClass::Purchase && row->cls != DocPlansClass::Quotation)
             t.add(QStringLiteral("{PrdDetFld.PrdFldId} = ?"), {1});
     }
     t.into(p);
-    QString title;
-    switch (cls) {
-    case DocPlansClass::Grn:
-        p.templateName = QStringLiteral("rptDCRegWJ.rpt");
-        title = QStringLiteral("GRN report from ");
-        break;
-    case DocPlansClass::Challan:
-        p.templateName = QStringLiteral("rptDCRegWJ.rpt");
-        title = QStringLiteral("Delivery Challan report from ");
-        break;
-    case DocPlansClass::Sales:
-        p.templateName = QStringLiteral("RptPurRegWJ.rpt");
-        title = QStringLiteral("Sales report from ");
-        break;
-    case DocPlansClass::Purchase:
-        p.templateName = QStringLiteral("RptPurRegWJ122.rpt");
-        p.fillsLocations = true;
-        title = QStringLiteral("Purchase report from ");
-        break;
-    case DocPlansClass::Quotation:
-        p.templateName = QStringLiteral("rptQuotReport.rpt");
-        title = QStringLiteral("Quotation report from ");
-        break;
-    case DocPlansClass::SalesReturn:
-        p.templateName = QStringLiteral("RptPurRegWJ.rpt");
-        title = QStringLiteral("Sales Return report from ");
-        break;
-    case DocPlansClass::PurchaseReturn:
-        p.templateName = QStringLiteral("RptPurRegWJ.rpt");
-        title = QStringLiteral("Purchase Return report from ");
-        break;
-    case DocPlansClass::None:
-        return p;
-    }
-    p.title = docPlansTitle(title, c);
+    p.templateName = QString::fromLatin1(row->shortageTemplate);
+    p.fillsLocations = row->cls == DocPlansClass::Purchase;
+    p.title = docPlansTitle(QString::fromLatin1(row->title), c);
     // The purchase layout reads the run's locations after the masters of the document tables.
     if (p.fillsLocations)
         p.dataFiles = {DataFile::Year,    DataFile::Year,    DataFile::Masters,

@@ -508,21 +508,6 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
             return f;
         }
         return {};
-    case Form::Dispatch:
-    case Form::Shortage: {
-        const QString text = QStringLiteral("Date is out of financial year");
-        if (before(from, yearFrom) || after(from, yearTo))
-            return {text, validation, false, false};
-        if (before(to, yearFrom) || after(to, yearTo))
-            return {text, validation, true, false};
-        if (from > to)
-            return form == Form::Dispatch
-                       ? PeriodFault{QStringLiteral("From date is greater than To date."),
-                                     QStringLiteral("Message"), true, false}
-                       : PeriodFault{QStringLiteral("From Date Should not be Greater than To Date"),
-                                     QStringLiteral("Message"), false, false};
-        return {};
-    }
     case Form::Bill:
         return {};
     case Form::PendingDocuments:
@@ -545,15 +530,22 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
                     false,
                     true};
         return {};
-    case Form::GroupSales: {
+    case Form::GroupSales:
+    case Form::Dispatch:
+    case Form::Shortage: {
         const QString text = QStringLiteral("Date is out of financial year");
         if (before(from, yearFrom) || after(from, yearTo))
             return {text, validation, false, false};
         if (before(to, yearFrom) || after(to, yearTo))
             return {text, validation, true, false};
-        if (from > to)
-            return {QStringLiteral("From Date Should not be Greater than To Date"), {}, false, true};
-        return {};
+        if (from <= to)
+            return {};
+        if (form == Form::Dispatch)
+            return {QStringLiteral("From date is greater than To date."), QStringLiteral("Message"), true,
+                    false};
+        const QString order = QStringLiteral("From Date Should not be Greater than To Date");
+        return form == Form::Shortage ? PeriodFault{order, QStringLiteral("Message"), false, false}
+                                      : PeriodFault{order, {}, false, true};
     }
     }
     return {};
