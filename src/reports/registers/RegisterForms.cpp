@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "RegisterParamWindow.h"
+#include "frmSalesMIS.h"
 
 namespace RegisterForms {
 
@@ -180,6 +181,8 @@ QString cashCreditCaption(int docId, RegisterRun::ReportType type)
 
 void registerForms()
 {
+    FormRegistry::add(QStringLiteral("frmSalesMIS"),
+                      [](const FormRequest&) -> QWidget* { return new frmSalesMIS; });
     for (const Declaration& d : all()) {
         const QString name = d.name;
         FormRegistry::add(name, [name](const FormRequest& r) -> QWidget* {
