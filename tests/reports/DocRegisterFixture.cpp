@@ -1,6 +1,9 @@
 #include "DocRegisterFixture.h"
 
 #include "RegisterFixture.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "ReportTemplate.h"
 #include "TestData.h"
 #include "db/Query.h"
 
@@ -122,4 +125,30 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
 void DocRegisterFixture::useInProgram(TestDb& t) const
 {
     RegisterFixture::useYear(t, files.masters, files.year, files.work);
+}
+
+// The documents (or bills) of the rows a request selects, each once, in printing order.
+QStringList DocRegisterFixture::selectedDocuments(const Printing::ReportRequest& rq)
+{
+    const Printing::ReportTemplate tpl =
+        Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
+    const Printing::ReportData data = Printing::loadReportData(tpl, rq, nullptr);
+    const Printing::RowSet& rows = data.rows;
+    QStringList docs;
+    const auto text = [&rows](const std::vector<Printing::Value>& row, const char* column) {
+        const int at = rows.index.value(QString::fromLatin1(column), -1);
+        return at < 0 ? QString() : row[at].toDisplay(0);
+    };
+    for (const auto& row : rows.rows) {
+        QString doc;
+        if (rows.index.contains(QStringLiteral("HOTBILL1.BILLNO")))
+            doc = text(row, "HOTBILL1.BILLTYPE") + u'/' + text(row, "HOTBILL1.BILLNO");
+        else if (rows.index.contains(QStringLiteral("FILE1.DOCNO")))
+            doc = text(row, "FILE1.DOCPREF") + text(row, "FILE1.DOCNO");
+        else
+            doc = text(row, "SP.DOCPREF") + text(row, "SP.DOCNO");
+        if (!docs.contains(doc))
+            docs << doc;
+    }
+    return docs;
 }

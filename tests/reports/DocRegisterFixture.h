@@ -23,6 +23,7 @@
 #pragma once
 
 #include "CompanyFiles.h"
+#include "ReportRequest.h"
 #include "TestDb.h"
 
 struct DocRegisterFixture
@@ -31,4 +32,7 @@ struct DocRegisterFixture
     CompanyFiles files;
     // Points the program's state at the fixture: company 1, year 1, its files and names.
     void useInProgram(TestDb& t) const;
+    // The documents (or restaurant bills) of the rows a request selects, each once, in printing
+    // order: SP's prefix and number, File1's, or the bill's type and number.
+    static QStringList selectedDocuments(const Printing::ReportRequest& rq);
 };

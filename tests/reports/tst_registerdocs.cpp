@@ -47,24 +47,6 @@ RegisterRun::Choice registerDocsShort(int kind,
     return c;
 }
 
-// The documents a request selects, each once, sorted by number.
-QStringList registerDocsSelected(const Printing::ReportRequest& rq)
-{
-    const Printing::ReportTemplate tpl =
-        Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
-    const Printing::ReportData data = Printing::loadReportData(tpl, rq, nullptr);
-    const int prefix = data.rows.index.value(QStringLiteral("SP.DOCPREF"), -1);
-    const int number = data.rows.index.value(QStringLiteral("SP.DOCNO"), -1);
-    QStringList docs;
-    for (const auto& row : data.rows.rows) {
-        const QString doc = row[prefix].toDisplay(0) + row[number].toDisplay(0);
-        if (!docs.contains(doc))
-            docs << doc;
-    }
-    docs.sort();
-    return docs;
-}
-
 struct RegisterDocsPending
 {
     QString base;
@@ -244,7 +226,9 @@ void TstRegisterDocs::planSelectsDocuments()
     QVERIFY2(!plan.selection.contains(QStringLiteral("2008")), qPrintable(plan.selection));
     if (plan.fillsLocations)
         RegisterRun::fillLocations(m_fx->files, 5, choice.from, choice.to, 1, 1);
-    QCOMPARE(registerDocsSelected(RegisterRun::request(plan, 0, {}, 5)), documents);
+    QStringList selected = DocRegisterFixture::selectedDocuments(RegisterRun::request(plan, 0, {}, 5));
+    selected.sort();
+    QCOMPARE(selected, documents);
 }
 
 void TstRegisterDocs::kindsWithoutRegisterAreRefused_data()

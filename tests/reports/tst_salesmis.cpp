@@ -36,11 +36,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("docId");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("customer wise summary") << "optCustSum" << "RptPartyWiseSum" << 7 << "Customer wise summary";
-        QTest::newRow("salesman wise summary") << "optSMSum" << "RptSalesSM" << 7 << "";
-        QTest::newRow("group wise sales") << "optGrpSale" << "RptGrpSal" << -1 << "";
-        QTest::newRow("shops visited") << "optShopVisit" << "rptShopsVisited" << -1 << "";
-        QTest::newRow("sales and return") << "optSalNReturn" << "RptSalesNReturn" << -1 << "";
+        QTest::newRow("customer wise summary") << "optCustSum"
+                                               << "RptPartyWiseSum" << 7 << "Customer wise summary";
+        QTest::newRow("salesman wise summary") << "optSMSum"
+                                               << "RptSalesSM" << 7 << "";
+        QTest::newRow("group wise sales") << "optGrpSale"
+                                          << "RptGrpSal" << -1 << "";
+        QTest::newRow("shops visited") << "optShopVisit"
+                                       << "rptShopsVisited" << -1 << "";
+        QTest::newRow("sales and return") << "optSalNReturn"
+                                          << "RptSalesNReturn" << -1 << "";
     }
 
     void optionOpensItsWindow()

@@ -31,7 +31,8 @@ frmSalesMIS::frmSalesMIS(QWidget* parent) : QWidget(parent)
     auto buttons = RegisterWindowParts::buttons(this);
     buttons.cmdClose->setText(QStringLiteral("C&lose"));
     layout->addLayout(FormButtons::row({buttons.cmdOk, buttons.cmdClose}));
-    RegisterWindowParts::finish(this, buttons, [this] { cmdOk_Click(); }, optSalNReturn);
+    RegisterWindowParts::finish(
+        this, buttons, [this] { cmdOk_Click(); }, optSalNReturn);
 }
 
 QWidget* frmSalesMIS::cmdOk_Click()
