@@ -28,7 +28,8 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
     files.masters = t.make("M1.sdb", db::FileKind::Masters);
     files.year = t.make("T1_1.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
-    for (const char* table : {"ActMst", "ActGrpMst", "PrdMst", "PrdGrpMst", "UnitMst", "PrdDetFld"})
+    for (const char* table :
+         {"ActMst", "ActGrpMst", "PrdMst", "PrdGrpMst", "PrdGrpMn", "UnitMst", "PrdDetFld"})
         db::exec(files.masters, QStringLiteral("delete from ") + QLatin1String(table));
     TestData::Masters(files.masters)
         .group(201, "Cash-in-hand", "CASH")
@@ -38,8 +39,10 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
         .account(7, "Ramesh Traders", 205)
         .account(8, "Suresh & Co", 205)
         .account(10, "Kiran Mills", 206)
-        .productGroup(31, "Grains")
-        .productGroup(32, "Toiletries")
+        .row("PrdGrpMn", "PrdGrpMnId", 1, {{"NewId", 1}, {"PrdGrpMnName", "Food"}})
+        .row("PrdGrpMn", "PrdGrpMnId", 2, {{"NewId", 1}, {"PrdGrpMnName", "Household"}})
+        .productGroup(31, "Grains", 1)
+        .productGroup(32, "Toiletries", 2)
         .product(11, "Rice", {{"PrdGrpId", 31}})
         .product(12, "Wheat", {{"PrdGrpId", 31}})
         .product(13, "Soap", {{"PrdGrpId", 32}})
@@ -127,8 +130,7 @@ void DocRegisterFixture::useInProgram(TestDb& t) const
     RegisterFixture::useYear(t, files.masters, files.year, files.work);
 }
 
-// The documents (or bills) of the rows a request selects, each once, in printing order.
-QStringList DocRegisterFixture::selectedDocuments(const Printing::ReportRequest& rq)
+QStringList DocRegisterFixture::documents(const Printing::ReportRequest& rq)
 {
     const Printing::ReportTemplate tpl =
         Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));

@@ -21,8 +21,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(RegisterRun::Choice)
-
 namespace {
 
 RegisterRun::Choice registerDocsApril(RegisterRun::Form form, int docId)
@@ -226,7 +224,7 @@ void TstRegisterDocs::planSelectsDocuments()
     QVERIFY2(!plan.selection.contains(QStringLiteral("2008")), qPrintable(plan.selection));
     if (plan.fillsLocations)
         RegisterRun::fillLocations(m_fx->files, 5, choice.from, choice.to, 1, 1);
-    QStringList selected = DocRegisterFixture::selectedDocuments(RegisterRun::request(plan, 0, {}, 5));
+    QStringList selected = DocRegisterFixture::documents(RegisterRun::request(plan, 0, {}, 5));
     selected.sort();
     QCOMPARE(selected, documents);
 }

@@ -10,6 +10,7 @@
 #include "MsgRecorder.h"
 #include "RegisterForms.h"
 #include "RegisterParamWindow.h"
+#include "RegisterWindowTest.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestSeams.h"
@@ -41,23 +42,15 @@ std::unique_ptr<RegisterParamWindow> docWindowOpen(const QString& form, int docI
     return std::make_unique<RegisterParamWindow>(*RegisterForms::find(form), r);
 }
 
-template <typename T> T* docWindowChild(QWidget* w, const char* name)
-{
-    T* child = w->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
-
 void docWindowPeriod(QWidget* w, const QDate& from, const QDate& to)
 {
-    docWindowChild<QDateEdit>(w, "DTPFrDt")->setDate(from);
-    docWindowChild<QDateEdit>(w, "DTPToDt")->setDate(to);
+    paramWindowChild<QDateEdit>(w, "DTPFrDt")->setDate(from);
+    paramWindowChild<QDateEdit>(w, "DTPToDt")->setDate(to);
 }
 
 void docWindowOk(QWidget* w)
 {
-    docWindowChild<QPushButton>(w, "cmdOk")->click();
+    paramWindowChild<QPushButton>(w, "cmdOk")->click();
 }
 
 // Leaves an editable box after typing into it.
@@ -115,11 +108,11 @@ void TstRegisterDocWindows::salesmanBillsPickedOkAndCancel()
     HostRecorder host;
     auto w = docWindowOpen(QStringLiteral("RptSalesSM"), 7);
     QCOMPARE(w->windowTitle(), QStringLiteral("Sales Man Wise Report"));
-    QVERIFY(docWindowChild<QRadioButton>(w.get(), "optSMPrd")->isChecked());
-    QCOMPARE(docWindowChild<QLabel>(w.get(), "lblInfo")->text(), QStringLiteral("-"));
+    QVERIFY(paramWindowChild<QRadioButton>(w.get(), "optSMPrd")->isChecked());
+    QCOMPARE(paramWindowChild<QLabel>(w.get(), "lblInfo")->text(), QStringLiteral("-"));
     docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 4, 30));
-    docWindowChild<QRadioButton>(w.get(), "OptSelected")->setChecked(true);
-    auto* salesman = docWindowChild<QComboBox>(w.get(), "CmbSelected");
+    paramWindowChild<QRadioButton>(w.get(), "OptSelected")->setChecked(true);
+    auto* salesman = paramWindowChild<QComboBox>(w.get(), "CmbSelected");
     QCOMPARE(salesman->count(), 2); // Anil, Bala: the accounts of group 23
     // A quote typed into the box does nothing.
     QTest::keyClicks(salesman->lineEdit(), QStringLiteral("an'il"));
@@ -138,12 +131,12 @@ void TstRegisterDocWindows::salesmanBillsPickedOkAndCancel()
         }
         s.cmdDoc0->click();
     });
-    docWindowChild<QPushButton>(w.get(), "cmdSrchBill")->click();
+    paramWindowChild<QPushButton>(w.get(), "cmdSrchBill")->click();
     QCOMPARE(offered, (QList<qint64>{23, 25}));
     QCOMPARE(w->pickedBills(), (QList<qint64>{23, 25}));
     docWindowOk(w.get());
     QCOMPARE(msgs.count(), 0);
-    QCOMPARE(docWindowChild<QLabel>(w.get(), "lblInfo")->text(),
+    QCOMPARE(paramWindowChild<QLabel>(w.get(), "lblInfo")->text(),
              QStringLiteral("Displaying Report of Selected Bills"));
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("rptSMPrdSum.rpt"));
     QCOMPARE(
@@ -161,7 +154,7 @@ void TstRegisterDocWindows::salesmanBillsPickedOkAndCancel()
         s.lvwDoc->topLevelItem(0)->setCheckState(DocumentListDialog::DocNoCol, Qt::Unchecked);
         s.cmdDoc1->click();
     });
-    docWindowChild<QPushButton>(w.get(), "cmdSrchBill")->click();
+    paramWindowChild<QPushButton>(w.get(), "cmdSrchBill")->click();
     QCOMPARE(ticked, (QList<qint64>{23, 25}));
     QCOMPARE(w->pickedBills(), (QList<qint64>{23, 25}));
 
@@ -172,11 +165,11 @@ void TstRegisterDocWindows::salesmanBillsPickedOkAndCancel()
             s.lvwDoc->topLevelItem(i)->setCheckState(DocumentListDialog::DocNoCol, Qt::Unchecked);
         s.cmdDoc0->click();
     });
-    docWindowChild<QPushButton>(w.get(), "cmdSrchBill")->click();
+    paramWindowChild<QPushButton>(w.get(), "cmdSrchBill")->click();
     QVERIFY(w->pickedBills().isEmpty());
-    docWindowChild<QRadioButton>(w.get(), "OptAll")->setChecked(true);
+    paramWindowChild<QRadioButton>(w.get(), "OptAll")->setChecked(true);
     docWindowOk(w.get());
-    QCOMPARE(docWindowChild<QLabel>(w.get(), "lblInfo")->text(),
+    QCOMPARE(paramWindowChild<QLabel>(w.get(), "lblInfo")->text(),
              QStringLiteral("Displaying Report of All Bills"));
     QCOMPARE(w->lastRequest().selectionParams(),
              (QVariantList{QDate(2008, 4, 1), QDate(2008, 4, 30), 7, 1, 1}));
@@ -189,24 +182,24 @@ void TstRegisterDocWindows::shortRegisterKindsAndDates()
     MsgRecorder msgs;
     HostRecorder host;
     auto w = docWindowOpen(QStringLiteral("RptShortReg"), -1, 1);
-    QVERIFY(!docWindowChild<QComboBox>(w.get(), "CmbActSal")->isHidden());
-    QVERIFY(docWindowChild<QComboBox>(w.get(), "CmbActPur")->isHidden());
-    QVERIFY(docWindowChild<QComboBox>(w.get(), "cmbSubDlr")->isHidden());
+    QVERIFY(!paramWindowChild<QComboBox>(w.get(), "CmbActSal")->isHidden());
+    QVERIFY(paramWindowChild<QComboBox>(w.get(), "CmbActPur")->isHidden());
+    QVERIFY(paramWindowChild<QComboBox>(w.get(), "cmbSubDlr")->isHidden());
 
     // An indicator outside 1 to 8: refused, nothing changes.
     w->SalOrPurOrRet(9);
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text, QStringLiteral("Invalid Indicator Passed"));
-    QVERIFY(!docWindowChild<QComboBox>(w.get(), "CmbActSal")->isHidden());
-    QVERIFY(docWindowChild<QComboBox>(w.get(), "cmbSubDlr")->isHidden());
+    QVERIFY(!paramWindowChild<QComboBox>(w.get(), "CmbActSal")->isHidden());
+    QVERIFY(paramWindowChild<QComboBox>(w.get(), "cmbSubDlr")->isHidden());
     // The sub dealer's sales show the sub dealer's box; purchases the purchase accounts.
     w->SalOrPurOrRet(7);
-    QVERIFY(!docWindowChild<QComboBox>(w.get(), "cmbSubDlr")->isHidden());
-    QVERIFY(!docWindowChild<QLabel>(w.get(), "Label5")->isHidden());
+    QVERIFY(!paramWindowChild<QComboBox>(w.get(), "cmbSubDlr")->isHidden());
+    QVERIFY(!paramWindowChild<QLabel>(w.get(), "Label5")->isHidden());
     w->SalOrPurOrRet(3);
-    QVERIFY(docWindowChild<QComboBox>(w.get(), "CmbActSal")->isHidden());
-    QVERIFY(!docWindowChild<QComboBox>(w.get(), "CmbActPur")->isHidden());
-    QVERIFY(docWindowChild<QComboBox>(w.get(), "cmbSubDlr")->isHidden());
+    QVERIFY(paramWindowChild<QComboBox>(w.get(), "CmbActSal")->isHidden());
+    QVERIFY(!paramWindowChild<QComboBox>(w.get(), "CmbActPur")->isHidden());
+    QVERIFY(paramWindowChild<QComboBox>(w.get(), "cmbSubDlr")->isHidden());
 
     // From after To: refused, the pickers back to the year start and the To date.
     w->SalOrPurOrRet(1);
@@ -217,13 +210,13 @@ void TstRegisterDocWindows::shortRegisterKindsAndDates()
     QCOMPARE(msgs.last().text, QStringLiteral("Invalid Date Entered.\nPlease Enter New Date"));
     QCOMPARE(msgs.last().title, QStringLiteral("Date Input Error"));
     QCOMPARE(msgs.last().icon, Msg::Icon::Warning);
-    QCOMPARE(docWindowChild<QDateEdit>(w.get(), "DTPFrDt")->date(), QDate(2008, 4, 1));
-    QCOMPARE(docWindowChild<QDateEdit>(w.get(), "DTPToDt")->date(), QDate(2008, 5, 10));
+    QCOMPARE(paramWindowChild<QDateEdit>(w.get(), "DTPFrDt")->date(), QDate(2008, 4, 1));
+    QCOMPARE(paramWindowChild<QDateEdit>(w.get(), "DTPToDt")->date(), QDate(2008, 5, 10));
     QVERIFY(w->lastRequest().reportFileName().isEmpty());
 
     // "All Account" left in the box: no account condition, the title names it.
     docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 4, 30));
-    docWindowType(docWindowChild<QComboBox>(w.get(), "CmbActSal"), QStringLiteral("All Account"));
+    docWindowType(paramWindowChild<QComboBox>(w.get(), "CmbActSal"), QStringLiteral("All Account"));
     docWindowOk(w.get());
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptShortRegSal.rpt"));
@@ -232,7 +225,7 @@ void TstRegisterDocWindows::shortRegisterKindsAndDates()
     QVERIFY(!w->lastRequest().selectionFormula().contains(QStringLiteral("Act2Id")));
     // The first sub dealer narrows the sub dealer's sales to him.
     w->SalOrPurOrRet(7);
-    docWindowChild<QComboBox>(w.get(), "cmbSubDlr")->setCurrentIndex(1);
+    paramWindowChild<QComboBox>(w.get(), "cmbSubDlr")->setCurrentIndex(1);
     docWindowOk(w.get());
     QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptSbDlrSal.rpt"));
     QVERIFY(w->lastRequest().selectionFormula().endsWith(QStringLiteral("{SP.SManId} = ?")));
@@ -247,9 +240,9 @@ void TstRegisterDocWindows::shortRegisterToTextFile()
     HostRecorder host;
     auto w = docWindowOpen(QStringLiteral("RptShortReg"), -1, 1);
     docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 4, 30));
-    docWindowType(docWindowChild<QComboBox>(w.get(), "CmbActSal"), QStringLiteral("Sales A/c"));
-    docWindowChild<QRadioButton>(w.get(), "optFile")->setChecked(true);
-    docWindowChild<QLineEdit>(w.get(), "txtFileName")->setText(QStringLiteral("abc"));
+    docWindowType(paramWindowChild<QComboBox>(w.get(), "CmbActSal"), QStringLiteral("Sales A/c"));
+    paramWindowChild<QRadioButton>(w.get(), "optFile")->setChecked(true);
+    paramWindowChild<QLineEdit>(w.get(), "txtFileName")->setText(QStringLiteral("abc"));
     const QString path = AppPaths::join(AppPaths::programFolder(), QStringLiteral("abc.Txt"));
     QFile::remove(path);
     msgs.clear();
@@ -275,7 +268,7 @@ void TstRegisterDocWindows::pendingChallansRunsAndEmptyPeriod()
     MsgRecorder msgs;
     HostRecorder host;
     auto w = docWindowOpen(QStringLiteral("RptPendDocs"), -1, 1, {10, 89});
-    QVERIFY(docWindowChild<QRadioButton>(w.get(), "optPend")->isChecked());
+    QVERIFY(paramWindowChild<QRadioButton>(w.get(), "optPend")->isChecked());
     docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 4, 30));
     docWindowOk(w.get());
     QCOMPARE(msgs.count(), 0);
@@ -325,7 +318,7 @@ void TstRegisterDocWindows::dispatchFromTheMenu()
     QCOMPARE(msgs.count(), 1);
     QCOMPARE(msgs.last().text, QStringLiteral("From date is greater than To date."));
     QCOMPARE(msgs.last().title, QStringLiteral("Message"));
-    QCOMPARE(w->focusWidget(), docWindowChild<QDateEdit>(w.get(), "DTPToDt"));
+    QCOMPARE(w->focusWidget(), paramWindowChild<QDateEdit>(w.get(), "DTPToDt"));
     QVERIFY(w->lastRequest().reportFileName().isEmpty());
     docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 4, 30));
     docWindowOk(w.get());
@@ -350,7 +343,8 @@ void TstRegisterDocWindows::shortageOfPurchasesAndKindsWithout()
     QCOMPARE(locations.rows.size(), 2);
     QCOMPARE(locations.rows.at(0), (QVariantList{1, 11, QStringLiteral("Rack A")}));
     QCOMPARE(locations.rows.at(1), (QVariantList{2, 13, QString()}));
-    QVERIFY(docWindowChild<QLabel>(w.get(), "lblrpt")->text().endsWith(QStringLiteral("RptPurRegWJ122.rpt")));
+    QVERIFY(
+        paramWindowChild<QLabel>(w.get(), "lblrpt")->text().endsWith(QStringLiteral("RptPurRegWJ122.rpt")));
 
     for (int kind : {150, 171}) {
         auto refused = docWindowOpen(QStringLiteral("RptRegWJ"), kind);
@@ -370,7 +364,7 @@ void TstRegisterDocWindows::quotationPrintedWithItsTerms()
     HostRecorder host;
     auto w = docWindowOpen(QStringLiteral("RptBill"), 77, 0, {}, 28);
     QCOMPARE(w->windowTitle(), QStringLiteral("Quotation Report"));
-    QVERIFY(docWindowChild<QDateEdit>(w.get(), "DTPFrDt")->isHidden());
+    QVERIFY(paramWindowChild<QDateEdit>(w.get(), "DTPFrDt")->isHidden());
     docWindowOk(w.get());
     QCOMPARE(msgs.count(), 0);
     const Printing::ReportRequest& rq = w->lastRequest();

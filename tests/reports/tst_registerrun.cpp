@@ -25,7 +25,6 @@ using RegisterRunType = RegisterRun::ReportType;
 
 Q_DECLARE_METATYPE(RegisterRun::Form)
 Q_DECLARE_METATYPE(RegisterRun::ReportType)
-Q_DECLARE_METATYPE(RegisterRun::Choice)
 
 namespace {
 
@@ -215,7 +214,7 @@ void TstRegisterRun::planSelectsDocuments()
         run = 5;
         RegisterRun::fillLocations(fx.files, run, choice.from, choice.to, 1, 1);
     }
-    QCOMPARE(DocRegisterFixture::selectedDocuments(RegisterRun::request(plan, 0, {}, run)), documents);
+    QCOMPARE(DocRegisterFixture::documents(RegisterRun::request(plan, 0, {}, run)), documents);
 }
 
 void TstRegisterRun::kindWithoutReportIsRefused_data()

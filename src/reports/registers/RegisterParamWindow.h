@@ -23,6 +23,7 @@ class QPushButton;
 class QVBoxLayout;
 class WorkProgress;
 class QRadioButton;
+class RegisterProductChoice;
 
 namespace Printing {
 class ReportOutputBox;
@@ -57,8 +58,6 @@ private:
     void accept();
     bool checkChoice();
     void loadSettings();
-    void fillPicks();
-    void pickLeft();
     // The boxes of the short, pending-documents, salesman and one-document registers
     // (RegisterParamWindowBoxes.cpp).
     void buildChoiceBoxes(QVBoxLayout* layout, const FormRequest& request);
@@ -76,7 +75,7 @@ private:
     bool m_closing = false; // Close was pressed: the boxes losing the focus are not checked
     std::array<int, 4> m_payCodes{1, 2, 3, 4};
     RegisterRun::Plan m_plan;
-    ReportRuns::Session m_run{{QStringLiteral("TempLocation")}};
+    ReportRuns::Session m_run{{QStringLiteral("TempLocation"), QStringLiteral("PrdAdv")}};
     Printing::ReportRequest m_last;
     // The short register: its kind, the account id and text as its box was last left.
     int m_shortKind = 0;
@@ -99,6 +98,9 @@ private:
     QRadioButton* OptAll = nullptr;
     QRadioButton* OptSelected = nullptr;
     QComboBox* CmbSelected = nullptr;
+    QCheckBox* chkProduct = nullptr;
+    QComboBox* cmbProduct = nullptr;
+    RegisterProductChoice* m_products = nullptr;
     Printing::ReportOutputBox* frDest = nullptr;
     QLabel* lblRpt = nullptr;
     QComboBox* CmbActSal = nullptr;
