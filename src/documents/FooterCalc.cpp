@@ -74,25 +74,34 @@ void footerCalcChain(SalesFooter& f, const LineCalcOptions& o)
 SalesLineTotals totalsOf(const QList<SalesLine>& lines)
 {
     SalesLineTotals t;
-    for (const SalesLine& l : lines) {
-        t.gross += l.totAmount;
-        t.amtTotal += l.amount;
-        t.qty1Total += l.qty1;
-        t.qtyTotal += l.qty;
-        t.ltrTotal += l.ltr;
-        t.lineDiscTotal += l.discValue + l.disc2Val;
-        t.freeQtyTotal += l.freeQty;
-        t.lineTaxTotal += l.taxVal;
-        t.subTotTotal += l.subTot;
-        t.exciseTotal += l.exciseVal;
-        t.ecTotal += l.ecVal;
-        t.heCessTotal += l.heCessVal;
-    }
+    for (const SalesLine& l : lines)
+        addToTotals(t, l);
+    settleTotals(t);
+    return t;
+}
+
+void addToTotals(SalesLineTotals& t, const SalesLine& l)
+{
+    t.gross += l.totAmount;
+    t.amtTotal += l.amount;
+    t.qty1Total += l.qty1;
+    t.qtyTotal += l.qty;
+    t.ltrTotal += l.ltr;
+    t.lineDiscTotal += l.discValue + l.disc2Val;
+    t.freeQtyTotal += l.freeQty;
+    t.lineTaxTotal += l.taxVal;
+    t.subTotTotal += l.subTot;
+    t.exciseTotal += l.exciseVal;
+    t.ecTotal += l.ecVal;
+    t.heCessTotal += l.heCessVal;
+}
+
+void settleTotals(SalesLineTotals& t)
+{
     for (double* v :
          {&t.gross, &t.amtTotal, &t.qty1Total, &t.qtyTotal, &t.ltrTotal, &t.lineDiscTotal, &t.freeQtyTotal,
           &t.lineTaxTotal, &t.subTotTotal, &t.exciseTotal, &t.ecTotal, &t.heCessTotal})
         *v = footerCalcSum(*v);
-    return t;
 }
 
 void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& f, const LineCalcOptions& o,

@@ -16,6 +16,10 @@ namespace FooterCalc {
 
 // The totals of the lines.
 SalesLineTotals totalsOf(const QList<SalesLine>& lines);
+// The same one line at a time, for a document whose lines carry more than a sales line: add each
+// line, then settle the sums once (binary noise of the additions taken off).
+void addToTotals(SalesLineTotals& totals, const SalesLine& line);
+void settleTotals(SalesLineTotals& totals);
 
 // Recomputes the footer from the lines, its typed figures and `intFooterEdited`.
 void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& footer, const LineCalcOptions& options,
