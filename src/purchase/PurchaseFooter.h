@@ -12,9 +12,9 @@ namespace Purchase {
 
 struct PurchaseFooter : Documents::SalesFooter
 {
-    double disc2Rate = 0.0;  // "Discount2" per cent of disc2Base
-    double disc2Value = 0.0; // "Discount2" value
-    double disc2Base = 0.0;  // output: total - discount + add-other + tax + transport - less-other
+    double disc2Rate = 0.0;   // "Discount2" per cent of disc2Base
+    double disc2Value = 0.0;  // "Discount2" value
+    double disc2Base = 0.0;   // output: total - discount + add-other + tax + transport - less-other
     double totalProfit = 0.0; // output: the lines' profits
     // True while a second-discount box holds the focus: the calculation then leaves its value.
     bool disc2Focus = false;

@@ -240,8 +240,8 @@ void CalculateNet(const QList<PurchaseLine>& lines, PurchaseFooter& f, const Opt
     }
 
     // The tax is added in every system, the ginning mill's too.
-    f.netBeforeRound = money(T - f.discValue + f.taxValue + f.addOtherValue + f.transportValue - f.lessOtherValue -
-                             f.disc2Value);
+    f.netBeforeRound = money(T - f.discValue + f.taxValue + f.addOtherValue + f.transportValue -
+                             f.lessOtherValue - f.disc2Value);
     f.net = roundNet ? money(roundNet(f.netBeforeRound)) : f.netBeforeRound;
     f.roundOff = money(f.net - f.netBeforeRound);
 }
@@ -272,7 +272,8 @@ bool boxChanged(QList<PurchaseLine>& lines, PurchaseFooter& f, FooterEdited box,
 {
     purchaseFooterFigure(f, box) = NumberText::leadingNumber(text);
     if (purchaseFooterIsTransport(box)) {
-        const FooterEdited partner = box == Edited::TransportRate ? Edited::TransportValue : Edited::TransportRate;
+        const FooterEdited partner =
+            box == Edited::TransportRate ? Edited::TransportValue : Edited::TransportRate;
         if (f.intFooterEdited == partner)
             return false;
         CalculateNet(lines, f, o, roundNet);

@@ -55,8 +55,8 @@ QString boxLeft(const QList<Purchase::PurchaseLine>& lines, Purchase::PurchaseFo
 // A second-discount box's text changed while it holds the focus: the rate gives the value over
 // disc2Base (a rate of 0 clears it), a value gives the rate; then the footer and the profits.
 // Whether the footer was recomputed.
-bool disc2RateChanged(QList<Purchase::PurchaseLine>& lines, Purchase::PurchaseFooter& footer, const QString& text,
-                      const Options& options, const Documents::NetRounding& roundNet);
+bool disc2RateChanged(QList<Purchase::PurchaseLine>& lines, Purchase::PurchaseFooter& footer,
+                      const QString& text, const Options& options, const Documents::NetRounding& roundNet);
 bool disc2ValueChanged(QList<Purchase::PurchaseLine>& lines, Purchase::PurchaseFooter& footer,
                        const QString& text, const Options& options, const Documents::NetRounding& roundNet);
 

@@ -58,10 +58,11 @@ void purchaseLineTax(PurchaseLine& l, const LineCalcOptions& o, bool footerOnly)
     namespace Calc = Documents::LineCalc;
     if (o.taxPlace == 1) {
         l.taxVal = 0.0;
-        l.subTot = Calc::CalcTaxableValue(o, l.qty, l.rate, l.discounts(), l.duties() + l.extraVal, l.exumRate);
+        l.subTot =
+            Calc::CalcTaxableValue(o, l.qty, l.rate, l.discounts(), l.duties() + l.extraVal, l.exumRate);
     } else if (o.taxPlace == 2 && !footerOnly) {
-        l.taxVal = money(Calc::GetTaxVal(l.subTot, o, l.qty, l.rate, l.discounts(), l.duties(), l.exumRate,
-                                         l.taxRate));
+        l.taxVal = money(
+            Calc::GetTaxVal(l.subTot, o, l.qty, l.rate, l.discounts(), l.duties(), l.exumRate, l.taxRate));
     }
 }
 
@@ -150,8 +151,7 @@ struct PurchaseLineSteps
     const PurchaseLineStep* end() const { return last; }
 };
 
-template <std::size_t N>
-PurchaseLineSteps purchaseLineList(const PurchaseLineStep (&steps)[N])
+template <std::size_t N> PurchaseLineSteps purchaseLineList(const PurchaseLineStep (&steps)[N])
 {
     return {steps, steps + N};
 }

@@ -32,7 +32,7 @@ struct BenchPurchaseInput
 BenchPurchaseInput benchPurchaseInput(int i)
 {
     const double rate = 10.25 + i;
-    return {double(1 + i % 7), rate, double(i % 3), double(i % 4), double(i % 2), 12.36, 2, 1,
+    return {double(1 + i % 7),  rate,       double(i % 3),         double(i % 4), double(i % 2), 12.36, 2, 1,
             i % 2 ? 5.0 : 12.5, rate * 1.2, i % 5 == 0 ? 3.5 : 0.0};
 }
 
@@ -135,8 +135,7 @@ BenchPurchasePlain benchPurchasePlain()
     return {total, benchPurchaseRound(net), m2(profit)};
 }
 
-template <typename Fn>
-qint64 benchPurchaseMedianNs(int runs, Fn fn)
+template <typename Fn> qint64 benchPurchaseMedianNs(int runs, Fn fn)
 {
     std::vector<qint64> times;
     for (int r = 0; r < runs; ++r) {
@@ -170,16 +169,19 @@ void BenchPurchaseCalc::fullRecalculation()
         footer = benchPurchaseProgram(lines);
     });
     const qint64 direct = benchPurchaseMedianNs(runs, [&] { plain = benchPurchasePlain(); });
-    qInfo().noquote() << QStringLiteral("purchase recalculation, %1 lines: program %2 us, plain %3 us, ratio %4")
+    qInfo().noquote() << QStringLiteral(
+                             "purchase recalculation, %1 lines: program %2 us, plain %3 us, ratio %4")
                              .arg(kBenchPurchaseLines)
                              .arg(program / 1000.0, 0, 'f', 1)
                              .arg(direct / 1000.0, 0, 'f', 1)
                              .arg(direct > 0 ? double(program) / double(direct) : 0.0, 0, 'f', 1);
 
     // The program and the plain arithmetic agree to the paisa.
-    QCOMPARE(Documents::FooterCalc::moneyText(footer.totals.gross), Documents::FooterCalc::moneyText(plain.total));
+    QCOMPARE(Documents::FooterCalc::moneyText(footer.totals.gross),
+             Documents::FooterCalc::moneyText(plain.total));
     QCOMPARE(Documents::FooterCalc::moneyText(footer.net), Documents::FooterCalc::moneyText(plain.net));
-    QCOMPARE(Documents::FooterCalc::moneyText(footer.totalProfit), Documents::FooterCalc::moneyText(plain.profit));
+    QCOMPARE(Documents::FooterCalc::moneyText(footer.totalProfit),
+             Documents::FooterCalc::moneyText(plain.profit));
     QCOMPARE(Documents::FooterCalc::moneyText(footer.totals.gross), QStringLiteral("104014.57"));
     QCOMPARE(Documents::FooterCalc::moneyText(footer.net), QStringLiteral("101414.00"));
     QCOMPARE(Documents::FooterCalc::moneyText(footer.totalProfit), QStringLiteral("13620.60"));

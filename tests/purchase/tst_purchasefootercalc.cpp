@@ -22,13 +22,13 @@ struct PurchaseFooterFigure
 };
 
 const PurchaseFooterFigure kPurchaseFooterFigures[] = {
-    {"dr", &PurchaseFooter::discRate},        {"dv", &PurchaseFooter::discValue},
-    {"aor", &PurchaseFooter::addOtherRate},   {"ao", &PurchaseFooter::addOtherValue},
-    {"tr", &PurchaseFooter::taxRate},         {"tv", &PurchaseFooter::taxValue},
-    {"tb", &PurchaseFooter::taxableTotal},    {"pr", &PurchaseFooter::transportRate},
-    {"pv", &PurchaseFooter::transportValue},  {"lor", &PurchaseFooter::lessOtherRate},
-    {"lo", &PurchaseFooter::lessOtherValue},  {"d2r", &PurchaseFooter::disc2Rate},
-    {"d2v", &PurchaseFooter::disc2Value},     {"d2b", &PurchaseFooter::disc2Base},
+    {"dr", &PurchaseFooter::discRate},         {"dv", &PurchaseFooter::discValue},
+    {"aor", &PurchaseFooter::addOtherRate},    {"ao", &PurchaseFooter::addOtherValue},
+    {"tr", &PurchaseFooter::taxRate},          {"tv", &PurchaseFooter::taxValue},
+    {"tb", &PurchaseFooter::taxableTotal},     {"pr", &PurchaseFooter::transportRate},
+    {"pv", &PurchaseFooter::transportValue},   {"lor", &PurchaseFooter::lessOtherRate},
+    {"lo", &PurchaseFooter::lessOtherValue},   {"d2r", &PurchaseFooter::disc2Rate},
+    {"d2v", &PurchaseFooter::disc2Value},      {"d2b", &PurchaseFooter::disc2Base},
     {"net0", &PurchaseFooter::netBeforeRound}, {"net", &PurchaseFooter::net},
     {"round", &PurchaseFooter::roundOff},
 };
@@ -76,7 +76,8 @@ private Q_SLOTS:
     void calculateNet_data()
     {
         QTest::addColumn<QString>("line"); // total, sub-total, amount, quantity
-        QTest::addColumn<QString>("options"); // add-other in tax base, ginning mill; rounding unit code, style
+        QTest::addColumn<QString>(
+            "options"); // add-other in tax base, ginning mill; rounding unit code, style
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("expected");
 
@@ -86,42 +87,55 @@ private Q_SLOTS:
         QTest::newRow("charges from a grid edit")
             << thousand << aoInTax << chain << "dv=100.00 ao=18.00 tb=900.00 tv=36.72 lo=9.18 net0=945.54";
         QTest::newRow("another grid edit keeps them")
-            << thousand << aoInTax << chain + ";@-1" << "dv=100.00 ao=18.00 tb=900.00 tv=36.72 lo=9.18 net0=945.54";
-        QTest::newRow("transport rate 1 then")
-            << thousand << aoInTax << chain + ";pr=1@8" << "pv=9.55 lo=9.64 net0=954.63";
-        QTest::newRow("a grid edit keeps the transport value")
-            << thousand << aoInTax << chain + ";pr=1@8;@-1" << "pv=9.55 lo=9.18 net0=955.09";
-        QTest::newRow("second discount 1 %")
-            << thousand << aoInTax << chain + ";d2r=1@-1" << "d2b=945.54 d2v=9.46 net0=936.08";
-        QTest::newRow("tax value 45 typed")
-            << thousand << aoInTax << chain + ";tv=45@3" << "tr=4.90 tv=45.00";
+            << thousand << aoInTax << chain + ";@-1"
+            << "dv=100.00 ao=18.00 tb=900.00 tv=36.72 lo=9.18 net0=945.54";
+        QTest::newRow("transport rate 1 then") << thousand << aoInTax << chain + ";pr=1@8"
+                                               << "pv=9.55 lo=9.64 net0=954.63";
+        QTest::newRow("a grid edit keeps the transport value") << thousand << aoInTax << chain + ";pr=1@8;@-1"
+                                                               << "pv=9.55 lo=9.18 net0=955.09";
+        QTest::newRow("second discount 1 %") << thousand << aoInTax << chain + ";d2r=1@-1"
+                                             << "d2b=945.54 d2v=9.46 net0=936.08";
+        QTest::newRow("tax value 45 typed") << thousand << aoInTax << chain + ";tv=45@3"
+                                            << "tr=4.90 tv=45.00";
         QTest::newRow("tax without the add-other value")
             << thousand << "0 0 - 0" << chain << "tb=900.00 tv=36.00 net0=944.82";
         QTest::newRow("tax value 45 without the add-other value")
-            << thousand << "0 0 - 0" << chain + ";tv=45@3" << "tr=5.00";
-        QTest::newRow("discount value 50")
-            << thousand << aoInTax << "dv=50@1" << "dr=5.00 tb=950.00 net0=950.00";
+            << thousand << "0 0 - 0" << chain + ";tv=45@3"
+            << "tr=5.00";
+        QTest::newRow("discount value 50") << thousand << aoInTax << "dv=50@1"
+                                           << "dr=5.00 tb=950.00 net0=950.00";
         QTest::newRow("discount value on a total of 0 keeps its rate")
-            << "0 0 0 0" << aoInTax << "dr=3 dv=50@1" << "dr=3.00 dv=50.00";
-        QTest::newRow("add-other value 45 in the tax base")
-            << thousand << aoInTax << chain + ";ao=45@5" << "aor=5.00 tv=37.80";
-        QTest::newRow("less-other value 20")
-            << thousand << aoInTax << chain + ";lo=20@7" << "lor=2.22 lo=20.00";
-        QTest::newRow("tax base never below 0")
-            << "1000 50 1000 10" << aoInTax << "dr=10@0" << "tb=0.00";
-        QTest::newRow("transport value with no lines")
-            << "0 0 0 0" << aoInTax << "pr=2 pv=50@9" << "pr=2.00 net0=50.00";
-        QTest::newRow("rounding 1.00 to the nearest, up")
-            << "1234.56 0 0 1" << "0 0 6 2" << "@-1" << "net=1235.00 round=0.44";
-        QTest::newRow("rounding 1.00 to the nearest, down")
-            << "1234.26 0 0 1" << "0 0 6 2" << "@-1" << "net=1234.00 round=-0.26";
-        QTest::newRow("rounding 0.05 up")
-            << "1234.56 0 0 1" << "0 0 1 1" << "@-1" << "net=1234.60 round=0.04";
-        QTest::newRow("ginning mill")
-            << "5000 5000 5000 10" << "0 1 - 0" << "dr=5 lor=5 d2r=5@-1" << "dv=110.00 lo=10.50 d2v=5.00";
+            << "0 0 0 0" << aoInTax << "dr=3 dv=50@1"
+            << "dr=3.00 dv=50.00";
+        QTest::newRow("add-other value 45 in the tax base") << thousand << aoInTax << chain + ";ao=45@5"
+                                                            << "aor=5.00 tv=37.80";
+        QTest::newRow("less-other value 20") << thousand << aoInTax << chain + ";lo=20@7"
+                                             << "lor=2.22 lo=20.00";
+        QTest::newRow("tax base never below 0") << "1000 50 1000 10" << aoInTax << "dr=10@0"
+                                                << "tb=0.00";
+        QTest::newRow("transport value with no lines") << "0 0 0 0" << aoInTax << "pr=2 pv=50@9"
+                                                       << "pr=2.00 net0=50.00";
+        QTest::newRow("rounding 1.00 to the nearest, up") << "1234.56 0 0 1"
+                                                          << "0 0 6 2"
+                                                          << "@-1"
+                                                          << "net=1235.00 round=0.44";
+        QTest::newRow("rounding 1.00 to the nearest, down") << "1234.26 0 0 1"
+                                                            << "0 0 6 2"
+                                                            << "@-1"
+                                                            << "net=1234.00 round=-0.26";
+        QTest::newRow("rounding 0.05 up") << "1234.56 0 0 1"
+                                          << "0 0 1 1"
+                                          << "@-1"
+                                          << "net=1234.60 round=0.04";
+        QTest::newRow("ginning mill") << "5000 5000 5000 10"
+                                      << "0 1 - 0"
+                                      << "dr=5 lor=5 d2r=5@-1"
+                                      << "dv=110.00 lo=10.50 d2v=5.00";
         // Mended: the ginning mill's net adds the tax, as every other net does.
-        QTest::newRow("ginning mill net adds the tax")
-            << "5000 5000 5000 10" << "0 1 - 0" << "tr=4@-1" << "tb=4890.00 tv=195.60 net0=5070.10";
+        QTest::newRow("ginning mill net adds the tax") << "5000 5000 5000 10"
+                                                       << "0 1 - 0"
+                                                       << "tr=4@-1"
+                                                       << "tb=4890.00 tv=195.60 net0=5070.10";
     }
 
     void calculateNet()
