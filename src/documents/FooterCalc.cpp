@@ -185,6 +185,34 @@ void CalNetLR(const QList<SalesLine>& lines, SalesFooter& f)
     f.difference = f.net - f.returnAmount;
 }
 
+double& boxFigure(SalesFooter& f, FooterEdited box)
+{
+    switch (box) {
+    case FooterEdited::DiscValue:
+        return f.discValue;
+    case FooterEdited::TaxRate:
+        return f.taxRate;
+    case FooterEdited::TaxValue:
+        return f.taxValue;
+    case FooterEdited::AddOtherRate:
+        return f.addOtherRate;
+    case FooterEdited::AddOtherValue:
+        return f.addOtherValue;
+    case FooterEdited::LessOtherRate:
+        return f.lessOtherRate;
+    case FooterEdited::LessOtherValue:
+        return f.lessOtherValue;
+    case FooterEdited::TransportRate:
+        return f.transportRate;
+    case FooterEdited::TransportValue:
+        return f.transportValue;
+    case FooterEdited::None:
+    case FooterEdited::DiscRate:
+        break;
+    }
+    return f.discRate;
+}
+
 QString moneyText(double value)
 {
     return QString::number(money(value) + 0.0, 'f', 2);

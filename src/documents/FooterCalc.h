@@ -29,6 +29,9 @@ void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& footer, const 
 // sub-total, and the net, which is not rounded (its rounding is 0).
 void CalNetLR(const QList<SalesLine>& lines, SalesFooter& footer);
 
+// The figure a footer box shows, by its code (the discount rate for None).
+double& boxFigure(SalesFooter& footer, FooterEdited box);
+
 // Texts the footer shows.
 QString moneyText(double value);                          // two decimals: "1431.00", "-0.10"
 QString plainText(double value);                          // the number as it is: "200", "12.5"

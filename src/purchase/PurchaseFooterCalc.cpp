@@ -163,32 +163,6 @@ double purchaseFooterDisc2Base(const PurchaseFooter& f)
                  f.lessOtherValue);
 }
 
-double& purchaseFooterFigure(PurchaseFooter& f, FooterEdited box)
-{
-    switch (box) {
-    case Edited::DiscValue:
-        return f.discValue;
-    case Edited::TaxRate:
-        return f.taxRate;
-    case Edited::TaxValue:
-        return f.taxValue;
-    case Edited::AddOtherRate:
-        return f.addOtherRate;
-    case Edited::AddOtherValue:
-        return f.addOtherValue;
-    case Edited::LessOtherRate:
-        return f.lessOtherRate;
-    case Edited::LessOtherValue:
-        return f.lessOtherValue;
-    case Edited::TransportRate:
-        return f.transportRate;
-    case Edited::TransportValue:
-        return f.transportValue;
-    default:
-        return f.discRate;
-    }
-}
-
 bool purchaseFooterIsTransport(FooterEdited box)
 {
     return box == Edited::TransportRate || box == Edited::TransportValue;
@@ -198,7 +172,7 @@ bool purchaseFooterIsTransport(FooterEdited box)
 bool purchaseFooterApply(const QList<PurchaseLine>& lines, PurchaseFooter& f, FooterEdited box,
                          const Options& o, const Documents::NetRounding& roundNet)
 {
-    const double value = purchaseFooterFigure(f, box);
+    const double value = Documents::FooterCalc::boxFigure(f, box);
     if (f.intFooterEdited != box || value == f.remembered.at(box))
         return false;
     purchaseFooterRemember(f, box, value);
@@ -270,7 +244,7 @@ bool chargeBoxesEnabled(const Options& o)
 bool boxChanged(QList<PurchaseLine>& lines, PurchaseFooter& f, FooterEdited box, const QString& text,
                 const Options& o, const Documents::NetRounding& roundNet)
 {
-    purchaseFooterFigure(f, box) = NumberText::leadingNumber(text);
+    Documents::FooterCalc::boxFigure(f, box) = NumberText::leadingNumber(text);
     if (purchaseFooterIsTransport(box)) {
         const FooterEdited partner =
             box == Edited::TransportRate ? Edited::TransportValue : Edited::TransportRate;
@@ -291,10 +265,10 @@ bool boxChanged(QList<PurchaseLine>& lines, PurchaseFooter& f, FooterEdited box,
 QString boxLeft(const QList<PurchaseLine>& lines, PurchaseFooter& f, FooterEdited box, const QString& text,
                 const Options& o, const Documents::NetRounding& roundNet)
 {
-    purchaseFooterFigure(f, box) = NumberText::leadingNumber(text);
+    Documents::FooterCalc::boxFigure(f, box) = NumberText::leadingNumber(text);
     if (!purchaseFooterIsTransport(box))
         purchaseFooterApply(lines, f, box, o, roundNet);
-    return Documents::FooterCalc::moneyText(purchaseFooterFigure(f, box));
+    return Documents::FooterCalc::moneyText(Documents::FooterCalc::boxFigure(f, box));
 }
 
 bool disc2RateChanged(QList<PurchaseLine>& lines, PurchaseFooter& f, const QString& text, const Options& o,

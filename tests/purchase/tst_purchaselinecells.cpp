@@ -18,22 +18,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("settings"); // disc option, tax place, exempted-rate option, rate decimals
         QTest::addColumn<int>("col");
-        QTest::addColumn<QString>("cells"); // "col=text" of the row before
+        QTest::addColumn<QString>("cells");    // "col=text" of the row before
         QTest::addColumn<QString>("expected"); // "col=text" after, for the columns named
 
-        const QString example = QStringLiteral("6=10 10=25.00 12=10.0000 14=4 16=2 20=8 22=2 24=1 27=5 33=30");
+        const QString example =
+            QStringLiteral("6=10 10=25.00 12=10.0000 14=4 16=2 20=8 22=2 24=1 27=5 33=30");
         QTest::newRow("tax in products, column 10")
             << "1 2 2 0" << int(kRate) << example
             << "11=250.00 12=10.0000 13=25.00 15=9.00 17=4.32 19=229.12 21=16.93 23=0.34 25=0.17 28=11.46 "
                "31=240.58 32=22.68 35=73.20";
         QTest::newRow("exempted 1.333: the sub-total as it results")
-            << "1 2 1 0" << int(kRate) << "6=4 10=25 18=1.333 27=5" << "19=94.668 28=4.73 31=104.73";
-        QTest::newRow("amount on qty 3 with rate decimals 3")
-            << "1 2 2 3" << int(kAmount) << "6=3 11=100.00" << "10=33.333 11=100.00 19=100.00 31=100.00";
+            << "1 2 1 0" << int(kRate) << "6=4 10=25 18=1.333 27=5"
+            << "19=94.668 28=4.73 31=104.73";
+        QTest::newRow("amount on qty 3 with rate decimals 3") << "1 2 2 3" << int(kAmount) << "6=3 11=100.00"
+                                                              << "10=33.333 11=100.00 19=100.00 31=100.00";
         QTest::newRow("a quantity entry leaves the rate text as stored")
-            << "1 2 2 3" << int(kQty) << "6=2 10=10" << "10=10 11=20.00";
-        QTest::newRow("amount on qty 0: rate 0")
-            << "1 2 2 0" << int(kAmount) << "6=0 10=7 11=100" << "10=0.00 11=100";
+            << "1 2 2 3" << int(kQty) << "6=2 10=10"
+            << "10=10 11=20.00";
+        QTest::newRow("amount on qty 0: rate 0") << "1 2 2 0" << int(kAmount) << "6=0 10=7 11=100"
+                                                 << "10=0.00 11=100";
     }
 
     void recalculate()
@@ -75,7 +78,8 @@ private Q_SLOTS:
         s.intExumOpt = 2;
         s.intRateDec = 4;
         const Documents::LineCalcOptions o = PurchaseLineCells::lineOptions(s);
-        QCOMPARE(QList<int>({o.discOption, o.taxPlace, o.exumRateOption, o.rateDecimals}), QList<int>({3, 1, 2, 4}));
+        QCOMPARE(QList<int>({o.discOption, o.taxPlace, o.exumRateOption, o.rateDecimals}),
+                 QList<int>({3, 1, 2, 4}));
     }
 };
 
