@@ -147,8 +147,8 @@ FrmOrder::FrmOrder(const FormRequest& request, QWidget* parent) : QWidget(parent
     if (lngDocId == Orders::kChallan) {
         // Only the challan of kind 10 reads settings: the sales window's options and its own row.
         try {
-            m_settings =
-                Orders::challanSettingsFrom(Orders::readChallanSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
+            m_settings = Orders::challanSettingsFrom(
+                Orders::readChallanSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
         } catch (const db::DbError& e) {
             FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Settings) "));
         }
@@ -321,7 +321,8 @@ void FrmOrder::buildFooter(QGridLayout* foot)
         }
         ++row;
     }
-    if (m_variant->footer == Orders::Footer::Discounted || m_variant->footer == Orders::Footer::PurchaseOrder) {
+    if (m_variant->footer == Orders::Footer::Discounted ||
+        m_variant->footer == Orders::Footer::PurchaseOrder) {
         TxtRound = figureBox(QStringLiteral("TxtRound"), true);
         TxtRound->setFocusPolicy(Qt::NoFocus);
         foot->addWidget(new QLabel(QStringLiteral("Rounded To"), this), row, col);
@@ -353,10 +354,11 @@ void FrmOrder::designGrid()
         if (col >= 0)
             columns[col].decimals = qMax(columns[col].decimals, 4);
     }
-    m_products = Entry::ItemLists::attachLists(columns,
-                                               {2, unit, taxType, orderInfoTitle(),
-                                                QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
-                                               this);
+    m_products =
+        Entry::ItemLists::attachLists(columns,
+                                      {2, unit, taxType, orderInfoTitle(),
+                                       QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
+                                      this);
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     m_delegate = Documents::bindGrid(Fg, m_rows->columns());
@@ -366,7 +368,8 @@ void FrmOrder::designGrid()
             return Documents::Refusal::silent();
         return OrderGridRules::typing(*m_variant, *m_rows, row, col);
     });
-    m_delegate->setCheck([this](int row, int col, const QString& typed) { return checkFigure(row, col, typed); });
+    m_delegate->setCheck(
+        [this](int row, int col, const QString& typed) { return checkFigure(row, col, typed); });
     for (int col : {1, 2}) {
         m_delegate->setColumnCheck(col,
                                    [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
@@ -392,8 +395,8 @@ void FrmOrder::setState(State state)
     Fg->setEnabled(c.grid);
     // Saving, searching and showing saved documents are not part of this window yet: no button is
     // offered that would do nothing.
-    for (QPushButton* b : {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit, m_frame->remove,
-                           m_frame->print})
+    for (QPushButton* b :
+         {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit, m_frame->remove, m_frame->print})
         b->setEnabled(false);
 }
 
@@ -440,8 +443,8 @@ void FrmOrder::prefixLeft()
     if (m_state != State::Opened || Entry::focusLeft(this))
         return;
     try {
-        txtDocNo->setText(QString::number(OrderHeaderStore::proposedNumber(g().cnYear, m_kind, g().intCompId,
-                                                                           g().intYearId, TxtDocPrefix->text())));
+        txtDocNo->setText(QString::number(OrderHeaderStore::proposedNumber(
+            g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text())));
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle());
     }
@@ -453,11 +456,13 @@ void FrmOrder::numberLeft()
         txtDocNo->text().trimmed().isEmpty())
         return;
     try {
-        const Entry::NumberState state = Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId,
-                                                            TxtDocPrefix->text(), txtDocNo->text().toLongLong());
+        const Entry::NumberState state =
+            Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
+                               txtDocNo->text().toLongLong());
         if (state != Entry::NumberState::Free) {
             // A saved document is not shown here yet; its number never starts a second one.
-            Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information, orderInfoTitle());
+            Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information,
+                      orderInfoTitle());
             Entry::stayIn(txtDocNo);
             return;
         }
@@ -507,7 +512,8 @@ void FrmOrder::partyCodeLeft()
         return;
     const Globals& s = g();
     try {
-        const OrderHeaderStore::Check c = OrderHeaderStore::partyByCode(s.cnMaster, s.intCompId, TxtParty->text());
+        const OrderHeaderStore::Check c =
+            OrderHeaderStore::partyByCode(s.cnMaster, s.intCompId, TxtParty->text());
         if (c.next == OrderHeaderStore::Check::Next::Refuse) {
             Msg::show(c.message, Msg::Icon::None, c.title);
             if (c.clear) {
@@ -533,12 +539,14 @@ void FrmOrder::partyNameLeft()
     const Globals& s = g();
     const QString name = CmbParty->currentText();
     try {
-        const OrderHeaderStore::Check c = OrderHeaderStore::partyByName(*m_variant, s.cnMaster, s.intCompId, name);
+        const OrderHeaderStore::Check c =
+            OrderHeaderStore::partyByName(*m_variant, s.cnMaster, s.intCompId, name);
         if (c.next == OrderHeaderStore::Check::Next::Accept) {
             TxtParty->setText(c.account.code);
             TxtParty->setProperty("Tag", c.account.actId > 0 ? QString::number(c.account.actId) : QString());
         } else {
-            const Msg::Answer answer = Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo);
+            const Msg::Answer answer =
+                Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo);
             if (answer == Msg::Answer::Yes) {
                 AccountForms::AddPartyOnTheFly(name.trimmed(), m_variant->newPartyGroup);
             } else {

@@ -54,9 +54,9 @@ void orderWindowCell(QTableView* grid, int row, int col, const QString& text)
 QString orderWindowEnabled(QWidget* form)
 {
     QStringList on;
-    for (const char* name : {"TxtDocPrefix", "txtDocNo", "dtpDate", "TxtParty", "CmbParty", "Fg", "txtRmk",
-                             "CmdNew", "CmdEdit", "CmdSave", "CmdsavePrint", "CmdDelete", "CmdSearch",
-                             "CmdPrint", "CmdCancel", "CmdClose"}) {
+    for (const char* name :
+         {"TxtDocPrefix", "txtDocNo", "dtpDate", "TxtParty", "CmbParty", "Fg", "txtRmk", "CmdNew", "CmdEdit",
+          "CmdSave", "CmdsavePrint", "CmdDelete", "CmdSearch", "CmdPrint", "CmdCancel", "CmdClose"}) {
         auto* w = form->findChild<QWidget*>(QString::fromLatin1(name));
         if (w && w->isEnabled())
             on << QString::fromLatin1(name);
@@ -92,7 +92,8 @@ class TstOrderWindow : public QObject
     // opens, so it is opened again.
     void routeMenu(const QString& menu, const QString& formName)
     {
-        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET FormName = ? WHERE MenuName = ?"), {formName, menu});
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET FormName = ? WHERE MenuName = ?"),
+                 {formName, menu});
         m_window.reset();
         showMainWindow();
     }
@@ -130,11 +131,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("docId");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("footer"); // the footer boxes shown
-        QTest::newRow("goods received note") << "mnuMRN1" << "" << 9 << "GRN"
+        QTest::newRow("goods received note") << "mnuMRN1"
+                                             << "" << 9 << "GRN"
                                              << "LblNet";
-        QTest::newRow("quotation") << "mnuQtn1" << "" << 77 << "Quotation"
+        QTest::newRow("quotation") << "mnuQtn1"
+                                   << "" << 77 << "Quotation"
                                    << "LblNet";
-        QTest::newRow("challan 171") << "mnuDC1" << "frmDC171" << 171 << "DC"
+        QTest::newRow("challan 171") << "mnuDC1"
+                                     << "frmDC171" << 171 << "DC"
                                      << "LblNet";
     }
     void opensFromItsMenus()
@@ -214,7 +218,8 @@ private Q_SLOTS:
         orderWindowCell(grid, 0, 6, QStringLiteral("100"));
         orderWindowCell(grid, 0, 7, QStringLiteral("10"));
         orderWindowCell(grid, 0, 10, QStringLiteral("4"));
-        QCOMPARE(orderWindowRow(rows, 0, figures), QStringLiteral("4|25.00|100.00|10.00|10.00|4.00|3.60|93.60"));
+        QCOMPARE(orderWindowRow(rows, 0, figures),
+                 QStringLiteral("4|25.00|100.00|10.00|10.00|4.00|3.60|93.60"));
         QCOMPARE(net->text(), QStringLiteral("93.60"));
         QCOMPARE(msgs.count(), 0);
     }
