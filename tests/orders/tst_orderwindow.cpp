@@ -253,6 +253,70 @@ private Q_SLOTS:
         QCOMPARE(net->text(), QStringLiteral("149.50"));
     }
 
+    // The sales order (reached by tests and drill-down, not by a menu): a line of 1000.00, then the
+    // footer boxes typed one after the other: discount 10, sales tax 4, add other 1, less other 2 ->
+    // 100.00 / 36.00 / 9.00 / 18.00, net 927.00.
+    void salesOrderFooter()
+    {
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("FrmSO");
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        QCOMPARE(form->lngDocId, 3);
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 3, QStringLiteral("10"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("100"));
+        auto* gross = form->findChild<QLabel*>(QStringLiteral("LblGross"));
+        QCOMPARE(gross->text(), QStringLiteral("1000.00"));
+        const char* steps[][2] = {
+            {"TxtDiscRate", "10"}, {"TxtSTaxRate", "4"}, {"TxtAORate", "1"}, {"TxtLORate", "2"}};
+        for (const auto& step : steps) {
+            auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(step[0]));
+            QVERIFY2(box, step[0]);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(step[1]));
+            Q_EMIT box->editingFinished();
+            orderWindowSettle();
+        }
+        QStringList values;
+        for (const char* name : {"TxtDiscRate", "TxtDiscVal", "TxtSTaxVal", "TxtAOVal", "TxtLOVal"})
+            values << form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+        QCOMPARE(values.join(u' '), QStringLiteral("10.00 100.00 36.00 9.00 18.00"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("927.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // The challan of kind 10 without the sales window's entry-form row: the four informative
+    // messages in order, and the window still opens.
+    void challanWithoutFormRows()
+    {
+        db::exec(g().cnSet,
+                 QStringLiteral("DELETE FROM FormDef WHERE upper(FormName) IN ('FRMSALBILNEW', 'FRMDC')"));
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("frmDC");
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        QCOMPARE(form->lngDocId, 10);
+        QCOMPARE(msgs.count(), 4);
+        const char* starts[] = {"You have not defined that how the discount is to be calculated.",
+                                "You had not defined where you want tax, in footer or in products.",
+                                "You have not defined Free Qty should be given or not.",
+                                "You have not defined Exempted Rate should be or not."};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(msgs.shown().at(i).text.startsWith(QLatin1String(starts[i])), starts[i]);
+            QCOMPARE(msgs.shown().at(i).title, QStringLiteral("Informative message"));
+        }
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        // The extra quantity column stays hidden without the form's row.
+        QVERIFY(form->rows()->column(4).hidden());
+    }
+
     // The challan of kind 171 asks before the window closes by any way; No keeps it open.
     void challanAsksOnClose()
     {
