@@ -15,7 +15,7 @@ namespace {
 
 QVariant saveDate(const QDate& date)
 {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QString());
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(); // no date: NULL
 }
 
 } // namespace

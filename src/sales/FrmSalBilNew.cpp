@@ -1126,7 +1126,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
     }
-    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings));
+    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, lngDocId == Sales::kLorryReceipt));
     for (int i = 0; i < doc.taxInProductsLines; ++i)
         Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
                   QString(SalesLoad::kTaxInProductsTitle));

@@ -12,8 +12,9 @@ namespace SalesSaveFixture {
 
 Files make(TestDb& t)
 {
-    // The stock look-ups count from the open year's first day.
+    // The stock look-ups count from the open year's first day (batches to its last).
     g().dtYearFrom = context().yearFrom;
+    g().dtYearTo = context().yearTo;
     Files f;
     f.master = t.make("M1.sdb", db::FileKind::Masters);
     f.settings = t.make("X1.sdb", db::FileKind::Settings);
