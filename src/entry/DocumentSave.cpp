@@ -185,6 +185,8 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         if (posts)
             postAccounts(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.mainAccount,
                          r.narration, kind.posting.side);
+        if (kind.posting.stock)
+            linkStock(cn, ctx, voucher, store.mdlId, w.id, w.identity);
         if (r.afterAccounts)
             r.afterAccounts(w);
         tx.commit();

@@ -204,6 +204,8 @@ private Q_SLOTS:
     void printsHeadingLinesAndTotals_data();
     void printsHeadingLinesAndTotals();
     void printedNetIsTheSavedNet();
+    void standardBillRowsAddUpToTheNet_data();
+    void standardBillRowsAddUpToTheNet();
     void longBillRepeatsHeadingAndCaptions_data();
     void longBillRepeatsHeadingAndCaptions();
     void billPrintsItsStoredText_data();
@@ -527,6 +529,63 @@ void TstBillTemplates::printedNetIsTheSavedNet()
     QVERIFY(page.simplified().contains(QString(QStringLiteral("Amount in words: ") +
                                                mdlTextPrint::AmountInWords(140, 0) + QStringLiteral(" Only"))
                                            .simplified()));
+}
+
+// The standard bills print rows that add up to the net under them: the soap line's discount of
+// 2.00, VAT of 1.15 and duty of 3.00 beside the footer's discount, add others and rounding. The
+// net is the rows added up by the template (no saved net handed in): 144.00.
+void TstBillTemplates::standardBillRowsAddUpToTheNet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("quantity times rate")
+        << QStringLiteral("RptSalStdVAT.rpt")
+        << QStringList{R"(Total\s+145\.00)",
+                       R"(Less Line Discount\s+2\.00)",
+                       R"(VAT\s+1\.15)",
+                       R"(Duty\s+3\.00)",
+                       R"(Less Discount\s+5\.00)",
+                       R"(Add Others\s+1\.50)",
+                       R"(Round O\S+\s+0\.35)" /* the PDF writes "ff" as one glyph */,
+                       R"(Net Amount\s+144\.00)"}
+        << QString();
+    QTest::newRow("lines with their tax")
+        << QStringLiteral("RptSALStdVatPrd.rpt")
+        << QStringList{R"(Total\s+147\.15)", R"(Less Discount\s+5\.00)", R"(Net Amount\s+144\.00)"}
+        << QStringLiteral("Less Line Discount");
+}
+
+void TstBillTemplates::standardBillRowsAddUpToTheNet()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, absent);
+    BillTemplatesCompany c;
+    const qint64 spId = c.document(7);
+    db::exec(g().cnYear,
+             QStringLiteral("UPDATE SPDet SET Disc1Val = 2, Disc2Rate = 5, Disc2Val = 1.15, ExRate = 12, "
+                            "ExVal = 3 WHERE PrdId = ?"),
+             {c.soap});
+    db::exec(g().cnYear, QStringLiteral("UPDATE SP SET AddOthVal = 1.5, RoundUp = 0.35 WHERE SPId = ?"),
+             {spId});
+    c.f.format(7, 1, name);
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("std.pdf"));
+    SalesBillPrint::Document doc;
+    doc.docKind = 7;
+    doc.spId = spId;
+    SalesBillPrint::Choice choice;
+    choice.destination = Printing::Destination::File;
+    choice.fileName = pdf;
+    QCOMPARE(SalesBillPrint::print(doc, choice).result, SalesBillPrint::Result::Printed);
+    QCOMPARE(boxes.count(), 0);
+    const QString page = pdfPages(pdf).join(u'\n');
+    for (const QString& w : wanted)
+        QVERIFY2(QRegularExpression(w).match(page).hasMatch(),
+                 qPrintable(w + QStringLiteral("\n---\n") + page));
+    if (!absent.isEmpty())
+        QVERIFY2(!page.contains(absent), qPrintable(page));
 }
 
 void TstBillTemplates::longBillRepeatsHeadingAndCaptions_data()
