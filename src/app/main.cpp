@@ -6,6 +6,7 @@
 #include "MDIZntCor1.h"
 #include "Msg.h"
 #include "ProductForms.h"
+#include "PurchaseForms.h"
 #include "RateForms.h"
 #include "ReportForms.h"
 #include "RestaurantForms.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     RateForms::registerForms();
     SettingsForms::registerForms();
     SalesForms::registerForms();
+    PurchaseForms::registerForms();
     ReportForms::registerForms();
     BillPrintForms::registerForms();
     RestaurantForms::registerForms();

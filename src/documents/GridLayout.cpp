@@ -18,6 +18,11 @@ QString padded(const char* caption, int blanks)
     return QString::fromLatin1(caption) + QString(blanks, QLatin1Char(' '));
 }
 
+QString paddedTo(const char* caption, int length)
+{
+    return QString::fromLatin1(caption).leftJustified(length, QLatin1Char(' '));
+}
+
 GridColumn column(int number, const QString& caption, Entry entry, bool rightAligned, const char* list)
 {
     GridColumn c;

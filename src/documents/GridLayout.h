@@ -27,6 +27,9 @@ int captionWidth(const QString& caption);
 // A caption followed by that many blanks.
 QString padded(const char* caption, int blanks);
 
+// A caption followed by blanks up to that many characters in all (a longer caption stays whole).
+QString paddedTo(const char* caption, int length);
+
 // A column of the layout; list names the floating editor of a list column.
 GridColumn column(int number, const QString& caption, Entry entry, bool rightAligned,
                   const char* list = nullptr);

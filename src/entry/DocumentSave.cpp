@@ -5,9 +5,12 @@
 #include "LeadingNumber.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "db/ReadLock.h"
 #include "db/Transaction.h"
 
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace Entry {
 
@@ -140,7 +143,13 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         }
 
         db::Transaction tx(cn.cnYear);
+        // The masters named stay until the commit: another PC's delete of one waits for it.
+        std::optional<db::ReadLock> masters;
+        if (!r.references.isEmpty())
+            masters.emplace(cn.cnMaster, cn.cnYear);
         if (!w.newDocument && (result.refusal = StaleEdit::refusal(cn.cnYear, tables, loaded)))
+            return result;
+        if (!r.references.isEmpty() && (result.refusal = ReferenceCheck::refusal(cn.cnMaster, r.references)))
             return result;
         if (r.checkInside && (result.refusal = r.checkInside()))
             return result;

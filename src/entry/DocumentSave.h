@@ -8,6 +8,7 @@
 #pragma once
 
 #include "DocumentPosting.h"
+#include "ReferenceCheck.h"
 #include "Refusal.h"
 
 #include <QStringList>
@@ -73,8 +74,12 @@ struct SaveRequest
     std::function<QList<DocumentWriter::Row>(qint64 id)> lineRows;
     std::function<QList<VoucherWriter::StockLine>()> stockLines;
     std::function<void(qint64 id)> removeLines;
-    // Inside the transaction, after the stale-edit check and before any write: a check that
-    // decides whether to write (a master the document names still there); a refusal rolls back.
+    // The masters the document names (party, accounts, products): the save attaches the masters
+    // file and checks inside its transaction, before any write, that each is still there; the
+    // first one gone refuses the save.
+    QList<ReferenceCheck::Reference> references;
+    // Inside the transaction, after the stale-edit and masters checks and before any write: a
+    // further check that decides whether to write; a refusal rolls back.
     std::function<Documents::Refusal()> checkInside;
     // Before the transaction, after the stored header was read: false stops the save as cancelled.
     std::function<bool(const Stored&)> prepare;

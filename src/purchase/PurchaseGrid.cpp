@@ -64,6 +64,11 @@ QList<Documents::GridColumn> columns(const Purchase::PurchaseSettings& s, bool o
         c << col(n, QStringLiteral("   "), Entry::ReadOnly, false, nullptr);
 
     c[kRate].decimals = s.rateDecimals();
+    // The received quantity keeps the figure typed without fixed decimals ("5.50" -> "5.5"); the
+    // first discount rate has four.
+    c[kQty].rule = Documents::CellRule::Trimmed;
+    c[kQty].decimals = 6;
+    c[kDiscRate].decimals = 4;
     Layout::showIf(c, s.intQty4Col != 0, 1000, {kQty4});
     Layout::hideIf(c, s.intQtyLayout == 2, {kDocQty, kShortQty});
     Layout::hideIf(c, s.intFreeQtyOpt == 2, {kFreeQty});

@@ -90,4 +90,20 @@ SettingsSource readSource(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, 
     return source;
 }
 
+FooterLabels footerLabels(const PurchaseSettings& settings,
+                          const std::optional<QPair<QString, QString>>& captions)
+{
+    FooterLabels l;
+    if (captions) {
+        l.addOther = captions->first;
+        l.lessOther = captions->second;
+    }
+    if (settings.intSystemKind == 2) {
+        l.discount = QStringLiteral("Hamali ");
+        l.discount2 = QStringLiteral("C. D. ");
+        l.lessOther = QStringLiteral("Mapadi ");
+    }
+    return l;
+}
+
 } // namespace Purchase

@@ -3,9 +3,11 @@
 // settings string NewRes1. A plain value: the grid layout and the calculation take it.
 #pragma once
 
+#include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace Purchase {
 
@@ -67,5 +69,19 @@ QStringList missingOptionMessages(const PurchaseSettings& settings);
 // The entry-form row of the company and year (its name compared trimmed, without case) on the
 // settings file, and NewRes1 of the company on the system file. Throws db::DbError on the first.
 SettingsSource readSource(const QSqlDatabase& cnSet, const QSqlDatabase& cnSys, int companyId, int yearId);
+
+// The captions of the footer's charge labels: the design's, the company's add-other and less-other
+// captions of the kind (CapSet) when it has a row, and in the ginning-mill system the fixed
+// charges' captions, which win over the company's.
+struct FooterLabels
+{
+    QString discount = QStringLiteral(" Discount ");  // LblDisc
+    QString discount2 = QStringLiteral("Discount2");  // lblDisc2
+    QString addOther = QStringLiteral("Add Other");   // LblAO
+    QString lessOther = QStringLiteral("Less Other"); // LblLO
+};
+// captions: the company's add-other and less-other captions of the kind; none without a row.
+FooterLabels footerLabels(const PurchaseSettings& settings,
+                          const std::optional<QPair<QString, QString>>& captions);
 
 } // namespace Purchase

@@ -9,7 +9,9 @@
 #include "FrmMultiDocSrch.h"
 #include "Globals.h"
 #include "GridDelegate.h"
+#include "GridEntry.h"
 #include "GridRows.h"
+#include "HeaderBoxes.h"
 #include "JZUtil01FieldDefs.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
@@ -77,49 +79,11 @@ constexpr SalBilKind kSalBilKinds[] = {
     {8, Sales::kLorryReceipt, "Lorry Receipt"},
 };
 
-// A look-up box refuses the single quote, as every box of the program does.
-void salBilNoQuote(QLineEdit* box)
-{
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
-}
-
-QComboBox* salBilList(const QString& name, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    salBilNoQuote(box->lineEdit());
-    return box;
-}
-
-QLineEdit* salBilBox(const QString& name, int maxLength, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    salBilNoQuote(box);
-    return box;
-}
-
-QDateEdit* salBilDate(const QString& name, QWidget* parent)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
-    return d;
-}
-
-void salBilFill(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const db::Params& params)
-{
-    const QString typed = box->currentText();
-    box->clear();
-    QSqlQuery q = db::exec(cn, sql, params);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
-    box->setCurrentIndex(-1);
-    box->setEditText(typed);
-}
+// The header's boxes are made as in every document window.
+const auto salBilList = Entry::headerListBox;
+const auto salBilBox = Entry::headerTextBox;
+const auto salBilDate = Entry::headerDateBox;
+const auto salBilFill = Entry::fillList;
 
 } // namespace
 
@@ -359,7 +323,6 @@ void FrmSalBilNew::DesignGrid()
     delegate->setCheck(
         [this](int row, int col, const QString& typed) { return checkGridEntry(row, col, typed); });
     connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
-    connect(delegate, &Documents::GridDelegate::entered, this, &FrmSalBilNew::gridEntered);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
     bindGridEntry(delegate);
     m_gridEntry->setProductList(products);
@@ -424,19 +387,8 @@ void FrmSalBilNew::PopulateMaster()
 void FrmSalBilNew::fillParties()
 {
     const Globals& s = g();
-    const QStringList types = SalesHeaderStore::partyGroupTypes(cashSale());
-    QString marks;
-    db::Params params{s.intCompId};
-    for (const QString& t : types) {
-        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
-        params << t;
-    }
     try {
-        salBilFill(CmbParty, s.cnMaster,
-                   QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
-                                  "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType IN (") +
-                       marks + QStringLiteral(") ORDER BY ActName"),
-                   params);
+        Entry::fillAccounts(CmbParty, s.cnMaster, s.intCompId, SalesHeaderStore::partyGroupTypes(cashSale()));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Populate master "));
     }
@@ -454,7 +406,7 @@ bool FrmSalBilNew::cashSale() const
 
 void FrmSalBilNew::stayIn(QWidget* box)
 {
-    QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    Entry::stayIn(box);
 }
 
 void FrmSalBilNew::setState(State state)
@@ -514,13 +466,7 @@ void FrmSalBilNew::SetDefaults()
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
     }
     // The date of the last document when it lies in the year, else today, kept inside the year.
-    QDate work = s.varLastDocDate.toDate();
-    if (!work.isValid() || work < s.dtYearFrom || work > s.dtYearTo)
-        work = QDate::currentDate();
-    if (s.dtYearFrom.isValid() && work < s.dtYearFrom)
-        work = s.dtYearFrom;
-    if (s.dtYearTo.isValid() && work > s.dtYearTo)
-        work = s.dtYearTo;
+    const QDate work = Entry::workDate();
     m_settingDates = true;
     dtpDate->setDate(work);
     DTPDueDate->setDate(work);
@@ -638,9 +584,7 @@ void FrmSalBilNew::partyCodeLeft()
 
 bool FrmSalBilNew::focusLeftTheWindow() const
 {
-    // No focus widget at all: the program's window itself lost the keyboard.
-    const QWidget* f = QApplication::focusWidget();
-    return !f || (f != this && !isAncestorOf(f));
+    return Entry::focusLeft(this);
 }
 
 void FrmSalBilNew::pickParty()
@@ -935,32 +879,6 @@ void FrmSalBilNew::gridCommitted(int row, int col)
         m_rows->setText(row, col, m_pending.cellText);
 }
 
-void FrmSalBilNew::gridEntered(int row, int col)
-{
-    m_footerBox->gridEdited();
-    moveOn(row, col);
-}
-
-void FrmSalBilNew::moveOn(int row, int col)
-{
-    const auto shown = [this](int c) {
-        const Documents::GridColumn& column = m_rows->column(c);
-        return !column.hidden() && column.editable;
-    };
-    int next = col + 1;
-    while (next <= SalesGrid::kLastGridCol && !shown(next))
-        ++next;
-    int nextRow = row;
-    if (next > SalesGrid::kLastGridCol) {
-        nextRow = qMin(row + 1, m_rows->rowCount() - 1);
-        next = SalesGrid::kCode;
-        while (next <= SalesGrid::kLastGridCol && !shown(next))
-            ++next;
-    }
-    Fg->setCurrentIndex(m_rows->index(nextRow, next));
-    Fg->setFocus();
-}
-
 SalesSave::Document FrmSalBilNew::documentValue() const
 {
     SalesSave::Document doc;
@@ -1030,7 +948,15 @@ void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)
     m_gridEntry = new SalesGridEntry(
         Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
     connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
-    connect(delegate, &Documents::GridDelegate::passed, this, &FrmSalBilNew::moveOn);
+    // Enter walks the line to the challan column, then the next line from the code; Enter on the
+    // name of a line without a product leaves the grid.
+    Entry::GridWalk walk;
+    walk.firstColumn = SalesGrid::kCode;
+    walk.lastColumn = SalesGrid::kLastGridCol;
+    walk.endColumn = SalesGrid::kProduct;
+    walk.keyColumn = SalesGrid::kProductId;
+    auto* entry = new Entry::GridEntry(Fg, m_rows, delegate, walk, this);
+    connect(entry, &Entry::GridEntry::entered, this, [this] { m_footerBox->gridEdited(); });
 }
 
 SalesProductLookup::FillContext FrmSalBilNew::fillContext() const

@@ -129,12 +129,9 @@ private:
     // The stock checks of a quantity or free quantity; false when refused or not confirmed.
     Documents::Refusal checkIssue(int row, const Documents::SalesLine& line, double qty, double freeQty);
     void gridCommitted(int row, int col);
-    void gridEntered(int row, int col);
     // The grid's product, list and break-up handling, and what it reads of the document.
     void bindGridEntry(Documents::GridDelegate* delegate);
     SalesProductLookup::FillContext fillContext() const;
-    // The cursor to the next column shown, or the first of the next row after the last.
-    void moveOn(int row, int col);
 
     SalesHeaderStore::DocKey key() const;
     bool cashSale() const;

@@ -75,21 +75,4 @@ double levelValue(const QList<Level>& levels, const QString& letter)
     return 0.0;
 }
 
-qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name)
-{
-    return db::scalar(cnMaster,
-                      QStringLiteral("select UnitId from UnitMst where upper(trim(UnitSName)) = ? "
-                                     "order by UnitId limit 1"),
-                      {name.trimmed().toUpper()})
-        .toLongLong();
-}
-
-QString taxTypeText(qint64 code)
-{
-    for (const TaxType& t : kTaxTypes)
-        if (t.code == code)
-            return QString::fromLatin1(t.text);
-    return QString();
-}
-
 } // namespace SalesChoiceLists

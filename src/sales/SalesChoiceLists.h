@@ -3,6 +3,8 @@
 // the unit looked up by its short name, and the row tax types.
 #pragma once
 
+#include "ItemLists.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -34,22 +36,11 @@ QList<Level> discountLevels(const QSqlDatabase& cnMaster, int companyId, qint64 
 // The value of the level with this letter among the rate levels; 0 when none is above 0.
 double levelValue(const QList<Level>& levels, const QString& letter);
 
-// The UnitId of the unit whose short name, trimmed and in upper case, equals the text's; 0 none.
-// Throws db::DbError.
-qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name);
-
-inline constexpr QLatin1StringView kUnitNotFound =
-    QLatin1StringView("The following Unit not found in master.");
-
-// The row tax types in list order, with their codes.
-struct TaxType
-{
-    const char* text;
-    int code;
-};
-inline constexpr TaxType kTaxTypes[] = {{"VAT", 1}, {"CST", 2},  {"LST", 3},
-                                        {"RST", 4}, {"URD", 11}, {"S.T.", 10}};
-// The text of the tax type with that code; "" for none.
-QString taxTypeText(qint64 code);
+// The unit look-up and the row tax types are those of every item grid.
+using Entry::ItemLists::kTaxTypes;
+using Entry::ItemLists::kUnitNotFound;
+using Entry::ItemLists::TaxType;
+using Entry::ItemLists::taxTypeText;
+using Entry::ItemLists::unitIdByName;
 
 } // namespace SalesChoiceLists

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridRows.h"
+#include "ItemLists.h"
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
 #include "LineCalc.h"
@@ -15,7 +16,6 @@
 #include "SalesChoiceLists.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
-#include "SalesProductList.h"
 #include "SalesRowCheck.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -38,39 +38,11 @@ const QString& salesEntryErrorTitle()
 
 QStandardItemModel* SalesGridEntry::addLists(QList<Documents::GridColumn>& columns, QObject* owner)
 {
-    auto* products = new QStandardItemModel(owner);
-    try {
-        SalesProductList::load(*products, g().cnMaster, g().intCompId);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, salesEntryErrorTitle(), QStringLiteral("Populate master "));
-    }
-    for (Documents::GridColumn& c : columns) {
-        if (c.number == SalesGrid::kProduct) {
-            c.listModel = [products] { return products; };
-            c.listFiltered = true;
-        } else if (c.number == SalesGrid::kUnit) {
-            c.entries = [] {
-                QStringList units;
-                try {
-                    QSqlQuery q = db::exec(
-                        g().cnMaster, QStringLiteral("select UnitSName from UnitMst order by UnitSName"));
-                    while (q.next())
-                        units << q.value(0).toString();
-                } catch (const db::DbError& e) {
-                    FormErrors::report(e, salesEntryErrorTitle(), QString());
-                }
-                return units;
-            };
-        } else if (c.number == SalesGrid::kTaxType) {
-            c.entries = [] {
-                QStringList types;
-                for (const SalesChoiceLists::TaxType& t : SalesChoiceLists::kTaxTypes)
-                    types << QString::fromLatin1(t.text);
-                return types;
-            };
-        }
-    }
-    return products;
+    return Entry::ItemLists::attachLists(columns,
+                                         {SalesGrid::kProduct, SalesGrid::kUnit, SalesGrid::kTaxType,
+                                          salesEntryErrorTitle(), QStringLiteral("Populate master "),
+                                          QString()},
+                                         owner);
 }
 
 SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Documents::GridDelegate* delegate,
@@ -79,7 +51,6 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
       m_context(std::move(context))
 {
     using namespace SalesGrid;
-    delegate->setEntryKeys(true);
     delegate->setColumnCheck(kProduct, [this](int r, int, const QString& t) { return checkProduct(r, t); });
     delegate->setColumnWriter(kProduct, [this](int r, int, const QString& t) { return writeProduct(r, t); });
     delegate->setColumnCheck(kCode, [this](int r, int, const QString& t) { return checkCode(r, t); });
@@ -111,9 +82,6 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
         c.taxPickMode = m_settings.intTaxPickMode;
         return SalesRowCheck::editRefusal(c);
     });
-    // Enter on the product cell of a row without a product ends the item entry.
-    delegate->setEndsEntry(
-        [this](int row, int col) { return col == kProduct && m_rows->text(row, kProductId).isEmpty(); });
     connect(delegate, &Documents::GridDelegate::functionKey, this, &SalesGridEntry::functionKey);
 }
 
@@ -145,7 +113,7 @@ Documents::Refusal SalesGridEntry::checkProduct(int row, const QString& typed)
                 return Documents::Refusal::silent();
             // Into the window's own list in its place first, so the open box does not append it.
             if (m_products)
-                SalesProductList::add(*m_products, id, name);
+                Entry::ItemLists::addProduct(*m_products, id, name);
             JZUtil01::AddProductToOpenForms(id, name);
         }
         m_found = {row, id};

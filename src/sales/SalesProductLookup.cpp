@@ -60,35 +60,6 @@ LookupTaxRow lookupMasterTax(const FillContext& ctx, qint64 prdId)
 
 } // namespace
 
-qint64 productIdByCode(const QSqlDatabase& cnMaster, int companyId, const QString& typed, bool byCodeRange)
-{
-    if (byCodeRange) {
-        const qint64 number = qint64(NumberText::leadingNumber(typed.trimmed().toUpper()));
-        return LibFun03::FindProductByCodeRange(number);
-    }
-    return db::scalar(cnMaster,
-                      QStringLiteral("select PrdId from PrdMst where NewId = ? and upper(trim(PrdCode)) = ? "
-                                     "order by PrdId limit 1"),
-                      {companyId, typed.trimmed().toUpper()})
-        .toLongLong();
-}
-
-Documents::Refusal codeNotFound(bool byCodeRange)
-{
-    return Documents::Refusal::info(
-        byCodeRange
-            ? QStringLiteral(
-                  "There is no product with this code! (You have set product selection by code range)")
-            : QStringLiteral("There is no product with this code!"),
-        QStringLiteral("Validation message"));
-}
-
-QString addProductQuestion(const QString& typed)
-{
-    return QStringLiteral("The following product not found in master.\n%1\n\nDo you want to add in master?")
-        .arg(typed);
-}
-
 double availableStock(const Documents::GridRows& rows, int row, qint64 prdId, double closingStock)
 {
     double stock = closingStock;

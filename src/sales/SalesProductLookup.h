@@ -6,6 +6,7 @@
 // the line's figures through the one line calculation.
 #pragma once
 
+#include "ItemLists.h"
 #include "LineCalcOptions.h"
 #include "Refusal.h"
 
@@ -19,16 +20,10 @@ class GridRows;
 
 namespace SalesProductLookup {
 
-// The PrdId of the company's product whose code, trimmed and in upper case, equals the typed
-// text's; with code ranges, the product whose range (extra fields 6 and 7) holds the typed number
-// (the lowest PrdId of several). 0 when none. Throws db::DbError.
-qint64 productIdByCode(const QSqlDatabase& cnMaster, int companyId, const QString& typed, bool byCodeRange);
-
-// The refusal of a code that found no product.
-Documents::Refusal codeNotFound(bool byCodeRange);
-
-// The question asked before a typed name that the master lacks is added to it.
-QString addProductQuestion(const QString& typed);
+// A product by its code, its refusal and the adding question are those of every item grid.
+using Entry::ItemLists::addProductQuestion;
+using Entry::ItemLists::codeNotFound;
+using Entry::ItemLists::productIdByCode;
 
 // What a fill reads besides the product.
 struct FillContext

@@ -307,7 +307,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     r.id = doc.spId;
     r.loaded = doc.loaded;
     // A product, party, sales account or salesman another PC deleted while the bill was open.
-    r.checkInside = [&] { return ReferenceCheck::refusal(cn.cnMaster, storeReferences(doc)); };
+    r.references = storeReferences(doc);
     r.identity = storeIdentity(h);
     r.partyId = h.partyId;
     r.noStockUpdate = h.noStockUpdate;

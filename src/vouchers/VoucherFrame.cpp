@@ -2,10 +2,10 @@
 
 #include "Dialogs.h"
 #include "DocumentListDialog.h"
+#include "DocumentPrintOptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FormLayout.h"
-#include "FormRegistry.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "GridDelegate.h"
@@ -15,16 +15,21 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "RefusalBox.h"
+#include "RptVoucherWP.h"
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "VoucherLines.h"
+#include "VoucherLinks.h"
+#include "VoucherPrint.h"
 #include "VoucherSave.h"
+#include "VoucherSearch.h"
 #include "db/DbError.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,15 +92,35 @@ void fillNames(QComboBox* box, const QStringList& names)
     box->setEditText(QString());
 }
 
-// The search list of one voucher kind: number, date, header account, amount.
+// The search list of one voucher kind: "Voucher No", "Voucher Date", "Name", "Amount", sorted on
+// the number as text; the voucher first by prefix and number stays the one Ok hands back until
+// another line is picked.
 class VoucherSearchList : public DocumentListDialog
 {
 public:
     explicit VoucherSearchList(QWidget* parent)
         : DocumentListDialog(QStringLiteral("frmSearchVchrWP"), false, true, false, parent)
     {
+        lvwDoc->setHeaderLabels({QStringLiteral("Voucher No"), QStringLiteral("Voucher Date"),
+                                 QStringLiteral("Vchr Id"), QStringLiteral("Name"), QStringLiteral("Date"),
+                                 QString(), QStringLiteral("Amount")});
+        lvwDoc->setColumnHidden(AmountCol, false);
+        // Widths: twips of the list's columns divided by 15.
+        lvwDoc->setColumnWidth(DocNoCol, 73);
+        lvwDoc->setColumnWidth(DocDateCol, 87);
+        lvwDoc->setColumnWidth(PartyCol, 213);
+        lvwDoc->setColumnWidth(AmountCol, 80);
+        resize(540, 404);
         // Enter on a voucher of the list hands it back, as Ok does.
         connect(lvwDoc, &QTreeWidget::itemActivated, this, &QDialog::accept);
+    }
+    void fill(int docId, const QList<DocumentSearch::Row>& rows)
+    {
+        setEmptyText(Vouchers::noVoucherText(docId));
+        setRows(rows);
+        lvwDoc->sortItems(DocNoCol, Qt::AscendingOrder);
+        if (lvwDoc->currentItem())
+            lvwDoc->scrollToItem(lvwDoc->currentItem());
     }
     qint64 chosen() const { return currentKey(); }
 };
@@ -223,12 +248,21 @@ void VoucherFrame::buildControls()
             caption += QStringLiteral(" (F12)");
         cmdVchr << FormButtons::make(caption, QStringLiteral("cmdVchr%1").arg(i), this);
     }
+    QList<QPushButton*> buttons = cmdVchr;
+    if (m_kind.docId == Vouchers::kPaymentKind) {
+        // The payment prints its cheque through the cheque template, for that one request.
+        cmdChq = FormButtons::make(QStringLiteral("Print Che&que"), QStringLiteral("cmdChq"), this);
+        buttons.insert(5, cmdChq);
+        connect(cmdChq, &QPushButton::clicked, this, [this] { printVoucher(true); });
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
     layout->addLayout(totalRow);
-    layout->addLayout(FormButtons::row({cmdVchr[0], cmdVchr[1], cmdVchr[2], cmdVchr[3], cmdVchr[4],
-                                        cmdVchr[5], cmdVchr[6], cmdVchr[7], cmdVchr[8]}));
+    QHBoxLayout* buttonRow = FormButtons::row({});
+    for (QPushButton* b : buttons)
+        buttonRow->addWidget(b);
+    layout->addLayout(buttonRow);
 
     // Enter walks the header as it reads, to the grid.
     QList<QWidget*> chain{txtDocNo0, txtDocNo1, dtpDate};
@@ -244,9 +278,9 @@ void VoucherFrame::buildControls()
     chain << txtRmk << Fg;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    setTabOrder(Fg, cmdVchr[0]);
-    for (int i = 1; i < cmdVchr.size(); ++i)
-        setTabOrder(cmdVchr[i - 1], cmdVchr[i]);
+    setTabOrder(Fg, buttons[0]);
+    for (int i = 1; i < buttons.size(); ++i)
+        setTabOrder(buttons[i - 1], buttons[i]);
 
     try {
         const Globals& s = g();
@@ -280,7 +314,7 @@ void VoucherFrame::buildControls()
     connect(cmdVchr[1], &QPushButton::clicked, this, &VoucherFrame::editVoucher);
     connect(cmdVchr[2], &QPushButton::clicked, this, &VoucherFrame::deleteVoucher);
     connect(cmdVchr[3], &QPushButton::clicked, this, &VoucherFrame::searchVoucher);
-    connect(cmdVchr[4], &QPushButton::clicked, this, &VoucherFrame::printVoucher);
+    connect(cmdVchr[4], &QPushButton::clicked, this, [this] { printVoucher(); });
     connect(cmdVchr[5], &QPushButton::clicked, this, [this] {
         if (saveVoucher())
             printVoucher();
@@ -366,6 +400,8 @@ void VoucherFrame::setState(State state, bool amountsOnly)
     cmdVchr[2]->setEnabled(state == State::Viewing);
     cmdVchr[3]->setEnabled(browsing);
     cmdVchr[4]->setEnabled(state == State::Viewing);
+    if (cmdChq)
+        cmdChq->setEnabled(state == State::Viewing);
     cmdVchr[5]->setEnabled(entering);
     cmdVchr[6]->setEnabled(entering);
     Fg->setEnabled(state != State::Browse);
@@ -752,6 +788,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
     clearFields();
     m_seriesAt = -1;
     m_shown = *loaded;
+    m_printId = file1Id;
+    m_printTotal = loaded->voucher.total();
     const Vouchers::Voucher& v = m_shown.voucher;
     m_restoring = true;
     txtDocNo0->setText(v.prefix);
@@ -842,6 +880,17 @@ void VoucherFrame::editVoucher()
                           QStringLiteral("' ; Editing this amount, will also change amount in Bill."),
                       Msg::Icon::Warning, QStringLiteral("Warning"));
         amountsOnly = true;
+    } else if (link.documentId > 0 && m_kind.docId == Vouchers::kJournalKind) {
+        if (link.kind == Vouchers::kLinkNoEdit) {
+            Msg::show(QStringLiteral("Can't Edit. This voucher is entered from Sales Bill '") + link.bill +
+                          QStringLiteral("'"),
+                      Msg::Icon::Critical, QStringLiteral("Edit Message"));
+            return;
+        }
+        Msg::show(QStringLiteral("This voucher is entered from Sales Bill '") + link.bill +
+                      QStringLiteral("' ; Editing this amount, will also change amount in Bill."),
+                  Msg::Icon::Warning, QStringLiteral("Warning"));
+        amountsOnly = true;
     }
     setState(State::Edit, amountsOnly);
     stayIn(amountsOnly ? static_cast<QWidget*>(Fg) : static_cast<QWidget*>(dtpDate));
@@ -855,6 +904,9 @@ void VoucherFrame::deleteVoucher()
     QString linked;
     if (link.documentId > 0 && m_kind.docId == Vouchers::kReceiptKind && link.mdlId != 17)
         linked = QStringLiteral("This Voucher is entered from Sales Bill '") + link.caption +
+                 QStringLiteral("' ; Deleting this will also change amount in Bill.");
+    else if (link.documentId > 0 && m_kind.docId == Vouchers::kJournalKind)
+        linked = QStringLiteral("This Voucher is entered from Sales Bill '") + link.bill +
                  QStringLiteral("' ; Deleting this will also change amount in Bill.");
     else if (link.documentId > 0 && m_kind.docId == Vouchers::kPaymentKind && link.mdlId == 17)
         linked = QStringLiteral("This Voucher is entered from Commission of Date '") + link.caption +
@@ -883,22 +935,13 @@ void VoucherFrame::searchVoucher()
     QList<DocumentSearch::Row> rows;
     try {
         const Globals& s = g();
-        for (const Vouchers::SeriesEntry& e :
-             Vouchers::series(s.cnYear, m_kind, s.intCompId, s.intYearId, QString())) {
-            const std::optional<Vouchers::Loaded> l = Vouchers::load(s.cnYear, e.file1Id);
-            if (!l)
-                continue;
-            rows << DocumentSearch::Row{
-                e.file1Id, l->voucher.prefix + QStringLiteral("  ") + QString::number(e.number),
-                l->voucher.date, Vouchers::accountInfo(s.cnMaster, l->voucher.actId).name, QString()};
-        }
+        rows = Vouchers::searchRows(s.cnYear, s.cnMaster, m_kind.docId, s.intCompId, s.intYearId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
         return;
     }
     VoucherSearchList dialog(this);
-    dialog.setWindowTitle(QString(DocumentSearch::kSearchTitle));
-    dialog.setRows(rows);
+    dialog.fill(m_kind.docId, rows);
     if (Dialogs::exec(dialog) != QDialog::Accepted || dialog.chosen() <= 0) {
         if (m_shown.voucher.file1Id <= 0) {
             txtDocNo1->clear();
@@ -909,9 +952,24 @@ void VoucherFrame::searchVoucher()
     DisplayVoucher(dialog.chosen());
 }
 
-void VoucherFrame::printVoucher()
+void VoucherFrame::printVoucher(bool cheque)
 {
-    FormRegistry::sayNotAvailable(QStringLiteral("Voucher print"));
+    if (m_printId <= 0)
+        return;
+    const QString words = VoucherPrint::amountInWords(m_printTotal);
+    // The receipt prints by the company's print mode; every other form asks.
+    int mode = DocPrintOptions::Ask;
+    if (m_kind.docId == Vouchers::kReceiptKind && !cheque) {
+        try {
+            mode = DocPrintOptions::PrintOptionOf(g().cnSet, g().intCompId, Vouchers::kReceiptKind);
+        } catch (const db::DbError&) {
+            mode = DocPrintOptions::Ask; // already said; the window lets the operator choose
+        }
+    }
+    if (mode == DocPrintOptions::Ask)
+        RptVoucherWP::showFor(m_kind.docId, m_printId, words, cheque, this);
+    else
+        RptVoucherWP::printDirectly(m_kind.docId, m_printId, words, mode);
 }
 
 bool VoucherFrame::saveVoucher()
@@ -950,6 +1008,8 @@ bool VoucherFrame::saveVoucher()
         return false;
     }
     g().varLastDocDate = v.date;
+    m_printId = r.file1Id;
+    m_printTotal = v.total();
     Msg::info(m_kind.savedMessage, QString());
     SetDefaults();
     stayIn(txtDocNo0);

@@ -74,7 +74,7 @@ private:
     void editVoucher();
     void deleteVoucher();
     void searchVoucher();
-    void printVoucher();
+    void printVoucher(bool cheque = false);
     bool saveVoucher();
     void cancel();
     void closeAsked();
@@ -105,8 +105,11 @@ private:
     int m_seriesAt = -1;           // -1: the series is closed
     Vouchers::AccountInfo m_found; // the account a grid check found, for its writer
     bool m_restoring = false;      // the boxes are being written by the window itself
+    qint64 m_printId = 0;          // the voucher a print prints: the one last shown or saved
+    double m_printTotal = 0;       // its amount, rupees
 
 public:
+    QPushButton* cmdChq = nullptr;  // "Print Che&que" (payment only)
     QLineEdit* txtDocNo0 = nullptr; // prefix
     QLineEdit* txtDocNo1 = nullptr; // number
     QPushButton* cmdUp = nullptr;

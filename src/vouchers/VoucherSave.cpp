@@ -4,6 +4,7 @@
 
 #include "DocumentSave.h"
 #include "DocumentWriter.h"
+#include "VoucherLinks.h"
 #include "VoucherWriter.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -70,6 +71,11 @@ void writeLinkedAmount(const QSqlDatabase& cnYear, const VoucherKind& kind, cons
         else
             db::exec(cnYear, QStringLiteral("update CommEnt set Commission = ? where CommEntId = ?"),
                      {amount, link.documentId});
+    } else if (kind.docId == kJournalKind) {
+        if (removed)
+            clearJournalLink(cnYear, link);
+        else
+            writeJournalLink(cnYear, link, amount);
     }
 }
 
@@ -103,6 +109,8 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
         const StaleEdit::Loaded mark =
             isNew || loaded.id == v.file1Id ? loaded : StaleEdit::read(cn.cnYear, tables, v.file1Id);
         if (!isNew && (r.refusal = StaleEdit::refusal(cn.cnYear, tables, mark)))
+            return r;
+        if (kind.docId == kJournalKind && (r.refusal = linkRefusal(cn.cnYear, v.link)))
             return r;
         const QString prefix = isNew ? v.prefix : mark.prefix;
         qint64 number = isNew ? v.number : mark.number;
@@ -164,6 +172,8 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
         db::Transaction tx(cn.cnYear);
         if (!isNew && (r.refusal = StaleEdit::refusal(cn.cnYear, tables, mark)))
             return r;
+        if (kind.docId == kJournalKind && (r.refusal = linkRefusal(cn.cnYear, v.link)))
+            return r;
         if (isNew)
             number = DocumentWriter::freeNumber(
                 cn.cnYear, {QStringLiteral("File1"), ctx.companyId, ctx.yearId, {kind.docId}, prefix},
@@ -185,6 +195,7 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
         av.chqNo = v.chqNo;
         av.chqDate = v.chqDate;
         av.drawnBank = kind.drawnBank ? v.drawnBank : 0;
+        av.linkId = v.link.kind;
         av.match = VoucherWriter::LineMatch::Replace;
         for (const VoucherLine& line : v.lines) {
             VoucherWriter::PostingLine p;

@@ -196,7 +196,8 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
         db::exec(cnYear,
                  QStringLiteral("select coalesce(DocPref, ''), DocNo, DocDate, ActId, GrpId, "
                                 "coalesce(DocRmk, ''), coalesce(ChqNo, ''), ChqDate, DrawnBank, "
-                                "trim(coalesce(ActEffect, '')), DocAmt from File1 where File1Id = ?"),
+                                "trim(coalesce(ActEffect, '')), DocAmt, coalesce(LinkId, 0) from File1 "
+                                "where File1Id = ?"),
                  {file1Id});
     if (!h.next())
         return std::nullopt;
@@ -213,6 +214,7 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     v.drawnBank = h.value(8).toLongLong();
     v.effect = h.value(9).toString();
     v.enteredAmount = h.value(10).toDouble();
+    v.link.kind = h.value(11).toInt();
 
     // The lines in stored order; the first person row of a line makes it a personal line.
     QSqlQuery l =
@@ -248,8 +250,10 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
             QSqlQuery b =
                 db::exec(cnYear, QStringLiteral("select coalesce(DocPref, ''), DocNo from SP where SPId = ?"),
                          {k.documentId});
-            if (b.next())
+            if (b.next()) {
                 k.caption = b.value(0).toString() + QLatin1Char(' ') + b.value(1).toString();
+                k.bill = b.value(0).toString() + b.value(1).toString();
+            }
         }
     }
     return out;

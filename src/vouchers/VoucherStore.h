@@ -62,6 +62,10 @@ struct VoucherLink
     int mdlId = 0;
     qint64 documentId = 0; // SP.SpId or CommEnt.CommEntId
     QString caption;       // "<prefix> <number>" of the bill, or the commission's date dd/MM/yyyy
+    QString bill;          // the bill's prefix and number run together, as the journal names it
+    // File1.LinkId of the voucher, what a journal made by a bill does to it: kLinkSurchargeRate,
+    // kLinkSurchargeValue or kLinkNoEdit; another value does nothing. Kept by every re-save.
+    int kind = 0;
 };
 
 struct Voucher

@@ -14,6 +14,8 @@
 #include "TestMain.h"
 #include "db/Query.h"
 
+#include <QSqlQuery>
+
 #include <QTest>
 
 namespace {
@@ -117,6 +119,7 @@ private Q_SLOTS:
     void saveLoadEditDelete();
     void savedOverDeletedDocumentRefused();
     void keyReusedByAnotherDocumentRefused();
+    void namedMastersHeldUntilTheCommit();
     void kindWithoutPostingLeavesOtherTablesLinks();
     void nextNumbers_data();
     void nextNumbers();
@@ -208,6 +211,52 @@ void TstDocumentKind::savedOverDeletedDocumentRefused()
     QCOMPARE(again.refusal.text, QString("Can't save. Somebody else has deleted this record."));
     QCOMPARE(count(f.year, "SP"), 1); // the sharing kind's only
     QCOMPARE(count(f.year, "File1"), 0);
+}
+
+// Another PC deleting a product the document names: before the save it refuses the save, naming
+// the product; during the save its delete waits for the commit (here, with no waiting allowed, it
+// fails busy), so no saved line ever points at a deleted product.
+void TstDocumentKind::namedMastersHeldUntilTheCommit()
+{
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    const Entry::DocumentKind kind = receiptKind();
+    const QList<QStringList> lines{{"1", "10", "2", "10.00", ""}};
+    QSqlDatabase otherPc =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("kind-other-pc"));
+    otherPc.setDatabaseName(t.path("M1.sdb"));
+    QVERIFY(otherPc.open());
+    QSqlQuery(otherPc).exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    auto deleteProduct = [&](qint64 id) {
+        QSqlQuery q(otherPc);
+        q.prepare(QStringLiteral("delete from PrdMst where PrdId = ?"));
+        q.addBindValue(id);
+        return q.exec();
+    };
+
+    Entry::SaveRequest r = receipt(0, lines, 20.00);
+    r.references = {
+        ReferenceCheck::account(QStringLiteral("party"), QStringLiteral("Sharma Suppliers"), kSupplier),
+        ReferenceCheck::product(QStringLiteral("product on line 1"), QStringLiteral("Rice"), 10)};
+    bool deletedDuringTheSave = true;
+    r.afterAccounts = [&](const Entry::Written&) { deletedDuringTheSave = deleteProduct(10); };
+    const Entry::SaveResult saved = Entry::save(f.connections(), kindContext(), kind, r, {});
+    QCOMPARE(int(saved.outcome), int(Entry::Outcome::Saved));
+    QVERIFY(!deletedDuringTheSave);
+    QCOMPARE(rowsText(f.master, "select count(*) from PrdMst where PrdId = 10", {}), QString("1"));
+
+    // After the commit the lock is gone; the next save of a document naming the product is refused.
+    QVERIFY(deleteProduct(10));
+    r.afterAccounts = nullptr;
+    const Entry::SaveResult refused = Entry::save(f.connections(), kindContext(), kind, r, {});
+    QCOMPARE(int(refused.outcome), int(Entry::Outcome::Refused));
+    QCOMPARE(refused.refusal.text,
+             QString("Can't save. Somebody else has deleted the product on line 1 'Rice'. "
+                     "Please choose another and save again."));
+    QCOMPARE(count(f.year, "SP"), 2); // the sharing kind's and the first save's
+    otherPc.close();
+    otherPc = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("kind-other-pc"));
 }
 
 void TstDocumentKind::keyReusedByAnotherDocumentRefused()

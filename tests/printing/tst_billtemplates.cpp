@@ -38,14 +38,11 @@ namespace {
 const QSet<QString>& billTemplatesNotInstalled()
 {
     static const QSet<QString> names{
-        // voucher and bank slip templates (company defaults of the voucher kinds)
-        QStringLiteral("RPTRCTVCHRWP.RPT"), QStringLiteral("RPTPAYVCHRWP.RPT"), QStringLiteral("RPTJVWP.RPT"),
-        QStringLiteral("RPTDRNOTEWP.RPT"), QStringLiteral("RPTCRNOTEWP.RPT"),
-        QStringLiteral("RPTCASHDEP.RPT"), QStringLiteral("RPTCASHWI.RPT"),
         // customers' own layouts, recognised by name only
-        QStringLiteral("RPTLR.RPT"), QStringLiteral("RPTPI.RPT"), QStringLiteral("RPTSALBOMNEW.RPT"),
-        QStringLiteral("RPTSALESBILL01.RPT"), QStringLiteral("RPTSALQTYBRK1.RPT"),
-        QStringLiteral("RPTSALQTYBRKPP.RPT"), QStringLiteral("RPTSALSTDVATD1.RPT")};
+        QStringLiteral("RPTLR.RPT"),         QStringLiteral("RPTPI.RPT"),
+        QStringLiteral("RPTSALBOMNEW.RPT"),  QStringLiteral("RPTSALESBILL01.RPT"),
+        QStringLiteral("RPTSALQTYBRK1.RPT"), QStringLiteral("RPTSALQTYBRKPP.RPT"),
+        QStringLiteral("RPTSALSTDVATD1.RPT")};
     return names;
 }
 

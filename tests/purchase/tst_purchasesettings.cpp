@@ -138,6 +138,34 @@ private Q_SLOTS:
         QCOMPARE(s.intCodeRange, 1);
         QCOMPARE(s.intSystemKind, 2);
     }
+
+    // The footer's labels: the design's, the company's add-other and less-other captions, and the
+    // ginning-mill captions, which win over the company's (its add-other caption stays).
+    void footerLabels_data()
+    {
+        QTest::addColumn<int>("systemKind");
+        QTest::addColumn<bool>("companyRow");
+        QTest::addColumn<QString>("labels"); // discount|discount2|add other|less other
+        QTest::newRow("no company captions") << 0 << false << " Discount |Discount2|Add Other|Less Other";
+        QTest::newRow("the company's captions") << 0 << true << " Discount |Discount2|Freight|Hamali Chg";
+        QTest::newRow("ginning mill") << 2 << false << "Hamali |C. D. |Add Other|Mapadi ";
+        QTest::newRow("ginning mill over the company's captions")
+            << 2 << true << "Hamali |C. D. |Freight|Mapadi ";
+    }
+    void footerLabels()
+    {
+        QFETCH(int, systemKind);
+        QFETCH(bool, companyRow);
+        QFETCH(QString, labels);
+        Purchase::PurchaseSettings settings;
+        settings.intSystemKind = systemKind;
+        std::optional<QPair<QString, QString>> captions;
+        if (companyRow)
+            captions = qMakePair(QStringLiteral("Freight"), QStringLiteral("Hamali Chg"));
+        const Purchase::FooterLabels l = Purchase::footerLabels(settings, captions);
+        QCOMPARE(QStringList({l.discount, l.discount2, l.addOther, l.lessOther}).join(QLatin1Char('|')),
+                 labels);
+    }
 };
 
 ZENTAVO_TEST_GUILESS_MAIN(TstPurchaseSettings)

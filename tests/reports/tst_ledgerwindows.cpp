@@ -139,6 +139,18 @@ void TstLedgerWindows::creditBalanceInRedAndDrillDown()
     list->setCurrentItem(list->topLevelItem(0));
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(opened.size(), 1);
+    // A click opens it too, and a double click opens it once.
+    const QPoint onRow = list->visualItemRect(row).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onRow);
+    QCOMPARE(opened.size(), 2);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    // A double click as the window system delivers it: the first click, then the double click.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onRow);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, onRow);
+    QCOMPARE(opened.size(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->topLevelItem(0)).center());
+    QCOMPARE(opened.size(), 3);
 }
 
 void TstLedgerWindows::screensShowEveryColumnWhole_data()

@@ -17,11 +17,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -65,6 +67,7 @@ private Q_SLOTS:
     }
     void accountsInNameOrder_data();
     void accountsInNameOrder();
+    void openingRowEarnsNoInterest();
     void textFileByteForByte();
     void pageTotalPrintsInFull();
     void everyTextPageFillsItsSheet();
@@ -98,6 +101,29 @@ void TstMultiLedger::accountsInNameOrder()
     for (const MultiLedger::Ledger& l : multiLedgerRun(fx, o))
         got << l.name;
     QCOMPARE(got, names);
+}
+
+// The single ledger charges interest on the opening balance from the from date; the multiple
+// ledger's opening row earns none, while its entries do.
+void TstMultiLedger::openingRowEarnsNoInterest()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.addDebtorsNorth();
+    MultiLedger::Options o = multiLedgerYear();
+    o.build.interestOn = true;
+    o.build.rate = 12;
+    QStringList got;
+    for (const MultiLedger::Ledger& l : multiLedgerRun(fx, o)) {
+        for (const LedgerBuild::Row& r : l.rows) {
+            if (r.isOpening() || r.drAmt != 0 || r.crAmt != 0)
+                got << QStringLiteral("%1 %2 %3")
+                           .arg(l.name, r.particulars, QString::number(r.interest, 'f', 2));
+        }
+    }
+    QCOMPARE(got, (QStringList{"Anand Stores Opening Balance 0.00", "Chetan & Co Opening Balance 0.00",
+                               "Chetan & Co (As per following detail) 514.03", "Chetan & Co Cash -216.16",
+                               "Eshwar Traders Opening Balance 0.00"}));
 }
 
 void TstMultiLedger::textFileByteForByte()
@@ -299,6 +325,12 @@ void TstMultiLedger::windowRefusesMarginsBeyondThePage()
     auto* top = form.findChild<QLineEdit*>("txttop");
     auto* bottom = form.findChild<QLineEdit*>("txtbottom");
     QCOMPARE(top->text(), QString("0.25"));
+    auto* page = form.findChild<QLabel*>("labPage");
+    auto* printer = form.findChild<QLabel*>("labPrnName");
+    QVERIFY(page->isVisible() && printer->isVisible());
+    QVERIFY2(QRegularExpression("^Page Size - \\d+ X \\d+\\.\\d\\d Inch$").match(page->text()).hasMatch(),
+             qPrintable(page->text()));
+    QVERIFY2(printer->text().startsWith("Printer - "), qPrintable(printer->text()));
     top->setText("1.5");
     bottom->setFocus();
     bottom->setText("1.25");
@@ -310,6 +342,8 @@ void TstMultiLedger::windowRefusesMarginsBeyondThePage()
     // Text Mode counts lines: any numbers do.
     form.findChild<QRadioButton*>("optTextMode")->setChecked(true);
     QCOMPARE(bottom->text(), QString());
+    QVERIFY(!page->isVisible() && !printer->isVisible());
+    QCOMPARE(page->text() + printer->text(), QString("--"));
 }
 
 ZENTAVO_TEST_MAIN(TstMultiLedger)

@@ -4,15 +4,18 @@
 #include "Globals.h"
 #include "LedgerFixture.h"
 #include "MsgRecorder.h"
+#include "PdfText.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
 #include "TrialBuild.h"
 #include "TrialFixture.h"
+#include "TrialPagePrint.h"
 #include "TrialText.h"
 #include "db/Query.h"
 
 #include <QFile>
+#include <QPdfWriter>
 #include <QTest>
 
 namespace {
@@ -67,6 +70,8 @@ private Q_SLOTS:
     void startPageBeyondTheLast();
     void scheduleTitleAndPageEnd();
     void longNameAndEmptyRun();
+    void pageBodyGroupsAndSubtotals();
+    void pagePrintOfTheFixture();
 };
 
 void TstTrialText::fileOfTheFixture()
@@ -192,5 +197,81 @@ void TstTrialText::longNameAndEmptyRun()
     QVERIFY(TrialText::write({}, trialTextOptions()).isEmpty());
 }
 
-ZENTAVO_TEST_GUILESS_MAIN(TstTrialText)
+// The page print's body: accounts without a group first under an empty heading, each group closed
+// by its net in the debit or credit column (a group netting to a credit shows its subtotal as a
+// credit though it holds a debit), zeros as blanks, names cut to 70 characters.
+void TstTrialText::pageBodyGroupsAndSubtotals()
+{
+    auto row = [](qint64 grp, const QString& grpName, qint64 act, const QString& name, double amt) {
+        TrialBuild::Row r;
+        r.actGrpId = grp;
+        r.grpName = grpName;
+        r.actId = act;
+        r.actName = name;
+        r.amt = amt;
+        return r;
+    };
+    const QString longName =
+        QStringLiteral("Anand Agencies Wholesale Grain Merchants and Commission Agents of Nashik Rd");
+    QCOMPARE(longName.size(), 75);
+    TrialPagePrint::Totals totals;
+    const QList<TrialPagePrint::Line> lines = TrialPagePrint::body(
+        {row(0, "", 13, "Opening balance difference", -7000),
+         row(4, "Sundry Debtors", 10, "Ramesh Traders", 8750), row(4, "Sundry Debtors", 11, "Zeta Stores", 0),
+         row(4, "Sundry Debtors", 12, longName, -9000)},
+        totals);
+    const auto left = [](const QString& t) { return t.leftJustified(70, u' ', true); };
+    const auto right = [](const QString& t) { return t.rightJustified(30, u' ', true); };
+    const QString dashes150(150, u'-');
+    const QString dashes60(60, u'-');
+    QStringList got;
+    for (const TrialPagePrint::Line& l : lines)
+        got << TrialPagePrint::lineText(l);
+    const QStringList want{
+        "@0 " + dashes150,
+        "@800b " + left("Particulars") + "|@6000b " + right("Debit Balance") + "|@8000b " +
+            right("Credit Balance"),
+        "@0 " + dashes150,
+        "@0b           ",
+        "@800 " + left("Opening balance difference") + "|@6000 " + right(" ") + "|@8000 " + right("7000.00"),
+        "@6500 " + dashes60,
+        "@6000b " + right(" ") + "|@8000b " + right("7000.00"),
+        "@6500 " + dashes60,
+        "@0b           Sundry Debtors",
+        "@800 " + left("Ramesh Traders") + "|@6000 " + right("8750.00") + "|@8000 " + right(" "),
+        "@800 " + left("Zeta Stores") + "|@6000 " + right(" ") + "|@8000 " + right(" "),
+        "@800 " + longName.left(70) + "|@6000 " + right(" ") + "|@8000 " + right("9000.00"),
+        "@6500 " + dashes60,
+        "@6000b " + right(" ") + "|@8000b " + right("250.00")};
+    QCOMPARE(got, want);
+    QCOMPARE(totals.debit, 8750.0);
+    QCOMPARE(totals.credit, 16000.0);
+    QCOMPARE(TrialPagePrint::lineText(TrialPagePrint::footer(totals).last()),
+             "@5000b Total :|@6000 " + right("8750.00") + "|@8000 " + right("16000.00"));
+}
+
+// The whole page print of a built run, read back from the PDF it drew; an empty run draws nothing.
+void TstTrialText::pagePrintOfTheFixture()
+{
+    TestDb t;
+    TrialFixture fx(t);
+    TrialBuild::Session s;
+    const qint64 run = TrialBuild::buildTrialBalance(s, fx.files, QDate(2024, 3, 31), 1, 2);
+    const QString pdf = t.path("trial.pdf");
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(1200);
+        QVERIFY(TrialPagePrint::print(fx.files, run, QDate(2024, 3, 31), writer));
+    }
+    const QStringList pages = pdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QString text = pages[0].simplified();
+    QVERIFY2(text.contains("Trial Balance As On Date :31/03/2024"), qPrintable(text));
+    QVERIFY2(text.contains("Total : 20050.00 20050.00"), qPrintable(text));
+    QPdfWriter empty(t.path("empty.pdf"));
+    QVERIFY(!TrialPagePrint::print(fx.files, run + 1, QDate(2024, 3, 31), empty));
+}
+
+ZENTAVO_TEST_MAIN(TstTrialText)
 #include "tst_trialtext.moc"

@@ -3,7 +3,7 @@
 // `keystroke`: the eight letters of a name typed into a freshly opened box, fifty times; the
 // result is the time per keystroke). The counts found are asserted, never a time.
 #include "GridDelegate.h"
-#include "SalesProductList.h"
+#include "ItemLists.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -53,7 +53,7 @@ private Q_SLOTS:
         QStandardItemModel model;
         QBENCHMARK
         {
-            SalesProductList::load(model, m_masters, 1);
+            Entry::ItemLists::loadProducts(model, m_masters, 1);
         }
         QCOMPARE(model.rowCount(), kFilterProducts);
         QCOMPARE(model.item(0)->text(), QStringLiteral("Almond 00000"));
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void keystroke()
     {
         QStandardItemModel model;
-        SalesProductList::load(model, m_masters, 1);
+        Entry::ItemLists::loadProducts(model, m_masters, 1);
         const QString typed = QStringLiteral("turmeric");
         // Each opening of the box gets a filter of its own, so each round types into a fresh one.
         constexpr int kRounds = 50;

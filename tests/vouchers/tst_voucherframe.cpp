@@ -4,6 +4,7 @@
 // the payment's question before a new voucher; a row left without its amount held back.
 #include "../settings/SettingsFixture.h"
 #include "Dialogs.h"
+#include "DocumentListDialog.h"
 #include "FrmBilAdjDoc.h"
 #include "GridRows.h"
 #include "LibProc02.h"
@@ -16,10 +17,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 
 namespace {
 
@@ -66,6 +69,38 @@ void frameCell(QTableView* grid, const QString& text)
     frameSettle();
 }
 
+// A journal voucher of the header account against Interest Received, written as a save writes it.
+void frameJournal(const QString& prefix, qint64 number, const QDate& date, qint64 header, double amount)
+{
+    VoucherWriter::AccountsVoucher v;
+    v.docPref = prefix;
+    v.docNo = number;
+    v.companyId = 1;
+    v.yearId = 1;
+    v.date = date;
+    v.docId = 69;
+    v.actId = header;
+    v.grpId = 4;
+    v.effect = VoucherWriter::kCredit;
+    v.amount = amount;
+    v.match = VoucherWriter::LineMatch::Replace;
+    v.lines = {VoucherWriter::PostingLine{QString(), kFrameInterest, 12, VoucherWriter::kDebit, amount, {}}};
+    TestData::Year(g().cnYear, 1, 1).voucher(v);
+}
+
+// The list's lines as "number|date|name|amount", joined by ";".
+QString frameSearchLines(const QTreeWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        lines << item->text(DocumentListDialog::DocNoCol) + "|" + item->text(DocumentListDialog::DocDateCol) +
+                     "|" + item->text(DocumentListDialog::PartyCol) + "|" +
+                     item->text(DocumentListDialog::AmountCol);
+    }
+    return lines.join(u';');
+}
+
 QString frameCursor(QTableView* grid)
 {
     return QStringLiteral("%1,%2").arg(grid->currentIndex().row()).arg(grid->currentIndex().column());
@@ -94,6 +129,10 @@ private Q_SLOTS:
     void journalAtTheKeyboard();
     void notesFromTheMenu_data();
     void notesFromTheMenu();
+    void searchList_data();
+    void searchList();
+    void searchOfAnEmptyKind();
+    void journalFromABillIsNotEdited();
 };
 
 void TstVoucherFrame::receiptAtTheKeyboard()
@@ -473,5 +512,147 @@ void TstVoucherFrame::notesFromTheMenu()
     QCOMPARE(form->windowTitle() + "|" + label + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
              expected);
     QCOMPARE(msgs.count(), 0);
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::searchList_data()
+{
+    QTest::addColumn<QString>("pick"); // what is done in the list
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("shown"); // prefix|number after the list closed (no number: nothing)
+    const QString byNumber = "J  10|05/Jun/2024|Mohan Stores|1250.50;J  2|20/Jun/2024|Ravi Traders|100.00;"
+                             "J  3|01/Jun/2024|Ravi Traders|12.00";
+    // Untouched, Ok hands back the lowest number though "J  10" heads the list sorted as text.
+    QTest::newRow("ok untouched") << "ok" << byNumber << "J|2";
+    QTest::newRow("enter untouched") << "enter" << byNumber << "J|2";
+    QTest::newRow("down, enter") << "down enter" << byNumber << "J|3";
+    QTest::newRow("date heading, home, ok")
+        << "date home ok"
+        << "J  3|01/Jun/2024|Ravi Traders|12.00;J  10|05/Jun/2024|Mohan Stores|1250.50;"
+           "J  2|20/Jun/2024|Ravi Traders|100.00"
+        << "J|3";
+    QTest::newRow("down, esc") << "down esc" << byNumber << "J|";
+}
+
+void TstVoucherFrame::searchList()
+{
+    QFETCH(QString, pick);
+    QFETCH(QString, lines);
+    QFETCH(QString, shown);
+    frameJournal("J", 2, QDate(2024, 6, 20), kFrameRavi, 100);
+    frameJournal("J", 10, QDate(2024, 6, 5), kFrameMohan, 1250.5);
+    frameJournal("J", 3, QDate(2024, 6, 1), kFrameRavi, 12);
+    // Another kind's voucher is not listed.
+    frameJournal("J", 4, QDate(2024, 6, 1), kFrameRavi, 12);
+    db::exec(g().cnYear, QStringLiteral("update File1 set DocId = 70 where DocNo = 4"));
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
+    QVERIFY(form);
+    QString listed;
+    QString headings;
+    Dialogs::answer(QStringLiteral("frmSearchVchrWP"), [&](QDialog& d) {
+        auto* list = d.findChild<QTreeWidget*>(QStringLiteral("lvwDoc"));
+        QStringList shownHeadings;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            if (!list->isColumnHidden(c))
+                shownHeadings << list->headerItem()->text(c);
+        }
+        headings = d.windowTitle() + "|" + shownHeadings.join(u',');
+        for (const QString& step : pick.split(u' ')) {
+            if (step == "date")
+                Q_EMIT list->header()->sectionClicked(DocumentListDialog::DocDateCol);
+            else if (step == "home")
+                QTest::keyClick(list, Qt::Key_Home);
+            else if (step == "down")
+                QTest::keyClick(list, Qt::Key_Down);
+        }
+        listed = frameSearchLines(list);
+        if (pick.endsWith("enter"))
+            QTest::keyClick(list, Qt::Key_Return);
+        else if (pick.endsWith("esc"))
+            QTest::keyClick(list, Qt::Key_Escape);
+        else
+            d.findChild<QPushButton*>(QStringLiteral("cmdDoc0"))->click();
+    });
+    form->cmdVchr[3]->click();
+    frameSettle();
+    QCOMPARE(headings, QString("Search for Voucher|Voucher No,Voucher Date,Name,Amount"));
+    QCOMPARE(listed, lines);
+    QCOMPARE(form->txtDocNo0->text() + "|" + form->txtDocNo1->text(), shown);
+    QCOMPARE(msgs.count(), 0);
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::searchOfAnEmptyKind()
+{
+    frameJournal("J", 1, QDate(2024, 6, 20), kFrameRavi, 100); // a journal: not the debit note's
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuDbNt1");
+    QVERIFY(form);
+    QString enabled;
+    Dialogs::answer(QStringLiteral("frmSearchVchrWP"), [&](QDialog& d) {
+        enabled = QString("%1|%2|%3")
+                      .arg(d.findChild<QTreeWidget*>(QStringLiteral("lvwDoc"))->isEnabled())
+                      .arg(d.findChild<QPushButton*>(QStringLiteral("cmdDoc0"))->isEnabled())
+                      .arg(d.findChild<QPushButton*>(QStringLiteral("cmdDoc1"))->isEnabled());
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    form->cmdVchr[3]->click();
+    frameSettle();
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Search for Voucher|There is no Debit Note (WP)."));
+    QCOMPARE(enabled, QString("0|0|1"));
+    QCOMPARE(form->txtDocNo1->text(), QString());
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Browse));
+    SettingsFixture::closeForm(form);
+}
+
+void TstVoucherFrame::journalFromABillIsNotEdited()
+{
+    TestData::Year year(g().cnYear, 1, 1);
+    year.document(TestData::Doc(7, "SB", 12).id(40).party(kFrameRavi).set("LinkId", 5));
+    frameJournal("J", 1, QDate(2024, 6, 20), kFrameRavi, 100);
+    db::exec(g().cnYear, QStringLiteral("update File1 set LinkId = 5"));
+    year.row("MdlsDefM", "MdlDefMId", 0,
+             {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", 1}});
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
+    QVERIFY(form);
+    frameType(form->txtDocNo0, "J");
+    frameType(form->txtDocNo1, "1");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
+    msgs.clear();
+    form->cmdVchr[1]->click();
+    frameSettle();
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().title + "|" + msgs.last().text,
+             QString("Edit Message|Can't Edit. This voucher is entered from Sales Bill 'SB12'"));
+    QCOMPARE(int(msgs.last().icon), int(Msg::Icon::Critical));
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::Viewing));
+
+    // Deleted after both questions: the bill's link goes back to 0.
+    msgs.clear();
+    msgs.queueAnswer(Msg::Answer::Yes);
+    msgs.queueAnswer(Msg::Answer::Yes);
+    form->cmdVchr[2]->click();
+    frameSettle();
+    QCOMPARE(msgs.count(), 3);
+    QCOMPARE(
+        msgs.shown().at(0).title + "|" + msgs.shown().at(0).text,
+        QString("Warning|This Voucher is entered from Sales Bill 'SB12' ; Deleting this will also change "
+                "amount in Bill.\n Continue Process?"));
+    QCOMPARE(msgs.last().text, QString("Voucher Deleted."));
+    QCOMPARE(
+        TestData::rowsText(g().cnYear, "select LinkId, (select count(*) from File1) from SP where SPId = 40"),
+        QString("0|0"));
     SettingsFixture::closeForm(form);
 }

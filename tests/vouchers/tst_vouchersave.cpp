@@ -34,6 +34,9 @@ private Q_SLOTS:
     void journalSideChangedOnEdit();
     void notes_data();
     void notes();
+    void journalLinks_data();
+    void journalLinks();
+    void journalLinkOnABaseOfZero();
 };
 
 namespace {
@@ -441,4 +444,106 @@ void TstVoucherSave::notes()
             ";" + caption,
         rows);
     QCOMPARE(mismatch + "|" + kind.savedMessage, texts);
+}
+
+namespace {
+
+// Bill SB/12 (SPId 40): one line of 4 x 250.00 less 10.00, bill discount 5.00, tax 15.00, other
+// additions 0.40: a base of 1000.40, raised to 1001. Its surcharge columns and link start set, so
+// that a reset shows which one it touched.
+void linkedBill(const Files& f, double taxValue = 15.0)
+{
+    TestData::Year(f.year).document(TestData::Doc(7, "SB", 12)
+                                        .id(40)
+                                        .party(kRavi)
+                                        .set("DiscVal", 5.0)
+                                        .set("STaxVal", taxValue)
+                                        .set("AddOthVal", 0.40)
+                                        .set("SurRate", 1.5)
+                                        .set("SurVal", 7.25)
+                                        .set("LinkId", 9)
+                                        .line(TestData::Line(1, 4).rate(250).set("Disc1Val", 10.0)));
+}
+
+// A journal of 50.05 (interest against Mohan) made by the bill, with its link kind.
+std::optional<Vouchers::Loaded> linkedJournal(const Files& f, int linkKind)
+{
+    Vouchers::Voucher v = voucher(kInterest, {{kMohan, 50.05}}, "J");
+    v.grpId = 12;
+    v.enteredAmount = 50.05;
+    if (Vouchers::save(f.connections(), context(), Vouchers::journal(), v, {}, {}).outcome !=
+        Vouchers::Outcome::Saved)
+        return std::nullopt;
+    db::exec(f.year, QStringLiteral("update File1 set LinkId = ?"), {linkKind});
+    TestData::Year(f.year).row("MdlsDefM", "MdlDefMId", 5,
+                               {{"MdlId", 2}, {"MdlFrTrnId", 40}, {"EngnId", 1}, {"EngnFrTrnId", 1}});
+    return Vouchers::load(f.year, 1);
+}
+
+const QString kBillLinkSql =
+    QStringLiteral("select printf('%.2f', SurRate), printf('%.2f', SurVal), LinkId from SP where SPId = 40");
+
+} // namespace
+
+void TstVoucherSave::journalLinks_data()
+{
+    QTest::addColumn<int>("linkKind");
+    QTest::addColumn<QString>("saved");   // SurRate|SurVal|LinkId after the re-save
+    QTest::addColumn<QString>("deleted"); // after the delete
+    QTest::newRow("3 surcharge rate") << 3 << "5.00|7.25|9"
+                                      << "0.00|7.25|9";
+    // The voucher's total, not a percentage, goes into the value.
+    QTest::newRow("4 surcharge value") << 4 << "1.50|50.05|9"
+                                       << "1.50|0.00|9";
+    QTest::newRow("5 no edit") << 5 << "1.50|7.25|9"
+                               << "1.50|7.25|0";
+    QTest::newRow("other kind") << 2 << "1.50|7.25|9"
+                                << "1.50|7.25|9";
+}
+
+void TstVoucherSave::journalLinks()
+{
+    QFETCH(int, linkKind);
+    QFETCH(QString, saved);
+    QFETCH(QString, deleted);
+    TestDb t;
+    const Files f = make(t);
+    linkedBill(f);
+    const std::optional<Vouchers::Loaded> shown = linkedJournal(f, linkKind);
+    QVERIFY(shown);
+    QCOMPARE(shown->voucher.link.bill + "|" + QString::number(shown->voucher.link.kind),
+             "SB12|" + QString::number(linkKind));
+    const Vouchers::SaveResult r =
+        Vouchers::save(f.connections(), context(), Vouchers::journal(), shown->voucher, shown->mark, {});
+    QCOMPARE(r.refusal.text, QString());
+    QCOMPARE(TestData::rowsText(f.year, kBillLinkSql), saved);
+    // The re-save keeps the voucher's link kind.
+    QCOMPARE(TestData::rowsText(f.year, "select LinkId from File1"), QString::number(linkKind));
+    const std::optional<Vouchers::Loaded> again = Vouchers::load(f.year, 1);
+    QVERIFY(Vouchers::remove(f.connections(), context(), Vouchers::journal(), again->mark).ok());
+    QCOMPARE(TestData::rowsText(f.year, kBillLinkSql), deleted);
+    QCOMPARE(
+        TestData::rowsText(f.year, "select (select count(*) from File1), (select count(*) from MdlsDefM)"),
+        QString("0|0"));
+}
+
+void TstVoucherSave::journalLinkOnABaseOfZero()
+{
+    TestDb t;
+    const Files f = make(t);
+    // Tax -985.40 brings the base to 0: no rate can be worked on it.
+    linkedBill(f, -985.40);
+    std::optional<Vouchers::Loaded> shown = linkedJournal(f, 3);
+    QVERIFY(shown);
+    Vouchers::Voucher edited = shown->voucher;
+    edited.lines[0].amount = 60;
+    edited.enteredAmount = 60;
+    const Vouchers::SaveResult r =
+        Vouchers::save(f.connections(), context(), Vouchers::journal(), edited, shown->mark, {});
+    QCOMPARE(int(r.outcome), int(Vouchers::Outcome::Refused));
+    QCOMPARE(r.refusal.title + "|" + r.refusal.text,
+             QString("Validation Message|The bill 'SB12' has no amount to work the surcharge rate on."));
+    // Nothing written: the voucher and the bill as they were.
+    QCOMPARE(TestData::rowsText(f.year, "select printf('%.2f', DocAmt) from File1"), QString("50.05"));
+    QCOMPARE(TestData::rowsText(f.year, kBillLinkSql), QString("1.50|7.25|9"));
 }

@@ -133,6 +133,15 @@ void TstVoucherStore::accountLookups_data()
     QTest::newRow("line refuses a person") << "Suresh" << false << QStringList{"PERS"} << true << qint64(0);
     QTest::newRow("line takes a customer") << "Ravi Traders" << false << QStringList{"PERS"} << true << kRavi;
     QTest::newRow("empty text") << "" << true << QStringList{"PERS"} << true << qint64(0);
+    // The notes' under-account cell: a person is taken on the debit note, refused on the credit note.
+    const Vouchers::GroupFilter debitUnder = Vouchers::debitNote().underAccounts;
+    const Vouchers::GroupFilter creditUnder = Vouchers::creditNote().underAccounts;
+    QTest::newRow("debit note under account takes a person")
+        << "Suresh" << false << debitUnder.types << debitUnder.exclude << kSuresh;
+    QTest::newRow("credit note under account refuses a person")
+        << "Suresh" << false << creditUnder.types << creditUnder.exclude << qint64(0);
+    QTest::newRow("credit note under account takes a customer")
+        << "Ravi Traders" << false << creditUnder.types << creditUnder.exclude << kRavi;
 }
 
 void TstVoucherStore::accountLookups()

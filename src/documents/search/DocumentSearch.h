@@ -23,6 +23,7 @@ struct Row
     QDate date;
     QString partyName;
     QString billNo;
+    QString amount; // as the list shows it (the voucher search's "Amount")
 };
 
 // The captions and texts the dialogs share.

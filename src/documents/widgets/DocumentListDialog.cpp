@@ -25,7 +25,8 @@ DocumentListDialog::DocumentListDialog(const QString& objectName, bool checkable
     lvwDoc->setAllColumnsShowFocus(true);
     lvwDoc->setHeaderLabels({QStringLiteral("Doc No"), QStringLiteral("Doc Date"), QStringLiteral("Doc Id"),
                              QStringLiteral("Party Name"), QStringLiteral("Sort Date"),
-                             QStringLiteral("Party bill No")});
+                             QStringLiteral("Party bill No"), QStringLiteral("Amount")});
+    lvwDoc->headerItem()->setTextAlignment(AmountCol, Qt::AlignRight | Qt::AlignVCenter);
     // Widths: twips of the list's columns divided by 15.
     lvwDoc->setColumnWidth(DocNoCol, 100);
     lvwDoc->setColumnWidth(DocDateCol, 80);
@@ -34,6 +35,7 @@ DocumentListDialog::DocumentListDialog(const QString& objectName, bool checkable
     lvwDoc->setColumnHidden(SortDateCol, true);
     lvwDoc->setColumnHidden(PartyCol, !partyShown);
     lvwDoc->setColumnHidden(BillNoCol, !billNoShown);
+    lvwDoc->setColumnHidden(AmountCol, true);
     lvwDoc->header()->setSectionsClickable(true);
     connect(lvwDoc->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         lvwDoc->sortItems(column == DocDateCol ? SortDateCol : column, Qt::AscendingOrder);
@@ -61,6 +63,8 @@ void DocumentListDialog::setRows(const QList<DocumentSearch::Row>& rows)
         item->setText(PartyCol, r.partyName);
         item->setText(SortDateCol, r.date.toString(QStringLiteral("yyyyMMdd")));
         item->setText(BillNoCol, r.billNo);
+        item->setText(AmountCol, r.amount);
+        item->setTextAlignment(AmountCol, Qt::AlignRight | Qt::AlignVCenter);
         if (m_checkable)
             item->setCheckState(DocNoCol, Qt::Unchecked);
     }
@@ -72,9 +76,8 @@ void DocumentListDialog::setRows(const QList<DocumentSearch::Row>& rows)
     cmdDoc0->setEnabled(any);
     if (any) {
         lvwDoc->setCurrentItem(lvwDoc->topLevelItem(0));
-    } else {
-        Msg::show(QString(DocumentSearch::kNoVoucher), Msg::Icon::Information,
-                  QString(DocumentSearch::kSearchTitle));
+    } else if (!m_emptyText.isEmpty()) {
+        Msg::show(m_emptyText, Msg::Icon::Information, QString(DocumentSearch::kSearchTitle));
     }
 }
 

@@ -2,7 +2,8 @@
 // saved documents, "&Ok" (cmdDoc0) and "&Cancel" (cmdDoc1). Columns "Doc No", "Doc Date", the
 // hidden key, "Party Name", the hidden sort date ("yyyyMMdd") and, where asked, "Party bill No";
 // a click on a heading sorts by that column, "Doc Date" by the hidden sort date so that dates
-// sort in calendar order. An empty list says "There is no Voucher." and leaves only "&Cancel".
+// sort in calendar order. An empty list says "There is no Voucher." (or the text set for it) and
+// leaves only "&Cancel". An "Amount" column, right-aligned, is shown where asked.
 // Enter moves on as Tab does.
 #pragma once
 
@@ -17,7 +18,7 @@ class DocumentListDialog : public QDialog
 {
     Q_OBJECT
 public:
-    enum Column { DocNoCol = 0, DocDateCol, KeyCol, PartyCol, SortDateCol, BillNoCol };
+    enum Column { DocNoCol = 0, DocDateCol, KeyCol, PartyCol, SortDateCol, BillNoCol, AmountCol };
 
     // Columns shown with their widths in pixels (0 hides); checkable puts a box in every row.
     DocumentListDialog(const QString& objectName, bool checkable, bool partyShown, bool billNoShown,
@@ -25,6 +26,8 @@ public:
 
     // Fills the list; an empty one shows the box and disables the list and "&Ok".
     void setRows(const QList<DocumentSearch::Row>& rows);
+    // The message an empty list gives (title "Search for Voucher"); "" gives none.
+    void setEmptyText(const QString& text) { m_emptyText = text; }
 
     QTreeWidget* lvwDoc = nullptr;
     QPushButton* cmdDoc0 = nullptr; // "&Ok"
@@ -37,4 +40,5 @@ protected:
 
 private:
     bool m_checkable = false;
+    QString m_emptyText = QString(DocumentSearch::kNoVoucher);
 };

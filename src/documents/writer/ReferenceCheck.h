@@ -4,9 +4,9 @@
 // inside its transaction, just before it writes, and refuses naming what is gone.
 //
 // The masters live in the company's masters file while the document is written to the year file:
-// the check reads the masters file's own connection, so a delete committed on another PC before
-// this point is seen (a delete that lands between this read and the commit is not; the masters'
-// own delete checks see the committed document after it).
+// the check reads the masters file's own connection under the save's read lock of that file
+// (db::ReadLock), so a delete committed on another PC before it is seen and a delete on another
+// PC after it waits until the document is committed (its own checks then see the document).
 #pragma once
 
 #include "Refusal.h"

@@ -1,5 +1,6 @@
 #include "MultiLedger.h"
 
+#include "LibFun01/LibFun01Format.h"
 #include "LibRG.h"
 #include "db/Query.h"
 
@@ -71,6 +72,18 @@ Documents::Refusal checkMargin(const QString& text, const QString& box)
     return Documents::Refusal::none();
 }
 
+QString pageSizeText(double widthInch, double heightInch)
+{
+    return QStringLiteral("Page Size - %1 X %2 Inch")
+        .arg(qRound(widthInch))
+        .arg(LibFun01::FormatNumber(heightInch, 2));
+}
+
+QString printerText(const QString& printerName)
+{
+    return QStringLiteral("Printer - ") + printerName;
+}
+
 Documents::Refusal checkMargins(const QString& top, const QString& bottom, bool windowMode)
 {
     if (const Documents::Refusal r = checkMargin(bottom, QStringLiteral("txtbottom")))
@@ -104,6 +117,7 @@ void run(LedgerBuild::Session& session, qint64 groupId, const Options& o, const 
         b.bottomMargin = o.bottomLines;
         b.filterOn = false;
         b.noDetails = false;
+        b.openingInterest = false;
         Ledger l;
         l.actId = actId;
         l.name = name;

@@ -28,6 +28,11 @@ qint64 groupByName(const QSqlDatabase& masters, const QString& name);
 Documents::Refusal unknownGroupCode();
 Documents::Refusal unknownGroupName();
 
+// Window Mode's labels of the default printer: "Page Size - 8 X 11.69 Inch" (its printable
+// width rounded to whole inches, its height to two decimals) and "Printer - " with its name.
+QString pageSizeText(double widthInch, double heightInch);
+QString printerText(const QString& printerName);
+
 // The accounts directly in the group, by name: (id, name) pairs.
 QList<QPair<qint64, QString>> groupAccounts(const QSqlDatabase& masters, qint64 groupId);
 

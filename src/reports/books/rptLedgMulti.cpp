@@ -140,6 +140,13 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     labTop = qobject_cast<QLabel*>(marginGrid->itemAtPosition(0, 0)->widget());
     labBotm = qobject_cast<QLabel*>(marginGrid->itemAtPosition(1, 0)->widget());
 
+    labPage = new QLabel(QStringLiteral("-"), this);
+    labPage->setObjectName(QStringLiteral("labPage"));
+    labPrnName = new QLabel(QStringLiteral("-"), this);
+    labPrnName->setObjectName(QStringLiteral("labPrnName"));
+    labPage->hide();
+    labPrnName->hide();
+
     lblHlp = new QLabel(this);
     lblHlp->setObjectName(QStringLiteral("lblHlp"));
     lblHlp->setWordWrap(true);
@@ -156,6 +163,8 @@ rptLedgMulti::rptLedgMulti(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_account);
     layout->addLayout(boxes);
+    layout->addWidget(labPage);
+    layout->addWidget(labPrnName);
     layout->addWidget(lblHlp);
     layout->addLayout(FormButtons::row({cmdOk, cmdClose}));
 
@@ -248,6 +257,18 @@ void rptLedgMulti::modeChanged()
     txtbottom->setText(text ? QString() : QStringLiteral("0.25"));
     Frame2->setVisible(text);
     txtPgNo->setEnabled(text && chSelPg->isChecked());
+    if (text) {
+        labPage->setText(QStringLiteral("-"));
+        labPrnName->setText(QStringLiteral("-"));
+    } else {
+        // The printer Window Mode prints on: the default one, on its default page.
+        const QPrinter printer(QPrinter::HighResolution);
+        const QRectF inches = printer.pageLayout().paintRect(QPageLayout::Inch);
+        labPage->setText(MultiLedger::pageSizeText(inches.width(), inches.height()));
+        labPrnName->setText(MultiLedger::printerText(printer.printerName()));
+    }
+    labPage->setVisible(!text);
+    labPrnName->setVisible(!text);
     lblHlp->setText(
         text ? QStringLiteral("This printing mode is suitable dot matrix printer. You can use either 8.5 X "
                               "12 Inch paper or A4 paper.")

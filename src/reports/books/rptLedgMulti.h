@@ -54,6 +54,8 @@ private:
     QLineEdit* txtbottom = nullptr;
     QLabel* labTop = nullptr;
     QLabel* labBotm = nullptr;
+    QLabel* labPage = nullptr;    // Window Mode: the default printer's printable size
+    QLabel* labPrnName = nullptr; // and its name
     QLabel* lblHlp = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;

@@ -232,7 +232,7 @@ public:
             r.drAmt = balance;
         else
             r.crAmt = -balance;
-        r.interest = rowInterest(r.drAmt - r.crAmt, m_o.from);
+        r.interest = m_o.openingInterest ? rowInterest(r.drAmt - r.crAmt, m_o.from) : 0.0;
         r.mdlId = 0;
         write(r);
         countLines(r);

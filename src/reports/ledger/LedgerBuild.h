@@ -40,6 +40,9 @@ struct Options
     bool noDetails = false;
     bool interestOn = false;
     double rate = 0;
+    // The opening row earns interest from the from date like any debit or credit (the ledger);
+    // the multiple ledger gives it none.
+    bool openingInterest = true;
     // The cash and bank books keep the voucher prefix as stored (the ledger trims it) and the
     // bank book cuts narrations to 254 characters.
     bool trimPrefix = true;

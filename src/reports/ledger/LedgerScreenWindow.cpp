@@ -5,6 +5,7 @@
 #include "LibFun01Keys.h"
 #include "LibProc02.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -84,6 +85,8 @@ LedgerScreenWindow::LedgerScreenWindow(const QString& heading, const Columns& co
         lvwLedger->setColumnWidth(c, qMax(designed, lvwLedger->columnWidth(c)));
         columnsWidth += lvwLedger->columnWidth(c);
     }
+    // A click opens the line's voucher, as Enter does; a double click is one request, not two.
+    connect(lvwLedger, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { drillInto(item); });
     connect(lvwLedger, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { drillInto(item); });
 
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
@@ -108,6 +111,11 @@ void LedgerScreenWindow::drillInto(QTreeWidgetItem* item)
 {
     if (!item)
         return;
+    if (item == m_lastDrilled && m_sinceDrill.isValid() &&
+        m_sinceDrill.elapsed() < QApplication::doubleClickInterval())
+        return;
+    m_lastDrilled = item;
+    m_sinceDrill.start();
     const qint64 trnId = item->data(0, kLedgerScreenTrnRole).toLongLong();
     const int docId = item->data(0, kLedgerScreenDocRole).toInt();
     // Opening, balance, narration, cheque and total lines carry no posting: nothing opens.

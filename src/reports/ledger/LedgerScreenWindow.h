@@ -1,10 +1,10 @@
 // What the ledger screens share (the account ledger's frmLedger, the cash book's frmLedgerCash):
 // the bold heading, the list of the run's lines in the report's columns (widths, alignment, bold
-// and red cells), Enter or a double click on a posting line opening the document or voucher
-// behind it, and the Close button. The screen keeps what it was given: the run's rows may be
-// deleted while it is open.
+// and red cells), a click or Enter on a posting line opening the document or voucher behind it, and the Close
+// button. The screen keeps what it was given: the run's rows may be deleted while it is open.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +57,10 @@ private:
     QTreeWidget* lvwLedger = nullptr;
     QPushButton* cmdClose = nullptr;
     DrillDown m_drill;
+    // The line last opened and when: the clicks of a double click, or a click and the activation
+    // it also causes, open it once.
+    QTreeWidgetItem* m_lastDrilled = nullptr;
+    QElapsedTimer m_sinceDrill;
     QSize m_size;
     bool m_trnOnly = false;
 };

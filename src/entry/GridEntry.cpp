@@ -1,0 +1,50 @@
+#include "GridEntry.h"
+
+#include "GridDelegate.h"
+#include "GridRows.h"
+
+#include <QTableView>
+#include <utility>
+
+namespace Entry {
+
+GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::GridDelegate* delegate,
+                     GridWalk walk, QObject* parent)
+    : QObject(parent), m_view(view), m_rows(rows), m_delegate(delegate), m_walk(std::move(walk))
+{
+    delegate->setEntryKeys(true);
+    if (m_walk.endColumn >= 0)
+        delegate->setEndsEntry([this](int row, int col) { return endsEntry(m_walk, *m_rows, {row, col}); });
+    connect(delegate, &Documents::GridDelegate::passed, this, &GridEntry::moveOn);
+    connect(delegate, &Documents::GridDelegate::entered, this, [this](int row, int col) {
+        Q_EMIT entered(row, col);
+        if (std::exchange(m_stay, false)) {
+            moveTo({qMin(row, m_rows->rowCount() - 1), col});
+            return;
+        }
+        moveTo(cellAfterEntry(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount()));
+    });
+}
+
+void GridEntry::moveOn(int row, int col)
+{
+    moveTo(nextCell(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount()));
+}
+
+void GridEntry::moveTo(GridCell cell)
+{
+    m_view->setCurrentIndex(m_rows->index(cell.row, cell.col));
+    m_view->setFocus();
+}
+
+bool GridEntry::removeLine(int row)
+{
+    if (row < 0 || row >= m_rows->lineCount())
+        return false;
+    m_rows->removeLine(row);
+    m_stay = m_delegate->writingByEnter();
+    Q_EMIT lineRemoved(row);
+    return true;
+}
+
+} // namespace Entry

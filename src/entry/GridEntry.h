@@ -1,0 +1,52 @@
+// The keyboard walk of an item grid in a window: the grid's one delegate hands over each Enter
+// (an entry taken, or a cell passed with no editor open) and the cursor goes where the walk says
+// (GridWalk); Enter on the product cell of a line without a product leaves the grid. The window
+// hears of each entry taken before the cursor moves, to bring its footer up to date.
+#pragma once
+
+#include "GridWalk.h"
+
+#include <QObject>
+
+class QTableView;
+
+namespace Documents {
+class GridDelegate;
+class GridRows;
+} // namespace Documents
+
+namespace Entry {
+
+class GridEntry : public QObject
+{
+    Q_OBJECT
+public:
+    GridEntry(QTableView* view, Documents::GridRows* rows, Documents::GridDelegate* delegate, GridWalk walk,
+              QObject* parent);
+
+    const GridWalk& walk() const { return m_walk; }
+
+    // The cursor to the cell after (row, col), the grid focused.
+    void moveOn(int row, int col);
+
+    // Removes a line whose product was cleared; the blank last row stays. Returns whether it went.
+    // The Enter that cleared it leaves the cursor where it is.
+    bool removeLine(int row);
+
+Q_SIGNALS:
+    // An entry was taken in the cell (before the cursor moves on).
+    void entered(int row, int col);
+    // A line went; the rows after it moved up.
+    void lineRemoved(int row);
+
+private:
+    void moveTo(GridCell cell);
+
+    QTableView* m_view;
+    Documents::GridRows* m_rows;
+    Documents::GridDelegate* m_delegate;
+    GridWalk m_walk;
+    bool m_stay = false; // the entry being taken removed its line: the cursor stays
+};
+
+} // namespace Entry

@@ -1,0 +1,55 @@
+#include "GridWalk.h"
+
+#include "GridRows.h"
+
+namespace Entry {
+
+namespace {
+
+// The first column from `from` on (up to last) that the cursor stops on; last + 1 when none.
+int gridWalkStop(const QList<Documents::GridColumn>& columns, int from, int last)
+{
+    int col = from;
+    while (col <= last && !stopsOn(columns.at(col)))
+        ++col;
+    return col;
+}
+
+} // namespace
+
+bool stopsOn(const Documents::GridColumn& column)
+{
+    return !column.hidden() && column.editable;
+}
+
+GridCell nextCell(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
+                  int rowCount)
+{
+    const int last =
+        walk.lastColumn < 0 ? int(columns.size()) - 1 : qMin(walk.lastColumn, int(columns.size()) - 1);
+    const int next = gridWalkStop(columns, from.col + 1, last);
+    if (next <= last)
+        return {from.row, next};
+    return {qMin(from.row + 1, qMax(rowCount - 1, 0)), gridWalkStop(columns, walk.firstColumn, last)};
+}
+
+GridCell cellAfterEntry(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
+                        int rowCount)
+{
+    const auto jump = walk.jumps.constFind(from.col);
+    if (jump == walk.jumps.constEnd())
+        return nextCell(columns, walk, from, rowCount);
+    const int last =
+        walk.lastColumn < 0 ? int(columns.size()) - 1 : qMin(walk.lastColumn, int(columns.size()) - 1);
+    const int col = gridWalkStop(columns, *jump, last);
+    if (col > last)
+        return nextCell(columns, walk, from, rowCount);
+    return {from.row, col};
+}
+
+bool endsEntry(const GridWalk& walk, const Documents::GridRows& rows, GridCell at)
+{
+    return walk.endColumn >= 0 && at.col == walk.endColumn && rows.text(at.row, walk.keyColumn).isEmpty();
+}
+
+} // namespace Entry

@@ -1,0 +1,52 @@
+// How the cursor walks an item grid at the keyboard, without a widget: Enter on a cell goes to the
+// next column that is shown and takes typing, after a line's last such column to the first of the
+// next line; a window may send the cursor from a column to another of the same line once an entry
+// there is taken (a quantity to the rate); Enter on the product cell of a line without a product
+// ends the grid's entry. Every item grid of a document window walks by these rules.
+#pragma once
+
+#include "GridColumn.h"
+
+#include <QHash>
+#include <QList>
+
+namespace Documents {
+class GridRows;
+}
+
+namespace Entry {
+
+struct GridCell
+{
+    int row = 0;
+    int col = 0;
+    bool operator==(const GridCell& other) const { return row == other.row && col == other.col; }
+};
+
+struct GridWalk
+{
+    int firstColumn = 1; // where the cursor starts on the next line
+    int lastColumn = -1; // the last column visited before the next line; -1 the grid's last
+    // An entry taken in the key column sends the cursor to the value column of the same line.
+    QHash<int, int> jumps;
+    // Enter (no editor open) on endColumn of a line whose keyColumn is empty ends the entry; -1 never.
+    int endColumn = -1;
+    int keyColumn = -1;
+};
+
+// Whether the cursor stops on the column: it is shown and takes typing.
+bool stopsOn(const Documents::GridColumn& column);
+
+// The cell after `from`: the next column the cursor stops on in the line, else the first on the next
+// line (the last row keeps the cursor). rowCount counts the blank last row.
+GridCell nextCell(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
+                  int rowCount);
+
+// The cell after an entry taken in `from`: the column's jump when it has one, else nextCell.
+GridCell cellAfterEntry(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
+                        int rowCount);
+
+// Whether Enter on the cell ends the grid's entry (the focus goes to the next control).
+bool endsEntry(const GridWalk& walk, const Documents::GridRows& rows, GridCell at);
+
+} // namespace Entry

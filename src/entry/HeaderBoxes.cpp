@@ -1,0 +1,100 @@
+#include "HeaderBoxes.h"
+
+#include "Globals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+
+namespace Entry {
+
+namespace {
+
+void headerBoxesNoQuote(QLineEdit* box)
+{
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), box));
+}
+
+} // namespace
+
+QLineEdit* headerTextBox(const QString& name, int maxLength, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    headerBoxesNoQuote(box);
+    return box;
+}
+
+QComboBox* headerListBox(const QString& name, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    headerBoxesNoQuote(box->lineEdit());
+    return box;
+}
+
+QDateEdit* headerDateBox(const QString& name, QWidget* parent)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
+    return d;
+}
+
+void fillList(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const db::Params& params)
+{
+    const QString typed = box->currentText();
+    box->clear();
+    QSqlQuery q = db::exec(cn, sql, params);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+    box->setCurrentIndex(-1);
+    box->setEditText(typed);
+}
+
+void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes)
+{
+    QString marks;
+    db::Params params{companyId};
+    for (const QString& t : groupTypes) {
+        marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
+        params << t;
+    }
+    fillList(box, cnMaster,
+             QStringLiteral("SELECT ActId, ActName FROM ActMst JOIN ActGrpMst ON ActMst.ActGrpId = "
+                            "ActGrpMst.ActGrpId WHERE ActMst.NewId = ? AND ActGrpType IN (") +
+                 marks + QStringLiteral(") ORDER BY ActName"),
+             params);
+}
+
+QDate workDate()
+{
+    const Globals& s = g();
+    QDate work = s.varLastDocDate.toDate();
+    if (!work.isValid() || work < s.dtYearFrom || work > s.dtYearTo)
+        work = QDate::currentDate();
+    if (s.dtYearFrom.isValid() && work < s.dtYearFrom)
+        work = s.dtYearFrom;
+    if (s.dtYearTo.isValid() && work > s.dtYearTo)
+        work = s.dtYearTo;
+    return work;
+}
+
+bool focusLeft(const QWidget* window)
+{
+    const QWidget* f = QApplication::focusWidget();
+    return !f || (f != window && !window->isAncestorOf(f));
+}
+
+void stayIn(QWidget* box)
+{
+    QMetaObject::invokeMethod(box, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+} // namespace Entry

@@ -1,0 +1,43 @@
+// The boxes of a document window's header, made one way for every window: a text box and the
+// text of a list box never take the single quote, a date box shows dd-MM-yyyy; a list box filled
+// from a query keeps what the operator typed; the date a new document starts on; and the two
+// focus rules the header's checks follow (a check whose box lost the keyboard to another window
+// does nothing; a refused box takes the keyboard back once the message has closed).
+#pragma once
+
+#include "db/Query.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QWidget;
+
+namespace Entry {
+
+QLineEdit* headerTextBox(const QString& name, int maxLength, QWidget* parent);
+QComboBox* headerListBox(const QString& name, QWidget* parent);
+QDateEdit* headerDateBox(const QString& name, QWidget* parent);
+
+// The list's entries from the query (its first column the item data, its second the text), the
+// text typed kept, no entry chosen. Throws db::DbError.
+void fillList(QComboBox* box, const QSqlDatabase& cn, const QString& sql, const db::Params& params);
+
+// The company's accounts whose group is of one of the types, by name. Throws db::DbError.
+void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, const QStringList& groupTypes);
+
+// The date of the last document saved in the session when it lies in the open year, else today,
+// kept inside the year.
+QDate workDate();
+
+// True when the keyboard went to another window (or the program lost it): a check of a box that
+// ends then does nothing.
+bool focusLeft(const QWidget* window);
+
+// Gives the box the keyboard once the events under way are done (after a refusal's message).
+void stayIn(QWidget* box);
+
+} // namespace Entry

@@ -1,0 +1,71 @@
+// The lists of an item grid's product, unit and tax-type boxes, without a widget: every product of
+// the company by name, with its id, loaded once when a window opens and shared by each opening of
+// the box (a product added while the window is open joins it in its place); a product by its code;
+// a unit by its short name; the row tax types.
+#pragma once
+
+#include "GridColumn.h"
+#include "Refusal.h"
+
+#include <QSqlDatabase>
+#include <QStandardItemModel>
+
+namespace Entry {
+namespace ItemLists {
+
+// The products of the company ordered by name (without regard to case); item data their PrdId.
+// Throws db::DbError.
+void loadProducts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int companyId);
+
+// Adds a product in its place by name, unless its id is listed.
+void addProduct(QStandardItemModel& model, qint64 prdId, const QString& name);
+
+// The PrdId of the company's product whose code, trimmed and in upper case, equals the typed
+// text's; with code ranges, the product whose range (extra fields 6 and 7) holds the typed number
+// (the lowest PrdId of several). 0 when none. Throws db::DbError.
+qint64 productIdByCode(const QSqlDatabase& cnMaster, int companyId, const QString& typed, bool byCodeRange);
+
+// The refusal of a code that found no product.
+Documents::Refusal codeNotFound(bool byCodeRange);
+
+// The question before a name that is no product is added to the master.
+QString addProductQuestion(const QString& typed);
+
+// The UnitId of the unit whose short name, trimmed and in upper case, equals the text's; 0 none.
+// Throws db::DbError.
+qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name);
+
+inline constexpr QLatin1StringView kUnitNotFound =
+    QLatin1StringView("The following Unit not found in master.");
+
+// The row tax types in list order, with their codes.
+struct TaxType
+{
+    const char* text;
+    int code;
+};
+inline constexpr TaxType kTaxTypes[] = {{"VAT", 1}, {"CST", 2},  {"LST", 3},
+                                        {"RST", 4}, {"URD", 11}, {"S.T.", 10}};
+// The text of the tax type with that code; "" for none.
+QString taxTypeText(qint64 code);
+
+// The grid columns that take the lists, and how a failed read is reported (the title of its box
+// and the step texts of the product and unit reads).
+struct ListColumns
+{
+    int product = -1;
+    int unit = -1;
+    int taxType = -1;
+    QString errorTitle;
+    QString productStep;
+    QString unitStep;
+};
+
+// Gives the columns their lists: the company's products loaded once into a model (returned, a child
+// of owner) that the product box filters as the name is typed, the units of the unit master read
+// when the box opens, the tax types.
+QStandardItemModel* attachLists(QList<Documents::GridColumn>& columns, const ListColumns& which,
+                                QObject* owner);
+
+} // namespace ItemLists
+} // namespace Entry

@@ -1,0 +1,86 @@
+#include "OrderGridRules.h"
+
+namespace OrderGridRules {
+
+namespace {
+
+using Documents::Refusal;
+
+bool orderGridHasProduct(const Orders::Variant& v, const Documents::GridRows& rows, int row)
+{
+    return !rows.text(row, v.at.productId).isEmpty();
+}
+
+Refusal orderGridInfo(const char* text, int row, int column)
+{
+    return Refusal::info(QString::fromLatin1(text), QStringLiteral("Validation message"), QString(kGridName),
+                         row, column);
+}
+
+Refusal orderGridWarning(const char* text, int row, int column)
+{
+    Refusal r = Refusal::with(Refusal::Icon::Warning, QString::fromLatin1(text),
+                              QStringLiteral("Validation Message"), QString(kGridName));
+    r.row = row;
+    r.column = column;
+    return r;
+}
+
+} // namespace
+
+Refusal typing(const Orders::Variant& v, const Documents::GridRows& rows, int row, int column)
+{
+    if (column < 0 || column >= rows.columns().size() || !rows.column(column).editable)
+        return Refusal::silent();
+    if (column >= 3 && !orderGridHasProduct(v, rows, row))
+        return orderGridInfo("Please select the product first.", row, column);
+    if (!v.zeroChecks)
+        return {};
+    const char* qtyZero = "Quantity can not be zero.";
+    if (column > v.at.qty && rows.number(row, v.at.qty) <= 0.0)
+        return v.amountChecked ? orderGridWarning(qtyZero, row, column) : orderGridInfo(qtyZero, row, column);
+    if (v.amountChecked && column > v.at.amount && rows.number(row, v.at.amount) <= 0.0)
+        return orderGridWarning("Amount can not be zero.", row, column);
+    return {};
+}
+
+Refusal leaveRow(const Orders::Variant& v, const Documents::GridRows& rows, int row)
+{
+    if (row < 0 || row >= rows.lineCount() || !orderGridHasProduct(v, rows, row))
+        return {};
+    if (rows.number(row, v.checkedColumn) > 0.0)
+        return {};
+    return orderGridInfo(v.rowMessage, row, v.checkedColumn);
+}
+
+bool productEmptied(Documents::GridRows& rows, int row)
+{
+    if (row < 0 || row >= rows.lineCount())
+        return false;
+    rows.removeLine(row);
+    return true;
+}
+
+Refusal duplicateProduct(const Orders::Variant& v, const Documents::GridRows& rows, int row, qint64 productId)
+{
+    if (!v.duplicateRefused)
+        return {};
+    for (int r = 0; r < rows.lineCount(); ++r) {
+        if (r != row && qint64(rows.number(r, v.at.productId)) == productId)
+            return Refusal::info(QStringLiteral("This product already entered."), QStringLiteral("Messgae"));
+    }
+    return {};
+}
+
+double balanceStock(const Orders::Variant& v, const Documents::GridRows& rows, int row, qint64 productId,
+                    double stock)
+{
+    double balance = stock;
+    for (int r = 0; r < rows.lineCount(); ++r) {
+        if (r != row && qint64(rows.number(r, v.at.productId)) == productId)
+            balance -= rows.number(r, v.at.qty);
+    }
+    return balance;
+}
+
+} // namespace OrderGridRules

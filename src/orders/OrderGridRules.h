@@ -1,0 +1,39 @@
+// The item grid's row rules of the order and challan family, on the grid's rows without a widget:
+// a typed key refused before an editor opens, a product row that may not be left without its
+// quantity (or amount), a row whose product is emptied, the duplicate product of the orders and
+// the challan's balance stock.
+#pragma once
+
+#include "GridRows.h"
+#include "OrderKind.h"
+#include "Refusal.h"
+
+namespace OrderGridRules {
+
+inline constexpr QLatin1StringView kGridName = QLatin1StringView("Fg");
+
+// A key typed on a cell: refused silently on a read-only column; "Please select the product
+// first." from column 3 on a row without product; "Quantity can not be zero." past the quantity
+// while it is 0 (not on the quotation), and on the orders "Amount can not be zero." past the
+// amount while it is 0 (exclamation boxes titled "Validation Message"). Empty: the editor opens.
+Documents::Refusal typing(const Orders::Variant& variant, const Documents::GridRows& rows, int row,
+                          int column);
+
+// Leaving a row for another: a row with a product whose checked column is 0 or less is refused
+// with the variant's message and the cursor goes back to it.
+Documents::Refusal leaveRow(const Orders::Variant& variant, const Documents::GridRows& rows, int row);
+
+// The product of a row was emptied: a line other than the entry row is removed, the rows below
+// move up and the serials run 1, 2, ... again; the footer is then recomputed. Whether a line went.
+bool productEmptied(Documents::GridRows& rows, int row);
+
+// The orders refuse a product that another line already holds.
+Documents::Refusal duplicateProduct(const Orders::Variant& variant, const Documents::GridRows& rows, int row,
+                                    qint64 productId);
+
+// The challan's balance stock of a row: the product's stock less the quantities of the other
+// lines of the same product.
+double balanceStock(const Orders::Variant& variant, const Documents::GridRows& rows, int row,
+                    qint64 productId, double stock);
+
+} // namespace OrderGridRules

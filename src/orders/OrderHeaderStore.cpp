@@ -1,0 +1,52 @@
+#include "OrderHeaderStore.h"
+
+#include "DocumentNumbers.h"
+#include "DocumentSeries.h"
+#include "LeadingNumber.h"
+
+namespace OrderHeaderStore {
+
+QString idlePrefix(const QSqlDatabase& cnYear, const Entry::DocumentKind& kind, int companyId, int yearId,
+                   const QString& prefixShown)
+{
+    if (kind.docId == Orders::kChallan171)
+        return prefixShown;
+    return Entry::latestPrefix(cnYear, kind, companyId, yearId);
+}
+
+qint64 proposedNumber(const QSqlDatabase& cnYear, const Entry::DocumentKind& kind, int companyId, int yearId,
+                      const QString& prefix)
+{
+    return Entry::nextNumber(cnYear, kind, companyId, yearId, prefix);
+}
+
+HeaderState idleState()
+{
+    return {};
+}
+
+Check partyByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code)
+{
+    return PurchaseHeaderStore::byCode(cnMaster, companyId, code, PurchaseHeaderStore::partyGroupTypes());
+}
+
+Check partyByName(const Orders::Variant& variant, const QSqlDatabase& cnMaster, int companyId,
+                  const QString& name)
+{
+    Check c = PurchaseHeaderStore::partyByName(cnMaster, companyId, name);
+    if (!variant.dueDaysFromParty || c.next != Check::Next::Accept)
+        c.account.dueDays.clear();
+    return c;
+}
+
+QDate dueDate(const QDate& date, const QString& dueDays)
+{
+    return date.addDays(qint64(NumberText::leadingNumber(dueDays)));
+}
+
+qint64 dueDays(const QDate& date, const QDate& dueDate)
+{
+    return PurchaseHeaderStore::dueDays(date, dueDate);
+}
+
+} // namespace OrderHeaderStore

@@ -1,0 +1,214 @@
+#include "OrderKind.h"
+
+#include "FooterCalc.h"
+#include "LibFun01Format.h"
+#include "OrderGrid.h"
+
+namespace Orders {
+
+namespace {
+
+using Documents::SalesLine;
+using Field = Documents::LineCalc::Field;
+
+// The cell texts of the figures: a quantity as its shortest text, the rate with the window's
+// decimals, every other figure with two.
+QString orderKindPlain(double v, const Documents::LineCalcOptions&)
+{
+    return Documents::FooterCalc::plainText(v);
+}
+
+QString orderKindRate(double v, const Documents::LineCalcOptions& o)
+{
+    return LibFun01::FormatNumber(v, o.rateDecimals > 0 ? o.rateDecimals : 2);
+}
+
+QString orderKindMoney(double v, const Documents::LineCalcOptions&)
+{
+    return Documents::FooterCalc::moneyText(v);
+}
+
+// Gives the grid column its line figure, the figure typed there and its cell text.
+void orderKindFigure(Entry::DocumentKind& kind, int number, double SalesLine::*figure,
+                     std::optional<Field> field,
+                     QString (*text)(double, const Documents::LineCalcOptions&) = orderKindMoney)
+{
+    if (number < 0)
+        return;
+    Entry::ItemColumn& c = kind.columns[number];
+    c.figure = figure;
+    c.field = field;
+    c.text = text;
+}
+
+} // namespace
+
+const QList<Variant>& variants()
+{
+    // The two orders differ only in their names and footers.
+    static const Variant salesOrder{.docId = kSalesOrder,
+                                    .formName = "FrmSO",
+                                    .caption = "Sales Order",
+                                    .orderStore = true,
+                                    .columnCount = 12,
+                                    .at = {.qty = 3,
+                                           .rate = 5,
+                                           .amount = 6,
+                                           .discRate = 7,
+                                           .discValue = 8,
+                                           .total = 9,
+                                           .productId = 10,
+                                           .unitId = 11},
+                                    .checkedColumn = 9,
+                                    .rowMessage = "Amount should not be less than or zero.",
+                                    .footer = Footer::SalesOrder,
+                                    .newPartyGroup = 5,
+                                    .duplicateRefused = true,
+                                    .amountChecked = true,
+                                    .heightTwips = 6855,
+                                    .widthTwips = 11910,
+                                    .leftTwips = 20};
+    static const Variant purchaseOrder = [] {
+        Variant v = salesOrder;
+        v.docId = kPurchaseOrder;
+        v.formName = "FrmPO";
+        v.caption = "Purchase Order";
+        v.footer = Footer::PurchaseOrder;
+        return v;
+    }();
+    static const QList<Variant> all{
+        {.docId = kChallan,
+         .formName = "frmDC",
+         .caption = "DC",
+         .columnCount = 18,
+         .at = {.qty = 5,
+                .rate = 7,
+                .amount = 8,
+                .discRate = 9,
+                .discValue = 10,
+                .taxRate = 12,
+                .taxValue = 13,
+                .total = 14,
+                .stock = 3,
+                .productId = 15,
+                .unitId = 16,
+                .taxClassId = 17},
+         .checkedColumn = 5,
+         .rowMessage = "Quantity should not be zero.",
+         .footer = Footer::Discounted,
+         .dueDays = true,
+         .dueDaysFromParty = true,
+         .zeroRateTaken = true,
+         .negativeDiscountRefused = true,
+         .typedAmountAsWritten = true,
+         .typedFiguresAsWritten = true,
+         .heightTwips = 6660,
+         .widthTwips = 11910,
+         .leftTwips = 10},
+        {.docId = kChallan171,
+         .formName = "frmDC171",
+         .caption = "DC",
+         .columnCount = 10,
+         .at = {.qty = 3, .rate = 4, .amount = 5, .discRate = 6, .discValue = 7, .total = 8, .productId = 9},
+         .checkedColumn = 5,
+         .rowMessage = "Amount should not be zero.",
+         .dueDays = true,
+         .dueDaysFromParty = true,
+         .typedAmountAsWritten = true,
+         .heightTwips = 6660,
+         .widthTwips = 11910,
+         .leftTwips = 10},
+        {.docId = kGoodsReceived,
+         .formName = "frmGRN",
+         .caption = "GRN",
+         .columnCount = 10,
+         .at = {.qty = 4, .rate = 6, .amount = 7, .stock = 3, .productId = 8, .unitId = 9},
+         .checkedColumn = 4,
+         .rowMessage = "Quantity should not be zero.",
+         .newPartyGroup = 5,
+         .dueDays = true,
+         .zeroRateTaken = true,
+         .heightTwips = 6660,
+         .widthTwips = 11910,
+         .leftTwips = 10},
+        salesOrder,
+        purchaseOrder,
+        {.docId = kQuotation,
+         .formName = "frmQuatation",
+         .caption = "Quotation",
+         .columnCount = 16,
+         .at = {.qty = 3,
+                .rate = 5,
+                .amount = 6,
+                .discRate = 7,
+                .discValue = 8,
+                .taxRate = 10,
+                .taxValue = 11,
+                .total = 12,
+                .productId = 13,
+                .unitId = 14,
+                .taxClassId = 15},
+         .checkedColumn = 6,
+         .rowMessage = "Amount should not be zero.",
+         .negativeDiscountRefused = true,
+         .zeroChecks = false,
+         .heightTwips = 7050,
+         .widthTwips = 11745,
+         .topTwips = 50,
+         .leftTwips = 150},
+    };
+    return all;
+}
+
+const Variant* variant(int docId)
+{
+    for (const Variant& v : variants()) {
+        if (v.docId == docId)
+            return &v;
+    }
+    return nullptr;
+}
+
+Entry::DocumentKind documentKind(int docId, const ChallanSettings& settings)
+{
+    Entry::DocumentKind kind;
+    const Variant* v = variant(docId);
+    if (!v)
+        return kind;
+    kind.docId = docId;
+    kind.caption = QString::fromLatin1(v->caption);
+    if (v->orderStore) {
+        kind.store.header = QStringLiteral("SPOrd");
+        kind.store.headerKey = QStringLiteral("SPOrdId");
+        kind.store.lines = QStringLiteral("SPOrdDet");
+        kind.store.lineKey = QStringLiteral("SpOrdDetId");
+        kind.store.lineHeaderKey = QStringLiteral("SpOrdId");
+    }
+    for (const Documents::GridColumn& g : OrderGrid::columns(docId, settings)) {
+        Entry::ItemColumn column;
+        column.grid = g;
+        kind.columns << column;
+    }
+    const FigureColumns& at = v->at;
+    orderKindFigure(kind, at.qty, &SalesLine::qty, Field::Qty, orderKindPlain);
+    orderKindFigure(kind, at.rate, &SalesLine::rate, Field::Rate, orderKindRate);
+    orderKindFigure(kind, at.amount, &SalesLine::amount, Field::Amount);
+    orderKindFigure(kind, at.discRate, &SalesLine::discRate, Field::DiscRate);
+    orderKindFigure(kind, at.discValue, &SalesLine::discValue, Field::DiscValue);
+    orderKindFigure(kind, at.taxRate, &SalesLine::taxRate, Field::TaxRate);
+    orderKindFigure(kind, at.taxValue, &SalesLine::taxVal, Field::TaxVal);
+    orderKindFigure(kind, at.total, &SalesLine::totAmount, std::nullopt);
+    if (docId == kChallan)
+        orderKindFigure(kind, 4, &SalesLine::qty1, Field::Qty1);
+
+    // Challans issue stock and the goods received note takes it in; the orders and the quotation
+    // move nothing. None of them posts to the accounts.
+    if (docId == kChallan || docId == kChallan171 || docId == kGoodsReceived) {
+        kind.posting.stock = true;
+        kind.posting.side = docId == kGoodsReceived ? Entry::Side::Purchase : Entry::Side::Sale;
+        kind.stockColumns = {0, at.productId, at.qty, at.unitId, at.rate};
+    }
+    return kind;
+}
+
+} // namespace Orders

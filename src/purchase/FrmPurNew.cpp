@@ -1,0 +1,682 @@
+#include "FrmPurNew.h"
+
+#include "AccountForms.h"
+#include "AccountStore.h"
+#include "DocumentFrame.h"
+#include "DocumentNumbers.h"
+#include "DocumentSeries.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridEntry.h"
+#include "GridRows.h"
+#include "HeaderBoxes.h"
+#include "ItemLists.h"
+#include "JZUtil01FieldDefs.h"
+#include "JZUtil01Products.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "MdlMiscEntryForm.h"
+#include "Msg.h"
+#include "PurchaseColumnRules.h"
+#include "PurchaseGrid.h"
+#include "PurchaseHeaderStore.h"
+#include "PurchaseKind.h"
+#include "RefusalBox.h"
+#include "ReportRuns.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString& purNewInfoTitle()
+{
+    static const QString title = QStringLiteral("Information message");
+    return title;
+}
+
+} // namespace
+
+FrmPurNew::FrmPurNew(const FormRequest& request, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmPurNew"));
+    BlnPurOrOrd = !request.orderMode && request.docId != Purchase::kPurchaseOrder;
+    lngDocId = BlnPurOrOrd
+                   ? (Purchase::isPurchaseKind(request.docId) ? request.docId : int(Purchase::kPurchase))
+                   : int(Purchase::kPurchaseOrder);
+    const Globals& s = g();
+    try {
+        m_settings = Purchase::settingsFrom(Purchase::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Settings) "));
+    }
+    for (const QString& message : Purchase::missingOptionMessages(m_settings))
+        Msg::show(message, Msg::Icon::Information, QString(Purchase::kInformativeTitle));
+    m_kind = Purchase::documentKind(lngDocId, m_settings);
+
+    buildControls();
+    designGrid();
+    // Every purchase kind shares the purchase's field definitions.
+    JZUtil01::ApplyFormFieldDefs(this, Purchase::kPurchase);
+    showVoucherFields(BlnPurOrOrd);
+    if (BlnPurOrOrd)
+        MdlMisc::ApplyEntryFormDef(this, s.intCompId, lngDocId);
+    populateLists();
+    // A work-file run id is never given twice, so two windows of one kind, on one PC or two, keep
+    // their temporary rows apart.
+    try {
+        m_tempKey = ReportRuns::newRunId(s.cnWork);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle());
+    }
+    SetDefaults();
+    LibFun01::InstallFormKeys(this);
+    setWindowTitle(request.caption.isEmpty() ? Purchase::caption(lngDocId) : request.caption);
+}
+
+void FrmPurNew::buildControls()
+{
+    auto* header = new QGridLayout;
+    auto label = [this](const QString& text, QWidget* buddy, const QString& name = QString()) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        if (!name.isEmpty())
+            l->setObjectName(name);
+        return l;
+    };
+    m_frame = new Entry::DocumentFrame(this);
+    TxtDocPrefix = m_frame->prefix;
+    TxtDocNo = m_frame->number;
+    TxtDocNo->setObjectName(QStringLiteral("TxtDocNo"));
+    DTPDate = Entry::headerDateBox(QStringLiteral("DTPDate"), this);
+    TxtDueDays = new QLineEdit(this);
+    TxtDueDays->setObjectName(QStringLiteral("TxtDueDays"));
+    TxtDueDays->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
+    DTPDueDate = Entry::headerDateBox(QStringLiteral("DTPDueDate"), this);
+    optCash = new QRadioButton(QStringLiteral("Cash"), this);
+    optCash->setObjectName(QStringLiteral("optCash"));
+    optCredit = new QRadioButton(QStringLiteral("Credit"), this);
+    optCredit->setObjectName(QStringLiteral("optCredit"));
+    TxtParty = Entry::headerTextBox(QStringLiteral("TxtParty"), 50, this);
+    CmbParty = Entry::headerListBox(QStringLiteral("CmbParty"), this);
+    txtActCode = Entry::headerTextBox(QStringLiteral("txtActCode"), 50, this);
+    cmbActName = Entry::headerListBox(QStringLiteral("cmbActName"), this);
+    TxtBillNo = Entry::headerTextBox(QStringLiteral("TxtBillNo"), 20, this);
+    DTPBillDate = Entry::headerDateBox(QStringLiteral("DTPBillDate"), this);
+    txtGRNNo = Entry::headerTextBox(QStringLiteral("txtGRNNo"), 20, this);
+    DTPGRNDate = Entry::headerDateBox(QStringLiteral("DTPGRNDate"), this);
+    TxtOrderNo = Entry::headerTextBox(QStringLiteral("TxtOrderNo"), 20, this);
+    DTPOrderDate = Entry::headerDateBox(QStringLiteral("DTPOrderDate"), this);
+    ChkUpStk = new QCheckBox(QStringLiteral("Don't Update Stock"), this);
+    ChkUpStk->setObjectName(QStringLiteral("ChkUpStk"));
+    TxtDispTrue = Entry::headerTextBox(QStringLiteral("TxtDispTrue"), 50, this);
+    TxtDispDocNo = Entry::headerTextBox(QStringLiteral("TxtDispDocNo"), 20, this);
+    txtRmk = Entry::headerTextBox(QStringLiteral("txtRmk"), 255, this);
+
+    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(TxtDocPrefix, 0, 1);
+    header->addWidget(TxtDocNo, 0, 2);
+    header->addWidget(label(QStringLiteral("Da&te"), DTPDate), 0, 3);
+    header->addWidget(DTPDate, 0, 4);
+    header->addWidget(label(QStringLiteral("DueDays"), TxtDueDays), 0, 5);
+    header->addWidget(TxtDueDays, 0, 6);
+    header->addWidget(label(QStringLiteral("DueDate"), DTPDueDate), 0, 7);
+    header->addWidget(DTPDueDate, 0, 8);
+    header->addWidget(optCash, 1, 0);
+    header->addWidget(optCredit, 1, 1);
+    header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 2);
+    header->addWidget(TxtParty, 1, 3);
+    header->addWidget(CmbParty, 1, 4, 1, 5);
+    LblDocAct = label(QStringLiteral("Purchase Account"), txtActCode, QStringLiteral("LblDocAct"));
+    header->addWidget(LblDocAct, 2, 0, 1, 2);
+    header->addWidget(txtActCode, 2, 2);
+    header->addWidget(cmbActName, 2, 3, 1, 2);
+    auto* lblBillNo = label(QStringLiteral("Party &Bill No"), TxtBillNo, QStringLiteral("LblBillNo"));
+    auto* lblBillDt = label(QStringLiteral("Bill Date"), DTPBillDate, QStringLiteral("LblBillDt"));
+    header->addWidget(lblBillNo, 2, 5);
+    header->addWidget(TxtBillNo, 2, 6);
+    header->addWidget(lblBillDt, 2, 7);
+    header->addWidget(DTPBillDate, 2, 8);
+    auto* lblGrnNo = label(QStringLiteral("GRN No"), txtGRNNo, QStringLiteral("LblGrnNo"));
+    auto* lblGrnDt = label(QStringLiteral("GRN Date"), DTPGRNDate, QStringLiteral("LblGrnDt"));
+    auto* lblOrdNo = label(QStringLiteral("Order No"), TxtOrderNo, QStringLiteral("LblOrdNo"));
+    auto* lblOrdDt = label(QStringLiteral("Order Date"), DTPOrderDate, QStringLiteral("LblOrdDt"));
+    header->addWidget(lblGrnNo, 3, 0, 1, 2);
+    header->addWidget(txtGRNNo, 3, 2);
+    header->addWidget(lblGrnDt, 3, 3);
+    header->addWidget(DTPGRNDate, 3, 4);
+    header->addWidget(lblOrdNo, 3, 5);
+    header->addWidget(TxtOrderNo, 3, 6);
+    header->addWidget(lblOrdDt, 3, 7);
+    header->addWidget(DTPOrderDate, 3, 8);
+    header->addWidget(ChkUpStk, 4, 0, 1, 2);
+    auto* lblDispThru = label(QStringLiteral("Dispatch Through"), TxtDispTrue, QStringLiteral("LblDispThru"));
+    auto* lblDispNo = label(QStringLiteral("Dispatch Doc No"), TxtDispDocNo, QStringLiteral("LblDispNo"));
+    header->addWidget(lblDispThru, 4, 2);
+    header->addWidget(TxtDispTrue, 4, 3, 1, 2);
+    header->addWidget(lblDispNo, 4, 5);
+    header->addWidget(TxtDispDocNo, 4, 6);
+    header->setColumnStretch(4, 1);
+    header->setColumnStretch(8, 1);
+    m_voucherOnly = {LblDocAct, txtActCode, cmbActName,  optCash,    optCredit,   lblGrnNo,     txtGRNNo,
+                     lblGrnDt,  DTPGRNDate, lblOrdNo,    TxtOrderNo, lblOrdDt,    DTPOrderDate, lblBillNo,
+                     TxtBillNo, lblBillDt,  DTPBillDate, ChkUpStk,   TxtDispTrue, TxtDispDocNo};
+
+    Fg = new QTableView(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg->verticalHeader()->hide();
+    Fg->setFont(QFont(QStringLiteral("Verdana")));
+
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(label(QStringLiteral("Narration"), txtRmk));
+    foot->addWidget(txtRmk, 1);
+    QHBoxLayout* buttons = m_frame->addButtons();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(Fg, 1);
+    layout->addLayout(foot);
+    layout->addLayout(buttons);
+
+    // Enter walks the header as it reads, row by row, into the grid.
+    const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,     DTPDate,    TxtDueDays, DTPDueDate,   optCash,
+                                optCredit,    TxtParty,     CmbParty,   txtActCode, cmbActName,   TxtBillNo,
+                                DTPBillDate,  txtGRNNo,     DTPGRNDate, TxtOrderNo, DTPOrderDate, ChkUpStk,
+                                TxtDispTrue,  TxtDispDocNo, Fg,         txtRmk};
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmPurNew::prefixLeft);
+    connect(TxtDocNo, &QLineEdit::editingFinished, this, &FrmPurNew::numberLeft);
+    connect(DTPDate, &QDateEdit::editingFinished, this, &FrmPurNew::dateLeft);
+    connect(TxtDueDays, &QLineEdit::textEdited, this, &FrmPurNew::dueDaysEdited);
+    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmPurNew::dueDateEdited);
+    connect(TxtParty, &QLineEdit::editingFinished, this, &FrmPurNew::partyCodeLeft);
+    connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmPurNew::partyNameLeft);
+    connect(txtActCode, &QLineEdit::editingFinished, this, &FrmPurNew::accountCodeLeft);
+    connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmPurNew::accountNameLeft);
+    connect(TxtBillNo, &QLineEdit::editingFinished, this, &FrmPurNew::billNumberLeft);
+    connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
+        prefixLeft();
+        numberLeft();
+    });
+    connect(m_frame->cancel, &QPushButton::clicked, this, &FrmPurNew::cancel);
+    connect(m_frame->close, &QPushButton::clicked, this, &FrmPurNew::closeAsked);
+}
+
+void FrmPurNew::designGrid()
+{
+    QList<Documents::GridColumn> columns = PurchaseGrid::columns(m_settings, !BlnPurOrOrd);
+    m_products = Entry::ItemLists::attachLists(
+        columns,
+        {PurchaseGrid::kProduct, PurchaseGrid::kUnit, PurchaseGrid::kTaxType, purNewInfoTitle(),
+         QStringLiteral("(Populating combo) "), QStringLiteral("(Unit-1) ")},
+        this);
+    m_rows = new Documents::GridRows(columns, this);
+    Fg->setModel(m_rows);
+    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
+    using namespace PurchaseGrid;
+    m_delegate->setGate([this](int row, int col) {
+        // A saved document on show takes no key; the cursor still moves.
+        if (!Entry::takesTyping(m_state))
+            return Documents::Refusal::silent();
+        return PurchaseColumnRules::keyRefusal(*m_rows, row, col);
+    });
+    m_delegate->setCheck([this](int row, int col, const QString& typed) {
+        return PurchaseColumnRules::entryRefusal(*m_rows, row, col, typed);
+    });
+    for (int col : {int(kCode), int(kProduct)}) {
+        m_delegate->setColumnCheck(col,
+                                   [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
+        m_delegate->setColumnWriter(col,
+                                    [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
+    }
+    m_delegate->setColumnCheck(kUnit, [this](int r, int, const QString& t) { return checkUnit(r, t); });
+    m_delegate->setColumnWriter(kUnit, [this](int r, int, const QString& t) { return writeUnit(r, t); });
+    m_delegate->setColumnWriter(kTaxType,
+                                [this](int r, int, const QString& t) { return writeTaxType(r, t); });
+    m_delegate->setRowCheck(
+        [this](int row) { return PurchaseColumnRules::rowRefusal(*m_rows, row, m_settings); });
+    connect(m_delegate, &Documents::GridDelegate::committed, this, [this](int row, int col) {
+        if (col != kCode && col != kProduct && col != kUnit && col != kTaxType)
+            PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings);
+    });
+    // Enter walks a line from the code: a product taken goes on to the document quantity (the
+    // received one when that is hidden), the received quantity to the rate, the exempted rate back
+    // to the code of the same line; Enter on the name of a line without a product leaves the grid.
+    Entry::GridWalk walk;
+    walk.firstColumn = kCode;
+    walk.jumps = {{kCode, kDocQty}, {kProduct, kDocQty}, {kQty, kRate}, {kExumRate, kCode}};
+    walk.endColumn = kProduct;
+    walk.keyColumn = kProductId;
+    m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, walk, this);
+}
+
+void FrmPurNew::showVoucherFields(bool show)
+{
+    for (QWidget* w : m_voucherOnly)
+        w->setVisible(show);
+}
+
+void FrmPurNew::populateLists()
+{
+    try {
+        Entry::fillAccounts(CmbParty, g().cnMaster, g().intCompId, PurchaseHeaderStore::partyGroupTypes());
+        Entry::fillAccounts(cmbActName, g().cnMaster, g().intCompId,
+                            PurchaseHeaderStore::purchaseGroupTypes());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Populating combo) "));
+    }
+}
+
+void FrmPurNew::setState(State state)
+{
+    m_state = state;
+    const Entry::FrameControls c = Entry::frameControls(state, {BlnPurOrOrd, true, true});
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
+            continue;
+        w->setEnabled(c.boxes);
+    }
+    m_frame->apply(c);
+    Fg->setEnabled(c.grid);
+    // Saving and searching purchases are not part of this window yet: no button is offered that
+    // would do nothing.
+    m_frame->save->setEnabled(false);
+    m_frame->savePrint->setEnabled(false);
+    m_frame->search->setEnabled(false);
+}
+
+void FrmPurNew::SetDefaults()
+{
+    const Globals& s = g();
+    lngTrnId = 0;
+    m_addingParty = false;
+    m_found = {};
+    m_unit = {};
+    m_rows->clearLines();
+    optCredit->setChecked(true);
+    for (QLineEdit* box :
+         {TxtDocNo, TxtDueDays, TxtParty, TxtBillNo, txtGRNNo, TxtOrderNo, TxtDispTrue, TxtDispDocNo, txtRmk})
+        box->clear();
+    for (QLineEdit* box : {TxtParty, txtGRNNo, TxtOrderNo})
+        box->setProperty("Tag", QVariant());
+    ChkUpStk->setChecked(false);
+    CmbParty->setCurrentIndex(-1);
+    CmbParty->setEditText(QString());
+    try {
+        // The default purchase account.
+        const Entry::FoundAccount a =
+            Entry::accountById(s.cnMaster, s.intCompId, PurchaseHeaderStore::kDefaultPurchaseAccount, {});
+        txtActCode->setText(a.code);
+        cmbActName->setEditText(a.name);
+        txtActCode->setProperty("Tag", QString::number(PurchaseHeaderStore::kDefaultPurchaseAccount));
+        TxtDocPrefix->setText(Entry::latestPrefix(s.cnYear, m_kind, s.intCompId, s.intYearId));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Default) "));
+    }
+    const QDate work = Entry::workDate();
+    m_settingDates = true;
+    for (QDateEdit* d : {DTPDate, DTPDueDate, DTPBillDate, DTPGRNDate, DTPOrderDate})
+        d->setDate(work);
+    m_settingDates = false;
+    setState(State::Opened);
+}
+
+bool FrmPurNew::leaving() const
+{
+    return !Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this);
+}
+
+void FrmPurNew::prefixLeft()
+{
+    if (m_state != State::Opened || Entry::focusLeft(this))
+        return;
+    try {
+        TxtDocNo->setText(QString::number(
+            Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text())));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle());
+    }
+}
+
+void FrmPurNew::numberLeft()
+{
+    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this) ||
+        TxtDocNo->text().trimmed().isEmpty())
+        return;
+    try {
+        const Entry::NumberState state =
+            Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
+                               TxtDocNo->text().toLongLong());
+        if (state != Entry::NumberState::Free) {
+            // A saved document is not shown here yet; its number never starts a second one.
+            Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information,
+                      purNewInfoTitle());
+            Entry::stayIn(TxtDocNo);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle());
+        return;
+    }
+    m_rows->clearLines();
+    setState(State::Entering);
+    // The grid is entered at the first line's code.
+    Fg->setCurrentIndex(m_rows->index(0, PurchaseGrid::kCode));
+    QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void FrmPurNew::dateLeft()
+{
+    const Globals& s = g();
+    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || Entry::focusLeft(this))
+        return;
+    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, DTPDate->date());
+    if (kept != DTPDate->date())
+        DTPDate->setDate(kept);
+}
+
+void FrmPurNew::dueDaysEdited()
+{
+    m_settingDates = true;
+    DTPDueDate->setDate(DTPDate->date().addDays(TxtDueDays->text().toInt()));
+    m_settingDates = false;
+}
+
+void FrmPurNew::dueDateEdited()
+{
+    if (m_settingDates)
+        return;
+    TxtDueDays->setText(QString::number(PurchaseHeaderStore::dueDays(DTPDate->date(), DTPDueDate->date())));
+}
+
+void FrmPurNew::partyCodeLeft()
+{
+    if (leaving())
+        return;
+    const Globals& s = g();
+    try {
+        const PurchaseHeaderStore::Check c = PurchaseHeaderStore::byCode(
+            s.cnMaster, s.intCompId, TxtParty->text(), PurchaseHeaderStore::partyGroupTypes());
+        if (c.next == PurchaseHeaderStore::Check::Next::Refuse) {
+            Msg::show(c.message, Msg::Icon::None, c.title);
+            if (c.clear) {
+                TxtParty->setProperty("Tag", QVariant());
+                CmbParty->setEditText(QString());
+            }
+            Entry::stayIn(TxtParty);
+            return;
+        }
+        if (c.account.actId > 0) {
+            TxtParty->setProperty("Tag", QString::number(c.account.actId));
+            CmbParty->setEditText(c.account.name);
+            m_addingParty = false;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Party code) "));
+    }
+}
+
+void FrmPurNew::partyNameLeft()
+{
+    if (leaving())
+        return;
+    const Globals& s = g();
+    const QString name = CmbParty->currentText();
+    try {
+        const PurchaseHeaderStore::Check c = PurchaseHeaderStore::partyByName(s.cnMaster, s.intCompId, name);
+        if (c.next == PurchaseHeaderStore::Check::Next::Accept) {
+            if (c.account.actId <= 0) {
+                TxtParty->clear();
+                TxtParty->setProperty("Tag", QVariant());
+                m_addingParty = false;
+                return;
+            }
+            // A party added from here joins the list under the name typed, in upper case.
+            if (m_addingParty && CmbParty->findData(c.account.actId) < 0)
+                CmbParty->addItem(name.trimmed().toUpper());
+            m_addingParty = false;
+            TxtParty->setText(c.account.code);
+            TxtParty->setProperty("Tag", QString::number(c.account.actId));
+        } else {
+            const Msg::Answer answer =
+                Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo);
+            if (answer == Msg::Answer::Yes) {
+                m_addingParty = true;
+                AccountForms::AddPartyOnTheFly(name.trimmed(), AccountStore::kCreditorsGroupId);
+            } else {
+                m_addingParty = false;
+                if (c.clear) {
+                    TxtParty->clear();
+                    TxtParty->setProperty("Tag", QVariant());
+                }
+                Entry::stayIn(CmbParty);
+            }
+        }
+        TxtDueDays->setText(c.account.dueDays);
+        dueDaysEdited();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Select party-2) "));
+    }
+}
+
+void FrmPurNew::accountCodeLeft()
+{
+    if (leaving())
+        return;
+    const Globals& s = g();
+    try {
+        const PurchaseHeaderStore::Check c = PurchaseHeaderStore::byCode(
+            s.cnMaster, s.intCompId, txtActCode->text(), PurchaseHeaderStore::purchaseGroupTypes());
+        if (c.next == PurchaseHeaderStore::Check::Next::Refuse) {
+            Msg::show(c.message, Msg::Icon::None, c.title);
+            if (c.clear) {
+                txtActCode->setProperty("Tag", QVariant());
+                cmbActName->setEditText(QString());
+            }
+            Entry::stayIn(txtActCode);
+            return;
+        }
+        if (c.account.actId > 0) {
+            txtActCode->setProperty("Tag", QString::number(c.account.actId));
+            cmbActName->setEditText(c.account.name);
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Account code) "));
+    }
+}
+
+void FrmPurNew::accountNameLeft()
+{
+    if (leaving())
+        return;
+    const Globals& s = g();
+    try {
+        const PurchaseHeaderStore::Check c =
+            PurchaseHeaderStore::purchaseAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText());
+        if (c.next == PurchaseHeaderStore::Check::Next::Refuse) {
+            Msg::show(c.message, c.title.isEmpty() ? Msg::Icon::None : Msg::Icon::Warning, c.title);
+            if (c.clear) {
+                txtActCode->clear();
+                txtActCode->setProperty("Tag", QVariant());
+            }
+            Entry::stayIn(cmbActName);
+            return;
+        }
+        txtActCode->setText(c.account.code);
+        txtActCode->setProperty("Tag", c.account.actId > 0 ? QVariant(QString::number(c.account.actId))
+                                                           : QVariant());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Account select) "));
+    }
+}
+
+void FrmPurNew::billNumberLeft()
+{
+    if (leaving())
+        return;
+    const Globals& s = g();
+    try {
+        const QString at = PurchaseHeaderStore::billNumberTakenAt(s.cnYear, s.intCompId, s.intYearId,
+                                                                  TxtParty->property("Tag").toLongLong(),
+                                                                  TxtBillNo->text(), lngTrnId);
+        if (!at.isEmpty()) {
+            Msg::show(PurchaseHeaderStore::billNumberTakenMessage(at), Msg::Icon::Information,
+                      QString(PurchaseHeaderStore::kControlTitle));
+            Entry::stayIn(TxtBillNo);
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Bill No) "));
+    }
+}
+
+void FrmPurNew::cancel()
+{
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmPurNew::closeAsked()
+{
+    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
+        close();
+}
+
+Documents::Refusal FrmPurNew::checkProduct(int row, int col, const QString& typed)
+{
+    m_found = {};
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return Documents::Refusal::none();
+    const Globals& s = g();
+    try {
+        if (col == PurchaseGrid::kCode) {
+            const qint64 id = Entry::ItemLists::productIdByCode(s.cnMaster, s.intCompId, text, false);
+            if (id <= 0)
+                return Entry::ItemLists::codeNotFound(false);
+            m_found = {row, id};
+            return Documents::Refusal::none();
+        }
+        qint64 id = JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text);
+        if (id <= 0) {
+            if (Msg::show(Entry::ItemLists::addProductQuestion(typed), Msg::Icon::Question,
+                          QStringLiteral("Confirmation question"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+                return Documents::Refusal::silent();
+            id = JZUtil01::FindOrAddProduct(text, s.intCompId, s.intYearId, s.cnMaster);
+            if (id <= 0)
+                return Documents::Refusal::silent();
+            Entry::ItemLists::addProduct(*m_products, id, text);
+            JZUtil01::AddProductToOpenForms(id, text);
+        }
+        m_found = {row, id};
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(),
+                           col == PurchaseGrid::kCode ? QStringLiteral("(Product code) ")
+                                                      : QStringLiteral("(Selecting product-1) "));
+        return Documents::Refusal::silent();
+    }
+    return Documents::Refusal::none();
+}
+
+bool FrmPurNew::writeProduct(int row, int col, const QString& typed)
+{
+    if (typed.trimmed().isEmpty()) {
+        // An emptied product takes its line away; the blank last row stays.
+        if (!m_rows->isBlankRow(row))
+            m_gridEntry->removeLine(row);
+        return true;
+    }
+    if (m_found.row != row || m_found.id <= 0) {
+        // Left with a name typed but not entered: the line keeps what it had.
+        return false;
+    }
+    fillProduct(row, m_found.id);
+    if (col == PurchaseGrid::kCode)
+        m_rows->setText(row, PurchaseGrid::kCode, typed.trimmed());
+    m_found = {};
+    return true;
+}
+
+void FrmPurNew::fillProduct(int row, qint64 prdId)
+{
+    using namespace PurchaseGrid;
+    try {
+        QSqlQuery q = db::exec(g().cnMaster,
+                               QStringLiteral("SELECT PrdName, PrdCode, PrdUnit1Id, "
+                                              "(SELECT UnitSName FROM UnitMst WHERE UnitId = PrdUnit1Id) "
+                                              "FROM PrdMst WHERE PrdId = ?"),
+                               {prdId});
+        if (!q.next())
+            return;
+        m_rows->setText(row, kProduct, q.value(0).toString());
+        m_rows->setText(row, kCode, q.value(1).toString());
+        m_rows->setText(row, kProductId, QString::number(prdId));
+        m_rows->setText(row, kUnitId, q.value(2).toLongLong() > 0 ? q.value(2).toString() : QString());
+        m_rows->setText(row, kUnit, q.value(3).toString());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Selecting product-1) "));
+    }
+}
+
+Documents::Refusal FrmPurNew::checkUnit(int row, const QString& typed)
+{
+    m_unit = {};
+    if (typed.trimmed().isEmpty())
+        return Documents::Refusal::none();
+    try {
+        const qint64 id = Entry::ItemLists::unitIdByName(g().cnMaster, typed);
+        if (id <= 0)
+            return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QLatin1Char('\n') +
+                                                typed,
+                                            QStringLiteral("Informative message"));
+        m_unit = {row, id};
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Unit-2) "));
+        return Documents::Refusal::silent();
+    }
+    return Documents::Refusal::none();
+}
+
+bool FrmPurNew::writeUnit(int row, const QString& typed)
+{
+    if (m_rows->isBlankRow(row))
+        return true;
+    const bool found = m_unit.row == row && m_unit.id > 0;
+    m_rows->setText(row, PurchaseGrid::kUnit, found ? typed.trimmed() : QString());
+    m_rows->setText(row, PurchaseGrid::kUnitId, found ? QString::number(m_unit.id) : QString());
+    m_unit = {};
+    return true;
+}
+
+bool FrmPurNew::writeTaxType(int row, const QString& typed)
+{
+    if (m_rows->isBlankRow(row))
+        return true;
+    for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes) {
+        if (QString::fromLatin1(t.text) == typed.trimmed()) {
+            m_rows->setText(row, PurchaseGrid::kTaxType, typed.trimmed());
+            m_rows->setText(row, PurchaseGrid::kTaxTypeId, QString::number(t.code));
+        }
+    }
+    return true;
+}

@@ -1,0 +1,129 @@
+// The purchase document window: one window for the purchase, purchase return, excise
+// manufacturing and labour-charges purchases and the purchase order. It reads its settings record
+// once when it opens and lays its item grid out from it; the header takes the prefix and number,
+// dates, due days, cash or credit, party, purchase account, the supplier's bill, the goods received
+// note and order references, "Don't Update Stock" and the dispatch particulars. Several windows of
+// one kind may be open at once, each with its own key for its temporary rows.
+#pragma once
+
+#include "DocumentKind.h"
+#include "DocumentState.h"
+#include "FormRequest.h"
+#include "PurchaseSettings.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+class QTableView;
+
+namespace Entry {
+class DocumentFrame;
+class GridEntry;
+} // namespace Entry
+namespace Documents {
+class GridDelegate;
+class GridRows;
+struct Refusal;
+} // namespace Documents
+
+class FrmPurNew : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FrmPurNew(const FormRequest& request, QWidget* parent = nullptr);
+
+    bool BlnPurOrOrd = true; // false: the purchase order
+    int lngDocId = 8;
+    qint64 lngTrnId = 0; // document on screen; 0 a new one
+
+    // The key of this window's temporary rows in the work file: never given to another window.
+    qint64 tempKey() const { return m_tempKey; }
+    const Purchase::PurchaseSettings& settings() const { return m_settings; }
+    Documents::GridRows* rows() const { return m_rows; }
+    Entry::DocumentState state() const { return m_state; }
+
+    // Returns the window to its opened state: no document, the latest prefix, the default account.
+    void SetDefaults();
+
+private:
+    using State = Entry::DocumentState;
+
+    void buildControls();
+    void designGrid();
+    void showVoucherFields(bool show);
+    void populateLists();
+    void setState(State state);
+
+    void prefixLeft();
+    void numberLeft();
+    void dateLeft();
+    void dueDaysEdited();
+    void dueDateEdited();
+    void partyCodeLeft();
+    void partyNameLeft();
+    void accountCodeLeft();
+    void accountNameLeft();
+    void billNumberLeft();
+    void cancel();
+    void closeAsked();
+
+    // The product of a line by name (column 2) or code (column 1): the check on Enter looks it up
+    // (a name may be added to the master on request), the writer fills the line.
+    Documents::Refusal checkProduct(int row, int col, const QString& typed);
+    bool writeProduct(int row, int col, const QString& typed);
+    Documents::Refusal checkUnit(int row, const QString& typed);
+    bool writeUnit(int row, const QString& typed);
+    bool writeTaxType(int row, const QString& typed);
+    void fillProduct(int row, qint64 prdId);
+
+    bool leaving() const;
+
+    Purchase::PurchaseSettings m_settings;
+    Entry::DocumentKind m_kind;
+    qint64 m_tempKey = 0;
+    State m_state = State::Opened;
+    bool m_addingParty = false;
+    bool m_settingDates = false;
+    struct Found
+    {
+        int row = -1;
+        qint64 id = 0;
+    } m_found, m_unit;
+
+    Entry::DocumentFrame* m_frame = nullptr;
+    QLineEdit* TxtDocPrefix = nullptr;
+    QLineEdit* TxtDocNo = nullptr;
+    QDateEdit* DTPDate = nullptr;
+    QLineEdit* TxtDueDays = nullptr;
+    QDateEdit* DTPDueDate = nullptr;
+    QRadioButton* optCash = nullptr;
+    QRadioButton* optCredit = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QComboBox* CmbParty = nullptr;
+    QLabel* LblDocAct = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QLineEdit* TxtBillNo = nullptr;
+    QDateEdit* DTPBillDate = nullptr;
+    QLineEdit* txtGRNNo = nullptr;
+    QDateEdit* DTPGRNDate = nullptr;
+    QLineEdit* TxtOrderNo = nullptr;
+    QDateEdit* DTPOrderDate = nullptr;
+    QCheckBox* ChkUpStk = nullptr;
+    QLineEdit* TxtDispTrue = nullptr;
+    QLineEdit* TxtDispDocNo = nullptr;
+    QLineEdit* txtRmk = nullptr;
+    QList<QWidget*> m_voucherOnly; // the boxes and labels the order does not have
+    QTableView* Fg = nullptr;
+    Documents::GridRows* m_rows = nullptr;
+    Documents::GridDelegate* m_delegate = nullptr;
+    Entry::GridEntry* m_gridEntry = nullptr;
+    QStandardItemModel* m_products = nullptr;
+};

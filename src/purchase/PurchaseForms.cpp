@@ -1,0 +1,15 @@
+#include "PurchaseForms.h"
+
+#include "FormRegistry.h"
+#include "FrmPurNew.h"
+
+namespace PurchaseForms {
+
+void registerForms()
+{
+    FormRegistry::add(
+        QStringLiteral("FrmPurNew"),
+        [](const FormRequest& request) -> QWidget* { return new FrmPurNew(request); }, false);
+}
+
+} // namespace PurchaseForms
