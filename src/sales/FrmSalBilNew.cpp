@@ -43,6 +43,7 @@
 #include "mdlRptFun.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -935,6 +936,17 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     if (andPrint)
         SalesPrint::printSaved(this, int(lngDocId), r.spId, net, m_settings.intBillPrintMode);
     TxtDocPrefix->setFocus();
+}
+
+void FrmSalBilNew::closeEvent(QCloseEvent* event)
+{
+    try {
+        if (m_tempLanId > 0 && g().cnWork.isOpen())
+            SalesSaveRows::clearWorkBreakUps(g().cnWork, m_tempLanId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("Clear break-up "));
+    }
+    QWidget::closeEvent(event);
 }
 
 void FrmSalBilNew::closeAsked()
