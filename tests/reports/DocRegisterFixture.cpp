@@ -1,6 +1,9 @@
 #include "DocRegisterFixture.h"
 
 #include "RegisterFixture.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "ReportTemplate.h"
 #include "TestData.h"
 #include "db/Query.h"
 
@@ -25,7 +28,8 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
     files.masters = t.make("M1.sdb", db::FileKind::Masters);
     files.year = t.make("T1_1.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
-    for (const char* table : {"ActMst", "ActGrpMst", "PrdMst", "PrdGrpMst", "UnitMst", "PrdDetFld"})
+    for (const char* table :
+         {"ActMst", "ActGrpMst", "PrdMst", "PrdGrpMst", "PrdGrpMn", "UnitMst", "PrdDetFld"})
         db::exec(files.masters, QStringLiteral("delete from ") + QLatin1String(table));
     TestData::Masters(files.masters)
         .group(201, "Cash-in-hand", "CASH")
@@ -35,8 +39,10 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
         .account(7, "Ramesh Traders", 205)
         .account(8, "Suresh & Co", 205)
         .account(10, "Kiran Mills", 206)
-        .productGroup(31, "Grains")
-        .productGroup(32, "Toiletries")
+        .row("PrdGrpMn", "PrdGrpMnId", 1, {{"NewId", 1}, {"PrdGrpMnName", "Food"}})
+        .row("PrdGrpMn", "PrdGrpMnId", 2, {{"NewId", 1}, {"PrdGrpMnName", "Household"}})
+        .productGroup(31, "Grains", 1)
+        .productGroup(32, "Toiletries", 2)
         .product(11, "Rice", {{"PrdGrpId", 31}})
         .product(12, "Wheat", {{"PrdGrpId", 31}})
         .product(13, "Soap", {{"PrdGrpId", 32}})
@@ -122,4 +128,29 @@ DocRegisterFixture::DocRegisterFixture(TestDb& t)
 void DocRegisterFixture::useInProgram(TestDb& t) const
 {
     RegisterFixture::useYear(t, files.masters, files.year, files.work);
+}
+
+QStringList DocRegisterFixture::documents(const Printing::ReportRequest& rq)
+{
+    const Printing::ReportTemplate tpl =
+        Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
+    const Printing::ReportData data = Printing::loadReportData(tpl, rq, nullptr);
+    const Printing::RowSet& rows = data.rows;
+    QStringList docs;
+    const auto text = [&rows](const std::vector<Printing::Value>& row, const char* column) {
+        const int at = rows.index.value(QString::fromLatin1(column), -1);
+        return at < 0 ? QString() : row[at].toDisplay(0);
+    };
+    for (const auto& row : rows.rows) {
+        QString doc;
+        if (rows.index.contains(QStringLiteral("HOTBILL1.BILLNO")))
+            doc = text(row, "HOTBILL1.BILLTYPE") + u'/' + text(row, "HOTBILL1.BILLNO");
+        else if (rows.index.contains(QStringLiteral("FILE1.DOCNO")))
+            doc = text(row, "FILE1.DOCPREF") + text(row, "FILE1.DOCNO");
+        else
+            doc = text(row, "SP.DOCPREF") + text(row, "SP.DOCNO");
+        if (!docs.contains(doc))
+            docs << doc;
+    }
+    return docs;
 }

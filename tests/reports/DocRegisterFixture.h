@@ -3,7 +3,8 @@
 //
 // Masters: groups 201 Cash-in-hand (CASH), 205 Sundry Debtors (PRTY), 206 Sundry Creditors
 // (PRTY); accounts 1 Cash, 7 Ramesh Traders, 8 Suresh & Co (debtors), 10 Kiran Mills (creditor);
-// product groups 31 Grains, 32 Toiletries; products 11 Rice (Grains, location "Rack A"),
+// product main groups 1 Food, 2 Household; product groups 31 Grains (Food), 32 Toiletries
+// (Household); products 11 Rice (Grains, location "Rack A"),
 // 12 Wheat (Grains, "Rack B"), 13 Soap (Toiletries, no location); unit 1 "Kg".
 // Documents (SP with lines) and the accounts voucher of each (File1, same amount):
 //    1  5 Apr  sales 7 S/1 Ramesh: Rice 10 @ 25, Wheat 5 @ 30        = 400
@@ -23,6 +24,8 @@
 #pragma once
 
 #include "CompanyFiles.h"
+#include "RegisterRun.h"
+#include "ReportRequest.h"
 #include "TestDb.h"
 
 struct DocRegisterFixture
@@ -31,4 +34,10 @@ struct DocRegisterFixture
     CompanyFiles files;
     // Points the program's state at the fixture: company 1, year 1, its files and names.
     void useInProgram(TestDb& t) const;
+    // The documents (or restaurant bills) of the rows a request selects, each once, in printing
+    // order ("S/1", "C/1"; bills as type/number).
+    static QStringList documents(const Printing::ReportRequest& rq);
 };
+
+// The register tests take a run's choice as a column of their case tables.
+Q_DECLARE_METATYPE(RegisterRun::Choice)

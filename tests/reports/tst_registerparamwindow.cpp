@@ -4,8 +4,7 @@
 #include "Globals.h"
 #include "HostRecorder.h"
 #include "MsgRecorder.h"
-#include "RegisterForms.h"
-#include "RegisterParamWindow.h"
+#include "RegisterWindowTest.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -24,24 +23,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<RegisterParamWindow> paramWindowOpen(const QString& form, int docId,
-                                                     const QString& caption = {})
-{
-    FormRequest r;
-    r.formName = form;
-    r.docId = docId;
-    r.caption = caption;
-    return std::make_unique<RegisterParamWindow>(*RegisterForms::find(form), r);
-}
-
-template <typename T> T* paramWindowChild(QWidget* w, const char* name)
-{
-    T* child = w->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
 
 void paramWindowApril(QWidget* w)
 {

@@ -25,7 +25,6 @@ using RegisterRunType = RegisterRun::ReportType;
 
 Q_DECLARE_METATYPE(RegisterRun::Form)
 Q_DECLARE_METATYPE(RegisterRun::ReportType)
-Q_DECLARE_METATYPE(RegisterRun::Choice)
 
 namespace {
 
@@ -41,32 +40,6 @@ RegisterRun::Choice registerRunApril(RegisterRunForm form, int docId,
     c.companyId = 1;
     c.yearId = 1;
     return c;
-}
-
-// The documents (or bills) of the rows a request selects, each once, in printing order.
-QStringList registerRunDocuments(const Printing::ReportRequest& rq)
-{
-    const Printing::ReportTemplate tpl =
-        Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
-    const Printing::ReportData data = Printing::loadReportData(tpl, rq, nullptr);
-    const Printing::RowSet& rows = data.rows;
-    QStringList docs;
-    const auto text = [&rows](const std::vector<Printing::Value>& row, const char* column) {
-        const int at = rows.index.value(QString::fromLatin1(column), -1);
-        return at < 0 ? QString() : row[at].toDisplay(0);
-    };
-    for (const auto& row : rows.rows) {
-        QString doc;
-        if (rows.index.contains(QStringLiteral("HOTBILL1.BILLNO")))
-            doc = text(row, "HOTBILL1.BILLTYPE") + u'/' + text(row, "HOTBILL1.BILLNO");
-        else if (rows.index.contains(QStringLiteral("FILE1.DOCNO")))
-            doc = text(row, "FILE1.DOCPREF") + text(row, "FILE1.DOCNO");
-        else
-            doc = text(row, "SP.DOCPREF") + text(row, "SP.DOCNO");
-        if (!docs.contains(doc))
-            docs << doc;
-    }
-    return docs;
 }
 
 } // namespace
@@ -241,7 +214,7 @@ void TstRegisterRun::planSelectsDocuments()
         run = 5;
         RegisterRun::fillLocations(fx.files, run, choice.from, choice.to, 1, 1);
     }
-    QCOMPARE(registerRunDocuments(RegisterRun::request(plan, 0, {}, run)), documents);
+    QCOMPARE(DocRegisterFixture::documents(RegisterRun::request(plan, 0, {}, run)), documents);
 }
 
 void TstRegisterRun::kindWithoutReportIsRefused_data()

@@ -20,6 +20,52 @@ Declaration registerRow(const QString& name, const QString& caption, RegisterRun
     return d;
 }
 
+// The party-wise and product-wise registers: Screen and Printer under "Destination".
+void partyProductRows(QList<Declaration>& rows)
+{
+    using RegisterRun::Form;
+    const QString slashed = QStringLiteral("dd/MM/yyyy");
+    const auto row = [&slashed](const char* name, const char* caption, Form form, Pick pick) {
+        Declaration d = registerRow(QString::fromLatin1(name), QString::fromLatin1(caption), form, slashed);
+        d.outputTitle = QStringLiteral("Destination");
+        d.fileOutput = false;
+        d.pick = pick;
+        return d;
+    };
+    Declaration party = row("RptPartyWise", "Party wise Sales Report", Form::PartyWise, Pick::Party);
+    party.reportType = true;
+    party.label = QStringLiteral("lblRptFile");
+    party.taxPosition = true;
+    party.oneProduct = true;
+    party.pickWithoutEmployees = true;
+    rows << party;
+    Declaration old = row("RptPartyWiseOld", "Party wise Sales Report", Form::PartyWiseOld, Pick::Party);
+    old.to = Start::Today;
+    old.clampOnLeave = false;
+    old.label = QStringLiteral("lblRpt");
+    old.pickAsStored = true;
+    rows << old;
+    Declaration summary =
+        row("RptPartyWiseSum", "Customer wise Sales Summary", Form::PartyWiseSum, Pick::Party);
+    summary.pickWithoutEmployees = true;
+    rows << summary;
+    Declaration product =
+        row("RptProductWise", "Product Wise Sales Report", Form::ProductWise, Pick::Product);
+    product.label = QStringLiteral("lblRpt");
+    rows << product;
+    Declaration productOld =
+        row("RptProductWiseOLd", "Product Wise Sales Report", Form::ProductWiseOld, Pick::Product);
+    productOld.to = Start::Today;
+    productOld.clampOnLeave = false;
+    productOld.pickAsStored = true;
+    rows << productOld;
+    Declaration advance = row("RptPrdWseAdv", "Product Wise Sales Report", Form::ProductWiseAdv, Pick::None);
+    advance.reportType = true;
+    advance.productModes = true;
+    advance.label = QStringLiteral("lblRptFile");
+    rows << advance;
+}
+
 QList<Declaration> registerFormRows()
 {
     using RegisterRun::Form;
@@ -97,6 +143,7 @@ QList<Declaration> registerFormRows()
     product.form = Form::PurchaseProduct;
     product.pick = Pick::Product;
     rows << product;
+    partyProductRows(rows);
     return rows;
 }
 

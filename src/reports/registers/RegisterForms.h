@@ -45,6 +45,12 @@ struct Declaration
     bool threeInch = false;       // "Report Size 3 Inch"
     // A click on Close leaves a date box without pulling its date into the year.
     bool closeWithoutCheck = false;
+    // The party list leaves out the employees' groups; the lists of parties or products keep the
+    // order of the masters file instead of the names'.
+    bool pickWithoutEmployees = false;
+    bool pickAsStored = false;
+    bool oneProduct = false;   // "One product" with its product box beside the party pick
+    bool productModes = false; // the products and parties frames of several product choices
 };
 
 const QList<Declaration>& all();

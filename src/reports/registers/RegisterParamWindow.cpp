@@ -9,12 +9,13 @@
 #include "LibFun01.h"
 #include "LibFun01Format.h"
 #include "Msg.h"
+#include "RegisterPick.h"
+#include "RegisterProductChoice.h"
 #include "RegisterWindowParts.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
-#include "db/Query.h"
 #include "mdlDate.h"
 
 #include <QCheckBox>
@@ -25,11 +26,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -97,7 +95,31 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         cmbRptType->addItem(QStringLiteral("Labour Charges"), 2);
         cmbRptType->setCurrentIndex(0);
         (new QHBoxLayout(frType))->addWidget(cmbRptType);
-        layout->addWidget(frType);
+        if (form.productModes) {
+            // The report type sits in the products frame.
+            m_products = new RegisterProductChoice(this, frType);
+            layout->addWidget(m_products->products());
+            layout->addWidget(m_products->parties());
+        } else {
+            layout->addWidget(frType);
+        }
+    }
+    if (form.oneProduct) {
+        chkProduct =
+            FormLayout::makeCheckBox(this, QStringLiteral("chkProduct"), QStringLiteral("One product"));
+        cmbProduct = RegisterPick::makeBox(this, QStringLiteral("cmbProduct"), RegisterPick::List::Products);
+        connect(chkProduct, &QCheckBox::toggled, this, [this](bool on) {
+            cmbProduct->setEnabled(on);
+            if (!on) {
+                cmbProduct->setCurrentIndex(-1);
+                cmbProduct->setEditText(QString());
+                cmbProduct->setProperty("Tag", QVariant());
+            }
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(chkProduct);
+        row->addWidget(cmbProduct, 1);
+        layout->addLayout(row);
     }
     if (form.payModes) {
         auto* row = new QHBoxLayout;
@@ -126,20 +148,19 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         OptAll->setChecked(true);
         OptSelected = new QRadioButton(QStringLiteral("Selected"), frPick);
         OptSelected->setObjectName(QStringLiteral("OptSelected"));
-        CmbSelected = new QComboBox(frPick);
-        CmbSelected->setObjectName(QStringLiteral("CmbSelected"));
-        CmbSelected->setEditable(true);
-        CmbSelected->setInsertPolicy(QComboBox::NoInsert);
-        CmbSelected->setEnabled(false);
-        CmbSelected->setMinimumContentsLength(24);
+        using RegisterPick::List;
+        CmbSelected = RegisterPick::makeBox(frPick, QStringLiteral("CmbSelected"),
+                                            party               ? (form.pickAsStored           ? List::PartiesAsStored
+                                                                   : form.pickWithoutEmployees ? List::PartiesNoEmployees
+                                                                                               : List::Parties)
+                                            : form.pickAsStored ? List::ProductsAsStored
+                                                                : List::Products);
         auto* pickRow = new QHBoxLayout(frPick);
         pickRow->addWidget(OptAll);
         pickRow->addWidget(OptSelected);
         pickRow->addWidget(CmbSelected, 1);
         connect(OptSelected, &QRadioButton::toggled, CmbSelected, &QWidget::setEnabled);
-        connect(CmbSelected->lineEdit(), &QLineEdit::editingFinished, this, [this] { pickLeft(); });
         layout->addWidget(frPick);
-        fillPicks();
     }
     if (form.fileOutput) {
         frDest = RegisterWindowParts::destination(this, form.outputTitle, true);
@@ -210,56 +231,6 @@ void RegisterParamWindow::loadSettings()
     }
 }
 
-void RegisterParamWindow::fillPicks()
-{
-    // The parties of the groups a purchase is made from, or every product, by name.
-    const bool party = m_form.pick == RegisterForms::Pick::Party;
-    try {
-        QSqlQuery q = db::exec(
-            g().cnMaster,
-            party ? QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
-                                   "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
-                                   "ActGrpMst.ActGrpType in ('ASST', 'EMPY', 'PRTY', 'CASH', 'LIAB') "
-                                   "order by ActMst.ActName")
-                  : QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName"),
-            {g().intCompId});
-        while (q.next())
-            CmbSelected->addItem(q.value(1).toString(), q.value(0));
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
-    CmbSelected->setCurrentIndex(-1);
-    CmbSelected->setEditText(QString());
-}
-
-void RegisterParamWindow::pickLeft()
-{
-    const QString typed = CmbSelected->currentText();
-    if (typed.trimmed().isEmpty()) {
-        CmbSelected->setProperty("Tag", QVariant());
-        return;
-    }
-    const bool party = m_form.pick == RegisterForms::Pick::Party;
-    qint64 id = 0;
-    try {
-        id = party ? RegisterRun::accountByName(g().cnMaster, g().intCompId, typed)
-                   : RegisterRun::productByName(g().cnMaster, g().intCompId, typed);
-    } catch (const std::exception& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
-    CmbSelected->setProperty("Tag", id > 0 ? QVariant(id) : QVariant());
-    if (id > 0)
-        return;
-    Msg::show(party ? QStringLiteral("Party Name does not found")
-                    : QStringLiteral("Product Name doesn't found"),
-              Msg::Icon::Information, QStringLiteral("Validation Message"));
-    // The name stays to be mended: the box takes the keyboard back once it has been left.
-    QTimer::singleShot(0, CmbSelected, [box = CmbSelected] {
-        box->setFocus();
-        box->lineEdit()->selectAll();
-    });
-}
-
 void RegisterParamWindow::reopened(const FormRequest& request)
 {
     if (!request.caption.isEmpty())
@@ -284,7 +255,11 @@ RegisterRun::Choice RegisterParamWindow::choice() const
     c.payModes = m_payCodes;
     c.threeInch = Chk3 && Chk3->isChecked();
     c.selected = OptSelected && OptSelected->isChecked();
-    c.selectedId = c.selected ? CmbSelected->property("Tag").toLongLong() : 0;
+    c.selectedId = c.selected ? RegisterPick::chosenId(CmbSelected) : 0;
+    c.oneProduct = chkProduct && chkProduct->isChecked();
+    c.productId = c.oneProduct ? RegisterPick::chosenId(cmbProduct) : 0;
+    if (m_products)
+        m_products->fill(c);
     return c;
 }
 
@@ -300,19 +275,24 @@ bool RegisterParamWindow::checkChoice()
         DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
     }
     // A name typed and not found stops here: its box has said so and keeps the keyboard.
-    if (OptSelected && OptSelected->isChecked() && !CmbSelected->currentText().trimmed().isEmpty() &&
-        !CmbSelected->property("Tag").isValid()) {
-        pickLeft();
+    if (OptSelected && OptSelected->isChecked() && RegisterPick::unresolved(CmbSelected) &&
+        !RegisterPick::lookUp(CmbSelected, m_form.pick == RegisterForms::Pick::Party))
         return false;
-    }
-    const RegisterRun::PeriodFault fault =
-        RegisterRun::checkPeriod(m_form.form, DTPFrDt->date(), DTPToDt->date(), g().dtYearFrom, g().dtYearTo);
+    if (chkProduct && chkProduct->isChecked() && RegisterPick::unresolved(cmbProduct) &&
+        !RegisterPick::lookUp(cmbProduct, false))
+        return false;
+    if (m_products && m_products->unresolvedName())
+        return false;
+    const RegisterRun::PeriodFault fault = RegisterRun::checkChoice(choice(), g().dtYearFrom, g().dtYearTo);
     if (!fault.text.isEmpty()) {
         if (fault.plain)
             Msg::show(fault.text, Msg::Icon::None, QCoreApplication::applicationName());
         else
             Msg::show(fault.text, Msg::Icon::Information, fault.caption);
-        (fault.onTo ? DTPToDt : DTPFrDt)->setFocus();
+        QWidget* focus =
+            fault.control.isEmpty() ? (fault.onTo ? DTPToDt : DTPFrDt) : findChild<QWidget*>(fault.control);
+        if (focus)
+            focus->setFocus();
         return false;
     }
     m_plan = RegisterRun::plan(choice());
@@ -334,11 +314,23 @@ void RegisterParamWindow::accept()
     r.work = QStringLiteral("Generating Report please Wait.");
     r.failure = QStringLiteral("The register was not printed.");
     r.build = [this](WorkProgress&) {
-        if (!m_plan.fillsLocations)
+        const RegisterRun::Choice c = choice();
+        const bool advance =
+            c.form == RegisterRun::Form::ProductWiseAdv && c.productMode == RegisterRun::ProductMode::Advance;
+        if (!m_plan.fillsLocations && !advance)
             return;
         const CompanyFiles files = CompanyFiles::current();
         const qint64 id = m_run.restart(files.work);
-        RegisterRun::fillLocations(files, id, DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId);
+        if (m_plan.fillsLocations)
+            RegisterRun::fillLocations(files, id, c.from, c.to, g().intCompId, g().intYearId,
+                                       m_plan.locations);
+        if (advance) {
+            // The products picked go under this window's run, which the selection then names.
+            RegisterRun::fillPrdAdv(files, id, c.picked);
+            RegisterRun::Choice withRun = c;
+            withRun.advanceRun = id;
+            m_plan = RegisterRun::plan(withRun);
+        }
         m_run.setRunId(id);
     };
     const int destination = static_cast<int>(frDest->destination());

@@ -20,6 +20,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class RegisterProductChoice;
 
 namespace Printing {
 class ReportOutputBox;
@@ -45,8 +46,6 @@ private:
     void accept();
     bool checkChoice();
     void loadSettings();
-    void fillPicks();
-    void pickLeft();
 
     const RegisterForms::Declaration& m_form;
     int m_docId = -1;
@@ -55,7 +54,7 @@ private:
     bool m_closing = false; // Close was pressed: the boxes losing the focus are not checked
     std::array<int, 4> m_payCodes{1, 2, 3, 4};
     RegisterRun::Plan m_plan;
-    ReportRuns::Session m_run{{QStringLiteral("TempLocation")}};
+    ReportRuns::Session m_run{{QStringLiteral("TempLocation"), QStringLiteral("PrdAdv")}};
     Printing::ReportRequest m_last;
 
     QDateEdit* DTPFrDt = nullptr;
@@ -66,6 +65,9 @@ private:
     QRadioButton* OptAll = nullptr;
     QRadioButton* OptSelected = nullptr;
     QComboBox* CmbSelected = nullptr;
+    QCheckBox* chkProduct = nullptr;
+    QComboBox* cmbProduct = nullptr;
+    RegisterProductChoice* m_products = nullptr;
     Printing::ReportOutputBox* frDest = nullptr;
     QLabel* lblRpt = nullptr;
     QPushButton* cmdOk = nullptr;

@@ -3,86 +3,15 @@
 #include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01Report.h"
+#include "RegisterTerms.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
 #include <QSqlQuery>
 
-#include <initializer_list>
-
 namespace RegisterRun {
 
 namespace {
-
-// The kinds a standard sales or purchase register selects.
-const QList<int> kRegisterSalesKinds{2,   5,   7,   14,  87,  93,  108, 110, 112, 114,
-                                     116, 118, 120, 122, 124, 135, 141, 146, 148, 186};
-const QList<int> kRegisterPurchaseKinds{1,   6,   8,   13,  86,  92,  107, 109, 111, 113,
-                                        115, 117, 119, 121, 123, 134, 150, 151, 170};
-
-bool registerAmong(int kind, std::initializer_list<int> kinds)
-{
-    for (int k : kinds)
-        if (k == kind)
-            return true;
-    return false;
-}
-
-bool registerSalesGroup(int kind)
-{
-    return registerAmong(kind, {7, 224, 228});
-}
-
-bool registerPurchaseGroup(int kind)
-{
-    return registerAmong(kind, {8, 225, 229});
-}
-
-// A record selection under construction: terms joined by "and", each value a parameter.
-struct RegisterTerms
-{
-    QString text;
-    QVariantList params;
-
-    void add(const QString& term, const QVariantList& values = {})
-    {
-        if (!text.isEmpty())
-            text += QStringLiteral(" and ");
-        text += term;
-        params += values;
-    }
-    void period(const QString& field, const QDate& from, const QDate& to)
-    {
-        add(field + QStringLiteral(" >= ?"), {from});
-        add(field + QStringLiteral(" <= ?"), {to});
-    }
-    void company(const QString& table, const Choice& c)
-    {
-        add(QStringLiteral("{%1.NewId} = ?").arg(table), {c.companyId});
-        add(QStringLiteral("{%1.OldId} = ?").arg(table), {c.yearId});
-    }
-    void kinds(const QString& field, const QList<int>& kinds)
-    {
-        QStringList marks;
-        QVariantList values;
-        for (int k : kinds) {
-            marks << QStringLiteral("?");
-            values << k;
-        }
-        add(field + QStringLiteral(" in [") + marks.join(QStringLiteral(", ")) + u']', values);
-    }
-};
-
-QString registerDmy(const QDate& d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-// "Date Wise Sales report - from 01/04/2008 to 30/04/2008".
-QString registerTitle(const QString& text, const Choice& c, const QString& between = QStringLiteral(" to "))
-{
-    return text + registerDmy(c.from) + between + registerDmy(c.to);
-}
 
 // The kind clause of the registers read from the accounts vouchers: a group kind goes by the
 // report type, any other kind stands alone.
@@ -104,20 +33,6 @@ void registerVoucherKinds(RegisterTerms& t, const Choice& c)
         }
     }
     t.add(field + QStringLiteral(" = ?"), {c.docId});
-}
-
-QString registerTypeText(ReportType type, const QString& standard, const QString& excise,
-                         const QString& labour)
-{
-    switch (type) {
-    case ReportType::ExciseManufacturing:
-        return excise;
-    case ReportType::LabourCharges:
-        return labour;
-    case ReportType::Standard:
-        break;
-    }
-    return standard;
 }
 
 Plan registerSummary(const Choice& c)
@@ -146,15 +61,6 @@ Plan registerSummary(const Choice& c)
     // The vouchers and their accounts.
     p.dataFiles = {DataFile::Year, DataFile::Masters, DataFile::Masters};
     return p;
-}
-
-// The documents of the period, company and year; the kind clause follows.
-RegisterTerms registerDocuments(const Choice& c)
-{
-    RegisterTerms t;
-    t.period(QStringLiteral("{SP.DocDate}"), c.from, c.to);
-    t.company(QStringLiteral("SP"), c);
-    return t;
 }
 
 Plan registerDateWiseNew(const Choice& c)
@@ -253,16 +159,6 @@ Plan registerDatewise(const Choice& c)
     return p;
 }
 
-// The general register's kind: a group kind by the report type, any other as it is.
-int registerEffectiveKind(int kind, ReportType type)
-{
-    if (registerSalesGroup(kind))
-        return type == ReportType::ExciseManufacturing ? 224 : type == ReportType::LabourCharges ? 228 : 7;
-    if (registerPurchaseGroup(kind))
-        return type == ReportType::ExciseManufacturing ? 225 : type == ReportType::LabourCharges ? 229 : 8;
-    return kind;
-}
-
 QString registerTaxRefusal()
 {
     return QStringLiteral("You had not defined where you want tax, in footer or in products.") +
@@ -276,10 +172,7 @@ Plan registerGeneral(const Choice& c)
     const int k = registerEffectiveKind(c.docId, c.reportType);
     p.docId = k;
     RegisterTerms t = registerDocuments(c);
-    if (k == 7)
-        t.kinds(QStringLiteral("{SP.DocId}"), kRegisterSalesKinds);
-    else
-        t.kinds(QStringLiteral("{SP.DocId}"), {k});
+    registerResolvedKinds(t, k);
     p.selection = t.text;
     p.params = t.params;
 
@@ -442,6 +335,26 @@ Plan registerPurchase(const Choice& c)
     return p;
 }
 
+// The rows of one run of a work table, in the order of `key`, as the template reads them.
+Printing::TableRows registerRunRows(const QString& table, std::initializer_list<const char*> columns,
+                                    const QString& key, qint64 runId)
+{
+    Printing::TableRows rows;
+    for (const char* c : columns)
+        rows.columns << QString::fromLatin1(c);
+    QSqlQuery q = db::exec(g().cnWork,
+                           QStringLiteral("select %1 from %2 where RunId = ? order by %3")
+                               .arg(rows.columns.join(QStringLiteral(", ")), table, key),
+                           {runId});
+    while (q.next()) {
+        QVariantList row;
+        for (int i = 0; i < rows.columns.size(); ++i)
+            row << q.value(i);
+        rows.rows.append(row);
+    }
+    return rows;
+}
+
 } // namespace
 
 Plan plan(const Choice& c)
@@ -476,6 +389,16 @@ Plan plan(const Choice& c)
     case Form::PurchaseProduct:
         p = registerPurchase(c);
         break;
+    case Form::PartyWise:
+    case Form::PartyWiseOld:
+    case Form::PartyWiseSum:
+        p = partyWisePlan(c);
+        break;
+    case Form::ProductWise:
+    case Form::ProductWiseOld:
+    case Form::ProductWiseAdv:
+        p = productWisePlan(c);
+        break;
     }
     if (p.templateName.isEmpty() && p.refusal.isEmpty())
         p.refusal = QStringLiteral("There is no register of this kind of document.");
@@ -484,7 +407,17 @@ Plan plan(const Choice& c)
 
 bool clampsOnOk(Form form)
 {
-    return form == Form::SalesReport || form == Form::SalesCashCredit;
+    switch (form) {
+    case Form::SalesReport:
+    case Form::SalesCashCredit:
+    case Form::PartyWise:
+    case Form::PartyWiseOld:
+    case Form::PartyWiseSum:
+    case Form::ProductWiseAdv:
+        return true;
+    default:
+        return false;
+    }
 }
 
 PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
@@ -498,6 +431,8 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
     case Form::Summary:
     case Form::SalesDatewise:
     case Form::SalesDateWiseNew:
+    case Form::ProductWise:
+    case Form::ProductWiseAdv:
         if (before(from, yearFrom) || after(from, yearTo))
             return {outOfYear, validation, false, false};
         if (after(to, yearTo))
@@ -508,8 +443,15 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
             return {QStringLiteral("From Date Should not be Greater than To Date"), {}, false, true};
         return {};
     case Form::SalesReport:
+    case Form::PartyWiseOld:
+    case Form::ProductWiseOld:
         if (from > to)
             return {QStringLiteral("ToDate Should be Greater than From Date"), {}, false, true};
+        return {};
+    case Form::PartyWise:
+    case Form::PartyWiseSum:
+        if (from > to)
+            return {QStringLiteral("From Date Should not be Greater than To Date"), {}, false, true};
         return {};
     case Form::SalesCashCredit:
         if (from > to)
@@ -548,17 +490,25 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
 }
 
 int fillLocations(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to, int companyId,
-                  int yearId)
+                  int yearId, const LocationScope& scope)
 {
-    // One pass over the period's purchases: the distinct products, in product order.
+    // One pass over the period's purchases of the kind: the distinct products, in product order.
     QList<qint64> products;
     {
-        QSqlQuery q =
-            db::exec(files.year,
-                     QStringLiteral("select distinct SPDet.PrdId from SP join SPDet on SPDet.SpId = SP.SPId "
-                                    "where SP.NewId = ? and SP.OldId = ? and SP.DocId = 8 "
-                                    "and SP.DocDate >= ? and SP.DocDate <= ? order by SPDet.PrdId"),
-                     {companyId, yearId, from.toString(Qt::ISODate), to.toString(Qt::ISODate)});
+        QString sql = QStringLiteral("select distinct SPDet.PrdId from SP join SPDet on SPDet.SpId = SP.SPId "
+                                     "where SP.NewId = ? and SP.OldId = ? and SP.DocId = ? "
+                                     "and SP.DocDate >= ? and SP.DocDate <= ?");
+        db::Params params{companyId, yearId, scope.kind, from.toString(Qt::ISODate),
+                          to.toString(Qt::ISODate)};
+        if (scope.partyId) {
+            sql += QStringLiteral(" and SP.Act1Id = ?");
+            params.append(*scope.partyId);
+        }
+        if (scope.productId) {
+            sql += QStringLiteral(" and SPDet.PrdId = ?");
+            params.append(*scope.productId);
+        }
+        QSqlQuery q = db::exec(files.year, sql + QStringLiteral(" order by SPDet.PrdId"), params);
         while (q.next())
             products << q.value(0).toLongLong();
     }
@@ -614,18 +564,15 @@ Printing::ReportRequest request(const Plan& p, int destination, const QString& f
             break;
         }
     }
-    if (p.fillsLocations) {
-        // The work table holds every window's runs: the template gets this run's rows only.
-        Printing::TableRows rows;
-        rows.columns = {QStringLiteral("TId"), QStringLiteral("PrdId"), QStringLiteral("Location")};
-        QSqlQuery q = db::exec(g().cnWork,
-                               QStringLiteral("select TId, PrdId, Location from TempLocation where RunId = ? "
-                                              "order by TId"),
-                               {locationRun});
-        while (q.next())
-            rows.rows.append({q.value(0), q.value(1), q.value(2)});
-        rq.setTableRows(QStringLiteral("TempLocation"), rows);
-    }
+    // The work tables hold every window's runs: the template gets this run's rows only.
+    if (p.fillsLocations)
+        rq.setTableRows(QStringLiteral("TempLocation"),
+                        registerRunRows(QStringLiteral("TempLocation"), {"TId", "PrdId", "Location"},
+                                        QStringLiteral("TId"), locationRun));
+    if (p.readsPrdAdv)
+        rq.setTableRows(QStringLiteral("PrdAdv"),
+                        registerRunRows(QStringLiteral("PrdAdv"), {"RunId", "PrdId", "PrdCode", "PrdName"},
+                                        QStringLiteral("PrdAdvId"), p.prdAdvRun));
     rq.setDestination(destination);
     if (destination == 2)
         rq.setPrintFileName(fileName);

@@ -15,6 +15,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <optional>
 
 namespace RegisterRun {
 
@@ -32,10 +33,20 @@ enum class Form {
     PurchaseDatewise, // date-wise,
     PurchaseParty,    // of all parties or one,
     PurchaseProduct,  // of all products or one
+    PartyWise,        // the party-wise sales, purchase and deleted-bills registers
+    PartyWiseOld,     // the party-wise registers of challans, returns and quotations
+    PartyWiseSum,     // the customer-wise sales summary
+    ProductWise,      // the product-wise purchase register
+    ProductWiseOld,   // the product-wise registers of challans, returns and quotations
+    ProductWiseAdv,   // the product-wise sales registers of several product choices
 };
 
 // The report type list of the register windows, by its item data.
 enum class ReportType { Standard = 0, ExciseManufacturing = 1, LabourCharges = 2 };
+
+// The products of the product-wise register of several choices: every product, those picked
+// through the multiple search (PrdAdv rows of a run), a main or sub group, or one product.
+enum class ProductMode { All, Advance, Group, One };
 
 // What the window says when Ok is pressed.
 struct Choice
@@ -62,6 +73,28 @@ struct Choice
     // empty, which matches no document).
     bool selected = false;
     qint64 selectedId = 0;
+    // The party-wise register's "One product": ticked, and the product chosen (0 none).
+    bool oneProduct = false;
+    qint64 productId = 0;
+    // The product-wise register of several choices: its products (One reads `selectedId`), the
+    // main and sub group of a group choice (0: all of them), the run of the products picked, and
+    // its own party choice.
+    ProductMode productMode = ProductMode::All;
+    qint64 mainGroupId = 0;
+    qint64 subGroupId = 0;
+    QString picked; // the products picked so far (see appendPicked)
+    qint64 advanceRun = 0;
+    bool partySelected = false;
+    qint64 partyId = 0;
+};
+
+// Which purchases' products a location fill reads: one kind of the period, of one party and one
+// product when set.
+struct LocationScope
+{
+    int kind = 8;
+    std::optional<qint64> partyId;
+    std::optional<qint64> productId;
 };
 
 // Where a template table's data lie.
@@ -85,6 +118,10 @@ struct Plan
     int docId = 0;
     // The purchase register's product locations are filled for the period before it prints.
     bool fillsLocations = false;
+    LocationScope locations;
+    // The template reads the PrdAdv rows of this run (0: none, every product's lines stay).
+    bool readsPrdAdv = false;
+    qint64 prdAdvRun = 0;
 };
 
 Plan plan(const Choice& choice);
@@ -98,9 +135,14 @@ struct PeriodFault
     QString caption;
     bool onTo = false;  // the focus goes to the To date (else the From date)
     bool plain = false; // a plain box under the program's name, no icon
+    QString control;    // the control that takes the focus, by name; empty: the date of `onTo`
 };
 PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
                         const QDate& yearTo);
+// The checks of Ok in the window's order after the dates were pulled into the year (where its
+// window does that): the period and the window's own choices (a product for "One product", the
+// products picked for "Selected Advance", a party for parties "Selected").
+PeriodFault checkChoice(const Choice& c, const QDate& yearFrom, const QDate& yearTo);
 // True for the windows whose Ok pulls both dates into the year before the check.
 bool clampsOnOk(Form form);
 
@@ -108,7 +150,15 @@ bool clampsOnOk(Form form);
 // in product order, with the product's first extra field as its location. Replaces the run's
 // earlier rows in one transaction; returns how many were written.
 int fillLocations(const CompanyFiles& files, qint64 runId, const QDate& from, const QDate& to, int companyId,
-                  int yearId);
+                  int yearId, const LocationScope& scope = {});
+
+// The products picked for the product-wise register of several choices, as the window keeps them:
+// ids joined by commas, in the order picked, repeats allowed ("12,15,15,20").
+QString appendPicked(const QString& list, const QList<qint64>& picked);
+// The rows of PrdAdv of a run: each product of the list once, in list order, with its code and
+// "name  (specification)". Replaces the run's earlier rows in one transaction; returns how many
+// were written.
+int fillPrdAdv(const CompanyFiles& files, qint64 runId, const QString& list);
 
 // The request of a plan for the open company: data files from the program's state, the company
 // heading, the title, the destination (0 preview, 1 printer, 2 PDF file named by fileName). A

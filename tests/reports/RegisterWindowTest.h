@@ -1,0 +1,31 @@
+// What the tests of the register parameter windows share: a window of a form opened as a menu
+// opens it, and its controls found by name.
+#pragma once
+
+#include "FormRequest.h"
+#include "RegisterForms.h"
+#include "RegisterParamWindow.h"
+
+#include <QWidget>
+
+#include <memory>
+
+// The window of `form` for the kind `docId`, under the menu's caption when one is given.
+inline std::unique_ptr<RegisterParamWindow> paramWindowOpen(const QString& form, int docId,
+                                                            const QString& caption = {})
+{
+    FormRequest r;
+    r.formName = form;
+    r.docId = docId;
+    r.caption = caption;
+    return std::make_unique<RegisterParamWindow>(*RegisterForms::find(form), r);
+}
+
+// The window's control of that name; the test stops when there is none.
+template <typename T> T* paramWindowChild(QWidget* w, const char* name)
+{
+    T* child = w->findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        qFatal("no control %s", name);
+    return child;
+}
