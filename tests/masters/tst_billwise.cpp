@@ -36,6 +36,20 @@ public:
     QSqlDatabase cn() const { return QSqlDatabase::database("other-pc", false); }
 };
 
+// Applies this PC's proposal in a save transaction: true when the apply is refused with the
+// collision message (the transaction then rolls back).
+bool billWiseCollides(const BillWise::Proposal& p)
+{
+    try {
+        db::Transaction tx(g().cnYear);
+        BillWise::apply(g().cnYear, p);
+        tx.commit();
+        return false;
+    } catch (const db::CollisionError& e) {
+        return e.description() == db::kCollisionMessage;
+    }
+}
+
 } // namespace
 
 class TstBillWise : public QObject
@@ -284,14 +298,7 @@ void TstBillWise::staleProposalGetsCollision()
         tx.commit();
     }
     const QString before = dump();
-    try {
-        db::Transaction tx(g().cnYear);
-        BillWise::apply(g().cnYear, mine);
-        tx.commit();
-        QFAIL("a settlement of a bill settled meanwhile must not be saved");
-    } catch (const db::CollisionError& e) {
-        QCOMPARE(e.description(), db::kCollisionMessage);
-    }
+    QVERIFY2(billWiseCollides(mine), "a settlement of a bill settled meanwhile must not be saved");
     QCOMPARE(dump(), before);
     QCOMPARE(num("select sum(AdjAmt) from AgA2 where AgA1Id = ?", {bill}), 500.0);
 
@@ -352,14 +359,7 @@ void TstBillWise::ownItemChangedGetsCollision()
         tx.commit();
     }
     const QString before = dump();
-    try {
-        db::Transaction tx(g().cnYear);
-        BillWise::apply(g().cnYear, mine);
-        tx.commit();
-        QFAIL("a settlement read before another PC saved the bill must not be saved");
-    } catch (const db::CollisionError& e) {
-        QCOMPARE(e.description(), db::kCollisionMessage);
-    }
+    QVERIFY2(billWiseCollides(mine), "a settlement read before another PC saved the bill must not be saved");
     QCOMPARE(dump(), before);
     QCOMPARE(num("select DocAmt from AgA1 where DocId = 7 and DocNo = 1"), 700.0);
 }

@@ -89,6 +89,18 @@ SalesSave::Document invoice()
     return d;
 }
 
+SalesSave::Document batchInvoice(qint64 docNo, const QDate& date, double qty, qint64 batch)
+{
+    SalesSave::Document doc = invoice();
+    doc.settings.intExumRateOption = 1;
+    doc.header.docNo = docNo;
+    doc.header.date = date;
+    doc.lines << line(1, kProduct, qty, 10);
+    set(doc.lines[0], SalesGrid::kBatchId, double(batch));
+    doc.footer.gross = doc.footer.net = qty * 10;
+    return doc;
+}
+
 SalesSave::Document roundedInvoice()
 {
     SalesSave::Document d = invoice();

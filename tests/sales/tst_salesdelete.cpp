@@ -94,11 +94,7 @@ private Q_SLOTS:
         db::exec(f.year,
                  "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, PrdQty, BasQty, GdnId, "
                  "LocId) values (1, 5, 1, 2, 85, 5, 5, 1, 1)");
-        SalesSave::Document doc = invoice();
-        doc.settings.intExumRateOption = 1;
-        doc.lines << line(1, kProduct, 2, 10);
-        set(doc.lines[0], SalesGrid::kBatchId, 5);
-        doc.footer.gross = doc.footer.net = 20;
+        SalesSave::Document doc = batchInvoice(1, invoice().header.date, 2, 5);
         const qint64 id = save(f, doc).spId;
         const auto balance = [&f] {
             using namespace MdlExumRateTmp;

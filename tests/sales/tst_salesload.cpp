@@ -143,13 +143,7 @@ private Q_SLOTS:
         set(doc.lines[0], SalesGrid::kFreeQty, 1);
         doc.footer.gross = doc.footer.net = 30;
         const qint64 id = save(f, doc).spId;
-        SalesSave::Document later = invoice();
-        later.settings.intExumRateOption = 1;
-        later.header.docNo = 2;
-        later.header.date = QDate(2024, 5, 20);
-        later.lines << line(1, kProduct, 1, 10);
-        set(later.lines[0], SalesGrid::kBatchId, 5);
-        later.footer.gross = later.footer.net = 10;
+        SalesSave::Document later = batchInvoice(2, QDate(2024, 5, 20), 1, 5);
         save(f, later);
         const SalesLoad::Loaded l = SalesLoad::read(f.year, f.master, doc.settings, false, id, 1, 2);
         QCOMPARE(l.lines.size(), 2);

@@ -132,13 +132,7 @@ void TstSalesSaveChecks::refusals()
         set(doc.lines[0], SalesGrid::kBatchId, 5);
     } else if (change == "laterIssue") {
         // 2 of the 3 went out on 20 May: a bill of 2 dated 10 May would leave that issue short.
-        SalesSave::Document later = invoice();
-        later.settings.intExumRateOption = 1;
-        later.header.docNo = 2;
-        later.header.date = QDate(2024, 5, 20);
-        later.lines << line(1, kProduct, 2, 10);
-        set(later.lines[0], SalesGrid::kBatchId, 5);
-        later.footer.gross = later.footer.net = 20;
+        SalesSave::Document later = batchInvoice(2, QDate(2024, 5, 20), 2, 5);
         save(f, later);
         doc.settings.intExumRateOption = 1;
         doc.lines[0] = line(1, kProduct, 2, 750.05);
