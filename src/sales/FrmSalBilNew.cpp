@@ -227,6 +227,14 @@ void FrmSalBilNew::buildControls()
     Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
     Fg->verticalHeader()->hide();
 
+    // The footer before the buttons: Enter on the grid's empty line goes on to the footer's boxes.
+    m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);
+    m_footerBox->setSource([this] { return lines(); },
+                           [](double net) {
+                               // The company's rounding setting, read as the net is rounded.
+                               return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1);
+                           });
+
     QHBoxLayout* buttons = m_frame->addButtons();
     CmdNew = m_frame->newButton;
     CmdEdit = m_frame->edit;
@@ -237,13 +245,6 @@ void FrmSalBilNew::buildControls()
     CmdPrint = m_frame->print;
     CmdCancel = m_frame->cancel;
     CmdClose = m_frame->close;
-
-    m_footerBox = new SalesFooterBox(lngDocId == Sales::kLorryReceipt, m_calcOptions, this);
-    m_footerBox->setSource([this] { return lines(); },
-                           [](double net) {
-                               // The company's rounding setting, read as the net is rounded.
-                               return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1);
-                           });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);

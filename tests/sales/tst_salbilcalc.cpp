@@ -13,6 +13,7 @@
 #include "TestMain.h"
 #include "WindowHost.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -289,6 +290,21 @@ private Q_SLOTS:
         QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
         QCOMPARE(form->footer().roundOff, 0.0);
         QCOMPARE(form->footer().lorry.hamali, 50.0);
+
+        // Enter on the empty line's product leaves the grid for the charges, typed in their order.
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        form->activateWindow();
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(1, SalesGrid::kProduct));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString("txtHamaliLR"));
+        QStringList walked;
+        for (QWidget* w = QApplication::focusWidget(); walked.size() < 8; w = w->nextInFocusChain()) {
+            if (w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                walked << w->objectName();
+        }
+        QCOMPARE(walked, (QStringList{"txtHamaliLR", "txtDoorLR", "txtValSurLR", "txtSTChrLR", "txtAddOthLR",
+                                      "txtSTRateLR", "CmbFrieghtType", "TxtFrieghtValue"}));
 
         // Every charge box and its caption has a place of its own: the S.T. rate is not laid over
         // the sub-total.
