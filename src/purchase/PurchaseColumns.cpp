@@ -1,9 +1,9 @@
 #include "PurchaseColumns.h"
 
 #include "FooterCalc.h"
+#include "ItemColumns.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
-#include "ItemColumns.h"
 #include "PurchaseGrid.h"
 #include "Rounding.h"
 
@@ -42,7 +42,8 @@ std::function<QString(const StoredLine&)> purchaseColumnsAsStored(const QString&
 double purchaseColumnsNetOfDiscounts(const StoredLine& l)
 {
     return l.number(QStringLiteral("Rate")) * l.number(QStringLiteral("Qty")) -
-           l.number(QStringLiteral("Disc1Val")) - l.number(QStringLiteral("DiscVal3")) - l.cell(G::kDisc2Value);
+           l.number(QStringLiteral("Disc1Val")) - l.number(QStringLiteral("DiscVal3")) -
+           l.cell(G::kDisc2Value);
 }
 
 } // namespace
@@ -73,6 +74,10 @@ void addStored(Entry::DocumentKind& kind, const Purchase::PurchaseSettings& s)
             c.load = std::move(load);
         };
         switch (n) {
+        case G::kSerial:
+            // SrNo is written with every line (Entry::storedLine).
+            c.load = [](const StoredLine& l) { return l.value(QStringLiteral("SrNo")).toString(); };
+            break;
         case G::kQty4:
             store("Qty4", purchaseColumnsFigure(QStringLiteral("Qty4"), s.intQty4Col != 0, zero));
             break;
@@ -98,7 +103,8 @@ void addStored(Entry::DocumentKind& kind, const Purchase::PurchaseSettings& s)
             break;
         case G::kAmount:
             c.load = [](const StoredLine& l) {
-                return purchaseColumnsFixed(l.number(QStringLiteral("Rate")) * l.number(QStringLiteral("Qty")));
+                return purchaseColumnsFixed(l.number(QStringLiteral("Rate")) *
+                                            l.number(QStringLiteral("Qty")));
             };
             break;
         case G::kDiscRate:
@@ -126,12 +132,14 @@ void addStored(Entry::DocumentKind& kind, const Purchase::PurchaseSettings& s)
             c.derived = true;
             c.load = [exum = s.intExumOpt != 2](const StoredLine& l) {
                 const double base = purchaseColumnsNetOfDiscounts(l);
-                const double duties =
-                    l.cell(G::kExciseValue) + l.cell(G::kEcValue) + l.cell(G::kHECessValue) + l.cell(G::kExtraValue);
+                const double duties = l.cell(G::kExciseValue) + l.cell(G::kEcValue) +
+                                      l.cell(G::kHECessValue) + l.cell(G::kExtraValue);
                 if (!exum)
                     return purchaseColumnsFixed(base + duties);
-                const double exempted = l.number(QStringLiteral("ExumRate")) * l.number(QStringLiteral("Qty"));
-                return exempted >= base ? QStringLiteral("0.00") : purchaseColumnsFixed(base - exempted + duties);
+                const double exempted =
+                    l.number(QStringLiteral("ExumRate")) * l.number(QStringLiteral("Qty"));
+                return exempted >= base ? QStringLiteral("0.00")
+                                        : purchaseColumnsFixed(base - exempted + duties);
             };
             break;
         case G::kExciseRate:
@@ -148,7 +156,8 @@ void addStored(Entry::DocumentKind& kind, const Purchase::PurchaseSettings& s)
             break;
         case G::kHECessRate:
         case G::kHECessValue: {
-            const QString stored = n == G::kHECessRate ? QStringLiteral("HECessRate") : QStringLiteral("HECessVal");
+            const QString stored =
+                n == G::kHECessRate ? QStringLiteral("HECessRate") : QStringLiteral("HECessVal");
             store(n == G::kHECessRate ? "HECessRate" : "HECessVal", [stored, excise](const StoredLine& l) {
                 return excise ? purchaseColumnsPlain(l.number(stored)) : QStringLiteral("0");
             });
@@ -173,7 +182,8 @@ void addStored(Entry::DocumentKind& kind, const Purchase::PurchaseSettings& s)
                                  l.number(QStringLiteral("Disc1Val")) + l.number(QStringLiteral("Disc2Val")) -
                                  l.number(QStringLiteral("DiscVal3")) - l.cell(G::kDisc2Value) +
                                  l.cell(G::kExciseValue) + l.cell(G::kEcValue) + l.cell(G::kHECessValue);
-                return purchaseColumnsPlain(Rounding::halfAwayFromZero(v, 2) + l.number(QStringLiteral("InsVal")));
+                return purchaseColumnsPlain(Rounding::halfAwayFromZero(v, 2) +
+                                            l.number(QStringLiteral("InsVal")));
             };
             break;
         case G::kSalesRate:
@@ -184,8 +194,12 @@ void addStored(Entry::DocumentKind& kind, const Purchase::PurchaseSettings& s)
             break;
         case G::kGrnNo:
             c.stored = QStringLiteral("LnkDocNo");
-            c.write = [](const QStringList& cells) { return QVariant(cells.value(G::kGrnNo) + QLatin1Char(' ')); };
-            c.load = [](const StoredLine& l) { return l.value(QStringLiteral("LnkDocNo")).toString().trimmed(); };
+            c.write = [](const QStringList& cells) {
+                return QVariant(cells.value(G::kGrnNo) + QLatin1Char(' '));
+            };
+            c.load = [](const StoredLine& l) {
+                return l.value(QStringLiteral("LnkDocNo")).toString().trimmed();
+            };
             break;
         case G::kRemarks:
             c.stored = QStringLiteral("PrdExt4");
@@ -201,14 +215,18 @@ void addStored(Entry::DocumentKind& kind, const Purchase::PurchaseSettings& s)
         case G::kTaxTypeId:
             // The tax class is the first two characters of PrdExt5 (written by lineRow).
             c.load = [](const StoredLine& l) {
-                return purchaseColumnsPlain(NumberText::leadingNumber(l.value(QStringLiteral("PrdExt5")).toString().left(2)));
+                return purchaseColumnsPlain(
+                    NumberText::leadingNumber(l.value(QStringLiteral("PrdExt5")).toString().left(2)));
             };
             break;
         case G::kGrnId:
-            store("LnkTrnId", [](const StoredLine& l) {
-                const qint64 id = l.value(QStringLiteral("LnkTrnId")).toLongLong();
-                return id > 0 ? QString::number(id) : QString();
-            }, true);
+            store(
+                "LnkTrnId",
+                [](const StoredLine& l) {
+                    const qint64 id = l.value(QStringLiteral("LnkTrnId")).toLongLong();
+                    return id > 0 ? QString::number(id) : QString();
+                },
+                true);
             break;
         default:
             break;

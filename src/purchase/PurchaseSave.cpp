@@ -58,10 +58,11 @@ void purchaseSaveBatches(const QSqlDatabase& cn, const Document& doc, const Entr
         if (exum <= 0)
             continue;
         const qint64 prdId = qint64(cell(l, G::kProductId));
-        QVariant found = db::scalar(cn,
-                                    QStringLiteral("select PrdEntId from PrdEnt where NewId = ? and PrdId = ? and "
-                                                   "upper(trim(RgEntNo)) = upper(trim(?))"),
-                                    {ctx.companyId, prdId, code});
+        QVariant found =
+            db::scalar(cn,
+                       QStringLiteral("select PrdEntId from PrdEnt where NewId = ? and PrdId = ? and "
+                                      "upper(trim(RgEntNo)) = upper(trim(?))"),
+                       {ctx.companyId, prdId, code});
         qint64 prdEntId = found.toLongLong();
         if (prdEntId <= 0) {
             prdEntId = DocumentWriter::nextId(cn, QStringLiteral("PrdEnt"), QStringLiteral("PrdEntId"));
@@ -96,9 +97,10 @@ void purchaseSaveBatches(const QSqlDatabase& cn, const Document& doc, const Entr
                                          {QStringLiteral("ExumRate"), exum}};
     }
     if (!movements.isEmpty())
-        DocumentWriter::insertRows(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId"),
-                                   DocumentWriter::nextId(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId")),
-                                   movements);
+        DocumentWriter::insertRows(
+            cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId"),
+            DocumentWriter::nextId(cn, QStringLiteral("PrdEntDet"), QStringLiteral("PrdEntDetId")),
+            movements);
 }
 
 // The excise register of an excise manufacturing purchase, rewritten whole: one row per product
@@ -164,7 +166,8 @@ void purchaseSaveExcise(const QSqlDatabase& cn, const Document& doc, const Entry
     }
     if (!rows.isEmpty())
         DocumentWriter::insertRows(cn, QStringLiteral("Ex1"), QStringLiteral("Ex1Id"),
-                                   DocumentWriter::nextId(cn, QStringLiteral("Ex1"), QStringLiteral("Ex1Id")), rows);
+                                   DocumentWriter::nextId(cn, QStringLiteral("Ex1"), QStringLiteral("Ex1Id")),
+                                   rows);
 }
 
 // The rates of the lines remembered after the commit, for the party (a general one for cash).
@@ -173,9 +176,10 @@ JZUtil01::RateMemory purchaseSaveRates(const Document& doc, const Entry::Context
     JZUtil01::RateMemory memory(ctx.companyId, doc.settings.intUpdGenRate, doc.settings.intUpdPartyRate);
     const qint64 party = doc.header.cash ? 0 : doc.header.partyId;
     for (const QStringList& l : doc.lines) {
-        memory.add(qint64(cell(l, G::kProductId)), doc.header.date, party, JZUtil01::PurchaseRateKind,
-                   cell(l, G::kRate),
-                   {cell(l, G::kMrp), cell(l, G::kTaxRate), int(cell(l, G::kTaxTypeId)), cell(l, G::kSalesRate)});
+        memory.add(
+            qint64(cell(l, G::kProductId)), doc.header.date, party, JZUtil01::PurchaseRateKind,
+            cell(l, G::kRate),
+            {cell(l, G::kMrp), cell(l, G::kTaxRate), int(cell(l, G::kTaxTypeId)), cell(l, G::kSalesRate)});
     }
     return memory;
 }
@@ -208,60 +212,61 @@ DocumentWriter::Row headerRow(const Document& doc, const Entry::Context& ctx, co
     if (newDocument)
         row << DocumentWriter::Row{{QStringLiteral("DocPref"), identity.prefix.trimmed()},
                                    {QStringLiteral("DocNo"), identity.docNo}};
-    row << DocumentWriter::Row{{QStringLiteral("NewId"), ctx.companyId},
-                               {QStringLiteral("OldId"), ctx.yearId},
-                               {QStringLiteral("DocId"), doc.docId},
-                               {QStringLiteral("DocDate"), purchaseSaveDate(identity.date)},
-                               {QStringLiteral("Grp1Id"), party.grpId},
-                               {QStringLiteral("Act1Id"), party.actId},
-                               {QStringLiteral("Grp2Id"), accountGroup},
-                               {QStringLiteral("Act2Id"), h.accountId},
-                               {QStringLiteral("CNTId"), h.partyId},
-                               {QStringLiteral("DueDays"), h.dueDays},
-                               {QStringLiteral("DcNo"), h.grnNo},
-                               {QStringLiteral("DcDate"), purchaseSaveDate(h.grnDate)},
-                               {QStringLiteral("PONo"), h.orderNo},
-                               {QStringLiteral("PODate"), purchaseSaveDate(h.orderDate)},
-                               {QStringLiteral("BillNo"), h.billNo},
-                               {QStringLiteral("BillDate"), purchaseSaveDate(h.billDate)},
-                               {QStringLiteral("DispThrough"), h.dispThrough},
-                               {QStringLiteral("DispDocNo"), h.dispDocNo},
-                               {QStringLiteral("DispDocDate"), today},
-                               {QStringLiteral("Destination"), QString()},
-                               {QStringLiteral("TermsDelevary"), QString()},
-                               {QStringLiteral("DiscRate"), f.discRate},
-                               {QStringLiteral("DiscVal"), f.discVal},
-                               {QStringLiteral("SPDisc2Rate"), f.disc2Rate},
-                               {QStringLiteral("SPDisc2Val"), f.disc2Val},
-                               {QStringLiteral("STaxType"), f.taxKind},
-                               {QStringLiteral("STaxRate"), f.sTaxRate},
-                               {QStringLiteral("STaxVal"), f.sTaxVal},
-                               {QStringLiteral("SurRate"), 0},
-                               {QStringLiteral("SurVal"), 0},
-                               {QStringLiteral("TOTRate"), f.trptRate},
-                               {QStringLiteral("TOTVal"), f.trptVal},
-                               {QStringLiteral("AddOthRate"), f.aoRate},
-                               {QStringLiteral("AddOthVal"), f.aoVal},
-                               {QStringLiteral("LessOthRate"), f.loRate},
-                               {QStringLiteral("LessOthVal"), f.loVal},
-                               {QStringLiteral("AmtRct"), 0},
-                               {QStringLiteral("LinkId"), h.orderId},
-                               {QStringLiteral("RoundUp"), f.round},
-                               {QStringLiteral("IssDate"), today},
-                               {QStringLiteral("IssTime"), QStringLiteral("00:00")},
-                               {QStringLiteral("RemvDate"), today},
-                               {QStringLiteral("RemvTime"), QStringLiteral("00:00")},
-                               {QStringLiteral("DocRmk"), h.narration},
-                               {QStringLiteral("File1Id"), 0},
-                               {QStringLiteral("VehNo"), QString()},
-                               {QStringLiteral("LRNo"), QString()},
-                               {QStringLiteral("LRDate"), today},
-                               {QStringLiteral("FreightVal"), 0},
-                               {QStringLiteral("FreightType"), QString()},
-                               {QStringLiteral("TPTName"), QString()},
-                               {QStringLiteral("UpStk"), h.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")},
-                               {QStringLiteral("SttsId"), ctx.sttsId},
-                               {QStringLiteral("DCGRN"), h.grnId}};
+    row << DocumentWriter::Row{
+        {QStringLiteral("NewId"), ctx.companyId},
+        {QStringLiteral("OldId"), ctx.yearId},
+        {QStringLiteral("DocId"), doc.docId},
+        {QStringLiteral("DocDate"), purchaseSaveDate(identity.date)},
+        {QStringLiteral("Grp1Id"), party.grpId},
+        {QStringLiteral("Act1Id"), party.actId},
+        {QStringLiteral("Grp2Id"), accountGroup},
+        {QStringLiteral("Act2Id"), h.accountId},
+        {QStringLiteral("CNTId"), h.partyId},
+        {QStringLiteral("DueDays"), h.dueDays},
+        {QStringLiteral("DcNo"), h.grnNo},
+        {QStringLiteral("DcDate"), purchaseSaveDate(h.grnDate)},
+        {QStringLiteral("PONo"), h.orderNo},
+        {QStringLiteral("PODate"), purchaseSaveDate(h.orderDate)},
+        {QStringLiteral("BillNo"), h.billNo},
+        {QStringLiteral("BillDate"), purchaseSaveDate(h.billDate)},
+        {QStringLiteral("DispThrough"), h.dispThrough},
+        {QStringLiteral("DispDocNo"), h.dispDocNo},
+        {QStringLiteral("DispDocDate"), today},
+        {QStringLiteral("Destination"), QString()},
+        {QStringLiteral("TermsDelevary"), QString()},
+        {QStringLiteral("DiscRate"), f.discRate},
+        {QStringLiteral("DiscVal"), f.discVal},
+        {QStringLiteral("SPDisc2Rate"), f.disc2Rate},
+        {QStringLiteral("SPDisc2Val"), f.disc2Val},
+        {QStringLiteral("STaxType"), f.taxKind},
+        {QStringLiteral("STaxRate"), f.sTaxRate},
+        {QStringLiteral("STaxVal"), f.sTaxVal},
+        {QStringLiteral("SurRate"), 0},
+        {QStringLiteral("SurVal"), 0},
+        {QStringLiteral("TOTRate"), f.trptRate},
+        {QStringLiteral("TOTVal"), f.trptVal},
+        {QStringLiteral("AddOthRate"), f.aoRate},
+        {QStringLiteral("AddOthVal"), f.aoVal},
+        {QStringLiteral("LessOthRate"), f.loRate},
+        {QStringLiteral("LessOthVal"), f.loVal},
+        {QStringLiteral("AmtRct"), 0},
+        {QStringLiteral("LinkId"), h.orderId},
+        {QStringLiteral("RoundUp"), f.round},
+        {QStringLiteral("IssDate"), today},
+        {QStringLiteral("IssTime"), QStringLiteral("00:00")},
+        {QStringLiteral("RemvDate"), today},
+        {QStringLiteral("RemvTime"), QStringLiteral("00:00")},
+        {QStringLiteral("DocRmk"), h.narration},
+        {QStringLiteral("File1Id"), 0},
+        {QStringLiteral("VehNo"), QString()},
+        {QStringLiteral("LRNo"), QString()},
+        {QStringLiteral("LRDate"), today},
+        {QStringLiteral("FreightVal"), 0},
+        {QStringLiteral("FreightType"), QString()},
+        {QStringLiteral("TPTName"), QString()},
+        {QStringLiteral("UpStk"), h.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")},
+        {QStringLiteral("SttsId"), ctx.sttsId},
+        {QStringLiteral("DCGRN"), h.grnId}};
     return row;
 }
 
@@ -299,7 +304,8 @@ QString taxKind(const Document& doc)
     return QString();
 }
 
-Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& ctx, const Entry::Settle& settle)
+Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& ctx,
+            const Entry::Settle& settle)
 {
     Result result;
     Header& h = doc.header;

@@ -58,8 +58,8 @@ struct Document
 {
     int docId = Purchase::kPurchase;
     Purchase::PurchaseSettings settings;
-    qint64 spId = 0;           // the shown document being re-saved; 0 a new one
-    StaleEdit::Loaded loaded;  // the document as the window loaded it
+    qint64 spId = 0;          // the shown document being re-saved; 0 a new one
+    StaleEdit::Loaded loaded; // the document as the window loaded it
     Header header;
     Footer footer;
     QList<QStringList> lines; // the grid's lines (not the empty entry row), cells by column number
@@ -94,6 +94,7 @@ QString taxKind(const Document& doc);
 // Saves the document (its checks already passed): on the shared run, with the masters it names
 // checked inside the transaction. settle chooses the party's bill-wise settlement before the
 // transaction.
-Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& ctx, const Entry::Settle& settle);
+Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& ctx,
+            const Entry::Settle& settle);
 
 } // namespace PurchaseSave

@@ -3,11 +3,7 @@
 // with a tax account, a return mirrored), the stock and batch rows with the free quantity, a number
 // another PC took meanwhile, "Don't Update Stock" on a re-save, the excise register rewritten per
 // product, and another PC's lock: the collision message, nothing written, rates included.
-#include "DocumentWriter.h"
-#include "PurchaseGrid.h"
-#include "PurchaseSave.h"
-#include "TestData.h"
-#include "TestDb.h"
+#include "PurchaseSaveFixture.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -18,148 +14,7 @@
 namespace {
 
 namespace G = PurchaseGrid;
-
-constexpr qint64 kSaveSupplier = 100;
-constexpr qint64 kSavePurchaseAccount = 50;
-constexpr qint64 kSaveDiscountAccount = 40;
-constexpr qint64 kSaveTaxAccount = 41;
-constexpr qint64 kSaveRice = 10;
-constexpr qint64 kSaveWheat = 11;
-
-struct PurchaseSaveFiles
-{
-    QSqlDatabase master, settings, year;
-    Entry::Connections connections() const { return {year, master, settings}; }
-};
-
-// definitions: "" none, "disc" a discount account, "disc+tax" both (tax kind "1"), for kinds 8 and 12.
-PurchaseSaveFiles purchaseSaveFiles(TestDb& t, const QString& definitions)
-{
-    PurchaseSaveFiles f;
-    f.master = t.make("M1.sdb", db::FileKind::Masters);
-    f.settings = t.make("X1.sdb", db::FileKind::Settings);
-    f.year = t.make("T1_2.sdb", db::FileKind::Year);
-    TestData::Masters(f.master)
-        .account(kSaveSupplier, "Sharma Suppliers", 5)
-        .account(kSavePurchaseAccount, "Purchase A/c", 7)
-        .account(kSaveDiscountAccount, "Discount Received", 10)
-        .account(kSaveTaxAccount, "VAT Input", 8)
-        .product(kSaveRice, "Rice")
-        .product(kSaveWheat, "Wheat");
-    if (definitions.isEmpty())
-        return f;
-    db::execBatch(f.settings,
-                  "insert into TaxSet1 (TaxSet1Id, NewId, OldId, TaxDt, DocId) values (?, 1, 2, ?, ?)",
-                  {{1, "2024-04-01", 8}, {2, "2024-04-01", 12}});
-    for (int set : {1, 2}) {
-        db::exec(f.settings,
-                 "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (?, 1, '', ?)",
-                 {set, kSaveDiscountAccount});
-        if (definitions.contains(QLatin1String("tax")))
-            db::exec(f.settings,
-                     "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (?, 2, '1', ?)",
-                     {set, kSaveTaxAccount});
-    }
-    return f;
-}
-
-Entry::Context purchaseSaveContext()
-{
-    Entry::Context c;
-    c.companyId = 1;
-    c.yearId = 2;
-    c.userId = 1;
-    c.engnDat = QStringLiteral("T1_2");
-    c.yearFrom = QDate(2024, 4, 1);
-    c.yearTo = QDate(2025, 3, 31);
-    c.today = QDate(2024, 5, 12);
-    return c;
-}
-
-// A line as the grid holds it: serial, product, received quantity, rate, amount and total.
-QStringList purchaseSaveLine(int srNo, qint64 prdId, double qty, double rate)
-{
-    QStringList l;
-    for (int c = 0; c < G::kColumnCount; ++c)
-        l << QString();
-    l[G::kSerial] = QString::number(srNo);
-    l[G::kProductId] = QString::number(prdId);
-    l[G::kUnitId] = QStringLiteral("1");
-    l[G::kDocQty] = l[G::kQty] = QString::number(qty, 'f', 2);
-    l[G::kRate] = QString::number(rate, 'f', 2);
-    l[G::kAmount] = l[G::kTotal] = QString::number(qty * rate, 'f', 2);
-    return l;
-}
-
-// A credit purchase PB 12 of 10 May 2024 from the supplier, one line of 10 × 100.00, net 1000.00.
-PurchaseSave::Document purchaseSaveDocument()
-{
-    PurchaseSave::Document d;
-    d.settings.intTaxPlace = 1;
-    d.settings.intFreeQtyOpt = 1;
-    PurchaseSave::Header& h = d.header;
-    h.prefix = QStringLiteral("PB");
-    h.docNo = 12;
-    h.date = QDate(2024, 5, 10);
-    h.dueDays = QStringLiteral("0");
-    h.dueDate = h.date;
-    h.partyId = kSaveSupplier;
-    h.partyName = QStringLiteral("Sharma Suppliers");
-    h.accountId = kSavePurchaseAccount;
-    h.billNo = QStringLiteral("INV-77");
-    h.billDate = QDate(2008, 4, 5);
-    d.lines << purchaseSaveLine(1, kSaveRice, 10, 100);
-    d.footer.net = 1000;
-    return d;
-}
-
-PurchaseSave::Result purchaseSaveRun(const PurchaseSaveFiles& f, PurchaseSave::Document& doc, int* asked = nullptr)
-{
-    const PurchaseSave::Result r =
-        PurchaseSave::save(f.connections(), doc, purchaseSaveContext(), [asked](BillWise::Proposal& p) {
-            if (asked)
-                ++*asked;
-            BillWise::acceptOnAccount(p);
-            return BillWise::Outcome::OnAccount;
-        });
-    if (r.outcome != PurchaseSave::Outcome::Saved)
-        qWarning("save refused: %s", qPrintable(r.refusal.text));
-    return r;
-}
-
-// Columns of one row as "name=value" joined by "|".
-QString purchaseSaveRow(const QSqlDatabase& cn, const QString& sql, const QVariantList& values)
-{
-    QSqlQuery q = db::exec(cn, sql, values);
-    if (!q.next())
-        return QStringLiteral("none");
-    QStringList out;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i)
-        out << r.fieldName(i) + QLatin1Char('=') + q.value(i).toString();
-    return out.join(u'|');
-}
-
-// The document's File2 lines as "kind|account|effect|amount", by kind.
-QString purchaseSaveVoucher(const QSqlDatabase& year, qint64 spId)
-{
-    const qint64 file1 = DocumentWriter::linkedVoucher(
-        year, DocumentWriter::findLink(year, 2, spId, DocumentWriter::AccountsEngine));
-    QStringList out;
-    QSqlQuery q = db::exec(year,
-                           "select coalesce(ChqNo, ''), ActId, ActEffect, printf('%.2f', Amt) from File2 where "
-                           "File1Id = ? order by ChqNo, ActId",
-                           {file1});
-    while (q.next())
-        out << QStringLiteral("%1|%2|%3|%4")
-                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
-    return out.join(u';');
-}
-
-int purchaseSaveCount(const QSqlDatabase& cn, const char* table)
-{
-    return db::scalar(cn, QStringLiteral("select count(*) from ") + QString::fromLatin1(table)).toInt();
-}
+using namespace PurchaseSaveFixture;
 
 // Another PC in the middle of its save: holds the year file's write lock until destroyed.
 class PurchaseSaveOtherPc
@@ -207,22 +62,24 @@ private Q_SLOTS:
         l[G::kTaxTypeId] = QStringLiteral(" 1 ");
         const PurchaseSave::Result r = purchaseSaveRun(f, doc);
         QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
-        QCOMPARE(purchaseSaveRow(f.year,
-                                 "select DocPref, DocNo, DocId, DocDate, Grp1Id, Act1Id, Grp2Id, Act2Id, CNTId, "
-                                 "BillNo, BillDate, DispDocDate, IssTime, UpStk, SttsId, LinkId, DCGRN from SP "
-                                 "where SPId = ?",
-                                 {r.spId}),
-                 QString("DocPref=PB|DocNo=12|DocId=8|DocDate=2024-05-10|Grp1Id=5|Act1Id=100|Grp2Id=7|"
-                         "Act2Id=50|CNTId=100|BillNo=INV-77|BillDate=2008-04-05|DispDocDate=2024-05-12|"
-                         "IssTime=00:00|UpStk=1|SttsId=1|LinkId=0|DCGRN=0"));
-        QCOMPARE(purchaseSaveRow(f.year,
-                                 "select SrNo, PrdId, Qty, UnitId, Rate, Disc1Rate, Disc1Val, ExVal, ExPUnit, "
-                                 "RetlCode, Qty1, Qty2, Qty3, ExumRate, LnkDocNo, PrdExt4, PrdExt5 from SPDet "
-                                 "where SpId = ?",
-                                 {r.spId}),
-                 QString("SrNo=1|PrdId=10|Qty=10|UnitId=1|Rate=100|Disc1Rate=5|Disc1Val=50|ExVal=25|"
-                         "ExPUnit=2.5|RetlCode=PB1220080405|Qty1=10|Qty2=0|Qty3=2|ExumRate=3|LnkDocNo=G1 |"
-                         "PrdExt4=rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr|PrdExt5="));
+        QCOMPARE(
+            purchaseSaveRow(f.year,
+                            "select DocPref, DocNo, DocId, DocDate, Grp1Id, Act1Id, Grp2Id, Act2Id, CNTId, "
+                            "BillNo, BillDate, DispDocDate, IssTime, UpStk, SttsId, LinkId, DCGRN from SP "
+                            "where SPId = ?",
+                            {r.spId}),
+            QString("DocPref=PB|DocNo=12|DocId=8|DocDate=2024-05-10|Grp1Id=5|Act1Id=100|Grp2Id=7|"
+                    "Act2Id=50|CNTId=100|BillNo=INV-77|BillDate=2008-04-05|DispDocDate=2024-05-12|"
+                    "IssTime=00:00|UpStk=1|SttsId=1|LinkId=0|DCGRN=0"));
+        QCOMPARE(
+            purchaseSaveRow(f.year,
+                            "select SrNo, PrdId, Qty, UnitId, Rate, Disc1Rate, Disc1Val, ExVal, ExPUnit, "
+                            "RetlCode, Qty1, Qty2, Qty3, ExumRate, LnkDocNo, PrdExt4, PrdExt5 from SPDet "
+                            "where SpId = ?",
+                            {r.spId}),
+            QString("SrNo=1|PrdId=10|Qty=10|UnitId=1|Rate=100|Disc1Rate=5|Disc1Val=50|ExVal=25|"
+                    "ExPUnit=2.5|RetlCode=PB1220080405|Qty1=10|Qty2=0|Qty3=2|ExumRate=3|LnkDocNo=G1 |"
+                    "PrdExt4=rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr|PrdExt5="));
     }
 
     void cashPurchaseBooksTheCashAccount()
@@ -282,8 +139,9 @@ private Q_SLOTS:
         const PurchaseSave::Result r = purchaseSaveRun(f, doc);
         QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
         QCOMPARE(purchaseSaveVoucher(f.year, r.spId), lines);
-        QCOMPARE(db::scalar(f.year, "select printf('%.2f', sum(case when ActEffect = '1' then Amt else -Amt end)) "
-                                    "from File2")
+        QCOMPARE(db::scalar(f.year,
+                            "select printf('%.2f', sum(case when ActEffect = '1' then Amt else -Amt end)) "
+                            "from File2")
                      .toString(),
                  QString(docId == 12 ? "-990.40" : QString::number(net, 'f', 2)));
     }
@@ -314,13 +172,17 @@ private Q_SLOTS:
         doc.footer.net = 2000;
         const PurchaseSave::Result r = purchaseSaveRun(f, doc);
         QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
-        QCOMPARE(db::scalar(f.year, "select group_concat(printf('%g', Qty), '|') from (select Qty from SF2 order by SrNo)").toString(),
-                 stock);
+        QCOMPARE(
+            db::scalar(f.year,
+                       "select group_concat(printf('%g', Qty), '|') from (select Qty from SF2 order by SrNo)")
+                .toString(),
+            stock);
         QCOMPARE(purchaseSaveRow(f.year, "select PrdEntId, NewId, PrdId, RgEntNo, PrdExt3 from PrdEnt", {}),
                  QString("PrdEntId=1|NewId=1|PrdId=10|RgEntNo=PB1220080405|PrdExt3=3.5"));
         QCOMPARE(purchaseSaveCount(f.year, "PrdEnt"), 1);
-        QCOMPARE(db::scalar(f.year, "select group_concat(printf('%g', PrdQty) || '/' || (SF2Id > 0), '|') from "
-                                    "(select PrdQty, SF2Id from PrdEntDet order by SpDetId)")
+        QCOMPARE(db::scalar(f.year,
+                            "select group_concat(printf('%g', PrdQty) || '/' || (SF2Id > 0), '|') from "
+                            "(select PrdQty, SF2Id from PrdEntDet order by SpDetId)")
                      .toString(),
                  QString("12/1|10/1|0/0"));
     }
@@ -379,9 +241,11 @@ private Q_SLOTS:
         QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
         auto register_ = [&] {
             QStringList out;
-            QSqlQuery q = db::exec(f.year, "select ExPrdId, ExQty, printf('%.4f', Rate), AssVal, ExAmt, ExDocPref, ExDocNo, DocType "
-                                           "from Ex1 where ExTrnId = ? order by ExPrdId",
-                                   {r.spId});
+            QSqlQuery q = db::exec(
+                f.year,
+                "select ExPrdId, ExQty, printf('%.4f', Rate), AssVal, ExAmt, ExDocPref, ExDocNo, DocType "
+                "from Ex1 where ExTrnId = ? order by ExPrdId",
+                {r.spId});
             while (q.next()) {
                 QStringList row;
                 for (int i = 0; i < 8; ++i)
@@ -409,9 +273,10 @@ private Q_SLOTS:
             PurchaseSaveOtherPc other(t.path("T1_2.sdb"));
             const PurchaseSave::Result r = purchaseSaveRun(f, doc);
             QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Refused));
-            QCOMPARE(r.refusal.text,
-                     QString("Someone else on network is working on same bill OR same data. Please save this bill "
-                             "after some time. Id:\r\n0"));
+            QCOMPARE(
+                r.refusal.text,
+                QString("Someone else on network is working on same bill OR same data. Please save this bill "
+                        "after some time. Id:\r\n0"));
             QCOMPARE(r.refusal.title, QString("Help message - Save bill after some time"));
         }
         for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
