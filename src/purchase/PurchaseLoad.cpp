@@ -24,18 +24,21 @@ QDate purchaseLoadDate(const QVariant& v)
 // Code and name of an account ("" each when none).
 QPair<QString, QString> purchaseLoadAccount(const QSqlDatabase& master, qint64 id)
 {
-    QSqlQuery q = db::exec(master, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"), {id});
-    return q.next() ? qMakePair(q.value(0).toString(), q.value(1).toString()) : qMakePair(QString(), QString());
+    QSqlQuery q =
+        db::exec(master, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"), {id});
+    return q.next() ? qMakePair(q.value(0).toString(), q.value(1).toString())
+                    : qMakePair(QString(), QString());
 }
 
 } // namespace
 
 QString otherSettingMessage()
 {
-    return QStringLiteral("This voucher has been saved in different 'Entry form setting'.\n"
-                          "If you do not save this in this current setting then the old values would be there as "
-                          "it was in old setting.\n"
-                          "If you really want to keep this setting then you must save this voucher after edit.");
+    return QStringLiteral(
+        "This voucher has been saved in different 'Entry form setting'.\n"
+        "If you do not save this in this current setting then the old values would be there as "
+        "it was in old setting.\n"
+        "If you really want to keep this setting then you must save this voucher after edit.");
 }
 
 Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
@@ -106,18 +109,20 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
     d.lines = Entry::load(cn.cnYear, kind, id).lines;
     for (QStringList& l : d.lines) {
         const qint64 prdId = qint64(PurchaseColumns::cell(l, G::kProductId));
-        QSqlQuery p = db::exec(cn.cnMaster, QStringLiteral("select PrdCode, PrdName from PrdMst where PrdId = ?"),
-                               {prdId});
+        QSqlQuery p = db::exec(
+            cn.cnMaster, QStringLiteral("select PrdCode, PrdName from PrdMst where PrdId = ?"), {prdId});
         if (p.next()) {
             l[G::kCode] = p.value(0).toString();
             l[G::kProduct] = p.value(1).toString();
         }
-        l[G::kUnit] = db::scalar(cn.cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"),
-                                 {qint64(PurchaseColumns::cell(l, G::kUnitId))})
-                          .toString();
-        l[G::kStock] = LibFun01::FormatNumber(
-            LibRG::GetProductStock(h.date, h.date, prdId, cn.cnYear, QStringLiteral("CL"), ctx.companyId, ctx.yearId),
-            2);
+        l[G::kUnit] =
+            db::scalar(cn.cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"),
+                       {qint64(PurchaseColumns::cell(l, G::kUnitId))})
+                .toString();
+        l[G::kStock] =
+            LibFun01::FormatNumber(LibRG::GetProductStock(h.date, h.date, prdId, cn.cnYear,
+                                                          QStringLiteral("CL"), ctx.companyId, ctx.yearId),
+                                   2);
     }
     QSqlQuery lines = db::exec(cn.cnYear, QStringLiteral("select * from SPDet where SpId = ?"), {id});
     while (lines.next() && !shown.otherSetting)

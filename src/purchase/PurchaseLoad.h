@@ -15,7 +15,7 @@ inline constexpr QLatin1StringView kOtherSettingTitle = QLatin1StringView("Help 
 
 struct Shown
 {
-    bool found = false;        // false: no such document (another PC deleted it)
+    bool found = false;         // false: no such document (another PC deleted it)
     PurchaseSave::Document doc; // lines: cells by column number, names, units and stock filled
     QString partyCode, partyName;
     QString accountCode, accountName;

@@ -129,13 +129,15 @@ QString purchaseSaveVoucher(const QSqlDatabase& year, qint64 spId)
     const qint64 file1 = DocumentWriter::linkedVoucher(
         year, DocumentWriter::findLink(year, 2, spId, DocumentWriter::AccountsEngine));
     QStringList out;
-    QSqlQuery q = db::exec(year,
-                           "select coalesce(ChqNo, ''), ActId, ActEffect, printf('%.2f', Amt) from File2 where "
-                           "File1Id = ? order by ChqNo, ActId",
-                           {file1});
+    QSqlQuery q =
+        db::exec(year,
+                 "select coalesce(ChqNo, ''), ActId, ActEffect, printf('%.2f', Amt) from File2 where "
+                 "File1Id = ? order by ChqNo, ActId",
+                 {file1});
     while (q.next())
         out << QStringLiteral("%1|%2|%3|%4")
-                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                        q.value(3).toString());
     return out.join(u';');
 }
 

@@ -36,7 +36,8 @@ QStringList purchaseSaveLine(int srNo, qint64 prdId, double qty, double rate);
 // 10 × 100.00, net 1000.00; tax in the footer, free quantity in stock.
 PurchaseSave::Document purchaseSaveDocument();
 // Saves with the settlement left on account, counting the dialogs asked for.
-PurchaseSave::Result purchaseSaveRun(const PurchaseSaveFiles& f, PurchaseSave::Document& doc, int* asked = nullptr);
+PurchaseSave::Result purchaseSaveRun(const PurchaseSaveFiles& f, PurchaseSave::Document& doc,
+                                     int* asked = nullptr);
 // Columns of one row as "name=value" joined by "|"; "none" without a row.
 QString purchaseSaveRow(const QSqlDatabase& cn, const QString& sql, const QVariantList& values);
 // The document's File2 lines as "kind|account|effect|amount", by kind.

@@ -39,13 +39,13 @@ private Q_SLOTS:
         doc.header.narration = QStringLiteral("by cash");
         doc.footer.discVal = 12.5;
         const PurchaseSave::Result r = purchaseSaveRun(f, doc);
-        const PurchaseLoad::Shown s =
-            PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings, r.spId);
+        const PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                         Purchase::kPurchase, doc.settings, r.spId);
         QVERIFY(s.found);
         const PurchaseSave::Header& h = s.doc.header;
         QCOMPARE(QStringList({h.prefix, QString::number(h.docNo), h.date.toString(Qt::ISODate),
-                              h.cash ? "cash" : "credit", QString::number(h.partyId), s.partyCode, s.partyName,
-                              QString::number(h.accountId), s.accountName, h.billNo,
+                              h.cash ? "cash" : "credit", QString::number(h.partyId), s.partyCode,
+                              s.partyName, QString::number(h.accountId), s.accountName, h.billNo,
                               h.billDate.toString(Qt::ISODate), h.narration,
                               QString::number(s.doc.footer.discVal)}),
                  QStringList({"PB", "12", "2024-05-10", "cash", "100", "SHA01", "Sharma Suppliers", "50",
@@ -89,11 +89,11 @@ private Q_SLOTS:
         l[G::kTaxRate] = QStringLiteral("4");
         l[G::kTaxValue] = QStringLiteral("26.60");
         const PurchaseSave::Result r = purchaseSaveRun(f, doc);
-        const PurchaseLoad::Shown s =
-            PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings, r.spId);
+        const PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                         Purchase::kPurchase, doc.settings, r.spId);
         QCOMPARE(s.doc.lines.size(), 1);
-        QCOMPARE(purchaseLoadCells(s.doc.lines[0], {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 27, 28, 31, 38, 39,
-                                                    40, 42}),
+        QCOMPARE(purchaseLoadCells(s.doc.lines[0],
+                                   {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 27, 28, 31, 38, 39, 40, 42}),
                  cells);
     }
 
@@ -108,18 +108,20 @@ private Q_SLOTS:
         const PurchaseSave::Result r = purchaseSaveRun(f, doc);
         Purchase::PurchaseSettings off = doc.settings;
         off.intDisc2Cols = 0;
-        const PurchaseLoad::Shown on =
-            PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings, r.spId);
+        const PurchaseLoad::Shown on = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                          Purchase::kPurchase, doc.settings, r.spId);
         QCOMPARE(purchaseLoadCells(on.doc.lines[0], {14, 15}), QString("14=2.00|15=20.00"));
         QVERIFY(!on.otherSetting);
         const PurchaseLoad::Shown s =
             PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, off, r.spId);
         QCOMPARE(purchaseLoadCells(s.doc.lines[0], {14, 15}), QString("14=0.00|15=0.00"));
         QVERIFY(s.otherSetting);
-        QCOMPARE(PurchaseLoad::otherSettingMessage(),
-                 QString("This voucher has been saved in different 'Entry form setting'.\nIf you do not save this "
-                         "in this current setting then the old values would be there as it was in old setting.\nIf "
-                         "you really want to keep this setting then you must save this voucher after edit."));
+        QCOMPARE(
+            PurchaseLoad::otherSettingMessage(),
+            QString(
+                "This voucher has been saved in different 'Entry form setting'.\nIf you do not save this "
+                "in this current setting then the old values would be there as it was in old setting.\nIf "
+                "you really want to keep this setting then you must save this voucher after edit."));
         // Saving it under these settings stores 0.
         PurchaseSave::Document again = s.doc;
         QCOMPARE(int(purchaseSaveRun(f, again).outcome), int(PurchaseSave::Outcome::Saved));
@@ -136,24 +138,25 @@ private Q_SLOTS:
         doc.footer.discVal = 10;
         doc.footer.net = 990;
         const PurchaseSave::Result r = purchaseSaveRun(f, doc);
-        const PurchaseLoad::Shown s =
-            PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings, r.spId);
+        const PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                         Purchase::kPurchase, doc.settings, r.spId);
         // Another PC re-saved it meanwhile: the window's copy is stale.
         PurchaseSave::Document other = s.doc;
         other.header.narration = QStringLiteral("changed elsewhere");
         QCOMPARE(int(purchaseSaveRun(f, other).outcome), int(PurchaseSave::Outcome::Saved));
-        const Entry::DeleteResult stale =
-            PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId, s.doc.loaded);
+        const Entry::DeleteResult stale = PurchaseLoad::remove(f.connections(), purchaseSaveContext(),
+                                                               Purchase::kPurchase, r.spId, s.doc.loaded);
         QVERIFY(!stale.deleted);
         QCOMPARE(purchaseSaveCount(f.year, "SP"), 1);
-        const PurchaseLoad::Shown fresh =
-            PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings, r.spId);
+        const PurchaseLoad::Shown fresh = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                             Purchase::kPurchase, doc.settings, r.spId);
         const Entry::DeleteResult done = PurchaseLoad::remove(f.connections(), purchaseSaveContext(),
                                                               Purchase::kPurchase, r.spId, fresh.doc.loaded);
         QVERIFY(done.deleted);
         for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "PrdEntDet"})
             QCOMPARE(purchaseSaveCount(f.year, table), 0);
-        QVERIFY(!PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings, r.spId)
+        QVERIFY(!PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings,
+                                    r.spId)
                      .found);
     }
 };
