@@ -15,7 +15,8 @@ Documents::Refusal check(PurchaseSave::Document& doc, bool accountShown)
     const QString grid = QStringLiteral("Fg");
     PurchaseSave::Header& h = doc.header;
     if (h.partyId <= 0)
-        return Refusal::info(QStringLiteral("Please select the party."), validation, QStringLiteral("TxtParty"));
+        return Refusal::info(QStringLiteral("Please select the party."), validation,
+                             QStringLiteral("TxtParty"));
     if (h.accountId <= 0) {
         if (accountShown)
             return Refusal::info(QStringLiteral("Please enter Purchase Account Name."), validation,
@@ -31,14 +32,14 @@ Documents::Refusal check(PurchaseSave::Document& doc, bool accountShown)
     for (int i = 0; i < doc.lines.size(); ++i) {
         const QStringList& l = doc.lines[i];
         if (doc.settings.intQtyLayout == 1 && cell(l, G::kDocQty) <= 0)
-            return Refusal::info(QStringLiteral("Document qty can not be zero."), QStringLiteral("Message"), grid,
-                                 i, G::kDocQty);
+            return Refusal::info(QStringLiteral("Document qty can not be zero."), QStringLiteral("Message"),
+                                 grid, i, G::kDocQty);
         if (doc.settings.intQtyLayout == 2 && cell(l, G::kQty) + cell(l, G::kFreeQty) <= 0)
-            return Refusal::info(QStringLiteral("Qty and Free Qty both can not be zero."), QStringLiteral("Message"),
-                                 grid, i, G::kQty);
+            return Refusal::info(QStringLiteral("Qty and Free Qty both can not be zero."),
+                                 QStringLiteral("Message"), grid, i, G::kQty);
         if (cell(l, G::kQty) > 0 && cell(l, G::kTotal) <= 0)
-            return Refusal::info(QStringLiteral("Total Amount can not be zero."), QStringLiteral("Validation Message"),
-                                 grid, i, G::kTotal);
+            return Refusal::info(QStringLiteral("Total Amount can not be zero."),
+                                 QStringLiteral("Validation Message"), grid, i, G::kTotal);
         totalQty += cell(l, G::kQty);
     }
     if (totalQty == 0)

@@ -28,19 +28,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("passes") << "" << "|||-1";
-        QTest::newRow("no party, also for cash") << "noParty" << "Please select the party.|Validation message|TxtParty|-1";
+        QTest::newRow("passes") << ""
+                                << "|||-1";
+        QTest::newRow("no party, also for cash") << "noParty"
+                                                 << "Please select the party.|Validation message|TxtParty|-1";
         QTest::newRow("no purchase account")
-            << "noAccount" << "Please enter Purchase Account Name.|Validation message|txtActCode|-1";
-        QTest::newRow("no number") << "noNumber" << "Please enter the document number.|Validation message|TxtDocNo|-1";
-        QTest::newRow("no lines") << "noLines" << "Please select at least one product.|Validation message|Fg|-1";
+            << "noAccount"
+            << "Please enter Purchase Account Name.|Validation message|txtActCode|-1";
+        QTest::newRow("no number") << "noNumber"
+                                   << "Please enter the document number.|Validation message|TxtDocNo|-1";
+        QTest::newRow("no lines") << "noLines"
+                                  << "Please select at least one product.|Validation message|Fg|-1";
         QTest::newRow("one quantity column, none typed")
-            << "noQty" << "Qty and Free Qty both can not be zero.|Message|Fg|1";
+            << "noQty"
+            << "Qty and Free Qty both can not be zero.|Message|Fg|1";
         QTest::newRow("a received line without total")
-            << "noTotal" << "Total Amount can not be zero.|Validation Message|Fg|1";
-        QTest::newRow("net zero") << "noNet" << "The net value is zero.|Validation message|Fg|-1";
-        QTest::newRow("due days -1")
-            << "dueDays" << "The due date should be greather than or equal to document date|Validation message|DTPDueDate|-1";
+            << "noTotal"
+            << "Total Amount can not be zero.|Validation Message|Fg|1";
+        QTest::newRow("net zero") << "noNet"
+                                  << "The net value is zero.|Validation message|Fg|-1";
+        QTest::newRow("due days -1") << "dueDays"
+                                     << "The due date should be greather than or equal to document "
+                                        "date|Validation message|DTPDueDate|-1";
     }
 
     void checks()
