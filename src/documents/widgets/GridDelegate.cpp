@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -262,7 +264,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (column->editor == EditorKind::Amount || column->editor == EditorKind::Number) {
             // Plain finite figures to the column's places, as every number box takes; the column's
             // own range is checked on Enter, where the refusal says what the range is.
-            const int places = column->editor == EditorKind::Number ? 0 : column->decimals;
+            const int places = column->editor == EditorKind::Number ? 0
+                               : column->typedDecimals >= 0         ? column->typedDecimals
+                                                                    : column->decimals;
             const double lowest = column->minimum < 0 ? -NumberInput::kAmountMax : 0.0;
             NumberInput::apply(box, NumberInput::Range{lowest, NumberInput::kAmountMax, places});
         } else
@@ -455,6 +459,20 @@ GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
     view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed);
     return delegate;
+}
+
+void askWidthOfColumns(QTableView* view)
+{
+    int width =
+        2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    if (view->verticalHeader()->isVisible())
+        width += view->verticalHeader()->width();
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        if (!view->isColumnHidden(c))
+            width += view->columnWidth(c);
+    if (const QScreen* screen = view->screen())
+        width = qMin(width, screen->availableGeometry().width() - 40);
+    view->setMinimumWidth(width);
 }
 
 } // namespace Documents
