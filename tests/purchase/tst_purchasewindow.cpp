@@ -249,8 +249,8 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Entering);
     }
 
-    // A purchase typed at the window is saved and shown again by its number.
-    void saveAndShow()
+    // A purchase typed at the window is saved, shown again by its number, edited and deleted.
+    void saveShowEditDelete()
     {
         FrmPurNew* form = newPurchase();
         QVERIFY(form);
@@ -285,6 +285,30 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, kAmount), QStringLiteral("200.00"));
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  QStringLiteral("Sharma Suppliers"));
+        // Edit (the company has the edit/delete password off), a second line, saved in place.
+        g().intNoEditPass = 1;
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
+        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
+        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 1);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet").toInt(), 2);
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1").toString(),
+                 QString("220.00"));
+        // Delete after its question.
+        purchaseWindowType(number, saved);
+        msgs.queueAnswer(Msg::Answer::Yes);
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from File1").toInt(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
     // The header's look-ups at the window: the party by code in lower case, a purchase account's
