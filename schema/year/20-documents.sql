@@ -75,7 +75,9 @@ CREATE TABLE SP (
     Add1Val REAL DEFAULT 0,
     Add2Val REAL DEFAULT 0,
     -- the second footer discount, deducted in the tax summary (tax summary build)
-    SPDisc2Val REAL DEFAULT 0
+    SPDisc2Val REAL DEFAULT 0,
+    -- the purchase footer's second discount rate (its value is SPDisc2Val)
+    SPDisc2Rate REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS SP_Kind ON SP (NewId, OldId, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SP_Party ON SP (Act1Id, DocId, DocDate);

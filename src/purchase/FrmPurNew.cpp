@@ -2,11 +2,13 @@
 
 #include "AccountForms.h"
 #include "AccountStore.h"
+#include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
 #include "DocumentSeries.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
+#include "FrmBilAdjDoc.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -20,13 +22,18 @@
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
 #include "PurchaseColumnRules.h"
+#include "PurchaseColumns.h"
 #include "PurchaseGrid.h"
 #include "PurchaseHeaderStore.h"
 #include "PurchaseKind.h"
+#include "PurchaseLoad.h"
+#include "PurchaseSaveChecks.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
+#include "SessionContext.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmSearchDoc.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -219,6 +226,11 @@ void FrmPurNew::buildControls()
         prefixLeft();
         numberLeft();
     });
+    connect(m_frame->save, &QPushButton::clicked, this, &FrmPurNew::saveDocument);
+    connect(m_frame->savePrint, &QPushButton::clicked, this, &FrmPurNew::saveDocument);
+    connect(m_frame->search, &QPushButton::clicked, this, &FrmPurNew::searchDocument);
+    connect(m_frame->edit, &QPushButton::clicked, this, &FrmPurNew::editDocument);
+    connect(m_frame->remove, &QPushButton::clicked, this, &FrmPurNew::deleteDocument);
     connect(m_frame->cancel, &QPushButton::clicked, this, &FrmPurNew::cancel);
     connect(m_frame->close, &QPushButton::clicked, this, &FrmPurNew::closeAsked);
 }
@@ -299,17 +311,21 @@ void FrmPurNew::setState(State state)
     }
     m_frame->apply(c);
     Fg->setEnabled(c.grid);
-    // Saving and searching purchases are not part of this window yet: no button is offered that
-    // would do nothing.
-    m_frame->save->setEnabled(false);
-    m_frame->savePrint->setEnabled(false);
-    m_frame->search->setEnabled(false);
+    // The purchase order is saved elsewhere, and a purchase's print is not offered yet: no button
+    // is offered that would do nothing.
+    m_frame->print->setEnabled(false);
+    if (!BlnPurOrOrd) {
+        for (QPushButton* b :
+             {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit, m_frame->remove})
+            b->setEnabled(false);
+    }
 }
 
 void FrmPurNew::SetDefaults()
 {
     const Globals& s = g();
     lngTrnId = 0;
+    m_loaded = {};
     m_addingParty = false;
     m_found = {};
     m_unit = {};
@@ -365,11 +381,17 @@ void FrmPurNew::numberLeft()
         TxtDocNo->text().trimmed().isEmpty())
         return;
     try {
+        qint64 id = 0;
         const Entry::NumberState state =
             Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
-                               TxtDocNo->text().toLongLong());
+                               TxtDocNo->text().toLongLong(), &id);
+        if (state == Entry::NumberState::Used && BlnPurOrOrd) {
+            showDocument(id);
+            return;
+        }
         if (state != Entry::NumberState::Free) {
-            // A saved document is not shown here yet; its number never starts a second one.
+            // Another kind's document of the series (or an order, not shown here): its number
+            // never starts a second one.
             Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information,
                       purNewInfoTitle());
             Entry::stayIn(TxtDocNo);
@@ -552,6 +574,171 @@ void FrmPurNew::billNumberLeft()
 
 void FrmPurNew::cancel()
 {
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+PurchaseSave::Document FrmPurNew::documentValue() const
+{
+    PurchaseSave::Document d;
+    d.docId = lngDocId;
+    d.settings = m_settings;
+    d.spId = m_state == State::Editing ? lngTrnId : 0;
+    d.loaded = m_loaded;
+    PurchaseSave::Header& h = d.header;
+    h.prefix = TxtDocPrefix->text();
+    h.docNo = TxtDocNo->text().toLongLong();
+    h.date = DTPDate->date();
+    h.dueDays = TxtDueDays->text();
+    h.dueDate = DTPDueDate->date();
+    h.cash = optCash->isChecked();
+    h.partyId = TxtParty->property("Tag").toLongLong();
+    h.partyName = CmbParty->currentText();
+    h.accountId = txtActCode->property("Tag").toLongLong();
+    h.grnNo = txtGRNNo->text();
+    h.grnId = txtGRNNo->property("Tag").toLongLong();
+    h.grnDate = DTPGRNDate->date();
+    h.orderNo = TxtOrderNo->text();
+    h.orderId = TxtOrderNo->property("Tag").toLongLong();
+    h.orderDate = DTPOrderDate->date();
+    h.billNo = TxtBillNo->text();
+    h.billDate = DTPBillDate->date();
+    h.dispThrough = TxtDispTrue->text();
+    h.dispDocNo = TxtDispDocNo->text();
+    h.noStockUpdate = ChkUpStk->isChecked();
+    h.narration = txtRmk->text();
+    d.lines = m_rows->lines();
+    // The footer's charges are not in this window yet: the net is the lines' totals as shown.
+    for (const QStringList& l : d.lines)
+        d.footer.net += PurchaseColumns::cell(l, PurchaseGrid::kTotal);
+    d.footer.net = Documents::LineCalc::money(d.footer.net);
+    return d;
+}
+
+void FrmPurNew::saveDocument()
+{
+    if (!Entry::takesTyping(m_state) || !BlnPurOrOrd)
+        return;
+    // A figure typed into the grid's editor counts.
+    Fg->setFocus();
+    const Globals& s = g();
+    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, DTPDate->date());
+    if (kept != DTPDate->date())
+        DTPDate->setDate(kept);
+    PurchaseSave::Document doc = documentValue();
+    const Documents::Refusal refused = PurchaseSaveChecks::check(doc, txtActCode->isVisible());
+    if (refused) {
+        RefusalBox::show(refused, this);
+        return;
+    }
+    const PurchaseSave::Result r =
+        PurchaseSave::save({s.cnYear, s.cnMaster, s.cnSet}, doc, Entry::sessionContext(),
+                           [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); });
+    if (r.outcome != PurchaseSave::Outcome::Saved) {
+        if (r.outcome == PurchaseSave::Outcome::Refused)
+            RefusalBox::show(r.refusal);
+        return; // what was typed stays for another try
+    }
+    g().varLastDocDate = doc.header.date;
+    // Idle again: the number box empty, the prefix box proposing the next number when left.
+    SetDefaults();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmPurNew::showDocument(qint64 id)
+{
+    const Globals& s = g();
+    PurchaseLoad::Shown shown;
+    try {
+        shown = PurchaseLoad::load({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), lngDocId,
+                                   m_settings, id);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Display voucher: "));
+        return;
+    }
+    if (!shown.found) {
+        SetDefaults();
+        return;
+    }
+    const PurchaseSave::Document& d = shown.doc;
+    const PurchaseSave::Header& h = d.header;
+    lngTrnId = id;
+    m_loaded = d.loaded;
+    TxtDocPrefix->setText(h.prefix);
+    TxtDocNo->setText(QString::number(h.docNo));
+    m_settingDates = true;
+    DTPDate->setDate(h.date);
+    DTPDueDate->setDate(h.dueDate);
+    DTPBillDate->setDate(h.billDate.isValid() ? h.billDate : h.date);
+    DTPGRNDate->setDate(h.grnDate.isValid() ? h.grnDate : h.date);
+    DTPOrderDate->setDate(h.orderDate.isValid() ? h.orderDate : h.date);
+    m_settingDates = false;
+    TxtDueDays->setText(h.dueDays);
+    (h.cash ? optCash : optCredit)->setChecked(true);
+    TxtParty->setText(shown.partyCode);
+    TxtParty->setProperty("Tag", QString::number(h.partyId));
+    CmbParty->setEditText(shown.partyName);
+    txtActCode->setText(shown.accountCode);
+    txtActCode->setProperty("Tag", QString::number(h.accountId));
+    cmbActName->setEditText(shown.accountName);
+    TxtBillNo->setText(h.billNo);
+    txtGRNNo->setText(h.grnNo);
+    txtGRNNo->setProperty("Tag", h.grnId > 0 ? QVariant(QString::number(h.grnId)) : QVariant());
+    TxtOrderNo->setText(h.orderNo);
+    TxtOrderNo->setProperty("Tag", h.orderId > 0 ? QVariant(QString::number(h.orderId)) : QVariant());
+    ChkUpStk->setChecked(h.noStockUpdate);
+    TxtDispTrue->setText(h.dispThrough);
+    TxtDispDocNo->setText(h.dispDocNo);
+    txtRmk->setText(h.narration);
+    m_rows->clearLines();
+    for (const QStringList& l : d.lines)
+        m_rows->appendLine(l);
+    setState(State::Viewing);
+    if (shown.otherSetting)
+        Msg::show(PurchaseLoad::otherSettingMessage(), Msg::Icon::Information,
+                  QString(PurchaseLoad::kOtherSettingTitle));
+}
+
+void FrmPurNew::searchDocument()
+{
+    if (Entry::takesTyping(m_state) || !BlnPurOrOrd)
+        return;
+    const Globals& s = g();
+    const qint64 chosen = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents,
+                                               lngDocId, s.intCompId, s.intYearId, this);
+    if (chosen > 0) {
+        showDocument(chosen);
+    } else if (lngTrnId <= 0) {
+        TxtDocNo->clear();
+        TxtDocPrefix->setFocus();
+    }
+}
+
+void FrmPurNew::editDocument()
+{
+    if (m_state != State::Viewing || lngTrnId <= 0)
+        return;
+    if (!Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle(), DTPDate->date()))
+        return;
+    setState(State::Editing);
+    DTPDate->setFocus();
+}
+
+void FrmPurNew::deleteDocument()
+{
+    if (m_state != State::Viewing || lngTrnId <= 0)
+        return;
+    if (!Entry::confirmChange(Entry::Change::Delete, QStringLiteral("Are you sure to delete the bill?"),
+                              QString(), DTPDate->date()))
+        return;
+    const Globals& s = g();
+    const Entry::DeleteResult r = PurchaseLoad::remove({s.cnYear, s.cnMaster, s.cnSet},
+                                                       Entry::sessionContext(), lngDocId, lngTrnId, m_loaded);
+    if (!r.deleted) {
+        // Nothing was removed: the document stays on screen.
+        Msg::show(r.refusal.text, Msg::Icon::Information, r.refusal.title);
+        return;
+    }
     SetDefaults();
     TxtDocPrefix->setFocus();
 }

@@ -9,7 +9,9 @@
 #include "DocumentKind.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
+#include "PurchaseSave.h"
 #include "PurchaseSettings.h"
+#include "StaleEdit.h"
 
 #include <QWidget>
 
@@ -74,6 +76,16 @@ private:
     void cancel();
     void closeAsked();
 
+    // The document as the window holds it, for the checks and the save.
+    PurchaseSave::Document documentValue() const;
+    // Save and Save & Print (the print of a purchase is not offered yet: it saves only).
+    void saveDocument();
+    // A saved purchase on screen, read-only until Edit.
+    void showDocument(qint64 id);
+    void searchDocument();
+    void editDocument();
+    void deleteDocument();
+
     // The product of a line by name (column 2) or code (column 1): the check on Enter looks it up
     // (a name may be added to the master on request), the writer fills the line.
     Documents::Refusal checkProduct(int row, int col, const QString& typed);
@@ -89,6 +101,7 @@ private:
     Entry::DocumentKind m_kind;
     qint64 m_tempKey = 0;
     State m_state = State::Opened;
+    StaleEdit::Loaded m_loaded; // the saved document on screen as it was read
     bool m_addingParty = false;
     bool m_settingDates = false;
     struct Found

@@ -1,5 +1,6 @@
 #include "PurchaseKind.h"
 
+#include "PurchaseColumns.h"
 #include "PurchaseGrid.h"
 
 namespace Purchase {
@@ -57,6 +58,8 @@ Entry::DocumentKind documentKind(int docId, const PurchaseSettings& settings)
         column.grid = g;
         kind.columns << column;
     }
+    if (!order)
+        PurchaseColumns::addStored(kind, settings);
     kind.stockColumns = {PurchaseGrid::kSerial, PurchaseGrid::kProductId, PurchaseGrid::kQty,
                          PurchaseGrid::kUnitId, PurchaseGrid::kRate};
     return kind;

@@ -5,12 +5,16 @@
 // refused on a line with a quantity but no amount, a line taken away by emptying its product.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "Dialogs.h"
+#include "FrmBilAdjDoc.h"
 #include "FrmPurNew.h"
 #include "GridRows.h"
+#include "MsgRecorder.h"
 #include "PurchaseForms.h"
 #include "PurchaseGrid.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "db/Query.h"
 
 #include <QAction>
 #include <QApplication>
@@ -205,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
         QCOMPARE(purchaseWindowEnabled(form),
-                 QStringLiteral("TxtDocPrefix TxtDocNo CmdNew CmdCancel CmdClose"));
+                 QStringLiteral("TxtDocPrefix TxtDocNo CmdNew CmdSearch CmdCancel CmdClose"));
         // The default purchase account and the first number of the series.
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtActCode"))->property("Tag").toString(),
                  QStringLiteral("3"));
@@ -216,15 +220,16 @@ private Q_SLOTS:
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         QCOMPARE(grid->currentIndex().row(), 0);
         QCOMPARE(grid->currentIndex().column(), int(PurchaseGrid::kCode));
-        QCOMPARE(purchaseWindowEnabled(form), QStringLiteral("DTPDate TxtParty Fg CmdCancel CmdClose"));
+        QCOMPARE(purchaseWindowEnabled(form),
+                 QStringLiteral("DTPDate TxtParty Fg CmdSave CmdsavePrint CmdCancel CmdClose"));
         QVERIFY(form->findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked());
         form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
         purchaseWindowSettle();
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
-    // A saved number of the kind starts no second document under it.
-    void usedNumberRefused()
+    // A saved number of the kind shows that document, read-only; a free one starts a new one.
+    void usedNumberShowsTheDocument()
     {
         TestData::Year(g().cnYear, 1, 1)
             .document(TestData::Doc(8, "PB", 12).id(9).date("2024-05-01").line(TestData::Line(kWinRice, 1)));
@@ -233,10 +238,77 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"))->text(), QStringLiteral("PB"));
         purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo")), QStringLiteral("12"));
-        QCOMPARE(msgs.last().text, QStringLiteral("This number is already used."));
-        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(9));
+        QCOMPARE(form->rows()->text(0, PurchaseGrid::kProduct), QStringLiteral("Basmati Rice"));
+        QCOMPARE(form->rows()->lineCount(), 1);
+        form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        purchaseWindowSettle();
         purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo")), QStringLiteral("13"));
         QCOMPARE(form->state(), Entry::DocumentState::Entering);
+    }
+
+    // A purchase typed at the window is saved, shown again by its number, edited and deleted.
+    void saveShowEditDelete()
+    {
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        // The party's bill-wise settlement is saved as the dialog proposes it.
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+        // Without lines the save is refused and nothing typed is lost.
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select at least one product."));
+        QCOMPARE(form->state(), Entry::DocumentState::Entering);
+        using namespace PurchaseGrid;
+        purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
+        purchaseWindowCell(grid, 0, kQty, QStringLiteral("5"));
+        purchaseWindowCell(grid, 0, kRate, QStringLiteral("40"));
+        const QString saved = number->text();
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet").toInt(), 1);
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1").toString(),
+                 QString("200.00"));
+        // The window is idle with an empty number box; the saved number shows the purchase.
+        QCOMPARE(number->text(), QString());
+        purchaseWindowType(number, saved);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->rows()->text(0, kAmount), QStringLiteral("200.00"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Sharma Suppliers"));
+        // Edit (the company has the edit/delete password off), a second line, saved in place.
+        g().intNoEditPass = 1;
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
+        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
+        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 1);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet").toInt(), 2);
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1").toString(),
+                 QString("220.00"));
+        // Delete after its question.
+        purchaseWindowType(number, saved);
+        msgs.queueAnswer(Msg::Answer::Yes);
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from File1").toInt(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
     // The header's look-ups at the window: the party by code in lower case, a purchase account's

@@ -1,0 +1,165 @@
+// A saved purchase read back for the window: the header with the party of CNTId on a cash
+// purchase, the lines' cells under the window's settings (short quantity, hidden columns, the
+// stock after the purchase), the box of values hidden by the settings, and the delete with its
+// postings, batch movements and a stale window refused.
+#include "PurchaseLoad.h"
+#include "PurchaseSaveFixture.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+namespace {
+
+namespace G = PurchaseGrid;
+using namespace PurchaseSaveFixture;
+
+// Chosen cells of a line: "column=text" joined by "|".
+QString purchaseLoadCells(const QStringList& l, const QList<int>& columns)
+{
+    QStringList out;
+    for (const int c : columns)
+        out << QString::number(c) + QLatin1Char('=') + l.value(c);
+    return out.join(u'|');
+}
+
+} // namespace
+
+class TstPurchaseLoad : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cashPurchaseShowsItsParty()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.header.cash = true;
+        doc.header.narration = QStringLiteral("by cash");
+        doc.footer.discVal = 12.5;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        const PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                         Purchase::kPurchase, doc.settings, r.spId);
+        QVERIFY(s.found);
+        const PurchaseSave::Header& h = s.doc.header;
+        QCOMPARE(QStringList({h.prefix, QString::number(h.docNo), h.date.toString(Qt::ISODate),
+                              h.cash ? "cash" : "credit", QString::number(h.partyId), s.partyCode,
+                              s.partyName, QString::number(h.accountId), s.accountName, h.billNo,
+                              h.billDate.toString(Qt::ISODate), h.narration,
+                              QString::number(s.doc.footer.discVal)}),
+                 QStringList({"PB", "12", "2024-05-10", "cash", "100", "SHA01", "Sharma Suppliers", "50",
+                              "Purchase A/c", "INV-77", "2008-04-05", "by cash", "12.5"}));
+        QVERIFY(!s.otherSetting);
+        QCOMPARE(s.doc.loaded.id, r.spId);
+    }
+
+    void lineCells_data()
+    {
+        QTest::addColumn<int>("freeOption");
+        QTest::addColumn<int>("taxPlace");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("free quantity in use, tax per product")
+            << 1 << 2
+            << "0=1|1=R1|2=Rice|3=9.00|5=10.00|6=7.00|7=2|8=1.00|9=Kg|10=100.00|11=700.00|12=5.000|13=35.00|"
+               "27=4.00|28=26.60|31=691.6|38=10|39=1|40=1|42=";
+        QTest::newRow("free quantity unused, tax in the footer")
+            << 2 << 1
+            << "0=1|1=R1|2=Rice|3=7.00|5=10.00|6=7.00|7=0|8=3.00|9=Kg|10=100.00|11=700.00|12=5.000|13=35.00|"
+               "27=0|28=0|31=691.6|38=10|39=1|40=0|42=";
+    }
+
+    void lineCells()
+    {
+        QFETCH(int, freeOption);
+        QFETCH(int, taxPlace);
+        QFETCH(QString, cells);
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.settings.intFreeQtyOpt = freeOption;
+        doc.settings.intTaxPlace = taxPlace;
+        QStringList& l = doc.lines[0];
+        l[G::kDocQty] = QStringLiteral("10");
+        l[G::kQty] = QStringLiteral("7");
+        l[G::kFreeQty] = QStringLiteral("2");
+        l[G::kDiscRate] = QStringLiteral("5");
+        l[G::kDiscValue] = QStringLiteral("35.00");
+        l[G::kTaxTypeId] = QStringLiteral("1");
+        l[G::kTaxRate] = QStringLiteral("4");
+        l[G::kTaxValue] = QStringLiteral("26.60");
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        const PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                         Purchase::kPurchase, doc.settings, r.spId);
+        QCOMPARE(s.doc.lines.size(), 1);
+        QCOMPARE(purchaseLoadCells(s.doc.lines[0],
+                                   {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 27, 28, 31, 38, 39, 40, 42}),
+                 cells);
+    }
+
+    void secondDiscountSwitchedOff()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.settings.intDisc2Cols = 1;
+        doc.lines[0][G::kDisc2Rate] = QStringLiteral("2");
+        doc.lines[0][G::kDisc2Value] = QStringLiteral("20.00");
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        Purchase::PurchaseSettings off = doc.settings;
+        off.intDisc2Cols = 0;
+        const PurchaseLoad::Shown on = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                          Purchase::kPurchase, doc.settings, r.spId);
+        QCOMPARE(purchaseLoadCells(on.doc.lines[0], {14, 15}), QString("14=2.00|15=20.00"));
+        QVERIFY(!on.otherSetting);
+        const PurchaseLoad::Shown s =
+            PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, off, r.spId);
+        QCOMPARE(purchaseLoadCells(s.doc.lines[0], {14, 15}), QString("14=0.00|15=0.00"));
+        QVERIFY(s.otherSetting);
+        QCOMPARE(
+            PurchaseLoad::otherSettingMessage(),
+            QString(
+                "This voucher has been saved in different 'Entry form setting'.\nIf you do not save this "
+                "in this current setting then the old values would be there as it was in old setting.\nIf "
+                "you really want to keep this setting then you must save this voucher after edit."));
+        // Saving it under these settings stores 0.
+        PurchaseSave::Document again = s.doc;
+        QCOMPARE(int(purchaseSaveRun(f, again).outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(db::scalar(f.year, "select Disc3Val from SPDet").toDouble(), 0.0);
+        QCOMPARE(db::scalar(f.year, "select count(*) from SP").toInt(), 1);
+    }
+
+    void deleteRemovesEverything()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc+tax");
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.lines[0][G::kExumRate] = QStringLiteral("3");
+        doc.footer.discVal = 10;
+        doc.footer.net = 990;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        const PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                         Purchase::kPurchase, doc.settings, r.spId);
+        // Another PC re-saved it meanwhile: the window's copy is stale.
+        PurchaseSave::Document other = s.doc;
+        other.header.narration = QStringLiteral("changed elsewhere");
+        QCOMPARE(int(purchaseSaveRun(f, other).outcome), int(PurchaseSave::Outcome::Saved));
+        const Entry::DeleteResult stale = PurchaseLoad::remove(f.connections(), purchaseSaveContext(),
+                                                               Purchase::kPurchase, r.spId, s.doc.loaded);
+        QVERIFY(!stale.deleted);
+        QCOMPARE(purchaseSaveCount(f.year, "SP"), 1);
+        const PurchaseLoad::Shown fresh = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                             Purchase::kPurchase, doc.settings, r.spId);
+        const Entry::DeleteResult done = PurchaseLoad::remove(f.connections(), purchaseSaveContext(),
+                                                              Purchase::kPurchase, r.spId, fresh.doc.loaded);
+        QVERIFY(done.deleted);
+        for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "PrdEntDet"})
+            QCOMPARE(purchaseSaveCount(f.year, table), 0);
+        QVERIFY(!PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings,
+                                    r.spId)
+                     .found);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstPurchaseLoad)
+#include "tst_purchaseload.moc"

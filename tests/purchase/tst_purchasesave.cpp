@@ -1,0 +1,293 @@
+// The purchase save on the shared save run: header and line rows as stored, the cash purchase's
+// books party, the accounts voucher under the posting definitions (none, discount only, round-off
+// with a tax account, a return mirrored), the stock and batch rows with the free quantity, a number
+// another PC took meanwhile, "Don't Update Stock" on a re-save, the excise register rewritten per
+// product, and another PC's lock: the collision message, nothing written, rates included.
+#include "PurchaseSaveFixture.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace {
+
+namespace G = PurchaseGrid;
+using namespace PurchaseSaveFixture;
+
+// Another PC in the middle of its save: holds the year file's write lock until destroyed.
+class PurchaseSaveOtherPc
+{
+public:
+    explicit PurchaseSaveOtherPc(const QString& path)
+    {
+        m_cn = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("purchase-other-pc"));
+        m_cn.setDatabaseName(path);
+        m_cn.open();
+        QSqlQuery(m_cn).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~PurchaseSaveOtherPc()
+    {
+        QSqlQuery(m_cn).exec(QStringLiteral("ROLLBACK"));
+        m_cn.close();
+        m_cn = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("purchase-other-pc"));
+    }
+
+private:
+    QSqlDatabase m_cn;
+};
+
+} // namespace
+
+class TstPurchaseSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void headerAndLineRows()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        QStringList& l = doc.lines[0];
+        l[G::kFreeQty] = QStringLiteral("2");
+        l[G::kDiscRate] = QStringLiteral("5.0000");
+        l[G::kDiscValue] = QStringLiteral("50.00");
+        l[G::kExciseValue] = QStringLiteral("25.00");
+        l[G::kExumRate] = QStringLiteral("3");
+        l[G::kRemarks] = QString(40, u'r');
+        l[G::kGrnNo] = QStringLiteral("G1");
+        l[G::kTaxTypeId] = QStringLiteral(" 1 ");
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(
+            purchaseSaveRow(f.year,
+                            "select DocPref, DocNo, DocId, DocDate, Grp1Id, Act1Id, Grp2Id, Act2Id, CNTId, "
+                            "BillNo, BillDate, DispDocDate, IssTime, UpStk, SttsId, LinkId, DCGRN from SP "
+                            "where SPId = ?",
+                            {r.spId}),
+            QString("DocPref=PB|DocNo=12|DocId=8|DocDate=2024-05-10|Grp1Id=5|Act1Id=100|Grp2Id=7|"
+                    "Act2Id=50|CNTId=100|BillNo=INV-77|BillDate=2008-04-05|DispDocDate=2024-05-12|"
+                    "IssTime=00:00|UpStk=1|SttsId=1|LinkId=0|DCGRN=0"));
+        QCOMPARE(
+            purchaseSaveRow(f.year,
+                            "select SrNo, PrdId, Qty, UnitId, Rate, Disc1Rate, Disc1Val, ExVal, ExPUnit, "
+                            "RetlCode, Qty1, Qty2, Qty3, ExumRate, LnkDocNo, PrdExt4, PrdExt5 from SPDet "
+                            "where SpId = ?",
+                            {r.spId}),
+            QString("SrNo=1|PrdId=10|Qty=10|UnitId=1|Rate=100|Disc1Rate=5|Disc1Val=50|ExVal=25|"
+                    "ExPUnit=2.5|RetlCode=PB1220080405|Qty1=10|Qty2=0|Qty3=2|ExumRate=3|LnkDocNo=G1 |"
+                    "PrdExt4=rrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr|PrdExt5="));
+    }
+
+    void cashPurchaseBooksTheCashAccount()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.header.cash = true;
+        int asked = 0;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc, &asked);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(purchaseSaveRow(f.year, "select Grp1Id, Act1Id, CNTId from SP where SPId = ?", {r.spId}),
+                 QString("Grp1Id=2|Act1Id=1|CNTId=100"));
+        QCOMPARE(purchaseSaveRow(f.year, "select GrpId, ActId, ActEffect, DocAmt from File1", {}),
+                 QString("GrpId=2|ActId=1|ActEffect=2|DocAmt=1000"));
+        QCOMPARE(asked, 0);
+    }
+
+    void postings_data()
+    {
+        QTest::addColumn<QString>("definitions");
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<double>("tax");
+        QTest::addColumn<double>("round");
+        QTest::addColumn<double>("net");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("no definition: the net on the purchase line")
+            << "" << 8 << 50.0 << 40.0 << 0.40 << 990.40 << "|50|1|990.40";
+        QTest::newRow("discount account only: the tax stays on the purchase line")
+            << "disc" << 8 << 50.0 << 40.0 << 0.0 << 990.0 << "|50|1|1040.00;6|40|2|50.00";
+        QTest::newRow("round-off with a tax account")
+            << "disc+tax" << 8 << 0.0 << 40.0 << 0.40 << 1040.40 << "|50|1|1000.00;17|26|1|0.40;7|41|1|40.00";
+        QTest::newRow("a return mirrors every side")
+            << "disc+tax" << 12 << 50.0 << 40.0 << 0.40 << 990.40
+            << "|50|2|1000.00;17|26|2|0.40;6|40|1|50.00;7|41|2|40.00";
+    }
+
+    void postings()
+    {
+        QFETCH(QString, definitions);
+        QFETCH(int, docId);
+        QFETCH(double, discount);
+        QFETCH(double, tax);
+        QFETCH(double, round);
+        QFETCH(double, net);
+        QFETCH(QString, lines);
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, definitions);
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.docId = docId;
+        doc.footer.discVal = discount;
+        doc.footer.taxKind = QStringLiteral("1");
+        doc.footer.sTaxVal = tax;
+        doc.footer.round = round;
+        doc.footer.net = net;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(purchaseSaveVoucher(f.year, r.spId), lines);
+        QCOMPARE(db::scalar(f.year,
+                            "select printf('%.2f', sum(case when ActEffect = '1' then Amt else -Amt end)) "
+                            "from File2")
+                     .toString(),
+                 QString(docId == 12 ? "-990.40" : QString::number(net, 'f', 2)));
+    }
+
+    void freeQuantityAndBatches_data()
+    {
+        QTest::addColumn<int>("freeOption");
+        QTest::addColumn<QString>("stock");
+        QTest::newRow("free quantity enters stock") << 1 << "12|10";
+        QTest::newRow("free quantity outside stock") << 2 << "10|10";
+    }
+
+    void freeQuantityAndBatches()
+    {
+        QFETCH(int, freeOption);
+        QFETCH(QString, stock);
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.settings.intFreeQtyOpt = freeOption;
+        doc.lines[0][G::kFreeQty] = QStringLiteral("2");
+        doc.lines << purchaseSaveLine(2, kSaveRice, 10, 100);
+        for (QStringList& l : doc.lines)
+            l[G::kExumRate] = QStringLiteral("3.5");
+        // A line with no quantity at all enters no stock, and its batch movement names no stock line.
+        doc.lines << purchaseSaveLine(3, kSaveRice, 0, 100);
+        doc.lines[2][G::kExumRate] = QStringLiteral("3.5");
+        doc.footer.net = 2000;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(
+            db::scalar(f.year,
+                       "select group_concat(printf('%g', Qty), '|') from (select Qty from SF2 order by SrNo)")
+                .toString(),
+            stock);
+        QCOMPARE(purchaseSaveRow(f.year, "select PrdEntId, NewId, PrdId, RgEntNo, PrdExt3 from PrdEnt", {}),
+                 QString("PrdEntId=1|NewId=1|PrdId=10|RgEntNo=PB1220080405|PrdExt3=3.5"));
+        QCOMPARE(purchaseSaveCount(f.year, "PrdEnt"), 1);
+        QCOMPARE(db::scalar(f.year,
+                            "select group_concat(printf('%g', PrdQty) || '/' || (SF2Id > 0), '|') from "
+                            "(select PrdQty, SF2Id from PrdEntDet order by SpDetId)")
+                     .toString(),
+                 QString("12/1|10/1|0/0"));
+    }
+
+    void numberTakenMeanwhile()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document other = purchaseSaveDocument();
+        other.header.docNo = 14;
+        QCOMPARE(int(purchaseSaveRun(f, other).outcome), int(PurchaseSave::Outcome::Saved));
+        PurchaseSave::Document same = purchaseSaveDocument();
+        same.header.docNo = 12;
+        QCOMPARE(int(purchaseSaveRun(f, same).outcome), int(PurchaseSave::Outcome::Saved));
+        PurchaseSave::Document mine = purchaseSaveDocument();
+        mine.header.prefix = QStringLiteral(" pb ");
+        const PurchaseSave::Result r = purchaseSaveRun(f, mine);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(r.docNo, qint64(15));
+        QCOMPARE(mine.header.docNo, qint64(15));
+    }
+
+    void noStockUpdateOnResave()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.lines[0][G::kExumRate] = QStringLiteral("3");
+        const PurchaseSave::Result first = purchaseSaveRun(f, doc);
+        QCOMPARE(purchaseSaveCount(f.year, "SF2"), 1);
+        QCOMPARE(purchaseSaveCount(f.year, "PrdEntDet"), 1);
+        doc.spId = first.spId;
+        doc.header.noStockUpdate = true;
+        QCOMPARE(int(purchaseSaveRun(f, doc).outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(purchaseSaveCount(f.year, "SF1"), 0);
+        QCOMPARE(purchaseSaveCount(f.year, "SF2"), 0);
+        QCOMPARE(purchaseSaveCount(f.year, "PrdEntDet"), 0);
+        QCOMPARE(db::scalar(f.year, "select UpStk from SP").toString(), QString("2"));
+        QCOMPARE(purchaseSaveRow(f.year, "select EngnFrTrnId from MdlsDefM where EngnId = 2", {}),
+                 QString("EngnFrTrnId=0"));
+        QCOMPARE(db::scalar(f.year, "select RetlCode from SPDet").toString(), QString("PB1220080405"));
+    }
+
+    void exciseRegisterPerProduct()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.docId = Purchase::kExciseMfgPurchase;
+        doc.lines << purchaseSaveLine(2, kSaveRice, 5, 120) << purchaseSaveLine(3, kSaveWheat, 2, 50);
+        doc.lines[0][G::kExciseRate] = doc.lines[1][G::kExciseRate] = QStringLiteral("10");
+        doc.lines[0][G::kExciseValue] = QStringLiteral("100.00");
+        doc.lines[1][G::kExciseValue] = QStringLiteral("60.00");
+        doc.lines[1][G::kDiscValue] = QStringLiteral("20.00");
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        auto register_ = [&] {
+            QStringList out;
+            QSqlQuery q = db::exec(
+                f.year,
+                "select ExPrdId, ExQty, printf('%.4f', Rate), AssVal, ExAmt, ExDocPref, ExDocNo, DocType "
+                "from Ex1 where ExTrnId = ? order by ExPrdId",
+                {r.spId});
+            while (q.next()) {
+                QStringList row;
+                for (int i = 0; i < 8; ++i)
+                    row << q.value(i).toString();
+                out << row.join(u'|');
+            }
+            return out.join(u';');
+        };
+        QCOMPARE(register_(), QString("10|15|106.6667|1580|160|PB|12|PURC;11|2|50.0000|100|0|PB|12|PURC"));
+        // A re-save without the wheat drops its row.
+        doc.spId = r.spId;
+        doc.lines.removeLast();
+        QCOMPARE(int(purchaseSaveRun(f, doc).outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(register_(), QString("10|15|106.6667|1580|160|PB|12|PURC"));
+    }
+
+    void lockedFileWritesNothing()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc+tax");
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.settings.intUpdGenRate = 1;
+        doc.settings.intUpdPartyRate = 1;
+        {
+            PurchaseSaveOtherPc other(t.path("T1_2.sdb"));
+            const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+            QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Refused));
+            QCOMPARE(
+                r.refusal.text,
+                QString("Someone else on network is working on same bill OR same data. Please save this bill "
+                        "after some time. Id:\r\n0"));
+            QCOMPARE(r.refusal.title, QString("Help message - Save bill after some time"));
+        }
+        for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
+            QCOMPARE(purchaseSaveCount(f.year, table), 0);
+        QCOMPARE(purchaseSaveCount(f.master, "PrtyWRate"), 0);
+        const PurchaseSave::Result again = purchaseSaveRun(f, doc);
+        QCOMPARE(int(again.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(purchaseSaveCount(f.year, "SP"), 1);
+        QCOMPARE(purchaseSaveCount(f.master, "PrtyWRate"), 2);
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstPurchaseSave)
+#include "tst_purchasesave.moc"
