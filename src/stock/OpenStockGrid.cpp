@@ -239,12 +239,12 @@ Documents::Refusal enterCode(Documents::GridRows& rows, int row, const QString& 
 }
 
 Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& typed,
-                             const QSqlDatabase& masters)
+                             const QSqlDatabase& masters, int unitCol, int unitIdCol)
 {
     if (typed.trimmed().isEmpty()) {
         if (row < rows.lineCount()) {
-            rows.setText(row, UnitId, QString());
-            rows.setText(row, Unit, QString());
+            rows.setText(row, unitIdCol, QString());
+            rows.setText(row, unitCol, QString());
         }
         return {};
     }
@@ -256,8 +256,8 @@ Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& 
         return Documents::Refusal::info(QStringLiteral("The following Unit not found in master.\r\n") + typed,
                                         QStringLiteral("Informative message"));
     if (row < rows.lineCount()) {
-        rows.setText(row, UnitId, q.value(0).toString());
-        rows.setText(row, Unit, typed);
+        rows.setText(row, unitIdCol, q.value(0).toString());
+        rows.setText(row, unitCol, typed);
     }
     return {};
 }

@@ -89,9 +89,10 @@ Documents::Refusal checkCode(const Documents::GridRows& rows, int row, const QSt
                              const Context& c);
 
 // A unit typed: empty clears the line's unit; a name of no unit gives "The following Unit not
-// found in master." and the name.
+// found in master." and the name. unitCol and unitIdCol: where the grid keeps the unit's short
+// name and its id (the stock vouchers' grid keeps them elsewhere).
 Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& typed,
-                             const QSqlDatabase& masters);
+                             const QSqlDatabase& masters, int unitCol = Unit, int unitIdCol = UnitId);
 // A tax type chosen: its name and code; empty clears both. Nothing is recalculated.
 void enterTaxType(Documents::GridRows& rows, int row, const QString& typed);
 

@@ -103,7 +103,8 @@ Entry::DocumentKind documentKind(const Variant& v, const QSqlDatabase& masters)
         return stockVoucherLookup(masters, "select PrdName from PrdMst where PrdId = ?", l.value("PrdId"));
     };
     at(Unit).load = [masters](const Entry::StoredLine& l) {
-        return stockVoucherLookup(masters, "select UnitSName from UnitMst where UnitId = ?", l.value("UnitId"));
+        return stockVoucherLookup(masters, "select UnitSName from UnitMst where UnitId = ?",
+                                  l.value("UnitId"));
     };
     at(Qty).stored = QStringLiteral("Qty");
     at(Qty).read = [v](const QVariant& value) { return figureText(v, value.toDouble()); };
@@ -120,7 +121,9 @@ Entry::DocumentKind documentKind(const Variant& v, const QSqlDatabase& masters)
     // The hidden keys are numbers when stored (the cell's leading number).
     at(PrdId).write = [](const QStringList& cells) { return QVariant(cells.value(PrdId).toLongLong()); };
     at(UnitId).write = [](const QStringList& cells) { return QVariant(cells.value(UnitId).toLongLong()); };
-    at(Qty).write = [](const QStringList& cells) { return QVariant(NumberText::leadingNumber(cells.value(Qty))); };
+    at(Qty).write = [](const QStringList& cells) {
+        return QVariant(NumberText::leadingNumber(cells.value(Qty)));
+    };
     kind.stockColumns = {Sr, PrdId, Qty, UnitId, Rate};
     return kind;
 }

@@ -24,8 +24,8 @@ Documents::Refusal check(const QList<QStringList>& lines)
     return Documents::Refusal::none();
 }
 
-Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
-                       const Voucher& voucher)
+Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
+                       const Entry::DocumentKind& kind, const Voucher& voucher)
 {
     Entry::SaveRequest r;
     r.id = voucher.id;
@@ -70,10 +70,11 @@ Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& c
 
 QList<Listed> searchList(const QSqlDatabase& cnYear, int docId, int companyId, int yearId)
 {
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SF1Id, DocPrefix, DocNo, DocDate from SF1 where DocId = ? and "
-                                          "NewId = ? and OldId = ? order by SF1Id"),
-                           {docId, companyId, yearId});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SF1Id, DocPrefix, DocNo, DocDate from SF1 where DocId = ? and "
+                                "NewId = ? and OldId = ? order by SF1Id"),
+                 {docId, companyId, yearId});
     QList<Listed> out;
     while (q.next()) {
         const QDate date = QDate::fromString(q.value(3).toString().left(10), Qt::ISODate);

@@ -20,17 +20,17 @@ Documents::Refusal check(const QList<QStringList>& lines);
 // What the window hands to a save.
 struct Voucher
 {
-    qint64 id = 0;              // SF1Id being edited; 0 a new voucher
-    StaleEdit::Loaded loaded;   // what the window showed (an edit)
-    Entry::Identity identity;   // prefix as typed, number, date
-    QList<QStringList> lines;   // cells by column, without the blank last row
+    qint64 id = 0;            // SF1Id being edited; 0 a new voucher
+    StaleEdit::Loaded loaded; // what the window showed (an edit)
+    Entry::Identity identity; // prefix as typed, number, date
+    QList<QStringList> lines; // cells by column, without the blank last row
 };
 
 // Saves the voucher: a new one takes the next SF1Id and the typed number (the next free number of
 // its prefix when another voucher holds it); an edit keeps SF1Id, prefix and number and replaces
 // every line. SF1: DocPrefix, DocNo (new only), NewId, OldId, DocId, DocDate, PartyId 0.
-Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
-                       const Voucher& voucher);
+Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
+                       const Entry::DocumentKind& kind, const Voucher& voucher);
 
 // The voucher's header and lines as the grid shows them; header.found false when it is gone.
 Entry::Loaded load(const Entry::Connections& cn, const Entry::DocumentKind& kind, qint64 id);

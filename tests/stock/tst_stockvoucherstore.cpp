@@ -17,8 +17,8 @@ namespace {
 
 using StockVoucher::Col;
 
-QStringList stockVoucherLine(const QString& code, const QString& name, const QString& qty, const QString& rate,
-                             qint64 prdId, qint64 unitId)
+QStringList stockVoucherLine(const QString& code, const QString& name, const QString& qty,
+                             const QString& rate, qint64 prdId, qint64 unitId)
 {
     QStringList cells(9);
     cells[Col::Code] = code;
@@ -66,7 +66,8 @@ QString sf1Rows(const QSqlDatabase& year)
 
 QString sf2Rows(const QSqlDatabase& year)
 {
-    return TestData::rowsText(year, "select SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate from SF2 order by SF2Id");
+    return TestData::rowsText(year,
+                              "select SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate from SF2 order by SF2Id");
 }
 
 } // namespace
@@ -100,11 +101,14 @@ void TstStockVoucherStore::check_data()
                              << "Validation message" << -1;
     QTest::newRow("second quantity 0")
         << QList<QStringList>{kTwoLines[0], stockVoucherLine("N1", "Nut", "0", "40.00", 3, 902)}
-        << "Quantity can not be zero." << "Validation Message" << 1;
+        << "Quantity can not be zero."
+        << "Validation Message" << 1;
     QTest::newRow("first quantity empty")
         << QList<QStringList>{stockVoucherLine("B1", "Bolt", "", "12.50", 1, 901), kTwoLines[1]}
-        << "Quantity can not be zero." << "Validation Message" << 0;
-    QTest::newRow("good") << kTwoLines << "" << "" << -1;
+        << "Quantity can not be zero."
+        << "Validation Message" << 0;
+    QTest::newRow("good") << kTwoLines << ""
+                          << "" << -1;
 }
 
 void TstStockVoucherStore::check()
@@ -212,11 +216,13 @@ void TstStockVoucherStore::fileHeldByAnotherPc()
     Entry::SaveResult r;
     {
         OtherPcSave other(f.t.path("T1_2.sdb"), {}, 500);
-        r = StockVoucherStore::save(stockConnections(f), stockContext(), kind, stockVoucher("S", 1, kTwoLines));
+        r = StockVoucherStore::save(stockConnections(f), stockContext(), kind,
+                                    stockVoucher("S", 1, kTwoLines));
     }
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Refused));
-    QCOMPARE(r.refusal.text, QStringLiteral("Someone else on network is working on same bill OR same data. Please "
-                                            "save this bill after some time. Id:\r\n0"));
+    QCOMPARE(r.refusal.text,
+             QStringLiteral("Someone else on network is working on same bill OR same data. Please "
+                            "save this bill after some time. Id:\r\n0"));
     QCOMPARE(r.refusal.title, QStringLiteral("Help message - Save bill after some time"));
     QCOMPARE(f.count(f.year, "SF1"), 0);
     QCOMPARE(f.count(f.year, "SF2"), 0);
@@ -226,7 +232,8 @@ void TstStockVoucherStore::load_data()
 {
     QTest::addColumn<int>("docId");
     QTest::addColumn<QString>("lines");
-    QTest::newRow("shortage") << 82 << "1|B1|Bolt|2.00|Nos|12.50|25.00|1|901;2|N1|Nut|1.50|Kgs|40.00|60.00|3|902";
+    QTest::newRow("shortage") << 82
+                              << "1|B1|Bolt|2.00|Nos|12.50|25.00|1|901;2|N1|Nut|1.50|Kgs|40.00|60.00|3|902";
     QTest::newRow("excess") << 83 << "1|B1|Bolt|2|Nos|12.50|25.00|1|901;2|N1|Nut|1.5|Kgs|40.00|60.00|3|902";
 }
 
@@ -260,13 +267,15 @@ void TstStockVoucherStore::remove()
     StockVoucherStore::save(cn, stockContext(), kind, stockVoucher("S", 1, kTwoLines));
     StockVoucherStore::save(cn, stockContext(), kind, stockVoucher("S", 2, {kTwoLines[1]}));
     // Sales document 1's stock journal (SF1 9) and its link: the voucher with key 1 has no link.
-    db::exec(f.year, "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId) values (9, '', 1, 1, 2, 7)");
+    db::exec(f.year,
+             "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId) values (9, '', 1, 1, 2, 7)");
     db::exec(f.year, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values "
                      "(1, 2, 1, 2, 9)");
-    const Entry::DeleteResult r = StockVoucherStore::remove(cn, stockContext(), kind, 1,
-                                                            StaleEdit::read(f.year, kind.store.staleTables(), 1));
+    const Entry::DeleteResult r = StockVoucherStore::remove(
+        cn, stockContext(), kind, 1, StaleEdit::read(f.year, kind.store.staleTables(), 1));
     QVERIFY(r.deleted);
-    QCOMPARE(TestData::rowsText(f.year, "select SF1Id, DocNo from SF1 order by SF1Id"), QStringLiteral("2|2;9|1"));
+    QCOMPARE(TestData::rowsText(f.year, "select SF1Id, DocNo from SF1 order by SF1Id"),
+             QStringLiteral("2|2;9|1"));
     QCOMPARE(TestData::rowsText(f.year, "select SF2Id, SF1Id from SF2"), QStringLiteral("3|2"));
     QCOMPARE(f.count(f.year, "MdlsDefM"), 1);
 }
@@ -297,7 +306,9 @@ void TstStockVoucherStore::stockMoved()
                             stockVoucher("E", 1, {stockVoucherLine("B1", "Bolt", "4", "10", 1, 901)}));
     StockVoucherStore::save(cn, stockContext(), StockVoucher::documentKind(StockVoucher::variant(82), f.m),
                             stockVoucher("S", 1, {stockVoucherLine("B1", "Bolt", "1.5", "10", 1, 901)}));
-    QCOMPARE(LibRG::GetProductStock(QDate(2023, 4, 1), QDate(2024, 3, 31), 1, f.year, QStringLiteral("CL"), 1, 2), 15.5);
+    QCOMPARE(
+        LibRG::GetProductStock(QDate(2023, 4, 1), QDate(2024, 3, 31), 1, f.year, QStringLiteral("CL"), 1, 2),
+        15.5);
 }
 
 ZENTAVO_TEST_MAIN(TstStockVoucherStore)
