@@ -84,6 +84,7 @@ const QList<Entry> kEntries{
     {"mnuPI1", "Pr&oforma Invoice", "OthEnt0", "", "ShowForm", -1, "", ""},
     {"l5l", "-", "OthEnt0", "", "", -1, "", ""},
     {"mnuRctVoc1", "R&eceipt Voucher", "OthEnt0", "", "frmRecVchrWP", -1, "", ""},
+    {"mnuRctVocDC1", "Receipt &Voucher (Debit/Credit)", "OthEnt0", "", "frmRecVchrWPDebCr", -1, "", ""},
     {"mnuPayVoc1", "P&ayment Voucher", "OthEnt0", "", "frmPayVchrWP", -1, "", ""},
     {"mnuCashDep1", "&Cash Deposit in Bank", "OthEnt0", "", "frmCashDep", -1, "", ""},
     {"mnuCashWith1", "Cas&h Withdrawal From Bank", "OthEnt0", "", "frmCashWi", -1, "", ""},

@@ -1,6 +1,7 @@
 #include "VoucherForms.h"
 
 #include "FormRegistry.h"
+#include "NarrationWindows.h"
 #include "VoucherFrame.h"
 
 namespace VoucherForms {
@@ -33,6 +34,29 @@ void registerForms()
             return new VoucherFrame(Vouchers::creditNote(), request);
         },
         false);
+    FormRegistry::add(
+        QStringLiteral("frmCashDep"),
+        [](const FormRequest& request) -> QWidget* {
+            return new VoucherFrame(Vouchers::cashDeposit(), request);
+        },
+        false);
+    FormRegistry::add(
+        QStringLiteral("frmCashWi"),
+        [](const FormRequest& request) -> QWidget* {
+            return new VoucherFrame(Vouchers::cashWithdrawal(), request);
+        },
+        false);
+    FormRegistry::add(
+        QStringLiteral("frmRecVchrWPDebCr"),
+        [](const FormRequest& request) -> QWidget* {
+            return new VoucherFrame(Vouchers::receiptDebitCredit(), request);
+        },
+        false);
+    // The narration utilities, opened by name from the data utilities.
+    FormRegistry::add(QStringLiteral("frmDefNarr"),
+                      [](const FormRequest&) -> QWidget* { return new frmDefNarr; });
+    FormRegistry::add(QStringLiteral("frmUpNarr"),
+                      [](const FormRequest&) -> QWidget* { return new frmUpNarr; });
 }
 
 } // namespace VoucherForms

@@ -14,6 +14,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "Narrations.h"
 #include "RefusalBox.h"
 #include "RptVoucherWP.h"
 #include "SessionContext.h"
@@ -191,6 +192,10 @@ void VoucherFrame::buildControls()
         header->addWidget(txtChqNo, 2, 1);
         header->addWidget(label(QStringLiteral("Cheque Date :"), dtpCheque), 2, 4);
         header->addWidget(dtpCheque, 2, 5);
+    } else if (m_kind.chequeNumber) {
+        header->addWidget(label(QStringLiteral("C&heck No. :"), txtChqNo), 2, 0);
+        header->addWidget(txtChqNo, 2, 1);
+        dtpCheque->hide();
     } else {
         // Kept out of sight: the form has no cheque, and they never take the focus.
         txtChqNo->hide();
@@ -211,6 +216,22 @@ void VoucherFrame::buildControls()
             QRegularExpression(QStringLiteral("[0-9]{0,12}(\\.[0-9]{0,2})?")), txtAmt));
         header->addWidget(label(QStringLiteral("A&mount :"), txtAmt), 2, 4);
         header->addWidget(txtAmt, 2, 5);
+    }
+    if (m_kind.lineSides) {
+        auto amountBox = [this](const QString& name) {
+            auto* box = new QLineEdit(this);
+            box->setObjectName(name);
+            box->setAlignment(Qt::AlignRight);
+            box->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]{0,12}(\\.[0-9]{0,2})?")), box));
+            return box;
+        };
+        txtDebAmt = amountBox(QStringLiteral("txtDebAmt"));
+        txtCrAmt = amountBox(QStringLiteral("txtCrAmt"));
+        header->addWidget(label(QStringLiteral("De&bit Amount"), txtDebAmt), 2, 0);
+        header->addWidget(txtDebAmt, 2, 1);
+        header->addWidget(label(QStringLiteral("C&redit Amount"), txtCrAmt), 2, 4);
+        header->addWidget(txtCrAmt, 2, 5);
     }
     int row = 3;
     if (m_kind.drawnBank) {
@@ -233,10 +254,28 @@ void VoucherFrame::buildControls()
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTotal->setMinimumWidth(150);
-    auto* totalRow = new QHBoxLayout;
+    auto* totalBox = new QWidget(this);
+    auto* totalRow = new QHBoxLayout(totalBox);
+    totalRow->setContentsMargins(0, 0, 0, 0);
     totalRow->addStretch();
-    totalRow->addWidget(new QLabel(QStringLiteral("Total :"), this));
+    if (m_kind.lineSides) {
+        lblDebitTotal = new QLabel(totalBox);
+        lblDebitTotal->setObjectName(QStringLiteral("lblDebitTotal"));
+        lblDebitTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblDebitTotal->setMinimumWidth(150);
+        totalRow->addWidget(new QLabel(QStringLiteral("Debit Total :"), totalBox));
+        totalRow->addWidget(lblDebitTotal);
+    }
+    totalRow->addWidget(
+        new QLabel(m_kind.lineSides ? QStringLiteral("Cedit Total :") : QStringLiteral("Total :"), totalBox));
     totalRow->addWidget(lblTotal);
+    if (m_kind.cashLine) {
+        // The cash voucher's other side is the cash account: no lines to type.
+        Fg->hide();
+        totalBox->hide();
+    }
+    if (m_kind.denominations)
+        notesBox = new DenominationsBox(this);
 
     const QStringList captions{
         QStringLiteral("&New"),    QStringLiteral("&Edit"),   QStringLiteral("&Delete"),
@@ -258,7 +297,11 @@ void VoucherFrame::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
-    layout->addLayout(totalRow);
+    layout->addWidget(totalBox);
+    if (notesBox)
+        layout->addWidget(notesBox, 1);
+    else if (m_kind.cashLine)
+        layout->addStretch(1);
     QHBoxLayout* buttonRow = FormButtons::row({});
     for (QPushButton* b : buttons)
         buttonRow->addWidget(b);
@@ -271,14 +314,22 @@ void VoucherFrame::buildControls()
     chain << txtActCode << cmbActName;
     if (txtAmt)
         chain << txtAmt;
+    if (txtDebAmt)
+        chain << txtDebAmt << txtCrAmt;
     if (m_kind.cheques)
         chain << txtChqNo << dtpCheque;
+    else if (m_kind.chequeNumber)
+        chain << txtChqNo;
     if (txtBnkCode)
         chain << txtBnkCode << cmbBnkName;
-    chain << txtRmk << Fg;
+    chain << txtRmk;
+    if (notesBox)
+        chain << notesBox->Fg;
+    else if (!m_kind.cashLine)
+        chain << Fg;
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
-    setTabOrder(Fg, buttons[0]);
+    setTabOrder(chain.last(), buttons[0]);
     for (int i = 1; i < buttons.size(); ++i)
         setTabOrder(buttons[i - 1], buttons[i]);
 
@@ -306,6 +357,24 @@ void VoucherFrame::buildControls()
                 showSide(index == 1 ? QStringLiteral("1") : QStringLiteral("2"));
         });
     }
+    if (txtAmt) {
+        // The amount left shows two decimals.
+        connect(txtAmt, &QLineEdit::editingFinished, this, [this] {
+            if (!m_restoring && (m_state == State::New || m_state == State::Edit) &&
+                !txtAmt->text().isEmpty())
+                txtAmt->setText(LibFun01::FormatNumber(txtAmt->text().toDouble(), 2));
+        });
+    }
+    if (notesBox)
+        connect(notesBox, &DenominationsBox::countsDone, this, [this] { cmdVchr[6]->setFocus(); });
+    if (txtDebAmt) {
+        // One side at a time: a box takes no key while the other holds an amount.
+        for (auto [box, other] : {std::pair{txtDebAmt, txtCrAmt}, std::pair{txtCrAmt, txtDebAmt}}) {
+            connect(box, &QLineEdit::textChanged, this,
+                    [other](const QString& text) { other->setReadOnly(text.toDouble() > 0); });
+            connect(box, &QLineEdit::editingFinished, this, [this, box] { headerAmountLeft(box); });
+        }
+    }
     if (txtBnkCode) {
         connect(txtBnkCode, &QLineEdit::editingFinished, this, &VoucherFrame::bankCodeLeft);
         connect(cmbBnkName->lineEdit(), &QLineEdit::editingFinished, this, &VoucherFrame::bankNameLeft);
@@ -329,6 +398,7 @@ void VoucherFrame::bindGrid()
     QList<Documents::GridColumn> columns = m_kind.columns;
     auto* lineNames = new QStandardItemModel(this);
     auto* underNames = new QStandardItemModel(this);
+    auto* bankNames = new QStandardItemModel(this);
     try {
         const Globals& s = g();
         for (const QString& n : Vouchers::accountNames(s.cnMaster, s.intCompId, m_kind.lineAccounts))
@@ -336,6 +406,11 @@ void VoucherFrame::bindGrid()
         if (m_kind.hasUnderColumns()) {
             for (const QString& n : Vouchers::accountNames(s.cnMaster, s.intCompId, m_kind.underAccounts))
                 underNames->appendRow(new QStandardItem(n));
+        }
+        if (m_kind.at.bank >= 0) {
+            for (const QString& n :
+                 Vouchers::accountNames(s.cnMaster, s.intCompId, {{QStringLiteral("BANK")}}))
+                bankNames->appendRow(new QStandardItem(n));
         }
     } catch (const db::DbError& e) {
         FormErrors::report(e, voucherErrorTitle());
@@ -345,6 +420,8 @@ void VoucherFrame::bindGrid()
             c.listModel = [lineNames] { return lineNames; };
         else if (c.number == m_kind.at.underName)
             c.listModel = [underNames] { return underNames; };
+        else if (c.number == m_kind.at.bank)
+            c.listModel = [bankNames] { return bankNames; };
     }
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
@@ -360,12 +437,25 @@ void VoucherFrame::bindGrid()
         m_delegate->setColumnWriter(col,
                                     [this](int r, int c, const QString& t) { return writeAccount(r, c, t); });
     }
-    // An amount of 0 keeps the editor open, without a word.
-    m_delegate->setColumnCheck(m_kind.at.amount, [](int, int, const QString& typed) {
-        return Documents::CellText::leadingNumber(typed) == 0 ? Documents::Refusal::silent()
-                                                              : Documents::Refusal::none();
+    if (m_kind.lineSides) {
+        // Either side may be 0 (the other holds the line's amount); a cheque date is checked; the
+        // drawn-on bank is looked up among the banks.
+        m_delegate->setColumnCheck(m_kind.at.chqDate,
+                                   [this](int r, int c, const QString& t) { return checkSideCell(r, c, t); });
+        m_delegate->setColumnCheck(m_kind.at.bank,
+                                   [this](int r, int c, const QString& t) { return checkSideCell(r, c, t); });
+        m_delegate->setColumnWriter(m_kind.at.bank,
+                                    [this](int r, int, const QString& t) { return writeBank(r, t); });
+    } else {
+        // An amount of 0 keeps the editor open, without a word.
+        m_delegate->setColumnCheck(m_kind.at.amount, [](int, int, const QString& typed) {
+            return Documents::CellText::leadingNumber(typed) == 0 ? Documents::Refusal::silent()
+                                                                  : Documents::Refusal::none();
+        });
+    }
+    m_delegate->setRowCheck([this](int row) {
+        return Vouchers::Lines::rowRefusal(*m_rows, m_kind, row, m_headerGroupType == QLatin1String("BANK"));
     });
-    m_delegate->setRowCheck([this](int row) { return Vouchers::Lines::rowRefusal(*m_rows, m_kind, row); });
     // Enter on the name cell of a row without account ends the entry: the focus leaves the grid.
     m_delegate->setEndsEntry([this](int row, int col) {
         return col == m_kind.at.name && m_rows->number(row, m_kind.at.actId) <= 0;
@@ -395,6 +485,10 @@ void VoucherFrame::setState(State state, bool amountsOnly)
     }
     if (txtAmt)
         txtAmt->setEnabled(entering);
+    for (QLineEdit* box : {txtDebAmt, txtCrAmt}) {
+        if (box)
+            box->setEnabled(header);
+    }
     cmdVchr[0]->setEnabled(browsing);
     cmdVchr[1]->setEnabled(state == State::Viewing);
     cmdVchr[2]->setEnabled(state == State::Viewing);
@@ -405,6 +499,10 @@ void VoucherFrame::setState(State state, bool amountsOnly)
     cmdVchr[5]->setEnabled(entering);
     cmdVchr[6]->setEnabled(entering);
     Fg->setEnabled(state != State::Browse);
+    if (notesBox) {
+        notesBox->setEnabled(state != State::Browse);
+        notesBox->setTyping(entering && !amountsOnly);
+    }
     if (header) {
         chequeFieldsFor(
             Vouchers::accountInfo(g().cnMaster, txtActCode->property("Tag").toLongLong()).groupType);
@@ -415,12 +513,14 @@ void VoucherFrame::setState(State state, bool amountsOnly)
                 w->setEnabled(false);
         }
     }
+    if (m_kind.chequeNumber)
+        txtChqNo->setEnabled(header);
 }
 
 void VoucherFrame::clearFields()
 {
     m_restoring = true;
-    for (QLineEdit* box : {txtActCode, txtChqNo, txtBnkCode, txtRmk, txtAmt}) {
+    for (QLineEdit* box : {txtActCode, txtChqNo, txtBnkCode, txtRmk, txtAmt, txtDebAmt, txtCrAmt}) {
         if (box) {
             box->clear();
             box->setProperty("Tag", QVariant());
@@ -434,10 +534,17 @@ void VoucherFrame::clearFields()
     }
     lblBalance->clear();
     lblTotal->clear();
+    if (lblDebitTotal)
+        lblDebitTotal->clear();
+    m_headerTyped = false;
+    m_headerGroupType.clear();
+    showChequeColumns(false);
     JZUtil01::SetDatePickersToWorkDate(this);
     dtpCheque->setDate(QDate::currentDate());
     m_rows->clearLines();
     showUnderColumns(false);
+    if (notesBox)
+        notesBox->setRows(Vouchers::Denominations::fresh(noteList()));
     m_restoring = false;
     if (m_kind.sideBox)
         showSide(QStringLiteral("2"));
@@ -556,6 +663,16 @@ void VoucherFrame::startNew(const QString& prefix, qint64 number)
     txtDocNo1->setText(QString::number(number));
     m_restoring = false;
     setState(State::New);
+    if (m_kind.defaultNarration) {
+        // A new payment starts with its kind's default narration.
+        try {
+            const Globals& s = g();
+            txtRmk->setText(Vouchers::Narrations::defaultNarration(s.cnSet, s.intCompId, m_kind.docId)
+                                .value_or(QString()));
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, voucherErrorTitle());
+        }
+    }
     stayIn(dtpDate);
 }
 
@@ -607,6 +724,8 @@ void VoucherFrame::dateLeft()
 
 void VoucherFrame::chequeFieldsFor(const QString& groupType)
 {
+    if (!m_kind.cheques)
+        return;
     const bool bank = groupType == QLatin1String("BANK") &&
                       (m_state == State::New || m_state == State::Edit) && !m_amountsOnly;
     txtChqNo->setEnabled(bank);
@@ -637,6 +756,10 @@ void VoucherFrame::setHeaderAccount(const Vouchers::AccountInfo& a)
     lblBalance->setText(balanceOf(a.actId));
     m_restoring = false;
     chequeFieldsFor(a.groupType);
+    if (m_kind.lineSides) {
+        m_headerGroupType = a.groupType;
+        showChequeColumns(a.groupType == QLatin1String("BANK"));
+    }
 }
 
 void VoucherFrame::headerCodeLeft()
@@ -789,7 +912,7 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
     m_seriesAt = -1;
     m_shown = *loaded;
     m_printId = file1Id;
-    m_printTotal = loaded->voucher.total();
+    m_printTotal = m_kind.lineSides ? loaded->voucher.enteredAmount : loaded->voucher.total();
     const Vouchers::Voucher& v = m_shown.voucher;
     m_restoring = true;
     txtDocNo0->setText(v.prefix);
@@ -803,6 +926,13 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
         showSide(v.effect == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"));
     if (txtAmt)
         txtAmt->setText(QString::number(v.enteredAmount, 'f', 2));
+    if (txtDebAmt) {
+        const QString amount = QString::number(v.enteredAmount, 'f', 2);
+        const bool debit = v.effect == QLatin1String("1");
+        txtDebAmt->setText(debit ? amount : QStringLiteral("0.00"));
+        txtCrAmt->setText(debit ? QStringLiteral("0.00") : amount);
+        m_headerTyped = true;
+    }
     try {
         const Vouchers::AccountInfo header = Vouchers::accountInfo(s.cnMaster, v.actId);
         txtActCode->setProperty("Tag", v.actId);
@@ -810,6 +940,10 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
         showName(cmbActName, header.name);
         cmbActName->setProperty("Tag", v.grpId);
         lblBalance->setText(balanceOf(v.actId));
+        if (m_kind.lineSides) {
+            m_headerGroupType = header.groupType;
+            showChequeColumns(header.groupType == QLatin1String("BANK"));
+        }
         if (txtBnkCode && v.drawnBank > 0) {
             const Vouchers::AccountInfo bank = Vouchers::accountInfo(s.cnMaster, v.drawnBank);
             txtBnkCode->setProperty("Tag", v.drawnBank);
@@ -824,6 +958,8 @@ void VoucherFrame::DisplayVoucher(qint64 file1Id)
         FormErrors::report(e, voucherErrorTitle());
     }
     showUnderColumns(m_kind.hasUnderColumns() && Vouchers::Lines::hasPersonalLine(*m_rows, m_kind));
+    if (notesBox)
+        notesBox->setRows(v.notes);
     showTotal();
     m_restoring = false;
     setState(State::Viewing);
@@ -863,7 +999,17 @@ void VoucherFrame::newVoucher()
 
 void VoucherFrame::editVoucher()
 {
-    if (m_state != State::Viewing || !passwordAllows())
+    if (m_state != State::Viewing)
+        return;
+    if (!m_kind.lineSides && !m_kind.sideBox && Vouchers::postsOtherSides(m_kind, m_shown.voucher)) {
+        // A receipt whose lines were typed on both sides: this form would post them all on its
+        // one side, so the form with debit and credit lines edits it.
+        Msg::show(QStringLiteral("This voucher has debit and credit lines. Edit it in \"Receipt Voucher "
+                                 "(Debit/Credit)\"."),
+                  Msg::Icon::Information, QStringLiteral("Edit Message"));
+        return;
+    }
+    if (!passwordAllows())
         return;
     m_seriesAt = -1;
     const Vouchers::VoucherLink& link = m_shown.voucher.link;
@@ -893,6 +1039,8 @@ void VoucherFrame::editVoucher()
         amountsOnly = true;
     }
     setState(State::Edit, amountsOnly);
+    if (notesBox)
+        notesBox->setRows(Vouchers::Denominations::withMissing(notesBox->rows(), noteList()));
     stayIn(amountsOnly ? static_cast<QWidget*>(Fg) : static_cast<QWidget*>(dtpDate));
 }
 
@@ -978,7 +1126,8 @@ bool VoucherFrame::saveVoucher()
         return false;
     // The row being typed is checked as if the cursor left it.
     const int current = Fg->currentIndex().isValid() ? Fg->currentIndex().row() : -1;
-    if (const Documents::Refusal r = Vouchers::Lines::rowRefusal(*m_rows, m_kind, current)) {
+    if (const Documents::Refusal r = Vouchers::Lines::rowRefusal(
+            *m_rows, m_kind, current, m_headerGroupType == QLatin1String("BANK"))) {
         RefusalBox::show(r);
         Fg->setFocus();
         return false;
@@ -1009,7 +1158,8 @@ bool VoucherFrame::saveVoucher()
     }
     g().varLastDocDate = v.date;
     m_printId = r.file1Id;
-    m_printTotal = v.total();
+    // In words: the header's own amount on a voucher whose lines take either side.
+    m_printTotal = m_kind.lineSides ? v.enteredAmount : v.total();
     Msg::info(m_kind.savedMessage, QString());
     SetDefaults();
     stayIn(txtDocNo0);
@@ -1045,8 +1195,16 @@ Vouchers::Voucher VoucherFrame::voucherValue() const
     v.drawnBank = txtBnkCode ? txtBnkCode->property("Tag").toLongLong() : 0;
     v.effect = m_kind.headerEffect;
     v.enteredAmount = txtAmt ? txtAmt->text().toDouble() : 0;
+    if (txtDebAmt) {
+        // The header's side is the one with an amount: the debit when it has one.
+        const double debit = txtDebAmt->text().toDouble();
+        v.effect = debit > 0 ? QStringLiteral("1") : QStringLiteral("2");
+        v.enteredAmount = debit > 0 ? debit : txtCrAmt->text().toDouble();
+    }
     v.lines = Vouchers::Lines::read(*m_rows, m_kind);
     v.link = m_shown.voucher.link;
+    if (notesBox)
+        v.notes = notesBox->rows();
     return v;
 }
 
@@ -1084,11 +1242,15 @@ Documents::Refusal VoucherFrame::gate(int row, int col) const
     // A saved voucher on view takes no key but the grid's own movement.
     if (m_state != State::New && m_state != State::Edit)
         return Refusal::silent();
-    if (m_amountsOnly && col != m_kind.at.amount)
+    if (m_amountsOnly && col != m_kind.at.amount && col != m_kind.at.credit)
         return Refusal::silent();
     if (col > m_kind.at.name && m_rows->number(row, m_kind.at.actId) <= 0)
         return Refusal::info(QStringLiteral("Please select the Account first."),
                              QStringLiteral("Validation message"));
+    // A line holds a debit or a credit, never both.
+    if (m_kind.lineSides && ((col == m_kind.at.amount && m_rows->number(row, m_kind.at.credit) > 0) ||
+                             (col == m_kind.at.credit && m_rows->number(row, m_kind.at.amount) > 0)))
+        return Refusal::silent();
     if (m_kind.hasUnderColumns() && (col == m_kind.at.underCode || col == m_kind.at.underName) &&
         m_rows->text(row, m_kind.at.groupType).trimmed().toUpper() != Vouchers::Lines::kPersonal)
         return Refusal::info(QStringLiteral("Selected account is not Personal account."),
@@ -1147,12 +1309,147 @@ bool VoucherFrame::writeAccount(int row, int col, const QString& typed)
         Vouchers::Lines::setUnderAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
     else
         Vouchers::Lines::setAccount(*m_rows, m_kind, row, m_found, balanceOf(m_found.actId));
+    if (m_kind.lineSides && !under)
+        proposeAmount(row);
     return true;
+}
+
+QStringList VoucherFrame::noteList() const
+{
+    try {
+        return Vouchers::Denominations::notes(g().cnMaster);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, voucherErrorTitle());
+    }
+    return {};
 }
 
 void VoucherFrame::showTotal()
 {
-    lblTotal->setText(Vouchers::Lines::totalText(*m_rows, m_kind));
+    if (!m_kind.lineSides) {
+        lblTotal->setText(Vouchers::Lines::totalText(*m_rows, m_kind));
+        return;
+    }
+    const Vouchers::Lines::SidePaise lines = Vouchers::Lines::sideTotals(*m_rows, m_kind);
+    auto money = [](qint64 paise) { return QString::number(double(paise) / 100.0, 'f', 2); };
+    if (!m_headerTyped) {
+        // Until the header amounts are typed they balance the lines.
+        const bool wasRestoring = m_restoring;
+        m_restoring = true;
+        txtDebAmt->setText(money(qMax<qint64>(lines.credit - lines.debit, 0)));
+        txtCrAmt->setText(money(qMax<qint64>(lines.debit - lines.credit, 0)));
+        m_restoring = wasRestoring;
+    }
+    auto paiseOf = [](const QLineEdit* box) { return std::llround(box->text().toDouble() * 100.0); };
+    lblDebitTotal->setText(money(paiseOf(txtDebAmt) + lines.debit));
+    lblTotal->setText(money(paiseOf(txtCrAmt) + lines.credit));
+}
+
+void VoucherFrame::headerAmountLeft(QLineEdit* box)
+{
+    if (m_restoring || (m_state != State::New && m_state != State::Edit) ||
+        FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+        return;
+    if (box == txtDebAmt && txtDebAmt->text().toDouble() > 0 &&
+        Msg::show(QStringLiteral(
+                      "This is Receipt voucher and you are entering Debit Amount\rDo you want to continue?"),
+                  Msg::Icon::Information, QStringLiteral("Question"),
+                  Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        txtDebAmt->clear();
+    m_headerTyped = txtDebAmt->text().toDouble() > 0 || txtCrAmt->text().toDouble() > 0;
+    m_restoring = true;
+    if (!box->text().isEmpty())
+        box->setText(LibFun01::FormatNumber(box->text().toDouble(), 2));
+    m_restoring = false;
+    showTotal();
+}
+
+// A chosen line proposes what the header still lacks on the other side of a typed header amount.
+void VoucherFrame::proposeAmount(int row)
+{
+    const double debit = txtDebAmt->text().toDouble();
+    const double credit = txtCrAmt->text().toDouble();
+    if (debit <= 0 && credit <= 0)
+        return;
+    const int side = debit > 0 ? m_kind.at.credit : m_kind.at.amount;
+    QList<double> held;
+    for (int r = 0; r < m_rows->lineCount(); ++r) {
+        if (r != row)
+            held << m_rows->number(r, side);
+    }
+    const double proposed = Vouchers::Lines::balancingAmount(debit > 0 ? debit : credit, held);
+    m_rows->setText(row, side, QString::number(proposed, 'f', 2));
+    m_rows->setText(row, side == m_kind.at.credit ? m_kind.at.amount : m_kind.at.credit,
+                    QStringLiteral("0.00"));
+    showTotal();
+}
+
+Documents::Refusal VoucherFrame::checkSideCell(int row, int col, const QString& typed)
+{
+    using Documents::Refusal;
+    const QString t = typed.trimmed();
+    if (t.isEmpty())
+        return Refusal::none();
+    const Globals& s = g();
+    if (col == m_kind.at.chqDate) {
+        const QDate d = Vouchers::Lines::chequeDate(t);
+        if (!d.isValid())
+            return Refusal::info(
+                QStringLiteral("Type the cheque date as day, month and year: 1-4-2005 or 1.4.2005."),
+                QStringLiteral("Information message"));
+        if (d < s.dtYearFrom || d > s.dtYearTo)
+            return Refusal::info(QStringLiteral("Please Enter date between financial year"),
+                                 QStringLiteral("Information"));
+        return Refusal::none();
+    }
+    m_found = {};
+    try {
+        const Vouchers::GroupFilter banks{{QStringLiteral("BANK")}};
+        m_found = Vouchers::findAccount(s.cnMaster, s.intCompId, t, false, banks);
+        if (!m_found.found())
+            m_found = Vouchers::firstAccountStartingWith(s.cnMaster, s.intCompId, t, banks);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, voucherErrorTitle());
+        return Refusal::silent();
+    }
+    if (!m_found.found())
+        return Refusal::with(Refusal::Icon::Warning, QStringLiteral("There is no Bank with this name!"),
+                             QStringLiteral("Validation message"));
+    if (m_found.actId == txtActCode->property("Tag").toLongLong())
+        return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Bank Name already selected."),
+                             QStringLiteral("Validation Message"));
+    for (int r = 0; r < m_rows->lineCount(); ++r) {
+        if (r != row && qint64(m_rows->number(r, m_kind.at.actId)) == m_found.actId)
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("This account is already selected."),
+                                 QStringLiteral("validation Message"));
+    }
+    return Refusal::none();
+}
+
+bool VoucherFrame::writeBank(int row, const QString& typed)
+{
+    if (!m_delegate->writingByEnter())
+        return false;
+    const bool empty = typed.trimmed().isEmpty();
+    if (!empty && !m_found.found())
+        return false;
+    m_rows->setText(row, m_kind.at.bank, empty ? QString() : m_found.name);
+    m_rows->setText(row, m_kind.at.bankId, empty ? QString() : QString::number(m_found.actId));
+    return true;
+}
+
+void VoucherFrame::showChequeColumns(bool shown)
+{
+    if (!m_kind.lineSides)
+        return;
+    const QList<QPair<int, int>> widths{
+        {m_kind.at.chqNo, 110}, {m_kind.at.chqDate, 110}, {m_kind.at.bank, 220}};
+    for (const auto& [col, width] : widths) {
+        m_rows->setWidth(col, shown ? width : 0);
+        Fg->setColumnHidden(col, !shown);
+        if (shown)
+            Fg->setColumnWidth(col, width);
+    }
 }
 
 void VoucherFrame::showUnderColumns(bool shown)
@@ -1178,6 +1475,16 @@ void VoucherFrame::moveTo(int row, int col)
 void VoucherFrame::cellEntered(int row, int col)
 {
     showTotal();
+    if (m_kind.lineSides) {
+        // After the last column shown (the bank, or the credit without cheques): the next line.
+        const int last = Fg->isColumnHidden(m_kind.at.bank) ? m_kind.at.credit : m_kind.at.bank;
+        if (col >= last) {
+            moveTo(qMin(row + 1, m_rows->rowCount() - 1), m_kind.at.code);
+            return;
+        }
+        cellPassed(qMin(row, m_rows->rowCount() - 1), col);
+        return;
+    }
     if (col == m_kind.at.amount) {
         // After the amount: the next line (receipt), or column 1 of the same line (payment).
         moveTo(m_kind.wrapToNextRow ? qMin(row + 1, m_rows->rowCount() - 1) : row, m_kind.at.code);
@@ -1191,8 +1498,9 @@ void VoucherFrame::cellEntered(int row, int col)
 void VoucherFrame::cellPassed(int row, int col)
 {
     // Enter moves on to the next column that takes a key; past the amount, to the next line.
-    if (col >= m_kind.at.amount && !(m_kind.hasUnderColumns() && col < m_kind.at.underName &&
-                                     m_rows->text(row, m_kind.at.groupType) == Vouchers::Lines::kPersonal)) {
+    if (!m_kind.lineSides && col >= m_kind.at.amount &&
+        !(m_kind.hasUnderColumns() && col < m_kind.at.underName &&
+          m_rows->text(row, m_kind.at.groupType) == Vouchers::Lines::kPersonal)) {
         moveTo(qMin(row + 1, m_rows->rowCount() - 1), m_kind.at.code);
         return;
     }

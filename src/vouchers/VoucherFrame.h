@@ -13,6 +13,7 @@
 // The widget-free logic lives in VoucherStore, VoucherSave and VoucherLines; this class binds.
 #pragma once
 
+#include "DenominationsBox.h"
 #include "FormRequest.h"
 #include "VoucherStore.h"
 
@@ -88,6 +89,14 @@ private:
     void moveTo(int row, int col);
     void showTotal();
     void showUnderColumns(bool shown);
+    // The debit/credit receipt: the cheque columns of a bank header, the header amounts typed or
+    // following the lines, a chosen line's proposal, the drawn-on bank of a line.
+    void showChequeColumns(bool shown);
+    void headerAmountLeft(QLineEdit* box);
+    void proposeAmount(int row);
+    Documents::Refusal checkSideCell(int row, int col, const QString& typed);
+    bool writeBank(int row, const QString& typed);
+    QStringList noteList() const;
 
     Vouchers::Voucher voucherValue() const;
     Entry::Context context() const;
@@ -105,6 +114,8 @@ private:
     int m_seriesAt = -1;           // -1: the series is closed
     Vouchers::AccountInfo m_found; // the account a grid check found, for its writer
     bool m_restoring = false;      // the boxes are being written by the window itself
+    bool m_headerTyped = false;    // debit/credit receipt: the header amounts were typed, not balanced
+    QString m_headerGroupType;     // debit/credit receipt: BANK asks each line's cheque
     qint64 m_printId = 0;          // the voucher a print prints: the one last shown or saved
     double m_printTotal = 0;       // its amount, rupees
 
@@ -124,10 +135,14 @@ public:
     QComboBox* cmbBnkName = nullptr; // receipt only
     QComboBox* cmbCrDr = nullptr;    // journal: the header's side, "Credit" or "Debit"
     QLineEdit* txtAmt = nullptr;     // journal: the voucher amount, equal to the lines' total
+    QLineEdit* txtDebAmt = nullptr;  // debit/credit receipt: the header's debit
+    QLineEdit* txtCrAmt = nullptr;   // debit/credit receipt: the header's credit
+    QLabel* lblDebitTotal = nullptr; // debit/credit receipt: header debit and the lines' debits
     QLineEdit* txtRmk = nullptr;
     QTableView* Fg = nullptr;
     QLabel* lblTotal = nullptr;
-    QList<QPushButton*> cmdVchr; // 0 New ... 8 Close
+    DenominationsBox* notesBox = nullptr; // cash deposit: the notes counted
+    QList<QPushButton*> cmdVchr;          // 0 New ... 8 Close
 
 private:
     Documents::GridRows* m_rows = nullptr;

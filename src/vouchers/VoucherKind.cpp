@@ -81,6 +81,7 @@ VoucherKind payment()
     k.lineEffect = QStringLiteral("1");
     k.askNew = QStringLiteral("Do you want to add new voucher?");
     k.chequeCheck = true;
+    k.defaultNarration = true;
     k.wrapToNextRow = false;
     k.columns = underAccountColumns("Paid to", "Debit Amount");
     k.at = LineColumns{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -153,6 +154,87 @@ VoucherKind creditNote()
     k.noLines = QStringLiteral("Enter atleast one debit transaction.");
     k.amountMismatch = QStringLiteral("Total Amount is not matching with entered Amout.");
     k.savedMessage = QStringLiteral("Credit Note Saved.");
+    return k;
+}
+
+namespace {
+
+// The two cash vouchers: a bank account in the header (by code and by name alike: a cash account
+// there would post cash against cash), the amount typed, the cash account on the other side.
+VoucherKind cashVoucher()
+{
+    VoucherKind k;
+    k.askNew = QStringLiteral("Do you want to add new voucher?");
+    k.cheques = false;
+    k.amountBox = true;
+    k.cashLine = true;
+    k.headerAccounts = {{QStringLiteral("BANK")}};
+    k.columns = leadingColumns("Account", "Amount");
+    k.columns << voucherColumn(5, "Act Id", 0, EditorKind::None)
+              << voucherColumn(6, "Under Act Id", 0, EditorKind::None)
+              << voucherColumn(7, "Grp Type", 0, EditorKind::None);
+    k.zeroAmount = QStringLiteral("Amount can not be zero.");
+    k.noLines = QStringLiteral("Amount can not be zero.");
+    return k;
+}
+
+} // namespace
+
+VoucherKind cashDeposit()
+{
+    VoucherKind k = cashVoucher();
+    k.docId = kCashDepositKind;
+    k.formName = QStringLiteral("frmCashDep");
+    k.caption = QStringLiteral("Cash Deposit");
+    k.headerCaption = QStringLiteral("Deposit In Bank :");
+    k.headerEffect = QStringLiteral("1");
+    k.lineEffect = QStringLiteral("2");
+    k.denominations = true;
+    return k;
+}
+
+VoucherKind cashWithdrawal()
+{
+    VoucherKind k = cashVoucher();
+    k.docId = kCashWithdrawalKind;
+    k.formName = QStringLiteral("frmCashWi");
+    k.caption = QStringLiteral("Cash Withdraw");
+    k.headerCaption = QStringLiteral("Withdrawal from Bank :");
+    k.headerEffect = QStringLiteral("2");
+    k.lineEffect = QStringLiteral("1");
+    k.chequeNumber = true;
+    return k;
+}
+
+VoucherKind receiptDebitCredit()
+{
+    VoucherKind k;
+    k.docId = kReceiptKind;
+    k.formName = QStringLiteral("frmRecVchrWPDebCr");
+    k.caption = QStringLiteral("Receipt Voucher (WP)");
+    k.headerCaption = QStringLiteral("Received From Account :");
+    k.headerEffect = QStringLiteral("2");
+    k.lineEffect = QStringLiteral("1");
+    k.cheques = false;
+    k.lineSides = true;
+    k.headerAccounts = {{QStringLiteral("PERS")}, true};
+    k.columns = leadingColumns("Received by Account", "Debit Amount");
+    Documents::GridColumn credit =
+        voucherColumn(5, "Credit Amount", 150, EditorKind::Amount, CellRule::Fixed, true);
+    credit.keepOnLeave = false;
+    Documents::GridColumn bank = voucherColumn(8, "Drawn On Bank", 0, EditorKind::List);
+    bank.listTyped = true;
+    bank.listFiltered = true;
+    bank.objectName = QStringLiteral("cmbDrwnBank");
+    k.columns << credit << voucherColumn(6, "Cheque No", 0, EditorKind::Text)
+              << voucherColumn(7, "Cheque Date", 0, EditorKind::Text) << bank
+              << voucherColumn(9, "Act Id", 0, EditorKind::None)
+              << voucherColumn(10, "Under Act Id", 0, EditorKind::None)
+              << voucherColumn(11, "Grp Type", 0, EditorKind::None)
+              << voucherColumn(12, "Bank Id", 0, EditorKind::None);
+    k.at = LineColumns{1, 2, 3, 4, -1, -1, -1, 9, 10, 11, 5, 6, 7, 8, 12};
+    k.zeroAmount = QStringLiteral("Debit and Credit Amount should not be zero.");
+    k.noLines = QStringLiteral("Enter atleast one credit transaction.");
     return k;
 }
 

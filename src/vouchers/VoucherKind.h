@@ -40,6 +40,13 @@ struct LineColumns
     int actId = 5;
     int underId = 6;
     int groupType = 7;
+    // A grid with a side per line (debit/credit receipt): the credit amount beside the debit
+    // one (`amount`), and each line's cheque number, date and drawn-on bank (name, id).
+    int credit = -1;
+    int chqNo = -1;
+    int chqDate = -1;
+    int bank = -1;
+    int bankId = -1;
 };
 
 struct VoucherKind
@@ -60,6 +67,14 @@ struct VoucherKind
     bool sideBox = false;           // the header's side is chosen per voucher (journal)
     bool amountBox = false;         // the voucher amount is typed and must equal the lines' total
     bool alwaysAskPassword = false; // Edit and Delete ask the password even when it is switched off
+    // The other side is the cash account, one line of the typed amount, and the form has no line
+    // grid (cash deposit and withdrawal).
+    bool cashLine = false;
+    bool denominations = false; // the notes paid in are counted (cash deposit)
+    bool chequeNumber = false;  // a cheque number alone, always asked (cash withdrawal)
+    // The header and every line each debited or credited, the header by its own amount, the lines
+    // with their own cheques (debit/credit receipt).
+    bool lineSides = false;
     QString savedMessage = QStringLiteral("Voucher Saved.");
     QString amountMismatch = QStringLiteral("Total Amount is not matching with entered Amount.");
     GroupFilter headerAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK")}};
@@ -67,16 +82,21 @@ struct VoucherKind
     GroupFilter underAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK"), QStringLiteral("PERS")}, true};
     QList<Documents::GridColumn> columns;
     LineColumns at;
-    QString zeroAmount;       // "Credit Amount should not be zero." / "Debit ..."
-    QString noLines;          // "Enter atleast one credit transaction." / "... debit ..."
-    QString narrationDefault; // read from NarrSet for a new voucher (payment)
+    QString zeroAmount;            // "Credit Amount should not be zero." / "Debit ..."
+    QString noLines;               // "Enter atleast one credit transaction." / "... debit ..."
+    bool defaultNarration = false; // a new voucher starts with its kind's NarrSet narration (payment)
 
     bool hasUnderColumns() const { return at.underCode >= 0; }
+    // The side a line posts to ("1" debit, "2" credit): its own on a kind whose lines take either
+    // side, else the kind's (a stored line's side is then what the kind's side was).
+    QString sideOf(const QString& own) const { return lineSides && !own.isEmpty() ? own : lineEffect; }
 };
 
 inline constexpr int kReceiptKind = 67;
 inline constexpr int kPaymentKind = 68;
 
+inline constexpr int kCashDepositKind = 62;
+inline constexpr int kCashWithdrawalKind = 63;
 inline constexpr int kJournalKind = 69;
 inline constexpr int kDebitNoteKind = 70;
 inline constexpr int kCreditNoteKind = 71;
@@ -91,6 +111,13 @@ VoucherKind onSide(VoucherKind kind, const QString& headerEffect);
 // The journal with its side fixed: the debit note debits its header, the credit note credits it.
 VoucherKind debitNote();
 VoucherKind creditNote();
+// Cash paid into a bank (the bank debited, the cash credited) with the notes counted; cash drawn
+// from a bank by cheque (the other way round).
+VoucherKind cashDeposit();
+VoucherKind cashWithdrawal();
+// The receipt whose header account (any but a person) and lines are each debited or credited, the
+// lines with their own cheques; it saves receipts (67) of the receipt's series.
+VoucherKind receiptDebitCredit();
 
 // Texts every voucher form shares.
 inline constexpr QLatin1StringView kSaved = QLatin1StringView("Voucher Saved.");

@@ -96,11 +96,23 @@ QString totalText(const Documents::GridRows& rows, const VoucherKind& kind)
     return QString::number(total(rows, kind), 'f', 2);
 }
 
-Documents::Refusal rowRefusal(const Documents::GridRows& rows, const VoucherKind& kind, int row)
+Documents::Refusal rowRefusal(const Documents::GridRows& rows, const VoucherKind& kind, int row,
+                              bool chequesAsked)
 {
     using Documents::Refusal;
     if (row < 0 || row >= rows.lineCount() || lineAccount(rows, kind, row) <= 0)
         return Refusal::none();
+    if (kind.lineSides) {
+        if (rows.number(row, kind.at.amount) <= 0 && rows.number(row, kind.at.credit) <= 0)
+            return Refusal::info(kind.zeroAmount, QStringLiteral("Validation message"), QStringLiteral("Fg"),
+                                 row, kind.at.amount);
+        if (chequesAsked && (rows.text(row, kind.at.chqNo).trimmed().isEmpty() ||
+                             rows.text(row, kind.at.chqDate).trimmed().isEmpty()))
+            return Refusal::info(QStringLiteral("Cheque No and Cheque Date should not be blank"),
+                                 QStringLiteral("Validation message"), QStringLiteral("Fg"), row,
+                                 kind.at.chqNo);
+        return Refusal::none();
+    }
     if (Rounding::halfAwayFromZero(rows.number(row, kind.at.amount), 2) <= 0)
         return Refusal::info(kind.zeroAmount, QStringLiteral("Validation message"), QStringLiteral("Fg"), row,
                              kind.at.amount);
@@ -122,7 +134,17 @@ QList<VoucherLine> read(const Documents::GridRows& rows, const VoucherKind& kind
         const qint64 actId = lineAccount(rows, kind, r);
         if (actId <= 0)
             continue;
-        out << VoucherLine{actId, qint64(rows.number(r, kind.at.underId)), rows.number(r, kind.at.amount)};
+        VoucherLine line{actId, qint64(rows.number(r, kind.at.underId)), rows.number(r, kind.at.amount)};
+        if (kind.lineSides) {
+            // A debit above 0 makes a debit line, else the credit is the line's.
+            line.effect = line.amount > 0 ? QStringLiteral("1") : QStringLiteral("2");
+            if (line.amount <= 0)
+                line.amount = rows.number(r, kind.at.credit);
+            line.chqNo = rows.text(r, kind.at.chqNo).trimmed();
+            line.chqDate = chequeDate(rows.text(r, kind.at.chqDate));
+            line.drawnBank = qint64(rows.number(r, kind.at.bankId));
+        }
+        out << line;
     }
     return out;
 }
@@ -145,8 +167,61 @@ void fill(Documents::GridRows& rows, const VoucherKind& kind, const QList<Vouche
                 setUnderAccount(rows, kind, row, under, balance(l.underActId));
             }
         }
-        rows.setText(row, kind.at.amount, QString::number(Rounding::halfAwayFromZero(l.amount, 2), 'f', 2));
+        const QString amount = QString::number(Rounding::halfAwayFromZero(l.amount, 2), 'f', 2);
+        if (!kind.lineSides) {
+            rows.setText(row, kind.at.amount, amount);
+            continue;
+        }
+        const bool debit = l.effect == QLatin1String("1");
+        rows.setText(row, kind.at.amount, debit ? amount : QStringLiteral("0.00"));
+        rows.setText(row, kind.at.credit, debit ? QStringLiteral("0.00") : amount);
+        rows.setText(row, kind.at.chqNo, l.chqNo);
+        rows.setText(row, kind.at.chqDate, chequeDateText(l.chqDate));
+        if (l.drawnBank > 0) {
+            rows.setText(row, kind.at.bank, account(l.drawnBank).name);
+            rows.setText(row, kind.at.bankId, QString::number(l.drawnBank));
+        }
     }
+}
+
+SidePaise sideTotals(const Documents::GridRows& rows, const VoucherKind& kind)
+{
+    SidePaise s;
+    for (int r = 0; r < rows.lineCount(); ++r) {
+        s.debit += std::llround(Rounding::halfAwayFromZero(rows.number(r, kind.at.amount), 2) * 100.0);
+        s.credit += std::llround(Rounding::halfAwayFromZero(rows.number(r, kind.at.credit), 2) * 100.0);
+    }
+    return s;
+}
+
+double balancingAmount(double header, const QList<double>& held)
+{
+    // Whole rupees, halves to the even rupee, after each addition.
+    double sum = 0;
+    for (const double amount : held)
+        sum = std::nearbyint(sum + amount);
+    const double balance = std::nearbyint(header - sum);
+    return balance < 1 ? 0.0 : balance;
+}
+
+QDate chequeDate(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    const QChar mark = t.contains(u'-') ? u'-' : (t.contains(u'.') ? u'.' : QChar());
+    if (mark.isNull())
+        return {};
+    const QStringList parts = t.split(mark);
+    if (parts.size() != 3)
+        return {};
+    bool dayOk = false, monthOk = false, yearOk = false;
+    const int day = parts[0].trimmed().toInt(&dayOk);
+    const int month = parts[1].trimmed().toInt(&monthOk);
+    int year = parts[2].trimmed().toInt(&yearOk);
+    if (!dayOk || !monthOk || !yearOk)
+        return {};
+    if (parts[2].trimmed().size() <= 2)
+        year += year < 30 ? 2000 : 1900; // a two-digit year, as dates were typed
+    return QDate(year, month, day);
 }
 
 bool hasPersonalLine(const Documents::GridRows& rows, const VoucherKind& kind)

@@ -36,8 +36,31 @@ double total(const Documents::GridRows& rows, const VoucherKind& kind);
 QString totalText(const Documents::GridRows& rows, const VoucherKind& kind);
 
 // The check when the cursor leaves a row: a row without account passes; an amount of 0 or less
-// (kind.zeroAmount); a personal line without under account ("Enter Under Account name.").
-Documents::Refusal rowRefusal(const Documents::GridRows& rows, const VoucherKind& kind, int row);
+// (kind.zeroAmount; on a grid with a side per line, neither side above 0); a personal line without
+// under account ("Enter Under Account name."); with chequesAsked (a bank's voucher with a side per
+// line), a line without its cheque number or date.
+Documents::Refusal rowRefusal(const Documents::GridRows& rows, const VoucherKind& kind, int row,
+                              bool chequesAsked = false);
+
+// ---- A grid with a side per line ----
+
+// The lines' debits and credits in paise.
+struct SidePaise
+{
+    qint64 debit = 0;
+    qint64 credit = 0;
+};
+SidePaise sideTotals(const Documents::GridRows& rows, const VoucherKind& kind);
+// What a line chosen under a header amount proposes on the other side, in whole rupees: the header
+// less the amounts the lines already hold there, each added and the sum rounded to the rupee with
+// halves to even; 0 when under 1 (100.50 -> 100, 101.50 -> 102).
+double balancingAmount(double header, const QList<double>& held);
+// A cheque date typed as day, month and year parted by "-" or "." ("1.4.2005"); invalid else.
+QDate chequeDate(const QString& typed);
+inline QString chequeDateText(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
 
 // The lines with an account, in grid order.
 QList<VoucherLine> read(const Documents::GridRows& rows, const VoucherKind& kind);

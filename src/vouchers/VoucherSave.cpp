@@ -50,6 +50,12 @@ QList<VoucherPosting> storedPostings(const QSqlDatabase& cnYear, qint64 file1Id)
     return out;
 }
 
+// The header's side: the kind's, or on a voucher whose header takes either side its own.
+QString headerSide(const VoucherKind& kind, const Voucher& v)
+{
+    return kind.lineSides && !v.effect.isEmpty() ? v.effect : kind.headerEffect;
+}
+
 Documents::Refusal voucherFailure(const db::DbError& e)
 {
     return db::isCollision(e) ? StaleEdit::refusalFor(StaleEdit::State::Changed)
@@ -120,10 +126,12 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
         // What the voucher posts now: a party header (journal) first, then the lines. A party
         // posted before on the same side is settled as edited; one whose side changed (or that is
         // gone) has its old settlement removed and is settled afresh.
+        const QString headerEffect = headerSide(kind, v);
+        const double headerAmount = kind.lineSides ? v.enteredAmount : v.total();
         QList<QPair<VoucherPosting, double>> current;
-        current << qMakePair(VoucherPosting{v.actId, kind.headerEffect}, v.total());
+        current << qMakePair(VoucherPosting{v.actId, headerEffect}, headerAmount);
         for (const VoucherLine& line : v.lines)
-            current << qMakePair(VoucherPosting{line.postedAccount(), kind.lineEffect}, line.amount);
+            current << qMakePair(VoucherPosting{line.postedAccount(), kind.sideOf(line.effect)}, line.amount);
         QList<VoucherParty> parties;
         QList<qint64> removedParties;
         for (const VoucherPosting& was : stored) {
@@ -189,23 +197,28 @@ SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const V
         av.docId = kind.docId;
         av.grpId = v.grpId;
         av.actId = v.actId;
-        av.effect = kind.headerEffect;
-        av.amount = v.total();
+        av.effect = headerEffect;
+        av.amount = headerAmount;
         av.docRmk = v.narration;
         av.chqNo = v.chqNo;
         av.chqDate = v.chqDate;
         av.drawnBank = kind.drawnBank ? v.drawnBank : 0;
         av.linkId = v.link.kind;
         av.match = VoucherWriter::LineMatch::Replace;
+        if (kind.denominations)
+            av.notes = Denominations::toStore(v.notes);
         for (const VoucherLine& line : v.lines) {
             VoucherWriter::PostingLine p;
             p.actId = line.postedAccount();
             p.grpId = db::scalar(cn.cnMaster, QStringLiteral("select ActGrpId from ActMst where ActId = ?"),
                                  {p.actId})
                           .toLongLong();
-            p.effect = kind.lineEffect;
+            p.effect = kind.sideOf(line.effect);
             p.amount = line.amount;
             p.persId = line.underActId > 0 ? line.actId : 0;
+            p.chqNo = line.chqNo;
+            p.chqDate = line.chqDate;
+            p.drawnBank = line.drawnBank;
             av.lines << p;
         }
         const qint64 file1Id = VoucherWriter::writeAccountsVoucher(cn.cnYear, v.file1Id, av, ctx.today);

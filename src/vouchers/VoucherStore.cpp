@@ -34,6 +34,34 @@ DocumentWriter::NumberSeries voucherSeries(const VoucherKind& kind, int companyI
     return {QStringLiteral("File1"), companyId, yearId, {kind.docId}, prefix};
 }
 
+// The checks of a voucher whose header and lines each take a side, after its header account.
+Documents::Refusal sidesRefusal(const VoucherKind& kind, const Voucher& v)
+{
+    using Documents::Refusal;
+    const qint64 header = std::llround(Rounding::halfAwayFromZero(v.enteredAmount, 2) * 100.0);
+    if (header <= 0)
+        return Refusal::with(Refusal::Icon::Information,
+                             QStringLiteral("Debit and Credit Amount Should not be Zero"),
+                             QStringLiteral("Information"), QStringLiteral("txtCrAmt"));
+    if (v.lines.isEmpty())
+        return Refusal::with(Refusal::Icon::Warning, kind.noLines, QStringLiteral("validation Message"),
+                             QStringLiteral("Fg"));
+    qint64 debits = v.effect == QLatin1String("1") ? header : 0;
+    qint64 credits = v.effect == QLatin1String("1") ? 0 : header;
+    for (int i = 0; i < v.lines.size(); ++i) {
+        const qint64 paise = std::llround(Rounding::halfAwayFromZero(v.lines[i].amount, 2) * 100.0);
+        if (paise <= 0)
+            return Refusal::info(kind.zeroAmount, QStringLiteral("Validation Message"), QStringLiteral("Fg"),
+                                 i, kind.at.amount);
+        (kind.sideOf(v.lines[i].effect) == QLatin1String("1") ? debits : credits) += paise;
+    }
+    if (debits != credits)
+        return Refusal::with(Refusal::Icon::Warning,
+                             QStringLiteral("Debit and Credit Amount should be same."),
+                             QStringLiteral("validation Message"), QStringLiteral("Fg"));
+    return Refusal::none();
+}
+
 } // namespace
 
 double Voucher::total() const
@@ -214,21 +242,29 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
     v.drawnBank = h.value(8).toLongLong();
     v.effect = h.value(9).toString();
     v.enteredAmount = h.value(10).toDouble();
+    v.notes = Denominations::stored(cnYear, file1Id);
     v.link.kind = h.value(11).toInt();
 
     // The lines in stored order; the first person row of a line makes it a personal line.
-    QSqlQuery l =
-        db::exec(cnYear,
-                 QStringLiteral("select File2.ActId, File2.Amt, (select PersId from File3 where "
-                                "File3.File2Id = File2.File2Id order by File3Id limit 1), "
-                                "(select Amt from File3 where File3.File2Id = File2.File2Id order "
-                                "by File3Id limit 1) from File2 where File1Id = ? order by File2Id"),
-                 {file1Id});
+    QSqlQuery l = db::exec(
+        cnYear,
+        QStringLiteral("select File2.ActId, File2.Amt, (select PersId from File3 where "
+                       "File3.File2Id = File2.File2Id order by File3Id limit 1), "
+                       "(select Amt from File3 where File3.File2Id = File2.File2Id order "
+                       "by File3Id limit 1), trim(coalesce(ActEffect, '')), coalesce(ChqNo, ''), "
+                       "ChqDate, coalesce(DrawnBank, 0) from File2 where File1Id = ? order by File2Id"),
+        {file1Id});
     while (l.next()) {
+        VoucherLine line;
         if (!l.value(2).isNull() && l.value(2).toLongLong() > 0)
-            v.lines << VoucherLine{l.value(2).toLongLong(), l.value(0).toLongLong(), l.value(3).toDouble()};
+            line = VoucherLine{l.value(2).toLongLong(), l.value(0).toLongLong(), l.value(3).toDouble()};
         else
-            v.lines << VoucherLine{l.value(0).toLongLong(), 0, l.value(1).toDouble()};
+            line = VoucherLine{l.value(0).toLongLong(), 0, l.value(1).toDouble()};
+        line.effect = l.value(4).toString();
+        line.chqNo = l.value(5).toString();
+        line.chqDate = QDate::fromString(l.value(6).toString().left(10), Qt::ISODate);
+        line.drawnBank = l.value(7).toLongLong();
+        v.lines << line;
     }
 
     QSqlQuery m =
@@ -257,6 +293,19 @@ std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id)
         }
     }
     return out;
+}
+
+bool postsOtherSides(const VoucherKind& kind, const Voucher& v)
+{
+    if (v.file1Id <= 0)
+        return false;
+    if (!v.effect.isEmpty() && v.effect != kind.headerEffect)
+        return true;
+    for (const VoucherLine& l : v.lines) {
+        if (!l.effect.isEmpty() && l.effect != kind.lineEffect)
+            return true;
+    }
+    return false;
 }
 
 QString chequeIssued(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Entry::Context& ctx,
@@ -291,6 +340,15 @@ Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx
     if (v.actId <= 0)
         return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Account name."), title,
                              QStringLiteral("txtActCode"));
+    if (kind.lineSides) {
+        // The cheques are the lines'; the header keeps none.
+        v.chqNo.clear();
+        v.chqDate = ctx.today;
+        v.drawnBank = 0;
+        return sidesRefusal(kind, v);
+    }
+    if (kind.cashLine)
+        v.lines = {VoucherLine{Entry::kCashAccount, 0, Rounding::halfAwayFromZero(v.enteredAmount, 2)}};
     if (kind.amountBox) {
         const double entered = Rounding::halfAwayFromZero(v.enteredAmount, 2);
         if (entered <= 0)
@@ -300,7 +358,19 @@ Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx
             return Refusal::with(Refusal::Icon::Warning, kind.amountMismatch, title,
                                  QStringLiteral("txtAmt"));
     }
-    if (kind.cheques && accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
+    if (kind.denominations) {
+        const qint64 counted = Denominations::totalPaise(v.notes);
+        if (counted != 0 && counted != std::llround(Rounding::halfAwayFromZero(v.enteredAmount, 2) * 100.0))
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Total Amount is not matching."),
+                                 title, QStringLiteral("txtAmt"));
+    }
+    if (kind.chequeNumber) {
+        if (v.chqNo.trimmed().isEmpty())
+            return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Cheque No."), title,
+                                 QStringLiteral("txtChqNo"));
+        v.chqDate = ctx.today;
+        v.drawnBank = 0;
+    } else if (kind.cheques && accountInfo(cn.cnMaster, v.actId).groupType == QLatin1String("BANK")) {
         if (v.chqNo.trimmed().isEmpty())
             return Refusal::with(Refusal::Icon::Warning, QStringLiteral("Enter Cheque No."), title,
                                  QStringLiteral("txtChqNo"));

@@ -6,6 +6,7 @@
 // Every value is bound. Reads throw db::DbError; the window reports it.
 #pragma once
 
+#include "Denominations.h"
 #include "EntryContext.h"
 #include "Refusal.h"
 #include "StaleEdit.h"
@@ -51,6 +52,12 @@ struct VoucherLine
     qint64 actId = 0;
     qint64 underActId = 0;
     double amount = 0;
+    // A voucher whose lines each take a side and a cheque (the debit/credit receipt): "1" debit,
+    // "2" credit ("" the kind's line side); the cheque's number, date and drawn-on bank (an ActId).
+    QString effect;
+    QString chqNo;
+    QDate chqDate;
+    qint64 drawnBank = 0;
     qint64 postedAccount() const { return underActId > 0 ? underActId : actId; }
 };
 
@@ -81,9 +88,10 @@ struct Voucher
     QDate chqDate;
     qint64 drawnBank = 0;
     QString effect;           // the header's side as stored ("1" debit, "2" credit); "" new
-    double enteredAmount = 0; // the amount typed in the header (journal), rupees
+    double enteredAmount = 0; // the amount typed in the header (journal, cash, debit/credit receipt), rupees
     QList<VoucherLine> lines;
     VoucherLink link;
+    QList<Denominations::Note> notes; // a cash deposit's count, as the grid shows it
 
     double total() const; // the lines' amounts, to the paisa
 };
@@ -124,11 +132,15 @@ struct Loaded
 // ledger account as the under account) and its link; nothing when no row has the key.
 std::optional<Loaded> load(const QSqlDatabase& cnYear, qint64 file1Id);
 
+// True when the saved voucher posts its header or a line on another side than the kind's (a
+// receipt saved with debit and credit lines).
+bool postsOtherSides(const VoucherKind& kind, const Voucher& v);
+
 // ---- Checks before a save ----
 
-// The checks in the forms' order; may reset the cheque fields of a non-bank header (so the value
-// is taken by reference). The refusal names the box or grid row to focus. The date is clamped by
-// the window first (it shows its own message).
+// The checks in the forms' order; may reset the cheque fields of a non-bank header, and gives a
+// cash voucher its one cash line of the amount (so the value is taken by reference). The refusal names the
+// box or grid row to focus. The date is clamped by the window first (it shows its own message).
 Documents::Refusal check(const Entry::Connections& cn, const Entry::Context& ctx, const VoucherKind& kind,
                          Voucher& v);
 

@@ -130,7 +130,7 @@ void TstMainWindow::menuTree()
             QCOMPARE(a->text(), QString::fromLatin1(e.caption));
         }
     }
-    QCOMPARE(items, 199);
+    QCOMPARE(items, 200); // the menu tree and the debit/credit receipt's own item
     for (const MenuTree::Entry& e : MenuTree::entries())
         QVERIFY2(e.arguments().unknown.isEmpty(), e.name);
     for (const MenuTree::ToolButton& b : MenuTree::toolButtons())

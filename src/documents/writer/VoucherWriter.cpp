@@ -146,15 +146,18 @@ void writeLinesReplacing(const QSqlDatabase& cn, qint64 file1Id, const QList<Pos
     qint64 file3Id = DocumentWriter::nextId(cn, kFile3, QStringLiteral("File3Id"));
     for (const PostingLine& l : lines) {
         const double amount = Rounding::halfAwayFromZero(l.amount, 2);
+        // A typed line's ChqNo holds its own cheque; a document's line keeps its kind there.
+        const QString chqNo = l.kind.isEmpty() ? l.chqNo : l.kind;
+        const QString chqDate = l.chqDate.isValid() ? l.chqDate.toString(Qt::ISODate) : todayText;
         DocumentWriter::insertRow(cn, kFile2, QStringLiteral("File2Id"), file2Id,
                                   {{QStringLiteral("File1Id"), file1Id},
                                    {QStringLiteral("GrpId"), l.grpId},
                                    {QStringLiteral("ActId"), l.actId},
                                    {QStringLiteral("ActEffect"), l.effect},
                                    {QStringLiteral("Amt"), amount},
-                                   {QStringLiteral("ChqNo"), l.kind},
-                                   {QStringLiteral("ChqDate"), todayText},
-                                   {QStringLiteral("DrawnBank"), 0},
+                                   {QStringLiteral("ChqNo"), chqNo},
+                                   {QStringLiteral("ChqDate"), chqDate},
+                                   {QStringLiteral("DrawnBank"), l.drawnBank},
                                    {QStringLiteral("DocRmk"), l.docRmk}});
         if (l.persId > 0) {
             DocumentWriter::insertRow(cn, kFile3, QStringLiteral("File3Id"), file3Id++,
@@ -163,9 +166,9 @@ void writeLinesReplacing(const QSqlDatabase& cn, qint64 file1Id, const QList<Pos
                                        {QStringLiteral("PersId"), l.persId},
                                        {QStringLiteral("ActEffect"), l.effect},
                                        {QStringLiteral("Amt"), amount},
-                                       {QStringLiteral("ChqNo"), QString()},
-                                       {QStringLiteral("ChqDate"), todayText},
-                                       {QStringLiteral("DrawnBank"), 0}});
+                                       {QStringLiteral("ChqNo"), l.chqNo},
+                                       {QStringLiteral("ChqDate"), chqDate},
+                                       {QStringLiteral("DrawnBank"), l.drawnBank}});
         }
         ++file2Id;
     }
@@ -205,9 +208,16 @@ qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const Accoun
         file1Id =
             DocumentWriter::insertRow(cn, kFile1, QStringLiteral("File1Id"),
                                       DocumentWriter::nextId(cn, kFile1, QStringLiteral("File1Id")), header);
-    if (v.match == LineMatch::Replace)
+    if (v.match == LineMatch::Replace) {
         writeLinesReplacing(cn, file1Id, v.lines, todayText);
-    else
+        DocumentWriter::deleteWhere(cn, kFile4, QStringLiteral("File1Id"), file1Id);
+        qint64 file4Id = DocumentWriter::nextId(cn, kFile4, QStringLiteral("File4Id"));
+        for (const CountedNote& n : v.notes)
+            DocumentWriter::insertRow(cn, kFile4, QStringLiteral("File4Id"), file4Id++,
+                                      {{QStringLiteral("File1Id"), file1Id},
+                                       {QStringLiteral("Note"), n.note},
+                                       {QStringLiteral("Nos"), n.nos}});
+    } else
         writeLinesByKind(cn, file1Id, existed, v.lines, todayText);
     return file1Id;
 }

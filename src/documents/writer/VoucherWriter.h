@@ -63,6 +63,19 @@ struct PostingLine
     double amount = 0;
     QString docRmk;    // the line's narration when it is added
     qint64 persId = 0; // the personal account behind a ledger line (a File3 row); 0 none
+    // Replace: the line's own cheque (a voucher whose lines each carry one): number, date
+    // (invalid: today) and the bank it is drawn on (0 none).
+    QString chqNo;
+    QDate chqDate;
+    qint64 drawnBank = 0;
+};
+
+// A denomination counted into a cash deposit (File4): the note's face value as stored in NoteMst
+// ("-1" the coins) and how many (for the coins, their rupees).
+struct CountedNote
+{
+    QString note;
+    double nos = 0;
 };
 
 // How a re-save finds the stored lines again.
@@ -93,6 +106,7 @@ struct AccountsVoucher
     qint64 drawnBank = 0;
     qint64 linkId = 0;
     LineMatch match = LineMatch::ByKind;
+    QList<CountedNote> notes; // Replace: the counted notes written again in this order (File4)
 };
 
 // Debits less credits of the voucher, party's posting included, in paise: 0 for a balanced one.
@@ -103,7 +117,7 @@ qint64 imbalancePaise(const AccountsVoucher& voucher);
 // in place (its cheque date and narration stay), a line no longer wanted is deleted, a new one is
 // added dated today. Replace: the stored lines and their person rows are deleted and the lines
 // written again in the voucher's order, each person row (File3, on the side of its line) right
-// after its line. Throws
+// after its line, and the counted notes (File4) likewise. Throws
 // std::logic_error for a voucher that does not balance to the paisa (books never take one), and
 // std::out_of_range for an amount that is not finite or past the program's range (AmountRange.h).
 qint64 writeAccountsVoucher(const QSqlDatabase& cn, qint64 file1Id, const AccountsVoucher& voucher,
