@@ -133,10 +133,11 @@ void FrmStockVoucher::buildControls()
 void FrmStockVoucher::designGrid()
 {
     QList<Documents::GridColumn> columns = StockVoucher::columns({}, {});
-    m_products = Entry::ItemLists::attachLists(
-        columns,
-        {Name, Unit, -1, stockVoucherInfoTitle(), QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
-        this);
+    m_products =
+        Entry::ItemLists::attachLists(columns,
+                                      {Name, Unit, -1, stockVoucherInfoTitle(),
+                                       QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
+                                      this);
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     m_delegate = Documents::bindGrid(Fg, m_rows->columns());
@@ -146,7 +147,8 @@ void FrmStockVoucher::designGrid()
             return Documents::Refusal::silent();
         return StockVoucherGrid::gate(*m_rows, row, col);
     });
-    m_delegate->setCheck([](int, int col, const QString& typed) { return StockVoucherGrid::entryCheck(col, typed); });
+    m_delegate->setCheck(
+        [](int, int col, const QString& typed) { return StockVoucherGrid::entryCheck(col, typed); });
     for (int col : {int(Code), int(Name)}) {
         m_delegate->setColumnCheck(col,
                                    [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
@@ -157,7 +159,8 @@ void FrmStockVoucher::designGrid()
         if (m_rows->isBlankRow(row))
             return true;
         try {
-            const Documents::Refusal r = OpenStockGrid::enterUnit(*m_rows, row, typed, g().cnMaster, Unit, UnitId);
+            const Documents::Refusal r =
+                OpenStockGrid::enterUnit(*m_rows, row, typed, g().cnMaster, Unit, UnitId);
             if (r) {
                 RefusalBox::show(r);
                 return false;
@@ -239,8 +242,9 @@ void FrmStockVoucher::numberLeft()
     const Globals& s = g();
     try {
         qint64 id = 0;
-        const Entry::NumberState state = Entry::numberState(s.cnYear, m_kind, s.intCompId, s.intYearId,
-                                                            TxtDocPrefix->text(), TxtDocNo->text().toLongLong(), &id);
+        const Entry::NumberState state =
+            Entry::numberState(s.cnYear, m_kind, s.intCompId, s.intYearId, TxtDocPrefix->text(),
+                               TxtDocNo->text().toLongLong(), &id);
         if (state == Entry::NumberState::Used && showVoucher(id))
             return;
         if (state == Entry::NumberState::Used && lngSF1Id == id)
@@ -249,8 +253,8 @@ void FrmStockVoucher::numberLeft()
         FormErrors::report(e, stockVoucherInfoTitle());
         return;
     }
-    if (Msg::show(QStringLiteral("Do you want to add new record?"), Msg::Icon::Question, QStringLiteral("Question"),
-                  Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+    if (Msg::show(QStringLiteral("Do you want to add new record?"), Msg::Icon::Question,
+                  QStringLiteral("Question"), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
         restoreNumber();
         Entry::stayIn(TxtDocNo);
         return;
@@ -307,9 +311,9 @@ void FrmStockVoucher::seriesStep(Entry::Direction direction)
         return;
     const Globals& s = g();
     try {
-        const Entry::Series rows =
-            m_series.open ? Entry::Series{}
-                          : Entry::readSeries(s.cnYear, m_kind, s.intCompId, s.intYearId, TxtDocPrefix->text());
+        const Entry::Series rows = m_series.open ? Entry::Series{}
+                                                 : Entry::readSeries(s.cnYear, m_kind, s.intCompId,
+                                                                     s.intYearId, TxtDocPrefix->text());
         const Entry::Step step = Entry::step(m_series, direction, TxtDocNo->text().toLongLong(), rows);
         if (step.key <= 0) {
             Msg::show(QString(Entry::kNoDocuments), Msg::Icon::Information, QStringLiteral("Search Record"));
@@ -331,7 +335,8 @@ void FrmStockVoucher::seriesStep(Entry::Direction direction)
 
 void FrmStockVoucher::edit()
 {
-    if (lngSF1Id <= 0 || !Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle(), DTPDate->date()))
+    if (lngSF1Id <= 0 ||
+        !Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle(), DTPDate->date()))
         return;
     m_series = {};
     restoreNumber();
@@ -347,8 +352,8 @@ void FrmStockVoucher::remove()
     if (!Entry::confirmChange(Entry::Change::Delete, QString(m_variant.deleteQuestion), windowTitle(),
                               DTPDate->date()))
         return;
-    const Entry::DeleteResult r =
-        StockVoucherStore::remove(stockVoucherConnections(), Entry::sessionContext(), m_kind, lngSF1Id, m_loaded);
+    const Entry::DeleteResult r = StockVoucherStore::remove(
+        stockVoucherConnections(), Entry::sessionContext(), m_kind, lngSF1Id, m_loaded);
     if (!r.deleted) {
         RefusalBox::show(r.refusal, this);
         return;
@@ -440,24 +445,18 @@ Documents::Refusal FrmStockVoucher::checkProduct(int row, int col, const QString
             m_found = {row, id};
             return Documents::Refusal::none();
         }
-        qint64 id = JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text);
+        qint64 id = 0;
         // The excess window offers the shared add-product prompt first.
-        if (id <= 0 && m_variant.docId == kExcess) {
+        if (m_variant.docId == kExcess && JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text) <= 0) {
             id = mdlAddNew::AddProductPrompt(s.cnMaster, s.intCompId, QString(), text, nullptr);
             if (id > 0)
                 Entry::ItemLists::addProduct(*m_products, id, text.toUpper());
         }
-        if (id <= 0) {
-            if (Msg::show(QStringLiteral("The following product not found in master.\r\n") + typed +
-                              QStringLiteral("\r\n\r\nDo you want to add in master?"),
-                          Msg::Icon::Question, QStringLiteral("Confirmation question"),
-                          Msg::Buttons::YesNo) != Msg::Answer::Yes)
-                return Documents::Refusal::silent();
-            id = JZUtil01::FindOrAddProduct(text, s.intCompId, s.intYearId, s.cnMaster);
-            if (id <= 0)
-                return Documents::Refusal::silent();
-            Entry::ItemLists::addProduct(*m_products, id, text);
-        }
+        if (id <= 0)
+            id = Entry::ItemLists::productByNameOrAdded(s.cnMaster, s.intCompId, s.intYearId, typed,
+                                                        *m_products);
+        if (id <= 0)
+            return Documents::Refusal::silent();
         m_found = {row, id};
     } catch (const db::DbError& e) {
         FormErrors::report(e, stockVoucherInfoTitle(), QStringLiteral("(Selecting product) "));
@@ -479,7 +478,8 @@ bool FrmStockVoucher::writeProduct(int row, int col, const QString& typed)
     try {
         const double rate = StockVoucherGrid::proposedRate(m_variant, m_found.id, DTPDate->date());
         StockVoucherGrid::fillProduct(*m_rows, row, m_found.id, col == Code ? typed.trimmed() : QString(),
-                                      col == Name ? typed.trimmed() : QString(), m_variant, rate, g().cnMaster);
+                                      col == Name ? typed.trimmed() : QString(), m_variant, rate,
+                                      g().cnMaster);
     } catch (const db::DbError& e) {
         FormErrors::report(e, stockVoucherInfoTitle(), QStringLiteral("(Selecting product) "));
     }

@@ -44,6 +44,10 @@ enum Col {
 QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
                                      std::function<QStringList()> unitNames);
 
+// A figure column of the stock entry grids: right-aligned, taken on Enter only (leaving its box
+// drops what was typed).
+Documents::GridColumn figureColumn(const char* caption, int width, Documents::CellRule rule);
+
 // The tax types in the editor's order: "VAT" 1, "CST" 2, "LST" 3, "RST" 4, "URD" 11, "S.T." 10.
 QStringList taxNames();
 QString taxName(int code);        // "" for a code no tax type has

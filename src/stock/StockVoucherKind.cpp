@@ -2,6 +2,7 @@
 
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
+#include "OpenStockGrid.h"
 #include "db/Query.h"
 
 namespace StockVoucher {
@@ -15,15 +16,6 @@ const Variant kStockVoucherVariants[] = {
      QLatin1StringView("Are you sure to delete the stock entry?"), QLatin1StringView("Excess Of Stock"), 1,
      false},
 };
-
-Documents::GridColumn stockVoucherFigure(const char* caption, int width, Documents::CellRule rule)
-{
-    Documents::GridColumn c = Documents::column(caption, width, Documents::EditorKind::Amount, rule);
-    c.rightAligned = true;
-    // A figure is taken on Enter only; leaving its box drops what was typed.
-    c.keepOnLeave = false;
-    return c;
-}
 
 QString stockVoucherLookup(const QSqlDatabase& masters, const char* sql, const QVariant& key)
 {
@@ -62,10 +54,10 @@ QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
     QList<GridColumn> cols{sr,
                            code,
                            name,
-                           stockVoucherFigure("Qty", 90, CellRule::Plain),
+                           OpenStockGrid::figureColumn("Qty", 90, CellRule::Plain),
                            unit,
-                           stockVoucherFigure("Rate", 100, CellRule::Fixed),
-                           stockVoucherFigure("Amount", 110, CellRule::Fixed),
+                           OpenStockGrid::figureColumn("Rate", 100, CellRule::Fixed),
+                           OpenStockGrid::figureColumn("Amount", 110, CellRule::Fixed),
                            column("PrdId", 0, EditorKind::None),
                            column("UnitId", 0, EditorKind::None)};
     for (int i = 0; i < cols.size(); ++i)

@@ -75,7 +75,8 @@ void frmSearchStk::showEvent(QShowEvent* event)
     if (lvwDoc->topLevelItemCount() == 0 && !m_toldEmpty) {
         m_toldEmpty = true;
         QTimer::singleShot(0, this, [this] {
-            Msg::show(QStringLiteral("There is no Stock Information."), Msg::Icon::Information, windowTitle());
+            Msg::show(QStringLiteral("There is no Stock Information."), Msg::Icon::Information,
+                      windowTitle());
             cmdCancel->setFocus();
         });
     } else {

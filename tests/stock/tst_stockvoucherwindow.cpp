@@ -86,10 +86,14 @@ void TstStockVoucherWindow::typeSaveShow_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     // Bolt's opening rate row: sale rate 12, purchase rate 10.
-    QTest::newRow("shortage") << 82 << "Shortage of Stock" << "b1|Bolt|1.00|Nos|12.00|12.00|1|901"
-                              << "b1|Bolt|2.5|Nos|12.00|30.00|1|901" << "B1|Bolt|2.50|Nos|12.00|30.00|1|901";
-    QTest::newRow("excess") << 83 << "Excess Of Stock" << "b1|Bolt|1|Nos|10|10.00|1|901"
-                            << "b1|Bolt|2.5|Nos|10|25.00|1|901" << "B1|Bolt|2.5|Nos|10.00|25.00|1|901";
+    QTest::newRow("shortage") << 82 << "Shortage of Stock"
+                              << "b1|Bolt|1.00|Nos|12.00|12.00|1|901"
+                              << "b1|Bolt|2.5|Nos|12.00|30.00|1|901"
+                              << "B1|Bolt|2.50|Nos|12.00|30.00|1|901";
+    QTest::newRow("excess") << 83 << "Excess Of Stock"
+                            << "b1|Bolt|1|Nos|10|10.00|1|901"
+                            << "b1|Bolt|2.5|Nos|10|25.00|1|901"
+                            << "B1|Bolt|2.5|Nos|10.00|25.00|1|901";
 }
 
 void TstStockVoucherWindow::typeSaveShow()
