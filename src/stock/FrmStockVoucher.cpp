@@ -66,6 +66,12 @@ FrmStockVoucher::FrmStockVoucher(int docId, QWidget* parent)
     resize(1000, 560);
 }
 
+FrmStockVoucher::~FrmStockVoucher()
+{
+    for (QObject* box : std::initializer_list<QObject*>{TxtDocPrefix, TxtDocNo, DTPDate})
+        box->disconnect(this);
+}
+
 void FrmStockVoucher::buildControls()
 {
     m_frame = new Entry::DocumentFrame(this);
@@ -317,10 +323,10 @@ void FrmStockVoucher::seriesStep(Entry::Direction direction)
         const Entry::Step step = Entry::step(m_series, direction, TxtDocNo->text().toLongLong(), rows);
         if (step.key <= 0) {
             Msg::show(QString(Entry::kNoDocuments), Msg::Icon::Information, QStringLiteral("Search Record"));
-            const QString prefix = TxtDocPrefix->text();
+            // Both keys empty the boxes; PgDn then offers the latest voucher's prefix again.
             reset();
             if (direction == Entry::Direction::Next)
-                TxtDocPrefix->setText(prefix);
+                TxtDocPrefix->clear();
             return;
         }
         if (step.message == QString(Entry::kLastOfSeries))

@@ -34,6 +34,8 @@ class FrmStockVoucher : public QWidget
     Q_OBJECT
 public:
     explicit FrmStockVoucher(int docId, QWidget* parent = nullptr);
+    // The boxes lose the focus while the window is taken down: their checks no longer run then.
+    ~FrmStockVoucher() override;
 
     qint64 lngSF1Id = 0; // the voucher shown or being edited; 0 none
     qint64 lngTemp = 0;  // the voucher last shown or saved: what Print prints

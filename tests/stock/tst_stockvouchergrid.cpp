@@ -12,7 +12,8 @@ namespace {
 using namespace StockVoucher;
 
 // A grid with one line: product 1, the quantity and rate given.
-std::unique_ptr<Documents::GridRows> stockGridRows(const QString& qty, const QString& rate, const QString& amount)
+std::unique_ptr<Documents::GridRows> stockGridRows(const QString& qty, const QString& rate,
+                                                   const QString& amount)
 {
     auto rows = std::make_unique<Documents::GridRows>(columns({}, {}));
     const int row = rows->appendLine();
@@ -44,7 +45,8 @@ void TstStockVoucherGrid::gate_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("refused");
     QTest::newRow("code of the blank row") << 1 << "1" << int(Code) << "" << false;
-    QTest::newRow("qty of the blank row") << 1 << "1" << int(Qty) << "Please select the product first." << true;
+    QTest::newRow("qty of the blank row")
+        << 1 << "1" << int(Qty) << "Please select the product first." << true;
     QTest::newRow("unit with quantity 0") << 0 << "0" << int(Unit) << "Please enter Quantity." << true;
     QTest::newRow("rate with quantity") << 0 << "2" << int(Rate) << "" << false;
     QTest::newRow("hidden key column") << 0 << "2" << int(PrdId) << "" << true;
@@ -71,11 +73,26 @@ void TstStockVoucherGrid::afterEntry_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("rateAfter");
     QTest::addColumn<QString>("amountAfter");
-    QTest::newRow("quantity") << "3" << "12.50" << "12.50" << int(Qty) << "12.50" << "37.50";
-    QTest::newRow("rate, half up") << "2.5" << "0.25" << "" << int(Rate) << "0.25" << "0.63";
-    QTest::newRow("rate emptied") << "2" << "" << "20.00" << int(Rate) << "" << "0.00";
-    QTest::newRow("amount gives rate") << "3" << "10.00" << "100.00" << int(Amount) << "33.33" << "100.00";
-    QTest::newRow("amount without quantity") << "0" << "10.00" << "50.00" << int(Amount) << "10.00" << "50.00";
+    QTest::newRow("quantity") << "3"
+                              << "12.50"
+                              << "12.50" << int(Qty) << "12.50"
+                              << "37.50";
+    QTest::newRow("rate, half up") << "2.5"
+                                   << "0.25"
+                                   << "" << int(Rate) << "0.25"
+                                   << "0.63";
+    QTest::newRow("rate emptied") << "2"
+                                  << ""
+                                  << "20.00" << int(Rate) << ""
+                                  << "0.00";
+    QTest::newRow("amount gives rate") << "3"
+                                       << "10.00"
+                                       << "100.00" << int(Amount) << "33.33"
+                                       << "100.00";
+    QTest::newRow("amount without quantity") << "0"
+                                             << "10.00"
+                                             << "50.00" << int(Amount) << "10.00"
+                                             << "50.00";
 }
 
 void TstStockVoucherGrid::afterEntry()

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void typeSaveShow_data();
     void typeSaveShow();
     void editOfVoucherDeletedMeanwhile();
+    void seriesKeys();
     void searchList();
 };
 
@@ -175,6 +176,50 @@ void TstStockVoucherWindow::editOfVoucherDeletedMeanwhile()
     QCOMPARE(int(w.state()), int(Entry::DocumentState::Editing));
     QCOMPARE(w.rows()->text(0, Qty), QStringLiteral("6"));
     QCOMPARE(f.count(f.year, "SF1"), 0);
+}
+
+void TstStockVoucherWindow::seriesKeys()
+{
+    StockFixture f;
+    db::exec(f.year, "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate) values "
+                     "(1, 'SV', 1, 1, 2, 82, '2023-05-01'), (2, 'SV', 2, 1, 2, 82, '2023-05-02'), "
+                     "(3, 'SV', 3, 1, 2, 83, '2023-05-03')");
+    db::exec(f.year, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate) values "
+                     "(1, 1, 1, 1, 2, 901, 5), (2, 2, 1, 3, 4, 902, 6), (3, 3, 1, 4, 1, 901, 1)");
+    FrmStockVoucher w(kShortage);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* prefix = w.findChild<QLineEdit*>("TxtDocPrefix");
+    auto* number = w.findChild<QLineEdit*>("TxtDocNo");
+    QCOMPARE(prefix->text(), QStringLiteral("SV"));
+    auto press = [&](Qt::Key key) {
+        prefix->setFocus();
+        QTest::keyClick(prefix, key);
+        stockWindowSettle();
+    };
+    // The excess voucher 3 is another kind's: the shortage series ends at 2.
+    press(Qt::Key_PageUp);
+    QCOMPARE(number->text(), QStringLiteral("1"));
+    QCOMPARE(w.rows()->text(0, Name), QStringLiteral("Bolt"));
+    press(Qt::Key_PageUp);
+    QCOMPARE(number->text(), QStringLiteral("2"));
+    QCOMPARE(w.rows()->text(0, Name), QStringLiteral("Nut"));
+    press(Qt::Key_PageUp);
+    QCOMPARE(f.msgs.last().text, QStringLiteral("Last record of the series"));
+    QCOMPARE(number->text(), QStringLiteral("2"));
+    // A prefix without vouchers: both keys say so and empty the boxes; PgDn offers the latest prefix.
+    w.findChild<QPushButton*>("CmdCancel")->click();
+    prefix->setText(QStringLiteral("ZZ"));
+    press(Qt::Key_PageUp);
+    QCOMPARE(f.msgs.last().text, QStringLiteral("No records"));
+    QCOMPARE(f.msgs.last().title, QStringLiteral("Search Record"));
+    QCOMPARE(prefix->text(), QString());
+    QCOMPARE(number->text(), QString());
+    prefix->setText(QStringLiteral("ZZ"));
+    press(Qt::Key_PageDown);
+    QCOMPARE(f.msgs.last().text, QStringLiteral("No records"));
+    QCOMPARE(prefix->text(), QStringLiteral("SV"));
 }
 
 void TstStockVoucherWindow::searchList()
