@@ -5,6 +5,7 @@
 #include "BillWiseForms.h"
 #include "MDIZntCor1.h"
 #include "Msg.h"
+#include "OrderForms.h"
 #include "ProductForms.h"
 #include "PurchaseForms.h"
 #include "RateForms.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     SettingsForms::registerForms();
     SalesForms::registerForms();
     PurchaseForms::registerForms();
+    OrderForms::registerForms();
     ReportForms::registerForms();
     BillPrintForms::registerForms();
     RestaurantForms::registerForms();

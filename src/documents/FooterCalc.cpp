@@ -74,25 +74,34 @@ void footerCalcChain(SalesFooter& f, const LineCalcOptions& o)
 SalesLineTotals totalsOf(const QList<SalesLine>& lines)
 {
     SalesLineTotals t;
-    for (const SalesLine& l : lines) {
-        t.gross += l.totAmount;
-        t.amtTotal += l.amount;
-        t.qty1Total += l.qty1;
-        t.qtyTotal += l.qty;
-        t.ltrTotal += l.ltr;
-        t.lineDiscTotal += l.discValue + l.disc2Val;
-        t.freeQtyTotal += l.freeQty;
-        t.lineTaxTotal += l.taxVal;
-        t.subTotTotal += l.subTot;
-        t.exciseTotal += l.exciseVal;
-        t.ecTotal += l.ecVal;
-        t.heCessTotal += l.heCessVal;
-    }
+    for (const SalesLine& l : lines)
+        addToTotals(t, l);
+    settleTotals(t);
+    return t;
+}
+
+void addToTotals(SalesLineTotals& t, const SalesLine& l)
+{
+    t.gross += l.totAmount;
+    t.amtTotal += l.amount;
+    t.qty1Total += l.qty1;
+    t.qtyTotal += l.qty;
+    t.ltrTotal += l.ltr;
+    t.lineDiscTotal += l.discValue + l.disc2Val;
+    t.freeQtyTotal += l.freeQty;
+    t.lineTaxTotal += l.taxVal;
+    t.subTotTotal += l.subTot;
+    t.exciseTotal += l.exciseVal;
+    t.ecTotal += l.ecVal;
+    t.heCessTotal += l.heCessVal;
+}
+
+void settleTotals(SalesLineTotals& t)
+{
     for (double* v :
          {&t.gross, &t.amtTotal, &t.qty1Total, &t.qtyTotal, &t.ltrTotal, &t.lineDiscTotal, &t.freeQtyTotal,
           &t.lineTaxTotal, &t.subTotTotal, &t.exciseTotal, &t.ecTotal, &t.heCessTotal})
         *v = footerCalcSum(*v);
-    return t;
 }
 
 void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& f, const LineCalcOptions& o,
@@ -174,6 +183,34 @@ void CalNetLR(const QList<SalesLine>& lines, SalesFooter& f)
     f.net = money(f.netBeforeRound);
     f.roundOff = 0.0;
     f.difference = f.net - f.returnAmount;
+}
+
+double& boxFigure(SalesFooter& f, FooterEdited box)
+{
+    switch (box) {
+    case FooterEdited::DiscValue:
+        return f.discValue;
+    case FooterEdited::TaxRate:
+        return f.taxRate;
+    case FooterEdited::TaxValue:
+        return f.taxValue;
+    case FooterEdited::AddOtherRate:
+        return f.addOtherRate;
+    case FooterEdited::AddOtherValue:
+        return f.addOtherValue;
+    case FooterEdited::LessOtherRate:
+        return f.lessOtherRate;
+    case FooterEdited::LessOtherValue:
+        return f.lessOtherValue;
+    case FooterEdited::TransportRate:
+        return f.transportRate;
+    case FooterEdited::TransportValue:
+        return f.transportValue;
+    case FooterEdited::None:
+    case FooterEdited::DiscRate:
+        break;
+    }
+    return f.discRate;
 }
 
 QString moneyText(double value)

@@ -16,6 +16,10 @@ namespace FooterCalc {
 
 // The totals of the lines.
 SalesLineTotals totalsOf(const QList<SalesLine>& lines);
+// The same one line at a time, for a document whose lines carry more than a sales line: add each
+// line, then settle the sums once (binary noise of the additions taken off).
+void addToTotals(SalesLineTotals& totals, const SalesLine& line);
+void settleTotals(SalesLineTotals& totals);
 
 // Recomputes the footer from the lines, its typed figures and `intFooterEdited`.
 void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& footer, const LineCalcOptions& options,
@@ -24,6 +28,9 @@ void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& footer, const 
 // The lorry receipt's footer: freight (the lines' gross) and its charges, service tax on their
 // sub-total, and the net, which is not rounded (its rounding is 0).
 void CalNetLR(const QList<SalesLine>& lines, SalesFooter& footer);
+
+// The figure a footer box shows, by its code (the discount rate for None).
+double& boxFigure(SalesFooter& footer, FooterEdited box);
 
 // Texts the footer shows.
 QString moneyText(double value);                          // two decimals: "1431.00", "-0.10"

@@ -67,7 +67,14 @@ double wholeRupees(double value)
 double CalcTaxableValue(const SalesLine& l, const LineCalcOptions& o, double qty, double price,
                         double discount, double exumRate)
 {
-    const double s = qty * price - discount + l.exciseVal + l.ecVal + l.heCessVal + l.addVal;
+    return CalcTaxableValue(o, qty, price, discount, l.exciseVal + l.ecVal + l.heCessVal + l.addVal,
+                            exumRate);
+}
+
+double CalcTaxableValue(const LineCalcOptions& o, double qty, double price, double discount, double additions,
+                        double exumRate)
+{
+    const double s = qty * price - discount + additions;
     if (o.exumRateOption == 2)
         return money(s);
     const double net = s - qty * exumRate;
@@ -77,20 +84,27 @@ double CalcTaxableValue(const SalesLine& l, const LineCalcOptions& o, double qty
 double GetTaxVal(SalesLine& l, const LineCalcOptions& o, double qty, double price, double discount,
                  double exumRate, double taxRate)
 {
-    const double s = qty * price - discount + l.exciseVal + l.ecVal + l.heCessVal + l.addVal;
+    return GetTaxVal(l.subTot, o, qty, price, discount, l.exciseVal + l.ecVal + l.heCessVal + l.addVal,
+                     exumRate, taxRate);
+}
+
+double GetTaxVal(double& subTot, const LineCalcOptions& o, double qty, double price, double discount,
+                 double additions, double exumRate, double taxRate)
+{
+    const double s = qty * price - discount + additions;
     if (o.exumRateOption == 2) {
-        l.subTot = money(s);
+        subTot = money(s);
     } else {
         if (s - qty * exumRate <= 0.0) {
-            l.subTot = 0.0;
+            subTot = 0.0;
             return 0.0;
         }
         // The exempted value comes off the shown sub-total and is kept as it results.
-        l.subTot = money(s) - qty * exumRate;
+        subTot = money(s) - qty * exumRate;
     }
     if (o.taxPlace == 1)
         return 0.0;
-    return l.subTot * taxRate / 100.0;
+    return subTot * taxRate / 100.0;
 }
 
 double GetInclusiveTax(const SalesLine& l)
@@ -113,7 +127,17 @@ void discount2Step(SalesLine& l)
 
 void exciseStep(SalesLine& l, const LineCalcOptions& o)
 {
-    l.exciseVal = lineCalcDuty((l.amount - l.discValue - l.disc2Val) * l.exciseRate / 100.0, o);
+    exciseStep(l, o, l.amount - l.discValue - l.disc2Val);
+}
+
+void exciseStep(SalesLine& l, const LineCalcOptions& o, double base)
+{
+    l.exciseVal = lineCalcDuty(base * l.exciseRate / 100.0, o);
+    cessStep(l, o);
+}
+
+void cessStep(SalesLine& l, const LineCalcOptions& o)
+{
     l.ecVal = lineCalcDuty(l.exciseVal * l.ecRate / 100.0, o);
     l.heCessVal = lineCalcDuty(l.exciseVal * l.heCessRate / 100.0, o);
 }

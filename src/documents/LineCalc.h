@@ -56,9 +56,18 @@ double wholeRupees(double value);
 // quantity x exempted rate unless the exempted-rate option is 2 (0 when that is not above 0).
 double CalcTaxableValue(const SalesLine& line, const LineCalcOptions& options, double qty, double price,
                         double discount, double exumRate);
+// The same over the amounts added before tax as one figure (`additions`): what a document whose
+// additions are not the sales line's duties passes.
+double CalcTaxableValue(const LineCalcOptions& options, double qty, double price, double discount,
+                        double additions, double exumRate);
 // The line tax on that taxable value; writes the taxable value into subTot. 0 with tax in the footer.
 double GetTaxVal(SalesLine& line, const LineCalcOptions& options, double qty, double price, double discount,
                  double exumRate, double taxRate);
+// The same over `additions`; writes the taxable value into `subTot`. The tax is not rounded: the
+// caller rounds it as its cell is written. With the exempted rate in use the shown value less
+// quantity x exempted rate is kept as it results (not rounded again).
+double GetTaxVal(double& subTot, const LineCalcOptions& options, double qty, double price, double discount,
+                 double additions, double exumRate, double taxRate);
 // The tax a tax-inclusive total holds at the line's tax rate.
 double GetInclusiveTax(const SalesLine& line);
 
@@ -66,6 +75,10 @@ double GetInclusiveTax(const SalesLine& line);
 void discount1Step(SalesLine& line, const LineCalcOptions& options);
 void discount2Step(SalesLine& line);
 void exciseStep(SalesLine& line, const LineCalcOptions& options);
+// The excise on a base the caller gives (amount less every discount of its document), then the cesses.
+void exciseStep(SalesLine& line, const LineCalcOptions& options, double base);
+// The education and higher-education cesses on the excise value as it stands.
+void cessStep(SalesLine& line, const LineCalcOptions& options);
 void addValueStep(SalesLine& line);
 // The tax and total of the line by tax place and pick-up mode; qty and price are what the
 // handler computes with (the typed quantity, the price of one unit).

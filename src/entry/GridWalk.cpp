@@ -15,6 +15,13 @@ int gridWalkStop(const QList<Documents::GridColumn>& columns, int from, int last
     return col;
 }
 
+// The first column the cursor stops on in the line after `from` (the last row keeps the cursor).
+GridCell gridWalkNextLine(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
+                          int rowCount, int last)
+{
+    return {qMin(from.row + 1, qMax(rowCount - 1, 0)), gridWalkStop(columns, walk.firstColumn, last)};
+}
+
 } // namespace
 
 bool stopsOn(const Documents::GridColumn& column)
@@ -30,7 +37,9 @@ GridCell nextCell(const QList<Documents::GridColumn>& columns, const GridWalk& w
     const int next = gridWalkStop(columns, from.col + 1, last);
     if (next <= last)
         return {from.row, next};
-    return {qMin(from.row + 1, qMax(rowCount - 1, 0)), gridWalkStop(columns, walk.firstColumn, last)};
+    if (walk.staysOnLine)
+        return {from.row, gridWalkStop(columns, walk.firstColumn, last)};
+    return gridWalkNextLine(columns, walk, from, rowCount, last);
 }
 
 GridCell cellAfterEntry(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
@@ -41,6 +50,8 @@ GridCell cellAfterEntry(const QList<Documents::GridColumn>& columns, const GridW
         return nextCell(columns, walk, from, rowCount);
     const int last =
         walk.lastColumn < 0 ? int(columns.size()) - 1 : qMin(walk.lastColumn, int(columns.size()) - 1);
+    if (*jump == GridWalk::kNextLine)
+        return gridWalkNextLine(columns, walk, from, rowCount, last);
     const int col = gridWalkStop(columns, *jump, last);
     if (col > last)
         return nextCell(columns, walk, from, rowCount);

@@ -1,8 +1,10 @@
 // How the cursor walks an item grid at the keyboard, without a widget: Enter on a cell goes to the
 // next column that is shown and takes typing, after a line's last such column to the first of the
-// next line; a window may send the cursor from a column to another of the same line once an entry
-// there is taken (a quantity to the rate); Enter on the product cell of a line without a product
-// ends the grid's entry. Every item grid of a document window walks by these rules.
+// next line (or, for a grid that keeps its lines one by one, back to the first of the same line); a
+// window may send the cursor from a column to another of the same line or to the next line once an
+// entry there is taken (a quantity to the rate, an amount to the next line); Enter on the product
+// cell of a line without a product ends the grid's entry. Every item grid of a document window
+// walks by these rules.
 #pragma once
 
 #include "GridColumn.h"
@@ -25,9 +27,15 @@ struct GridCell
 
 struct GridWalk
 {
+    // A jump's target that sends the cursor to the first column of the next line.
+    static constexpr int kNextLine = -2;
+
     int firstColumn = 1; // where the cursor starts on the next line
     int lastColumn = -1; // the last column visited before the next line; -1 the grid's last
-    // An entry taken in the key column sends the cursor to the value column of the same line.
+    // After the line's last column the cursor goes back to firstColumn of the same line.
+    bool staysOnLine = false;
+    // An entry taken in the key column sends the cursor to the value column of the same line (or,
+    // with kNextLine, to the next line).
     QHash<int, int> jumps;
     // Enter (no editor open) on endColumn of a line whose keyColumn is empty ends the entry; -1 never.
     int endColumn = -1;
@@ -38,7 +46,8 @@ struct GridWalk
 bool stopsOn(const Documents::GridColumn& column);
 
 // The cell after `from`: the next column the cursor stops on in the line, else the first on the next
-// line (the last row keeps the cursor). rowCount counts the blank last row.
+// line (the last row keeps the cursor) or, with staysOnLine, on the same line. rowCount counts the
+// blank last row.
 GridCell nextCell(const QList<Documents::GridColumn>& columns, const GridWalk& walk, GridCell from,
                   int rowCount);
 

@@ -79,29 +79,6 @@ void orderFooterPurchaseOrder(SalesFooter& f, double g)
         orderFooterRate(f.taxRate, f.taxValue, f.taxableTotal);
 }
 
-// The footer's figure a box shows; the purchase order's "Discount 2" pair is the less-other pair.
-double& orderFooterFigure(SalesFooter& f, Documents::FooterEdited box)
-{
-    switch (box) {
-    case Edited::DiscValue:
-        return f.discValue;
-    case Edited::TaxRate:
-        return f.taxRate;
-    case Edited::TaxValue:
-        return f.taxValue;
-    case Edited::AddOtherRate:
-        return f.addOtherRate;
-    case Edited::AddOtherValue:
-        return f.addOtherValue;
-    case Edited::LessOtherRate:
-        return f.lessOtherRate;
-    case Edited::LessOtherValue:
-        return f.lessOtherValue;
-    default:
-        return f.discRate;
-    }
-}
-
 // Applies the box's value when it is the box typed last and the value is new.
 bool orderFooterApply(const Orders::Variant& v, const QList<Documents::SalesLine>& lines, SalesFooter& f,
                       Boxes& boxes, Documents::FooterEdited box, double value,
@@ -165,7 +142,7 @@ bool textChanged(const Orders::Variant& v, const QList<Documents::SalesLine>& li
                  const Documents::NetRounding& roundNet)
 {
     const double value = NumberText::leadingNumber(text);
-    orderFooterFigure(f, box) = value;
+    Documents::FooterCalc::boxFigure(f, box) = value;
     if (typingGuard(v, f, box) == 0.0)
         return false;
     return orderFooterApply(v, lines, f, boxes, box, value, roundNet);
@@ -176,9 +153,9 @@ QString boxLeft(const Orders::Variant& v, const QList<Documents::SalesLine>& lin
                 const Documents::NetRounding& roundNet)
 {
     const double value = NumberText::leadingNumber(text);
-    orderFooterFigure(f, box) = value;
+    Documents::FooterCalc::boxFigure(f, box) = value;
     orderFooterApply(v, lines, f, boxes, box, value, roundNet);
-    return Documents::FooterCalc::moneyText(orderFooterFigure(f, box));
+    return Documents::FooterCalc::moneyText(Documents::FooterCalc::boxFigure(f, box));
 }
 
 double typingGuard(const Orders::Variant& v, const SalesFooter& f, Documents::FooterEdited box)

@@ -83,4 +83,28 @@ double balanceStock(const Orders::Variant& v, const Documents::GridRows& rows, i
     return balance;
 }
 
+Entry::GridWalk gridWalk(const Orders::Variant& v)
+{
+    using namespace Orders;
+    Entry::GridWalk walk;
+    walk.firstColumn = 1;
+    walk.lastColumn = v.at.total;
+    walk.staysOnLine = v.orderStore;
+    if (v.docId == kChallan || v.docId == kChallan171 || v.docId == kQuotation) {
+        walk.endColumn = 2;
+        walk.keyColumn = v.at.productId;
+    }
+    if (v.docId == kChallan)
+        walk.jumps = {{v.at.qty, v.at.rate}, {v.at.amount, Entry::GridWalk::kNextLine}};
+    if (v.docId == kGoodsReceived)
+        walk.jumps = {{v.at.amount, 1}};
+    return walk;
+}
+
+bool startsNumber(const Orders::Variant& v, QChar key)
+{
+    const char16_t lowest = v.docId == Orders::kQuotation ? u'.' : u'+';
+    return key.unicode() >= lowest && key.unicode() <= u'9';
+}
+
 } // namespace OrderGridRules

@@ -1,10 +1,11 @@
 // The item grid's row rules of the order and challan family, on the grid's rows without a widget:
 // a typed key refused before an editor opens, a product row that may not be left without its
-// quantity (or amount), a row whose product is emptied, the duplicate product of the orders and
-// the challan's balance stock.
+// quantity (or amount), a row whose product is emptied, the duplicate product of the orders, the
+// challan's balance stock, and the grid's keyboard walk.
 #pragma once
 
 #include "GridRows.h"
+#include "GridWalk.h"
 #include "OrderKind.h"
 #include "Refusal.h"
 
@@ -35,5 +36,17 @@ Documents::Refusal duplicateProduct(const Orders::Variant& variant, const Docume
 // lines of the same product.
 double balanceStock(const Orders::Variant& variant, const Documents::GridRows& rows, int row,
                     qint64 productId, double stock);
+
+// The form's keyboard walk on the shared rules: from the code to the line's total (the grid's last
+// column when it has none); the orders go back to the code of the same line after it, the others on
+// to the next line. Enter on the product name of a line without a product leaves the grid on the
+// challans and the quotation. An accepted quantity on the challan of kind 10 passes over the unit
+// to the rate and its accepted amount ends the line; the goods received note's accepted amount goes
+// back to the code of the same line.
+Entry::GridWalk gridWalk(const Orders::Variant& variant);
+
+// Whether a first key typed on a number cell starts the value: "+", ",", "-", ".", "/" and the
+// digits; on the quotation only ".", "/" and the digits. Another key opens an empty editor.
+bool startsNumber(const Orders::Variant& variant, QChar key);
 
 } // namespace OrderGridRules

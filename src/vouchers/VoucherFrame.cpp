@@ -426,6 +426,7 @@ void VoucherFrame::bindGrid()
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     m_delegate = Documents::bindGrid(Fg, columns);
+    Documents::askWidthOfColumns(Fg);
     m_delegate->setEntryKeys(true);
     m_delegate->setGate([this](int row, int col) { return gate(row, col); });
     // The accounts of a line, and the under account of a personal line, by code or by name.
@@ -1450,6 +1451,7 @@ void VoucherFrame::showChequeColumns(bool shown)
         if (shown)
             Fg->setColumnWidth(col, width);
     }
+    Documents::askWidthOfColumns(Fg);
 }
 
 void VoucherFrame::showUnderColumns(bool shown)
@@ -1464,6 +1466,7 @@ void VoucherFrame::showUnderColumns(bool shown)
         if (shown)
             Fg->setColumnWidth(col, width);
     }
+    Documents::askWidthOfColumns(Fg);
 }
 
 void VoucherFrame::moveTo(int row, int col)

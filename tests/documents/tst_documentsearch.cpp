@@ -96,6 +96,39 @@ private Q_SLOTS:
                  QStringLiteral("5|D7|2024-05-04|Ravi Traders|"));
     }
 
+    void challanNamedByABillIsTaken()
+    {
+        // A bill that names a challan in DCGRN takes it even while the challan's LinkId is 0; a
+        // return naming one does not.
+        TestDb t;
+        const SearchFiles f = searchFixture(t);
+        TestData::Year(f.year)
+            .document(TestData::Doc(87, "B", 1).id(9).date("2024-05-12").party(100).set("DCGRN", 2))
+            .document(TestData::Doc(11, "R", 1).id(10).date("2024-05-12").party(100).set("DCGRN", 5));
+        QCOMPARE(searchText(DocumentSearch::pending(f.year, f.master, 100, true, 10, 1, 2)),
+                 QStringLiteral("5|D7|2024-05-04|Ravi Traders|"));
+        QCOMPARE(DocumentSearch::takingKinds(89), (QList<int>{7, 87}));
+        QCOMPARE(DocumentSearch::takingKinds(94), (QList<int>{6, 8, 86}));
+        QCOMPARE(DocumentSearch::takingKinds(7), QList<int>{});
+    }
+
+    void salesBillsOfAPeriodAndSalesman()
+    {
+        TestDb t;
+        const SearchFiles f = searchFixture(t);
+        db::exec(f.year, QStringLiteral("update SP set SManId = 55 where SPId = 3"));
+        // Both end days count; the deleted invoice (207) and the challans are not sales bills.
+        QCOMPARE(searchText(DocumentSearch::salesBills(f.year, f.master, QDate(2024, 4, 30),
+                                                       QDate(2024, 5, 10), 0, 1, 2)),
+                 QStringLiteral("1|A1|2024-05-10|Ravi Traders|R-9;3|A2|2024-04-30|Cash|"));
+        QCOMPARE(searchText(DocumentSearch::salesBills(f.year, f.master, QDate(2024, 4, 1),
+                                                       QDate(2024, 5, 31), 55, 1, 2)),
+                 QStringLiteral("3|A2|2024-04-30|Cash|"));
+        QCOMPARE(searchText(DocumentSearch::salesBills(f.year, f.master, QDate(2024, 5, 1), QDate(2024, 5, 9),
+                                                       0, 1, 2)),
+                 QString());
+    }
+
     void findByNumber_data()
     {
         QTest::addColumn<int>("docId");

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace Documents;
 
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void blankAndEraseLeftEditTheCellsText();
     void boxOfTheCheckKeepsTheEditor();
     void currentCellIsInSight();
+    void windowAroundTheGridShowsEveryColumn();
     void entryGridShowsTheCurrentCell();
 };
 
@@ -292,6 +294,28 @@ void TstGridDelegate::currentCellIsInSight()
     QVERIFY(!inSight());
     view.resize(500, 200);
     QTRY_VERIFY(inSight());
+}
+
+// A grid asking for its columns' width widens the window laid out around it: no sideways scrolling
+// where the window was made narrower than its columns; a hidden column asks for nothing.
+void TstGridDelegate::windowAroundTheGridShowsEveryColumn()
+{
+    GridRows rows{delegateColumns()};
+    QWidget window;
+    auto* view = new QTableView(&window);
+    view->setModel(&rows);
+    bindGrid(view, rows.columns());
+    for (int col = 0; col < kDlgKey; ++col)
+        view->setColumnWidth(col, 110);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(view);
+    window.resize(300, 200);
+    askWidthOfColumns(view);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(view->isColumnHidden(kDlgKey));
+    QVERIFY(window.width() >= 5 * 110);
 }
 
 ZENTAVO_TEST_MAIN(TstGridDelegate)

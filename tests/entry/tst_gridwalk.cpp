@@ -47,18 +47,29 @@ void TstGridWalk::walk_data()
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("lastColumn");
     QTest::addColumn<bool>("entry"); // an entry taken (its jump counts) or a cell passed
+    QTest::addColumn<bool>("staysOnLine");
     QTest::addColumn<int>("toRow");
     QTest::addColumn<int>("toCol");
     // Three rows: two lines and the blank last row.
-    QTest::newRow("code to name") << 0 << 1 << -1 << false << 0 << 2;
-    QTest::newRow("read-only and hidden columns are passed over") << 0 << 2 << -1 << false << 0 << 5;
-    QTest::newRow("last column shown: the next line's code") << 0 << 8 << -1 << false << 1 << 1;
-    QTest::newRow("the walk's last column ends the line") << 1 << 7 << 7 << false << 2 << 1;
-    QTest::newRow("the blank last row keeps the cursor") << 2 << 8 << -1 << false << 2 << 1;
-    QTest::newRow("quantity taken jumps to the amount") << 0 << 5 << -1 << true << 0 << 7;
-    QTest::newRow("quantity passed only moves one cell") << 0 << 5 << -1 << false << 0 << 6;
-    QTest::newRow("rate taken goes back to the line's code") << 1 << 6 << -1 << true << 1 << 1;
-    QTest::newRow("a jump to a hidden column goes on to the next shown") << 0 << 3 << -1 << true << 0 << 5;
+    QTest::newRow("code to name") << 0 << 1 << -1 << false << false << 0 << 2;
+    QTest::newRow("read-only and hidden columns are passed over") << 0 << 2 << -1 << false << false << 0 << 5;
+    QTest::newRow("last column shown: the next line's code") << 0 << 8 << -1 << false << false << 1 << 1;
+    QTest::newRow("the walk's last column ends the line") << 1 << 7 << 7 << false << false << 2 << 1;
+    QTest::newRow("the blank last row keeps the cursor") << 2 << 8 << -1 << false << false << 2 << 1;
+    QTest::newRow("quantity taken jumps to the amount") << 0 << 5 << -1 << true << false << 0 << 7;
+    QTest::newRow("quantity passed only moves one cell") << 0 << 5 << -1 << false << false << 0 << 6;
+    QTest::newRow("rate taken goes back to the line's code") << 1 << 6 << -1 << true << false << 1 << 1;
+    QTest::newRow("a jump to a hidden column goes on to the next shown")
+        << 0 << 3 << -1 << true << false << 0 << 5;
+    QTest::newRow("name taken jumps to the next line's code") << 0 << 2 << -1 << true << false << 1 << 1;
+    QTest::newRow("name taken on the blank last row keeps its row")
+        << 2 << 2 << -1 << true << false << 2 << 1;
+    QTest::newRow("a line kept on its own: last column back to its code")
+        << 1 << 8 << -1 << false << true << 1 << 1;
+    QTest::newRow("a line kept on its own: the walk's last column too")
+        << 0 << 7 << 7 << false << true << 0 << 1;
+    QTest::newRow("a line kept on its own: a jump to the next line still leaves it")
+        << 0 << 2 << -1 << true << true << 1 << 1;
 }
 
 void TstGridWalk::walk()
@@ -67,12 +78,14 @@ void TstGridWalk::walk()
     QFETCH(int, col);
     QFETCH(int, lastColumn);
     QFETCH(bool, entry);
+    QFETCH(bool, staysOnLine);
     QFETCH(int, toRow);
     QFETCH(int, toCol);
     Entry::GridWalk walk;
     walk.firstColumn = 1;
     walk.lastColumn = lastColumn;
-    walk.jumps = {{5, 7}, {6, 1}, {3, 4}};
+    walk.staysOnLine = staysOnLine;
+    walk.jumps = {{5, 7}, {6, 1}, {3, 4}, {2, Entry::GridWalk::kNextLine}};
     const QList<Documents::GridColumn> columns = gridWalkColumns();
     const Entry::GridCell to = entry ? Entry::cellAfterEntry(columns, walk, {row, col}, 3)
                                      : Entry::nextCell(columns, walk, {row, col}, 3);

@@ -1,17 +1,22 @@
 // The keyboard walk of the order and challan family's item grid: where Enter takes the cursor on
-// each form, where an accepted value sends it, and which first keys start a number.
+// each form, where an accepted value sends it, and which first keys start a number. The cursor
+// stops only on cells that take typing (a read-only stock or total is passed over).
 #include "OrderGrid.h"
-#include "OrderGridWalk.h"
+#include "OrderGridRules.h"
 #include "TestMain.h"
 
 #include <QTest>
 
 using namespace Orders;
-using OrderGridWalk::Cell;
-
-Q_DECLARE_METATYPE(OrderGridWalk::Cell)
 
 namespace {
+
+struct Cell
+{
+    int row = 0;
+    int column = 0;
+    bool leavesGrid = false; // Enter leaves the grid for the next control
+};
 
 // One line with a product (row 0) and the blank entry row (row 1).
 void orderWalkLine(Documents::GridRows& rows, const Variant& v)
@@ -22,6 +27,8 @@ void orderWalkLine(Documents::GridRows& rows, const Variant& v)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Cell)
 
 class TstOrderGridWalk : public QObject
 {
@@ -37,34 +44,36 @@ private Q_SLOTS:
         const Cell leaves{1, 2, true};
         QTest::newRow("frmDC: product name of the entry row leaves the grid")
             << int(kChallan) << false << Cell{1, 2} << leaves;
-        QTest::newRow("frmDC: product name of a line goes to the stock")
-            << int(kChallan) << false << Cell{0, 2} << Cell{0, 3};
-        QTest::newRow("frmDC: the stock passes the hidden extra quantity")
-            << int(kChallan) << false << Cell{0, 3} << Cell{0, 5};
+        QTest::newRow("frmDC: product name of a line passes the stock and the hidden extra quantity")
+            << int(kChallan) << false << Cell{0, 2} << Cell{0, 5};
         QTest::newRow("frmDC: the total goes to the next line")
             << int(kChallan) << false << Cell{0, 14} << Cell{1, 1};
         QTest::newRow("frmDC: an accepted quantity passes the unit")
             << int(kChallan) << true << Cell{0, 5} << Cell{0, 7};
         QTest::newRow("frmDC: an accepted amount goes to the next line")
             << int(kChallan) << true << Cell{0, 8} << Cell{1, 1};
+        QTest::newRow("frmDC: an amount passed goes on to the discount")
+            << int(kChallan) << false << Cell{0, 8} << Cell{0, 9};
         QTest::newRow("frmDC171: product name of the entry row leaves the grid")
             << int(kChallan171) << false << Cell{1, 2} << leaves;
-        QTest::newRow("frmDC171: the total goes to the next line")
-            << int(kChallan171) << false << Cell{0, 8} << Cell{1, 1};
-        QTest::newRow("frmQuatation: the total goes to the next line")
-            << int(kQuotation) << false << Cell{0, 12} << Cell{1, 1};
-        QTest::newRow("frmGRN: product name of the entry row moves right")
-            << int(kGoodsReceived) << false << Cell{1, 2} << Cell{1, 3};
+        QTest::newRow("frmDC171: the discount value, before the read-only total, goes to the next line")
+            << int(kChallan171) << false << Cell{0, 7} << Cell{1, 1};
+        QTest::newRow("frmQuatation: the tax value, before the read-only total, goes to the next line")
+            << int(kQuotation) << false << Cell{0, 11} << Cell{1, 1};
+        QTest::newRow("frmGRN: product name of the entry row passes the stock")
+            << int(kGoodsReceived) << false << Cell{1, 2} << Cell{1, 4};
         QTest::newRow("frmGRN: the amount, its last column, goes to the next line")
             << int(kGoodsReceived) << false << Cell{0, 7} << Cell{1, 1};
         QTest::newRow("frmGRN: an accepted amount goes to the code of the same line")
             << int(kGoodsReceived) << true << Cell{0, 7} << Cell{0, 1};
-        QTest::newRow("FrmSO: the total goes to the code of the same line")
-            << int(kSalesOrder) << false << Cell{0, 9} << Cell{0, 1};
+        QTest::newRow("FrmSO: the discount value, before the total, goes to the code of the same line")
+            << int(kSalesOrder) << false << Cell{0, 8} << Cell{0, 1};
         QTest::newRow("FrmSO: product name of the entry row moves right")
             << int(kSalesOrder) << false << Cell{1, 2} << Cell{1, 3};
         QTest::newRow("FrmPO: an accepted quantity goes to the unit")
             << int(kPurchaseOrder) << true << Cell{0, 3} << Cell{0, 4};
+        QTest::newRow("FrmPO: the line's end goes back to its code on the entry row too")
+            << int(kPurchaseOrder) << false << Cell{1, 8} << Cell{1, 1};
         QTest::newRow("frmDC: the last row stays the last")
             << int(kChallan) << true << Cell{1, 8} << Cell{1, 1};
     }
@@ -77,8 +86,17 @@ private Q_SLOTS:
         const Variant& v = *variant(docId);
         Documents::GridRows rows(OrderGrid::columns(docId));
         orderWalkLine(rows, v);
-        const Cell got =
-            accepted ? OrderGridWalk::afterEntry(v, rows, from) : OrderGridWalk::onEnter(v, rows, from);
+        const Entry::GridWalk walk = OrderGridRules::gridWalk(v);
+        Cell got;
+        if (!accepted && Entry::endsEntry(walk, rows, {from.row, from.column})) {
+            got = {from.row, from.column, true};
+        } else {
+            const Entry::GridCell c =
+                accepted
+                    ? Entry::cellAfterEntry(rows.columns(), walk, {from.row, from.column}, rows.rowCount())
+                    : Entry::nextCell(rows.columns(), walk, {from.row, from.column}, rows.rowCount());
+            got = {c.row, c.col};
+        }
         QCOMPARE(QList<int>({got.row, got.column, int(got.leavesGrid)}),
                  QList<int>({to.row, to.column, int(to.leavesGrid)}));
     }
@@ -100,7 +118,7 @@ private Q_SLOTS:
         QFETCH(QString, starting);
         QString got;
         for (QChar k : keys) {
-            if (OrderGridWalk::startsNumber(*variant(docId), k))
+            if (OrderGridRules::startsNumber(*variant(docId), k))
                 got += k;
         }
         QCOMPARE(got, starting);

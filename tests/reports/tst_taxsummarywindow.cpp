@@ -3,12 +3,15 @@
 // workbook (through the save dialog, or TaxInformation.xlsx without a name); no column choice;
 // the column options dialog (fixed boxes, the purchase bill number, Select All, one stored row).
 #include "Dialogs.h"
+#include "Globals.h"
 #include "HostRecorder.h"
 #include "MsgRecorder.h"
 #include "RptLvTax.h"
 #include "TaxSummaryFixture.h"
+#include "TaxSummaryText.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TextPage.h"
 #include "XlsxReader.h"
 #include "db/Query.h"
 #include "frmColOptions.h"
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void screen();
     void noColumnChoice();
     void workbook();
+    void textPrint();
     void columnOptions_data();
     void columnOptions();
 };
@@ -183,6 +187,40 @@ void TstTaxSummaryWindow::workbook()
     w.cmdOk->click();
     QVERIFY(QFile::exists(rptTaxReportNew::defaultWorkbookPath()));
     QFile::remove(rptTaxReportNew::defaultWorkbookPath());
+}
+
+void TstTaxSummaryWindow::textPrint()
+{
+    TestDb t;
+    TaxSummaryFixture f(t);
+    f.makeCurrent();
+    g().cnSet = t.make("X1.sdb", db::FileKind::Settings);
+    HostRecorder host;
+    MsgRecorder msgs;
+    rptTaxReportNew w;
+    taxWindowPeriod(w, QDate(2023, 4, 1), QDate(2023, 5, 31));
+    w.optSalMnuf->setChecked(true);
+    w.optTextPrint->setChecked(true);
+    // The customised summary has no text print: choosing it goes back to the screen.
+    w.optCustom->setChecked(true);
+    QVERIFY(!w.optTextPrint->isEnabled());
+    QVERIFY(w.optScreen->isChecked());
+    w.optStd->setChecked(true);
+    QVERIFY(w.optTextPrint->isEnabled());
+    w.optTextPrint->setChecked(true);
+    const QString path = TextPage::printFolderFile("TaxSummary.txt");
+    QFile::remove(path);
+    w.cmdOk->click();
+    QVERIFY(!host.last<RptLvTax>());
+    // The file the printer is sent is the summary's text print.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const TaxSummary::Summary s = TaxSummary::build(
+        f.year, f.masters,
+        TaxSummary::Period{QDate(2023, 4, 1), QDate(2023, 5, 31), 1, 2, TaxSummary::SalesManufacturing});
+    QCOMPARE(file.readAll(),
+             TaxSummaryText::write(s, TaxSummary::allColumns(), TaxSummary::SalesManufacturing,
+                                   QDate(2023, 4, 1), QDate(2023, 5, 31)));
 }
 
 void TstTaxSummaryWindow::columnOptions_data()

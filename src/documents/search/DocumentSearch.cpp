@@ -53,16 +53,73 @@ QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, T
     return searchRows(q, cnMaster);
 }
 
+QList<int> takingKinds(int baseKind)
+{
+    switch (baseKind) {
+    case 4:
+    case 10:
+    case 79:
+    case 89:
+    case 95:
+    case kChallanOtherForm:
+        return {7, 87};
+    case 3:
+    case 9:
+    case 78:
+    case 88:
+    case 94:
+        return {6, 8, 86};
+    default:
+        return {};
+    }
+}
+
+QString takingBillSql(const QString& base, int kindCount)
+{
+    QStringList marks;
+    for (int i = 0; i < kindCount; ++i)
+        marks << QStringLiteral("?");
+    const QString named = kindCount > 0 ? QStringLiteral(" or (Bill.DocId in (%1) and Bill.DCGRN = %2.SPId)")
+                                              .arg(marks.join(QStringLiteral(", ")), base)
+                                        : QString();
+    return QStringLiteral("(select Bill.SPId from SP Bill where (Bill.SPId = %1.LinkId%2) order by Bill.SPId "
+                          "limit 1)")
+        .arg(base, named);
+}
+
 QList<Row> pending(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 partyId, bool challans,
                    int docId, int companyId, int yearId)
 {
     const int first = challans ? kChallan : docId;
     const int second = challans ? kChallanOtherForm : docId;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SPId, DocPref, DocNo, DocDate, Act1Id, 0, BillNo from SP "
-                                          "where DocId in (?, ?) and NewId = ? and OldId = ? and Act1Id = ? "
-                                          "and coalesce(LinkId, 0) = 0 order by SPId"),
-                           {first, second, companyId, yearId, partyId});
+    const QList<int> taking = takingKinds(first);
+    db::Params params{first, second, companyId, yearId, partyId};
+    for (int k : taking)
+        params << k;
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SPId, DocPref, DocNo, DocDate, Act1Id, 0, BillNo from SP Base "
+                                "where DocId in (?, ?) and NewId = ? and OldId = ? and Act1Id = ? "
+                                "and %1 is null order by SPId")
+                     .arg(takingBillSql(QStringLiteral("Base"), int(taking.size()))),
+                 params);
+    return searchRows(q, cnMaster);
+}
+
+QList<Row> salesBills(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const QDate& from,
+                      const QDate& to, qint64 salesmanId, int companyId, int yearId)
+{
+    QString sql = QStringLiteral(
+        "select SPId, DocPref, DocNo, DocDate, Act1Id, 0, BillNo from SP where DocId in (2, 5, 7, 14, 87, "
+        "93, "
+        "108, 110, 112, 114, 116, 118, 120, 122, 124, 135, 141, 142, 146, 148, 162, 163, 165, 186, 210, 224) "
+        "and NewId = ? and OldId = ? and substr(DocDate, 1, 10) >= ? and substr(DocDate, 1, 10) <= ?");
+    db::Params params{companyId, yearId, from.toString(Qt::ISODate), to.toString(Qt::ISODate)};
+    if (salesmanId >= 1) {
+        sql += QStringLiteral(" and SManId = ?");
+        params << salesmanId;
+    }
+    QSqlQuery q = db::exec(cnYear, sql + QStringLiteral(" order by SPId"), params);
     return searchRows(q, cnMaster);
 }
 

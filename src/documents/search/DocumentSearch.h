@@ -39,10 +39,25 @@ inline constexpr int kChallanOtherForm = 171;
 QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, Table table, int docId,
                      int companyId, int yearId);
 
-// The party's documents that no bill has taken yet (LinkId 0), in the order they were entered:
-// the delivery challans of both kinds when challans is true, else the documents of the kind docId.
+// When a challan or goods received note counts as taken up by a bill (the one rule of the
+// pickers and the pending-documents report): its LinkId names the bill that took it, or a bill of
+// the kinds that take it (takingKinds) names it as its challan in DCGRN. The taking kinds: the
+// sales bills (7, 87) for a challan, the purchases (6, 8, 86) for a goods received note, none for
+// another kind (only its LinkId counts).
+QList<int> takingKinds(int baseKind);
+// The SQL of the bill that took the base row aliased `base` (the first by key), as a scalar
+// subquery with the taking kinds' values bound after it; null when the base is pending.
+QString takingBillSql(const QString& base, int kindCount);
+
+// The party's documents that no bill has taken yet, in the order they were entered: the delivery
+// challans of both kinds when challans is true, else the documents of the kind docId.
 QList<Row> pending(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 partyId, bool challans,
                    int docId, int companyId, int yearId);
+
+// The sales bills of the period (both days included) that a bill search offers, of one salesman
+// (SManId) when salesmanId is 1 or more, by key. The party is Act1Id's name.
+QList<Row> salesBills(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const QDate& from,
+                      const QDate& to, qint64 salesmanId, int companyId, int yearId);
 
 // The key of the document of the kind whose prefix and number, run together, equal the text
 // typed (both trimmed, case ignored); 0 when none.

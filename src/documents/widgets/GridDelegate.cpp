@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -455,6 +457,20 @@ GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns)
     view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed);
     return delegate;
+}
+
+void askWidthOfColumns(QTableView* view)
+{
+    int width =
+        2 * view->frameWidth() + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    if (view->verticalHeader()->isVisible())
+        width += view->verticalHeader()->width();
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        if (!view->isColumnHidden(c))
+            width += view->columnWidth(c);
+    if (const QScreen* screen = view->screen())
+        width = qMin(width, screen->availableGeometry().width() - 40);
+    view->setMinimumWidth(width);
 }
 
 } // namespace Documents

@@ -119,4 +119,8 @@ QCompleter* make(QAbstractItemModel* model, QObject* parent);
 // its last character, a single quote is dropped. Returns the delegate, owned by the view.
 GridDelegate* bindGrid(QTableView* view, QList<GridColumn> columns);
 
+// The grid asks to be as wide as its shown columns (within the screen's available width), so a
+// window laid out around it shows every column without scrolling sideways.
+void askWidthOfColumns(QTableView* view);
+
 } // namespace Documents

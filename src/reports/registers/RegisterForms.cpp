@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "RegisterParamWindow.h"
+#include "frmSalesMIS.h"
 
 namespace RegisterForms {
 
@@ -144,6 +145,55 @@ QList<Declaration> registerFormRows()
     product.pick = Pick::Product;
     rows << product;
     partyProductRows(rows);
+
+    // The tax registers: four menu items name the register (the request's variant).
+    Declaration tax = registerRow(QStringLiteral("RptTaxRegNew"), QStringLiteral("Report View Sale Detail"),
+                                  Form::TaxRegister, dashed, Start::YearStart, Start::Clamped);
+    tax.clampOnLeave = false;
+    tax.outputTitle = QStringLiteral("OutPut");
+    tax.label = QStringLiteral("lblRpt");
+    tax.taxRegister = true;
+    rows << tax;
+
+    Declaration shortReg = registerRow(QStringLiteral("RptShortReg"), QStringLiteral("Short Register"),
+                                       Form::ShortRegister, QStringLiteral("dd-MMM-yyyy"));
+    shortReg.clampOnLeave = false;
+    shortReg.reportType = true;
+    shortReg.outputTitle = QStringLiteral("OutPut");
+    shortReg.label = QStringLiteral("lblRptFile");
+    shortReg.shortBoxes = true;
+    rows << shortReg;
+
+    Declaration dispatch = registerRow(QStringLiteral("RptDispatch"), QStringLiteral("Dispatch Report"),
+                                       Form::Dispatch, slashed);
+    dispatch.yearBoundPickers = true;
+    rows << dispatch;
+
+    Declaration shortage =
+        registerRow(QStringLiteral("RptRegWJ"), QStringLiteral("Register Report"), Form::Shortage, slashed);
+    shortage.yearBoundPickers = true;
+    shortage.label = QStringLiteral("lblrpt");
+    rows << shortage;
+
+    Declaration pending = registerRow(QStringLiteral("RptPendDocs"), QStringLiteral("NonPending DC Report"),
+                                      Form::PendingDocuments, dashed);
+    pending.pendingOptions = true;
+    rows << pending;
+
+    Declaration salesman = registerRow(QStringLiteral("RptSalesSM"), QStringLiteral("Sales Man Wise Report"),
+                                       Form::Salesman, slashed, Start::YearStart, Start::Today);
+    salesman.clampOnLeave = false;
+    salesman.outputTitle = QStringLiteral("Destination");
+    salesman.fileOutput = false;
+    salesman.pick = Pick::Salesman;
+    salesman.label = QStringLiteral("lblrpt");
+    salesman.salesmanOptions = true;
+    rows << salesman;
+
+    Declaration bill =
+        registerRow(QStringLiteral("RptBill"), QStringLiteral("Sales Bill/Invoice"), Form::Bill, slashed);
+    bill.dates = false;
+    rows << bill;
     return rows;
 }
 
@@ -187,6 +237,8 @@ QString cashCreditCaption(int docId, RegisterRun::ReportType type)
 
 void registerForms()
 {
+    FormRegistry::add(QStringLiteral("frmSalesMIS"),
+                      [](const FormRequest&) -> QWidget* { return new frmSalesMIS; });
     for (const Declaration& d : all()) {
         const QString name = d.name;
         FormRegistry::add(name, [name](const FormRequest& r) -> QWidget* {

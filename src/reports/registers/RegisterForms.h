@@ -15,10 +15,11 @@ enum class Start {
     YearStart, // the first day of the open year
     Today,     // today, as it is
     InYear,    // today, or the year's last day when today lies after it
+    Clamped,   // today pulled into the open year, with the clamp's message
 };
 
 // The All / Selected pair and what its box lists.
-enum class Pick { None, Party, Product };
+enum class Pick { None, Party, Product, Salesman };
 
 struct Declaration
 {
@@ -51,6 +52,17 @@ struct Declaration
     bool pickAsStored = false;
     bool oneProduct = false;   // "One product" with its product box beside the party pick
     bool productModes = false; // the products and parties frames of several product choices
+    // The tax register's own boxes (TaxRegisterBox); the menu's variant names the register.
+    bool taxRegister = false;
+    bool dates = true; // the period row (a one-document print has none)
+    // The short register's boxes: the account of the kind's side, the party and the sub dealer;
+    // the menus name the register kind (the request's variant).
+    bool shortBoxes = false;
+    // "Pending Report" / "Non Pending Report" and the window's progress bar; the menus name the
+    // document type (variant) and the base kinds (docKinds).
+    bool pendingOptions = false;
+    // The salesman register's nine layouts, the bills picked through "&Select" and the info line.
+    bool salesmanOptions = false;
 };
 
 const QList<Declaration>& all();

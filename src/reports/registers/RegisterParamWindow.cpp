@@ -16,6 +16,8 @@
 #include "ReportEngine.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
+#include "TaxRegisterBox.h"
+#include "TaxRegisterRun.h"
 #include "mdlDate.h"
 
 #include <QCheckBox>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -44,6 +47,8 @@ QDate registerStartDate(RegisterForms::Start start)
         return today;
     case RegisterForms::Start::InYear:
         return g().dtYearTo.isValid() ? mdlDate::DefaultReportDate(today) : today;
+    case RegisterForms::Start::Clamped:
+        return RegisterWindowParts::todayInYear();
     }
     return today;
 }
@@ -84,6 +89,12 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(dates.row);
+    if (!form.dates) {
+        // A one-document print: no period to ask for.
+        for (int i = 0; i < dates.row->count(); ++i)
+            if (QWidget* w = dates.row->itemAt(i)->widget())
+                w->hide();
+    }
 
     if (form.reportType) {
         auto* frType = new QGroupBox(QStringLiteral("Report Type"), this);
@@ -139,9 +150,13 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         Chk3 = FormLayout::makeCheckBox(this, QStringLiteral("Chk3"), QStringLiteral("Report Size 3 Inch"));
         layout->addWidget(Chk3);
     }
+    buildChoiceBoxes(layout, request);
     if (form.pick != RegisterForms::Pick::None) {
         const bool party = form.pick == RegisterForms::Pick::Party;
-        auto* frPick = new QGroupBox(party ? QStringLiteral("Parties") : QStringLiteral("Products"), this);
+        auto* frPick = new QGroupBox(form.pick == RegisterForms::Pick::Salesman ? QStringLiteral("Sales Man")
+                                     : party                                    ? QStringLiteral("Parties")
+                                                                                : QStringLiteral("Products"),
+                                     this);
         frPick->setObjectName(QStringLiteral("frPick"));
         OptAll = new QRadioButton(QStringLiteral("All"), frPick);
         OptAll->setObjectName(QStringLiteral("OptAll"));
@@ -150,7 +165,8 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         OptSelected->setObjectName(QStringLiteral("OptSelected"));
         using RegisterPick::List;
         CmbSelected = RegisterPick::makeBox(frPick, QStringLiteral("CmbSelected"),
-                                            party               ? (form.pickAsStored           ? List::PartiesAsStored
+                                            form.pick == RegisterForms::Pick::Salesman ? List::Salesmen
+                                            : party             ? (form.pickAsStored           ? List::PartiesAsStored
                                                                    : form.pickWithoutEmployees ? List::PartiesNoEmployees
                                                                                                : List::Parties)
                                             : form.pickAsStored ? List::ProductsAsStored
@@ -161,6 +177,15 @@ RegisterParamWindow::RegisterParamWindow(const RegisterForms::Declaration& form,
         pickRow->addWidget(CmbSelected, 1);
         connect(OptSelected, &QRadioButton::toggled, CmbSelected, &QWidget::setEnabled);
         layout->addWidget(frPick);
+        // A salesman's name is typed without quotes: the key does nothing.
+        if (form.pick == RegisterForms::Pick::Salesman)
+            CmbSelected->lineEdit()->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), CmbSelected));
+    }
+    if (form.taxRegister) {
+        m_tax = new TaxRegisterBox(this);
+        m_tax->setRegister(request.variant > 0 ? request.variant : TaxRegisterRun::SalesByProduct);
+        layout->addWidget(m_tax);
     }
     if (form.fileOutput) {
         frDest = RegisterWindowParts::destination(this, form.outputTitle, true);
@@ -236,6 +261,9 @@ void RegisterParamWindow::reopened(const FormRequest& request)
     if (!request.caption.isEmpty())
         setWindowTitle(request.caption);
     m_docId = request.docId;
+    if (m_tax && request.variant > 0)
+        m_tax->setRegister(request.variant);
+    reopenChoiceBoxes(request);
 }
 
 RegisterRun::Choice RegisterParamWindow::choice() const
@@ -260,6 +288,7 @@ RegisterRun::Choice RegisterParamWindow::choice() const
     c.productId = c.oneProduct ? RegisterPick::chosenId(cmbProduct) : 0;
     if (m_products)
         m_products->fill(c);
+    readChoiceBoxes(c);
     return c;
 }
 
@@ -276,7 +305,7 @@ bool RegisterParamWindow::checkChoice()
     }
     // A name typed and not found stops here: its box has said so and keeps the keyboard.
     if (OptSelected && OptSelected->isChecked() && RegisterPick::unresolved(CmbSelected) &&
-        !RegisterPick::lookUp(CmbSelected, m_form.pick == RegisterForms::Pick::Party))
+        !RegisterPick::lookUp(CmbSelected, m_form.pick != RegisterForms::Pick::Product))
         return false;
     if (chkProduct && chkProduct->isChecked() && RegisterPick::unresolved(cmbProduct) &&
         !RegisterPick::lookUp(cmbProduct, false))
@@ -288,12 +317,26 @@ bool RegisterParamWindow::checkChoice()
         if (fault.plain)
             Msg::show(fault.text, Msg::Icon::None, QCoreApplication::applicationName());
         else
-            Msg::show(fault.text, Msg::Icon::Information, fault.caption);
+            Msg::show(fault.text, fault.warning ? Msg::Icon::Warning : Msg::Icon::Information, fault.caption);
+        if (fault.today) {
+            DTPFrDt->setDate(QDate::currentDate());
+            DTPToDt->setDate(QDate::currentDate());
+        } else if (fault.resetDates && registerYearOpen()) {
+            DTPFrDt->setDate(g().dtYearFrom);
+            DTPToDt->setDate(LibFun01::ClampDateToYear(g().dtYearFrom, g().dtYearTo, DTPToDt->date()));
+        }
         QWidget* focus =
             fault.control.isEmpty() ? (fault.onTo ? DTPToDt : DTPFrDt) : findChild<QWidget*>(fault.control);
         if (focus)
             focus->setFocus();
         return false;
+    }
+    if (m_tax) {
+        m_reverse = m_tax->chkRev->isChecked() && askReverse();
+        TaxRegisterRun::Choice tax = m_tax->choice(DTPFrDt->date(), DTPToDt->date());
+        tax.runId = m_run.runId();
+        m_plan = TaxRegisterRun::plan(tax);
+        return frDest->checkFileName();
     }
     m_plan = RegisterRun::plan(choice());
     // The general register keeps the kind its report type resolved to, for the next run.
@@ -305,6 +348,23 @@ bool RegisterParamWindow::checkChoice()
     return frDest->checkFileName();
 }
 
+bool RegisterParamWindow::askReverse()
+{
+    int products = 0;
+    try {
+        products = TaxRegisterRun::productCount(g().cnYear, g().intCompId, g().intYearId, DTPFrDt->date(),
+                                                DTPToDt->date());
+    } catch (const std::exception& e) {
+        Msg::show(QString::fromUtf8(e.what()), Msg::Icon::Warning, QStringLiteral("Informative message"));
+        return false;
+    }
+    if (products == 0)
+        return false;
+    m_tax->pic->setText(QString::number(products));
+    return Msg::show(TaxRegisterRun::reverseQuestion(products), Msg::Icon::Question,
+                     QStringLiteral("It may take some time"), Msg::Buttons::YesNo) == Msg::Answer::Yes;
+}
+
 void RegisterParamWindow::accept()
 {
     ReportWindowKit::Report r;
@@ -313,7 +373,24 @@ void RegisterParamWindow::accept()
     r.title = windowTitle();
     r.work = QStringLiteral("Generating Report please Wait.");
     r.failure = QStringLiteral("The register was not printed.");
-    r.build = [this](WorkProgress&) {
+    r.bar = m_tax ? m_tax->pg : pg;
+    r.build = [this](WorkProgress& progress) {
+        if (m_tax && m_reverse) {
+            // The products' tax from their rate definitions, under a new run id; the register
+            // then reads this run's rows.
+            const CompanyFiles files = CompanyFiles::current();
+            progress.step(0, 1);
+            const qint64 id = m_run.restart(files.work);
+            TaxRegisterRun::fillProductTaxes(files, id, DTPFrDt->date(), DTPToDt->date(), g().intCompId,
+                                             g().intYearId);
+            m_run.setRunId(id);
+            TaxRegisterRun::Choice tax = m_tax->choice(DTPFrDt->date(), DTPToDt->date());
+            tax.runId = id;
+            m_plan = TaxRegisterRun::plan(tax);
+            progress.step(1, 1);
+            return;
+        }
+        buildPendingRows(progress);
         const RegisterRun::Choice c = choice();
         const bool advance =
             c.form == RegisterRun::Form::ProductWiseAdv && c.productMode == RegisterRun::ProductMode::Advance;
@@ -333,13 +410,26 @@ void RegisterParamWindow::accept()
         }
         m_run.setRunId(id);
     };
+    r.found = [this] {
+        if (m_form.pendingOptions && m_pendingFound == 0)
+            Msg::show(QStringLiteral("There is no such records"), Msg::Icon::Information,
+                      QStringLiteral("Informative message"));
+    };
     const int destination = static_cast<int>(frDest->destination());
     r.output = [destination] { return ReportWindowKit::templateOutput(destination); };
     r.deliverTemplate([this, destination] {
+        // The pending documents print the run the build has just written.
+        if (m_form.pendingOptions)
+            m_plan = RegisterRun::plan(choice());
+        if (lblInfo && !m_plan.info.isEmpty())
+            lblInfo->setText(m_plan.info);
         m_last = RegisterRun::request(m_plan, destination, frDest->fileName(), m_run.runId());
         if (lblRpt)
             lblRpt->setText(Printing::findTemplate(m_plan.templateName));
-        Printing::runReportReported(m_last);
+        if (destination == 2 && m_plan.textFile)
+            deliverTextFile();
+        else
+            Printing::runReportReported(m_last);
     });
     ReportWindowKit::accept(r);
 }

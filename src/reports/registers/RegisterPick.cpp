@@ -34,6 +34,9 @@ QString registerPickSql(List list)
         return QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdName");
     case List::ProductsAsStored:
         return QStringLiteral("select PrdId, PrdName from PrdMst where NewId = ? order by PrdId");
+    case List::Salesmen:
+        return QStringLiteral(
+            "select ActId, ActName from ActMst where NewId = ? and ActGrpId = 23 order by ActName");
     }
     return {};
 }

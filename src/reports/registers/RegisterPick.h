@@ -18,6 +18,7 @@ enum class List {
     PartiesAsStored,    // with the employees' groups, in the order the masters file keeps them
     Products,           // every product of the company
     ProductsAsStored,   // in the order the masters file keeps them
+    Salesmen,           // the accounts of the salesmen's group (23); looked up as parties
 };
 
 // Adds the rows of a query on the masters file (id, name) to a box, the name shown and the id as

@@ -1,9 +1,11 @@
 #include "RegisterRun.h"
 
+#include "RegisterDocPlans.h"
+#include "RegisterTerms.h"
+
 #include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01Report.h"
-#include "RegisterTerms.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -335,6 +337,19 @@ Plan registerPurchase(const Choice& c)
     return p;
 }
 
+QString registerDataFilePath(DataFile f)
+{
+    switch (f) {
+    case DataFile::Masters:
+        return g().strMasterDb;
+    case DataFile::Work:
+        return g().strWorkDb;
+    case DataFile::Year:
+        break;
+    }
+    return g().strYearDb;
+}
+
 // The rows of one run of a work table, in the order of `key`, as the template reads them.
 Printing::TableRows registerRunRows(const QString& table, std::initializer_list<const char*> columns,
                                     const QString& key, qint64 runId)
@@ -399,6 +414,26 @@ Plan plan(const Choice& c)
     case Form::ProductWiseAdv:
         p = productWisePlan(c);
         break;
+    case Form::ShortRegister:
+        p = shortRegisterPlan(c);
+        break;
+    case Form::Dispatch:
+        p = dispatchPlan(c);
+        break;
+    case Form::Shortage:
+        p = shortagePlan(c);
+        break;
+    case Form::PendingDocuments:
+        p = pendingPlan(c);
+        break;
+    case Form::Salesman:
+        p = salesmanPlan(c);
+        break;
+    case Form::Bill:
+        p = billPlan(c);
+        break;
+    case Form::TaxRegister:
+        break;
     }
     if (p.templateName.isEmpty() && p.refusal.isEmpty())
         p.refusal = QStringLiteral("There is no register of this kind of document.");
@@ -414,6 +449,8 @@ bool clampsOnOk(Form form)
     case Form::PartyWiseOld:
     case Form::PartyWiseSum:
     case Form::ProductWiseAdv:
+    case Form::TaxRegister:
+    case Form::ShortRegister:
         return true;
     default:
         return false;
@@ -457,6 +494,19 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
         if (from > to)
             return {QStringLiteral("To Date should not be smaller than from date"), {}, false, true};
         return {};
+    case Form::ShortRegister:
+        if (from > to) {
+            PeriodFault f{QStringLiteral("Invalid Date Entered.\nPlease Enter New Date"),
+                          QStringLiteral("Date Input Error"), false, false};
+            f.warning = true;
+            f.resetDates = true;
+            return f;
+        }
+        return {};
+    case Form::Bill:
+        return {};
+    case Form::PendingDocuments:
+    case Form::Salesman:
     case Form::SalesColumn:
     case Form::SalesTable:
     case Form::PurchaseReport:
@@ -475,15 +525,31 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
                     false,
                     true};
         return {};
-    case Form::GroupSales: {
+    case Form::TaxRegister:
+        if (from > to) {
+            PeriodFault fault{QStringLiteral("Invalid Date Entered.\rPlease Enter New Date"),
+                              QStringLiteral("Date Input Error")};
+            fault.warning = true;
+            fault.today = true;
+            return fault;
+        }
+        return {};
+    case Form::GroupSales:
+    case Form::Dispatch:
+    case Form::Shortage: {
         const QString text = QStringLiteral("Date is out of financial year");
         if (before(from, yearFrom) || after(from, yearTo))
             return {text, validation, false, false};
         if (before(to, yearFrom) || after(to, yearTo))
             return {text, validation, true, false};
-        if (from > to)
-            return {QStringLiteral("From Date Should not be Greater than To Date"), {}, false, true};
-        return {};
+        if (from <= to)
+            return {};
+        if (form == Form::Dispatch)
+            return {QStringLiteral("From date is greater than To date."), QStringLiteral("Message"), true,
+                    false};
+        const QString order = QStringLiteral("From Date Should not be Greater than To Date");
+        return form == Form::Shortage ? PeriodFault{order, QStringLiteral("Message"), false, false}
+                                      : PeriodFault{order, {}, false, true};
     }
     }
     return {};
@@ -551,19 +617,8 @@ Printing::ReportRequest request(const Plan& p, int destination, const QString& f
         rq.setFormula(7, QStringLiteral("frdate"), p.periodFrom);
         rq.setFormula(8, QStringLiteral("todate"), p.periodTo);
     }
-    for (int i = 0; i < p.dataFiles.size(); ++i) {
-        switch (p.dataFiles.at(i)) {
-        case DataFile::Year:
-            rq.setDataFile(i, g().strYearDb);
-            break;
-        case DataFile::Masters:
-            rq.setDataFile(i, g().strMasterDb);
-            break;
-        case DataFile::Work:
-            rq.setDataFile(i, g().strWorkDb);
-            break;
-        }
-    }
+    for (int i = 0; i < p.dataFiles.size(); ++i)
+        rq.setDataFile(i, registerDataFilePath(p.dataFiles.at(i)));
     // The work tables hold every window's runs: the template gets this run's rows only.
     if (p.fillsLocations)
         rq.setTableRows(QStringLiteral("TempLocation"),
@@ -573,6 +628,13 @@ Printing::ReportRequest request(const Plan& p, int destination, const QString& f
         rq.setTableRows(QStringLiteral("PrdAdv"),
                         registerRunRows(QStringLiteral("PrdAdv"), {"RunId", "PrdId", "PrdCode", "PrdName"},
                                         QStringLiteral("PrdAdvId"), p.prdAdvRun));
+    for (const Plan::Subreport& sp : p.subreports) {
+        Printing::SubreportSettings& sub = rq.subreport(sp.name);
+        sub.selection = sp.selection;
+        sub.params = sp.params;
+        for (int i = 0; i < sp.dataFiles.size(); ++i)
+            sub.dataFiles[i] = registerDataFilePath(sp.dataFiles.at(i));
+    }
     rq.setDestination(destination);
     if (destination == 2)
         rq.setPrintFileName(fileName);

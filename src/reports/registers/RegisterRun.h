@@ -39,6 +39,26 @@ enum class Form {
     ProductWise,      // the product-wise purchase register
     ProductWiseOld,   // the product-wise registers of challans, returns and quotations
     ProductWiseAdv,   // the product-wise sales registers of several product choices
+    TaxRegister,      // the tax registers (their plan is TaxRegisterRun's)
+    ShortRegister,    // one line per document, by register kind, account, party and sub dealer
+    Dispatch,         // the documents of one kind with their lines (the challans' dispatch report)
+    Shortage,         // the purchase register with shortages and the short challan register
+    PendingDocuments, // challans or goods received notes no bill has taken, or those taken
+    Salesman,         // the sales of the period by salesman, in nine layouts
+    Bill,             // one saved document through its template
+};
+
+// The layouts of the salesman register, in the order its options are tested.
+enum class SalesmanLayout {
+    ProductSummary,         // "Product wise summary"
+    CustomerProductSummary, // "Customer wise product wise summary"
+    GroupSummary,           // "Group wise total summary"
+    CustomerSummary,        // "Customer wise total summany"
+    ProductCustomerSummary, // "Product wise customer wise summary"
+    ProductGroupSummary,    // "Product wise group wise summary"
+    Detail,                 // "Detail"
+    ProductGroupWise,       // "Product Group wise Summery"
+    ProductGroupDetails,    // "Product Group wise Details"
 };
 
 // The report type list of the register windows, by its item data.
@@ -73,6 +93,25 @@ struct Choice
     // empty, which matches no document).
     bool selected = false;
     qint64 selectedId = 0;
+    // The short register: its kind (1 sales, 2 sales returns, 3 purchases, 4 purchase returns,
+    // 5 challans, 6 goods received notes, 7 a sub dealer's sales, 8 deleted sales bills), the
+    // account chosen (0 none) with the text its box was left with, the party (partyId) and the sub
+    // dealer (0 all) and the sub dealer's name as shown.
+    int shortKind = 0;
+    qint64 accountId = 0;
+    QString accountText;
+    qint64 subDealerId = 0;
+    QString subDealerText;
+    // The salesman register: its layout and the bills picked one by one (empty: none picked).
+    SalesmanLayout salesmanLayout = SalesmanLayout::ProductSummary;
+    QList<qint64> pickedBills;
+    // The pending-documents report: 1 challans, 2 goods received notes; the pending ones or those
+    // taken; the run whose rows it prints.
+    int docType = 0;
+    bool pending = true;
+    qint64 runId = 0;
+    // The one-document print: the document's key.
+    qint64 documentId = 0;
     // The party-wise register's "One product": ticked, and the product chosen (0 none).
     bool oneProduct = false;
     qint64 productId = 0;
@@ -122,6 +161,19 @@ struct Plan
     // The template reads the PrdAdv rows of this run (0: none, every product's lines stay).
     bool readsPrdAdv = false;
     qint64 prdAdvRun = 0;
+    // What the salesman register's info line says of the bills it covers; empty: unchanged.
+    QString info;
+    // The file output is a text file in the program folder, named as typed with ".Txt" added.
+    bool textFile = false;
+    // The subreports' selections and data files (the quotation's terms).
+    struct Subreport
+    {
+        QString name;
+        QString selection;
+        QVariantList params;
+        QList<DataFile> dataFiles;
+    };
+    QList<Subreport> subreports;
 };
 
 Plan plan(const Choice& choice);
@@ -133,9 +185,13 @@ struct PeriodFault
 {
     QString text; // empty: the period is accepted
     QString caption;
-    bool onTo = false;  // the focus goes to the To date (else the From date)
-    bool plain = false; // a plain box under the program's name, no icon
-    QString control;    // the control that takes the focus, by name; empty: the date of `onTo`
+    bool onTo = false;    // the focus goes to the To date (else the From date)
+    bool plain = false;   // a plain box under the program's name, no icon
+    QString control;      // the control that takes the focus, by name; empty: the date of `onTo`
+    bool warning = false; // the exclamation icon (else information)
+    bool today = false;   // both dates are set to today
+    // Both pickers are set back: From to the year start, To to its date pulled into the year.
+    bool resetDates = false;
 };
 PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDate& yearFrom,
                         const QDate& yearTo);

@@ -66,6 +66,11 @@ struct RegisterTerms
         }
         add(field + QStringLiteral(" in [") + marks.join(QStringLiteral(", ")) + u']', values);
     }
+    void into(Plan& p) const
+    {
+        p.selection = text;
+        p.params = params;
+    }
 };
 
 inline QString registerDmy(const QDate& d)

@@ -1,105 +1,13 @@
 #include "RptLvTax.h"
 
-#include "FormButtons.h"
-#include "LedgerWindowParts.h"
-#include "LibFun01Keys.h"
-#include "mdlVMWLvwPrnt.h"
-
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QShortcut>
 #include <QTreeWidget>
-#include <QVBoxLayout>
-
-namespace {
-
-// Twips (1/1440 inch) as pixels at 96 dots to the inch; the list print reads the widths back.
-int taxListPixels(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-void taxListBold(QTreeWidgetItem* item, int column, const QFont& base)
-{
-    QFont f = base;
-    f.setBold(true);
-    item->setFont(column, f);
-}
-
-} // namespace
 
 RptLvTax::RptLvTax(const QDate& frDate, const QDate& toDate, int intOptType, QWidget* parent)
-    : QWidget(parent), m_kind(intOptType)
+    : TaxListWindow(QStringLiteral("RptLvTax"), TaxSummary::heading(intOptType, frDate, toDate), 15300, 8955,
+                    parent),
+      m_kind(intOptType)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("RptLvTax"));
-    setWindowTitle(QStringLiteral("Tax Report"));
-    resize(taxListPixels(15300), taxListPixels(8955));
-
-    lblHd = new QLabel(TaxSummary::heading(intOptType, frDate, toDate), this);
-    lblHd->setObjectName(QStringLiteral("lblHd"));
-    QFont bold = lblHd->font();
-    bold.setBold(true);
-    lblHd->setFont(bold);
-
-    lvwsales = new QTreeWidget(this);
-    lvwsales->setObjectName(QStringLiteral("lvwsales"));
-    lvwsales->setRootIsDecorated(false);
-    lvwsales->setUniformRowHeights(true);
-    lvwsales->setAllColumnsShowFocus(true);
-    lvwsales->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwsales->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvwsales->setProperty("Tag", LibFun01::kNoEnterTag);
-    lvwsales->setColumnCount(0);
-
-    frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
-    frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optText =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optText"), QStringLiteral("Text Mode (A4)"));
-    optWinMode =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
-    optText->setChecked(true);
-    auto* modes = new QHBoxLayout(frPrMode);
-    modes->addWidget(optText);
-    modes->addWidget(optWinMode);
-    frPaperMode = new QGroupBox(QStringLiteral("Paper Mode"), this);
-    frPaperMode->setObjectName(QStringLiteral("frPaperMode"));
-    optPortate =
-        LedgerWindowParts::option(frPaperMode, QStringLiteral("optPortate"), QStringLiteral("Por&trait"));
-    optLandscape =
-        LedgerWindowParts::option(frPaperMode, QStringLiteral("optLandscape"), QStringLiteral("&Landscape"));
-    optLandscape->setChecked(true);
-    auto* papers = new QHBoxLayout(frPaperMode);
-    papers->addWidget(optPortate);
-    papers->addWidget(optLandscape);
-    frPaperMode->setEnabled(false);
-    cmdPrint = FormButtons::make(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), this);
-    cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(frPrMode);
-    bottom->addWidget(frPaperMode);
-    bottom->addStretch(1);
-    bottom->addWidget(cmdPrint);
-    bottom->addWidget(cmdOk);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblHd);
-    layout->addWidget(lvwsales, 1);
-    layout->addLayout(bottom);
-
-    connect(optText, &QRadioButton::toggled, this, [this](bool on) { frPaperMode->setEnabled(!on); });
-    connect(cmdPrint, &QPushButton::clicked, this, &RptLvTax::print);
-    connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
-    // Ok is the window's cancel button: Esc presses it.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, cmdOk, &QPushButton::click);
-    LibFun01::InstallFormKeys(this);
-    lvwsales->setFocus();
 }
 
 void RptLvTax::showSummary(const TaxSummary::Summary& summary, const std::optional<TaxSummary::Flags>& flags)
@@ -119,8 +27,8 @@ void RptLvTax::showSummary(const TaxSummary::Summary& summary, const std::option
     lvwsales->header()->setSectionHidden(0, true);
     for (int i = 0; i < shown.size(); ++i) {
         const int c = shown.at(i);
-        lvwsales->setColumnWidth(
-            i + 1, taxListPixels(TaxSummary::columns().at(static_cast<std::size_t>(c)).widthTwips));
+        lvwsales->setColumnWidth(i + 1,
+                                 pixels(TaxSummary::columns().at(static_cast<std::size_t>(c)).widthTwips));
         lvwsales->headerItem()->setTextAlignment(i + 1,
                                                  TaxSummary::isFigure(c) ? Qt::AlignRight : Qt::AlignLeft);
     }
@@ -139,7 +47,7 @@ void RptLvTax::showSummary(const TaxSummary::Summary& summary, const std::option
                          ? QString::fromLatin1(TaxSummary::columns().at(static_cast<std::size_t>(c)).listSub)
                          : QStringLiteral(" "));
         if (TaxSummary::isFigure(c))
-            taxListBold(sub, i + 1, lvwsales->font());
+            bold(sub, i + 1);
     }
     align(sub);
     items << sub;
@@ -154,16 +62,11 @@ void RptLvTax::showSummary(const TaxSummary::Summary& summary, const std::option
     auto* total = new QTreeWidgetItem(QStringList{QStringLiteral("Total")});
     for (int i = 0; i < shown.size(); ++i) {
         total->setText(i + 1, TaxSummary::totalText(summary, shown.at(i)));
-        taxListBold(total, i + 1, lvwsales->font());
+        bold(total, i + 1);
     }
-    taxListBold(total, 0, lvwsales->font());
+    bold(total, 0);
     align(total);
     items << total;
     lvwsales->addTopLevelItems(items);
     lvwsales->setCurrentItem(lvwsales->topLevelItem(0));
-}
-
-void RptLvTax::print()
-{
-    mdlVMWLvwPrnt::PrintListView(*lvwsales, optText->isChecked() ? 0 : 1, 0);
 }

@@ -5,19 +5,12 @@
 #pragma once
 
 #include "ReportRuns.h"
+#include "TaxListWindow.h"
 #include "TaxSummary.h"
-
-#include <QWidget>
 
 #include <optional>
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTreeWidget;
-
-class RptLvTax : public QWidget
+class RptLvTax : public TaxListWindow
 {
     Q_OBJECT
 public:
@@ -28,20 +21,7 @@ public:
     // Fills the list: no column choice leaves it empty.
     void showSummary(const TaxSummary::Summary& summary, const std::optional<TaxSummary::Flags>& flags);
 
-    QLabel* lblHd = nullptr;
-    QTreeWidget* lvwsales = nullptr;
-    QGroupBox* frPrMode = nullptr;
-    QRadioButton* optText = nullptr;
-    QRadioButton* optWinMode = nullptr;
-    QGroupBox* frPaperMode = nullptr;
-    QRadioButton* optPortate = nullptr;
-    QRadioButton* optLandscape = nullptr;
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdOk = nullptr;
-
 private:
-    void print();
-
     int m_kind;
     ReportRuns::Session m_session{{QStringLiteral("TempTax")}};
 };

@@ -1,6 +1,7 @@
 #include "TaxSummary.h"
 
 #include "LibFun01/LibFun01Format.h"
+#include "TaxSummaryParties.h"
 #include "db/Query.h"
 #include "db/RowReader.h"
 #include "db/RowWriter.h"
@@ -10,6 +11,8 @@
 #include <QLocale>
 #include <QSet>
 #include <QStringList>
+
+#include <utility>
 
 namespace TaxSummary {
 
@@ -69,48 +72,25 @@ const std::array<std::initializer_list<int>, 7> kTaxSummaryKinds = {{
     {224},
 }};
 
-// One pass over the period's lines, grouped by bill in date and document order. A line's code is
-// the number at the start of the first two characters of its PrdExt5 (CAST reads "1A" as 1, "01"
-// as 1, "" and NULL as 0). The bare columns LastCode and the header's come from the bill's last
-// line (the largest line key, the only max() of the query). Per bill the row gives the header,
-// then the line sums: excise basic, excise rates, duty, service tax basic, tax and the last
-// service tax line's rate, both cesses, VAT basic and tax by rate (0, 4, 5, 12.5, other), CST basic
-// at 0 and at other rates, CST, the line total and the insurance and extra column.
+// One pass over the period's lines in date, document and line order, each with its bill's header:
+// the bill's numbers, party, footer tax, discounts, additions and round-off, then the line's code
+// (the number at the start of the first two characters of PrdExt5: CAST reads "1A" as 1, "01" as
+// 1, "" and NULL as 0), tax rate (NULL kept), amount after its discounts, taxable value, excise
+// rate and duty, tax, both cesses and its insurance and extra column. The figures are summed per
+// bill here in the program: one aggregate per figure in SQL costs several times the read.
 const QString kTaxSummarySql = QStringLiteral(R"(
-WITH Lines AS (SELECT *, CAST(substr(ifnull(PrdExt5, ''), 1, 2) AS INTEGER) AS Code FROM SPDet)
-SELECT S.SPId, S.DocId, S.DocDate, trim(ifnull(S.DocPref, '') || ifnull(S.DocNo, '')), trim(ifnull(S.BillNo, '')),
+SELECT S.SPId, S.DocDate, trim(ifnull(S.DocPref, '') || ifnull(S.DocNo, '')), trim(ifnull(S.BillNo, '')),
     CASE WHEN S.DocId = 1 THEN S.Act2Id ELSE S.Act1Id END,
     CAST(trim(ifnull(S.STaxType, '')) AS REAL), ifnull(S.STaxRate, 0) + 0.0, ifnull(S.STaxVal, 0),
     ifnull(S.DiscVal, 0), ifnull(S.SPDisc2Val, 0), ifnull(S.LessOthVal, 0), ifnull(S.AddOthVal, 0),
     ifnull(S.TOTVal, 0) + ifnull(S.SurVal, 0) + ifnull(S.Add1Val, 0) + ifnull(S.Add2Val, 0), ifnull(S.RoundUp, 0),
-    max(D.SpDetId), D.Code AS LastCode, count(*),
-    total(%1), total(D.ExRate), total(D.ExVal),
-    total(%2) FILTER (WHERE D.Code = 10), total(D.Disc2Val) FILTER (WHERE D.Code = 10),
-    CASE WHEN count(*) FILTER (WHERE D.Code = 10) > 0 THEN (
-        SELECT ifnull(X.Disc2Rate, 0) FROM SPDet X
-        WHERE X.SpId = S.SPId AND CAST(substr(ifnull(X.PrdExt5, ''), 1, 2) AS INTEGER) = 10
-        ORDER BY X.SpDetId DESC LIMIT 1) ELSE 0 END,
-    total(D.EduVal), total(D.HECessVal),
-    total(%2) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 0),
-    total(%2) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 4),
-    total(D.Disc2Val) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 4),
-    total(%2) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 5),
-    total(D.Disc2Val) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 5),
-    total(%2) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 12.5),
-    total(D.Disc2Val) FILTER (WHERE D.Code = 1 AND D.Disc2Rate + 0.0 = 12.5),
-    total(%2) FILTER (WHERE D.Code = 1 AND (D.Disc2Rate IS NULL OR D.Disc2Rate + 0.0 NOT IN (0, 4, 5, 12.5))),
-    total(D.Disc2Val) FILTER (WHERE D.Code = 1 AND (D.Disc2Rate IS NULL OR D.Disc2Rate + 0.0 NOT IN (0, 4, 5, 12.5))),
-    total(%2) FILTER (WHERE D.Code = 2 AND D.Disc2Rate + 0.0 = 0),
-    total(%2) FILTER (WHERE D.Code = 2 AND (D.Disc2Rate IS NULL OR D.Disc2Rate + 0.0 <> 0)),
-    total(D.Disc2Val) FILTER (WHERE D.Code = 2),
-    total(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0)
-        + ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)),
-    total(ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0))
+    CAST(substr(ifnull(D.PrdExt5, ''), 1, 2) AS INTEGER), D.Disc2Rate + 0.0, %1, %2,
+    ifnull(D.ExRate, 0), ifnull(D.ExVal, 0), ifnull(D.Disc2Val, 0), ifnull(D.EduVal, 0), ifnull(D.HECessVal, 0),
+    ifnull(D.InsVal, 0) + ifnull(D.Col1Val, 0)
 FROM SP S
-JOIN Lines D ON D.SpId = S.SPId
+JOIN SPDet D ON D.SpId = S.SPId
 WHERE S.NewId = ? AND S.OldId = ? AND S.DocDate >= ? AND S.DocDate < ? AND S.DocId IN (%3)
-GROUP BY S.SPId
-ORDER BY S.DocDate, S.SPId
+ORDER BY S.DocDate, S.SPId, D.SpDetId
 )");
 
 // A line's amount after its three discounts; with its excise and cesses, its taxable value.
@@ -120,42 +100,56 @@ const QString kTaxSummaryLineNet =
 const QString kTaxSummaryLineTaxable =
     QStringLiteral("(%1 + ifnull(D.ExVal, 0) + ifnull(D.EduVal, 0) + ifnull(D.HECessVal, 0))")
         .arg(kTaxSummaryLineNet);
+const QString kTaxSummaryLineTotal = QStringLiteral("(%1 + ifnull(D.Disc2Val, 0) + ifnull(D.InsVal, 0) + "
+                                                    "ifnull(D.Col1Val, 0))")
+                                         .arg(kTaxSummaryLineTaxable);
 
-struct TaxSummaryParty
+// The VAT basic and value columns of a rate: 0, 4, 5 and 12.5 % have their own (0 % no value
+// column, -1), any other rate or none the "other" pair.
+std::pair<int, int> taxSummaryVatColumns(double rate, bool noRate)
 {
-    QString name;
-    QString lst;
-    QString cst;
-};
-
-// The names and tax numbers of the accounts, read in slices of bound ids.
-QHash<qint64, TaxSummaryParty> readParties(const QSqlDatabase& masters, const QSet<qint64>& ids)
-{
-    QHash<qint64, TaxSummaryParty> out;
-    const QList<qint64> all(ids.cbegin(), ids.cend());
-    constexpr qsizetype slice = 500;
-    for (qsizetype at = 0; at < all.size(); at += slice) {
-        db::Params params;
-        QStringList marks;
-        for (qsizetype i = at; i < std::min(all.size(), at + slice); ++i) {
-            params << all.at(i);
-            marks << QStringLiteral("?");
-        }
-        db::RowReader q(
-            masters,
-            QStringLiteral("SELECT A.ActId, A.ActName, "
-                           "(SELECT D.BSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1), "
-                           "(SELECT D.CSTNo FROM ActDet D WHERE D.ActId = A.ActId ORDER BY D.rowid LIMIT 1) "
-                           "FROM ActMst A WHERE A.ActId IN (%1)")
-                .arg(marks.join(QStringLiteral(", "))),
-            params);
-        while (q.next())
-            out.insert(q.integer(0), {q.text(1), q.text(2), q.text(3)});
-    }
-    return out;
+    if (noRate)
+        return {ColVatOthBas, ColVatOthVal};
+    if (rate == 0)
+        return {ColVat0Bas, -1};
+    if (rate == 4)
+        return {ColVat4Bas, ColVat4Val};
+    if (rate == 5)
+        return {ColVat5Bas, ColVat5Val};
+    if (rate == 12.5)
+        return {ColVat12Bas, ColVat12Val};
+    return {ColVatOthBas, ColVatOthVal};
 }
 
 } // namespace
+
+Selection selection(const Period& period)
+{
+    Selection out;
+    const QList<int> kinds = docIds(period.kind);
+    if (kinds.isEmpty())
+        return out;
+    // The to date is included whole, a time of day kept with a date too.
+    out.params = {period.companyId, period.yearId, period.from.toString(Qt::ISODate),
+                  period.to.addDays(1).toString(Qt::ISODate)};
+    QStringList marks;
+    for (const int k : kinds) {
+        marks << QStringLiteral("?");
+        out.params << k;
+    }
+    out.kindMarks = marks.join(QStringLiteral(", "));
+    return out;
+}
+
+QString lineNetSql()
+{
+    return kTaxSummaryLineNet;
+}
+
+QString lineTotalSql()
+{
+    return kTaxSummaryLineTotal;
+}
 
 QList<int> docIds(int kind)
 {
@@ -267,79 +261,84 @@ void saveFlags(const QSqlDatabase& year, const Flags& flags)
 Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Period& period)
 {
     Summary s;
-    const QList<int> kinds = docIds(period.kind);
-    if (kinds.isEmpty())
+    const Selection selected = selection(period);
+    if (selected.kindMarks.isEmpty())
         return s;
-    // The to date is included whole, a time of day kept with a date too.
-    db::Params params{period.companyId, period.yearId, period.from.toString(Qt::ISODate),
-                      period.to.addDays(1).toString(Qt::ISODate)};
-    QStringList marks;
-    for (const int k : kinds) {
-        marks << QStringLiteral("?");
-        params << k;
-    }
-    const QString sql =
-        kTaxSummarySql.arg(kTaxSummaryLineNet, kTaxSummaryLineTaxable, marks.join(QStringLiteral(", ")));
+    const db::Params params = selected.params;
+    const QString sql = kTaxSummarySql.arg(kTaxSummaryLineNet, kTaxSummaryLineTaxable, selected.kindMarks);
     QList<qint64> partyOf;
     QSet<qint64> partyIds;
     db::RowReader q(year, sql, params);
     const bool purchase = purchaseSide(period.kind);
-    while (q.next()) {
+    bool more = q.next();
+    while (more) {
         Bill b;
         b.spId = q.integer(0);
-        b.date = QDate::fromString(q.text(2).left(10), Qt::ISODate);
-        b.docNo = q.text(3);
-        b.billNo = q.text(4);
-        const qint64 party = q.integer(5);
-        const double taxType = q.real(6);
-        const double taxRate = q.real(7);
-        const double taxValue = q.real(8);
-        const double disc = q.real(9);
-        const double disc2 = q.real(10);
-        const double lessOther = q.real(11);
-        const double addOther = q.real(12);
-        const double additions = q.real(13);
-        const double roundUp = q.real(14);
-        const qint64 lastCode = q.integer(16);
-        const qint64 lines = q.integer(17);
-        int col = 18;
-        const auto next = [&q, &col] { return q.real(col++); };
+        b.date = QDate::fromString(q.text(1).left(10), Qt::ISODate);
+        b.docNo = q.text(2);
+        b.billNo = q.text(3);
+        const qint64 party = q.integer(4);
+        const double taxType = q.real(5);
+        const double taxRate = q.real(6);
+        const double taxValue = q.real(7);
+        const double disc = q.real(8);
+        const double disc2 = q.real(9);
+        const double lessOther = q.real(10);
+        const double addOther = q.real(11);
+        const double additions = q.real(12);
+        const double roundUp = q.real(13);
         Figures& f = b.figures;
-        figure(f, ColExciseDBas) = next();
-        figure(f, ColExciseDPer) = next() / static_cast<double>(lines);
-        figure(f, ColExciseDVal) = next();
-        figure(f, ColServiceBas) = next();
-        figure(f, ColServiceVal) = next();
-        figure(f, ColServicePer) = next();
-        figure(f, ColEcessVal) = next();
-        figure(f, ColHseVal) = next();
-        for (const int c : {ColVat0Bas, ColVat4Bas, ColVat4Val, ColVat5Bas, ColVat5Val, ColVat12Bas,
-                            ColVat12Val, ColVatOthBas, ColVatOthVal})
-            figure(f, c) = next();
-        b.cst0Basic = next();
-        b.cstRateBasic = next();
-        figure(f, ColCSTVal) = next();
-        const double lineTotal = next();
-        const double colIns = next();
+        qint64 lastCode = 0;
+        qint64 lines = 0;
+        double exciseRates = 0;
+        double lineTotal = 0;
+        double colIns = 0;
+        // The bill's lines, in line order.
+        do {
+            const qint64 code = q.integer(14);
+            const bool noRate = q.isNull(15);
+            const double rate = q.real(15);
+            const double net = q.real(16);
+            const double taxable = q.real(17);
+            const double tax = q.real(20);
+            const double insCol = q.real(23);
+            figure(f, ColExciseDBas) += net;
+            exciseRates += q.real(18);
+            figure(f, ColExciseDVal) += q.real(19);
+            figure(f, ColEcessVal) += q.real(21);
+            figure(f, ColHseVal) += q.real(22);
+            if (code == 10) {
+                figure(f, ColServiceBas) += taxable;
+                figure(f, ColServiceVal) += tax;
+                // The rate of the bill's last service tax line.
+                figure(f, ColServicePer) = rate;
+            } else if (code == 1) {
+                const auto [basic, value] = taxSummaryVatColumns(rate, noRate);
+                figure(f, basic) += taxable;
+                if (value >= 0)
+                    figure(f, value) += tax;
+            } else if (code == 2) {
+                if (!noRate && rate == 0)
+                    b.cst0Basic += taxable;
+                else
+                    b.cstRateBasic += taxable;
+                figure(f, ColCSTVal) += tax;
+            }
+            lineTotal += taxable + tax + insCol;
+            colIns += insCol;
+            lastCode = code;
+            ++lines;
+            more = q.next();
+        } while (more && q.integer(0) == b.spId);
+        figure(f, ColExciseDPer) = exciseRates / static_cast<double>(lines);
         if (lastCode == 0) {
             // The tax stands in the footer: one figure takes the bill's taxable value, one its tax.
             const double basic = lineTotal - disc + (purchase && taxType == 1 ? addOther : 0);
             if (taxType == 1) {
-                const auto set = [&f, basic, taxValue](int b, int v) {
-                    figure(f, b) = basic;
-                    if (v >= 0)
-                        figure(f, v) = taxValue;
-                };
-                if (taxRate == 0)
-                    set(ColVat0Bas, -1);
-                else if (taxRate == 4)
-                    set(ColVat4Bas, ColVat4Val);
-                else if (taxRate == 5)
-                    set(ColVat5Bas, ColVat5Val);
-                else if (taxRate == 12.5)
-                    set(ColVat12Bas, ColVat12Val);
-                else
-                    set(ColVatOthBas, ColVatOthVal);
+                const auto [basicColumn, valueColumn] = taxSummaryVatColumns(taxRate, false);
+                figure(f, basicColumn) = basic;
+                if (valueColumn >= 0)
+                    figure(f, valueColumn) = taxValue;
             } else if (taxType == 2) {
                 if (taxRate == 0) {
                     b.cst0Basic = basic;
@@ -368,9 +367,9 @@ Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Perio
     }
     // The totals row shows the mean of the bills' excise percentages (over one bill when none).
     figure(s.totals, ColExciseDPer) /= static_cast<double>(std::max<qsizetype>(1, s.bills.size()));
-    const QHash<qint64, TaxSummaryParty> parties = readParties(masters, partyIds);
+    const QHash<qint64, TaxSummaryParties::Party> parties = TaxSummaryParties::read(masters, partyIds);
     for (qsizetype i = 0; i < s.bills.size(); ++i) {
-        const TaxSummaryParty p = parties.value(partyOf.at(i));
+        const TaxSummaryParties::Party p = parties.value(partyOf.at(i));
         Bill& b = s.bills[i];
         b.party = p.name;
         b.lstNo = p.lst;

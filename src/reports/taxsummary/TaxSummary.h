@@ -16,6 +16,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <optional>
@@ -158,8 +159,23 @@ struct Period
     int kind = SalesAll;
 };
 
-// The period's bills in date and document order, from one grouped pass over the year file's
-// lines, their parties from the masters file. Throws db::DbError.
+// What both summaries select by: the bound values of "S.NewId = ? AND S.OldId = ? AND S.DocDate
+// >= ? AND S.DocDate < ?" (the to date included whole) followed by the kind's document types, and
+// the "?" marks of those types. Empty marks for a kind outside 1..7.
+struct Selection
+{
+    QString kindMarks; // "?, ?, ?"
+    QList<QVariant> params;
+};
+Selection selection(const Period& period);
+// SQL over a line aliased D: its amount after the three discounts, and its total with its tax,
+// duties, cesses, insurance and extra column.
+QString lineNetSql();
+QString lineTotalSql();
+
+// The period's bills in date and document order, from one pass over the year file's lines in
+// that order (summed per bill as they come), their parties from the masters file. Throws
+// db::DbError.
 Summary build(const QSqlDatabase& year, const QSqlDatabase& masters, const Period& period);
 
 // The text of a column of a bill row ("05-May-2023", "S/1", "250.46").

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "TaxSummary.h"
+#include "TaxSummaryCustom.h"
 #include "XlsxWriter.h"
 
 #include <optional>
@@ -22,5 +23,11 @@ struct Heading
 
 XlsxWriter::Sheet sheet(const TaxSummary::Summary& summary, const std::optional<TaxSummary::Flags>& flags,
                         int kind, const Heading& heading);
+
+// The customised summary under the same heading: titles in row 8 (Date, Doc No, Bill No, Party,
+// LST No, CST No, then Tax Type, Tax %, Tax Value, Bill Amount, or for "Excise" Excise Basic,
+// Excise Value, Ecess, HECess, Bill Amount), row 9 empty, the bills kept from row 10 and the Total
+// row after them ("Total" in A, the totals under their columns) when the summary has one.
+XlsxWriter::Sheet customSheet(const TaxSummaryCustom::Summary& summary, const Heading& heading);
 
 } // namespace TaxSummarySheet

@@ -11,8 +11,12 @@
 #include "Msg.h"
 #include "ReportWindowKit.h"
 #include "RptLvTax.h"
+#include "RptNewTax.h"
 #include "TaxSummary.h"
+#include "TaxSummaryCustom.h"
 #include "TaxSummarySheet.h"
+#include "TaxSummaryText.h"
+#include "TextPage.h"
 #include "WindowHost.h"
 #include "WorkProgress.h"
 #include "db/DbError.h"
@@ -91,8 +95,6 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     optStd = LedgerWindowParts::option(frame2, QStringLiteral("optStd"), QStringLiteral("Standadrd"));
     optCustom = LedgerWindowParts::option(frame2, QStringLiteral("optCustom"), QStringLiteral("Custom"));
     optStd->setChecked(true);
-    // The customised summary is not built yet: its option and its filters stay off.
-    optCustom->setEnabled(false);
     cmbTaxType = new QComboBox(this);
     cmbTaxType->setObjectName(QStringLiteral("cmbTaxType"));
     cmbTaxType->setEditable(true);
@@ -111,9 +113,13 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     auto* lblTaxPer = new QLabel(QStringLiteral("Tax %"), this);
     for (QWidget* w : std::initializer_list<QWidget*>{lblTaxType, lblTaxPer, cmbTaxType, txtTaxPer})
         w->setEnabled(false);
-    connect(optCustom, &QRadioButton::toggled, this, [=](bool on) {
+    connect(optCustom, &QRadioButton::toggled, this, [=, this](bool on) {
         for (QWidget* w : std::initializer_list<QWidget*>{lblTaxType, lblTaxPer, cmbTaxType, txtTaxPer})
             w->setEnabled(on);
+        // The text print is the standard summary's only.
+        if (on && optTextPrint->isChecked())
+            optScreen->setChecked(true);
+        optTextPrint->setEnabled(!on);
     });
     auto* taxBox = new QGridLayout(frame2);
     taxBox->addWidget(optStd, 0, 0);
@@ -131,10 +137,13 @@ rptTaxReportNew::rptTaxReportNew(QWidget* parent) : QWidget(parent)
     frDest->setObjectName(QStringLiteral("frDest"));
     optScreen = LedgerWindowParts::option(frDest, QStringLiteral("optScreen"), QStringLiteral("&Screen"));
     OptXls = LedgerWindowParts::option(frDest, QStringLiteral("OptXls"), QStringLiteral("E&xcel"));
+    optTextPrint =
+        LedgerWindowParts::option(frDest, QStringLiteral("optTextPrint"), QStringLiteral("&Printer (Text)"));
     optScreen->setChecked(true);
     auto* dest = new QHBoxLayout(frDest);
     dest->addWidget(optScreen);
     dest->addWidget(OptXls);
+    dest->addWidget(optTextPrint);
 
     cmdOk = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdOk"), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
@@ -199,6 +208,13 @@ void rptTaxReportNew::accept()
             intOptType = i + 1;
             break;
         }
+    const QString taxType = TaxSummaryCustom::taxTypeValue(cmbTaxType->currentText());
+    if (!taxType.isEmpty())
+        strTaxType = taxType;
+    if (optCustom->isChecked()) {
+        acceptCustom();
+        return;
+    }
     const CompanyFiles files = CompanyFiles::current();
     const TaxSummary::Period period{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
                                     intOptType};
@@ -234,7 +250,19 @@ void rptTaxReportNew::accept()
     };
     report.errorCaption = QStringLiteral("Information Message");
     report.failure = QStringLiteral("No tax summary was produced.");
-    report.output = [this] { return OptXls->isChecked() ? Output::Spreadsheet : Output::Screen; };
+    report.output = [this] {
+        return OptXls->isChecked()         ? Output::Spreadsheet
+               : optTextPrint->isChecked() ? Output::TextPrinter
+                                           : Output::Screen;
+    };
+    report.deliver[Output::TextPrinter] = [&] {
+        if (!flags)
+            return;
+        const QString path = TextPage::printFolderFile(QStringLiteral("TaxSummary.txt"));
+        if (!path.isEmpty())
+            TextPage::deliver(TaxSummaryText::write(summary, *flags, intOptType, period.from, period.to),
+                              path, true);
+    };
     report.deliver[Output::Screen] = [&] {
         window->showSummary(summary, flags);
         WindowHost::showWindow(window);
@@ -247,4 +275,38 @@ void rptTaxReportNew::accept()
     };
     if (!ReportWindowKit::accept(report) && window)
         delete window;
+}
+
+void rptTaxReportNew::acceptCustom()
+{
+    const CompanyFiles files = CompanyFiles::current();
+    const TaxSummary::Period period{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId,
+                                    intOptType};
+    const TaxSummaryCustom::Filter filter{strTaxType, TaxSummaryCustom::taxPercentValue(txtTaxPer->text())};
+    TaxSummaryCustom::Summary summary;
+    using ReportWindowKit::Output;
+    ReportWindowKit::Report report;
+    report.window = this;
+    report.bar = Pg;
+    report.build = [&](WorkProgress& progress) {
+        progress.step(0, 1);
+        summary = TaxSummaryCustom::build(files.year, files.masters, period, filter);
+        progress.step(1, 1);
+    };
+    report.errorCaption = QStringLiteral("Information Message");
+    report.failure = QStringLiteral("No tax summary was produced.");
+    report.output = [this] { return OptXls->isChecked() ? Output::Spreadsheet : Output::Screen; };
+    report.deliver[Output::Screen] = [&] {
+        auto* window = new RptNewTax(TaxSummaryCustom::heading(intOptType, period.from, period.to,
+                                                               cmbTaxType->currentText(), txtTaxPer->text()),
+                                     intOptType);
+        window->showSummary(summary);
+        WindowHost::showWindow(window);
+    };
+    report.deliver[Output::Spreadsheet] = [&] {
+        const XlsxWriter::Sheet sheet = TaxSummarySheet::customSheet(
+            summary, {period.from, period.to, cmbTaxType->currentText(), txtTaxPer->text()});
+        ReportWindowKit::deliverSpreadsheet(chosenWorkbook(), {sheet});
+    };
+    ReportWindowKit::accept(report);
 }

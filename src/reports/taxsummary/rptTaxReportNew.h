@@ -1,8 +1,10 @@
 // "VAT Computation Report", the tax summary's parameter window: the period, the document kind,
-// the column set (the standard set; the tax type and tax % inputs belong to the customised set),
-// and the destination. Ok with Screen opens a new "Tax Report" window for each Ok; Ok with Excel
-// writes the summary as a workbook under the name chosen in the save dialog (TaxInformation.xlsx
-// in the program folder when none is chosen). "Cus&tomize" opens the column choice.
+// the column set (the standard set of the chosen columns, or the customised set with its tax type
+// and tax % filters), and the destination. Ok with Screen opens a new "Tax Report" window for each
+// Ok; Ok with Excel writes the summary as a workbook under the name chosen in the save dialog
+// (TaxInformation.xlsx in the program folder when none is chosen); Ok with "&Printer (Text)" writes
+// the standard summary's text print (TaxSummary.txt in the print folder) and sends it to the
+// company's text printer. "Cus&tomize" opens the column choice of the standard set.
 #pragma once
 
 #include <QWidget>
@@ -24,6 +26,9 @@ public:
 
     // The document kind of the last Ok (1 Sales All .. 7 Sales Manufacturing); 0 before.
     int intOptType = 0;
+    // The tax type filter of the last Ok ("All Tax", "1", ..., "Excise"); empty before. A tax type
+    // text not in the list leaves it as it was.
+    QString strTaxType;
     // The workbook of an Excel Ok when the save dialog gives no name.
     static QString defaultWorkbookPath();
 
@@ -43,12 +48,15 @@ public:
     QPushButton* cmdColOpt = nullptr;
     QRadioButton* optScreen = nullptr;
     QRadioButton* OptXls = nullptr;
+    // The standard summary as the text print, to the company's text printer.
+    QRadioButton* optTextPrint = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
     QProgressBar* Pg = nullptr;
 
 private:
     void accept();
+    void acceptCustom();
     void openColumnOptions();
     QString chosenWorkbook();
 

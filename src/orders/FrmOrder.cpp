@@ -1,0 +1,735 @@
+#include "FrmOrder.h"
+
+#include "AccountForms.h"
+#include "DocumentFrame.h"
+#include "DocumentNumbers.h"
+#include "DocumentSeries.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridEntry.h"
+#include "GridRows.h"
+#include "HeaderBoxes.h"
+#include "ItemColumns.h"
+#include "ItemLists.h"
+#include "JZUtil01Products.h"
+#include "LeadingNumber.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "MdlMisc.h"
+#include "MdlMiscEntryForm.h"
+#include "Msg.h"
+#include "OrderFrame.h"
+#include "OrderGrid.h"
+#include "OrderGridRules.h"
+#include "OrderHeaderStore.h"
+#include "OrderLineCalc.h"
+#include "RefusalBox.h"
+#include "db/DbError.h"
+#include "db/Query.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString& orderInfoTitle()
+{
+    static const QString title = QStringLiteral("Information message");
+    return title;
+}
+
+// The form a request names; its kind when the name is none of the six; else the challan 171.
+const Orders::Variant& orderVariantOf(const FormRequest& request)
+{
+    for (const Orders::Variant& v : Orders::variants()) {
+        if (request.formName == QLatin1String(v.formName))
+            return v;
+    }
+    if (const Orders::Variant* v = Orders::variant(request.docId))
+        return *v;
+    return *Orders::variant(Orders::kChallan171);
+}
+
+// What a header box of the family lets through.
+QValidator* orderBoxFilter(Orders::KeyFilter filter, QObject* parent)
+{
+    switch (filter) {
+    case Orders::KeyFilter::Digits:
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), parent);
+    case Orders::KeyFilter::Figure:
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9./]*")), parent);
+    case Orders::KeyFilter::NoQuote:
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^']*")), parent);
+    case Orders::KeyFilter::Any:
+        break;
+    }
+    return nullptr;
+}
+
+// One footer pair: its caption and the rate and value boxes (FooterEdited codes).
+struct OrderFooterPair
+{
+    const char* caption;
+    Documents::FooterEdited rate;
+    Documents::FooterEdited value;
+};
+
+QList<OrderFooterPair> orderFooterPairs(Orders::Footer footer)
+{
+    using namespace Documents;
+    switch (footer) {
+    case Orders::Footer::Discounted:
+        return {{"Discount", DiscRate, DiscValue}};
+    case Orders::Footer::SalesOrder:
+        return {{" Discount ", DiscRate, DiscValue},
+                {"S.Tax ", TaxRate, TaxValue},
+                {"Add Other", AddOtherRate, AddOtherValue},
+                {"Less Other", LessOtherRate, LessOtherValue}};
+    case Orders::Footer::PurchaseOrder:
+        return {{"SSI Discount", DiscRate, DiscValue},
+                {"Discount 2", LessOtherRate, LessOtherValue},
+                {"Sales Tax ", TaxRate, TaxValue}};
+    case Orders::Footer::NetOnly:
+        break;
+    }
+    return {};
+}
+
+double& orderFooterFigure(Documents::SalesFooter& f, int box)
+{
+    using namespace Documents;
+    switch (box) {
+    case DiscRate:
+        return f.discRate;
+    case DiscValue:
+        return f.discValue;
+    case TaxRate:
+        return f.taxRate;
+    case TaxValue:
+        return f.taxValue;
+    case AddOtherRate:
+        return f.addOtherRate;
+    case AddOtherValue:
+        return f.addOtherValue;
+    case LessOtherRate:
+        return f.lessOtherRate;
+    default:
+        return f.lessOtherValue;
+    }
+}
+
+QString orderMoney(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+FrmOrder::FrmOrder(const FormRequest& request, QWidget* parent) : QWidget(parent)
+{
+    m_variant = &orderVariantOf(request);
+    lngDocId = m_variant->docId;
+    setObjectName(QString::fromLatin1(m_variant->formName));
+    const Globals& s = g();
+    if (lngDocId == Orders::kChallan) {
+        // Only the challan of kind 10 reads settings: the sales window's options and its own row.
+        try {
+            m_settings = Orders::challanSettingsFrom(
+                Orders::readChallanSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId));
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Settings) "));
+        }
+        for (const QString& message : Orders::missingOptionMessages(m_settings))
+            Msg::show(message, Msg::Icon::Information, QStringLiteral("Informative message"));
+    }
+    m_kind = Orders::documentKind(lngDocId, m_settings);
+    // The company's rounding of the net (the challan's and the purchase order's footers use it).
+    m_roundNet = [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); };
+
+    buildControls();
+    designGrid();
+    if (lngDocId == Orders::kChallan)
+        MdlMisc::ApplyEntryFormDef(this, s.intCompId, lngDocId);
+    try {
+        Entry::fillAccounts(CmbParty, s.cnMaster, s.intCompId, PurchaseHeaderStore::partyGroupTypes());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Populating combo) "));
+    }
+    ResetForm();
+    LibFun01::InstallFormKeys(this);
+    setWindowTitle(request.caption.isEmpty() ? QString::fromLatin1(m_variant->caption) : request.caption);
+    // The design's size in twips, 15 to a pixel; the grid scrolls sideways within it.
+    resize(m_variant->widthTwips / 15, m_variant->heightTwips / 15);
+}
+
+void FrmOrder::buildControls()
+{
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    m_frame = new Entry::DocumentFrame(this);
+    TxtDocPrefix = m_frame->prefix;
+    TxtDocPrefix->setObjectName(QStringLiteral("TxtDocPrefix"));
+    txtDocNo = m_frame->number;
+    txtDocNo->setObjectName(QStringLiteral("txtDocNo"));
+    dtpDate = Entry::headerDateBox(QStringLiteral("dtpDate"), this);
+    TxtParty = Entry::headerTextBox(QStringLiteral("TxtParty"), 50, this);
+    CmbParty = Entry::headerListBox(QStringLiteral("CmbParty"), this);
+
+    auto* header = new QGridLayout;
+    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(TxtDocPrefix, 0, 1);
+    header->addWidget(txtDocNo, 0, 2);
+    header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
+    header->addWidget(dtpDate, 0, 4);
+    header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 0);
+    header->addWidget(TxtParty, 1, 1, 1, 2);
+    header->addWidget(CmbParty, 1, 3, 1, 4);
+
+    // The form's own boxes, two to a header row, in the order of the design; the prefix, number,
+    // party and narration are placed apart.
+    QList<QWidget*> chain{TxtDocPrefix, txtDocNo, dtpDate, TxtParty, CmbParty};
+    QLineEdit* txtRmk = nullptr;
+    int slot = 0;
+    for (const Orders::HeaderBox& b : Orders::headerBoxes(lngDocId)) {
+        if (findChild<QWidget*>(b.name))
+            continue;
+        QWidget* box = nullptr;
+        if (b.name.startsWith(QLatin1String("DTP"))) {
+            box = Entry::headerDateBox(b.name, this);
+        } else if (b.name.startsWith(QLatin1String("Cmb"))) {
+            auto* list = Entry::headerListBox(b.name, this);
+            list->addItems({QStringLiteral("To Pay"), QStringLiteral("Paid")});
+            box = list;
+        } else {
+            auto* text = Entry::headerTextBox(b.name, b.maxLength > 0 ? b.maxLength : 32767, this);
+            if (QValidator* filter = orderBoxFilter(b.filter, text))
+                text->setValidator(filter);
+            box = text;
+        }
+        if (b.name == QLatin1String("txtRmk")) {
+            txtRmk = static_cast<QLineEdit*>(box);
+            continue;
+        }
+        if (b.hidden) {
+            box->hide();
+            continue;
+        }
+        header->addWidget(label(b.label, box), 2 + slot / 3, (slot % 3) * 2);
+        header->addWidget(box, 2 + slot / 3, (slot % 3) * 2 + 1);
+        chain << box;
+        ++slot;
+    }
+    header->setColumnStretch(4, 1);
+    TxtDueDays = findChild<QLineEdit*>(QStringLiteral("TxtDueDays"));
+    DTPDueDate = findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
+
+    Fg = new QTableView(this);
+    Fg->setObjectName(QString(OrderGridRules::kGridName));
+    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg->verticalHeader()->hide();
+    chain << Fg;
+
+    auto* foot = new QGridLayout;
+    foot->addWidget(label(QStringLiteral("Narration"), txtRmk), 0, 0);
+    foot->addWidget(txtRmk, 0, 1, 1, 3);
+    chain << txtRmk;
+    buildFooter(foot);
+    for (QLineEdit* box : std::as_const(m_footerEdits))
+        chain << box;
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(Fg, 1);
+    layout->addLayout(foot);
+    layout->addLayout(m_frame->addButtons());
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmOrder::prefixLeft);
+    connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmOrder::numberLeft);
+    connect(dtpDate, &QDateEdit::editingFinished, this, &FrmOrder::dateLeft);
+    if (TxtDueDays && DTPDueDate) {
+        connect(TxtDueDays, &QLineEdit::textEdited, this, &FrmOrder::dueDaysEdited);
+        connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmOrder::dueDateEdited);
+    }
+    connect(TxtParty, &QLineEdit::editingFinished, this, &FrmOrder::partyCodeLeft);
+    connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmOrder::partyNameLeft);
+    connect(m_frame->newButton, &QPushButton::clicked, this, &FrmOrder::newDocument);
+    connect(m_frame->cancel, &QPushButton::clicked, this, &FrmOrder::cancel);
+    connect(m_frame->close, &QPushButton::clicked, this, [this] {
+        if (closeConfirmed()) {
+            m_closing = true;
+            close();
+        }
+    });
+}
+
+void FrmOrder::buildFooter(QGridLayout* foot)
+{
+    auto figureBox = [this](const QString& name, bool readOnly) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setAlignment(Qt::AlignRight);
+        box->setReadOnly(readOnly);
+        if (!readOnly) {
+            // Letters and the minus sign cannot be typed; "1/2" reads as 1.
+            box->setValidator(orderBoxFilter(Orders::KeyFilter::Figure, box));
+        }
+        return box;
+    };
+    int col = 4;
+    if (m_variant->footer != Orders::Footer::NetOnly) {
+        LblGross = new QLabel(this);
+        LblGross->setObjectName(QStringLiteral("LblGross"));
+        LblGross->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        foot->addWidget(new QLabel(QStringLiteral("Gross"), this), 0, col);
+        foot->addWidget(LblGross, 0, col + 1);
+    }
+    static const char* const kRateNames[] = {"TxtDiscRate", "TxtDiscVal", "TxtSTaxRate", "TxtSTaxVal",
+                                             "TxtAORate",   "TxtAOVal",   "TxtLORate",   "TxtLOVal"};
+    int row = 1;
+    for (const OrderFooterPair& p : orderFooterPairs(m_variant->footer)) {
+        auto* caption = new QLabel(QString::fromLatin1(p.caption), this);
+        foot->addWidget(caption, row, col);
+        for (int box : {int(p.rate), int(p.value)}) {
+            QLineEdit* edit = figureBox(QString::fromLatin1(kRateNames[box]), false);
+            if (box == p.rate)
+                caption->setBuddy(edit);
+            foot->addWidget(edit, row, box == p.rate ? col + 1 : col + 2);
+            m_footerEdits.insert(box, edit);
+            connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+                OrderFooterCalc::typed(m_footer, Documents::FooterEdited(box));
+                footerTyped(box, text);
+            });
+            connect(edit, &QLineEdit::editingFinished, this, [this, box] { footerLeft(box); });
+        }
+        ++row;
+    }
+    if (m_variant->footer == Orders::Footer::Discounted ||
+        m_variant->footer == Orders::Footer::PurchaseOrder) {
+        TxtRound = figureBox(QStringLiteral("TxtRound"), true);
+        TxtRound->setFocusPolicy(Qt::NoFocus);
+        foot->addWidget(new QLabel(QStringLiteral("Rounded To"), this), row, col);
+        foot->addWidget(TxtRound, row, col + 1);
+        ++row;
+    }
+    LblNet = new QLabel(this);
+    LblNet->setObjectName(QStringLiteral("LblNet"));
+    LblNet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    foot->addWidget(new QLabel(QStringLiteral("Net"), this), row, col);
+    foot->addWidget(LblNet, row, col + 1);
+}
+
+void FrmOrder::designGrid()
+{
+    QList<Documents::GridColumn> columns = OrderGrid::columns(lngDocId, m_settings);
+    int unit = -1;
+    int taxType = -1;
+    for (const Documents::GridColumn& c : columns) {
+        if (c.objectName == QLatin1String("cmbUnit"))
+            unit = c.number;
+        if (c.objectName == QLatin1String("cmbPrdTax"))
+            taxType = c.number;
+    }
+    m_unitColumn = unit;
+    // A rate or percentage is typed with up to four decimals; the line writes it back as it keeps it.
+    const Orders::FigureColumns& at = m_variant->at;
+    for (int col : {at.rate, at.discRate, at.taxRate}) {
+        if (col >= 0)
+            columns[col].decimals = qMax(columns[col].decimals, 4);
+    }
+    m_products =
+        Entry::ItemLists::attachLists(columns,
+                                      {2, unit, taxType, orderInfoTitle(),
+                                       QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
+                                      this);
+    m_rows = new Documents::GridRows(columns, this);
+    Fg->setModel(m_rows);
+    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
+    m_delegate->setGate([this](int row, int col) {
+        // A document not being typed takes no key; the cursor still moves.
+        if (!Entry::takesTyping(m_state))
+            return Documents::Refusal::silent();
+        return OrderGridRules::typing(*m_variant, *m_rows, row, col);
+    });
+    m_delegate->setCheck(
+        [this](int row, int col, const QString& typed) { return checkFigure(row, col, typed); });
+    for (int col : {1, 2}) {
+        m_delegate->setColumnCheck(col,
+                                   [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
+        m_delegate->setColumnWriter(col,
+                                    [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
+    }
+    m_delegate->setRowCheck([this](int row) { return OrderGridRules::leaveRow(*m_variant, *m_rows, row); });
+    connect(m_delegate, &Documents::GridDelegate::committed, this, &FrmOrder::figureCommitted);
+    m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, OrderGridRules::gridWalk(*m_variant), this);
+    connect(m_gridEntry, &Entry::GridEntry::lineRemoved, this, [this] { recalcFooter(); });
+}
+
+void FrmOrder::setState(State state)
+{
+    m_state = state;
+    const Entry::FrameControls c = Entry::frameControls(state, {true, true, true});
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
+            continue;
+        w->setEnabled(c.boxes);
+    }
+    m_frame->apply(c);
+    Fg->setEnabled(c.grid);
+    // Saving, searching and showing saved documents are not part of this window yet: no button is
+    // offered that would do nothing.
+    for (QPushButton* b :
+         {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit, m_frame->remove, m_frame->print})
+        b->setEnabled(false);
+}
+
+void FrmOrder::ResetForm()
+{
+    const Globals& s = g();
+    lngTrnId = 0;
+    m_found = {};
+    m_pending = {};
+    m_rows->clearLines();
+    const OrderHeaderStore::HeaderState idle = OrderHeaderStore::idleState();
+    TxtParty->clear();
+    TxtParty->setProperty("Tag", idle.partyId);
+    CmbParty->setCurrentIndex(-1);
+    CmbParty->setEditText(idle.partyName);
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (box->parentWidget() == this && box != TxtDocPrefix)
+            box->clear();
+    }
+    try {
+        TxtDocPrefix->setText(
+            OrderHeaderStore::idlePrefix(s.cnYear, m_kind, s.intCompId, s.intYearId, TxtDocPrefix->text()));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Default) "));
+    }
+    const QDate work = Entry::workDate();
+    m_settingDates = true;
+    for (QDateEdit* d : findChildren<QDateEdit*>())
+        d->setDate(work);
+    m_settingDates = false;
+    m_footer = {};
+    m_footerBoxes = {};
+    showFooter();
+    setState(State::Opened);
+}
+
+bool FrmOrder::leaving() const
+{
+    return !Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this);
+}
+
+void FrmOrder::prefixLeft()
+{
+    if (m_state != State::Opened || Entry::focusLeft(this))
+        return;
+    try {
+        txtDocNo->setText(QString::number(OrderHeaderStore::proposedNumber(
+            g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text())));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle());
+    }
+}
+
+void FrmOrder::numberLeft()
+{
+    if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this) ||
+        txtDocNo->text().trimmed().isEmpty())
+        return;
+    try {
+        const Entry::NumberState state =
+            Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
+                               txtDocNo->text().toLongLong());
+        if (state != Entry::NumberState::Free) {
+            // A saved document is not shown here yet; its number never starts a second one.
+            Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information,
+                      orderInfoTitle());
+            Entry::stayIn(txtDocNo);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle());
+        return;
+    }
+    m_rows->clearLines();
+    setState(State::Entering);
+    Fg->setCurrentIndex(m_rows->index(0, 1));
+    QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void FrmOrder::newDocument()
+{
+    prefixLeft();
+    numberLeft();
+}
+
+void FrmOrder::dateLeft()
+{
+    const Globals& s = g();
+    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || Entry::focusLeft(this))
+        return;
+    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, dtpDate->date());
+    if (kept != dtpDate->date())
+        dtpDate->setDate(kept);
+}
+
+void FrmOrder::dueDaysEdited()
+{
+    m_settingDates = true;
+    DTPDueDate->setDate(OrderHeaderStore::dueDate(dtpDate->date(), TxtDueDays->text()));
+    m_settingDates = false;
+}
+
+void FrmOrder::dueDateEdited()
+{
+    if (m_settingDates)
+        return;
+    TxtDueDays->setText(QString::number(OrderHeaderStore::dueDays(dtpDate->date(), DTPDueDate->date())));
+}
+
+void FrmOrder::partyCodeLeft()
+{
+    if (leaving())
+        return;
+    const Globals& s = g();
+    try {
+        const OrderHeaderStore::Check c =
+            OrderHeaderStore::partyByCode(s.cnMaster, s.intCompId, TxtParty->text());
+        if (c.next == OrderHeaderStore::Check::Next::Refuse) {
+            Msg::show(c.message, Msg::Icon::None, c.title);
+            if (c.clear) {
+                TxtParty->setProperty("Tag", QString());
+                CmbParty->setEditText(QString());
+            }
+            Entry::stayIn(TxtParty);
+            return;
+        }
+        if (c.account.actId > 0) {
+            TxtParty->setProperty("Tag", QString::number(c.account.actId));
+            CmbParty->setEditText(c.account.name);
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Party code) "));
+    }
+}
+
+void FrmOrder::partyNameLeft()
+{
+    if (leaving())
+        return;
+    const Globals& s = g();
+    const QString name = CmbParty->currentText();
+    try {
+        const OrderHeaderStore::Check c =
+            OrderHeaderStore::partyByName(*m_variant, s.cnMaster, s.intCompId, name);
+        if (c.next == OrderHeaderStore::Check::Next::Accept) {
+            TxtParty->setText(c.account.code);
+            TxtParty->setProperty("Tag", c.account.actId > 0 ? QString::number(c.account.actId) : QString());
+        } else {
+            const Msg::Answer answer =
+                Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo);
+            if (answer == Msg::Answer::Yes) {
+                AccountForms::AddPartyOnTheFly(name.trimmed(), m_variant->newPartyGroup);
+            } else {
+                if (c.clear) {
+                    TxtParty->clear();
+                    TxtParty->setProperty("Tag", QString());
+                }
+                Entry::stayIn(CmbParty);
+                return;
+            }
+        }
+        if (TxtDueDays && m_variant->dueDaysFromParty && !c.account.dueDays.isEmpty()) {
+            TxtDueDays->setText(c.account.dueDays);
+            dueDaysEdited();
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Select party) "));
+    }
+}
+
+void FrmOrder::cancel()
+{
+    ResetForm();
+    TxtDocPrefix->setFocus();
+}
+
+bool FrmOrder::closeConfirmed()
+{
+    const Orders::CloseQuestion q = Orders::closeQuestion(lngDocId);
+    if (q.text.isEmpty())
+        return true;
+    return Msg::show(q.text, Msg::Icon::Question, q.title, Msg::Buttons::YesNo) == Msg::Answer::Yes;
+}
+
+void FrmOrder::closeEvent(QCloseEvent* event)
+{
+    // The challan of kind 171 asks however the window is closed; the others ask on Close only.
+    if (!m_closing && Orders::closeQuestion(lngDocId).onUnload && !closeConfirmed()) {
+        event->ignore();
+        return;
+    }
+    m_closing = false;
+    QWidget::closeEvent(event);
+}
+
+Documents::Refusal FrmOrder::checkProduct(int row, int col, const QString& typed)
+{
+    m_found = {};
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return Documents::Refusal::none();
+    const Globals& s = g();
+    try {
+        qint64 id = 0;
+        if (col == 1) {
+            id = Entry::ItemLists::productIdByCode(s.cnMaster, s.intCompId, text, false);
+            if (id <= 0)
+                return Entry::ItemLists::codeNotFound(false);
+        } else {
+            id = JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text);
+            if (id <= 0)
+                return Documents::Refusal::silent();
+        }
+        if (const Documents::Refusal dup = OrderGridRules::duplicateProduct(*m_variant, *m_rows, row, id))
+            return dup;
+        m_found = {row, id};
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Selecting product) "));
+        return Documents::Refusal::silent();
+    }
+    return Documents::Refusal::none();
+}
+
+bool FrmOrder::writeProduct(int row, int col, const QString& typed)
+{
+    Q_UNUSED(col);
+    if (typed.trimmed().isEmpty()) {
+        // An emptied product takes its line away; the rows below move up.
+        if (!m_rows->isBlankRow(row))
+            m_gridEntry->removeLine(row);
+        return true;
+    }
+    if (m_found.row != row || m_found.id <= 0)
+        return false;
+    const Orders::FigureColumns& at = m_variant->at;
+    try {
+        QSqlQuery q = db::exec(g().cnMaster,
+                               QStringLiteral("SELECT PrdName, PrdCode, PrdUnit1Id, "
+                                              "(SELECT UnitSName FROM UnitMst WHERE UnitId = PrdUnit1Id) "
+                                              "FROM PrdMst WHERE PrdId = ?"),
+                               {m_found.id});
+        if (q.next()) {
+            m_rows->setText(row, 2, q.value(0).toString());
+            m_rows->setText(row, 1, q.value(1).toString());
+            m_rows->setText(row, at.productId, QString::number(m_found.id));
+            if (at.unitId >= 0 && m_unitColumn >= 0 && q.value(2).toLongLong() > 0) {
+                m_rows->setText(row, at.unitId, q.value(2).toString());
+                m_rows->setText(row, m_unitColumn, q.value(3).toString());
+            }
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Selecting product) "));
+    }
+    m_found = {};
+    return true;
+}
+
+Documents::Refusal FrmOrder::checkFigure(int row, int col, const QString& typed)
+{
+    m_pending = {};
+    const std::optional<Documents::LineCalc::Field> field = Entry::fieldOf(m_kind.columns, col);
+    if (!field)
+        return Documents::Refusal::none();
+    const Documents::SalesLine before = Entry::lineOf(m_kind.columns, *m_rows, row);
+    const Documents::LineCalc::Outcome outcome = OrderLineCalc::enter(
+        *m_variant, *field, before, NumberText::leadingNumber(typed), m_settings.rateDecimals());
+    if (!outcome.accepted)
+        return outcome.refusal.refused() ? outcome.refusal : Documents::Refusal::silent();
+    m_pending = {true, row, col, before, outcome.line};
+    return Documents::Refusal::none();
+}
+
+void FrmOrder::figureCommitted(int row, int col)
+{
+    if (!m_pending.valid || m_pending.row != row || m_pending.col != col)
+        return;
+    m_pending.valid = false;
+    Documents::LineCalcOptions options;
+    options.rateDecimals = lngDocId == Orders::kChallan ? m_settings.rateDecimals() : 2;
+    Entry::writeLine(m_kind.columns, *m_rows, row, m_pending.after, m_pending.before, options, col);
+    // A grid edit makes every footer value follow its rate again.
+    m_footer.intFooterEdited = Documents::FooterEdited::None;
+    recalcFooter();
+}
+
+QList<Documents::SalesLine> FrmOrder::linesOnScreen() const
+{
+    QList<Documents::SalesLine> lines;
+    for (int r = 0; r < m_rows->rowCount(); ++r) {
+        if (!m_rows->isBlankRow(r))
+            lines << Entry::lineOf(m_kind.columns, *m_rows, r);
+    }
+    return lines;
+}
+
+void FrmOrder::recalcFooter()
+{
+    OrderFooterCalc::calcFooter(*m_variant, linesOnScreen(), m_footer, m_roundNet);
+    showFooter();
+}
+
+void FrmOrder::showFooter()
+{
+    m_showingFooter = true;
+    for (auto it = m_footerEdits.constBegin(); it != m_footerEdits.constEnd(); ++it) {
+        // The box being typed into keeps what the operator typed.
+        if (!it.value()->hasFocus())
+            it.value()->setText(orderMoney(orderFooterFigure(m_footer, it.key())));
+    }
+    if (LblGross)
+        LblGross->setText(orderMoney(m_footer.totals.gross));
+    if (TxtRound)
+        TxtRound->setText(orderMoney(m_footer.roundOff));
+    LblNet->setText(orderMoney(m_footer.net));
+    m_showingFooter = false;
+}
+
+void FrmOrder::footerTyped(int box, const QString& text)
+{
+    if (m_showingFooter)
+        return;
+    if (OrderFooterCalc::textChanged(*m_variant, linesOnScreen(), m_footer, m_footerBoxes,
+                                     Documents::FooterEdited(box), text, m_roundNet))
+        showFooter();
+}
+
+void FrmOrder::footerLeft(int box)
+{
+    QLineEdit* edit = m_footerEdits.value(box);
+    const QString text = OrderFooterCalc::boxLeft(*m_variant, linesOnScreen(), m_footer, m_footerBoxes,
+                                                  Documents::FooterEdited(box), edit->text(), m_roundNet);
+    showFooter();
+    m_showingFooter = true;
+    edit->setText(text);
+    m_showingFooter = false;
+}

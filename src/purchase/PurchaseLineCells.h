@@ -1,0 +1,30 @@
+// A purchase grid row as a line record and back, and the line calculation run on a row: what the
+// window does after an entry is taken. Only the cells whose figure the calculation changed are
+// rewritten, so a cell keeps the text it was stored with (a discount rate with four places) while
+// its figure stands.
+#pragma once
+
+#include "GridRows.h"
+#include "LineCalcOptions.h"
+#include "PurchaseLine.h"
+#include "PurchaseLineCalc.h"
+#include "PurchaseSettings.h"
+
+namespace PurchaseLineCells {
+
+// The calculation's options from the window's settings record.
+Documents::LineCalcOptions lineOptions(const Purchase::PurchaseSettings& settings);
+
+// The figures of the row, each read as the number its cell starts with.
+Purchase::PurchaseLine lineOf(const Documents::GridRows& rows, int row);
+
+// Writes the figures that differ from `before` into the row: money with two decimals, the rate
+// with the rate decimals, the sub-total as it results.
+void writeChanged(Documents::GridRows& rows, int row, const Purchase::PurchaseLine& before,
+                  const Purchase::PurchaseLine& after, int rateDecimals);
+
+// Recalculates the row after an entry in `col` and writes what changed.
+void recalculate(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings,
+                 const PurchaseLineCalc::FooterRates& footer);
+
+} // namespace PurchaseLineCells

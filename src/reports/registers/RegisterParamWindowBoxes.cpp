@@ -1,0 +1,271 @@
+// The boxes of the register windows that only some registers have: the short register's account,
+// party and sub-dealer boxes, the pending-documents report's options and progress, the salesman
+// register's layouts and bill pick, and the one-document print's document.
+#include "AppPaths.h"
+#include "CompanyFiles.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "Msg.h"
+#include "PendingDocuments.h"
+#include "RegisterDocPlans.h"
+#include "RegisterParamWindow.h"
+#include "ReportEngine.h"
+#include "ReportOutputBox.h"
+#include "StockReportFile.h"
+#include "db/Query.h"
+#include "frmSrchBill.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+// A list box the short register fills: the first entry, then the accounts the query returns.
+QComboBox* choiceBoxesCombo(QWidget* parent, const QString& name, bool editable)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(editable);
+    if (editable)
+        box->setInsertPolicy(QComboBox::NoInsert);
+    box->setMinimumContentsLength(28);
+    return box;
+}
+
+void choiceBoxesFill(QComboBox* box, const QString& first, const QString& sql, bool withIds)
+{
+    box->addItem(first, 0);
+    try {
+        QSqlQuery q = db::exec(g().cnMaster, sql, {g().intCompId});
+        while (q.next())
+            box->addItem(q.value(1).toString(), withIds ? q.value(0) : QVariant());
+    } catch (const std::exception& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    box->setCurrentIndex(0);
+}
+
+} // namespace
+
+void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormRequest& request)
+{
+    m_documentId = request.showId;
+    if (m_form.shortBoxes) {
+        auto* grid = new QGridLayout;
+        lblAccount = new QLabel(QStringLiteral("Select Account"), this);
+        CmbActSal = choiceBoxesCombo(this, QStringLiteral("CmbActSal"), true);
+        CmbActPur = choiceBoxesCombo(this, QStringLiteral("CmbActPur"), true);
+        const QString accounts =
+            QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
+                           "ActGrpMst.ActGrpId = ActMst.ActGrpId "
+                           "where ActMst.NewId = ? and ActGrpMst.ActGrpType = '%1' order by ActMst.ActName");
+        choiceBoxesFill(CmbActSal, QStringLiteral("All Account"), accounts.arg(QStringLiteral("SALE")),
+                        false);
+        choiceBoxesFill(CmbActPur, QStringLiteral("All Account"), accounts.arg(QStringLiteral("PURC")),
+                        false);
+        const QString parties = QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join "
+                                               "ActGrpMst on ActGrpMst.ActGrpId = ActMst.ActGrpId "
+                                               "where ActMst.NewId = ? and ActGrpMst.ActGrpType in ('ASST', "
+                                               "'LIAB', 'EMPY') order by ActMst.ActName");
+        cmbParty = choiceBoxesCombo(this, QStringLiteral("cmbParty"), false);
+        choiceBoxesFill(cmbParty, QStringLiteral("All Parties"), parties, true);
+        cmbSubDlr = choiceBoxesCombo(this, QStringLiteral("cmbSubDlr"), false);
+        choiceBoxesFill(cmbSubDlr, QStringLiteral("All Sub Dealers"), parties, true);
+        Label5 = new QLabel(QStringLiteral("Sub Dealer Name"), this);
+        Label5->setObjectName(QStringLiteral("Label5"));
+        lblAccount->setObjectName(QStringLiteral("lblAccount"));
+        auto* partyLabel = new QLabel(QStringLiteral("Party Name"), this);
+        lblAccount->setBuddy(CmbActSal);
+        partyLabel->setBuddy(cmbParty);
+        Label5->setBuddy(cmbSubDlr);
+        grid->addWidget(lblAccount, 0, 0);
+        grid->addWidget(CmbActSal, 0, 1);
+        grid->addWidget(CmbActPur, 0, 1);
+        grid->addWidget(partyLabel, 1, 0);
+        grid->addWidget(cmbParty, 1, 1);
+        grid->addWidget(Label5, 2, 0);
+        grid->addWidget(cmbSubDlr, 2, 1);
+        layout->addLayout(grid);
+        for (QComboBox* box : {CmbActSal, CmbActPur})
+            connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this] { shortAccountLeft(); });
+        // The window's own boxes show before a kind is known; an unknown one leaves them so.
+        CmbActPur->hide();
+        Label5->hide();
+        cmbSubDlr->hide();
+        SalOrPurOrRet(request.variant);
+    }
+    if (m_form.pendingOptions) {
+        m_docType = request.variant;
+        m_baseKinds = request.docKinds;
+        auto* frame = new QGroupBox(QStringLiteral("Report options"), this);
+        frame->setObjectName(QStringLiteral("Frame3"));
+        optPend = new QRadioButton(QStringLiteral("Pending Report"), frame);
+        optPend->setObjectName(QStringLiteral("optPend"));
+        optNonPend = new QRadioButton(QStringLiteral("Non Pending Report"), frame);
+        optNonPend->setObjectName(QStringLiteral("optNonPend"));
+        optPend->setChecked(true);
+        auto* row = new QHBoxLayout(frame);
+        row->addWidget(optPend);
+        row->addWidget(optNonPend);
+        layout->addWidget(frame);
+        pg = new QProgressBar(this);
+        pg->setObjectName(QStringLiteral("pg"));
+        pg->hide();
+        layout->addWidget(pg);
+    }
+    if (m_form.salesmanOptions) {
+        auto* frame = new QGroupBox(QStringLiteral("Salesman Wise Report options"), this);
+        frame->setObjectName(QStringLiteral("frOptions"));
+        auto* grid = new QGridLayout(frame);
+        int at = 0;
+        for (const RegisterRun::SalesmanLayoutRow& row : RegisterRun::salesmanLayouts()) {
+            auto* opt = new QRadioButton(QString::fromLatin1(row.option), frame);
+            opt->setObjectName(QString::fromLatin1(row.name));
+            opt->setProperty("layout", int(row.layout));
+            grid->addWidget(opt, at / 2, at % 2);
+            smOptions << opt;
+            ++at;
+        }
+        smOptions.first()->setChecked(true);
+        cmdSrchBill = new QPushButton(QStringLiteral("&Select"), frame);
+        cmdSrchBill->setObjectName(QStringLiteral("cmdSrchBill"));
+        grid->addWidget(cmdSrchBill, at / 2, at % 2);
+        connect(cmdSrchBill, &QPushButton::clicked, this, [this] { pickBills(); });
+        layout->addWidget(frame);
+        lblInfo = new QLabel(QStringLiteral("-"), this);
+        lblInfo->setObjectName(QStringLiteral("lblInfo"));
+        layout->addWidget(lblInfo);
+    }
+    if (m_form.form == RegisterRun::Form::Bill) {
+        const char* caption = m_docId == 5    ? "Sales Bill/Invoice Report"
+                              : m_docId == 3  ? "GRN Report"
+                              : m_docId == 4  ? "Delivery Challan Report"
+                              : m_docId == 77 ? "Quotation Report"
+                                              : nullptr;
+        if (caption)
+            setWindowTitle(QString::fromLatin1(caption));
+    }
+}
+
+void RegisterParamWindow::reopenChoiceBoxes(const FormRequest& request)
+{
+    if (m_form.shortBoxes)
+        SalOrPurOrRet(request.variant);
+    if (m_form.pendingOptions) {
+        m_docType = request.variant;
+        m_baseKinds = request.docKinds;
+    }
+    if (m_form.form == RegisterRun::Form::Bill)
+        m_documentId = request.showId;
+}
+
+void RegisterParamWindow::SalOrPurOrRet(int indicator)
+{
+    if (indicator < 1 || indicator > 8) {
+        Msg::show(QStringLiteral("Invalid Indicator Passed"), Msg::Icon::None,
+                  QCoreApplication::applicationName());
+        return;
+    }
+    m_shortKind = indicator;
+    const bool purchase = indicator == 3 || indicator == 4 || indicator == 6;
+    CmbActSal->setVisible(!purchase);
+    CmbActPur->setVisible(purchase);
+    lblAccount->setBuddy(purchase ? CmbActPur : CmbActSal);
+    Label5->setVisible(indicator == 7);
+    cmbSubDlr->setVisible(indicator == 7);
+}
+
+void RegisterParamWindow::shortAccountLeft()
+{
+    QComboBox* box = CmbActPur->isVisible() ? CmbActPur : CmbActSal;
+    m_accountText = box->currentText();
+    try {
+        // "All Account" and any name of no account give 0: no account condition.
+        m_accountId = RegisterRun::accountByName(g().cnMaster, g().intCompId, m_accountText);
+    } catch (const std::exception& e) {
+        m_accountId = 0;
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void RegisterParamWindow::pickBills()
+{
+    const qint64 salesman =
+        OptSelected && OptSelected->isChecked() ? CmbSelected->property("Tag").toLongLong() : 0;
+    const std::optional<QList<qint64>> picked =
+        frmSrchBill::pick(g().cnYear, g().cnMaster, DTPFrDt->date(), DTPToDt->date(), salesman, m_pickedBills,
+                          g().intCompId, g().intYearId, this);
+    if (picked)
+        m_pickedBills = *picked;
+}
+
+void RegisterParamWindow::readChoiceBoxes(RegisterRun::Choice& c) const
+{
+    c.shortKind = m_shortKind;
+    c.accountId = m_accountId;
+    c.accountText = m_accountText;
+    if (cmbParty)
+        c.partyId = cmbParty->currentData().toLongLong();
+    if (cmbSubDlr && m_shortKind == 7 && cmbSubDlr->currentIndex() > 0) {
+        c.subDealerId = cmbSubDlr->currentData().toLongLong();
+        c.subDealerText = cmbSubDlr->currentText();
+    } else if (cmbSubDlr && m_shortKind == 7) {
+        c.subDealerText = cmbSubDlr->currentText();
+    }
+    c.docType = m_docType;
+    c.pending = !optNonPend || !optNonPend->isChecked();
+    c.runId = m_pendingRun.runId();
+    for (const QRadioButton* opt : smOptions)
+        if (opt->isChecked())
+            c.salesmanLayout = static_cast<RegisterRun::SalesmanLayout>(opt->property("layout").toInt());
+    c.pickedBills = m_pickedBills;
+    c.documentId = m_documentId;
+}
+
+void RegisterParamWindow::buildPendingRows(WorkProgress& progress)
+{
+    if (!m_form.pendingOptions)
+        return;
+    const CompanyFiles files = CompanyFiles::current();
+    const qint64 id = m_pendingRun.restart(files.work);
+    m_pendingFound = 0;
+    if (m_docType != 1 && m_docType != 2)
+        return;
+    PendingDocuments::Fill f;
+    f.baseKinds = m_baseKinds;
+    f.pending = optPend->isChecked();
+    f.from = DTPFrDt->date();
+    f.to = DTPToDt->date();
+    f.companyId = g().intCompId;
+    f.yearId = g().intYearId;
+    f.today = QDate::currentDate();
+    m_pendingFound = PendingDocuments::fill(files, id, f, &progress);
+    m_pendingRun.setRunId(id);
+}
+
+bool RegisterParamWindow::deliverTextFile()
+{
+    // The name's last part only, in the program folder: a name never writes another folder.
+    const QString path = AppPaths::join(AppPaths::programFolder(),
+                                        QFileInfo(frDest->fileName()).fileName() + QStringLiteral(".Txt"));
+    const bool done = Printing::runReported([&] {
+        Printing::ReportRequest rq = m_last;
+        const Printing::ReportDocument doc = Printing::buildReport(rq);
+        StockReportFile::writeDocument(doc, path);
+    });
+    if (done)
+        Msg::show(QStringLiteral("Report Transferd in ") + path + QStringLiteral(" File Successfully."),
+                  Msg::Icon::Information, QStringLiteral("Stock Transfer Out Report ( To File )"));
+    return done;
+}

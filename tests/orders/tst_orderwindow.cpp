@@ -1,0 +1,343 @@
+// The order and challan window in the real main window: opened from the menu items of the goods
+// received note and the quotation and from the challan menu routed to kind 171, its states through
+// the frame (Save stays off), figures typed through the grid into the line and the footer, a line
+// taken away by emptying its product, and the challan's question when the window is closed.
+#include "../settings/SettingsFixture.h"
+#include "AccountForms.h"
+#include "FrmOrder.h"
+#include "GridRows.h"
+#include "OrderForms.h"
+#include "TestData.h"
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kOrderWinCustomer = 150;
+constexpr qint64 kOrderWinRice = 160;
+constexpr qint64 kOrderWinDal = 161;
+constexpr qint64 kOrderWinSugar = 162;
+
+void orderWindowData()
+{
+    TestData::Masters(g().cnMaster)
+        .account(kOrderWinCustomer, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .product(kOrderWinRice, "Basmati Rice", {{"PrdCode", "R1"}})
+        .product(kOrderWinDal, "Toor Dal", {{"PrdCode", "D1"}})
+        .product(kOrderWinSugar, "Sugar", {{"PrdCode", "S1"}});
+}
+
+void orderWindowSettle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Types into the cell at (row, col): the first key opens its editor, the rest go there, Enter.
+void orderWindowCell(QTableView* grid, int row, int col, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    orderWindowSettle();
+}
+
+QString orderWindowEnabled(QWidget* form)
+{
+    QStringList on;
+    for (const char* name :
+         {"TxtDocPrefix", "txtDocNo", "dtpDate", "TxtParty", "CmbParty", "Fg", "txtRmk", "CmdNew", "CmdEdit",
+          "CmdSave", "CmdsavePrint", "CmdDelete", "CmdSearch", "CmdPrint", "CmdCancel", "CmdClose"}) {
+        auto* w = form->findChild<QWidget*>(QString::fromLatin1(name));
+        if (w && w->isEnabled())
+            on << QString::fromLatin1(name);
+    }
+    return on.join(QLatin1Char(' '));
+}
+
+QString orderWindowRow(const Documents::GridRows& rows, int row, const QList<int>& columns)
+{
+    QStringList cells;
+    for (int c : columns)
+        cells << rows.text(row, c);
+    return cells.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TstOrderWindow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MDIZntCor1> m_window;
+
+    void showMainWindow()
+    {
+        m_window = SettingsFixture::mainWindow();
+        m_window->show();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    // The company's entry-form row of the menu names the form; the main window reads it when it
+    // opens, so it is opened again.
+    void routeMenu(const QString& menu, const QString& formName)
+    {
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET FormName = ? WHERE MenuName = ?"),
+                 {formName, menu});
+        m_window.reset();
+        showMainWindow();
+    }
+
+    // A new document of the form opened from its menu item, the cursor in the grid's first line.
+    FrmOrder* newDocument(const char* menu)
+    {
+        auto* form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu);
+        if (!form)
+            return nullptr;
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        return form;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        orderWindowData();
+        OrderForms::registerForms();
+        AccountForms::registerForms();
+        showMainWindow();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        SettingsFixture::finish();
+    }
+
+    void opensFromItsMenus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("routedTo"); // the challan menu's entry-form row names the form
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("footer"); // the footer boxes shown
+        QTest::newRow("goods received note") << "mnuMRN1"
+                                             << "" << 9 << "GRN"
+                                             << "LblNet";
+        QTest::newRow("quotation") << "mnuQtn1"
+                                   << "" << 77 << "Quotation"
+                                   << "LblNet";
+        QTest::newRow("challan 171") << "mnuDC1"
+                                     << "frmDC171" << 171 << "DC"
+                                     << "LblNet";
+    }
+    void opensFromItsMenus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, routedTo);
+        QFETCH(int, docId);
+        QFETCH(QString, title);
+        QFETCH(QString, footer);
+        if (!routedTo.isEmpty())
+            routeMenu(menu, routedTo);
+        MsgRecorder msgs;
+        auto* form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu.toLatin1().constData());
+        QVERIFY(form);
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->lngDocId, docId);
+        QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(orderWindowEnabled(form), QStringLiteral("TxtDocPrefix txtDocNo CmdNew CmdCancel CmdClose"));
+        QStringList shown;
+        for (const char* name : {"LblGross", "TxtDiscRate", "TxtSTaxRate", "TxtRound", "LblNet"}) {
+            if (form->findChild<QWidget*>(QString::fromLatin1(name)))
+                shown << QString::fromLatin1(name);
+        }
+        QCOMPARE(shown.join(u' '), footer);
+        // Opened again, the same window comes forward.
+        QCOMPARE(SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu.toLatin1().constData()), form);
+    }
+
+    // Opened, New, Cancel: the controls each state enables; Save stays off (documents of the family
+    // are not saved by this window yet). A reset forgets the party.
+    void states()
+    {
+        FrmOrder* form = newDocument("mnuQtn1");
+        QVERIFY(form);
+        QCOMPARE(form->state(), Entry::DocumentState::Entering);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("1"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(grid->currentIndex().column(), 1);
+        QCOMPARE(orderWindowEnabled(form),
+                 QStringLiteral("dtpDate TxtParty CmbParty Fg txtRmk CmdCancel CmdClose"));
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        party->setText(QStringLiteral(" gup01 "));
+        Q_EMIT party->editingFinished();
+        orderWindowSettle();
+        QCOMPARE(party->property("Tag").toString(), QStringLiteral("150"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Gupta Stores"));
+        form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        orderWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(party->property("Tag").toString(), QString());
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(), QString());
+    }
+
+    // The quotation's line rows typed through the grid: 4 x 12.346 shows rate 12.35 and amount
+    // 49.38; then amount 100, disc 10 %, tax 4 % -> 10.00 / 3.60 / 93.60; the net follows the lines.
+    void quotationFigures()
+    {
+        FrmOrder* form = newDocument("mnuQtn1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        // Columns: 3 qty, 5 rate, 6 amount, 7 disc %, 8 disc value, 10 tax %, 11 tax value, 12 total.
+        const QList<int> figures{3, 5, 6, 7, 8, 10, 11, 12};
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        QCOMPARE(rows.text(0, 2), QStringLiteral("Basmati Rice"));
+        orderWindowCell(grid, 0, 3, QStringLiteral("4"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("12.346"));
+        QCOMPARE(orderWindowRow(rows, 0, figures), QStringLiteral("4|12.35|49.38|||||49.38"));
+        auto* net = form->findChild<QLabel*>(QStringLiteral("LblNet"));
+        QCOMPARE(net->text(), QStringLiteral("49.38"));
+
+        orderWindowCell(grid, 0, 6, QStringLiteral("100"));
+        orderWindowCell(grid, 0, 7, QStringLiteral("10"));
+        orderWindowCell(grid, 0, 10, QStringLiteral("4"));
+        QCOMPARE(orderWindowRow(rows, 0, figures),
+                 QStringLiteral("4|25.00|100.00|10.00|10.00|4.00|3.60|93.60"));
+        QCOMPARE(net->text(), QStringLiteral("93.60"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // Three lines of the goods received note; emptying the middle line's code takes it away, the
+    // serials run 1, 2 and the net is the sum of the two lines left.
+    void lineRemoved()
+    {
+        FrmOrder* form = newDocument("mnuMRN1");
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        const char* codes[] = {"r1", "d1", "s1"};
+        const char* amounts[] = {"100", "250.50", "49.5"};
+        for (int r = 0; r < 3; ++r) {
+            orderWindowCell(grid, r, 1, QString::fromLatin1(codes[r]));
+            orderWindowCell(grid, r, 4, QStringLiteral("2"));
+            orderWindowCell(grid, r, 7, QString::fromLatin1(amounts[r]));
+        }
+        auto* net = form->findChild<QLabel*>(QStringLiteral("LblNet"));
+        QCOMPARE(net->text(), QStringLiteral("400.00"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        orderWindowSettle();
+        QCOMPARE(orderWindowRow(rows, 0, {0, 1, 7}), QStringLiteral("1|R1|100.00"));
+        QCOMPARE(orderWindowRow(rows, 1, {0, 1, 7}), QStringLiteral("2|S1|49.50"));
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(net->text(), QStringLiteral("149.50"));
+    }
+
+    // The sales order (reached by tests and drill-down, not by a menu): a line of 1000.00, then the
+    // footer boxes typed one after the other: discount 10, sales tax 4, add other 1, less other 2 ->
+    // 100.00 / 36.00 / 9.00 / 18.00, net 927.00.
+    void salesOrderFooter()
+    {
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("FrmSO");
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        QCOMPARE(form->lngDocId, 3);
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 3, QStringLiteral("10"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("100"));
+        auto* gross = form->findChild<QLabel*>(QStringLiteral("LblGross"));
+        QCOMPARE(gross->text(), QStringLiteral("1000.00"));
+        const char* steps[][2] = {
+            {"TxtDiscRate", "10"}, {"TxtSTaxRate", "4"}, {"TxtAORate", "1"}, {"TxtLORate", "2"}};
+        for (const auto& step : steps) {
+            auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(step[0]));
+            QVERIFY2(box, step[0]);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(step[1]));
+            Q_EMIT box->editingFinished();
+            orderWindowSettle();
+        }
+        QStringList values;
+        for (const char* name : {"TxtDiscRate", "TxtDiscVal", "TxtSTaxVal", "TxtAOVal", "TxtLOVal"})
+            values << form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+        QCOMPARE(values.join(u' '), QStringLiteral("10.00 100.00 36.00 9.00 18.00"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("927.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // The challan of kind 10 without the sales window's entry-form row: the four informative
+    // messages in order, and the window still opens.
+    void challanWithoutFormRows()
+    {
+        db::exec(g().cnSet,
+                 QStringLiteral("DELETE FROM FormDef WHERE upper(FormName) IN ('FRMSALBILNEW', 'FRMDC')"));
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("frmDC");
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        QCOMPARE(form->lngDocId, 10);
+        QCOMPARE(msgs.count(), 4);
+        const char* starts[] = {"You have not defined that how the discount is to be calculated.",
+                                "You had not defined where you want tax, in footer or in products.",
+                                "You have not defined Free Qty should be given or not.",
+                                "You have not defined Exempted Rate should be or not."};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(msgs.shown().at(i).text.startsWith(QLatin1String(starts[i])), starts[i]);
+            QCOMPARE(msgs.shown().at(i).title, QStringLiteral("Informative message"));
+        }
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        // The extra quantity column stays hidden without the form's row.
+        QVERIFY(form->rows()->column(4).hidden());
+    }
+
+    // The challan of kind 171 asks before the window closes by any way; No keeps it open.
+    void challanAsksOnClose()
+    {
+        routeMenu(QStringLiteral("mnuDC1"), QStringLiteral("frmDC171"));
+        QPointer<FrmOrder> form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, "mnuDC1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        msgs.queueAnswer(Msg::Answer::No);
+        form->findChild<QPushButton*>(QStringLiteral("CmdClose"))->click();
+        orderWindowSettle();
+        QVERIFY(form);
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure do you want to exit DC?"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Confirmation question"));
+        msgs.queueAnswer(Msg::Answer::Yes);
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(msgs.count(), 2);
+        QVERIFY(!form || !form->isVisible());
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstOrderWindow)
+#include "tst_orderwindow.moc"

@@ -1,0 +1,253 @@
+// The tax registers without a window: the template, heading and documents each choice selects on
+// the April 2008 register year (DocRegisterFixture with one more bill below), and the reverse
+// calculation's rows: the rate definition each product takes, runs kept apart, a rebuild replacing
+// its run.
+#include "DocRegisterFixture.h"
+#include "Globals.h"
+#include "RegisterRun.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "ReportTemplate.h"
+#include "TaxRegisterRun.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TaxRegisterRun::Choice)
+
+using TestData::Doc;
+using TestData::Line;
+
+namespace {
+
+// 18 Apr 2008, sales 7 T/1 Suresh (8), account 99, footer VAT 4 %: Oil (14) 1 @ 100 coded VAT 4 %
+// (tax 4) and Salt (15) 1 @ 50 with an empty tax code. Rate definitions (PrtyWRate) of company 1:
+//   Rice 11: its own, VAT 4 % from 1 Apr 2008, VAT 12.5 % from 1 May 2008 (after the period)
+//   Wheat 12: its group's (31), CST 2 % from 15 Mar 2008
+//   Soap 13: its own at 0 % only (bears no tax)
+//   Oil 14: its main group's (6 of group 33), VAT 5 %
+//   Salt 15: one of rate type '1' only, RST 1 %
+void taxRegisterExtras(const DocRegisterFixture& f)
+{
+    TestData::Masters(f.files.masters)
+        .account(99, "Sales VAT 4%", 205)
+        .productGroup(33, "Oils", 6)
+        .productGroup(34, "Salts")
+        .product(14, "Oil", {{"PrdGrpId", 33}})
+        .product(15, "Salt", {{"PrdGrpId", 34}});
+    const auto rate = [&f](qint64 id, qint64 prd, const char* date, const char* defType, const char* rateType,
+                           int type, double taxRate) {
+        TestData::Masters(f.files.masters)
+            .row("PrtyWRate", "PrtyWRateId", id,
+                 {{"NewId", 1},
+                  {"PrdId", prd},
+                  {"RateDate", date},
+                  {"DefType", defType},
+                  {"RateType", rateType},
+                  {"TaxType", type},
+                  {"TaxRate", taxRate}});
+    };
+    rate(901, 11, "2008-04-01", "1", "", 1, 4);
+    rate(902, 11, "2008-05-01", "1", "", 1, 12.5);
+    rate(903, 31, "2008-03-15", "2", "", 2, 2);
+    rate(904, 13, "2008-04-01", "1", "", 1, 0);
+    rate(905, 6, "2008-04-01", "3", "", 1, 5);
+    rate(906, 15, "2008-04-02", "", "1", 4, 1);
+    TestData::Year(f.files.year, 1, 1)
+        .document(Doc(7, "T/", 1)
+                      .date("2008-04-18")
+                      .party(8)
+                      .set("Act2Id", 99)
+                      .set("STaxType", "1")
+                      .set("STaxRate", 4)
+                      .set("STaxVal", 6)
+                      .line(Line(14, 1).rate(100).set("PrdExt5", "1").set("Disc2Rate", 4).set("Disc2Val", 4))
+                      .line(Line(15, 1).rate(50).set("PrdExt5", "")));
+}
+
+TaxRegisterRun::Choice taxRegApril(int reg)
+{
+    TaxRegisterRun::Choice c;
+    c.reg = reg;
+    c.from = QDate(2008, 4, 1);
+    c.to = QDate(2008, 4, 30);
+    c.companyId = 1;
+    c.yearId = 1;
+    c.accountText = "All Account";
+    c.taxTypeText = "All taxes";
+    return c;
+}
+
+// The documents of the rows a request selects, each once, in printing order.
+QStringList taxRegDocuments(const Printing::ReportRequest& rq)
+{
+    const Printing::ReportTemplate tpl =
+        Printing::ReportTemplate::load(Printing::findTemplate(rq.reportFileName()));
+    const Printing::ReportData data = Printing::loadReportData(tpl, rq, nullptr);
+    const Printing::RowSet& rows = data.rows;
+    const int pref = rows.index.value(QStringLiteral("SP.DOCPREF"), -1);
+    const int no = rows.index.value(QStringLiteral("SP.DOCNO"), -1);
+    QStringList docs;
+    for (const auto& row : rows.rows) {
+        const QString doc = row[pref].toDisplay(0) + row[no].toDisplay(0);
+        if (!docs.contains(doc))
+            docs << doc;
+    }
+    return docs;
+}
+
+} // namespace
+
+class TstTaxRegister : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_db = std::make_unique<TestDb>();
+        m_fx = std::make_unique<DocRegisterFixture>(*m_db);
+        taxRegisterExtras(*m_fx);
+    }
+    void cleanupTestCase()
+    {
+        resetGlobals();
+        m_fx.reset();
+        m_db.reset();
+    }
+    void init() { m_fx->useInProgram(*m_db); }
+    void cleanup() { resetGlobals(); }
+    void plan_data();
+    void plan();
+    void reverseCalculation();
+
+private:
+    std::unique_ptr<TestDb> m_db;
+    std::unique_ptr<DocRegisterFixture> m_fx;
+};
+
+void TstTaxRegister::plan_data()
+{
+    using R = TaxRegisterRun::Register;
+    using D = TaxRegisterRun::Documents;
+    QTest::addColumn<TaxRegisterRun::Choice>("choice");
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("documents");
+    const QString salesHead =
+        "All taxes Tax Register Sales of All Account for the period from 01-Apr-2008 To 30-Apr-2008";
+
+    QTest::newRow("sales by product: the sales kinds of April, not the cash memo, excise, labour or May")
+        << taxRegApril(R::SalesByProduct) << "RptTaxRegDtPrd.rpt" << salesHead << QStringList{"S/1", "T/1"};
+    TaxRegisterRun::Choice c = taxRegApril(R::SalesByProduct);
+    c.documents = D::MainAndCashMemo;
+    QTest::newRow("sales && cash memo: the same kinds, no heading")
+        << c << "RptTaxRegDtPrd.rpt" << QString() << QStringList{"S/1", "T/1"};
+    c.documents = D::CashMemo;
+    QTest::newRow("cash memo: kind 5 only, no heading")
+        << c << "RptTaxRegDtPrd.rpt" << QString() << QStringList{"C/1"};
+    c = taxRegApril(R::SalesByProduct);
+    c.documents = D::Return;
+    c.withProducts = false;
+    QTest::newRow("sales return without products")
+        << c << "RptTaxRegDt.rpt"
+        << "All taxes Tax Register Sales Return of All Account for the period from 01-Apr-2008 To 30-Apr-2008"
+        << QStringList{"R/1"};
+    c = taxRegApril(R::SalesByProduct);
+    c.taxTypeText = "VAT";
+    c.taxCode = 1;
+    c.taxRateText = "4";
+    QTest::newRow("VAT @ 4: the lines coded 1 at 4 %")
+        << c << "RptTaxRegDtPrd.rpt"
+        << "VAT Tax Register Sales of All Account for the period from 01-Apr-2008 To 30-Apr-2008 @ 4 %"
+        << QStringList{"T/1"};
+    c = taxRegApril(R::SalesByProduct);
+    c.taxTypeText = "No tax";
+    c.taxCode = TaxRegisterRun::kNoTax;
+    c.taxPickUp = 3;
+    QTest::newRow("no tax: the lines with an empty code; rates include tax")
+        << c << "RptTaxRDtPrdRev.rpt"
+        << "No tax Tax Register Sales of All Account for the period from 01-Apr-2008 To 30-Apr-2008"
+        << QStringList{"S/1", "T/1"};
+    c = taxRegApril(R::SalesByProduct);
+    c.partyId = 8;
+    c.taxRateText = "x";
+    QTest::newRow("one party; a rate that is no number asks for 0")
+        << c << "RptTaxRegDtPrd.rpt" << salesHead + " @ x %" << QStringList{"T/1"};
+    c = taxRegApril(R::SalesByProduct);
+    c.accountId = 99;
+    c.accountText = "Sales VAT 4%";
+    QTest::newRow("one sales account")
+        << c << "RptTaxRegDtPrd.rpt"
+        << "All taxes Tax Register Sales of Sales VAT 4% for the period from 01-Apr-2008 To 30-Apr-2008"
+        << QStringList{"T/1"};
+    c = taxRegApril(R::PurchaseByProduct);
+    c.taxPickUp = 3;
+    QTest::newRow("purchase by product: every purchase kind of April")
+        << c << "RptTaxRegDtPrd.rpt"
+        << "All taxes Tax Register Purchase of All Account From 01-Apr-2008 To 30-Apr-2008"
+        << QStringList{"P/1", "Q/1", "P/2"};
+    c = taxRegApril(R::SalesByBill);
+    c.taxTypeText = "VAT";
+    c.taxCode = 1;
+    c.taxRateText = "4";
+    QTest::newRow("sales by bill: the footer's type and rate")
+        << c << "RptTaxReg.rpt"
+        << "VAT Tax Register Sales of All Account for the period from 01-Apr-2008 To 30-Apr-2008 @ 4 %"
+        << QStringList{"T/1"};
+    c = taxRegApril(R::PurchaseByBill);
+    c.documents = D::Return;
+    c.taxRateText = "12";
+    QTest::newRow("purchase return by bill: none")
+        << c << "RptTaxReg.rpt"
+        << "All taxes Tax Register Purchase return of All Account From 01-Apr-2008 To 30-Apr-2008 @ 12 %"
+        << QStringList{};
+}
+
+void TstTaxRegister::plan()
+{
+    QFETCH(TaxRegisterRun::Choice, choice);
+    QFETCH(QString, templateName);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, documents);
+    const RegisterRun::Plan p = TaxRegisterRun::plan(choice);
+    QCOMPARE(p.templateName, templateName);
+    QCOMPARE(p.titleName, QString("RptHead"));
+    QCOMPARE(p.title, heading);
+    QCOMPARE(taxRegDocuments(RegisterRun::request(p)), documents);
+}
+
+void TstTaxRegister::reverseCalculation()
+{
+    const CompanyFiles& files = m_fx->files;
+    const QDate from(2008, 4, 1);
+    const QDate to(2008, 4, 30);
+    QCOMPARE(TaxRegisterRun::productCount(files.year, 1, 1, from, to), 5);
+    QCOMPARE(TaxRegisterRun::productCount(files.year, 1, 1, QDate(2008, 6, 1), QDate(2008, 6, 30)), 0);
+    db::exec(files.work, "INSERT INTO TempTax (RunId, PrdId, TaxType, TaxRate) VALUES (41, 11, 9, 9)");
+    QCOMPARE(TaxRegisterRun::fillProductTaxes(files, 42, from, to, 1, 1), 5);
+    QCOMPARE(TaxRegisterRun::fillProductTaxes(files, 42, from, to, 1, 1), 5); // replaces the run
+    QCOMPARE(
+        TestData::rowsText(
+            files.work, "SELECT RunId, PrdId, TaxType, TaxRate, PrdGrpId FROM TempTax ORDER BY RunId, PrdId"),
+        QString("41|11|9|9|0;42|11|1|4|31;42|12|2|2|31;42|13|0|0|32;42|14|1|5|33;42|15|4|1|34"));
+    // The register of the run: the lines whose products bear 4 %, grouped by that rate.
+    TaxRegisterRun::Choice c = taxRegApril(TaxRegisterRun::SalesByProduct);
+    c.reverse = true;
+    c.runId = 42;
+    c.taxRateText = "4";
+    const RegisterRun::Plan p = TaxRegisterRun::plan(c);
+    QCOMPARE(p.templateName, QString("RptTaxRegDtPrdRGrp.rpt"));
+    QCOMPARE(taxRegDocuments(RegisterRun::request(p)), QStringList{"S/1"});
+    // Another run's rows are not this register's.
+    c.runId = 41;
+    QCOMPARE(taxRegDocuments(RegisterRun::request(TaxRegisterRun::plan(c))), QStringList{});
+    QVERIFY(TaxRegisterRun::reverseQuestion(5).contains(
+        "Now it will start searching tax definition for 5 products, and time taken"));
+}
+
+ZENTAVO_TEST_MAIN(TstTaxRegister)
+#include "tst_taxregister.moc"

@@ -1,0 +1,192 @@
+// The tax register window as the four menu items open it: the captions and boxes of each register,
+// a second menu item of the open window, Ok with the From date after the To date, and the reverse
+// calculation's question, rows and run (kept apart from another window's, deleted on closing).
+#include "DocRegisterFixture.h"
+#include "Globals.h"
+#include "HostRecorder.h"
+#include "MsgRecorder.h"
+#include "RegisterForms.h"
+#include "RegisterParamWindow.h"
+#include "TaxRegisterBox.h"
+#include "TestData.h"
+#include "TestDb.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<RegisterParamWindow> taxRegWindow(int reg, const QString& caption)
+{
+    FormRequest r;
+    r.formName = QStringLiteral("RptTaxRegNew");
+    r.variant = reg;
+    r.caption = caption;
+    return std::make_unique<RegisterParamWindow>(*RegisterForms::find(r.formName), r);
+}
+
+void taxRegWindowPeriod(RegisterParamWindow& w, const QDate& from, const QDate& to)
+{
+    w.findChild<QDateEdit*>("DTPFrDt")->setDate(from);
+    w.findChild<QDateEdit*>("DTPToDt")->setDate(to);
+}
+
+void taxRegWindowOk(RegisterParamWindow& w)
+{
+    w.findChild<QPushButton*>("cmdOk")->click();
+}
+
+} // namespace
+
+class TstTaxRegisterWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { resetGlobals(); }
+    void cleanup() { resetGlobals(); }
+    void registers_data();
+    void registers();
+    void fromAfterTo();
+    void reverseCalculation();
+};
+
+void TstTaxRegisterWindow::registers_data()
+{
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<QString>("main");
+    QTest::addColumn<QString>("ret");
+    QTest::addColumn<bool>("cashMemo");
+    QTest::addColumn<bool>("products");
+    QTest::addColumn<QString>("templateName");
+    QTest::newRow("sales by product") << 1 << "Sales"
+                                      << "Sales Return" << true << true << "RptTaxRegDtPrd.rpt";
+    QTest::newRow("purchase by product") << 2 << "Purchase"
+                                         << "Purchase Return" << false << true << "RptTaxRegDtPrd.rpt";
+    QTest::newRow("sales by bill") << 3 << "Sales"
+                                   << "Sales Return" << true << false << "RptTaxReg.rpt";
+    QTest::newRow("purchase by bill") << 4 << "Purchase"
+                                      << "Purchase Return" << false << false << "RptTaxReg.rpt";
+}
+
+void TstTaxRegisterWindow::registers()
+{
+    QFETCH(int, reg);
+    QFETCH(QString, main);
+    QFETCH(QString, ret);
+    QFETCH(bool, cashMemo);
+    QFETCH(bool, products);
+    QFETCH(QString, templateName);
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    HostRecorder host;
+    auto w = taxRegWindow(reg, "Tax Register - Sales");
+    QCOMPARE(w->windowTitle(), QString("Tax Register - Sales"));
+    TaxRegisterBox* box = w->taxBox();
+    QVERIFY(box);
+    QCOMPARE(box->optSal->text(), main);
+    QCOMPARE(box->optSalRet->text(), ret);
+    QCOMPARE(box->optCashMem->isVisibleTo(w.get()), cashMemo);
+    QCOMPARE(box->optSalNCM->isVisibleTo(w.get()), cashMemo);
+    QCOMPARE(box->Frame2->isVisibleTo(w.get()), products);
+    QCOMPARE(box->CmbActSal->isVisibleTo(w.get()), reg == 1 || reg == 3);
+    QCOMPARE(box->CboTax->count(), 8);
+    QCOMPARE(box->CboTax->itemText(7), QString("No tax"));
+    QCOMPARE(box->cmbParty->currentText(), QString("All Parties"));
+    taxRegWindowPeriod(*w, QDate(2008, 4, 1), QDate(2008, 4, 30));
+    msgs.clear();
+    taxRegWindowOk(*w);
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(w->lastRequest().reportFileName(), templateName);
+    QVERIFY(w->findChild<QLabel*>("lblRpt")->text().endsWith(templateName));
+    QCOMPARE(host.windows.size(), 1);
+    // A second menu item re-captions the open window and sets its register.
+    FormRequest again;
+    again.variant = reg == 2 ? 1 : 2;
+    again.caption = "Tax Register - Purchase Product Wise";
+    w->reopened(again);
+    QCOMPARE(w->windowTitle(), again.caption);
+    QCOMPARE(box->optSal->text(), again.variant == 2 ? QString("Purchase") : QString("Sales"));
+    QVERIFY(box->Frame2->isVisibleTo(w.get()));
+}
+
+void TstTaxRegisterWindow::fromAfterTo()
+{
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    HostRecorder host;
+    auto w = taxRegWindow(1, "Tax Register - Sales");
+    taxRegWindowPeriod(*w, QDate(2008, 4, 30), QDate(2008, 4, 1));
+    msgs.clear();
+    taxRegWindowOk(*w);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().text, QString("Invalid Date Entered.\rPlease Enter New Date"));
+    QCOMPARE(msgs.last().title, QString("Date Input Error"));
+    QCOMPARE(msgs.last().icon, Msg::Icon::Warning);
+    QCOMPARE(w->findChild<QDateEdit*>("DTPFrDt")->date(), QDate::currentDate());
+    QCOMPARE(w->findChild<QDateEdit*>("DTPToDt")->date(), QDate::currentDate());
+    QCOMPARE(host.windows.size(), 0);
+    QVERIFY(w->lastRequest().reportFileName().isEmpty());
+}
+
+void TstTaxRegisterWindow::reverseCalculation()
+{
+    TestDb t;
+    DocRegisterFixture fx(t);
+    fx.useInProgram(t);
+    MsgRecorder msgs;
+    HostRecorder host;
+    auto w = taxRegWindow(1, "Tax Register - Sales");
+    taxRegWindowPeriod(*w, QDate(2008, 4, 1), QDate(2008, 4, 30));
+    w->taxBox()->chkRev->setChecked(true);
+    // No: nothing is written, the register runs on the run id it had (none).
+    msgs.clear();
+    msgs.queueAnswer(Msg::Answer::No);
+    taxRegWindowOk(*w);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().title, QString("It may take some time"));
+    QCOMPARE(msgs.last().icon, Msg::Icon::Question);
+    QVERIFY(msgs.last().text.contains("Now it will start searching tax definition for 3 products"));
+    QCOMPARE(db::scalar(fx.files.work, "SELECT count(*) FROM TempTax").toInt(), 0);
+    QCOMPARE(w->lastRequest().reportFileName(), QString("RptTaxRegDtPrdRGrp.rpt"));
+    QCOMPARE(w->taxBox()->pic->text(), QString("3"));
+    // Yes: one row per product of the period, without a rate definition type 0 and rate 0.
+    taxRegWindowOk(*w);
+    const qint64 first = w->runId();
+    QVERIFY(first > 0);
+    QCOMPARE(TestData::rowsText(fx.files.work,
+                                "SELECT PrdId, TaxType, TaxRate, PrdGrpId FROM TempTax ORDER BY PrdId"),
+             QString("11|0|0|31;12|0|0|31;13|0|0|32"));
+    QCOMPARE(w->lastRequest().reportFileName(), QString("RptTaxRegDtPrdRGrp.rpt"));
+    // A second window's run never mixes with the first; each goes when its window closes.
+    auto other = taxRegWindow(1, "Tax Register - Sales");
+    taxRegWindowPeriod(*other, QDate(2008, 5, 1), QDate(2008, 5, 31));
+    other->taxBox()->chkRev->setChecked(true);
+    taxRegWindowOk(*other);
+    QVERIFY(other->runId() != first);
+    QCOMPARE(TestData::rowsText(fx.files.work,
+                                "SELECT RunId > (SELECT min(RunId) FROM TempTax), PrdId FROM TempTax "
+                                "ORDER BY RunId, PrdId"),
+             QString("0|11;0|12;0|13;1|12;1|13"));
+    w.reset();
+    QCOMPARE(TestData::rowsText(fx.files.work, "SELECT PrdId FROM TempTax ORDER BY PrdId"), QString("12;13"));
+    other.reset();
+    QCOMPARE(db::scalar(fx.files.work, "SELECT count(*) FROM TempTax").toInt(), 0);
+}
+
+ZENTAVO_TEST_MAIN(TstTaxRegisterWindow)
+#include "tst_taxregisterwindow.moc"
