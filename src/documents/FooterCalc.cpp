@@ -213,6 +213,24 @@ double& boxFigure(SalesFooter& f, FooterEdited box)
     return f.discRate;
 }
 
+void savedFooterFigures(const QList<SalesLine>& lines, SalesFooter& f, bool lorryReceipt)
+{
+    f.totals = totalsOf(lines);
+    f.taxableTotal = f.totals.subTotTotal - f.discValue;
+    if (lorryReceipt) {
+        const LorryCharges& c = f.lorry;
+        f.lorry.subTotal =
+            money(f.totals.gross + c.stCharges + c.valueSurcharge + c.aocOther + c.doorDelivery + c.hamali);
+        f.net = f.lorry.subTotal + c.stValue;
+    } else {
+        f.net = f.totals.gross - f.discValue + f.taxValue + f.addOtherValue - f.lessOtherValue +
+                f.transportValue + f.roundOff + f.advance + f.advanceFreight + f.mandiTax;
+    }
+    f.netBeforeRound = f.net - f.roundOff;
+    f.difference = f.net - f.returnAmount;
+    f.intFooterEdited = FooterEdited::None;
+}
+
 QString moneyText(double value)
 {
     return QString::number(money(value) + 0.0, 'f', 2);

@@ -32,6 +32,11 @@ void CalNetLR(const QList<SalesLine>& lines, SalesFooter& footer);
 // The figure a footer box shows, by its code (the discount rate for None).
 double& boxFigure(SalesFooter& footer, FooterEdited box);
 
+// A saved footer as the window shows it: the totals from the lines, the charges and rounding as
+// stored, the net their sum (a lorry receipt's from its consignment charges and service tax, with
+// the sub-total of freight and charges). Nothing is recomputed that the save stored.
+void savedFooterFigures(const QList<SalesLine>& lines, SalesFooter& footer, bool lorryReceipt);
+
 // Texts the footer shows.
 QString moneyText(double value);                          // two decimals: "1431.00", "-0.10"
 QString plainText(double value);                          // the number as it is: "200", "12.5"

@@ -41,6 +41,9 @@ struct GridColumn
     QString caption;    // header text; a window may set it from its settings
     int width = 80;     // pixels; 0 hides the column
     int decimals = 2;   // places for Fixed and Trimmed cells
+    // Places a number typed into the column may have (-1: `decimals`). A figure the calculation
+    // takes as typed (the rate) accepts more places than its cell shows.
+    int typedDecimals = -1;
     bool editable = false;
     EditorKind editor = EditorKind::None;
     CellRule rule = CellRule::Plain;

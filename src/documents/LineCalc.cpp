@@ -438,5 +438,25 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
     return out;
 }
 
+Outcome pick(Field field, const SalesLine& line, double v, const LineCalcOptions& o)
+{
+    Outcome out;
+    SalesLine l = line;
+    if (field == Field::Rate) {
+        l.rate = money(v);
+        l.amount = money(l.qty * l.unitPrice());
+    } else {
+        l.discRate = money(v);
+    }
+    discount1Step(l, o);
+    // The second discount the row holds until the cascade renews it.
+    if (o.taxPlace == 1)
+        taxStep(l, o);
+    RecalcRowAfterColumn(l, o, Cascade::FromDisc2Rate);
+    out.accepted = true;
+    out.line = l;
+    return out;
+}
+
 } // namespace LineCalc
 } // namespace Documents

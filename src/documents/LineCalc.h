@@ -128,5 +128,11 @@ struct Outcome
 // before; this takes the figure as checked.
 Outcome enter(Field field, const SalesLine& line, double typed, const LineCalcOptions& options);
 
+// A rate (Field::Rate) or first-discount rate (Field::DiscRate) picked from the product's levels:
+// the figure at two decimals, the amount (for a rate) and the first discount renewed, then the
+// second discount, tax and total. The excise, cesses and add value stay as the line holds them;
+// with tax in the footer the total is amount less both discounts plus those held duties.
+Outcome pick(Field field, const SalesLine& line, double picked, const LineCalcOptions& options);
+
 } // namespace LineCalc
 } // namespace Documents

@@ -111,9 +111,14 @@ QList<qint64> postStock(const Connections& cn, const Context& ctx, Voucher& p, i
         p.sf1Id = w.sf1Id;
         sf2Ids = w.sf2Ids;
     }
+    return sf2Ids;
+}
+
+void linkStock(const Connections& cn, const Context& ctx, Voucher& p, int mdlId, qint64 id,
+               const Identity& doc)
+{
     p.stockLink = DocumentWriter::writeLink(
         cn.cnYear, p.stockLink, {mdlId, doc.date, id, DocumentWriter::StockEngine, ctx.engnDat, p.sf1Id});
-    return sf2Ids;
 }
 
 void removePostings(const Connections& cn, const Context& ctx, int mdlId, qint64 id, int docId,

@@ -51,11 +51,16 @@ bool prepare(const Connections& cn, const Context& ctx, Voucher& v, int mdlId, q
 void postAccounts(const Connections& cn, const Context& ctx, Voucher& v, int mdlId, qint64 id, int docId,
                   const Identity& doc, const Account& mainAccount, const QString& narration, Side side);
 
-// Inside the transaction: the stock journal and its stock link (also when the stock is not
-// updated: then the journal goes and the link names none). Returns the SF2 keys, one per line.
+// Inside the transaction: the stock journal (when the stock is not updated the journal goes).
+// Returns the SF2 keys, one per line.
 QList<qint64> postStock(const Connections& cn, const Context& ctx, Voucher& v, int mdlId, qint64 id,
                         int docId, const Identity& doc, qint64 partyId, bool noStockUpdate,
                         const QList<VoucherWriter::StockLine>& lines);
+
+// Inside the transaction, after the accounts (whose link comes first): the stock link, also when
+// the stock is not updated (then it names no journal).
+void linkStock(const Connections& cn, const Context& ctx, Voucher& v, int mdlId, qint64 id,
+               const Identity& doc);
 
 // Inside the delete's transaction: the document's party's bill-wise items, its vouchers (its own
 // accounts voucher, its stock journal and a commission voucher) and their links.

@@ -18,7 +18,7 @@ namespace {
 
 QVariant saveDate(const QDate& date)
 {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QString());
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(); // no date: NULL
 }
 
 } // namespace
@@ -194,6 +194,8 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
         if (posts)
             postAccounts(cn, ctx, voucher, store.mdlId, w.id, kind.docId, w.identity, r.mainAccount,
                          r.narration, kind.posting.side);
+        if (kind.posting.stock)
+            linkStock(cn, ctx, voucher, store.mdlId, w.id, w.identity);
         if (r.afterAccounts)
             r.afterAccounts(w);
         tx.commit();

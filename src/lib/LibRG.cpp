@@ -1,4 +1,5 @@
 #include "LibRG.h"
+#include "CompanySettings.h"
 
 #include "Globals.h"
 #include "LibErrorBoxes.h"
@@ -402,7 +403,19 @@ bool AccountHasEntries(qint64 actId, int companyId, int yearId, const QSqlDataba
                       {companyId, yearId, actId});
 }
 
+int CurrentTaxPickUp()
+{
+    if (!g().cnSys.isOpen())
+        return g().intTaxPickUp;
+    return CompanySettings::current().numeric(CompanySettings::TaxPickUp);
+}
+
 double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn)
+{
+    return GetDocNetAmount(spId, cn, CurrentTaxPickUp());
+}
+
+double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, int taxPickUp)
 {
     try {
         QSqlQuery q = db::exec(
@@ -414,16 +427,17 @@ double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn)
                 "S.SPId "
                 "where S.SPId = ? order by D.SpDetId"),
             {spId});
-        const bool taxInclusive = g().intTaxPickUp == 3;
+        const bool taxInclusive = taxPickUp == 3;
         double total = 0.0;
         double header = 0.0;
         bool anyLine = false;
         while (q.next()) {
             anyLine = true;
             const auto v = [&q](int i) { return q.value(i).toDouble(); }; // Null reads 0
-            total += v(0) * v(1) - v(2) - v(3) - v(4) + v(5) + v(6) + v(7) + v(8) + v(9);
+            total += v(0) * v(1) - v(2) - v(3) - v(4) + v(5) + v(6) + v(7) + v(9);
+            // An inclusive rate's amount holds the line's tax and admin charge already.
             if (!taxInclusive)
-                total += v(10);
+                total += v(8) + v(10);
             header = v(11) + v(12) + v(13) + v(14) + v(15) + v(16) - (v(17) + v(18)) + v(19);
         }
         if (!anyLine)

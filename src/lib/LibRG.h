@@ -77,7 +77,15 @@ double GetPhysicalStockQty(const QDate& fromDate, const QDate& toDate, qint64 pr
 // True when the account has an opening balance or a posting in the year.
 bool AccountHasEntries(qint64 actId, int companyId, int yearId, const QSqlDatabase& cn);
 
-// Net amount of a saved document recomputed from its lines and footer, to two decimals.
+// Net amount of a saved document recomputed from its lines and footer, to two decimals. With
+// taxPickUp 3 (rates include the tax) a line's amount already holds its tax and its admin charge,
+// so neither is added again. The two-argument form reads the company's setting as it is stored now.
+double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn, int taxPickUp);
 double GetDocNetAmount(qint64 spId, const QSqlDatabase& cn);
+
+// The open company's tax pick-up setting (1 product master, 2 latest purchase, 3 inclusive) as
+// stored now, so that a change made after the year opened holds at once; the copy taken when the
+// year opened where no system file is open.
+int CurrentTaxPickUp();
 
 } // namespace LibRG

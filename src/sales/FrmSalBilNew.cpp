@@ -43,6 +43,7 @@
 #include "mdlRptFun.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -937,6 +938,17 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     TxtDocPrefix->setFocus();
 }
 
+void FrmSalBilNew::closeEvent(QCloseEvent* event)
+{
+    try {
+        if (m_tempLanId > 0 && g().cnWork.isOpen())
+            SalesSaveRows::clearWorkBreakUps(g().cnWork, m_tempLanId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("Clear break-up "));
+    }
+    QWidget::closeEvent(event);
+}
+
 void FrmSalBilNew::closeAsked()
 {
     if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
@@ -1052,7 +1064,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
     }
-    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings));
+    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, lngDocId == Sales::kLorryReceipt));
     for (int i = 0; i < doc.taxInProductsLines; ++i)
         Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
                   QString(SalesLoad::kTaxInProductsTitle));

@@ -47,6 +47,11 @@ class FrmSalBilNew : public QWidget
 public:
     explicit FrmSalBilNew(const FormRequest& request, QWidget* parent = nullptr);
 
+protected:
+    // The quantity break-up rows the window kept in the work file go when it closes.
+    void closeEvent(QCloseEvent* event) override;
+
+public:
     // The window's interface to other windows.
     bool BlnSalOrOrd = true; // false: a sales order
     int lngDocId = Sales::kSalesInvoice;

@@ -1,8 +1,10 @@
 #include "SalesColumns.h"
 
 #include "FooterCalc.h"
+#include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
+#include "MdlExumRateTmp.h"
 #include "Rounding.h"
 #include "SalesGrid.h"
 #include "SalesSave.h"
@@ -278,7 +280,9 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
     stored(G::kAddValue, "Col1Val", columnsNumber(G::kAddValue), columnsStoredFixed("Col1Val"));
     figure(G::kAddValue, &SalesLine::addVal, Field::AddVal, columnsMoneyText, true);
     loaded(G::kTaxType, [taxText = how.taxText](const StoredLine& l) {
-        return l.value(QStringLiteral("PrdExt5")).isNull() ? QStringLiteral("0") : taxText(columnsTaxCode(l));
+        // No tax kind stored (NULL, or the "" a save writes for none) shows "0".
+        return l.value(QStringLiteral("PrdExt5")).toString().trimmed().isEmpty() ? QStringLiteral("0")
+                                                                                 : taxText(columnsTaxCode(l));
     });
     stored(G::kTaxRate, "Disc2Rate", columnsNumber(G::kTaxRate), [footerTax](const StoredLine& l) {
         return footerTax ? QStringLiteral("0") : columnsFixed(l.number(QStringLiteral("Disc2Rate")));
@@ -343,12 +347,30 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
                 {src.companyId, src.yearId, src.headerId, l.value(QStringLiteral("SpDetId")).toLongLong()})
                 .toLongLong());
     });
-    loaded(G::kBatchBalance, [](const StoredLine&) { return QStringLiteral("0"); });
+    // What of the batch the line may take: the batch's balance with this document's own issue
+    // given back (godown 1, the open location), so an edited line may keep or lower its quantity.
+    loaded(G::kBatchBalance, [orders = how.orders](const StoredLine& l) {
+        const qint64 batch = qint64(l.cell(G::kBatchId));
+        if (orders || batch <= 0)
+            return QStringLiteral("0");
+        const Entry::LineSource& src = l.source;
+        const QString closing = QStringLiteral("CL");
+        using namespace MdlExumRateTmp;
+        const double balance = GetBatchBalance(src.year, Opening, src.companyId, src.yearId, batch, src.date,
+                                               1, g().intLocId, closing) +
+                               GetBatchBalance(src.year, Receipts, src.companyId, src.yearId, batch, src.date,
+                                               1, g().intLocId, closing) -
+                               GetBatchBalance(src.year, Issues, src.companyId, src.yearId, batch,
+                                               g().dtYearTo, 1, g().intLocId, closing);
+        return columnsPlain(balance + l.number(QStringLiteral("Qty")) + l.number(QStringLiteral("Qty3")));
+    });
     figure(G::kBatchBalance, &SalesLine::batchBalance, std::nullopt, columnsPlainText);
     stored(
         G::kTaxTypeId, "PrdExt5",
         [taxPerProduct](const QStringList& cells) {
-            return QVariant(taxPerProduct ? cells.value(G::kTaxTypeId).trimmed() : QString());
+            // No tax kind (an empty cell, or the "0" a line without one loads with) stores "".
+            const QString id = cells.value(G::kTaxTypeId).trimmed();
+            return QVariant(taxPerProduct && id != u"0" ? id : QString());
         },
         [](const StoredLine& l) { return QString::number(columnsTaxCode(l)); });
     stored(G::kChallanId, "LnkTrnId", columnsWhole(G::kChallanId), columnsStoredText("LnkTrnId"));

@@ -46,6 +46,8 @@ Fields fromStored(const QVariantMap& header, int docId, const Sales::SalesSettin
     f.removalTime = salesDispatchText(header, "RemvTime");
     f.addressId = salesDispatchText(header, "SttsId").trimmed();
     f.noStockUpdate = salesDispatchText(header, "UpStk").trimmed() == u"2";
+    const QString remark = salesDispatchText(header, "DocRmk");
+    f.narration = settings.intQtyInNarr == 1 ? SalesSave::narrationOf(remark) : remark;
     return f;
 }
 
@@ -68,6 +70,7 @@ void intoHeader(const Fields& fields, int docId, const Sales::SalesSettings& set
     header.remvTime = fields.removalTime;
     header.addressId = fields.addressId;
     header.noStockUpdate = fields.noStockUpdate;
+    header.narration = fields.narration;
     if (docId != Sales::kLorryReceipt && settings.intShowTransporter == 1)
         header.dcNo = fields.transporter;
 }

@@ -37,6 +37,9 @@ struct Fields
     QString issueTime, removalTime;                     // IssTime, RemvTime
     QString addressId = QString::number(kFirstAddress); // SttsId: "" none chosen
     bool noStockUpdate = false;                         // UpStk "2"
+    // The narration as typed (DocRmk, txtRmk), apart from the quantity note the save puts before
+    // it when the company keeps the quantity in the narration.
+    QString narration;
 
     bool operator==(const Fields&) const = default;
 };
@@ -46,7 +49,8 @@ struct Fields
 bool transporterShown(int docId, const Sales::SalesSettings& settings);
 
 // The fields of a saved document from its stored header columns (SalesLoad::Loaded::header). A
-// date not stored comes back invalid.
+// date not stored comes back invalid. With the quantity in the narration, the stored quantity note
+// is left out of the narration (the save writes it again from the lines).
 Fields fromStored(const QVariantMap& header, int docId, const Sales::SalesSettings& settings);
 
 // The fields into the save's header. With the transporter box in place of the challan number, the

@@ -89,6 +89,15 @@ SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::Sales
         FormLayout::makeCheckBox(this, QStringLiteral("ChkUpStk"), QStringLiteral("Don't &Update Stock"));
     c = at({1, 8}, {1, 6});
     m_grid->addWidget(ChkUpStk, c.row, c.column, 1, 2);
+    // The narration runs the width of the box under the other fields, for every kind.
+    txtRmk = new QLineEdit(this);
+    txtRmk->setObjectName(QStringLiteral("txtRmk"));
+    txtRmk->setMaxLength(255);
+    auto* lblRmk = new QLabel(QStringLiteral("Narration"), this);
+    lblRmk->setObjectName(QStringLiteral("lblRmk"));
+    lblRmk->setBuddy(txtRmk);
+    m_grid->addWidget(lblRmk, 4, 0);
+    m_grid->addWidget(txtRmk, 4, 1, 1, 9);
     for (int col : {1, 3, 5, 7, 9})
         m_grid->setColumnStretch(col, 1);
 
@@ -183,6 +192,7 @@ SalesDispatch::Fields SalesDispatchBox::fields() const
     f.removalDate = dtpRem->date();
     f.removalTime = txtTimeRem->text();
     f.noStockUpdate = ChkUpStk->isChecked();
+    f.narration = txtRmk->text();
     return f;
 }
 
@@ -207,6 +217,7 @@ void SalesDispatchBox::setFields(const SalesDispatch::Fields& f, const QDate& mi
     if (address >= 0)
         cboAddress->setCurrentIndex(address);
     ChkUpStk->setChecked(f.noStockUpdate);
+    txtRmk->setText(f.narration);
 }
 
 void SalesDispatchBox::clear(const QDate& workDate)
@@ -244,9 +255,9 @@ void SalesDispatchBox::setStockLocked(bool locked)
 QList<QWidget*> SalesDispatchBox::tabChain() const
 {
     if (m_docId == Sales::kLorryReceipt)
-        return {TxtDispTrue,  TxtTermDelevary, TxtDestination, txtVeh,  cboAddress,
-                TxtDispDocNo, txtTPT,          txtDrvName,     ChkUpStk};
+        return {TxtDispTrue,  TxtTermDelevary, TxtDestination, txtVeh,   cboAddress,
+                TxtDispDocNo, txtTPT,          txtDrvName,     ChkUpStk, txtRmk};
     return {DTPDCDate,      DTPOrderDate, TxtDispTrue, TxtDispDocNo, DTPDispDocDate, TxtTermDelevary,
             TxtDestination, txtVeh,       txtTPT,      cboAddress,   ChkUpStk,       txtDrvName,
-            dtpInv,         txtTimeInv,   dtpRem,      txtTimeRem};
+            dtpInv,         txtTimeInv,   dtpRem,      txtTimeRem,   txtRmk};
 }

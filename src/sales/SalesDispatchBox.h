@@ -73,4 +73,5 @@ private:
     QLineEdit* txtTimeRem = nullptr;
     QComboBox* cboAddress = nullptr;
     QCheckBox* ChkUpStk = nullptr;
+    QLineEdit* txtRmk = nullptr; // the narration
 };

@@ -387,19 +387,7 @@ void SalesFooterBox::CalcFooterAndNet()
 
 void SalesFooterBox::showSaved(SalesFooter f)
 {
-    const QList<Documents::SalesLine> lines = m_lines ? m_lines() : QList<Documents::SalesLine>{};
-    f.totals = FooterCalc::totalsOf(lines);
-    f.taxableTotal = f.totals.subTotTotal - f.discValue;
-    if (m_lorry) {
-        f.net = f.totals.gross + f.mandiTax + f.transportValue + f.addOtherValue + f.advance +
-                f.advanceFreight + f.taxValue;
-    } else {
-        f.net = f.totals.gross - f.discValue + f.taxValue + f.addOtherValue - f.lessOtherValue +
-                f.transportValue + f.roundOff + f.advance + f.advanceFreight + f.mandiTax;
-    }
-    f.netBeforeRound = f.net - f.roundOff;
-    f.difference = f.net - f.returnAmount;
-    f.intFooterEdited = Documents::FooterEdited::None;
+    FooterCalc::savedFooterFigures(m_lines ? m_lines() : QList<Documents::SalesLine>{}, f, m_lorry);
     m_footer = f;
     show(f);
     for (Charge& c : m_charges)
@@ -419,12 +407,17 @@ void SalesFooterBox::show(const SalesFooter& f)
     lblPrdTaxVal->setText(FooterCalc::moneyText(t.lineTaxTotal));
     LblGross->setText(FooterCalc::moneyText(t.gross));
     if (m_lorry) {
+        for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes)
+            setIfDiffers(findChild<QLineEdit*>(QString::fromLatin1(b.name)), f.lorry.*(b.member),
+                         FooterCalc::moneyText(f.lorry.*(b.member)));
         txtSubTotLR->setText(FooterCalc::moneyText(f.lorry.subTotal));
         txtSTValLR->setText(FooterCalc::moneyText(f.lorry.stValue));
     } else {
         LblExmAmtTot->setText(FooterCalc::taxableTotalText(f.taxableTotal));
         for (const Charge& c : m_charges) {
-            if (c.code < 0 || c.code == f.intFooterEdited)
+            // The figure typed last keeps its text; the boxes outside the rate pairs (advance,
+            // advance freight, mandi tax) show what they hold, as typed or as stored.
+            if (c.code >= 0 && c.code == f.intFooterEdited)
                 continue;
             const double v = f.*(c.member);
             setIfDiffers(c.box, v,

@@ -82,6 +82,7 @@ QList<GridColumn> columns(const Sales::SalesSettings& s, bool orderWindow)
         c << salesGridColumn(n, QString(), 3, false);
 
     c[kRate].decimals = s.rateDecimals();
+    c[kRate].typedDecimals = 6; // the calculation takes the rate as typed
     c[kDiscRate].decimals = 4;
 
     auto width = [&c](int number, int w) { c[number].width = w; };

@@ -366,7 +366,7 @@ void SalesGridEntry::pickRate(int row, double value, const QString& letter)
     const Documents::LineCalcOptions o = SalesLineCells::options(m_settings);
     const Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
     const Documents::LineCalc::Outcome out =
-        Documents::LineCalc::enter(Documents::LineCalc::Field::Rate, before, value, o);
+        Documents::LineCalc::pick(Documents::LineCalc::Field::Rate, before, value, o);
     m_rateLevel = letter;
     if (!out.accepted)
         return;
@@ -380,7 +380,7 @@ void SalesGridEntry::pickDiscount(int row, double value, const QString& letter)
     const Documents::LineCalcOptions o = SalesLineCells::options(m_settings);
     const Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
     const Documents::LineCalc::Outcome out =
-        Documents::LineCalc::enter(Documents::LineCalc::Field::DiscRate, before, value, o);
+        Documents::LineCalc::pick(Documents::LineCalc::Field::DiscRate, before, value, o);
     m_rateLevel = letter;
     if (!out.accepted)
         return;

@@ -112,10 +112,25 @@ void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, 
 
 namespace SalesLoad {
 
-Documents::SalesFooter savedFooter(const QVariantMap& h, const Sales::SalesSettings& settings)
+Documents::SalesFooter savedFooter(const QVariantMap& h, const Sales::SalesSettings& settings,
+                                   bool lorryReceipt)
 {
     Documents::SalesFooter f;
     auto n = [&](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
+    f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+    f.freightValue = n("FreightVal");
+    f.roundOff = n("RoundUp");
+    if (lorryReceipt) {
+        // The consignment charges are kept in the charge columns of a bill.
+        f.lorry.hamali = n("Add1Val");
+        f.lorry.doorDelivery = n("Add2Val");
+        f.lorry.valueSurcharge = n("TOTVal");
+        f.lorry.stCharges = n("SurVal");
+        f.lorry.aocOther = n("AddOthVal");
+        f.lorry.stRate = n("STaxRate");
+        f.lorry.stValue = n("STaxVal");
+        return f;
+    }
     f.discRate = n("DiscRate");
     f.discValue = n("DiscVal");
     f.taxType = h.value(QStringLiteral("STaxType")).toInt();
@@ -132,9 +147,6 @@ Documents::SalesFooter savedFooter(const QVariantMap& h, const Sales::SalesSetti
     f.advance = n("Add1Val");
     f.advanceFreight = n("Add2Val");
     f.mandiTax = n("SurVal");
-    f.freightType = h.value(QStringLiteral("FreightType")).toInt();
-    f.freightValue = n("FreightVal");
-    f.roundOff = n("RoundUp");
     return f;
 }
 

@@ -41,8 +41,10 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
             bool orders, qint64 id, int companyId, int yearId, bool copyMode = false,
             const TaxText& taxText = rowTaxText);
 
-// The footer of a saved document as stored (its tax only where the footer carries tax).
-Documents::SalesFooter savedFooter(const QVariantMap& header, const Sales::SalesSettings& settings);
+// The footer of a saved document as stored (its tax only where the footer carries tax; a lorry
+// receipt's consignment charges and service tax).
+Documents::SalesFooter savedFooter(const QVariantMap& header, const Sales::SalesSettings& settings,
+                                   bool lorryReceipt);
 
 } // namespace SalesLoad
 

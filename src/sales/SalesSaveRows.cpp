@@ -13,7 +13,7 @@ namespace {
 
 QVariant rowsDate(const QDate& date)
 {
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(QString());
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(); // no date: NULL
 }
 
 } // namespace

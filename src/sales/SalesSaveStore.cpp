@@ -214,6 +214,7 @@ void storeWriteReturn(const Connections& cn, const SalesSave::Context& ctx, Sale
     Entry::postAccounts(cn, ctx, p, kDocumentModule, r.retId, Sales::kSalesReturn, identity,
                         {h.salesAccountId, r.salesGrp},
                         SalesSave::storedNarration(doc.settings, ret.footer, h), Entry::Side::SalesReturn);
+    Entry::linkStock(cn, ctx, p, kDocumentModule, r.retId, identity);
 }
 
 // The grid's columns of figures: quantities, rates, amounts, duties and taxes.

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void unbalancedVoucherIsRefused();
     void stockVoucherRewritten();
     void linksTellCommissionApart();
+    void emptyTextStoredAsEmpty();
 };
 
 void TstDocumentWriter::numberOfASeries_data()
@@ -185,6 +186,30 @@ void TstDocumentWriter::stockVoucherRewritten()
                  db::scalar(year, "select count(*) from SF2").toInt(),
              0);
     tx.commit();
+}
+
+// An empty text is stored as "" by every way of writing a row; a value without a type (no date)
+// stays NULL.
+void TstDocumentWriter::emptyTextStoredAsEmpty()
+{
+    TestDb t;
+    QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
+    const DocumentWriter::Row row{{QStringLiteral("BillNo"), QString()},
+                                  {QStringLiteral("LRNo"), QString()},
+                                  {QStringLiteral("DocRmk"), QString()},
+                                  {QStringLiteral("DcDate"), QVariant()}};
+    DocumentWriter::insertRow(year, QStringLiteral("SP"), QStringLiteral("SPId"), 1, row);
+    DocumentWriter::insertRows(year, QStringLiteral("SP"), QStringLiteral("SPId"), 2, {row});
+    DocumentWriter::insertRow(year, QStringLiteral("SP"), QStringLiteral("SPId"), 3,
+                              {{QStringLiteral("BillNo"), QStringLiteral("B")}});
+    QVERIFY(DocumentWriter::updateRow(year, QStringLiteral("SP"), QStringLiteral("SPId"), 3, row));
+    const QString stored =
+        db::scalar(year,
+                   "select group_concat(coalesce(BillNo, 'null') || ',' || coalesce(LRNo, 'null') || ',' "
+                   "|| coalesce(DocRmk, 'null') || ',' || coalesce(DcDate, 'null'), ';') from "
+                   "(select * from SP order by SPId)")
+            .toString();
+    QCOMPARE(stored, QString(",,,null;,,,null;,,,null"));
 }
 
 void TstDocumentWriter::linksTellCommissionApart()

@@ -83,6 +83,11 @@ void TstFooterCalc::charges_data()
         << QStringList{QStringLiteral("tot=100 sub=100")} << int(FooterEdited::AddOtherValue)
         << QList<double>{0, 100, 0, 0, 7, 5, 0, 0, 0, 0}
         << QList<double>{0, 100, 0, 0, 0, 5, 0, 0, 0, 0, 0, 5};
+    // The transport charge is taken on the gross with the footer's tax: 10 % of 1100.
+    QTest::newRow("transport on the gross with its tax")
+        << QStringList{QStringLiteral("tot=1000 sub=1000")} << int(FooterEdited::None)
+        << QList<double>{0, 0, 10, 0, 0, 0, 0, 0, 10, 0}
+        << QList<double>{0, 0, 10, 100, 0, 0, 0, 0, 10, 110, 1000, 1210};
     QTest::newRow("transport over a base of 0 gives rate 0")
         << QStringList{} << int(FooterEdited::TransportValue) << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 9, 50}
         << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 50, 0, 50};

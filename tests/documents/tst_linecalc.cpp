@@ -19,6 +19,8 @@ class TstLineCalc : public QObject
 private Q_SLOTS:
     void enterFigure_data();
     void enterFigure();
+    void pickedLevel_data();
+    void pickedLevel();
     void cascade_data();
     void cascade();
     void issueCheck_data();
@@ -202,6 +204,49 @@ void TstLineCalc::enterFigure()
     QCOMPARE(out.refusal.text, message);
     QCOMPARE(LineFigures::differences(out.line, after), QString());
     QCOMPARE(out.cellText, cellText);
+}
+
+// A level picked from the rate or discount list renews the amount and discounts, tax and total,
+// never the excise, cesses or add value the line holds (a typed rate renews them).
+void TstLineCalc::pickedLevel_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<double>("picked");
+    QTest::addColumn<QString>("after");
+
+    // With tax in the footer the taxable value and total take the second discount the line held
+    // (95) and the duties it held; the cascade then renews the second discount.
+    QTest::newRow("rate, tax in the footer")
+        << QStringLiteral("disc=1 place=1 exum=2") << QString() << Field::Rate << 120.0
+        << QStringLiteral("rate=120 amount=1200 D1=60 D2=114 sub=1167 X=100 C=2 Ad=20 T=0 tot=1167");
+    QTest::newRow("rate, tax in the products")
+        << QStringLiteral("disc=1 place=2 exum=2") << QString() << Field::Rate << 120.0
+        << QStringLiteral("rate=120 amount=1200 D1=60 D2=114 sub=1148 X=100 C=2 Ad=20 T=57.4 tot=1205.4");
+    QTest::newRow("discount, tax in the footer")
+        << QStringLiteral("disc=1 place=1 exum=2") << QString() << Field::DiscRate << 10.0
+        << QStringLiteral("amount=1000 d1=10 D1=100 D2=90 sub=927 X=100 C=2 Ad=20 T=0 tot=927");
+    QTest::newRow("rate with rate factor 12")
+        << QStringLiteral("disc=1 place=1 exum=2") << QStringLiteral(" k=12") << Field::Rate << 1440.0
+        << QStringLiteral("rate=1440 amount=1200 X=100");
+}
+
+void TstLineCalc::pickedLevel()
+{
+    QFETCH(QString, options);
+    QFETCH(QString, factor);
+    QFETCH(Field, field);
+    QFETCH(double, picked);
+    QFETCH(QString, after);
+    // 10 at 100 with 5 % first and 10 % second discount; excise 100 (10 %), its cess 2, add 20.
+    const QString before = QStringLiteral("qty=10 rate=100 amount=1000 d1=5 D1=50 d2=10 D2=95 x=10 X=100 c=2 "
+                                          "C=2 a=2 Ad=20 t=5 tot=977") +
+                           factor;
+    const LineCalc::Outcome out =
+        LineCalc::pick(field, LineFigures::line(before), picked, LineFigures::options(options));
+    QVERIFY(out.accepted);
+    QCOMPARE(LineFigures::differences(out.line, after), QString());
 }
 
 void TstLineCalc::cascade_data()

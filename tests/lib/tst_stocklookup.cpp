@@ -231,6 +231,13 @@ void TstStockLookup::docNetAmount()
     g().intTaxPickUp = 3; // rates include the tax: the lines' tax is not added again
     QCOMPARE(LibRG::GetDocNetAmount(1, cn), 259.63);
     QCOMPARE(LibRG::GetDocNetAmount(2, cn), 0.0);
+    // An inclusive rate of 225.00 with a basic rate of 200.00 and 5 % tax: its tax of 10.00 and its
+    // admin charge of 15.00 lie inside the 225.00, so the net is 225.00, not 240.00.
+    db::exec(cn, "insert into SP (SPId, NewId, OldId, DocId) values (3, 1, 2, 7)");
+    db::exec(cn, "insert into SPDet (SpDetId, SpId, PrdId, Qty, Rate, Disc2Rate, Disc2Val, InsVal) values "
+                 "(4, 3, 5, 1, 225, 5, 10, 15)");
+    QCOMPARE(LibRG::GetDocNetAmount(3, cn, 3), 225.0);
+    QCOMPARE(LibRG::GetDocNetAmount(3, cn, 1), 250.0);
 }
 
 void TstStockLookup::accountHasEntries()

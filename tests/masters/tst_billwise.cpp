@@ -36,6 +36,20 @@ public:
     QSqlDatabase cn() const { return QSqlDatabase::database("other-pc", false); }
 };
 
+// Applies this PC's proposal in a save transaction: true when the apply is refused with the
+// collision message (the transaction then rolls back).
+bool billWiseCollides(const BillWise::Proposal& p)
+{
+    try {
+        db::Transaction tx(g().cnYear);
+        BillWise::apply(g().cnYear, p);
+        tx.commit();
+        return false;
+    } catch (const db::CollisionError& e) {
+        return e.description() == db::kCollisionMessage;
+    }
+}
+
 } // namespace
 
 class TstBillWise : public QObject
@@ -55,6 +69,7 @@ private Q_SLOTS:
     void removalHandsBackWhatOthersSettled();
     void staleProposalGetsCollision();
     void heldFileGetsCollision();
+    void ownItemChangedGetsCollision();
 };
 
 void TstBillWise::newDocumentSettlesOldestFirst()
@@ -283,14 +298,7 @@ void TstBillWise::staleProposalGetsCollision()
         tx.commit();
     }
     const QString before = dump();
-    try {
-        db::Transaction tx(g().cnYear);
-        BillWise::apply(g().cnYear, mine);
-        tx.commit();
-        QFAIL("a settlement of a bill settled meanwhile must not be saved");
-    } catch (const db::CollisionError& e) {
-        QCOMPARE(e.description(), db::kCollisionMessage);
-    }
+    QVERIFY2(billWiseCollides(mine), "a settlement of a bill settled meanwhile must not be saved");
     QCOMPARE(dump(), before);
     QCOMPARE(num("select sum(AdjAmt) from AgA2 where AgA1Id = ?", {bill}), 500.0);
 
@@ -326,4 +334,32 @@ void TstBillWise::heldFileGetsCollision()
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstBillWise)
-#include "tst_billwise.moc"
+#include "tst_billwise.moc" // Two PCs edit one bill: this PC's dialog read the bill's own item at 500; the other PC saves the
+// bill first at 700. This PC's settlement relied on the 500 and is refused; nothing it would have
+// written is there.
+void TstBillWise::ownItemChangedGetsCollision()
+{
+    Env env;
+    TestDb& t = env.t;
+    {
+        BillWise::Proposal first =
+            BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, kDr, day(1)), 500, Status::New);
+        db::Transaction tx(g().cnYear);
+        BillWise::apply(g().cnYear, first);
+        tx.commit();
+    }
+    OtherPc other(t.path("Y1_2.sdb"));
+    BillWise::Proposal mine =
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, kDr, day(1)), 600, Status::Edited);
+    BillWise::Proposal theirs =
+        BillWise::read(g().cnMaster, other.cn(), doc(7, "S", 1, kDr, day(1)), 700, Status::Edited);
+    {
+        db::Transaction tx(other.cn());
+        BillWise::apply(other.cn(), theirs);
+        tx.commit();
+    }
+    const QString before = dump();
+    QVERIFY2(billWiseCollides(mine), "a settlement read before another PC saved the bill must not be saved");
+    QCOMPARE(dump(), before);
+    QCOMPARE(num("select DocAmt from AgA1 where DocId = 7 and DocNo = 1"), 700.0);
+}

@@ -2,6 +2,7 @@
 // prints its heading, its lines and its totals from a saved document, and the shared parts they
 // are made of are read as the template format describes.
 #include "BillPrintFixture.h"
+#include "CompanySettings.h"
 #include "DocBillPrint.h"
 #include "Globals.h"
 #include "MsgRecorder.h"
@@ -200,6 +201,8 @@ private Q_SLOTS:
     void printsHeadingLinesAndTotals_data();
     void printsHeadingLinesAndTotals();
     void printedNetIsTheSavedNet();
+    void standardBillRowsAddUpToTheNet_data();
+    void standardBillRowsAddUpToTheNet();
     void longBillRepeatsHeadingAndCaptions_data();
     void longBillRepeatsHeadingAndCaptions();
     void billPrintsItsStoredText_data();
@@ -499,12 +502,18 @@ void TstBillTemplates::printsHeadingLinesAndTotals()
 
 void TstBillTemplates::printedNetIsTheSavedNet()
 {
-    // Rates that include the tax: the line's VAT of 1.25 is part of its 25.00, so the return's
-    // net stays 140.00; the bill prints the net saved with it, not its rows added up again.
+    // Rates that include the tax: the line's VAT of 1.25 and its admin charge of 0.75 are part of
+    // its 25.00, so the return's net stays 140.00; the bill prints the net saved with it, not its
+    // rows added up again. The setting is read as the company holds it when printing: the copy
+    // taken when the year opened still says 1.
     BillTemplatesCompany c;
-    g().intTaxPickUp = 3;
+    g().intTaxPickUp = 1;
+    CompanySettings::Strings company = CompanySettings::current();
+    company.put(CompanySettings::TaxPickUp, QStringLiteral("3"));
+    CompanySettings::save(g().cnSys, g().intCompId, company);
     const qint64 spId = c.document(11);
-    db::exec(g().cnYear, QStringLiteral("UPDATE SPDet SET Disc2Rate = 5, Disc2Val = 1.25 WHERE PrdId = ?"),
+    db::exec(g().cnYear,
+             QStringLiteral("UPDATE SPDet SET Disc2Rate = 5, Disc2Val = 1.25, InsVal = 0.75 WHERE PrdId = ?"),
              {c.soap});
     c.f.format(11, 1, QStringLiteral("RptSlsRetBill.rpt"));
     MsgRecorder boxes;
@@ -517,6 +526,63 @@ void TstBillTemplates::printedNetIsTheSavedNet()
     QVERIFY(page.simplified().contains(QString(QStringLiteral("Amount in words: ") +
                                                mdlTextPrint::AmountInWords(140, 0) + QStringLiteral(" Only"))
                                            .simplified()));
+}
+
+// The standard bills print rows that add up to the net under them: the soap line's discount of
+// 2.00, VAT of 1.15 and duty of 3.00 beside the footer's discount, add others and rounding. The
+// net is the rows added up by the template (no saved net handed in): 144.00.
+void TstBillTemplates::standardBillRowsAddUpToTheNet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("wanted");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("quantity times rate")
+        << QStringLiteral("RptSalStdVAT.rpt")
+        << QStringList{R"(Total\s+145\.00)",
+                       R"(Less Line Discount\s+2\.00)",
+                       R"(VAT\s+1\.15)",
+                       R"(Duty\s+3\.00)",
+                       R"(Less Discount\s+5\.00)",
+                       R"(Add Others\s+1\.50)",
+                       R"(Round O\S+\s+0\.35)" /* the PDF writes "ff" as one glyph */,
+                       R"(Net Amount\s+144\.00)"}
+        << QString();
+    QTest::newRow("lines with their tax")
+        << QStringLiteral("RptSALStdVatPrd.rpt")
+        << QStringList{R"(Total\s+147\.15)", R"(Less Discount\s+5\.00)", R"(Net Amount\s+144\.00)"}
+        << QStringLiteral("Less Line Discount");
+}
+
+void TstBillTemplates::standardBillRowsAddUpToTheNet()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, wanted);
+    QFETCH(QString, absent);
+    BillTemplatesCompany c;
+    const qint64 spId = c.document(7);
+    db::exec(g().cnYear,
+             QStringLiteral("UPDATE SPDet SET Disc1Val = 2, Disc2Rate = 5, Disc2Val = 1.15, ExRate = 12, "
+                            "ExVal = 3 WHERE PrdId = ?"),
+             {c.soap});
+    db::exec(g().cnYear, QStringLiteral("UPDATE SP SET AddOthVal = 1.5, RoundUp = 0.35 WHERE SPId = ?"),
+             {spId});
+    c.f.format(7, 1, name);
+    MsgRecorder boxes;
+    const QString pdf = c.f.path(QStringLiteral("std.pdf"));
+    SalesBillPrint::Document doc;
+    doc.docKind = 7;
+    doc.spId = spId;
+    SalesBillPrint::Choice choice;
+    choice.destination = Printing::Destination::File;
+    choice.fileName = pdf;
+    QCOMPARE(SalesBillPrint::print(doc, choice).result, SalesBillPrint::Result::Printed);
+    QCOMPARE(boxes.count(), 0);
+    const QString page = pdfPages(pdf).join(u'\n');
+    for (const QString& w : wanted)
+        QVERIFY2(QRegularExpression(w).match(page).hasMatch(),
+                 qPrintable(w + QStringLiteral("\n---\n") + page));
+    if (!absent.isEmpty())
+        QVERIFY2(!page.contains(absent), qPrintable(page));
 }
 
 void TstBillTemplates::longBillRepeatsHeadingAndCaptions_data()

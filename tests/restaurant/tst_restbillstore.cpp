@@ -301,8 +301,9 @@ void TstRestBillStore::resaveKeepsIdsAndRewritesLines()
              QString("1|1|2|950\n2|2|2|190"));
     QCOMPARE(f.row("select SF1Id, PartyId from SF1 order by SF1Id"), QString("1|100\n2|100"));
     QCOMPARE(f.row("select SF1Id, PrdId, Qty from SF2 where SF1Id = 2"), QString("2|2|5"));
+    // Each bill's accounts link comes before its stock link.
     QCOMPARE(f.row("select MdlDefMId, MdlFrTrnId, EngnId, EngnFrTrnId from MdlsDefM order by MdlDefMId"),
-             QString("1|1|2|1\n2|1|1|1\n3|2|2|2\n4|2|1|2"));
+             QString("1|1|1|1\n2|1|2|1\n3|2|1|2\n4|2|2|2"));
     // A second re-save of what the window loaded first is another PC's change meanwhile.
     const auto stale = RestBillStore::save(f.cn(), f.ctx(), *loaded);
     QVERIFY(!stale.saved);

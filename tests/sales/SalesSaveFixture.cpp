@@ -12,8 +12,9 @@ namespace SalesSaveFixture {
 
 Files make(TestDb& t)
 {
-    // The stock look-ups count from the open year's first day.
+    // The stock look-ups count from the open year's first day (batches to its last).
     g().dtYearFrom = context().yearFrom;
+    g().dtYearTo = context().yearTo;
     Files f;
     f.master = t.make("M1.sdb", db::FileKind::Masters);
     f.settings = t.make("X1.sdb", db::FileKind::Settings);
@@ -86,6 +87,18 @@ SalesSave::Document invoice()
     d.header.partyName = QStringLiteral("Ravi Traders");
     d.header.salesAccountId = 2;
     return d;
+}
+
+SalesSave::Document batchInvoice(qint64 docNo, const QDate& date, double qty, qint64 batch)
+{
+    SalesSave::Document doc = invoice();
+    doc.settings.intExumRateOption = 1;
+    doc.header.docNo = docNo;
+    doc.header.date = date;
+    doc.lines << line(1, kProduct, qty, 10);
+    set(doc.lines[0], SalesGrid::kBatchId, double(batch));
+    doc.footer.gross = doc.footer.net = qty * 10;
+    return doc;
 }
 
 SalesSave::Document roundedInvoice()

@@ -39,6 +39,10 @@ void set(QStringList& line, int col, double value);
 // An invoice of the party dated 10 May 2024 numbered "A" 1, no lines.
 SalesSave::Document invoice();
 
+// An invoice of the party numbered "A" docNo on the date, with batches in use, whose one line
+// takes qty at 10.00 from the batch (a PrdEnt id).
+SalesSave::Document batchInvoice(qint64 docNo, const QDate& date, double qty, qint64 batch);
+
 // A document with one line of 10 × 150.01 = 1500.10, footer discount 150.00 and VAT 54.00 (kind
 // "1", tax in the footer), rounded up by 0.90 to 1405.00.
 SalesSave::Document roundedInvoice();

@@ -139,6 +139,21 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("800.00"));
     }
 
+    // A rate typed with more places than the rate decimals (2) is calculated as typed: 2 at 33.335
+    // is 66.67 (33.33 would give 66.66); the cell then shows the rate to its places.
+    void rateCalculatedAsTyped()
+    {
+        salBilCalcSettings(QLatin1Char('0'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("2"));
+        typeInto(form, 0, SalesGrid::kRate, QStringLiteral("33.335"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("66.67"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kRate), QStringLiteral("33.34"));
+    }
+
     // Enter on an emptied editor: a rate cannot be 0, so the rate stays; a quantity of 0 is taken.
     void emptiedEditorOnEnter()
     {

@@ -43,7 +43,7 @@ void salBilLoadType(QLineEdit* box, const QString& text)
 }
 
 // A bill "A" number of the party: one line of 4 units at 30.00 a dozen (10.00).
-qint64 salBilLoadSave(qint64 number)
+qint64 salBilLoadSave(qint64 number, bool withBreakUp = false)
 {
     SalesSave::Document doc;
     doc.docId = Sales::kSalesInvoice;
@@ -67,6 +67,8 @@ qint64 salBilLoadSave(qint64 number)
     doc.lines << line;
     doc.footer.gross = 10;
     doc.footer.net = 10;
+    if (withBreakUp) // the line's 4 as 1 and 3
+        doc.breakUps[1] = {SalesSave::BreakUpRow{{1, 3, 0, 0, 0}, kSalBilLoadProduct, 1}};
     SalesSave::Context ctx;
     ctx.companyId = g().intCompId;
     ctx.yearId = g().intYearId;
@@ -153,6 +155,23 @@ private Q_SLOTS:
         QCOMPARE(form->lngTrnId, qint64(0));
         QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->isEnabled());
         QCOMPARE(form->rows()->lineCount(), 0);
+    }
+
+    // A saved bill shown puts its quantity break-up into the work file for the window; closing the
+    // window takes those rows away again.
+    void closedWindowLeavesNoBreakUpRows()
+    {
+        MsgRecorder msgs;
+        QVERIFY(salBilLoadSave(5, true) > 0);
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("A"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("5"));
+        QVERIFY(form->lngTrnId > 0);
+        QCOMPARE(db::scalar(g().cnWork, "select count(*) from SPDetQty").toInt(), 1);
+        SettingsFixture::closeForm(form);
+        QCOMPARE(db::scalar(g().cnWork, "select count(*) from SPDetQty").toInt(), 0);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDetQty").toInt(), 1);
     }
 
     // A bill on screen prints as saved (through the print dialog when the company asks for it) and

@@ -4,6 +4,7 @@
 // it, the attached return and the commission voucher going with the bill, a delete failing
 // halfway leaving everything; an order saved under the next free number with rates per stock
 // unit, and its narration kept through re-saves.
+#include "MdlExumRateTmp.h"
 #include "SalesDelete.h"
 #include "SalesGrid.h"
 #include "SalesOrderSave.h"
@@ -74,6 +75,39 @@ private Q_SLOTS:
         QCOMPARE(deleteCounts(f.year), left);
         if (keep == QLatin1String("1"))
             QCOMPARE(db::scalar(f.year, "select DocId from SP where SPId = ?", {id}).toInt(), 207);
+    }
+
+    // A bill whose line took 2 of a batch of 5: its batch movement goes with it, kept as a deleted
+    // bill or not, and the batch holds its 5 again.
+    void batchMovementGoesWithTheBill_data()
+    {
+        QTest::addColumn<QString>("keep");
+        QTest::newRow("kept as deleted") << "1";
+        QTest::newRow("removed") << "0";
+    }
+
+    void batchMovementGoesWithTheBill()
+    {
+        QFETCH(QString, keep);
+        TestDb t;
+        const Files f = make(t);
+        db::exec(f.year,
+                 "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, PrdQty, BasQty, GdnId, "
+                 "LocId) values (1, 5, 1, 2, 85, 5, 5, 1, 1)");
+        SalesSave::Document doc = batchInvoice(1, invoice().header.date, 2, 5);
+        const qint64 id = save(f, doc).spId;
+        const auto balance = [&f] {
+            using namespace MdlExumRateTmp;
+            const QDate to = context().yearTo;
+            return GetBatchBalance(f.year, Opening, 1, 2, 5, to, 0, 0, "CL") -
+                   GetBatchBalance(f.year, Issues, 1, 2, 5, to, 0, 0, "CL");
+        };
+        QCOMPARE(count(f.year, "PrdEntDet"), 2);
+        QCOMPARE(balance(), 3.0);
+        QVERIFY(deleteBill(f, id, keep).deleted);
+        QCOMPARE(db::scalar(f.year, "select count(*) from PrdEntDet where SpId = ?", {id}).toInt(), 0);
+        QCOMPARE(count(f.year, "PrdEntDet"), 1);
+        QCOMPARE(balance(), 5.0);
     }
 
     // A receipt settled on the deleted bill gets its amount back on account.

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 
@@ -62,6 +63,7 @@ SalesDispatch::Fields headerFieldsTyped(int docId)
     f.removalTime = QStringLiteral("16:45");
     f.addressId = QStringLiteral("2");
     f.noStockUpdate = true;
+    f.narration = QStringLiteral("Deliver before Friday");
     return f;
 }
 
@@ -125,6 +127,7 @@ class TstSalesHeaderFields : public QObject
         auto* address = form->findChild<QComboBox*>(QStringLiteral("cboAddress"));
         address->setCurrentIndex(address->findData(f.addressId.toInt()));
         form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->setChecked(f.noStockUpdate);
+        text("txtRmk", f.narration);
     }
 
     void saveWithSettlement(FrmSalBilNew* form)
@@ -178,8 +181,8 @@ private Q_SLOTS:
         QSqlQuery sp =
             db::exec(g().cnYear,
                      "select DcDate, PODate, DispDocDate, DispThrough, DispDocNo, Destination, VehNo, "
-                     "TermsDelevary, TPTName, BillNo, SttsId, UpStk, IssDate, IssTime, RemvDate, RemvTime "
-                     "from SP where DocId = ? and DocNo = 31",
+                     "TermsDelevary, TPTName, BillNo, SttsId, UpStk, IssDate, IssTime, RemvDate, RemvTime, "
+                     "DocRmk from SP where DocId = ? and DocNo = 31",
                      {docId});
         QVERIFY(sp.next());
         const QStringList stored{typed.dcDate.toString(Qt::ISODate),
@@ -197,7 +200,8 @@ private Q_SLOTS:
                                  typed.issueDate.toString(Qt::ISODate),
                                  typed.issueTime,
                                  typed.removalDate.toString(Qt::ISODate),
-                                 typed.removalTime};
+                                 typed.removalTime,
+                                 typed.narration};
         for (int i = 0; i < stored.size(); ++i)
             QCOMPARE(sp.value(i).toString(), stored[i]);
 
@@ -207,6 +211,75 @@ private Q_SLOTS:
         QCOMPARE(form->lngTrnId > 0, true);
         QCOMPARE(form->dispatchBox()->fields(), typed);
         QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked());
+    }
+
+    // A document typed with its charges and fields, shown again, edited with nothing typed and
+    // saved again stores every column of its header and lines as before: the lorry receipt's
+    // consignment charges and service tax, the bill's charges and the narration among them.
+    void reSavedUnchangedKeepsEveryColumn_data()
+    {
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<QStringList>("charges"); // box name, then the figure typed
+        QTest::newRow("sales invoice")
+            << int(Sales::kSalesInvoice)
+            << QStringList{"TxtAORate", "2", "txtAdvance", "15", "txtMandiTax", "4"};
+        QTest::newRow("lorry receipt")
+            << int(Sales::kLorryReceipt)
+            << QStringList{"txtHamaliLR", "25", "txtDoorLR",   "30", "txtValSurLR", "12",
+                           "txtSTChrLR",  "8",  "txtAddOthLR", "5",  "txtSTRateLR", "12.36"};
+    }
+    void reSavedUnchangedKeepsEveryColumn()
+    {
+        QFETCH(int, docId);
+        QFETCH(QStringList, charges);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = typedDocument(docId);
+        QVERIFY(form);
+        HeaderFields typed = headerFieldsTyped(docId);
+        typed.noStockUpdate = false;
+        typeFields(form, typed);
+        for (int i = 0; i + 1 < charges.size(); i += 2) {
+            auto* box = form->findChild<QLineEdit*>(charges[i]);
+            QVERIFY2(box && box->isVisibleTo(form), qPrintable(charges[i]));
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, charges[i + 1]);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        saveWithSettlement(form);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        // Every stored column of the rows as "column=value" (null apart from ""), row after row.
+        auto rows = [docId](const char* sql) {
+            QStringList out;
+            QSqlQuery q = db::exec(g().cnYear, QString::fromLatin1(sql), {docId});
+            while (q.next()) {
+                for (int i = 0; i < q.record().count(); ++i)
+                    out << q.record().fieldName(i) + u'=' +
+                               (q.value(i).isNull() ? QStringLiteral("(null)") : q.value(i).toString());
+            }
+            return out;
+        };
+        const char* header = "select * from SP where DocId = ? and DocNo = 31";
+        const char* lines = "select D.* from SPDet D join SP on SP.SPId = D.SpId where SP.DocId = ? and "
+                            "SP.DocNo = 31 order by D.SrNo";
+        const QStringList savedHeader = rows(header);
+        const QStringList savedLines = rows(lines);
+        QVERIFY(!savedHeader.isEmpty());
+        QVERIFY(!savedLines.isEmpty());
+        if (docId == Sales::kLorryReceipt) {
+            for (const char* stored :
+                 {"Add1Val=25", "Add2Val=30", "TOTVal=12", "SurVal=8", "AddOthVal=5", "STaxRate=12.36"})
+                QVERIFY2(savedHeader.contains(QLatin1String(stored)), stored);
+        }
+
+        showAgain(form);
+        QVERIFY(form->lngTrnId > 0);
+        g().intNoEditPass = 1;
+        SalesWindowFixture::press(form, "CmdEdit");
+        saveWithSettlement(form);
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(rows(header), savedHeader);
+        QCOMPARE(rows(lines), savedLines);
     }
 
     // Ticked, the bill writes no stock journal (nor a stock line) and keeps "2"; unticked, it moves
@@ -364,7 +437,7 @@ private Q_SLOTS:
         }
         QCOMPARE(reached, QStringList({"DTPDCDate", "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo",
                                        "DTPDispDocDate", "TxtDestination", "txtVeh", "cboAddress", "ChkUpStk",
-                                       "dtpInv", "txtTimeInv", "dtpRem", "txtTimeRem"}));
+                                       "dtpInv", "txtTimeInv", "dtpRem", "txtTimeRem", "txtRmk"}));
     }
 
     // Which dispatch fields each kind shows (the company showing every optional field): the lorry
@@ -381,17 +454,17 @@ private Q_SLOTS:
             << int(Sales::kSalesInvoice) << 1 << false
             << QStringList{"DTPDCDate",      "DTPOrderDate", "TxtDispTrue", "TxtDispDocNo", "DTPDispDocDate",
                            "TxtDestination", "txtVeh",       "cboAddress",  "ChkUpStk",     "dtpInv",
-                           "txtTimeInv",     "dtpRem",       "txtTimeRem"};
+                           "txtTimeInv",     "dtpRem",       "txtTimeRem",  "txtRmk"};
         QTest::newRow("delivery challan")
             << int(Sales::kDeliveryChallan) << 3 << false
             << QStringList{"DTPOrderDate",   "TxtDispTrue", "TxtDispDocNo", "DTPDispDocDate",
-                           "TxtDestination", "txtVeh",      "cboAddress"};
+                           "TxtDestination", "txtVeh",      "cboAddress",   "txtRmk"};
         QTest::newRow("lorry receipt")
             << int(Sales::kLorryReceipt) << 8 << false
             << QStringList{"TxtDispTrue", "TxtDispDocNo", "TxtDestination", "TxtTermDelevary", "txtVeh",
-                           "txtTPT",      "txtDrvName",   "cboAddress",     "ChkUpStk"};
+                           "txtTPT",      "txtDrvName",   "cboAddress",     "ChkUpStk",        "txtRmk"};
         QTest::newRow("sales order") << int(Sales::kSalesOrder) << 0 << true
-                                     << QStringList{"TxtDispDocNo", "cboAddress"};
+                                     << QStringList{"TxtDispDocNo", "cboAddress", "txtRmk"};
     }
     void fieldsEachKindShows()
     {
@@ -471,7 +544,8 @@ private Q_SLOTS:
                                  {QStringLiteral("RemvDate"), f.removalDate.toString(Qt::ISODate)},
                                  {QStringLiteral("RemvTime"), h.remvTime},
                                  {QStringLiteral("SttsId"), h.addressId},
-                                 {QStringLiteral("UpStk"), QStringLiteral("2")}};
+                                 {QStringLiteral("UpStk"), QStringLiteral("2")},
+                                 {QStringLiteral("DocRmk"), h.narration}};
         HeaderFields expected = f;
         if (docId != Sales::kLorryReceipt) {
             expected.driverName.clear();
@@ -479,6 +553,38 @@ private Q_SLOTS:
                 expected.transporter.clear();
         }
         QCOMPARE(SalesDispatch::fromStored(stored, docId, settings), expected);
+    }
+
+    // The narration box shows the narration alone: with the quantity in the narration the stored
+    // note is left out (the save writes it again); without, the stored text is the narration.
+    void narrationApartFromQuantityNote_data()
+    {
+        QTest::addColumn<int>("qtyInNarration");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("note left out") << 1 << "Qty:  12 Deliver before Friday"
+                                       << "Deliver before Friday";
+        QTest::newRow("older edit's note left out") << 1 << "(Qty: 12)    Deliver before Friday"
+                                                    << "Deliver before Friday";
+        QTest::newRow("setting off: stored text kept") << 0 << "Qty:  12 Deliver before Friday"
+                                                       << "Qty:  12 Deliver before Friday";
+    }
+    void narrationApartFromQuantityNote()
+    {
+        QFETCH(int, qtyInNarration);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        Sales::SalesSettings settings;
+        settings.intQtyInNarr = qtyInNarration;
+        const HeaderFields f =
+            SalesDispatch::fromStored({{QStringLiteral("DocRmk"), stored}}, Sales::kSalesInvoice, settings);
+        QCOMPARE(f.narration, shown);
+        SalesSave::Header h;
+        SalesDispatch::intoHeader(f, Sales::kSalesInvoice, settings, h);
+        SalesSave::Footer footer;
+        footer.totalQty = 12;
+        QCOMPARE(SalesSave::storedNarration(settings, footer, h),
+                 qtyInNarration == 1 ? QStringLiteral("Qty:  12 Deliver before Friday") : stored);
     }
 
     // A copied document gives its dispatch, destination, terms and address; the new document keeps

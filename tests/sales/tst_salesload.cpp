@@ -120,6 +120,38 @@ private Q_SLOTS:
         QCOMPARE(after, before);
     }
 
+    // A batch opened with 5: this bill took 2 and 1 free on 10 May, a later bill 1 on 20 May. The
+    // edited line may take what the batch holds with its own 3 given back: 4. A line without a
+    // batch holds "0".
+    void batchLineKeepsItsBalance()
+    {
+        TestDb t;
+        const Files f = make(t);
+        TestData::Year(f.year).row("PrdEntDet", "PrdEntDetId", 1,
+                                   {{"PrdEntId", 5},
+                                    {"NewId", 1},
+                                    {"OldId", 2},
+                                    {"DocId", 85},
+                                    {"PrdQty", 5},
+                                    {"BasQty", 5},
+                                    {"GdnId", 1},
+                                    {"LocId", 1}});
+        SalesSave::Document doc = invoice();
+        doc.settings.intExumRateOption = 1;
+        doc.lines << line(1, kProduct, 2, 10) << line(2, kOtherProduct, 1, 10);
+        set(doc.lines[0], SalesGrid::kBatchId, 5);
+        set(doc.lines[0], SalesGrid::kFreeQty, 1);
+        doc.footer.gross = doc.footer.net = 30;
+        const qint64 id = save(f, doc).spId;
+        SalesSave::Document later = batchInvoice(2, QDate(2024, 5, 20), 1, 5);
+        save(f, later);
+        const SalesLoad::Loaded l = SalesLoad::read(f.year, f.master, doc.settings, false, id, 1, 2);
+        QCOMPARE(l.lines.size(), 2);
+        QCOMPARE(l.lines[0][SalesGrid::kBatchId], QString("5"));
+        QCOMPARE(l.lines[0][SalesGrid::kBatchBalance], QString("4"));
+        QCOMPARE(l.lines[1][SalesGrid::kBatchBalance], QString("0"));
+    }
+
     void breakUpRowsReachTheWindowsWorkRows()
     {
         TestDb t;

@@ -106,7 +106,11 @@ void TstSalesSave::roundedInvoicePostsToThePaisa()
     QCOMPARE(spValue(f.year, r.spId, "UpStk"), QString("1"));
     QCOMPARE(db::scalar(f.year, "select Qty || ' ' || Rate from SPDet where SpId = 1").toString(),
              QString("10.0 150.01"));
-    QCOMPARE(count(f.year, "MdlsDefM"), 2);
+    // The accounts link is written first, the stock link after it.
+    QCOMPARE(db::scalar(f.year, "select group_concat(EngnId, ',') from (select EngnId from MdlsDefM order "
+                                "by MdlDefMId)")
+                 .toString(),
+             QString("1,2"));
 
     // The books and the stock show the bill.
     const SalesSave::Context c = context();

@@ -64,6 +64,10 @@ void TstSalesSaveChecks::refusals_data()
                                              << "Product Quantity is more than balance quantity"
                                              << "Message"
                                              << "Fg" << 1;
+    QTest::newRow("back-dated bill counts a later issue") << "laterIssue"
+                                                          << "Product Quantity is more than balance quantity"
+                                                          << "Message"
+                                                          << "Fg" << 1;
     QTest::newRow("batch's whole balance passes") << "wholeBalance"
                                                   << ""
                                                   << ""
@@ -125,6 +129,13 @@ void TstSalesSaveChecks::refusals()
     } else if (change == "balance") {
         doc.settings.intExumRateOption = 1;
         doc.lines[0] = line(1, kProduct, 4, 375.025);
+        set(doc.lines[0], SalesGrid::kBatchId, 5);
+    } else if (change == "laterIssue") {
+        // 2 of the 3 went out on 20 May: a bill of 2 dated 10 May would leave that issue short.
+        SalesSave::Document later = batchInvoice(2, QDate(2024, 5, 20), 2, 5);
+        save(f, later);
+        doc.settings.intExumRateOption = 1;
+        doc.lines[0] = line(1, kProduct, 2, 750.05);
         set(doc.lines[0], SalesGrid::kBatchId, 5);
     } else if (change == "wholeBalance") {
         doc.settings.intExumRateOption = 1;

@@ -264,7 +264,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (column->editor == EditorKind::Amount || column->editor == EditorKind::Number) {
             // Plain finite figures to the column's places, as every number box takes; the column's
             // own range is checked on Enter, where the refusal says what the range is.
-            const int places = column->editor == EditorKind::Number ? 0 : column->decimals;
+            const int places = column->editor == EditorKind::Number ? 0
+                               : column->typedDecimals >= 0         ? column->typedDecimals
+                                                                    : column->decimals;
             const double lowest = column->minimum < 0 ? -NumberInput::kAmountMax : 0.0;
             NumberInput::apply(box, NumberInput::Range{lowest, NumberInput::kAmountMax, places});
         } else

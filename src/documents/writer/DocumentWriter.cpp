@@ -17,6 +17,15 @@ QString writerPlaceholders(int count)
     return marks.join(QStringLiteral(", "));
 }
 
+// What a value binds as: an empty text is stored as "" (never NULL), so that a document saved,
+// read back and saved again stores the same; a value without a type (no date) stays NULL.
+QVariant writerBound(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QStringLiteral(""));
+    return value;
+}
+
 QString writerInsertSql(const QString& table, const QString& keyColumn, const Row& row)
 {
     QStringList columns{keyColumn};
@@ -55,7 +64,7 @@ qint64 insertRow(const QSqlDatabase& cn, const QString& table, const QString& ke
 {
     db::Params params{key};
     for (const auto& [column, value] : row)
-        params << value;
+        params << writerBound(value);
     db::exec(cn, writerInsertSql(table, keyColumn, row), params);
     return key;
 }
@@ -69,7 +78,7 @@ bool updateRow(const QSqlDatabase& cn, const QString& table, const QString& keyC
     db::Params params;
     for (const auto& [column, value] : row) {
         sets << column + QStringLiteral(" = ?");
-        params << value;
+        params << writerBound(value);
     }
     params << key;
     QSqlQuery q = db::exec(cn,
@@ -92,7 +101,7 @@ QList<qint64> insertRows(const QSqlDatabase& cn, const QString& table, const QSt
             throw std::invalid_argument("rows of one insert must have the same columns");
         db::Params params{key};
         for (const auto& [column, value] : row)
-            params << value;
+            params << writerBound(value);
         values << params;
         keys << key++;
     }

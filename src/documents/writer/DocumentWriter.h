@@ -5,7 +5,9 @@
 // Everything runs on the connection given, inside the caller's open save transaction
 // (db::Transaction), so that keys read here (largest plus one) cannot be taken by another PC
 // before the commit. Column names come from the caller's code, never from data; every value is
-// bound. A failing statement throws db::DbError (db::CollisionError for another PC's lock).
+// bound. A failing statement throws db::DbError (db::CollisionError for another PC's lock). An
+// empty text is stored as "", never NULL; a value without a type (QVariant(), as for no date) is
+// stored as NULL.
 #pragma once
 
 #include <QDate>
