@@ -158,7 +158,8 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     for (const SalesFooterLorryBox& b : kSalesFooterLorryBoxes) {
         auto* box = new QLineEdit(FrameLR);
         box->setObjectName(QString::fromLatin1(b.name));
-        NumberInput::apply(box, at == 5 ? NumberInput::kRate : NumberInput::kAmount);
+        NumberInput::apply(box, b.member == &Documents::LorryCharges::stRate ? NumberInput::kRate
+                                                                             : NumberInput::kAmount);
         LibFun01::SelectAllText(box);
         box->setAlignment(Qt::AlignRight);
         connect(box, &QLineEdit::textEdited, this, &SalesFooterBox::CalcFooterAndNet);
@@ -166,10 +167,11 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
                       (at % 3) * 2);
         lr->addWidget(box, at / 3, (at % 3) * 2 + 1);
         if (at == 4) {
+            // The sub-total takes the sixth place; the S.T. rate starts the third row.
             lr->addWidget(addLabel(QStringLiteral("lblSubTot"), QStringLiteral("Sub Total")), 1, 4);
             txtSubTotLR = salesFooterOutput(QStringLiteral("txtSubTotLR"), FrameLR);
             lr->addWidget(txtSubTotLR, 1, 5);
-            at = 5;
+            at = 6;
             continue;
         }
         ++at;

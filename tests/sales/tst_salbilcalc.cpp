@@ -289,6 +289,18 @@ private Q_SLOTS:
         QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
         QCOMPARE(form->footer().roundOff, 0.0);
         QCOMPARE(form->footer().lorry.hamali, 50.0);
+
+        // Every charge box and its caption has a place of its own: the S.T. rate is not laid over
+        // the sub-total.
+        QWidget* frame = form->findChild<QWidget*>(QStringLiteral("FrameLR"));
+        const QList<QWidget*> parts = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : parts) {
+            for (QWidget* b : parts) {
+                if (a != b && !a->isHidden() && !b->isHidden())
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + " over " + b->objectName()));
+            }
+        }
     }
 };
 
