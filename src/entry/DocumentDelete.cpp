@@ -9,7 +9,9 @@ void removeDocument(const Connections& cn, const Context& ctx, const DocumentKin
                     qint64 id)
 {
     const Store& store = kind.store;
-    removePostings(cn, ctx, store.mdlId, id, stored.docId, stored.identity, stored.party);
+    // A kind that posts nothing has no links: its keys may be another table's.
+    if (kind.posting.stock || kind.posting.accounts)
+        removePostings(cn, ctx, store.mdlId, id, stored.docId, stored.identity, stored.party);
     DocumentWriter::deleteWhere(cn.cnYear, store.lines, store.lineHeaderKey, id);
     DocumentWriter::deleteWhere(cn.cnYear, store.header, store.headerKey, id);
 }

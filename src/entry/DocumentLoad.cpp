@@ -7,27 +7,33 @@
 
 namespace Entry {
 
-Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id)
+Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source)
 {
     const Store& store = kind.store;
     Loaded loaded;
     loaded.header = readStored(cnYear, store, id);
     if (!loaded.header.found)
         return loaded;
+    // A header without a main account or narration (SF1) reads 0 and "".
     QSqlQuery h = db::exec(cnYear,
-                           QStringLiteral("select Act2Id, DocRmk from ") + store.header +
-                               QStringLiteral(" where ") + store.headerKey + QStringLiteral(" = ?"),
+                           QStringLiteral("select * from ") + store.header + QStringLiteral(" where ") +
+                               store.headerKey + QStringLiteral(" = ?"),
                            {id});
     if (h.next()) {
-        loaded.mainAccount = h.value(0).toLongLong();
-        loaded.narration = h.value(1).toString();
+        const QSqlRecord header = h.record();
+        auto value = [&](const char* column) {
+            const int i = header.indexOf(QLatin1String(column));
+            return i < 0 ? QVariant() : h.value(i);
+        };
+        loaded.mainAccount = value("Act2Id").toLongLong();
+        loaded.narration = value("DocRmk").toString();
     }
     QSqlQuery q = db::exec(cnYear,
                            QStringLiteral("select * from ") + store.lines + QStringLiteral(" where ") +
                                store.lineHeaderKey + QStringLiteral(" = ? order by SrNo, ") + store.lineKey,
                            {id});
     while (q.next())
-        loaded.lines << loadedCells(kind, q.record());
+        loaded.lines << loadedCells(kind, q.record(), source);
     return loaded;
 }
 

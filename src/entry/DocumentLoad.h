@@ -14,6 +14,8 @@ struct Loaded
     QList<QStringList> lines; // cells by column number, the serial (SrNo) order
 };
 
-Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id);
+// source: where a column's load rule reads what the line names (the masters file for a product's
+// code and name); a kind whose columns look nothing up needs none.
+Loaded load(const QSqlDatabase& cnYear, const DocumentKind& kind, qint64 id, const LineSource& source = {});
 
 } // namespace Entry

@@ -2,8 +2,10 @@
 
 #include "FormErrors.h"
 #include "Globals.h"
+#include "JZUtil01Products.h"
 #include "LeadingNumber.h"
 #include "LibFun03Party.h"
+#include "Msg.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -75,6 +77,24 @@ QString addProductQuestion(const QString& typed)
 {
     return QStringLiteral("The following product not found in master.\n%1\n\nDo you want to add in master?")
         .arg(typed);
+}
+
+qint64 productByNameOrAdded(const QSqlDatabase& cnMaster, int companyId, int yearId, const QString& typed,
+                            QStandardItemModel& products)
+{
+    const QString text = typed.trimmed();
+    qint64 id = JZUtil01::FindProductIdByName(cnMaster, companyId, text);
+    if (id > 0)
+        return id;
+    if (Msg::show(addProductQuestion(typed), Msg::Icon::Question, QStringLiteral("Confirmation question"),
+                  Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        return 0;
+    id = JZUtil01::FindOrAddProduct(text, companyId, yearId, cnMaster);
+    if (id <= 0)
+        return 0;
+    addProduct(products, id, text);
+    JZUtil01::AddProductToOpenForms(id, text);
+    return id;
 }
 
 qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name)

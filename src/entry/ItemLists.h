@@ -31,6 +31,13 @@ Documents::Refusal codeNotFound(bool byCodeRange);
 // The question before a name that is no product is added to the master.
 QString addProductQuestion(const QString& typed);
 
+// The product a typed name names among the company's (trimmed, without case); a name of no product
+// asks addProductQuestion ("Confirmation question", Yes and No) and on Yes adds it to the master
+// (JZUtil01::FindOrAddProduct, which asks for its group), puts it in products and in the open
+// windows' lists. 0 when there is none (No, or the adding stopped). Throws db::DbError.
+qint64 productByNameOrAdded(const QSqlDatabase& cnMaster, int companyId, int yearId, const QString& typed,
+                            QStandardItemModel& products);
+
 // The UnitId of the unit whose short name, trimmed and in upper case, equals the text's; 0 none.
 // Throws db::DbError.
 qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name);

@@ -30,15 +30,6 @@ QString opPlain(double value)
     return QString::number(value, 'g', 15);
 }
 
-Documents::GridColumn opFigure(const char* caption, int width, Documents::CellRule rule)
-{
-    Documents::GridColumn c = Documents::column(caption, width, Documents::EditorKind::Amount, rule);
-    c.rightAligned = true;
-    // A figure is taken on Enter only; leaving its box drops what was typed.
-    c.keepOnLeave = false;
-    return c;
-}
-
 std::optional<qint64> opFindProduct(const Context& c, const char* column, const QString& typed)
 {
     QSqlQuery q = db::exec(c.masters,
@@ -70,20 +61,20 @@ QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
     name.objectName = QStringLiteral("cmbPrd");
     name.listTyped = true;
     name.entries = std::move(productNames);
-    GridColumn qty = opFigure("Qty", 70, CellRule::Plain);
+    GridColumn qty = figureColumn("Qty", 70, CellRule::Plain);
     GridColumn unit = column("Unit", 56, EditorKind::List);
     unit.objectName = QStringLiteral("cmbUnit");
     unit.listTyped = true;
     unit.entries = std::move(unitNames);
-    GridColumn rate = opFigure("Rate", 80, CellRule::Fixed);
+    GridColumn rate = figureColumn("Rate", 80, CellRule::Fixed);
     GridColumn tax = column("Tax Type", 64, EditorKind::List);
     tax.objectName = QStringLiteral("cmbPrdTax");
     tax.entries = [] { return taxNames(); };
-    GridColumn taxRate = opFigure("TaxRate", 64, CellRule::Fixed);
-    GridColumn taxVal = opFigure("TaxVal", 80, CellRule::Fixed);
-    GridColumn mrp = opFigure("MRP", 80, CellRule::Fixed);
-    GridColumn saleRate = opFigure("Sale Rate", 80, CellRule::Fixed);
-    GridColumn amount = opFigure("Amount", 90, CellRule::Fixed);
+    GridColumn taxRate = figureColumn("TaxRate", 64, CellRule::Fixed);
+    GridColumn taxVal = figureColumn("TaxVal", 80, CellRule::Fixed);
+    GridColumn mrp = figureColumn("MRP", 80, CellRule::Fixed);
+    GridColumn saleRate = figureColumn("Sale Rate", 80, CellRule::Fixed);
+    GridColumn amount = figureColumn("Amount", 90, CellRule::Fixed);
     QList<GridColumn> cols{sr,
                            code,
                            name,
@@ -103,6 +94,15 @@ QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
     for (int i = 0; i < cols.size(); ++i)
         cols[i].number = i;
     return cols;
+}
+
+Documents::GridColumn figureColumn(const char* caption, int width, Documents::CellRule rule)
+{
+    Documents::GridColumn c = Documents::column(caption, width, Documents::EditorKind::Amount, rule);
+    c.rightAligned = true;
+    // A figure is taken on Enter only; leaving its box drops what was typed.
+    c.keepOnLeave = false;
+    return c;
 }
 
 QStringList taxNames()
@@ -239,12 +239,12 @@ Documents::Refusal enterCode(Documents::GridRows& rows, int row, const QString& 
 }
 
 Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& typed,
-                             const QSqlDatabase& masters)
+                             const QSqlDatabase& masters, int unitCol, int unitIdCol)
 {
     if (typed.trimmed().isEmpty()) {
         if (row < rows.lineCount()) {
-            rows.setText(row, UnitId, QString());
-            rows.setText(row, Unit, QString());
+            rows.setText(row, unitIdCol, QString());
+            rows.setText(row, unitCol, QString());
         }
         return {};
     }
@@ -256,8 +256,8 @@ Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& 
         return Documents::Refusal::info(QStringLiteral("The following Unit not found in master.\r\n") + typed,
                                         QStringLiteral("Informative message"));
     if (row < rows.lineCount()) {
-        rows.setText(row, UnitId, q.value(0).toString());
-        rows.setText(row, Unit, typed);
+        rows.setText(row, unitIdCol, q.value(0).toString());
+        rows.setText(row, unitCol, typed);
     }
     return {};
 }

@@ -44,6 +44,10 @@ enum Col {
 QList<Documents::GridColumn> columns(std::function<QStringList()> productNames,
                                      std::function<QStringList()> unitNames);
 
+// A figure column of the stock entry grids: right-aligned, taken on Enter only (leaving its box
+// drops what was typed).
+Documents::GridColumn figureColumn(const char* caption, int width, Documents::CellRule rule);
+
 // The tax types in the editor's order: "VAT" 1, "CST" 2, "LST" 3, "RST" 4, "URD" 11, "S.T." 10.
 QStringList taxNames();
 QString taxName(int code);        // "" for a code no tax type has
@@ -89,9 +93,10 @@ Documents::Refusal checkCode(const Documents::GridRows& rows, int row, const QSt
                              const Context& c);
 
 // A unit typed: empty clears the line's unit; a name of no unit gives "The following Unit not
-// found in master." and the name.
+// found in master." and the name. unitCol and unitIdCol: where the grid keeps the unit's short
+// name and its id (the stock vouchers' grid keeps them elsewhere).
 Documents::Refusal enterUnit(Documents::GridRows& rows, int row, const QString& typed,
-                             const QSqlDatabase& masters);
+                             const QSqlDatabase& masters, int unitCol = Unit, int unitIdCol = UnitId);
 // A tax type chosen: its name and code; empty clears both. Nothing is recalculated.
 void enterTaxType(Documents::GridRows& rows, int row, const QString& typed);
 

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "LibFun01Report.h"
 #include "ReportEngine.h"
+#include "StockVoucherKind.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,10 +13,19 @@ namespace StockPrint {
 
 QString caption(int docId)
 {
-    return docId == kOpeningStock ? QStringLiteral("Opening Stock") : QStringLiteral("Report View");
+    switch (docId) {
+    case kOpeningStock:
+        return QStringLiteral("Opening Stock");
+    case StockVoucher::kShortage:
+    case StockVoucher::kExcess:
+        return QString(StockVoucher::variant(docId).heading);
+    default:
+        return QStringLiteral("Report View");
+    }
 }
 
-Printing::ReportRequest request(int docId, Printing::Destination destination, const QString& fileName)
+Printing::ReportRequest request(int docId, Printing::Destination destination, const QString& fileName,
+                                qint64 voucherId)
 {
     Printing::ReportRequest rq;
     LibFun01::ShowReportWindowButtons(rq);
@@ -25,9 +35,18 @@ Printing::ReportRequest request(int docId, Printing::Destination destination, co
         rq.setDataFile(0, g().strMasterDb);
         rq.setDataFile(1, g().strYearDb);
         rq.setDataFile(2, g().strMasterDb);
+    } else if (docId == StockVoucher::kShortage || docId == StockVoucher::kExcess) {
+        rq.setReportFileName(QStringLiteral("RptShortStk.rpt"));
+        rq.setSelectionFormula(QStringLiteral("{SF1.SF1Id} = ?"), {voucherId});
+        rq.setDataFile(0, g().strYearDb);
+        rq.setDataFile(1, g().strYearDb);
+        rq.setDataFile(2, g().strMasterDb);
+        rq.setDataFile(3, g().strMasterDb);
     }
     rq.setWindowState(2);
     Printing::setCompanyFormulas(rq);
+    if (docId == StockVoucher::kShortage || docId == StockVoucher::kExcess)
+        rq.setFormula(6, QStringLiteral("RptHdng"), QString(StockVoucher::variant(docId).heading));
     rq.setDestination(destination);
     if (destination == Printing::Destination::File)
         rq.setPrintFileName(fileName);
@@ -36,7 +55,8 @@ Printing::ReportRequest request(int docId, Printing::Destination destination, co
 
 } // namespace StockPrint
 
-RptStock::RptStock(int docId, QWidget* parent) : QDialog(parent), m_docId(docId)
+RptStock::RptStock(int docId, QWidget* parent, qint64 voucherId)
+    : QDialog(parent), m_docId(docId), m_voucherId(voucherId)
 {
     setObjectName(QStringLiteral("RptStock"));
     setWindowTitle(StockPrint::caption(docId));
@@ -51,5 +71,5 @@ void RptStock::cmdOk_Click()
     if (!outputBox->checkFileName())
         return;
     Printing::runReportReported(
-        StockPrint::request(m_docId, outputBox->destination(), outputBox->fileName()));
+        StockPrint::request(m_docId, outputBox->destination(), outputBox->fileName(), m_voucherId));
 }

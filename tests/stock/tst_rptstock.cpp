@@ -1,10 +1,12 @@
 // The stock entry print: the opening stock prints every saved line of kind 85 (not another kind's,
-// not a line typed and unsaved) with the company's heading; "File" without a name prints nothing.
+// not a line typed and unsaved) with the company's heading; a stock voucher prints itself alone
+// under its kind's heading; "File" without a name prints nothing.
 #include "FrmOpenStock.h"
 #include "PdfText.h"
 #include "ReportEngine.h"
 #include "RptStock.h"
 #include "StockFixture.h"
+#include "StockVoucherStore.h"
 #include "TestMain.h"
 
 #include <QLineEdit>
@@ -18,6 +20,8 @@ class TstRptStock : public QObject
 private Q_SLOTS:
     void openingStockRequest();
     void openingStockPrintsSavedLines();
+    void stockVoucherPrintsItselfAlone_data();
+    void stockVoucherPrintsItselfAlone();
     void fileNeedsAName();
 };
 
@@ -54,6 +58,61 @@ void TstRptStock::openingStockPrintsSavedLines()
     QVERIFY(text.contains(QStringLiteral("60.00")));
     QVERIFY(text.contains(QStringLiteral("112.50")));
     QCOMPARE(text.count(QStringLiteral("Bolt")), 1);
+}
+
+void TstRptStock::stockVoucherPrintsItselfAlone_data()
+{
+    QTest::addColumn<int>("docId");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("shortage") << 82 << "Shortage Of Stock";
+    QTest::newRow("excess") << 83 << "Excess Of Stock";
+}
+
+void TstRptStock::stockVoucherPrintsItselfAlone()
+{
+    QFETCH(int, docId);
+    QFETCH(QString, heading);
+    StockFixture f;
+    g().strCompName = QStringLiteral("Velmora Hardware");
+    const Entry::DocumentKind kind = StockVoucher::documentKind(StockVoucher::variant(docId), f.m);
+    Entry::Context ctx;
+    ctx.companyId = 1;
+    ctx.yearId = 2;
+    auto voucher = [&](qint64 number, qint64 prdId, const QString& qty, const QString& rate) {
+        StockVoucherStore::Voucher v;
+        v.identity = {QStringLiteral("SV"), number, QDate(2023, 5, 2), {}};
+        QStringList cells(9);
+        cells[StockVoucher::Qty] = qty;
+        cells[StockVoucher::Rate] = rate;
+        cells[StockVoucher::PrdId] = QString::number(prdId);
+        cells[StockVoucher::UnitId] = QStringLiteral("901");
+        v.lines << cells;
+        return StockVoucherStore::save({f.year, f.m, QSqlDatabase()}, ctx, kind, v).written.id;
+    };
+    voucher(1, 4, QStringLiteral("9"), QStringLiteral("1"));
+    const qint64 id = voucher(2, 1, QStringLiteral("3"), QStringLiteral("12.5"));
+    const Printing::ReportRequest rq =
+        StockPrint::request(docId, Printing::Destination::Window, QString(), id);
+    QCOMPARE(rq.reportFileName(), QStringLiteral("RptShortStk.rpt"));
+    QCOMPARE(rq.selectionFormula(), QStringLiteral("{SF1.SF1Id} = ?"));
+    QCOMPARE(rq.selectionParams(), (QVariantList{id}));
+    QCOMPARE(rq.dataFiles().values(),
+             (QStringList{g().strYearDb, g().strYearDb, g().strMasterDb, g().strMasterDb}));
+    QCOMPARE(rq.formula(QStringLiteral("RptHdng")).toString(), heading);
+    QCOMPARE(StockPrint::caption(docId), heading);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("voucher.pdf"));
+    Printing::runReport(StockPrint::request(docId, Printing::Destination::File, pdf, id));
+    const QString text = pdfPages(pdf).join(u'\n');
+    QVERIFY2(text.contains(heading), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Velmora Hardware")));
+    QVERIFY(text.contains(QStringLiteral("No. SV 2")));
+    QVERIFY(text.contains(QStringLiteral("Date 02/05/2023")));
+    QVERIFY(text.contains(QStringLiteral("Bolt")));
+    QVERIFY(text.contains(QStringLiteral("37.50")));
+    // The other voucher's Washer is not printed.
+    QVERIFY(!text.contains(QStringLiteral("Washer")));
 }
 
 void TstRptStock::fileNeedsAName()

@@ -1,0 +1,494 @@
+#include "FrmStockVoucher.h"
+
+#include "DocumentChange.h"
+#include "DocumentFrame.h"
+#include "DocumentNumbers.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridEntry.h"
+#include "GridRows.h"
+#include "HeaderBoxes.h"
+#include "ItemLists.h"
+#include "JZUtil01Products.h"
+#include "LibFun01Format.h"
+#include "LibFun01Keys.h"
+#include "Msg.h"
+#include "OpenStockGrid.h"
+#include "RefusalBox.h"
+#include "RptStock.h"
+#include "SessionContext.h"
+#include "StockVoucherGrid.h"
+#include "StockVoucherStore.h"
+#include "db/DbError.h"
+#include "frmSearchStk.h"
+#include "mdlAddNew.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace StockVoucher;
+
+const QString& stockVoucherInfoTitle()
+{
+    static const QString title = QStringLiteral("Informative message");
+    return title;
+}
+
+Entry::Connections stockVoucherConnections()
+{
+    const Globals& s = g();
+    return {s.cnYear, s.cnMaster, s.cnSet};
+}
+
+} // namespace
+
+FrmStockVoucher::FrmStockVoucher(int docId, QWidget* parent)
+    : QWidget(parent), m_variant(StockVoucher::variant(docId))
+{
+    setObjectName(QString(m_variant.formName));
+    setWindowTitle(QString(m_variant.caption));
+    m_kind = StockVoucher::documentKind(m_variant, g().cnMaster);
+    buildControls();
+    designGrid();
+    reset();
+    LibFun01::InstallFormKeys(this);
+    resize(1000, 560);
+}
+
+FrmStockVoucher::~FrmStockVoucher()
+{
+    for (QObject* box : std::initializer_list<QObject*>{TxtDocPrefix, TxtDocNo, DTPDate})
+        box->disconnect(this);
+}
+
+void FrmStockVoucher::buildControls()
+{
+    m_frame = new Entry::DocumentFrame(this);
+    TxtDocPrefix = m_frame->prefix;
+    TxtDocPrefix->setObjectName(QStringLiteral("TxtDocPrefix"));
+    TxtDocNo = m_frame->number;
+    TxtDocNo->setObjectName(QStringLiteral("TxtDocNo"));
+    DTPDate = Entry::headerDateBox(QStringLiteral("DTPDate"), this);
+
+    auto* header = new QGridLayout;
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    header->addWidget(label(QStringLiteral("Prefix"), TxtDocPrefix), 0, 0);
+    header->addWidget(TxtDocPrefix, 0, 1);
+    header->addWidget(label(QStringLiteral("No"), TxtDocNo), 0, 2);
+    header->addWidget(TxtDocNo, 0, 3);
+    header->addWidget(label(QStringLiteral("Date"), DTPDate), 0, 4);
+    header->addWidget(DTPDate, 0, 5);
+    header->setColumnStretch(6, 1);
+
+    Fg = new QTableView(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg->verticalHeader()->hide();
+    Fg->setFont(QFont(QStringLiteral("Verdana")));
+
+    QHBoxLayout* buttons = m_frame->addButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(Fg, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(TxtDocPrefix, TxtDocNo);
+    setTabOrder(TxtDocNo, DTPDate);
+    setTabOrder(DTPDate, Fg);
+
+    connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmStockVoucher::prefixLeft);
+    connect(TxtDocNo, &QLineEdit::editingFinished, this, &FrmStockVoucher::numberLeft);
+    connect(DTPDate, &QDateEdit::editingFinished, this, &FrmStockVoucher::dateLeft);
+    connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmStockVoucher::seriesStep);
+    connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
+        m_series = {};
+        prefixLeft();
+        numberLeft();
+    });
+    connect(m_frame->edit, &QPushButton::clicked, this, &FrmStockVoucher::edit);
+    connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {
+        if (save())
+            print();
+    });
+    connect(m_frame->remove, &QPushButton::clicked, this, &FrmStockVoucher::remove);
+    connect(m_frame->search, &QPushButton::clicked, this, &FrmStockVoucher::search);
+    connect(m_frame->print, &QPushButton::clicked, this, [this] {
+        restoreNumber();
+        print();
+    });
+    connect(m_frame->cancel, &QPushButton::clicked, this, &FrmStockVoucher::cancel);
+    connect(m_frame->close, &QPushButton::clicked, this, &FrmStockVoucher::closeAsked);
+}
+
+void FrmStockVoucher::designGrid()
+{
+    QList<Documents::GridColumn> columns = StockVoucher::columns({}, {});
+    m_products =
+        Entry::ItemLists::attachLists(columns,
+                                      {Name, Unit, -1, stockVoucherInfoTitle(),
+                                       QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
+                                      this);
+    m_rows = new Documents::GridRows(columns, this);
+    Fg->setModel(m_rows);
+    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
+    m_delegate->setGate([this](int row, int col) {
+        // A voucher on show takes no key; the cursor still moves.
+        if (!Entry::takesTyping(m_state))
+            return Documents::Refusal::silent();
+        return StockVoucherGrid::gate(*m_rows, row, col);
+    });
+    m_delegate->setCheck(
+        [](int, int col, const QString& typed) { return StockVoucherGrid::entryCheck(col, typed); });
+    for (int col : {int(Code), int(Name)}) {
+        m_delegate->setColumnCheck(col,
+                                   [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
+        m_delegate->setColumnWriter(col,
+                                    [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
+    }
+    m_delegate->setColumnWriter(Unit, [this](int row, int, const QString& typed) {
+        if (m_rows->isBlankRow(row))
+            return true;
+        try {
+            const Documents::Refusal r =
+                OpenStockGrid::enterUnit(*m_rows, row, typed, g().cnMaster, Unit, UnitId);
+            if (r) {
+                RefusalBox::show(r);
+                return false;
+            }
+            return true;
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, stockVoucherInfoTitle(), QStringLiteral("(Unit) "));
+            return false;
+        }
+    });
+    m_delegate->setRowCheck([this](int row) { return StockVoucherGrid::rowCheck(*m_rows, row); });
+    connect(m_delegate, &Documents::GridDelegate::committed, this, [this](int row, int col) {
+        if (col == Qty || col == Rate || col == Amount)
+            StockVoucherGrid::afterEntry(*m_rows, row, col);
+    });
+    Entry::GridWalk walk;
+    walk.firstColumn = Code;
+    walk.lastColumn = Amount;
+    walk.endColumn = Name;
+    walk.keyColumn = PrdId;
+    m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, walk, this);
+}
+
+void FrmStockVoucher::setState(State state)
+{
+    m_state = state;
+    const Entry::FrameControls c = Entry::frameControls(state, {true, true, true});
+    m_frame->apply(c);
+    DTPDate->setEnabled(c.boxes);
+    Fg->setEnabled(c.grid);
+}
+
+void FrmStockVoucher::reset()
+{
+    lngSF1Id = 0;
+    m_loaded = {};
+    m_found = {};
+    m_rows->clearLines();
+    TxtDocNo->clear();
+    DTPDate->setDate(Entry::workDate());
+    try {
+        TxtDocPrefix->setText(Entry::latestPrefix(g().cnYear, m_kind, g().intCompId, g().intYearId));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, stockVoucherInfoTitle());
+    }
+    setState(State::Opened);
+}
+
+void FrmStockVoucher::restoreNumber()
+{
+    // The boxes show the voucher on screen again (empty when none).
+    const Entry::Stored stored = Entry::readStored(g().cnYear, m_kind.store, lngSF1Id);
+    TxtDocPrefix->setText(stored.found ? stored.identity.prefix : QString());
+    TxtDocNo->setText(stored.found ? QString::number(stored.identity.docNo) : QString());
+}
+
+void FrmStockVoucher::prefixLeft()
+{
+    if (m_state != State::Opened || Entry::focusLeft(this))
+        return;
+    m_series = {};
+    try {
+        TxtDocNo->setText(QString::number(
+            Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text())));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, stockVoucherInfoTitle());
+    }
+}
+
+void FrmStockVoucher::numberLeft()
+{
+    if (m_state == State::Entering || m_state == State::Editing || FormButtons::focusGoesToLeaving() ||
+        Entry::focusLeft(this))
+        return;
+    if (TxtDocNo->text().trimmed().isEmpty()) {
+        reset();
+        return;
+    }
+    const Globals& s = g();
+    try {
+        qint64 id = 0;
+        const Entry::NumberState state =
+            Entry::numberState(s.cnYear, m_kind, s.intCompId, s.intYearId, TxtDocPrefix->text(),
+                               TxtDocNo->text().toLongLong(), &id);
+        if (state == Entry::NumberState::Used && showVoucher(id))
+            return;
+        if (state == Entry::NumberState::Used && lngSF1Id == id)
+            return;
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, stockVoucherInfoTitle());
+        return;
+    }
+    if (Msg::show(QStringLiteral("Do you want to add new record?"), Msg::Icon::Question,
+                  QStringLiteral("Question"), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+        restoreNumber();
+        Entry::stayIn(TxtDocNo);
+        return;
+    }
+    const QString prefix = TxtDocPrefix->text();
+    const qint64 number = TxtDocNo->text().toLongLong();
+    m_series = {};
+    reset();
+    TxtDocPrefix->setText(prefix);
+    TxtDocNo->setText(QString::number(number));
+    setState(State::Entering);
+    Fg->setCurrentIndex(m_rows->index(0, Code));
+    QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void FrmStockVoucher::dateLeft()
+{
+    const Globals& s = g();
+    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || Entry::focusLeft(this))
+        return;
+    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, DTPDate->date());
+    if (kept != DTPDate->date())
+        DTPDate->setDate(kept);
+}
+
+bool FrmStockVoucher::showVoucher(qint64 id)
+{
+    try {
+        const Entry::Connections cn = stockVoucherConnections();
+        const StaleEdit::Loaded mark = StaleEdit::read(cn.cnYear, m_kind.store.staleTables(), id);
+        const Entry::Loaded loaded = StockVoucherStore::load(cn, m_kind, id);
+        if (!loaded.header.found || loaded.header.docId != m_variant.docId)
+            return false;
+        m_loaded = mark;
+        lngSF1Id = id;
+        lngTemp = id;
+        TxtDocPrefix->setText(loaded.header.identity.prefix);
+        TxtDocNo->setText(QString::number(loaded.header.identity.docNo));
+        DTPDate->setDate(loaded.header.identity.date);
+        m_rows->clearLines();
+        for (const QStringList& line : loaded.lines)
+            m_rows->appendLine(line);
+        setState(State::Viewing);
+        return true;
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, stockVoucherInfoTitle());
+        return false;
+    }
+}
+
+void FrmStockVoucher::seriesStep(Entry::Direction direction)
+{
+    if (m_state == State::Entering || m_state == State::Editing)
+        return;
+    const Globals& s = g();
+    try {
+        const Entry::Series rows = m_series.open ? Entry::Series{}
+                                                 : Entry::readSeries(s.cnYear, m_kind, s.intCompId,
+                                                                     s.intYearId, TxtDocPrefix->text());
+        const Entry::Step step = Entry::step(m_series, direction, TxtDocNo->text().toLongLong(), rows);
+        if (step.key <= 0) {
+            Msg::show(QString(Entry::kNoDocuments), Msg::Icon::Information, QStringLiteral("Search Record"));
+            // Both keys empty the boxes; PgDn then offers the latest voucher's prefix again.
+            reset();
+            if (direction == Entry::Direction::Next)
+                TxtDocPrefix->clear();
+            return;
+        }
+        if (step.message == QString(Entry::kLastOfSeries))
+            Msg::show(QStringLiteral("Last record of the series"), Msg::Icon::Information, windowTitle());
+        else if (step.message == QString(Entry::kFirstOfSeries))
+            Msg::show(QStringLiteral("First record of the series"), Msg::Icon::Information, windowTitle());
+        showVoucher(step.key);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, stockVoucherInfoTitle());
+    }
+}
+
+void FrmStockVoucher::edit()
+{
+    if (lngSF1Id <= 0 ||
+        !Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle(), DTPDate->date()))
+        return;
+    m_series = {};
+    restoreNumber();
+    setState(State::Editing);
+    DTPDate->setFocus();
+}
+
+void FrmStockVoucher::remove()
+{
+    if (lngSF1Id <= 0)
+        return;
+    restoreNumber();
+    if (!Entry::confirmChange(Entry::Change::Delete, QString(m_variant.deleteQuestion), windowTitle(),
+                              DTPDate->date()))
+        return;
+    const Entry::DeleteResult r = StockVoucherStore::remove(
+        stockVoucherConnections(), Entry::sessionContext(), m_kind, lngSF1Id, m_loaded);
+    if (!r.deleted) {
+        RefusalBox::show(r.refusal, this);
+        return;
+    }
+    m_series = {};
+    reset();
+    TxtDocPrefix->setFocus();
+}
+
+bool FrmStockVoucher::save()
+{
+    if (!Entry::takesTyping(m_state))
+        return false;
+    dateLeft();
+    const QList<QStringList> lines = StockVoucherGrid::lines(*m_rows);
+    if (const Documents::Refusal r = StockVoucherStore::check(lines)) {
+        RefusalBox::show(r, this);
+        return false;
+    }
+    StockVoucherStore::Voucher v;
+    v.id = m_state == State::Editing ? lngSF1Id : 0;
+    v.loaded = m_state == State::Editing ? m_loaded : StaleEdit::Loaded{};
+    v.identity.prefix = TxtDocPrefix->text();
+    v.identity.docNo = TxtDocNo->text().toLongLong();
+    v.identity.date = DTPDate->date();
+    v.lines = lines;
+    const Entry::SaveResult r =
+        StockVoucherStore::save(stockVoucherConnections(), Entry::sessionContext(), m_kind, v);
+    if (r.outcome != Entry::Outcome::Saved) {
+        // The form keeps what was typed for another try.
+        RefusalBox::show(r.refusal, this);
+        return false;
+    }
+    lngTemp = r.written.id;
+    Msg::show(QStringLiteral("Record Saved."), Msg::Icon::Information, windowTitle());
+    m_series = {};
+    reset();
+    TxtDocPrefix->setFocus();
+    return true;
+}
+
+void FrmStockVoucher::search()
+{
+    if (lngSF1Id > 0)
+        restoreNumber();
+    frmSearchStk dialog(m_variant.docId, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.chosen() > 0)
+        lngSF1Id = dialog.chosen();
+    if (lngSF1Id > 0 && showVoucher(lngSF1Id)) {
+        m_series = {};
+        return;
+    }
+    TxtDocNo->clear();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmStockVoucher::print()
+{
+    RptStock window(m_variant.docId, this, lngTemp);
+    window.exec();
+}
+
+void FrmStockVoucher::cancel()
+{
+    m_series = {};
+    reset();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmStockVoucher::closeAsked()
+{
+    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
+        close();
+}
+
+Documents::Refusal FrmStockVoucher::checkProduct(int row, int col, const QString& typed)
+{
+    m_found = {};
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return Documents::Refusal::none();
+    const Globals& s = g();
+    try {
+        if (col == Code) {
+            const qint64 id = Entry::ItemLists::productIdByCode(s.cnMaster, s.intCompId, text, false);
+            if (id <= 0)
+                return Documents::Refusal::info(QStringLiteral("There is no product with this code!"),
+                                                QStringLiteral("Validation message"));
+            m_found = {row, id};
+            return Documents::Refusal::none();
+        }
+        qint64 id = 0;
+        // The excess window offers the shared add-product prompt first.
+        if (m_variant.docId == kExcess && JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text) <= 0) {
+            id = mdlAddNew::AddProductPrompt(s.cnMaster, s.intCompId, QString(), text, nullptr);
+            if (id > 0)
+                Entry::ItemLists::addProduct(*m_products, id, text.toUpper());
+        }
+        if (id <= 0)
+            id = Entry::ItemLists::productByNameOrAdded(s.cnMaster, s.intCompId, s.intYearId, typed,
+                                                        *m_products);
+        if (id <= 0)
+            return Documents::Refusal::silent();
+        m_found = {row, id};
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, stockVoucherInfoTitle(), QStringLiteral("(Selecting product) "));
+        return Documents::Refusal::silent();
+    }
+    return Documents::Refusal::none();
+}
+
+bool FrmStockVoucher::writeProduct(int row, int col, const QString& typed)
+{
+    if (typed.trimmed().isEmpty()) {
+        // An emptied product takes its line away; the blank last row stays.
+        if (!m_rows->isBlankRow(row))
+            m_gridEntry->removeLine(row);
+        return true;
+    }
+    if (m_found.row != row || m_found.id <= 0)
+        return false; // left with a text that named no product: the line keeps what it had
+    try {
+        const double rate = StockVoucherGrid::proposedRate(m_variant, m_found.id, DTPDate->date());
+        StockVoucherGrid::fillProduct(*m_rows, row, m_found.id, col == Code ? typed.trimmed() : QString(),
+                                      col == Name ? typed.trimmed() : QString(), m_variant, rate,
+                                      g().cnMaster);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, stockVoucherInfoTitle(), QStringLiteral("(Selecting product) "));
+    }
+    m_found = {};
+    return true;
+}
