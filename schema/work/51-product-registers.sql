@@ -1,5 +1,5 @@
 -- The products picked for the product-wise register of several choices, under the run id of the
--- window that picked them (WorkRun): each product once, with its code and "name  (specification)".
+-- window that picked them (WorkRun): each product once, with its code and "name  (PrdSpec)".
 CREATE TABLE PrdAdv (
     PrdAdvId INTEGER PRIMARY KEY,
     RunId INTEGER DEFAULT 0,

@@ -22,45 +22,45 @@ double footerCalcRateOver(double value, double base)
 }
 
 // The charges chain, in its fixed order; each step reads what the earlier ones wrote.
-void footerCalcTaxable(SalesFooter& f)
+void footerCalcTaxable(ItemFooter& f)
 {
     const double t = money(f.totals.subTotTotal - f.discValue);
     f.taxableTotal = t > 0.0 ? t : 0.0;
 }
 
-void footerCalcTax(SalesFooter& f, const LineCalcOptions& o)
+void footerCalcTax(ItemFooter& f, const LineCalcOptions& o)
 {
     f.taxValue = money(f.taxableTotal * f.taxRate / 100.0);
     if (o.roundTaxes)
         f.taxValue = Rounding::halfEven(f.taxValue, 0);
 }
 
-void footerCalcAddOther(SalesFooter& f)
+void footerCalcAddOther(ItemFooter& f)
 {
     f.addOtherValue = money((f.totals.gross - f.discValue) * f.addOtherRate / 100.0);
 }
 
-double footerCalcTransportBase(const SalesFooter& f)
+double footerCalcTransportBase(const ItemFooter& f)
 {
     return f.totals.gross - f.discValue + f.taxValue + f.addOtherValue;
 }
 
-void footerCalcTransport(SalesFooter& f)
+void footerCalcTransport(ItemFooter& f)
 {
     f.transportValue = money(footerCalcTransportBase(f) * f.transportRate / 100.0);
 }
 
-double footerCalcLessOtherBase(const SalesFooter& f)
+double footerCalcLessOtherBase(const ItemFooter& f)
 {
     return footerCalcTransportBase(f) + f.transportValue;
 }
 
-void footerCalcLessOther(SalesFooter& f)
+void footerCalcLessOther(ItemFooter& f)
 {
     f.lessOtherValue = money(footerCalcLessOtherBase(f) * f.lessOtherRate / 100.0);
 }
 
-void footerCalcChain(SalesFooter& f, const LineCalcOptions& o)
+void footerCalcChain(ItemFooter& f, const LineCalcOptions& o)
 {
     footerCalcTaxable(f);
     footerCalcTax(f, o);
@@ -71,16 +71,16 @@ void footerCalcChain(SalesFooter& f, const LineCalcOptions& o)
 
 } // namespace
 
-SalesLineTotals totalsOf(const QList<SalesLine>& lines)
+ItemLineTotals totalsOf(const QList<ItemLine>& lines)
 {
-    SalesLineTotals t;
-    for (const SalesLine& l : lines)
+    ItemLineTotals t;
+    for (const ItemLine& l : lines)
         addToTotals(t, l);
     settleTotals(t);
     return t;
 }
 
-void addToTotals(SalesLineTotals& t, const SalesLine& l)
+void addToTotals(ItemLineTotals& t, const ItemLine& l)
 {
     t.gross += l.totAmount;
     t.amtTotal += l.amount;
@@ -96,7 +96,7 @@ void addToTotals(SalesLineTotals& t, const SalesLine& l)
     t.heCessTotal += l.heCessVal;
 }
 
-void settleTotals(SalesLineTotals& t)
+void settleTotals(ItemLineTotals& t)
 {
     for (double* v :
          {&t.gross, &t.amtTotal, &t.qty1Total, &t.qtyTotal, &t.ltrTotal, &t.lineDiscTotal, &t.freeQtyTotal,
@@ -104,7 +104,7 @@ void settleTotals(SalesLineTotals& t)
         *v = footerCalcSum(*v);
 }
 
-void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& f, const LineCalcOptions& o,
+void CalcFooterAndNet(const QList<ItemLine>& lines, ItemFooter& f, const LineCalcOptions& o,
                       const NetRounding& roundNet)
 {
     f.totals = totalsOf(lines);
@@ -170,7 +170,7 @@ void CalcFooterAndNet(const QList<SalesLine>& lines, SalesFooter& f, const LineC
     f.difference = f.net - f.returnAmount;
 }
 
-void CalNetLR(const QList<SalesLine>& lines, SalesFooter& f)
+void CalNetLR(const QList<ItemLine>& lines, ItemFooter& f)
 {
     f.totals = totalsOf(lines);
     const LorryCharges& c = f.lorry;
@@ -185,7 +185,7 @@ void CalNetLR(const QList<SalesLine>& lines, SalesFooter& f)
     f.difference = f.net - f.returnAmount;
 }
 
-double& boxFigure(SalesFooter& f, FooterEdited box)
+double& boxFigure(ItemFooter& f, FooterEdited box)
 {
     switch (box) {
     case FooterEdited::DiscValue:
@@ -213,7 +213,7 @@ double& boxFigure(SalesFooter& f, FooterEdited box)
     return f.discRate;
 }
 
-void savedFooterFigures(const QList<SalesLine>& lines, SalesFooter& f, bool lorryReceipt)
+void savedFooterFigures(const QList<ItemLine>& lines, ItemFooter& f, bool lorryReceipt)
 {
     f.totals = totalsOf(lines);
     f.taxableTotal = f.totals.subTotTotal - f.discValue;
@@ -241,7 +241,7 @@ QString plainText(double value)
     return QString::number(Rounding::halfAwayFromZero(value, 9) + 0.0, 'g', 15);
 }
 
-QString quantityTotalText(const SalesLineTotals& t)
+QString quantityTotalText(const ItemLineTotals& t)
 {
     const QString qty = moneyText(t.qtyTotal);
     return t.qty1Total > 0 ? plainText(t.qty1Total) + u'/' + qty : qty;

@@ -19,14 +19,14 @@ double lineCalcRateOver(double value, double base)
     return base == 0.0 ? 0.0 : money(value * 100.0 / base);
 }
 
-double lineCalcAdditionBase(const SalesLine& l)
+double lineCalcAdditionBase(const ItemLine& l)
 {
     return l.amount - l.discValue - l.disc2Val + l.heCessVal + l.exciseVal + l.ecVal;
 }
 
 // The first discount from its rate, by the discount option; qty is the quantity the handler
 // computes with.
-void lineCalcDiscount1(SalesLine& l, const LineCalcOptions& o, double qty, double rate)
+void lineCalcDiscount1(ItemLine& l, const LineCalcOptions& o, double qty, double rate)
 {
     switch (o.discOption) {
     case 1:
@@ -45,7 +45,7 @@ void lineCalcDiscount1(SalesLine& l, const LineCalcOptions& o, double qty, doubl
 
 // The duties and the addition on the line as it stands, after the second discount is renewed
 // (a duty charged on a second discount of before the edit would be wrong).
-void lineCalcDutyChain(SalesLine& l, const LineCalcOptions& o)
+void lineCalcDutyChain(ItemLine& l, const LineCalcOptions& o)
 {
     discount2Step(l);
     exciseStep(l, o);
@@ -64,7 +64,7 @@ double wholeRupees(double value)
     return Rounding::halfEven(money(value), 0);
 }
 
-double CalcTaxableValue(const SalesLine& l, const LineCalcOptions& o, double qty, double price,
+double CalcTaxableValue(const ItemLine& l, const LineCalcOptions& o, double qty, double price,
                         double discount, double exumRate)
 {
     return CalcTaxableValue(o, qty, price, discount, l.exciseVal + l.ecVal + l.heCessVal + l.addVal,
@@ -81,7 +81,7 @@ double CalcTaxableValue(const LineCalcOptions& o, double qty, double price, doub
     return net <= 0.0 ? 0.0 : money(net);
 }
 
-double GetTaxVal(SalesLine& l, const LineCalcOptions& o, double qty, double price, double discount,
+double GetTaxVal(ItemLine& l, const LineCalcOptions& o, double qty, double price, double discount,
                  double exumRate, double taxRate)
 {
     return GetTaxVal(l.subTot, o, qty, price, discount, l.exciseVal + l.ecVal + l.heCessVal + l.addVal,
@@ -107,7 +107,7 @@ double GetTaxVal(double& subTot, const LineCalcOptions& o, double qty, double pr
     return subTot * taxRate / 100.0;
 }
 
-double GetInclusiveTax(const SalesLine& l)
+double GetInclusiveTax(const ItemLine& l)
 {
     const double divisor = 1.0 + l.taxRate / 100.0;
     if (divisor == 0.0)
@@ -115,39 +115,39 @@ double GetInclusiveTax(const SalesLine& l)
     return l.totAmount - l.totAmount / divisor;
 }
 
-void discount1Step(SalesLine& l, const LineCalcOptions& o)
+void discount1Step(ItemLine& l, const LineCalcOptions& o)
 {
     lineCalcDiscount1(l, o, l.qty, l.discRate);
 }
 
-void discount2Step(SalesLine& l)
+void discount2Step(ItemLine& l)
 {
     l.disc2Val = money((l.amount - l.discValue) * l.disc2Rate / 100.0);
 }
 
-void exciseStep(SalesLine& l, const LineCalcOptions& o)
+void exciseStep(ItemLine& l, const LineCalcOptions& o)
 {
     exciseStep(l, o, l.amount - l.discValue - l.disc2Val);
 }
 
-void exciseStep(SalesLine& l, const LineCalcOptions& o, double base)
+void exciseStep(ItemLine& l, const LineCalcOptions& o, double base)
 {
     l.exciseVal = lineCalcDuty(base * l.exciseRate / 100.0, o);
     cessStep(l, o);
 }
 
-void cessStep(SalesLine& l, const LineCalcOptions& o)
+void cessStep(ItemLine& l, const LineCalcOptions& o)
 {
     l.ecVal = lineCalcDuty(l.exciseVal * l.ecRate / 100.0, o);
     l.heCessVal = lineCalcDuty(l.exciseVal * l.heCessRate / 100.0, o);
 }
 
-void addValueStep(SalesLine& l)
+void addValueStep(ItemLine& l)
 {
     l.addVal = money(lineCalcAdditionBase(l) * l.addRate / 100.0);
 }
 
-void taxStep(SalesLine& l, const LineCalcOptions& o, double qty, double price)
+void taxStep(ItemLine& l, const LineCalcOptions& o, double qty, double price)
 {
     const double duties = l.exciseVal + l.heCessVal + l.ecVal + l.addVal;
     const double net = l.amount - l.discValue - l.disc2Val;
@@ -173,12 +173,12 @@ void taxStep(SalesLine& l, const LineCalcOptions& o, double qty, double price)
     l.totAmount = money(net + l.taxVal + duties);
 }
 
-void taxStep(SalesLine& l, const LineCalcOptions& o)
+void taxStep(ItemLine& l, const LineCalcOptions& o)
 {
     taxStep(l, o, l.qty, l.unitPrice());
 }
 
-void RecalcRowAfterColumn(SalesLine& l, const LineCalcOptions& o, Cascade cascade)
+void RecalcRowAfterColumn(ItemLine& l, const LineCalcOptions& o, Cascade cascade)
 {
     switch (cascade) {
     case Cascade::FromDisc2Rate:
@@ -200,7 +200,7 @@ void RecalcRowAfterColumn(SalesLine& l, const LineCalcOptions& o, Cascade cascad
         taxStep(l, o);
 }
 
-IssueCheck checkIssue(const SalesLine& l, double qty, double freeQty, const LineCalcOptions& o,
+IssueCheck checkIssue(const ItemLine& l, double qty, double freeQty, const LineCalcOptions& o,
                       const StockPosition& stock)
 {
     IssueCheck check;
@@ -224,11 +224,11 @@ IssueCheck checkIssue(const SalesLine& l, double qty, double freeQty, const Line
     return check;
 }
 
-Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOptions& o)
+Outcome enter(Field field, const ItemLine& line, double v, const LineCalcOptions& o)
 {
     Outcome out;
     out.line = line;
-    SalesLine& l = out.line;
+    ItemLine& l = out.line;
     const auto refuseSilently = [&out, &line] {
         out.line = line;
         return out;
@@ -438,10 +438,10 @@ Outcome enter(Field field, const SalesLine& line, double v, const LineCalcOption
     return out;
 }
 
-Outcome pick(Field field, const SalesLine& line, double v, const LineCalcOptions& o)
+Outcome pick(Field field, const ItemLine& line, double v, const LineCalcOptions& o)
 {
     Outcome out;
-    SalesLine l = line;
+    ItemLine l = line;
     if (field == Field::Rate) {
         l.rate = money(v);
         l.amount = money(l.qty * l.unitPrice());

@@ -9,9 +9,9 @@
 // amount typed without a quantity is refused, since no rate follows from it.
 #pragma once
 
+#include "ItemLine.h"
 #include "LineCalcOptions.h"
 #include "Refusal.h"
-#include "SalesLine.h"
 
 namespace Documents {
 namespace LineCalc {
@@ -54,14 +54,14 @@ double wholeRupees(double value);
 
 // Taxable value of the line: quantity x price - discount + excise, cesses and add value, less
 // quantity x exempted rate unless the exempted-rate option is 2 (0 when that is not above 0).
-double CalcTaxableValue(const SalesLine& line, const LineCalcOptions& options, double qty, double price,
+double CalcTaxableValue(const ItemLine& line, const LineCalcOptions& options, double qty, double price,
                         double discount, double exumRate);
 // The same over the amounts added before tax as one figure (`additions`): what a document whose
 // additions are not the sales line's duties passes.
 double CalcTaxableValue(const LineCalcOptions& options, double qty, double price, double discount,
                         double additions, double exumRate);
 // The line tax on that taxable value; writes the taxable value into subTot. 0 with tax in the footer.
-double GetTaxVal(SalesLine& line, const LineCalcOptions& options, double qty, double price, double discount,
+double GetTaxVal(ItemLine& line, const LineCalcOptions& options, double qty, double price, double discount,
                  double exumRate, double taxRate);
 // The same over `additions`; writes the taxable value into `subTot`. The tax is not rounded: the
 // caller rounds it as its cell is written. With the exempted rate in use the shown value less
@@ -69,24 +69,24 @@ double GetTaxVal(SalesLine& line, const LineCalcOptions& options, double qty, do
 double GetTaxVal(double& subTot, const LineCalcOptions& options, double qty, double price, double discount,
                  double additions, double exumRate, double taxRate);
 // The tax a tax-inclusive total holds at the line's tax rate.
-double GetInclusiveTax(const SalesLine& line);
+double GetInclusiveTax(const ItemLine& line);
 
 // The shared row steps, each writing its figure as the cell would hold it.
-void discount1Step(SalesLine& line, const LineCalcOptions& options);
-void discount2Step(SalesLine& line);
-void exciseStep(SalesLine& line, const LineCalcOptions& options);
+void discount1Step(ItemLine& line, const LineCalcOptions& options);
+void discount2Step(ItemLine& line);
+void exciseStep(ItemLine& line, const LineCalcOptions& options);
 // The excise on a base the caller gives (amount less every discount of its document), then the cesses.
-void exciseStep(SalesLine& line, const LineCalcOptions& options, double base);
+void exciseStep(ItemLine& line, const LineCalcOptions& options, double base);
 // The education and higher-education cesses on the excise value as it stands.
-void cessStep(SalesLine& line, const LineCalcOptions& options);
-void addValueStep(SalesLine& line);
+void cessStep(ItemLine& line, const LineCalcOptions& options);
+void addValueStep(ItemLine& line);
 // The tax and total of the line by tax place and pick-up mode; qty and price are what the
 // handler computes with (the typed quantity, the price of one unit).
-void taxStep(SalesLine& line, const LineCalcOptions& options, double qty, double price);
-void taxStep(SalesLine& line, const LineCalcOptions& options);
+void taxStep(ItemLine& line, const LineCalcOptions& options, double qty, double price);
+void taxStep(ItemLine& line, const LineCalcOptions& options);
 
 // Finishes a line after an edit.
-void RecalcRowAfterColumn(SalesLine& line, const LineCalcOptions& options, Cascade cascade);
+void RecalcRowAfterColumn(ItemLine& line, const LineCalcOptions& options, Cascade cascade);
 
 // Where the stock of the line's product stands for an issue.
 struct StockPosition
@@ -106,7 +106,7 @@ struct IssueCheck
     Verdict verdict = Verdict::Pass;
     Refusal refusal;
 };
-IssueCheck checkIssue(const SalesLine& line, double qty, double freeQty, const LineCalcOptions& options,
+IssueCheck checkIssue(const ItemLine& line, double qty, double freeQty, const LineCalcOptions& options,
                       const StockPosition& stock);
 
 inline constexpr QLatin1StringView kBatchShort = QLatin1StringView("This is more than balance quantity!");
@@ -120,19 +120,19 @@ struct Outcome
 {
     bool accepted = false;
     Refusal refusal;
-    SalesLine line;
+    ItemLine line;
     QString cellText;
 };
 
 // Enters a typed figure into the line. The stock checks of the quantities are checkIssue's, run
 // before; this takes the figure as checked.
-Outcome enter(Field field, const SalesLine& line, double typed, const LineCalcOptions& options);
+Outcome enter(Field field, const ItemLine& line, double typed, const LineCalcOptions& options);
 
 // A rate (Field::Rate) or first-discount rate (Field::DiscRate) picked from the product's levels:
 // the figure at two decimals, the amount (for a rate) and the first discount renewed, then the
 // second discount, tax and total. The excise, cesses and add value stay as the line holds them;
 // with tax in the footer the total is amount less both discounts plus those held duties.
-Outcome pick(Field field, const SalesLine& line, double picked, const LineCalcOptions& options);
+Outcome pick(Field field, const ItemLine& line, double picked, const LineCalcOptions& options);
 
 } // namespace LineCalc
 } // namespace Documents

@@ -106,7 +106,7 @@ struct ItemColumn
     // operator types here (none: the calculation never starts from it), the cell text of the
     // figure, and whether an entry writes the figure even when it did not change (a figure the
     // calculation always works out, so a tax in the footer still reads "0").
-    double Documents::SalesLine::*figure = nullptr;
+    double Documents::ItemLine::*figure = nullptr;
     std::optional<Documents::LineCalc::Field> field;
     std::function<QString(double value, const Documents::LineCalcOptions& options)> text;
     bool computed = false;

@@ -89,9 +89,9 @@ QStringList loadedCells(const DocumentKind& kind, const QSqlRecord& stored, cons
     return loadedCells(kind.columns, stored, source);
 }
 
-Documents::SalesLine lineOf(const QList<ItemColumn>& columns, const Documents::GridRows& rows, int row)
+Documents::ItemLine lineOf(const QList<ItemColumn>& columns, const Documents::GridRows& rows, int row)
 {
-    Documents::SalesLine line;
+    Documents::ItemLine line;
     for (const ItemColumn& c : columns) {
         if (c.figure)
             line.*(c.figure) = rows.number(row, c.grid.number);
@@ -99,7 +99,7 @@ Documents::SalesLine lineOf(const QList<ItemColumn>& columns, const Documents::G
     return line;
 }
 
-QString cellText(const QList<ItemColumn>& columns, int number, const Documents::SalesLine& line,
+QString cellText(const QList<ItemColumn>& columns, int number, const Documents::ItemLine& line,
                  const Documents::LineCalcOptions& options)
 {
     const ItemColumn* c = itemColumnOf(columns, number);
@@ -109,7 +109,7 @@ QString cellText(const QList<ItemColumn>& columns, int number, const Documents::
 }
 
 void writeLine(const QList<ItemColumn>& columns, Documents::GridRows& rows, int row,
-               const Documents::SalesLine& line, const Documents::SalesLine& before,
+               const Documents::ItemLine& line, const Documents::ItemLine& before,
                const Documents::LineCalcOptions& options, int enteredColumn)
 {
     for (const ItemColumn& c : columns) {

@@ -29,17 +29,17 @@ QStringList loadedCells(const DocumentKind& kind, const QSqlRecord& stored, cons
 
 // The line record of a grid row: each column's figure from its cell (blank cells read 0). Keys
 // that are no figures are the caller's to read.
-Documents::SalesLine lineOf(const QList<ItemColumn>& columns, const Documents::GridRows& rows, int row);
+Documents::ItemLine lineOf(const QList<ItemColumn>& columns, const Documents::GridRows& rows, int row);
 
 // The cell text of one figure column of the line; "" for a column without a figure.
-QString cellText(const QList<ItemColumn>& columns, int number, const Documents::SalesLine& line,
+QString cellText(const QList<ItemColumn>& columns, int number, const Documents::ItemLine& line,
                  const Documents::LineCalcOptions& options);
 
 // Writes the figures of the line into the row: those that differ from `before`, those the
 // calculation always works out when their text changed, and always the column given (the one the
 // operator entered; -1 none).
 void writeLine(const QList<ItemColumn>& columns, Documents::GridRows& rows, int row,
-               const Documents::SalesLine& line, const Documents::SalesLine& before,
+               const Documents::ItemLine& line, const Documents::ItemLine& before,
                const Documents::LineCalcOptions& options, int enteredColumn);
 
 // The figure a typed column stands for; none for a column without a figure of its own.

@@ -108,7 +108,7 @@ QList<OrderFooterPair> orderFooterPairs(Orders::Footer footer)
     return {};
 }
 
-double& orderFooterFigure(Documents::SalesFooter& f, int box)
+double& orderFooterFigure(Documents::ItemFooter& f, int box)
 {
     using namespace Documents;
     switch (box) {
@@ -660,7 +660,7 @@ Documents::Refusal FrmOrder::checkFigure(int row, int col, const QString& typed)
     const std::optional<Documents::LineCalc::Field> field = Entry::fieldOf(m_kind.columns, col);
     if (!field)
         return Documents::Refusal::none();
-    const Documents::SalesLine before = Entry::lineOf(m_kind.columns, *m_rows, row);
+    const Documents::ItemLine before = Entry::lineOf(m_kind.columns, *m_rows, row);
     const Documents::LineCalc::Outcome outcome = OrderLineCalc::enter(
         *m_variant, *field, before, NumberText::leadingNumber(typed), m_settings.rateDecimals());
     if (!outcome.accepted)
@@ -682,9 +682,9 @@ void FrmOrder::figureCommitted(int row, int col)
     recalcFooter();
 }
 
-QList<Documents::SalesLine> FrmOrder::linesOnScreen() const
+QList<Documents::ItemLine> FrmOrder::linesOnScreen() const
 {
-    QList<Documents::SalesLine> lines;
+    QList<Documents::ItemLine> lines;
     for (int r = 0; r < m_rows->rowCount(); ++r) {
         if (!m_rows->isBlankRow(r))
             lines << Entry::lineOf(m_kind.columns, *m_rows, r);

@@ -47,7 +47,7 @@ public:
     const Orders::Variant& variant() const { return *m_variant; }
     Documents::GridRows* rows() const { return m_rows; }
     Entry::DocumentState state() const { return m_state; }
-    const Documents::SalesFooter& footer() const { return m_footer; }
+    const Documents::ItemFooter& footer() const { return m_footer; }
 
     // The idle state: no document, no party, the proposed prefix, the work date.
     void ResetForm();
@@ -80,7 +80,7 @@ private:
     void figureCommitted(int row, int col);
 
     // The lines of the grid (the blank last row left out) as the calculation reads them.
-    QList<Documents::SalesLine> linesOnScreen() const;
+    QList<Documents::ItemLine> linesOnScreen() const;
     // The footer from the lines and its boxes; the boxes and the net shown again.
     void recalcFooter();
     void showFooter();
@@ -106,10 +106,10 @@ private:
         bool valid = false;
         int row = -1;
         int col = -1;
-        Documents::SalesLine before;
-        Documents::SalesLine after;
+        Documents::ItemLine before;
+        Documents::ItemLine after;
     } m_pending;
-    Documents::SalesFooter m_footer;
+    Documents::ItemFooter m_footer;
     Documents::NetRounding m_roundNet;
     int m_unitColumn = -1; // the grid's unit column; -1 none
     OrderFooterCalc::Boxes m_footerBoxes;

@@ -8,7 +8,7 @@ namespace OrderFooterCalc {
 
 namespace {
 
-using Documents::SalesFooter;
+using Documents::ItemFooter;
 using Documents::LineCalc::money;
 namespace Edited = Documents;
 
@@ -25,7 +25,7 @@ void orderFooterRate(double& rate, double value, double base)
         rate = money(value * 100.0 / base);
 }
 
-void orderFooterDiscount(SalesFooter& f, double g)
+void orderFooterDiscount(ItemFooter& f, double g)
 {
     if (f.intFooterEdited == Edited::None || f.intFooterEdited == Edited::DiscRate)
         f.discValue = orderFooterValue(g, f.discRate);
@@ -33,7 +33,7 @@ void orderFooterDiscount(SalesFooter& f, double g)
         orderFooterRate(f.discRate, f.discValue, g);
 }
 
-void orderFooterSalesOrder(SalesFooter& f, double g)
+void orderFooterSalesOrder(ItemFooter& f, double g)
 {
     const int d = f.intFooterEdited;
     if (d == Edited::DiscValue && g <= 0.0)
@@ -58,7 +58,7 @@ void orderFooterSalesOrder(SalesFooter& f, double g)
 
 // The purchase order's second discount (the less-other pair) on the gross after the first, and
 // the sales tax on the sub-total after both.
-void orderFooterPurchaseOrder(SalesFooter& f, double g)
+void orderFooterPurchaseOrder(ItemFooter& f, double g)
 {
     const int d = f.intFooterEdited;
     orderFooterDiscount(f, g);
@@ -80,7 +80,7 @@ void orderFooterPurchaseOrder(SalesFooter& f, double g)
 }
 
 // Applies the box's value when it is the box typed last and the value is new.
-bool orderFooterApply(const Orders::Variant& v, const QList<Documents::SalesLine>& lines, SalesFooter& f,
+bool orderFooterApply(const Orders::Variant& v, const QList<Documents::ItemLine>& lines, ItemFooter& f,
                       Boxes& boxes, Documents::FooterEdited box, double value,
                       const Documents::NetRounding& roundNet)
 {
@@ -91,7 +91,7 @@ bool orderFooterApply(const Orders::Variant& v, const QList<Documents::SalesLine
     return true;
 }
 
-void orderFooterNet(SalesFooter& f, double net, const Documents::NetRounding& roundNet)
+void orderFooterNet(ItemFooter& f, double net, const Documents::NetRounding& roundNet)
 {
     f.netBeforeRound = money(net);
     f.net = money(roundNet ? roundNet(f.netBeforeRound) : f.netBeforeRound);
@@ -100,13 +100,13 @@ void orderFooterNet(SalesFooter& f, double net, const Documents::NetRounding& ro
 
 } // namespace
 
-double grossOf(const Orders::Variant& v, const QList<Documents::SalesLine>& lines)
+double grossOf(const Orders::Variant& v, const QList<Documents::ItemLine>& lines)
 {
-    const Documents::SalesLineTotals t = Documents::FooterCalc::totalsOf(lines);
+    const Documents::ItemLineTotals t = Documents::FooterCalc::totalsOf(lines);
     return v.at.total >= 0 ? t.gross : t.amtTotal;
 }
 
-void calcFooter(const Orders::Variant& v, const QList<Documents::SalesLine>& lines, SalesFooter& f,
+void calcFooter(const Orders::Variant& v, const QList<Documents::ItemLine>& lines, ItemFooter& f,
                 const Documents::NetRounding& roundNet)
 {
     f.totals = Documents::FooterCalc::totalsOf(lines);
@@ -132,12 +132,12 @@ void calcFooter(const Orders::Variant& v, const QList<Documents::SalesLine>& lin
     }
 }
 
-void typed(SalesFooter& f, Documents::FooterEdited box)
+void typed(ItemFooter& f, Documents::FooterEdited box)
 {
     f.intFooterEdited = box;
 }
 
-bool textChanged(const Orders::Variant& v, const QList<Documents::SalesLine>& lines, SalesFooter& f,
+bool textChanged(const Orders::Variant& v, const QList<Documents::ItemLine>& lines, ItemFooter& f,
                  Boxes& boxes, Documents::FooterEdited box, const QString& text,
                  const Documents::NetRounding& roundNet)
 {
@@ -148,7 +148,7 @@ bool textChanged(const Orders::Variant& v, const QList<Documents::SalesLine>& li
     return orderFooterApply(v, lines, f, boxes, box, value, roundNet);
 }
 
-QString boxLeft(const Orders::Variant& v, const QList<Documents::SalesLine>& lines, SalesFooter& f,
+QString boxLeft(const Orders::Variant& v, const QList<Documents::ItemLine>& lines, ItemFooter& f,
                 Boxes& boxes, Documents::FooterEdited box, const QString& text,
                 const Documents::NetRounding& roundNet)
 {
@@ -158,7 +158,7 @@ QString boxLeft(const Orders::Variant& v, const QList<Documents::SalesLine>& lin
     return Documents::FooterCalc::moneyText(Documents::FooterCalc::boxFigure(f, box));
 }
 
-double typingGuard(const Orders::Variant& v, const SalesFooter& f, Documents::FooterEdited box)
+double typingGuard(const Orders::Variant& v, const ItemFooter& f, Documents::FooterEdited box)
 {
     const bool taxPair = box == Edited::TaxRate || box == Edited::TaxValue;
     if (v.footer == Orders::Footer::PurchaseOrder && taxPair)

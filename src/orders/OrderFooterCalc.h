@@ -11,24 +11,24 @@
 // and its rate is left as it was.
 #pragma once
 
+#include "ItemFooter.h"
+#include "ItemLine.h"
 #include "OrderKind.h"
-#include "SalesFooter.h"
-#include "SalesLine.h"
 
 #include <QHash>
 
 namespace OrderFooterCalc {
 
 // The gross of the lines: their totals, or their amounts on the goods received note.
-double grossOf(const Orders::Variant& variant, const QList<Documents::SalesLine>& lines);
+double grossOf(const Orders::Variant& variant, const QList<Documents::ItemLine>& lines);
 
 // Recomputes the footer from the lines, its boxes and the box typed last (intFooterEdited).
-void calcFooter(const Orders::Variant& variant, const QList<Documents::SalesLine>& lines,
-                Documents::SalesFooter& footer, const Documents::NetRounding& roundNet);
+void calcFooter(const Orders::Variant& variant, const QList<Documents::ItemLine>& lines,
+                Documents::ItemFooter& footer, const Documents::NetRounding& roundNet);
 
 // The figure that must not be 0 for a box to recompute the footer while it is typed into: the
 // gross, or on the purchase order the sub-total for the sales tax pair.
-double typingGuard(const Orders::Variant& variant, const Documents::SalesFooter& footer,
+double typingGuard(const Orders::Variant& variant, const Documents::ItemFooter& footer,
                    Documents::FooterEdited box);
 
 // The footer's boxes as the operator types into them. A key other than Enter typed into a box (or
@@ -41,19 +41,19 @@ struct Boxes
     double rememberedOf(Documents::FooterEdited box) const { return remembered.value(box, -1.0); }
 };
 
-void typed(Documents::SalesFooter& footer, Documents::FooterEdited box);
+void typed(Documents::ItemFooter& footer, Documents::FooterEdited box);
 
 // The box's text changed (typed or written): the footer takes its leading number; while the box is
 // the one typed last, its value is new and the typing guard is not 0, the footer is recomputed.
 // Whether it was.
-bool textChanged(const Orders::Variant& variant, const QList<Documents::SalesLine>& lines,
-                 Documents::SalesFooter& footer, Boxes& boxes, Documents::FooterEdited box,
+bool textChanged(const Orders::Variant& variant, const QList<Documents::ItemLine>& lines,
+                 Documents::ItemFooter& footer, Boxes& boxes, Documents::FooterEdited box,
                  const QString& text, const Documents::NetRounding& roundNet);
 
 // The box is left: recomputed as on a change but without the guard; returns the box's text
 // rewritten with two decimals.
-QString boxLeft(const Orders::Variant& variant, const QList<Documents::SalesLine>& lines,
-                Documents::SalesFooter& footer, Boxes& boxes, Documents::FooterEdited box,
-                const QString& text, const Documents::NetRounding& roundNet);
+QString boxLeft(const Orders::Variant& variant, const QList<Documents::ItemLine>& lines,
+                Documents::ItemFooter& footer, Boxes& boxes, Documents::FooterEdited box, const QString& text,
+                const Documents::NetRounding& roundNet);
 
 } // namespace OrderFooterCalc

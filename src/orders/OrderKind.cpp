@@ -8,7 +8,7 @@ namespace Orders {
 
 namespace {
 
-using Documents::SalesLine;
+using Documents::ItemLine;
 using Field = Documents::LineCalc::Field;
 
 // The cell texts of the figures: a quantity as its shortest text, the rate with the window's
@@ -29,7 +29,7 @@ QString orderKindMoney(double v, const Documents::LineCalcOptions&)
 }
 
 // Gives the grid column its line figure, the figure typed there and its cell text.
-void orderKindFigure(Entry::DocumentKind& kind, int number, double SalesLine::*figure,
+void orderKindFigure(Entry::DocumentKind& kind, int number, double ItemLine::*figure,
                      std::optional<Field> field,
                      QString (*text)(double, const Documents::LineCalcOptions&) = orderKindMoney)
 {
@@ -190,16 +190,16 @@ Entry::DocumentKind documentKind(int docId, const ChallanSettings& settings)
         kind.columns << column;
     }
     const FigureColumns& at = v->at;
-    orderKindFigure(kind, at.qty, &SalesLine::qty, Field::Qty, orderKindPlain);
-    orderKindFigure(kind, at.rate, &SalesLine::rate, Field::Rate, orderKindRate);
-    orderKindFigure(kind, at.amount, &SalesLine::amount, Field::Amount);
-    orderKindFigure(kind, at.discRate, &SalesLine::discRate, Field::DiscRate);
-    orderKindFigure(kind, at.discValue, &SalesLine::discValue, Field::DiscValue);
-    orderKindFigure(kind, at.taxRate, &SalesLine::taxRate, Field::TaxRate);
-    orderKindFigure(kind, at.taxValue, &SalesLine::taxVal, Field::TaxVal);
-    orderKindFigure(kind, at.total, &SalesLine::totAmount, std::nullopt);
+    orderKindFigure(kind, at.qty, &ItemLine::qty, Field::Qty, orderKindPlain);
+    orderKindFigure(kind, at.rate, &ItemLine::rate, Field::Rate, orderKindRate);
+    orderKindFigure(kind, at.amount, &ItemLine::amount, Field::Amount);
+    orderKindFigure(kind, at.discRate, &ItemLine::discRate, Field::DiscRate);
+    orderKindFigure(kind, at.discValue, &ItemLine::discValue, Field::DiscValue);
+    orderKindFigure(kind, at.taxRate, &ItemLine::taxRate, Field::TaxRate);
+    orderKindFigure(kind, at.taxValue, &ItemLine::taxVal, Field::TaxVal);
+    orderKindFigure(kind, at.total, &ItemLine::totAmount, std::nullopt);
     if (docId == kChallan)
-        orderKindFigure(kind, 4, &SalesLine::qty1, Field::Qty1);
+        orderKindFigure(kind, 4, &ItemLine::qty1, Field::Qty1);
 
     // Challans issue stock and the goods received note takes it in; the orders and the quotation
     // move nothing. None of them posts to the accounts.

@@ -6,12 +6,12 @@ namespace OrderLineCalc {
 
 namespace {
 
-using Documents::SalesLine;
+using Documents::ItemLine;
 using Documents::LineCalc::Field;
 using Documents::LineCalc::money;
 
 // The discount as a percentage of the amount, the shared first-discount step of the sales line.
-void orderLineDiscount(SalesLine& l)
+void orderLineDiscount(ItemLine& l)
 {
     Documents::LineCalcOptions onAmount;
     onAmount.discOption = 1;
@@ -19,7 +19,7 @@ void orderLineDiscount(SalesLine& l)
 }
 
 // The tax on the amount less the discount (forms without a tax column keep 0), then the total.
-void orderLineTaxAndTotal(SalesLine& l, bool taxed)
+void orderLineTaxAndTotal(ItemLine& l, bool taxed)
 {
     if (taxed)
         l.taxVal = money((l.amount - l.discValue) * l.taxRate / 100.0);
@@ -28,12 +28,12 @@ void orderLineTaxAndTotal(SalesLine& l, bool taxed)
 
 } // namespace
 
-Documents::LineCalc::Outcome enter(const Orders::Variant& v, Field field, const SalesLine& line, double t,
+Documents::LineCalc::Outcome enter(const Orders::Variant& v, Field field, const ItemLine& line, double t,
                                    int rateDecimals)
 {
     Documents::LineCalc::Outcome out;
     out.line = line;
-    SalesLine& l = out.line;
+    ItemLine& l = out.line;
     const auto refuse = [&out, &line] {
         out.line = line;
         out.refusal = Documents::Refusal::silent();

@@ -19,6 +19,6 @@ namespace OrderLineCalc {
 // keeps the text); an accepted figure gives the line as it now stands, and the footer follows.
 // rateDecimals: the challan's rate places (0 or less: two); the other forms write two.
 Documents::LineCalc::Outcome enter(const Orders::Variant& variant, Documents::LineCalc::Field field,
-                                   const Documents::SalesLine& line, double typed, int rateDecimals = 2);
+                                   const Documents::ItemLine& line, double typed, int rateDecimals = 2);
 
 } // namespace OrderLineCalc

@@ -26,6 +26,10 @@ namespace Printing {
 
 enum class Destination { Window = 0, Printer = 1, File = 2 };
 
+// How a document's print ended: printed, refused with a message (nothing to print, a setting
+// missing), or failed while printing (reported).
+enum class PrintResult { Printed, Refused, Failed };
+
 // The buttons and controls of the preview window a caller may switch on. A preview can always be
 // printed and exported (a bill previewed must reach paper or a PDF file whatever its dialog set);
 // the others are off until a caller switches them on.

@@ -4,13 +4,13 @@
 // of the eight charge boxes last brought into the calculation.
 #pragma once
 
-#include "SalesFooter.h"
+#include "ItemFooter.h"
 
 #include <array>
 
 namespace Purchase {
 
-struct PurchaseFooter : Documents::SalesFooter
+struct PurchaseFooter : Documents::ItemFooter
 {
     double disc2Rate = 0.0;   // "Discount2" per cent of disc2Base
     double disc2Value = 0.0;  // "Discount2" value

@@ -10,11 +10,11 @@
 // 27/28, totAmount 31, mrp 34.
 #pragma once
 
-#include "SalesLine.h"
+#include "ItemLine.h"
 
 namespace Purchase {
 
-struct PurchaseLine : Documents::SalesLine
+struct PurchaseLine : Documents::ItemLine
 {
     double qty4 = 0.0;        // fourth quantity (column 4); no formula
     double disc3Rate = 0.0;   // "Disc3 %" of amount less the first two discounts

@@ -775,20 +775,20 @@ void FrmSalBilNew::cancel()
     TxtDocPrefix->setFocus();
 }
 
-QList<Documents::SalesLine> FrmSalBilNew::lines() const
+QList<Documents::ItemLine> FrmSalBilNew::lines() const
 {
-    QList<Documents::SalesLine> out;
+    QList<Documents::ItemLine> out;
     for (int r = 0; r < m_rows->lineCount(); ++r)
         out << SalesLineCells::read(*m_rows, r);
     return out;
 }
 
-Documents::SalesFooter FrmSalBilNew::footer() const
+Documents::ItemFooter FrmSalBilNew::footer() const
 {
     return m_footerBox->footer();
 }
 
-Documents::Refusal FrmSalBilNew::checkIssue(int row, const Documents::SalesLine& line, double qty,
+Documents::Refusal FrmSalBilNew::checkIssue(int row, const Documents::ItemLine& line, double qty,
                                             double freeQty)
 {
     const Globals& s = g();
@@ -799,7 +799,7 @@ Documents::Refusal FrmSalBilNew::checkIssue(int row, const Documents::SalesLine&
         for (int r = 0; r < m_rows->lineCount(); ++r) {
             if (r == row)
                 continue;
-            const Documents::SalesLine other = SalesLineCells::read(*m_rows, r);
+            const Documents::ItemLine other = SalesLineCells::read(*m_rows, r);
             if (line.prdId > 0 && other.prdId == line.prdId)
                 stock.otherRowsQty += other.qty + other.freeQty;
         }
@@ -837,7 +837,7 @@ Documents::Refusal FrmSalBilNew::checkGridEntry(int row, int col, const QString&
     const std::optional<Documents::LineCalc::Field> field = SalesLineCells::fieldOf(col);
     if (!field)
         return Documents::Refusal::none();
-    Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
+    Documents::ItemLine before = SalesLineCells::read(*m_rows, row);
     const double value = NumberText::leadingNumber(typed);
     using Documents::LineCalc::Field;
     if (field == Field::Qty) {
@@ -1332,7 +1332,7 @@ void FrmSalBilNew::copyVoucher()
                                  dtpDate->date());
         m_dispatchBox->setStockLocked(false);
         // The footer's rates are copied; its values follow them on the copied lines.
-        Documents::SalesFooter f;
+        Documents::ItemFooter f;
         f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();
         f.taxType = h.value(QStringLiteral("STaxType")).toInt();
         f.taxRate = m_settings.intTaxPlace == 1 ? h.value(QStringLiteral("STaxRate")).toDouble() : 0.0;
@@ -1402,7 +1402,7 @@ void FrmSalBilNew::orderNumberLeft()
         // An order moved no stock: the bill does.
         m_dispatchBox->releaseChallanLines();
         TxtDcNo->setProperty("Tag", QVariant());
-        Documents::SalesFooter f;
+        Documents::ItemFooter f;
         f.discRate = o.discRate;
         f.discValue = o.discVal;
         f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;

@@ -7,11 +7,11 @@
 
 #include "DocumentState.h"
 #include "FormRequest.h"
+#include "ItemFooter.h"
+#include "ItemLine.h"
 #include "LineCalcOptions.h"
-#include "SalesFooter.h"
 #include "SalesHeaderStore.h"
 #include "SalesImport.h"
-#include "SalesLine.h"
 #include "SalesNavigation.h"
 #include "SalesSave.h"
 #include "SalesSettings.h"
@@ -66,8 +66,8 @@ public:
     const Sales::SalesSettings& settings() const { return m_settings; }
     Documents::GridRows* rows() const { return m_rows; }
     // The document's lines and footer as figures, as the grid and the footer show them.
-    QList<Documents::SalesLine> lines() const;
-    Documents::SalesFooter footer() const;
+    QList<Documents::ItemLine> lines() const;
+    Documents::ItemFooter footer() const;
     SalesFooterBox* footerBox() const { return m_footerBox; }
     SalesDispatchBox* dispatchBox() const { return m_dispatchBox; }
     SalesGridEntry* gridEntry() const { return m_gridEntry; }
@@ -132,7 +132,7 @@ private:
     // Enter in the grid's editor: the column's check and calculation, then the cell and the footer.
     Documents::Refusal checkGridEntry(int row, int col, const QString& typed);
     // The stock checks of a quantity or free quantity; false when refused or not confirmed.
-    Documents::Refusal checkIssue(int row, const Documents::SalesLine& line, double qty, double freeQty);
+    Documents::Refusal checkIssue(int row, const Documents::ItemLine& line, double qty, double freeQty);
     void gridCommitted(int row, int col);
     // The grid's product, list and break-up handling, and what it reads of the document.
     void bindGridEntry(Documents::GridDelegate* delegate);
@@ -153,8 +153,8 @@ private:
         bool valid = false;
         int row = -1;
         int col = -1;
-        Documents::SalesLine before;
-        Documents::SalesLine after;
+        Documents::ItemLine before;
+        Documents::ItemLine after;
         QString cellText;
     } m_pending;
     qint64 m_tempLanId = 0;

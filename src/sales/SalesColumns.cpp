@@ -16,7 +16,7 @@ namespace Sales {
 
 namespace {
 
-using Documents::SalesLine;
+using Documents::ItemLine;
 using Documents::LineCalc::Field;
 using Entry::ItemColumn;
 using Entry::StoredLine;
@@ -161,7 +161,7 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
         column.grid = g;
         c << column;
     }
-    auto figure = [&c](int col, double SalesLine::*member, std::optional<Field> field,
+    auto figure = [&c](int col, double ItemLine::*member, std::optional<Field> field,
                        QString (*text)(double, const Documents::LineCalcOptions&) = columnsMoneyText,
                        bool computed = false) {
         c[col].figure = member;
@@ -198,17 +198,17 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
     stored(G::kQty1, "Qty4", columnsNumber(G::kQty1), [capQty1 = s.intShowCapQty1 == 1](const StoredLine& l) {
         return capQty1 ? columnsFixed(l.number(QStringLiteral("Qty4"))) : QStringLiteral("0");
     });
-    figure(G::kQty1, &SalesLine::qty1, Field::Qty1, columnsPlainText);
+    figure(G::kQty1, &ItemLine::qty1, Field::Qty1, columnsPlainText);
     stored(G::kQty, "Qty", columnsNumber(G::kQty), columnsStoredFixed("Qty"));
-    figure(G::kQty, &SalesLine::qty, Field::Qty, columnsPlainText);
+    figure(G::kQty, &ItemLine::qty, Field::Qty, columnsPlainText);
     stored(G::kFreeQty, "Qty3", columnsNumber(G::kFreeQty),
            [free = s.intFreeQtyOption == 1](const StoredLine& l) {
                return free ? columnsPlain(l.number(QStringLiteral("Qty3"))) : QStringLiteral("0");
            });
-    figure(G::kFreeQty, &SalesLine::freeQty, Field::FreeQty, columnsPlainText);
+    figure(G::kFreeQty, &ItemLine::freeQty, Field::FreeQty, columnsPlainText);
     loaded(G::kUnit, columnsName("select UnitSName from UnitMst where UnitId = ?", "UnitId"));
     stored(G::kLitres, "Qty2", columnsNumber(G::kLitres), columnsStoredPlain("Qty2"));
-    figure(G::kLitres, &SalesLine::ltr, std::nullopt, columnsPlainText);
+    figure(G::kLitres, &ItemLine::ltr, std::nullopt, columnsPlainText);
     // The rate is stored per stock unit; a line with a rate factor shows the price of that many.
     stored(
         G::kRate, "Rate", [](const QStringList& cells) { return QVariant(SalesSave::stockRate(cells)); },
@@ -217,36 +217,36 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
             const QString shown = columnsFixed(l.number(QStringLiteral("Rate")), decimals);
             return factor > 0 ? columnsPlain(factor * shown.toDouble()) : shown;
         });
-    figure(G::kRate, &SalesLine::rate, Field::Rate, columnsRateText);
+    figure(G::kRate, &ItemLine::rate, Field::Rate, columnsRateText);
     stored(G::kSubRate, "SubRate", columnsNumber(G::kSubRate), columnsStoredFixed("SubRate"));
-    figure(G::kSubRate, &SalesLine::subRate, std::nullopt);
+    figure(G::kSubRate, &ItemLine::subRate, std::nullopt);
     stored(G::kMrp, "MrpRate", columnsNumber(G::kMrp), columnsStoredFixed("MrpRate"));
-    figure(G::kMrp, &SalesLine::mrp, Field::Mrp);
+    figure(G::kMrp, &ItemLine::mrp, Field::Mrp);
     stored(G::kBasicRate, "InsRate", columnsNumber(G::kBasicRate), columnsStoredFixed("InsRate"));
-    figure(G::kBasicRate, &SalesLine::basicRate, Field::BasicRate);
+    figure(G::kBasicRate, &ItemLine::basicRate, Field::BasicRate);
     loaded(G::kAmount, [](const StoredLine& l) { return columnsFixed(columnsAmount(l)); });
-    figure(G::kAmount, &SalesLine::amount, Field::Amount, columnsMoneyText, true);
+    figure(G::kAmount, &ItemLine::amount, Field::Amount, columnsMoneyText, true);
     stored(G::kDiscRate, "Disc1Rate", columnsNumber(G::kDiscRate), columnsStoredFixed("Disc1Rate", 3));
-    figure(G::kDiscRate, &SalesLine::discRate, Field::DiscRate);
+    figure(G::kDiscRate, &ItemLine::discRate, Field::DiscRate);
     stored(G::kDiscValue, "Disc1Val", columnsNumber(G::kDiscValue), columnsStoredFixed("Disc1Val"));
-    figure(G::kDiscValue, &SalesLine::discValue, Field::DiscValue, columnsMoneyText, true);
+    figure(G::kDiscValue, &ItemLine::discValue, Field::DiscValue, columnsMoneyText, true);
     stored(
         G::kExumRate, "ExumRate",
         exum ? columnsNumber(G::kExumRate) : [](const QStringList&) { return QVariant(0.0); },
         [](const StoredLine& l) {
             return columnsFixed(l.value(QStringLiteral("ExumRate")).toString().toDouble());
         });
-    figure(G::kExumRate, &SalesLine::exumRate, std::nullopt);
+    figure(G::kExumRate, &ItemLine::exumRate, std::nullopt);
     // A second discount the settings do not show is read back as none (SalesLoad reports it).
     const bool disc2 = s.intShowDisc2 == 1;
     stored(G::kDisc2Rate, "Disc3Rate", columnsNumber(G::kDisc2Rate), [disc2](const StoredLine& l) {
         return disc2 ? columnsFixed(l.number(QStringLiteral("Disc3Rate"))) : QStringLiteral("0.00");
     });
-    figure(G::kDisc2Rate, &SalesLine::disc2Rate, Field::Disc2Rate);
+    figure(G::kDisc2Rate, &ItemLine::disc2Rate, Field::Disc2Rate);
     stored(G::kDisc2Value, "Disc3Val", columnsNumber(G::kDisc2Value), [disc2](const StoredLine& l) {
         return disc2 ? columnsFixed(l.number(QStringLiteral("Disc3Val"))) : QStringLiteral("0.00");
     });
-    figure(G::kDisc2Value, &SalesLine::disc2Val, Field::Disc2Val, columnsMoneyText, true);
+    figure(G::kDisc2Value, &ItemLine::disc2Val, Field::Disc2Val, columnsMoneyText, true);
     // The taxable value: amount less both discounts, plus the duties and the add column when the
     // exempted rate is not used, else less quantity × exempted rate (0 when that is not above 0).
     loaded(
@@ -262,23 +262,23 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
             return taxable > exempt ? columnsFixed(taxable - exempt) : QStringLiteral("0.00");
         },
         true);
-    figure(G::kSubTotal, &SalesLine::subTot, std::nullopt, columnsMoneyText, true);
+    figure(G::kSubTotal, &ItemLine::subTot, std::nullopt, columnsMoneyText, true);
     stored(G::kExciseRate, "ExRate", columnsNumber(G::kExciseRate), columnsStoredFixed("ExRate"));
-    figure(G::kExciseRate, &SalesLine::exciseRate, Field::ExciseRate);
+    figure(G::kExciseRate, &ItemLine::exciseRate, Field::ExciseRate);
     stored(22, "ExVal", columnsNumber(22), columnsStoredFixed("ExVal"));
-    figure(22, &SalesLine::exciseVal, Field::ExciseVal, columnsDutyText, true);
+    figure(22, &ItemLine::exciseVal, Field::ExciseVal, columnsDutyText, true);
     stored(23, "EduRate", columnsNumber(23), columnsStoredFixed("EduRate"));
-    figure(23, &SalesLine::ecRate, Field::EcRate);
+    figure(23, &ItemLine::ecRate, Field::EcRate);
     stored(24, "EduVal", columnsNumber(24), columnsStoredFixed("EduVal"));
-    figure(24, &SalesLine::ecVal, Field::EcVal, columnsDutyText, true);
+    figure(24, &ItemLine::ecVal, Field::EcVal, columnsDutyText, true);
     stored(25, "HECessRate", columnsNumber(25), columnsStoredPlain("HECessRate"));
-    figure(25, &SalesLine::heCessRate, Field::HeCessRate);
+    figure(25, &ItemLine::heCessRate, Field::HeCessRate);
     stored(G::kHECessValue, "HECessVal", columnsNumber(G::kHECessValue), columnsStoredPlain("HECessVal"));
-    figure(G::kHECessValue, &SalesLine::heCessVal, Field::HeCessVal, columnsDutyText, true);
+    figure(G::kHECessValue, &ItemLine::heCessVal, Field::HeCessVal, columnsDutyText, true);
     stored(G::kAddRate, "Col1Rate", columnsNumber(G::kAddRate), columnsStoredFixed("Col1Rate"));
-    figure(G::kAddRate, &SalesLine::addRate, Field::AddRate);
+    figure(G::kAddRate, &ItemLine::addRate, Field::AddRate);
     stored(G::kAddValue, "Col1Val", columnsNumber(G::kAddValue), columnsStoredFixed("Col1Val"));
-    figure(G::kAddValue, &SalesLine::addVal, Field::AddVal, columnsMoneyText, true);
+    figure(G::kAddValue, &ItemLine::addVal, Field::AddVal, columnsMoneyText, true);
     loaded(G::kTaxType, [taxText = how.taxText](const StoredLine& l) {
         // No tax kind stored (NULL, or the "" a save writes for none) shows "0".
         return l.value(QStringLiteral("PrdExt5")).toString().trimmed().isEmpty() ? QStringLiteral("0")
@@ -287,7 +287,7 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
     stored(G::kTaxRate, "Disc2Rate", columnsNumber(G::kTaxRate), [footerTax](const StoredLine& l) {
         return footerTax ? QStringLiteral("0") : columnsFixed(l.number(QStringLiteral("Disc2Rate")));
     });
-    figure(G::kTaxRate, &SalesLine::taxRate, Field::TaxRate);
+    figure(G::kTaxRate, &ItemLine::taxRate, Field::TaxRate);
     // With tax in the footer a line holds none; a copied line's tax is worked out again from its rate.
     stored(G::kTaxValue, "Disc2Val", columnsNumber(G::kTaxValue),
            [footerTax, pickTaxInclusive, copy = how.copy, round = s.intRoundTaxes == 1](const StoredLine& l) {
@@ -303,12 +303,12 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
                return columnsFixed(tax);
            });
     c[G::kTaxValue].derived = true;
-    figure(G::kTaxValue, &SalesLine::taxVal, Field::TaxVal, columnsTaxText, true);
+    figure(G::kTaxValue, &ItemLine::taxVal, Field::TaxVal, columnsTaxText, true);
     stored(G::kAdminCharge, "InsVal", columnsNumber(G::kAdminCharge),
            [shown = !footerTax && pickTaxInclusive](const StoredLine& l) {
                return shown ? columnsFixed(l.number(QStringLiteral("InsVal"))) : QString();
            });
-    figure(G::kAdminCharge, &SalesLine::adminChrg, std::nullopt);
+    figure(G::kAdminCharge, &ItemLine::adminChrg, std::nullopt);
     // A tax-inclusive line's total holds its tax already; otherwise the line's tax is added.
     loaded(
         G::kTotal,
@@ -317,7 +317,7 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
             return columnsFixed(withTax ? net + l.cell(G::kTaxValue) : net);
         },
         true);
-    figure(G::kTotal, &SalesLine::totAmount, std::nullopt, columnsMoneyText, true);
+    figure(G::kTotal, &ItemLine::totAmount, std::nullopt, columnsMoneyText, true);
     stored(
         G::kRemarks, "PrdExt3",
         [](const QStringList& cells) { return QVariant(cells.value(G::kRemarks).left(35)); },
@@ -364,7 +364,7 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
                                                g().dtYearTo, 1, g().intLocId, closing);
         return columnsPlain(balance + l.number(QStringLiteral("Qty")) + l.number(QStringLiteral("Qty3")));
     });
-    figure(G::kBatchBalance, &SalesLine::batchBalance, std::nullopt, columnsPlainText);
+    figure(G::kBatchBalance, &ItemLine::batchBalance, std::nullopt, columnsPlainText);
     stored(
         G::kTaxTypeId, "PrdExt5",
         [taxPerProduct](const QStringList& cells) {
@@ -384,7 +384,7 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
             const double factor = l.number(QStringLiteral("RateFac"));
             return columnsPlain(factor > 0 ? factor : 0);
         });
-    figure(G::kRateFactor, &SalesLine::rateFac, std::nullopt, columnsPlainText);
+    figure(G::kRateFactor, &ItemLine::rateFac, std::nullopt, columnsPlainText);
     return c;
 }
 

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using Documents::SalesFooter;
+using Documents::ItemFooter;
 namespace FooterCalc = Documents::FooterCalc;
 
 namespace {
@@ -58,7 +58,7 @@ QLineEdit* salesFooterOutput(const QString& name, QWidget* parent)
 SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptions& options, QWidget* parent)
     : QWidget(parent), m_lorry(lorryReceipt), m_options(options)
 {
-    setObjectName(QStringLiteral("SalesFooter"));
+    setObjectName(QStringLiteral("ItemFooter"));
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
@@ -92,14 +92,14 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     charges->setContentsMargins(0, 0, 0, 0);
     left->addWidget(m_chargesArea, 1, 0, 1, 12);
     const auto pair = [this, charges](int row, int column, QWidget* caption, const QString& rate,
-                                      int rateCode, double SalesFooter::*rateMember, const QString& value,
-                                      int valueCode, double SalesFooter::*valueMember, bool signedFigures) {
+                                      int rateCode, double ItemFooter::*rateMember, const QString& value,
+                                      int valueCode, double ItemFooter::*valueMember, bool signedFigures) {
         charges->addWidget(caption, row, column);
         charges->addWidget(addBox(rate, rateCode, rateMember, signedFigures), row, column + 1);
         charges->addWidget(addBox(value, valueCode, valueMember, signedFigures), row, column + 2);
     };
     pair(0, 0, addLabel(QStringLiteral("LblDisc"), QStringLiteral("Discount")), QStringLiteral("TxtDiscRate"),
-         0, &SalesFooter::discRate, QStringLiteral("TxtDiscVal"), 1, &SalesFooter::discValue, false);
+         0, &ItemFooter::discRate, QStringLiteral("TxtDiscVal"), 1, &ItemFooter::discValue, false);
     // The footer tax lies in a box of its own, hidden with tax on the lines whatever the company's
     // field definitions show inside it.
     m_taxArea = new QWidget(m_chargesArea);
@@ -111,22 +111,22 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
          {std::pair{"VAT", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}, {"URD", 11}, {"S.T.", 10}})
         CboTax->addItem(QString::fromLatin1(text), code);
     tax->addWidget(CboTax);
-    tax->addWidget(addBox(QStringLiteral("TxtSTaxRate"), 2, &SalesFooter::taxRate, false));
-    tax->addWidget(addBox(QStringLiteral("TxtSTaxVal"), 3, &SalesFooter::taxValue, false));
+    tax->addWidget(addBox(QStringLiteral("TxtSTaxRate"), 2, &ItemFooter::taxRate, false));
+    tax->addWidget(addBox(QStringLiteral("TxtSTaxVal"), 3, &ItemFooter::taxValue, false));
     charges->addWidget(m_taxArea, 0, 3, 1, 3);
     pair(0, 6, addLabel(QStringLiteral("LblAO"), QStringLiteral("Add Other")), QStringLiteral("TxtAORate"), 4,
-         &SalesFooter::addOtherRate, QStringLiteral("TxtAOVal"), 5, &SalesFooter::addOtherValue, false);
+         &ItemFooter::addOtherRate, QStringLiteral("TxtAOVal"), 5, &ItemFooter::addOtherValue, false);
     pair(1, 0, addLabel(QStringLiteral("LblLO"), QStringLiteral("Less Other")), QStringLiteral("TxtLORate"),
-         6, &SalesFooter::lessOtherRate, QStringLiteral("TxtLOVal"), 7, &SalesFooter::lessOtherValue, false);
+         6, &ItemFooter::lessOtherRate, QStringLiteral("TxtLOVal"), 7, &ItemFooter::lessOtherValue, false);
     pair(1, 3, addLabel(QStringLiteral("Label3"), QStringLiteral("Transport ch / Stationary")),
-         QStringLiteral("txtTrptRate"), 8, &SalesFooter::transportRate, QStringLiteral("txtTrptVal"), 9,
-         &SalesFooter::transportValue, true);
+         QStringLiteral("txtTrptRate"), 8, &ItemFooter::transportRate, QStringLiteral("txtTrptVal"), 9,
+         &ItemFooter::transportValue, true);
     charges->addWidget(addLabel(QStringLiteral("Label6"), QStringLiteral("Advance")), 1, 6);
-    charges->addWidget(addBox(QStringLiteral("txtAdvance"), -1, &SalesFooter::advance, true), 1, 7);
+    charges->addWidget(addBox(QStringLiteral("txtAdvance"), -1, &ItemFooter::advance, true), 1, 7);
     charges->addWidget(addLabel(QStringLiteral("Label4"), QStringLiteral("Adv. Fright")), 2, 0);
-    charges->addWidget(addBox(QStringLiteral("txtAdvFright"), -1, &SalesFooter::advanceFreight, true), 2, 1);
+    charges->addWidget(addBox(QStringLiteral("txtAdvFright"), -1, &ItemFooter::advanceFreight, true), 2, 1);
     charges->addWidget(addLabel(QStringLiteral("lblMandi"), QStringLiteral("Mandi Tax")), 2, 3);
-    charges->addWidget(addBox(QStringLiteral("txtMandiTax"), -1, &SalesFooter::mandiTax, true), 2, 4);
+    charges->addWidget(addBox(QStringLiteral("txtMandiTax"), -1, &ItemFooter::mandiTax, true), 2, 4);
 
     // Freight terms: stored with the document, no part of the net.
     CmbFrieghtType = new QComboBox(this);
@@ -231,7 +231,7 @@ QLabel* SalesFooterBox::addLabel(const QString& name, const QString& caption)
     return label;
 }
 
-QLineEdit* SalesFooterBox::addBox(const QString& name, int code, double SalesFooter::*member,
+QLineEdit* SalesFooterBox::addBox(const QString& name, int code, double ItemFooter::*member,
                                   bool signedFigure)
 {
     auto* box = new QLineEdit(this);
@@ -311,7 +311,7 @@ void SalesFooterBox::left(Charge& c)
     m_writing = false;
 }
 
-void SalesFooterBox::readInputs(SalesFooter& f) const
+void SalesFooterBox::readInputs(ItemFooter& f) const
 {
     for (const Charge& c : m_charges)
         f.*(c.member) = salesFooterValue(c.box);
@@ -322,9 +322,9 @@ void SalesFooterBox::readInputs(SalesFooter& f) const
     f.freightValue = salesFooterValue(TxtFrieghtValue);
 }
 
-SalesFooter SalesFooterBox::footer() const
+ItemFooter SalesFooterBox::footer() const
 {
-    SalesFooter f = m_footer;
+    ItemFooter f = m_footer;
     readInputs(f);
     // Figures the calculation derived are kept as it left them (the boxes show them rounded).
     f.totals = m_footer.totals;
@@ -353,7 +353,7 @@ void SalesFooterBox::reset()
     CboTax->setCurrentIndex(0);
     CmbFrieghtType->setCurrentIndex(1);
     m_writing = false;
-    m_footer = SalesFooter{};
+    m_footer = ItemFooter{};
     m_suspended = false;
 }
 
@@ -382,9 +382,9 @@ void SalesFooterBox::CalcFooterAndNet()
 {
     if (m_suspended || m_writing)
         return;
-    SalesFooter f = m_footer;
+    ItemFooter f = m_footer;
     readInputs(f);
-    const QList<Documents::SalesLine> lines = m_lines ? m_lines() : QList<Documents::SalesLine>{};
+    const QList<Documents::ItemLine> lines = m_lines ? m_lines() : QList<Documents::ItemLine>{};
     if (m_lorry)
         FooterCalc::CalNetLR(lines, f);
     else
@@ -396,9 +396,9 @@ void SalesFooterBox::CalcFooterAndNet()
         c.remembered = f.*(c.member);
 }
 
-void SalesFooterBox::showSaved(SalesFooter f)
+void SalesFooterBox::showSaved(ItemFooter f)
 {
-    FooterCalc::savedFooterFigures(m_lines ? m_lines() : QList<Documents::SalesLine>{}, f, m_lorry);
+    FooterCalc::savedFooterFigures(m_lines ? m_lines() : QList<Documents::ItemLine>{}, f, m_lorry);
     m_footer = f;
     show(f);
     for (Charge& c : m_charges)
@@ -406,10 +406,10 @@ void SalesFooterBox::showSaved(SalesFooter f)
     m_suspended = true;
 }
 
-void SalesFooterBox::show(const SalesFooter& f)
+void SalesFooterBox::show(const ItemFooter& f)
 {
     m_writing = true;
-    const Documents::SalesLineTotals& t = f.totals;
+    const Documents::ItemLineTotals& t = f.totals;
     lblPrdGrossVal->setText(FooterCalc::moneyText(t.amtTotal));
     lblPrdQtyVal->setText(FooterCalc::quantityTotalText(t));
     LblPrdFrQtyVal->setText(FooterCalc::moneyText(t.freeQtyTotal));

@@ -6,9 +6,9 @@
 // partner (FooterCalc). The figures are kept in a footer record that the save reads.
 #pragma once
 
+#include "ItemFooter.h"
+#include "ItemLine.h"
 #include "LineCalcOptions.h"
-#include "SalesFooter.h"
-#include "SalesLine.h"
 
 #include <QWidget>
 #include <functional>
@@ -22,7 +22,7 @@ class SalesFooterBox : public QWidget
 {
     Q_OBJECT
 public:
-    using LinesSource = std::function<QList<Documents::SalesLine>()>;
+    using LinesSource = std::function<QList<Documents::ItemLine>()>;
 
     SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptions& options, QWidget* parent);
 
@@ -42,10 +42,10 @@ public:
     // A saved document's footer as stored: the charges and rounding as saved, the totals from the
     // lines, the net their sum (not rounded again). The footer then keeps it (suspended) until a
     // reset or an edit.
-    void showSaved(Documents::SalesFooter stored);
+    void showSaved(Documents::ItemFooter stored);
 
     // The footer as it stands: the typed figures and the computed ones.
-    Documents::SalesFooter footer() const;
+    Documents::ItemFooter footer() const;
     int intFooterEdited() const { return m_footer.intFooterEdited; }
 
 protected:
@@ -56,25 +56,25 @@ private:
     {
         QLineEdit* box = nullptr;
         int code = -1; // its mark; -1 a box without one
-        double Documents::SalesFooter::*member = nullptr;
+        double Documents::ItemFooter::*member = nullptr;
         double remembered = -1.0;
         bool onTaxable = false; // its change counts only with a taxable total (the tax pair)
     };
 
-    QLineEdit* addBox(const QString& name, int code, double Documents::SalesFooter::*member,
+    QLineEdit* addBox(const QString& name, int code, double Documents::ItemFooter::*member,
                       bool signedFigure);
     QLabel* addLabel(const QString& name, const QString& caption);
     void changed(Charge& charge);
     void left(Charge& charge);
-    void readInputs(Documents::SalesFooter& f) const;
-    void show(const Documents::SalesFooter& f);
+    void readInputs(Documents::ItemFooter& f) const;
+    void show(const Documents::ItemFooter& f);
     void setIfDiffers(QLineEdit* box, double value, const QString& text);
 
     bool m_lorry = false;
     Documents::LineCalcOptions m_options;
     LinesSource m_lines;
     Documents::NetRounding m_roundNet;
-    Documents::SalesFooter m_footer;
+    Documents::ItemFooter m_footer;
     bool m_suspended = false;
     bool m_writing = false;
     QList<Charge> m_charges;

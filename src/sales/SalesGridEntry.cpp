@@ -290,8 +290,8 @@ void SalesGridEntry::pickBatch(int row, const SalesProductLookup::FillContext& c
 void SalesGridEntry::takeBatch(int row, const BatchPickStore::Batch& batch)
 {
     const Documents::LineCalcOptions o = SalesLineCells::options(m_settings);
-    const Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
-    Documents::SalesLine line = before;
+    const Documents::ItemLine before = SalesLineCells::read(*m_rows, row);
+    Documents::ItemLine line = before;
     line.batchId = batch.prdEntId;
     line.batchBalance = batch.balance;
     line.exumRate = batch.exumRate;
@@ -364,7 +364,7 @@ void SalesGridEntry::showLevels(int row, int col)
 void SalesGridEntry::pickRate(int row, double value, const QString& letter)
 {
     const Documents::LineCalcOptions o = SalesLineCells::options(m_settings);
-    const Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
+    const Documents::ItemLine before = SalesLineCells::read(*m_rows, row);
     const Documents::LineCalc::Outcome out =
         Documents::LineCalc::pick(Documents::LineCalc::Field::Rate, before, value, o);
     m_rateLevel = letter;
@@ -378,7 +378,7 @@ void SalesGridEntry::pickRate(int row, double value, const QString& letter)
 void SalesGridEntry::pickDiscount(int row, double value, const QString& letter)
 {
     const Documents::LineCalcOptions o = SalesLineCells::options(m_settings);
-    const Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
+    const Documents::ItemLine before = SalesLineCells::read(*m_rows, row);
     const Documents::LineCalc::Outcome out =
         Documents::LineCalc::pick(Documents::LineCalc::Field::DiscRate, before, value, o);
     m_rateLevel = letter;
@@ -410,8 +410,8 @@ void SalesGridEntry::breakUp(int row)
 void SalesGridEntry::takeBreakUp(int row, double packs, double qty)
 {
     const Documents::LineCalcOptions o = SalesLineCells::options(m_settings);
-    Documents::SalesLine before = SalesLineCells::read(*m_rows, row);
-    Documents::SalesLine line = before;
+    Documents::ItemLine before = SalesLineCells::read(*m_rows, row);
+    Documents::ItemLine line = before;
     if (packs > 0)
         line.qty1 = packs;
     if (qty > 0) {

@@ -88,7 +88,7 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
             c[G::kDiscValue] = importF(q.value(8).toDouble());
             c[G::kProductId] = QString::number(prdId);
 
-            Documents::SalesLine line;
+            Documents::ItemLine line;
             line.qty = qty;
             line.rate = c[G::kRate].toDouble();
             line.rateFac = factor > 0 ? factor : 0;
@@ -221,7 +221,7 @@ QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cn
         c[G::kDiscRate] = importF(q.value(5).toDouble());
         c[G::kDiscValue] = importF(disc);
         c[G::kProductId] = QString::number(prdId);
-        Documents::SalesLine line;
+        Documents::ItemLine line;
         line.qty = qty;
         line.rate = shown;
         line.amount = rate * qty;

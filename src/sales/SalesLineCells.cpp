@@ -21,22 +21,22 @@ Documents::LineCalcOptions options(const Sales::SalesSettings& s)
     return o;
 }
 
-Documents::SalesLine read(const Documents::GridRows& rows, int row)
+Documents::ItemLine read(const Documents::GridRows& rows, int row)
 {
-    Documents::SalesLine l = Entry::lineOf(Sales::figureColumns(), rows, row);
+    Documents::ItemLine l = Entry::lineOf(Sales::figureColumns(), rows, row);
     l.prdId = qint64(rows.number(row, SalesGrid::kProductId));
     l.batchId = qint64(rows.number(row, SalesGrid::kBatchId));
     l.taxTypeId = qint64(rows.number(row, SalesGrid::kTaxTypeId));
     return l;
 }
 
-QString cellText(const Documents::SalesLine& l, int column, const Documents::LineCalcOptions& o)
+QString cellText(const Documents::ItemLine& l, int column, const Documents::LineCalcOptions& o)
 {
     return Entry::cellText(Sales::figureColumns(), column, l, o);
 }
 
-void write(Documents::GridRows& rows, int row, const Documents::SalesLine& line,
-           const Documents::SalesLine& before, const Documents::LineCalcOptions& o, int enteredColumn)
+void write(Documents::GridRows& rows, int row, const Documents::ItemLine& line,
+           const Documents::ItemLine& before, const Documents::LineCalcOptions& o, int enteredColumn)
 {
     Entry::writeLine(Sales::figureColumns(), rows, row, line, before, o, enteredColumn);
 }

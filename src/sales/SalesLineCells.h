@@ -3,8 +3,8 @@
 // a row into a record, lets the calculation work on it and writes it back.
 #pragma once
 
+#include "ItemLine.h"
 #include "LineCalc.h"
-#include "SalesLine.h"
 #include "SalesSettings.h"
 
 #include <optional>
@@ -20,15 +20,15 @@ Documents::LineCalcOptions options(const Sales::SalesSettings& settings);
 
 // The line of a grid row (blank cells read 0). The product's litres per unit is no cell: the
 // caller sets it.
-Documents::SalesLine read(const Documents::GridRows& rows, int row);
+Documents::ItemLine read(const Documents::GridRows& rows, int row);
 
 // Writes the figures of the line that differ from `before` into the row, and always the column
 // given (the one the operator entered); -1 none.
-void write(Documents::GridRows& rows, int row, const Documents::SalesLine& line,
-           const Documents::SalesLine& before, const Documents::LineCalcOptions& options, int enteredColumn);
+void write(Documents::GridRows& rows, int row, const Documents::ItemLine& line,
+           const Documents::ItemLine& before, const Documents::LineCalcOptions& options, int enteredColumn);
 
 // The cell text of one figure column of the line.
-QString cellText(const Documents::SalesLine& line, int column, const Documents::LineCalcOptions& options);
+QString cellText(const Documents::ItemLine& line, int column, const Documents::LineCalcOptions& options);
 
 // The figure a typed column stands for; none for a column without a figure of its own.
 std::optional<Documents::LineCalc::Field> fieldOf(int column);

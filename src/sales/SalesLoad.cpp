@@ -112,10 +112,10 @@ void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, 
 
 namespace SalesLoad {
 
-Documents::SalesFooter savedFooter(const QVariantMap& h, const Sales::SalesSettings& settings,
-                                   bool lorryReceipt)
+Documents::ItemFooter savedFooter(const QVariantMap& h, const Sales::SalesSettings& settings,
+                                  bool lorryReceipt)
 {
-    Documents::SalesFooter f;
+    Documents::ItemFooter f;
     auto n = [&](const char* column) { return h.value(QLatin1String(column)).toDouble(); };
     f.freightType = h.value(QStringLiteral("FreightType")).toInt();
     f.freightValue = n("FreightVal");

@@ -4,8 +4,8 @@
 // of the save: a loaded document saved again unchanged stores the same figures.
 #pragma once
 
+#include "ItemFooter.h"
 #include "SalesColumns.h"
-#include "SalesFooter.h"
 #include "SalesSettings.h"
 
 #include <QDate>
@@ -43,8 +43,8 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
 
 // The footer of a saved document as stored (its tax only where the footer carries tax; a lorry
 // receipt's consignment charges and service tax).
-Documents::SalesFooter savedFooter(const QVariantMap& header, const Sales::SalesSettings& settings,
-                                   bool lorryReceipt);
+Documents::ItemFooter savedFooter(const QVariantMap& header, const Sales::SalesSettings& settings,
+                                  bool lorryReceipt);
 
 } // namespace SalesLoad
 

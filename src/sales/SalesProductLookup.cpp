@@ -97,8 +97,8 @@ QString fillRow(Documents::GridRows& rows, int row, qint64 prdId, const FillCont
     const qint64 unitId = found ? product.value(2).toLongLong() : 0;
     const QString unit = found ? product.value(3).toString() : QString();
 
-    Documents::SalesLine before = SalesLineCells::read(rows, row);
-    Documents::SalesLine line = before;
+    Documents::ItemLine before = SalesLineCells::read(rows, row);
+    Documents::ItemLine line = before;
     line.prdId = prdId;
     rows.setText(row, kProductId, QString::number(prdId));
     if (byName)

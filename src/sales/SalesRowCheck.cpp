@@ -2,7 +2,7 @@
 
 namespace SalesRowCheck {
 
-Documents::Refusal check(const Documents::SalesLine& line, bool hasProduct)
+Documents::Refusal check(const Documents::ItemLine& line, bool hasProduct)
 {
     if (!hasProduct)
         return Documents::Refusal::none();

@@ -3,8 +3,8 @@
 // product always passes.
 #pragma once
 
+#include "ItemLine.h"
 #include "Refusal.h"
-#include "SalesLine.h"
 
 namespace SalesRowCheck {
 
@@ -13,7 +13,7 @@ inline constexpr QLatin1StringView kNoQuantity =
 inline constexpr QLatin1StringView kZeroTotal =
     QLatin1StringView("The total amount of product should not be zero.");
 
-Documents::Refusal check(const Documents::SalesLine& line, bool hasProduct);
+Documents::Refusal check(const Documents::ItemLine& line, bool hasProduct);
 
 // What a row lets the operator start typing in a column, as the grid reads its cells.
 struct CellState

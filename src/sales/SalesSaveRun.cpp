@@ -3,9 +3,9 @@
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
 #include "Globals.h"
+#include "ItemFooter.h"
 #include "Msg.h"
 #include "RefusalBox.h"
-#include "SalesFooter.h"
 #include "SalesSaveChecks.h"
 #include "SalesSaveRows.h"
 #include "SessionContext.h"
@@ -16,7 +16,7 @@
 
 namespace SalesSaveRun {
 
-SalesSave::Footer footerFrom(const Documents::SalesFooter& f, bool lorryReceipt)
+SalesSave::Footer footerFrom(const Documents::ItemFooter& f, bool lorryReceipt)
 {
     SalesSave::Footer out;
     out.gross = f.totals.gross;

@@ -9,14 +9,14 @@
 
 class QWidget;
 namespace Documents {
-struct SalesFooter;
+struct ItemFooter;
 }
 
 namespace SalesSaveRun {
 
 // The footer record of the window as the save stores it (a lorry receipt's consignment charges in
 // the header columns that hold them).
-SalesSave::Footer footerFrom(const Documents::SalesFooter& footer, bool lorryReceipt);
+SalesSave::Footer footerFrom(const Documents::ItemFooter& footer, bool lorryReceipt);
 
 // The open company's files and the running user, from the program's state.
 SalesSave::Context currentContext();

@@ -9,7 +9,6 @@
 #pragma once
 
 #include "ReportRequest.h"
-#include "SalesBillPrint.h"
 
 #include <QString>
 
@@ -31,7 +30,7 @@ struct Choice
     bool cheque = false; // the cheque template instead of the voucher's
 };
 
-using SalesBillPrint::Result;
+using Result = Printing::PrintResult;
 
 // The template run of voucher file1Id: selection, company formulas, the words, the cheque's four
 // amounts (0) and the data files by kind. Exposed for the tests.

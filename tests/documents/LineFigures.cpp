@@ -6,7 +6,7 @@
 #include <QPair>
 #include <QStringList>
 
-using Documents::SalesLine;
+using Documents::ItemLine;
 
 namespace LineFigures {
 
@@ -15,25 +15,25 @@ namespace {
 struct LineFigure
 {
     const char* name;
-    double SalesLine::*member;
+    double ItemLine::*member;
 };
 
 const LineFigure kLineFigures[] = {
-    {"qty1", &SalesLine::qty1},         {"qty", &SalesLine::qty},
-    {"free", &SalesLine::freeQty},      {"ltr", &SalesLine::ltr},
-    {"rate", &SalesLine::rate},         {"k", &SalesLine::rateFac},
-    {"mrp", &SalesLine::mrp},           {"basic", &SalesLine::basicRate},
-    {"e", &SalesLine::exumRate},        {"amount", &SalesLine::amount},
-    {"d1", &SalesLine::discRate},       {"D1", &SalesLine::discValue},
-    {"d2", &SalesLine::disc2Rate},      {"D2", &SalesLine::disc2Val},
-    {"sub", &SalesLine::subTot},        {"x", &SalesLine::exciseRate},
-    {"X", &SalesLine::exciseVal},       {"c", &SalesLine::ecRate},
-    {"C", &SalesLine::ecVal},           {"h", &SalesLine::heCessRate},
-    {"H", &SalesLine::heCessVal},       {"a", &SalesLine::addRate},
-    {"Ad", &SalesLine::addVal},         {"t", &SalesLine::taxRate},
-    {"T", &SalesLine::taxVal},          {"adm", &SalesLine::adminChrg},
-    {"tot", &SalesLine::totAmount},     {"balance", &SalesLine::batchBalance},
-    {"lpu", &SalesLine::litresPerUnit},
+    {"qty1", &ItemLine::qty1},         {"qty", &ItemLine::qty},
+    {"free", &ItemLine::freeQty},      {"ltr", &ItemLine::ltr},
+    {"rate", &ItemLine::rate},         {"k", &ItemLine::rateFac},
+    {"mrp", &ItemLine::mrp},           {"basic", &ItemLine::basicRate},
+    {"e", &ItemLine::exumRate},        {"amount", &ItemLine::amount},
+    {"d1", &ItemLine::discRate},       {"D1", &ItemLine::discValue},
+    {"d2", &ItemLine::disc2Rate},      {"D2", &ItemLine::disc2Val},
+    {"sub", &ItemLine::subTot},        {"x", &ItemLine::exciseRate},
+    {"X", &ItemLine::exciseVal},       {"c", &ItemLine::ecRate},
+    {"C", &ItemLine::ecVal},           {"h", &ItemLine::heCessRate},
+    {"H", &ItemLine::heCessVal},       {"a", &ItemLine::addRate},
+    {"Ad", &ItemLine::addVal},         {"t", &ItemLine::taxRate},
+    {"T", &ItemLine::taxVal},          {"adm", &ItemLine::adminChrg},
+    {"tot", &ItemLine::totAmount},     {"balance", &ItemLine::batchBalance},
+    {"lpu", &ItemLine::litresPerUnit},
 };
 
 QList<QPair<QString, double>> lineFiguresParse(const QString& figures)
@@ -48,9 +48,9 @@ QList<QPair<QString, double>> lineFiguresParse(const QString& figures)
 
 } // namespace
 
-SalesLine line(const QString& figures)
+ItemLine line(const QString& figures)
 {
-    SalesLine l;
+    ItemLine l;
     for (const auto& [name, value] : lineFiguresParse(figures)) {
         if (name == QLatin1String("prd"))
             l.prdId = qint64(value);
@@ -90,7 +90,7 @@ Documents::LineCalcOptions options(const QString& figures)
     return o;
 }
 
-QString differences(const SalesLine& l, const QString& figures)
+QString differences(const ItemLine& l, const QString& figures)
 {
     QStringList out;
     for (const auto& [name, value] : lineFiguresParse(figures)) {

@@ -2,8 +2,8 @@
 // that a table row of a calculation test reads like the line it describes.
 #pragma once
 
+#include "ItemLine.h"
 #include "LineCalcOptions.h"
-#include "SalesLine.h"
 
 #include <QMetaType>
 #include <QString>
@@ -11,13 +11,13 @@
 namespace LineFigures {
 
 // A line with the figures given; the others 0.
-Documents::SalesLine line(const QString& figures);
+Documents::ItemLine line(const QString& figures);
 // Options from "disc=1 place=2 exum=2 pick=3 round=1 neg=1 breakup=1 rateplaces=2"; the others 0.
 Documents::LineCalcOptions options(const QString& figures);
 // "" when each figure named has its value in the line, else what differs.
-QString differences(const Documents::SalesLine& line, const QString& figures);
+QString differences(const Documents::ItemLine& line, const QString& figures);
 
 } // namespace LineFigures
 
-Q_DECLARE_METATYPE(Documents::SalesLine)
+Q_DECLARE_METATYPE(Documents::ItemLine)
 Q_DECLARE_METATYPE(Documents::LineCalcOptions)

@@ -15,11 +15,11 @@ namespace {
 
 constexpr int kBenchLines = 200;
 
-QList<SalesLine> benchSalesLines()
+QList<ItemLine> benchSalesLines()
 {
-    QList<SalesLine> lines;
+    QList<ItemLine> lines;
     for (int i = 0; i < kBenchLines; ++i) {
-        SalesLine l;
+        ItemLine l;
         l.qty = 1 + i % 7;
         l.rate = 10.25 + i;
         l.rateFac = i % 5 == 0 ? 12 : 0;
@@ -38,11 +38,11 @@ QList<SalesLine> benchSalesLines()
 }
 
 // Every line renewed as if its quantity were entered again, then the footer.
-SalesFooter benchRecalculate(QList<SalesLine>& lines, const LineCalcOptions& o)
+ItemFooter benchRecalculate(QList<ItemLine>& lines, const LineCalcOptions& o)
 {
-    for (SalesLine& l : lines)
+    for (ItemLine& l : lines)
         l = LineCalc::enter(LineCalc::Field::Qty, l, l.qty, o).line;
-    SalesFooter f;
+    ItemFooter f;
     f.discRate = 2;
     f.addOtherRate = 1;
     f.transportRate = 0.5;
@@ -67,16 +67,16 @@ void BenchSalesCalc::fullRecalculation()
     o.taxPlace = 2;
     o.exumRateOption = 2;
     o.roundTaxes = true;
-    QList<SalesLine> lines = benchSalesLines();
-    SalesFooter footer;
+    QList<ItemLine> lines = benchSalesLines();
+    ItemFooter footer;
     QBENCHMARK
     {
         footer = benchRecalculate(lines, o);
     }
 
     // The figures stay the same however often the document is recalculated.
-    QList<SalesLine> once = benchSalesLines();
-    const SalesFooter first = benchRecalculate(once, o);
+    QList<ItemLine> once = benchSalesLines();
+    const ItemFooter first = benchRecalculate(once, o);
     QCOMPARE(footer.net, first.net);
     QCOMPARE(footer.totals.gross, first.totals.gross);
     // Worked out apart from the program, in decimal arithmetic.

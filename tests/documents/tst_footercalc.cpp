@@ -12,9 +12,9 @@ using namespace Documents;
 
 namespace {
 
-QList<SalesLine> footerCalcLines(const QStringList& lines)
+QList<ItemLine> footerCalcLines(const QStringList& lines)
 {
-    QList<SalesLine> out;
+    QList<ItemLine> out;
     for (const QString& l : lines)
         out << LineFigures::line(l);
     return out;
@@ -100,7 +100,7 @@ void TstFooterCalc::charges()
     QFETCH(QList<double>, typed);
     QFETCH(QList<double>, expected);
 
-    SalesFooter f;
+    ItemFooter f;
     f.intFooterEdited = edited;
     double* fields[] = {&f.discRate,      &f.discValue,     &f.taxRate,       &f.taxValue,
                         &f.addOtherRate,  &f.addOtherValue, &f.lessOtherRate, &f.lessOtherValue,
@@ -146,7 +146,7 @@ void TstFooterCalc::netRounding()
     QFETCH(QString, netText);
     QFETCH(QString, roundText);
 
-    SalesFooter f;
+    ItemFooter f;
     f.advance = net; // the only figure of an empty document
     FooterCalc::CalcFooterAndNet({}, f, {}, footerCalcRounding(unit, style));
     QCOMPARE(FooterCalc::moneyText(f.net), netText);
@@ -170,9 +170,9 @@ void TstFooterCalc::roundedTaxShowsWholeRupees()
     QFETCH(QString, netText);
 
     const LineCalcOptions o = LineFigures::options(QStringLiteral("place=1 round=1"));
-    SalesFooter f;
+    ItemFooter f;
     f.taxRate = 4;
-    SalesLine line;
+    ItemLine line;
     line.subTot = subTotal;
     line.totAmount = subTotal;
     FooterCalc::CalcFooterAndNet({line}, f, o, {});
@@ -182,8 +182,8 @@ void TstFooterCalc::roundedTaxShowsWholeRupees()
 
 void TstFooterCalc::typedDiscountFollowsTheGross()
 {
-    QList<SalesLine> lines = footerCalcLines({QStringLiteral("tot=1500 sub=1500")});
-    SalesFooter f;
+    QList<ItemLine> lines = footerCalcLines({QStringLiteral("tot=1500 sub=1500")});
+    ItemFooter f;
     f.intFooterEdited = FooterEdited::DiscValue;
     f.discValue = 150;
     FooterCalc::CalcFooterAndNet(lines, f, {}, {});
@@ -199,10 +199,10 @@ void TstFooterCalc::typedDiscountFollowsTheGross()
 
 void TstFooterCalc::footerTexts()
 {
-    const QList<SalesLine> lines = footerCalcLines(
+    const QList<ItemLine> lines = footerCalcLines(
         {QStringLiteral("qty1=5 qty=10 free=1 D1=10 D2=5 T=7.5 tot=1000 sub=1000 amount=1015 X=3 C=0.06"),
          QStringLiteral("qty1=7 qty=20 free=2 ltr=4.5 T=2.5 tot=431 sub=431 amount=431")});
-    SalesFooter f;
+    ItemFooter f;
     f.returnAmount = 200;
     FooterCalc::CalcFooterAndNet(lines, f, {}, footerCalcRounding(QStringLiteral("6"), 1));
     QCOMPARE(FooterCalc::quantityTotalText(f.totals), QStringLiteral("12/30.00"));
@@ -219,7 +219,7 @@ void TstFooterCalc::footerTexts()
     QCOMPARE(FooterCalc::differenceCaption(f.difference), QStringLiteral("Payable"));
     QCOMPARE(FooterCalc::taxableTotalText(0.0), QStringLiteral("0"));
 
-    SalesLineTotals noPacks;
+    ItemLineTotals noPacks;
     noPacks.qtyTotal = 30;
     QCOMPARE(FooterCalc::quantityTotalText(noPacks), QStringLiteral("30.00"));
 }
@@ -252,7 +252,7 @@ void TstFooterCalc::lorryReceipt()
     QFETCH(QString, stValue);
     QFETCH(QString, net);
 
-    SalesFooter f;
+    ItemFooter f;
     f.lorry.hamali = hamali;
     f.lorry.stRate = stRate;
     if (!lines.isEmpty()) {

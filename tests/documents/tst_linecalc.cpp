@@ -290,7 +290,7 @@ void TstLineCalc::cascade()
     QFETCH(LineCalc::Cascade, from);
     QFETCH(QString, after);
 
-    SalesLine line = LineFigures::line(before);
+    ItemLine line = LineFigures::line(before);
     LineCalc::RecalcRowAfterColumn(line, LineFigures::options(options), from);
     QCOMPARE(LineFigures::differences(line, after), QString());
 }

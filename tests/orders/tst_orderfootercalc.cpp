@@ -10,29 +10,29 @@
 #include <QTest>
 
 using namespace Orders;
-using Documents::SalesFooter;
+using Documents::ItemFooter;
 
 namespace {
 
 struct OrderFooterBox
 {
     const char* name;
-    double SalesFooter::*figure;
+    double ItemFooter::*figure;
     int edited;
 };
 
 const OrderFooterBox kOrderFooterBoxes[] = {
-    {"dr", &SalesFooter::discRate, Documents::DiscRate},
-    {"dv", &SalesFooter::discValue, Documents::DiscValue},
-    {"tr", &SalesFooter::taxRate, Documents::TaxRate},
-    {"tv", &SalesFooter::taxValue, Documents::TaxValue},
-    {"ar", &SalesFooter::addOtherRate, Documents::AddOtherRate},
-    {"av", &SalesFooter::addOtherValue, Documents::AddOtherValue},
-    {"lr", &SalesFooter::lessOtherRate, Documents::LessOtherRate},
-    {"lv", &SalesFooter::lessOtherValue, Documents::LessOtherValue},
+    {"dr", &ItemFooter::discRate, Documents::DiscRate},
+    {"dv", &ItemFooter::discValue, Documents::DiscValue},
+    {"tr", &ItemFooter::taxRate, Documents::TaxRate},
+    {"tv", &ItemFooter::taxValue, Documents::TaxValue},
+    {"ar", &ItemFooter::addOtherRate, Documents::AddOtherRate},
+    {"av", &ItemFooter::addOtherValue, Documents::AddOtherValue},
+    {"lr", &ItemFooter::lessOtherRate, Documents::LessOtherRate},
+    {"lv", &ItemFooter::lessOtherValue, Documents::LessOtherValue},
 };
 
-QString orderFooterText(const SalesFooter& f)
+QString orderFooterText(const ItemFooter& f)
 {
     QStringList out{QStringLiteral("gross=") + QString::number(f.totals.gross, 'f', 2)};
     for (const OrderFooterBox& b : kOrderFooterBoxes)
@@ -149,14 +149,14 @@ private Q_SLOTS:
             const int style = rounding.section(u'/', 1).toInt();
             roundNet = [unit, style](double net) { return MdlMisc::RoundAmountBy(net, unit, style); };
         }
-        QList<Documents::SalesLine> lines;
-        SalesFooter f;
+        QList<Documents::ItemLine> lines;
+        ItemFooter f;
         for (const QString& step : steps.split(u' ')) {
             const QString name = step.section(u'=', 0, 0);
             const double value = step.section(u'=', 1).toDouble();
             if (name == QLatin1String("lines")) {
                 // Two lines, so the gross is a sum; the note adds amounts, the others totals.
-                Documents::SalesLine a, b;
+                Documents::ItemLine a, b;
                 a.amount = a.totAmount = value - 0.5;
                 b.amount = b.totAmount = 0.5;
                 // The note's grid has no total column: its lines read back without one.
@@ -182,10 +182,10 @@ private Q_SLOTS:
     void boxesTyped()
     {
         const Variant& dc = *variant(kChallan);
-        Documents::SalesLine line;
+        Documents::ItemLine line;
         line.amount = line.totAmount = 1234.56;
-        QList<Documents::SalesLine> lines{line};
-        SalesFooter f;
+        QList<Documents::ItemLine> lines{line};
+        ItemFooter f;
         OrderFooterCalc::Boxes boxes;
         OrderFooterCalc::calcFooter(dc, lines, f, {});
         OrderFooterCalc::typed(f, Documents::DiscValue);
@@ -213,7 +213,7 @@ private Q_SLOTS:
     void boxesOnAnEmptyGrid()
     {
         const Variant& so = *variant(kSalesOrder);
-        SalesFooter f;
+        ItemFooter f;
         f.discValue = 7;
         OrderFooterCalc::Boxes boxes;
         OrderFooterCalc::typed(f, Documents::DiscRate);
@@ -232,7 +232,7 @@ private Q_SLOTS:
     // sales tax pair only over its sub-total.
     void typingGuard()
     {
-        SalesFooter f;
+        ItemFooter f;
         f.totals.gross = 1000;
         f.taxableTotal = 0;
         QCOMPARE(OrderFooterCalc::typingGuard(*variant(kPurchaseOrder), f, Documents::TaxValue), 0.0);

@@ -74,10 +74,10 @@ private Q_SLOTS:
         }
         QCOMPARE(serials.join(u' '), QStringLiteral("1 2 3 4"));
         QCOMPARE(products.join(u' '), QStringLiteral("11 13 14 "));
-        QList<Documents::SalesLine> lines;
+        QList<Documents::ItemLine> lines;
         for (int r = 0; r < rows.lineCount(); ++r)
             lines << Entry::lineOf(kind.columns, rows, r);
-        Documents::SalesFooter f;
+        Documents::ItemFooter f;
         OrderFooterCalc::calcFooter(v, lines, f, {});
         QCOMPARE(f.net, 800.0);
     }

@@ -154,7 +154,7 @@ private Q_SLOTS:
         const Entry::DocumentKind kind = documentKind(docId, challanSettingsFrom(source));
         Documents::GridRows rows(OrderGrid::columns(docId, challanSettingsFrom(source)));
         rows.appendLine();
-        Documents::SalesLine line;
+        Documents::ItemLine line;
         line.qty = 2.5;
         line.rate = 12.346;
         line.amount = 30.87;
@@ -165,11 +165,11 @@ private Q_SLOTS:
         line.totAmount = kind.column(variant(docId)->at.taxRate) ? 29.17 : 27.78;
         Documents::LineCalcOptions options;
         options.rateDecimals = docId == kChallan ? 3 : 2;
-        Entry::writeLine(kind.columns, rows, 0, line, Documents::SalesLine{}, options, -1);
+        Entry::writeLine(kind.columns, rows, 0, line, Documents::ItemLine{}, options, -1);
         QStringList shown = rows.lines().at(0);
         shown[0].clear();
         QCOMPARE(shown.join(u'|'), cells);
-        const Documents::SalesLine back = Entry::lineOf(kind.columns, rows, 0);
+        const Documents::ItemLine back = Entry::lineOf(kind.columns, rows, 0);
         QCOMPARE(back.qty, 2.5);
         QCOMPARE(back.amount, 30.87);
     }

@@ -8,7 +8,7 @@
 #include <QTest>
 
 using namespace Orders;
-using Documents::SalesLine;
+using Documents::ItemLine;
 using Documents::LineCalc::Field;
 
 Q_DECLARE_METATYPE(Documents::LineCalc::Field)
@@ -18,18 +18,18 @@ namespace {
 struct OrderLineFigure
 {
     const char* name;
-    double SalesLine::*figure;
+    double ItemLine::*figure;
 };
 
 const OrderLineFigure kOrderLineFigures[] = {
-    {"qty", &SalesLine::qty},     {"rate", &SalesLine::rate},     {"amount", &SalesLine::amount},
-    {"dr", &SalesLine::discRate}, {"dv", &SalesLine::discValue},  {"tr", &SalesLine::taxRate},
-    {"tv", &SalesLine::taxVal},   {"tot", &SalesLine::totAmount}, {"qty1", &SalesLine::qty1},
+    {"qty", &ItemLine::qty},     {"rate", &ItemLine::rate},     {"amount", &ItemLine::amount},
+    {"dr", &ItemLine::discRate}, {"dv", &ItemLine::discValue},  {"tr", &ItemLine::taxRate},
+    {"tv", &ItemLine::taxVal},   {"tot", &ItemLine::totAmount}, {"qty1", &ItemLine::qty1},
 };
 
-SalesLine orderLineOf(const QString& figures)
+ItemLine orderLineOf(const QString& figures)
 {
-    SalesLine l;
+    ItemLine l;
     for (const QString& pair : figures.split(u' ', Qt::SkipEmptyParts)) {
         const QString name = pair.section(u'=', 0, 0);
         for (const OrderLineFigure& f : kOrderLineFigures) {
@@ -40,7 +40,7 @@ SalesLine orderLineOf(const QString& figures)
     return l;
 }
 
-QString orderLineText(const SalesLine& l)
+QString orderLineText(const ItemLine& l)
 {
     QStringList out;
     for (const OrderLineFigure& f : kOrderLineFigures)
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QFETCH(double, typed);
         QFETCH(int, rateDecimals);
         QFETCH(QString, after);
-        const SalesLine line = orderLineOf(before);
+        const ItemLine line = orderLineOf(before);
         const Documents::LineCalc::Outcome out =
             OrderLineCalc::enter(*variant(docId), field, line, typed, rateDecimals);
         QCOMPARE(out.accepted, !after.isEmpty());

@@ -49,7 +49,7 @@ RegisterRun::Choice partyProductApril(PpForm form, int docId, PpType type = PpTy
 
 // The fixture year and, for these registers, a deleted sales bill (207) D/1 of Ramesh (Rice
 // 3 @ 25, 9 Apr), a labour-charge purchase (229) J/1 of Kiran (Wheat 5 @ 9, 18 Apr), products
-// 15 Sugar and 20 Salt (spec "Iodised"; Rice's spec "Basmati"), and a staff group (EMPY) with
+// 15 Sugar and 20 Salt (detail "Iodised"; Rice's detail "Basmati"), and a staff group (EMPY) with
 // its account 20 Mohan.
 struct PartyProductYear
 {

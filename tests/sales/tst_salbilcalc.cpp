@@ -242,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(salBilCalcText(form, "LblNet"), QStringLiteral("1872.00"));
         QCOMPARE(salBilCalcText(form, "TxtRound"), QStringLiteral("0.00"));
 
-        const Documents::SalesFooter footer = form->footer();
+        const Documents::ItemFooter footer = form->footer();
         QCOMPARE(footer.discValue, 200.0);
         QCOMPARE(footer.taxValue, 72.0);
         QCOMPARE(footer.net, 1872.0);

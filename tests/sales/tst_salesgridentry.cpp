@@ -459,7 +459,7 @@ void TstSalesGridEntry::rowCheck()
     QFETCH(double, freeQty);
     QFETCH(double, total);
     QFETCH(QString, message);
-    Documents::SalesLine line;
+    Documents::ItemLine line;
     line.qty = qty;
     line.freeQty = freeQty;
     line.totAmount = total;

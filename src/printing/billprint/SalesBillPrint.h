@@ -82,7 +82,7 @@ void setTemplateSettings(Printing::ReportRequest& rq, const Document& doc, const
 // ("Informative message"). True when the report was produced.
 bool runWithOneRetry(const Printing::ReportRequest& rq);
 
-enum class Result { Printed, Refused, Failed };
+using Result = Printing::PrintResult;
 struct Outcome
 {
     Result result = Result::Refused;

@@ -212,7 +212,7 @@ int fillLocations(const CompanyFiles& files, qint64 runId, const QDate& from, co
 // ids joined by commas, in the order picked, repeats allowed ("12,15,15,20").
 QString appendPicked(const QString& list, const QList<qint64>& picked);
 // The rows of PrdAdv of a run: each product of the list once, in list order, with its code and
-// "name  (specification)". Replaces the run's earlier rows in one transaction; returns how many
+// "name  (PrdSpec)". Replaces the run's earlier rows in one transaction; returns how many
 // were written.
 int fillPrdAdv(const CompanyFiles& files, qint64 runId, const QString& list);
 

@@ -9,7 +9,7 @@
 
 namespace Documents {
 
-struct SalesLine
+struct ItemLine
 {
     // Quantities, in the line's unit.
     double qty1 = 0.0;    // the pack quantity (first quantity column)

@@ -23,7 +23,7 @@ enum FooterEdited : int {
 };
 
 // Totals of the lines, rebuilt from zero on every calculation.
-struct SalesLineTotals
+struct ItemLineTotals
 {
     double gross = 0.0;         // "Tot Amount" of the lines
     double amtTotal = 0.0;      // "Amount"
@@ -52,7 +52,7 @@ struct LorryCharges
     double stValue = 0.0;        // output: service tax on the sub-total
 };
 
-struct SalesFooter
+struct ItemFooter
 {
     // Charges: inputs, each pair kept in step by the calculation.
     double discRate = 0.0;     // "Discount" per cent of the gross
@@ -73,7 +73,7 @@ struct SalesFooter
     double freightValue = 0.0; // stored with the document, not part of the net
 
     // Outputs.
-    SalesLineTotals totals;
+    ItemLineTotals totals;
     double taxableTotal = 0.0;   // lines' "SubTot" less the footer discount, never below 0
     double netBeforeRound = 0.0; // net before the company's rounding
     double net = 0.0;            // the document amount
