@@ -3,7 +3,7 @@
 // extra-quantity column and caption, and the company's challan rate pick-up.
 #pragma once
 
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -14,10 +14,10 @@ inline constexpr QLatin1StringView kChallanFormName = QLatin1StringView("frmDC")
 
 struct ChallanSettings
 {
-    Sales::SalesSettings sales; // the sales window's record (its Ext1 digits 2, 4, 5, 10, 17)
-    int intShowQty1 = 0;        // frmDC Ext1 digit 19: not 0 shows the extra quantity column
-    QString strCapQty1;         // frmDC CapQty1: that column's caption
-    int intRatePickUp = 0;      // NewRes1 position 22: 3 lists only the party's latest quotation
+    Sales::InvoiceSettings sales; // the sales window's record (its Ext1 digits 2, 4, 5, 10, 17)
+    int intShowQty1 = 0;          // frmDC Ext1 digit 19: not 0 shows the extra quantity column
+    QString strCapQty1;           // frmDC CapQty1: that column's caption
+    int intRatePickUp = 0;        // NewRes1 position 22: 3 lists only the party's latest quotation
 
     int rateDecimals() const { return sales.rateDecimals(); }
 };

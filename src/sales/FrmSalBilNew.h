@@ -7,6 +7,7 @@
 
 #include "DocumentState.h"
 #include "FormRequest.h"
+#include "InvoiceSettings.h"
 #include "ItemFooter.h"
 #include "ItemLine.h"
 #include "LineCalcOptions.h"
@@ -14,7 +15,6 @@
 #include "SalesImport.h"
 #include "SalesNavigation.h"
 #include "SalesSave.h"
-#include "SalesSettings.h"
 
 #include <QWidget>
 
@@ -63,7 +63,7 @@ public:
     // another sharing the data folder, gets the same one.
     qint64 intTempLanId() const { return m_tempLanId; }
 
-    const Sales::SalesSettings& settings() const { return m_settings; }
+    const Sales::InvoiceSettings& settings() const { return m_settings; }
     Documents::GridRows* rows() const { return m_rows; }
     // The document's lines and footer as figures, as the grid and the footer show them.
     QList<Documents::ItemLine> lines() const;
@@ -145,7 +145,7 @@ private:
     // True when the focus went to another window (an edit ended by a window that opened).
     bool focusLeftTheWindow() const;
 
-    Sales::SalesSettings m_settings;
+    Sales::InvoiceSettings m_settings;
     Documents::LineCalcOptions m_calcOptions;
     // The line an accepted entry computed, written into the row once the editor has closed.
     struct PendingLine

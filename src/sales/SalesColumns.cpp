@@ -152,7 +152,7 @@ QString rowTaxText(int code)
     }
 }
 
-QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const ColumnLoad& how)
+QList<ItemColumn> itemColumns(const InvoiceSettings& s, bool orderWindow, const ColumnLoad& how)
 {
     const QList<Documents::GridColumn> grid = G::columns(s, orderWindow);
     QList<ItemColumn> c;
@@ -390,7 +390,7 @@ QList<ItemColumn> itemColumns(const SalesSettings& s, bool orderWindow, const Co
 
 const QList<ItemColumn>& figureColumns()
 {
-    static const QList<ItemColumn> columns = itemColumns(SalesSettings(), false);
+    static const QList<ItemColumn> columns = itemColumns(InvoiceSettings(), false);
     return columns;
 }
 

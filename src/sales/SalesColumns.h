@@ -5,7 +5,7 @@
 #pragma once
 
 #include "DocumentKind.h"
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 
 #include <functional>
 
@@ -25,7 +25,7 @@ struct ColumnLoad
 };
 
 // The columns of a window with these settings; orderWindow: the sales order window.
-QList<Entry::ItemColumn> itemColumns(const SalesSettings& settings, bool orderWindow,
+QList<Entry::ItemColumn> itemColumns(const InvoiceSettings& settings, bool orderWindow,
                                      const ColumnLoad& load = {});
 
 // The table's figure columns, which no setting changes (the line records of any sales window).

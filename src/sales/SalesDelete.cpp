@@ -2,7 +2,7 @@
 
 #include "DocumentSave.h"
 #include "DocumentWriter.h"
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Transaction.h"

@@ -1,6 +1,6 @@
 #include "SalesDispatch.h"
 
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 
 namespace SalesDispatch {
 
@@ -18,12 +18,12 @@ QString salesDispatchText(const QVariantMap& header, const char* column)
 
 } // namespace
 
-bool transporterShown(int docId, const Sales::SalesSettings& settings)
+bool transporterShown(int docId, const Sales::InvoiceSettings& settings)
 {
     return docId == Sales::kLorryReceipt || settings.intShowTransporter == 1;
 }
 
-Fields fromStored(const QVariantMap& header, int docId, const Sales::SalesSettings& settings)
+Fields fromStored(const QVariantMap& header, int docId, const Sales::InvoiceSettings& settings)
 {
     const bool lorry = docId == Sales::kLorryReceipt;
     Fields f;
@@ -51,7 +51,7 @@ Fields fromStored(const QVariantMap& header, int docId, const Sales::SalesSettin
     return f;
 }
 
-void intoHeader(const Fields& fields, int docId, const Sales::SalesSettings& settings,
+void intoHeader(const Fields& fields, int docId, const Sales::InvoiceSettings& settings,
                 SalesSave::Header& header)
 {
     header.dcDate = fields.dcDate;

@@ -6,8 +6,8 @@
 // every field.
 #pragma once
 
+#include "InvoiceSettings.h"
 #include "SalesSave.h"
-#include "SalesSettings.h"
 
 #include <QDate>
 #include <QString>
@@ -46,16 +46,16 @@ struct Fields
 
 // The transporter box takes the place of the challan-number box (Ext1 digit 23 = 1; the lorry
 // receipt always has both).
-bool transporterShown(int docId, const Sales::SalesSettings& settings);
+bool transporterShown(int docId, const Sales::InvoiceSettings& settings);
 
 // The fields of a saved document from its stored header columns (SalesLoad::Loaded::header). A
 // date not stored comes back invalid. With the quantity in the narration, the stored quantity note
 // is left out of the narration (the save writes it again from the lines).
-Fields fromStored(const QVariantMap& header, int docId, const Sales::SalesSettings& settings);
+Fields fromStored(const QVariantMap& header, int docId, const Sales::InvoiceSettings& settings);
 
 // The fields into the save's header. With the transporter box in place of the challan number, the
 // challan number stored (DcNo) is the transporter's, as the box shows it.
-void intoHeader(const Fields& fields, int docId, const Sales::SalesSettings& settings,
+void intoHeader(const Fields& fields, int docId, const Sales::InvoiceSettings& settings,
                 SalesSave::Header& header);
 
 // What "Copy Voucher" takes from a copied document: dispatch through, its document number and date,

@@ -26,7 +26,7 @@ SalesDispatchCell salesDispatchCell(bool lorry, SalesDispatchCell other, SalesDi
 
 } // namespace
 
-SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::SalesSettings& settings,
+SalesDispatchBox::SalesDispatchBox(int docId, bool orderMode, const Sales::InvoiceSettings& settings,
                                    QWidget* parent)
     : QWidget(parent), m_docId(docId), m_transporterRule(settings.intShowTransporter)
 {

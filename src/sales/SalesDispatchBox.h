@@ -6,8 +6,8 @@
 // once, when the box is made; the values go in and out as one SalesDispatch::Fields.
 #pragma once
 
+#include "InvoiceSettings.h"
 #include "SalesDispatch.h"
-#include "SalesSettings.h"
 
 #include <QList>
 #include <QWidget>
@@ -24,7 +24,7 @@ class SalesDispatchBox : public QWidget
     Q_OBJECT
 public:
     // orderMode: the sales order window, which keeps no dispatch of its own.
-    SalesDispatchBox(int docId, bool orderMode, const Sales::SalesSettings& settings, QWidget* parent);
+    SalesDispatchBox(int docId, bool orderMode, const Sales::InvoiceSettings& settings, QWidget* parent);
 
     SalesDispatch::Fields fields() const;
     // A date not given (invalid) shows `missingDate`.

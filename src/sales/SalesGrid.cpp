@@ -35,7 +35,7 @@ QString discountCaption(int discOption)
     }
 }
 
-QList<GridColumn> columns(const Sales::SalesSettings& s, bool orderWindow)
+QList<GridColumn> columns(const Sales::InvoiceSettings& s, bool orderWindow)
 {
     const auto P = Layout::padded;
     QList<GridColumn> c;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "GridColumn.h"
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 
 #include <QList>
 
@@ -64,6 +64,6 @@ QString discountCaption(int discOption);
 
 // The columns of a window with these settings; orderWindow: the sales order window, which has no
 // challan column.
-QList<Documents::GridColumn> columns(const Sales::SalesSettings& settings, bool orderWindow);
+QList<Documents::GridColumn> columns(const Sales::InvoiceSettings& settings, bool orderWindow);
 
 } // namespace SalesGrid

@@ -46,7 +46,7 @@ QStandardItemModel* SalesGridEntry::addLists(QList<Documents::GridColumn>& colum
 }
 
 SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Documents::GridDelegate* delegate,
-                               const Sales::SalesSettings& settings, ContextSource context, QObject* parent)
+                               const Sales::InvoiceSettings& settings, ContextSource context, QObject* parent)
     : QObject(parent), m_grid(grid), m_rows(rows), m_delegate(delegate), m_settings(settings),
       m_context(std::move(context))
 {

@@ -8,8 +8,8 @@
 
 #include "BatchPickStore.h"
 #include "GridColumn.h"
+#include "InvoiceSettings.h"
 #include "SalesProductLookup.h"
-#include "SalesSettings.h"
 
 #include <QObject>
 #include <functional>
@@ -29,7 +29,7 @@ public:
     using ContextSource = std::function<SalesProductLookup::FillContext()>;
 
     SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Documents::GridDelegate* delegate,
-                   const Sales::SalesSettings& settings, ContextSource context, QObject* parent);
+                   const Sales::InvoiceSettings& settings, ContextSource context, QObject* parent);
 
     // The lists of the product, unit and tax columns: the products loaded once into a model the
     // window keeps (returned, a child of owner) and filtered as the name is typed, the units of the
@@ -90,7 +90,7 @@ private:
     QTableView* m_grid;
     Documents::GridRows* m_rows;
     Documents::GridDelegate* m_delegate;
-    const Sales::SalesSettings& m_settings;
+    const Sales::InvoiceSettings& m_settings;
     ContextSource m_context;
     QString m_rateLevel;
     bool m_editable = true;

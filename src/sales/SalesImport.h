@@ -5,9 +5,9 @@
 // window then recomputes its footer.
 #pragma once
 
+#include "InvoiceSettings.h"
 #include "LineCalcOptions.h"
 #include "SalesLoad.h"
-#include "SalesSettings.h"
 
 #include <QDate>
 #include <QList>
@@ -25,7 +25,7 @@ struct Context
     int companyId = 0;
     int yearId = 0;
     QDate billDate;
-    Sales::SalesSettings settings;
+    Sales::InvoiceSettings settings;
     Documents::LineCalcOptions options;
     // The product's sale rate for the bill's party on its date, for a line saved at rate 0.
     std::function<double(qint64 prdId)> saleRate;

@@ -1,13 +1,13 @@
 #include "SalesKind.h"
 
+#include "InvoiceSettings.h"
 #include "SalesColumns.h"
 #include "SalesHeaderStore.h"
 #include "SalesSaveStore.h"
-#include "SalesSettings.h"
 
 namespace Sales {
 
-Entry::DocumentKind documentKind(int docId, const SalesSettings& settings)
+Entry::DocumentKind documentKind(int docId, const InvoiceSettings& settings)
 {
     Entry::DocumentKind kind;
     kind.docId = docId;

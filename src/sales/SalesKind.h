@@ -5,13 +5,13 @@
 
 #include "DocumentKind.h"
 #include "EntryContext.h"
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 
 namespace Sales {
 
 // The kind of docId; with the window's settings its item columns (SalesColumns) and the stored
 // line columns the grid does not hold.
-Entry::DocumentKind documentKind(int docId, const SalesSettings& settings = {});
+Entry::DocumentKind documentKind(int docId, const InvoiceSettings& settings = {});
 
 // A sales order (the window in order mode): kept in SPOrd/SPOrdDet, numbered in its own series,
 // posting nothing.

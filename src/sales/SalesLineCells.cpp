@@ -7,7 +7,7 @@
 
 namespace SalesLineCells {
 
-Documents::LineCalcOptions options(const Sales::SalesSettings& s)
+Documents::LineCalcOptions options(const Sales::InvoiceSettings& s)
 {
     Documents::LineCalcOptions o;
     o.discOption = s.intDiscOption;

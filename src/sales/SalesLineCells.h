@@ -3,9 +3,9 @@
 // a row into a record, lets the calculation work on it and writes it back.
 #pragma once
 
+#include "InvoiceSettings.h"
 #include "ItemLine.h"
 #include "LineCalc.h"
-#include "SalesSettings.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ class GridRows;
 namespace SalesLineCells {
 
 // The calculation options of a window with these settings.
-Documents::LineCalcOptions options(const Sales::SalesSettings& settings);
+Documents::LineCalcOptions options(const Sales::InvoiceSettings& settings);
 
 // The line of a grid row (blank cells read 0). The product's litres per unit is no cell: the
 // caller sets it.

@@ -32,7 +32,7 @@ QString rowTaxText(int code)
     return Sales::rowTaxText(code);
 }
 
-Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::SalesSettings& settings,
+Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
             bool orders, qint64 id, int companyId, int yearId, bool copyMode, const TaxText& taxText)
 {
     Loaded out;
@@ -112,7 +112,7 @@ void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, 
 
 namespace SalesLoad {
 
-Documents::ItemFooter savedFooter(const QVariantMap& h, const Sales::SalesSettings& settings,
+Documents::ItemFooter savedFooter(const QVariantMap& h, const Sales::InvoiceSettings& settings,
                                   bool lorryReceipt)
 {
     Documents::ItemFooter f;

@@ -4,9 +4,9 @@
 // of the save: a loaded document saved again unchanged stores the same figures.
 #pragma once
 
+#include "InvoiceSettings.h"
 #include "ItemFooter.h"
 #include "SalesColumns.h"
-#include "SalesSettings.h"
 
 #include <QDate>
 #include <QList>
@@ -37,13 +37,13 @@ QString rowTaxText(int code);
 
 // Reads the document (an SPOrd key for orders). The closing stock of column 3 is taken on the
 // document's date. copyMode recomputes a line's tax from its rate (a copied document).
-Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::SalesSettings& settings,
+Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
             bool orders, qint64 id, int companyId, int yearId, bool copyMode = false,
             const TaxText& taxText = rowTaxText);
 
 // The footer of a saved document as stored (its tax only where the footer carries tax; a lorry
 // receipt's consignment charges and service tax).
-Documents::ItemFooter savedFooter(const QVariantMap& header, const Sales::SalesSettings& settings,
+Documents::ItemFooter savedFooter(const QVariantMap& header, const Sales::InvoiceSettings& settings,
                                   bool lorryReceipt);
 
 } // namespace SalesLoad

@@ -41,7 +41,7 @@ QString narrationOf(const QString& stored)
     return m.hasMatch() ? stored.mid(m.capturedLength()) : stored;
 }
 
-QString storedNarration(const Sales::SalesSettings& settings, const Footer& footer, const Header& header)
+QString storedNarration(const Sales::InvoiceSettings& settings, const Footer& footer, const Header& header)
 {
     return settings.intQtyInNarr == 1 ? narrationWithQuantity(footer.totalQty, header.narration)
                                       : header.narration;

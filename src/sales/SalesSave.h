@@ -5,7 +5,7 @@
 #pragma once
 
 #include "EntryContext.h"
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 #include "StaleEdit.h"
 
 #include <QDate>
@@ -86,7 +86,7 @@ struct AttachedReturn
 struct Document
 {
     int docId = Sales::kSalesInvoice;
-    Sales::SalesSettings settings;
+    Sales::InvoiceSettings settings;
     qint64 spId = 0; // the saved document being edited; 0 a new one
     // The saved document as the window loaded it; an edit is refused when the row no longer is
     // it. Unset on an edit: read when the save starts (a caller that edits what it just read).
@@ -113,6 +113,6 @@ double stockRate(const QStringList& line);
 // and the narration never shrinks.
 QString narrationWithQuantity(double totalQty, const QString& narration);
 QString narrationOf(const QString& stored);
-QString storedNarration(const Sales::SalesSettings& settings, const Footer& footer, const Header& header);
+QString storedNarration(const Sales::InvoiceSettings& settings, const Footer& footer, const Header& header);
 
 } // namespace SalesSave

@@ -249,7 +249,7 @@ bool postsStock(int docId)
     return docId != Sales::kProforma && docId != Sales::kLorryReceipt;
 }
 
-bool postsAccounts(int docId, const Sales::SalesSettings& settings, bool cash)
+bool postsAccounts(int docId, const Sales::InvoiceSettings& settings, bool cash)
 {
     switch (docId) {
     case Sales::kSalesInvoice:
@@ -266,7 +266,7 @@ bool postsAccounts(int docId, const Sales::SalesSettings& settings, bool cash)
     }
 }
 
-bool postsCommission(int docId, const Sales::SalesSettings& settings)
+bool postsCommission(int docId, const Sales::InvoiceSettings& settings)
 {
     if (settings.intSubDealer != 1)
         return false;

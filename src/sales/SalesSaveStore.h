@@ -43,8 +43,8 @@ struct Result
 
 // Which parts a kind writes.
 bool postsStock(int docId);
-bool postsAccounts(int docId, const Sales::SalesSettings& settings, bool cash);
-bool postsCommission(int docId, const Sales::SalesSettings& settings);
+bool postsAccounts(int docId, const Sales::InvoiceSettings& settings, bool cash);
+bool postsCommission(int docId, const Sales::InvoiceSettings& settings);
 
 // The salesman's commission base: (rate per stock unit − sub rate) × quantity − discount −
 // second discount + tax of every line.

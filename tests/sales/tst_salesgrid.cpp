@@ -10,7 +10,7 @@
 using namespace Sales;
 using Documents::GridColumn;
 
-Q_DECLARE_METATYPE(Sales::SalesSettings)
+Q_DECLARE_METATYPE(Sales::InvoiceSettings)
 
 namespace {
 
@@ -35,7 +35,7 @@ class TstSalesGrid : public QObject
 private Q_SLOTS:
     void numbersAreFixed()
     {
-        const QList<GridColumn> columns = SalesGrid::columns(SalesSettings{}, false);
+        const QList<GridColumn> columns = SalesGrid::columns(InvoiceSettings{}, false);
         QCOMPARE(columns.size(), SalesGrid::kColumnCount);
         for (int i = 0; i < columns.size(); ++i)
             QCOMPARE(columns.at(i).number, i);
@@ -43,11 +43,11 @@ private Q_SLOTS:
 
     void visibleColumns_data()
     {
-        QTest::addColumn<SalesSettings>("settings");
+        QTest::addColumn<InvoiceSettings>("settings");
         QTest::addColumn<bool>("orderWindow");
         QTest::addColumn<QList<int>>("visible");
 
-        QTest::newRow("no settings") << SalesSettings{} << false << kDefaultVisible;
+        QTest::newRow("no settings") << InvoiceSettings{} << false << kDefaultVisible;
 
         auto without = [](QList<int> list, const QList<int>& drop) {
             for (int n : drop)
@@ -60,21 +60,21 @@ private Q_SLOTS:
             return list;
         };
 
-        SalesSettings footerTax;
+        InvoiceSettings footerTax;
         footerTax.intTaxPlace = 1;
         QTest::newRow("tax in the footer") << footerTax << false << without(kDefaultVisible, {29, 30, 31});
 
-        SalesSettings rowTax;
+        InvoiceSettings rowTax;
         rowTax.intTaxPlace = 2;
         QTest::newRow("tax per row") << rowTax << false << kDefaultVisible;
 
-        SalesSettings noFree;
+        InvoiceSettings noFree;
         noFree.intFreeQtyOption = 2;
         noFree.intExumRateOption = 2;
         QTest::newRow("no free qty, no exempted rate")
             << noFree << false << without(kDefaultVisible, {7, 17});
 
-        SalesSettings all;
+        InvoiceSettings all;
         all.intShowCapQty1 = 1;
         all.intSubDealer = 1;
         all.intShowMrp = 1;
@@ -86,7 +86,7 @@ private Q_SLOTS:
             << all << false << with(kDefaultVisible, {5, 11, 12, 13, 18, 19, 21, 22, 23, 24, 25, 26, 32});
 
         for (int type : {1, 2, 3}) {
-            SalesSettings s;
+            InvoiceSettings s;
             s.intSalColType = type;
             const QList<int> hidden = type == 1   ? QList<int>{9, 34}
                                       : type == 2 ? QList<int>{9}
@@ -94,11 +94,11 @@ private Q_SLOTS:
             QTest::addRow("column layout %d", type) << s << false << without(kDefaultVisible, hidden);
         }
 
-        QTest::newRow("order window") << SalesSettings{} << true << without(kDefaultVisible, {35});
+        QTest::newRow("order window") << InvoiceSettings{} << true << without(kDefaultVisible, {35});
     }
     void visibleColumns()
     {
-        QFETCH(SalesSettings, settings);
+        QFETCH(InvoiceSettings, settings);
         QFETCH(bool, orderWindow);
         QFETCH(QList<int>, visible);
         QCOMPARE(visibleOf(SalesGrid::columns(settings, orderWindow)), visible);
@@ -118,14 +118,14 @@ private Q_SLOTS:
     {
         QFETCH(int, option);
         QFETCH(QString, caption);
-        SalesSettings s;
+        InvoiceSettings s;
         s.intDiscOption = option;
         QCOMPARE(SalesGrid::columns(s, false).at(SalesGrid::kDiscRate).caption, caption);
     }
 
     void captionsAndEditors()
     {
-        SalesSettings s;
+        InvoiceSettings s;
         s.strCapQty1 = QStringLiteral("Bags");
         s.intRateDecimals = 3;
         const QList<GridColumn> c = SalesGrid::columns(s, false);
@@ -151,7 +151,7 @@ private Q_SLOTS:
     // a figure is written with its column's places, hidden columns keep their cells.
     void rowsOverTheLayout()
     {
-        Documents::GridRows rows(SalesGrid::columns(SalesSettings{}, false));
+        Documents::GridRows rows(SalesGrid::columns(InvoiceSettings{}, false));
         QCOMPARE(rows.columnCount(), SalesGrid::kColumnCount);
         rows.enter(0, SalesGrid::kQty, QStringLiteral("5"));
         rows.enter(0, SalesGrid::kDiscRate, QStringLiteral("2.5"));

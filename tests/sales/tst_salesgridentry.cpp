@@ -5,13 +5,13 @@
 #include "../settings/SettingsFixture.h"
 #include "BatchPickStore.h"
 #include "GridRows.h"
+#include "InvoiceSettings.h"
 #include "PackQtyStore.h"
 #include "SalesChoiceLists.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesProductLookup.h"
 #include "SalesRowCheck.h"
-#include "SalesSettings.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -47,12 +47,12 @@ void gridEntryRate(const QString& date, double sal, double rateA, double rateB, 
         {date, sal, rateA, rateB, disc});
 }
 
-Documents::GridRows* gridEntryRows(QObject* parent, const Sales::SalesSettings& s = {})
+Documents::GridRows* gridEntryRows(QObject* parent, const Sales::InvoiceSettings& s = {})
 {
     return new Documents::GridRows(SalesGrid::columns(s, false), parent);
 }
 
-SalesProductLookup::FillContext gridEntryContext(const Sales::SalesSettings& s = {})
+SalesProductLookup::FillContext gridEntryContext(const Sales::InvoiceSettings& s = {})
 {
     SalesProductLookup::FillContext ctx;
     ctx.date = kGridEntryDate;
@@ -219,7 +219,7 @@ void TstSalesGridEntry::fillByNameTakesRateFactor()
         g().cnMaster,
         QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, RateDate, SalRate) "
                        "VALUES (1, 2, '1', '1', 0, '2024-06-01', 120)"));
-    Sales::SalesSettings s;
+    Sales::InvoiceSettings s;
     s.intTaxPlace = 1; // tax in the footer: the total is the amount less the discounts
     QObject owner;
     Documents::GridRows* rows = gridEntryRows(&owner, s);
@@ -249,7 +249,7 @@ void TstSalesGridEntry::fillByNameTakesRateFactor()
 void TstSalesGridEntry::fillByNameRemembersLevel()
 {
     gridEntryRate(QStringLiteral("2024-06-01"), 12.5, 0, 11.75, 0);
-    Sales::SalesSettings s;
+    Sales::InvoiceSettings s;
     s.intRateDecimals = 3;
     QObject owner;
     Documents::GridRows* rows = gridEntryRows(&owner, s);
@@ -331,7 +331,7 @@ void TstSalesGridEntry::fillPickUps()
     gridEntryDocument(3, 8, QStringLiteral("2024-05-20"), other, 8, 0, 5, QStringLiteral("01"));
     gridEntryDocument(4, 8, QStringLiteral("2024-06-20"), other, 9, 0, 14.5, QStringLiteral("02"));
     gridEntryDocument(5, 8, QStringLiteral("2024-04-10"), party, 7, 0, 4, QStringLiteral("03"));
-    Sales::SalesSettings s;
+    Sales::InvoiceSettings s;
     s.intTaxPlace = taxPlace;
     s.intTaxPickMode = taxPickMode;
     SalesProductLookup::FillContext ctx = gridEntryContext(s);
@@ -387,7 +387,7 @@ void TstSalesGridEntry::fillTakesScheme()
         {g().intYearId});
     db::exec(g().cnSet, QStringLiteral("INSERT INTO SchmDisc (SchmId, PrdType, TypeId, DiscRate, DiscVal) "
                                        "VALUES (1, '3', 1, 1.5, 0)"));
-    Sales::SalesSettings s;
+    Sales::InvoiceSettings s;
     s.intTaxPlace = 1;
     s.intDiscOption = discOption;
     SalesProductLookup::FillContext ctx = gridEntryContext(s);
@@ -423,7 +423,7 @@ void TstSalesGridEntry::fillNoticesMissingLitres()
     QFETCH(QString, notice);
     db::exec(g().cnMaster,
              QStringLiteral("INSERT INTO PrdDetFld (PrdId, PrdFldId, PrdFldVal) VALUES (2, 2, '0.5')"));
-    Sales::SalesSettings s;
+    Sales::InvoiceSettings s;
     s.intSalColType = layout;
     SalesProductLookup::FillContext ctx = gridEntryContext(s);
     ctx.salColType = layout;

@@ -513,7 +513,7 @@ private Q_SLOTS:
         QFETCH(QString, dcNo);
         QFETCH(QString, tptName);
         QFETCH(QString, billNo);
-        Sales::SalesSettings settings;
+        Sales::InvoiceSettings settings;
         settings.intShowTransporter = transporterRule;
         HeaderFields f = headerFieldsTyped(docId);
         f.transporter = QStringLiteral("Sai Roadways");
@@ -574,7 +574,7 @@ private Q_SLOTS:
         QFETCH(int, qtyInNarration);
         QFETCH(QString, stored);
         QFETCH(QString, shown);
-        Sales::SalesSettings settings;
+        Sales::InvoiceSettings settings;
         settings.intQtyInNarr = qtyInNarration;
         const HeaderFields f =
             SalesDispatch::fromStored({{QStringLiteral("DocRmk"), stored}}, Sales::kSalesInvoice, settings);

@@ -75,7 +75,7 @@ private Q_SLOTS:
                                        .set("Disc1Rate", 2.5)
                                        .set("PrdExt5", prdExt5)
                                        .row);
-        Sales::SalesSettings settings;
+        Sales::InvoiceSettings settings;
         settings.intTaxPlace = 2;
         const SalesLoad::Loaded l = SalesLoad::read(f.year, f.master, settings, false, 1, 1, 2);
         QVERIFY(l.found);

@@ -1,7 +1,7 @@
 // The settings record of the sales window: which character of which string each option reads,
 // what a missing or short string gives, the four notices for options a company has not chosen,
 // and which entry-form row the excise invoice reads.
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -67,7 +67,7 @@ private Q_SLOTS:
                              {27, 2}});
         src.capQty1 = QStringLiteral("Bags");
         src.salColType = 3;
-        const SalesSettings s = settingsFrom(src);
+        const InvoiceSettings s = settingsFrom(src);
         QCOMPARE(s.intDiscOption, 3);
         QCOMPARE(s.intTaxPlace, 1);
         QCOMPARE(s.intFreeQtyOption, 2);
@@ -106,7 +106,7 @@ private Q_SLOTS:
         r1[48] = QLatin1Char('1'); // 49 keep deleted bills
         src.company.res1 = r1;
         src.company.res2 = QString(20, QLatin1Char(' ')) + QStringLiteral("1.....11");
-        const SalesSettings s = settingsFrom(src);
+        const InvoiceSettings s = settingsFrom(src);
         QCOMPARE(s.intNegStock, 2);
         QCOMPARE(s.intPrdCodeRange, 0);
         QCOMPARE(s.intQtyInNarr, 1);
@@ -130,7 +130,7 @@ private Q_SLOTS:
     {
         SettingsSource src;
         src.company.res1 = QStringLiteral("0000000");
-        const SalesSettings s = settingsFrom(src);
+        const InvoiceSettings s = settingsFrom(src);
         QCOMPARE(s.intNegStock, 0);
         QCOMPARE(s.intKeepDeleted, 0);
         QCOMPARE(s.strSalRatePick, QString());
@@ -168,7 +168,7 @@ private Q_SLOTS:
 
     void missingOptionTexts()
     {
-        const QStringList messages = missingOptionMessages(SalesSettings{});
+        const QStringList messages = missingOptionMessages(InvoiceSettings{});
         QCOMPARE(messages.at(0),
                  QStringLiteral(
                      "You have not defined that how the discount is to be calculated.Please go the menu "

@@ -1,8 +1,10 @@
-// The settings record of the sales document window: the options that shape it, read once when a
-// window opens from the entry-form row of the window (FormDef.Ext1, one digit per option, and
-// CapQty1) and from the company strings (NewRes1, NewRes2). A plain value: the window, its grid
-// layout and the calculation all take it as it was read, so a setting changed while a window is
-// open reaches only the next window.
+// The settings record of the sales invoice form: the options that shape the sales document window
+// and that the delivery challan also takes (its discount and tax options, its rate decimals), read
+// once when a window opens from the entry-form row of the window (FormDef.Ext1, one digit per
+// option, and CapQty1) and from the company strings (NewRes1, NewRes2). A plain value: the window,
+// its grid layout and the calculation all take it as it was read, so a setting changed while a
+// window is open reaches only the next window. Its names stay in namespace Sales: the sales-side
+// document kinds and their form's options.
 #pragma once
 
 #include "CompanySettings.h"
@@ -23,7 +25,7 @@ inline constexpr int kExciseInvoice = 224;
 inline constexpr int kLabourInvoice = 228;
 inline constexpr int kLorryReceipt = 257;
 
-struct SalesSettings
+struct InvoiceSettings
 {
     int intSalColType =
         0; // Ext1 digit 1 as the opener read it: 1 hides columns 9 and 34, 2 hides 9, 3 hides 34
@@ -82,11 +84,11 @@ struct SettingsSource
 int ext1Digit(const QString& ext1, int position);
 
 // The record from its sources (no database).
-SalesSettings settingsFrom(const SettingsSource& source);
+InvoiceSettings settingsFrom(const SettingsSource& source);
 
 // The informative messages for the options the company has not chosen (Ext1 digits 2, 4, 5, 10
 // that read 0), in that order; shown one by one when the window opens, which then opens anyway.
-QStringList missingOptionMessages(const SalesSettings& settings);
+QStringList missingOptionMessages(const InvoiceSettings& settings);
 inline constexpr QLatin1StringView kMissingOptionTitle = QLatin1StringView("Informative message");
 
 // The entry-form name whose Ext1 the window of that kind reads.

@@ -1,4 +1,4 @@
-#include "SalesSettings.h"
+#include "InvoiceSettings.h"
 
 #include "db/Query.h"
 
@@ -7,32 +7,32 @@ namespace Sales {
 namespace {
 
 // One character of a company string at a 1-based position; "" past the end.
-QString salesSettingsChar(const QString& s, int position)
+QString invoiceSettingsChar(const QString& s, int position)
 {
     return position >= 1 && position <= s.size() ? s.mid(position - 1, 1) : QString();
 }
 
-int salesSettingsDigit(const QString& s, int position)
+int invoiceSettingsDigit(const QString& s, int position)
 {
-    const QString c = salesSettingsChar(s, position);
+    const QString c = invoiceSettingsChar(s, position);
     return !c.isEmpty() && c.at(0).isDigit() ? c.at(0).digitValue() : 0;
 }
 
 int salesSettingsIsOne(const QString& s, int position)
 {
-    return salesSettingsChar(s, position) == QLatin1String("1") ? 1 : 0;
+    return invoiceSettingsChar(s, position) == QLatin1String("1") ? 1 : 0;
 }
 
 } // namespace
 
 int ext1Digit(const QString& ext1, int position)
 {
-    return salesSettingsDigit(ext1, position);
+    return invoiceSettingsDigit(ext1, position);
 }
 
-SalesSettings settingsFrom(const SettingsSource& source)
+InvoiceSettings settingsFrom(const SettingsSource& source)
 {
-    SalesSettings s;
+    InvoiceSettings s;
     const QString& e = source.ext1;
     s.intSalColType = source.salColType;
     s.intDiscOption = ext1Digit(e, 2);
@@ -55,28 +55,28 @@ SalesSettings settingsFrom(const SettingsSource& source)
     s.intPrdCodeRange = salesSettingsIsOne(r1, 13);
     s.intQtyInNarr = salesSettingsIsOne(r1, 17);
     s.intSubDealer = salesSettingsIsOne(r1, 20);
-    s.intNegStock = salesSettingsDigit(r1, 8);
-    s.intAutoGenRate = salesSettingsDigit(r1, 23);
-    s.intAutoPartyRate = salesSettingsDigit(r1, 24);
-    s.intTaxPickMode = source.docId == kExciseInvoice ? 1 : salesSettingsDigit(r1, 25);
-    s.intDiscFromMaster = salesSettingsDigit(r1, 27);
-    s.intSalRatePick = salesSettingsDigit(r1, 18);
-    s.strSalRatePick = salesSettingsChar(r1, 18);
-    s.intCreditLimitRule = salesSettingsDigit(r1, 28);
-    s.intChallanEffect = salesSettingsDigit(r1, 32);
-    s.intCreditLimitPwd = salesSettingsDigit(r1, 33);
-    s.intSystemKind = salesSettingsDigit(r1, 45);
-    s.intBillPrintMode = salesSettingsDigit(r1, 35);
-    s.intKeepDeleted = salesSettingsDigit(r1, 49);
+    s.intNegStock = invoiceSettingsDigit(r1, 8);
+    s.intAutoGenRate = invoiceSettingsDigit(r1, 23);
+    s.intAutoPartyRate = invoiceSettingsDigit(r1, 24);
+    s.intTaxPickMode = source.docId == kExciseInvoice ? 1 : invoiceSettingsDigit(r1, 25);
+    s.intDiscFromMaster = invoiceSettingsDigit(r1, 27);
+    s.intSalRatePick = invoiceSettingsDigit(r1, 18);
+    s.strSalRatePick = invoiceSettingsChar(r1, 18);
+    s.intCreditLimitRule = invoiceSettingsDigit(r1, 28);
+    s.intChallanEffect = invoiceSettingsDigit(r1, 32);
+    s.intCreditLimitPwd = invoiceSettingsDigit(r1, 33);
+    s.intSystemKind = invoiceSettingsDigit(r1, 45);
+    s.intBillPrintMode = invoiceSettingsDigit(r1, 35);
+    s.intKeepDeleted = invoiceSettingsDigit(r1, 49);
 
     const QString& r2 = source.company.res2;
-    s.intRoundTaxes = salesSettingsDigit(r2, 21);
-    s.intNoEditBill = salesSettingsDigit(r2, 27);
-    s.intNoDeleteBill = salesSettingsDigit(r2, 28);
+    s.intRoundTaxes = invoiceSettingsDigit(r2, 21);
+    s.intNoEditBill = invoiceSettingsDigit(r2, 27);
+    s.intNoDeleteBill = invoiceSettingsDigit(r2, 28);
     return s;
 }
 
-QStringList missingOptionMessages(const SalesSettings& s)
+QStringList missingOptionMessages(const InvoiceSettings& s)
 {
     const QString discountMenu =
         QStringLiteral("Please go the menu 'Utilities\\Entry Form Settings' and select 'Discount options'");
