@@ -90,6 +90,8 @@ private Q_SLOTS:
         m_db.reset();
     }
     void salesmanBillsPickedOkAndCancel();
+    void salesmanAccountChoiceByKind_data();
+    void salesmanAccountChoiceByKind();
     void shortRegisterKindsAndDates();
     void shortRegisterToTextFile();
     void pendingChallansRunsAndEmptyPeriod();
@@ -175,6 +177,66 @@ void TstRegisterDocWindows::salesmanBillsPickedOkAndCancel()
              (QVariantList{QDate(2008, 4, 1), QDate(2008, 4, 30), 7, 1, 1}));
     QCOMPARE(w->lastRequest().formula(QStringLiteral("RptTitle")).toString(),
              QStringLiteral("Sales Man Wise Product Wise Summary Report - from 01-04-2008 to 30-04-2008"));
+}
+
+void TstRegisterDocWindows::salesmanAccountChoiceByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("decide");
+    QTest::addColumn<QString>("label");    // empty: the account box and its label hidden
+    QTest::addColumn<QString>("accounts"); // the account box's entries, "|" between
+    QTest::addColumn<QString>("firstGroup");
+    QTest::addColumn<bool>("groupShown"); // the group box and "Group wise total summary"
+    QTest::newRow("sales invoice from the hub") << 7 << 0 << QString() << QString() << QString() << true;
+    QTest::newRow("sales invoice, decide 1") << 7 << 1 << QString() << QString() << QString() << false;
+    QTest::newRow("second sales form") << 87 << 0 << QStringLiteral("Sales account.")
+                                       << QStringLiteral("All sales accounts|Counter Sales|Sales A/c")
+                                       << QStringLiteral("All groups") << true;
+    QTest::newRow("purchase, decide 1")
+        << 86 << 1 << QStringLiteral("Purchase account.")
+        << QStringLiteral("All purchase accounts|Purchase A/c") << QStringLiteral("All groups") << false;
+    QTest::newRow("purchase, decide 2")
+        << 86 << 2 << QStringLiteral("Purchase account.")
+        << QStringLiteral("All purchase accounts|Purchase A/c") << QStringLiteral("All groups") << true;
+}
+
+void TstRegisterDocWindows::salesmanAccountChoiceByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(int, decide);
+    QFETCH(QString, label);
+    QFETCH(QString, accounts);
+    QFETCH(QString, firstGroup);
+    QFETCH(bool, groupShown);
+    auto w = docWindowOpen(QStringLiteral("RptSalesSM"), kind, decide);
+    auto* account = paramWindowChild<QComboBox>(w.get(), "cmbActName");
+    auto* accountLabel = paramWindowChild<QLabel>(w.get(), "Label1_1");
+    QCOMPARE(account->isHidden(), label.isEmpty());
+    QCOMPARE(accountLabel->isHidden(), label.isEmpty());
+    if (!label.isEmpty())
+        QCOMPARE(accountLabel->text(), label);
+    QStringList entries;
+    for (int i = 0; i < account->count(); ++i)
+        entries << account->itemText(i);
+    QCOMPARE(entries.join(QLatin1Char('|')), accounts);
+    auto* groups = paramWindowChild<QComboBox>(w.get(), "cmbActGrp");
+    QCOMPARE(groups->count() > 0 ? groups->itemText(0) : QString(), firstGroup);
+    if (!firstGroup.isEmpty()) {
+        QVERIFY(groups->count() > 1);
+        QCOMPARE(groups->currentIndex(), 0);
+        QVERIFY(groups->findText(QStringLiteral("Sales Accounts")) > 0);
+    }
+    QCOMPARE(groups->isHidden(), !groupShown);
+    QCOMPARE(paramWindowChild<QLabel>(w.get(), "Label1_2")->isHidden(), !groupShown);
+    QCOMPARE(paramWindowChild<QRadioButton>(w.get(), "optGrSum")->isHidden(), !groupShown);
+    // A menu showing the window again applies its own value.
+    FormRequest again;
+    again.formName = QStringLiteral("RptSalesSM");
+    again.docId = kind;
+    again.variant = groupShown ? 1 : 2;
+    w->reopened(again);
+    QCOMPARE(groups->isHidden(), groupShown);
+    QCOMPARE(paramWindowChild<QRadioButton>(w.get(), "optGrSum")->isHidden(), groupShown);
 }
 
 void TstRegisterDocWindows::shortRegisterKindsAndDates()

@@ -2,7 +2,10 @@
 
 #include "FormRegistry.h"
 #include "RegisterParamWindow.h"
+#include "RptSalesNReturn.h"
 #include "frmSalesMIS.h"
+#include "rptConsignee.h"
+#include "rptShopsVisited.h"
 
 namespace RegisterForms {
 
@@ -239,6 +242,12 @@ void registerForms()
 {
     FormRegistry::add(QStringLiteral("frmSalesMIS"),
                       [](const FormRequest&) -> QWidget* { return new frmSalesMIS; });
+    FormRegistry::add(QStringLiteral("RptSalesNReturn"),
+                      [](const FormRequest&) -> QWidget* { return new RptSalesNReturn; });
+    FormRegistry::add(QStringLiteral("rptShopsVisited"),
+                      [](const FormRequest&) -> QWidget* { return new rptShopsVisited; });
+    FormRegistry::add(QStringLiteral("rptConsignee"),
+                      [](const FormRequest&) -> QWidget* { return new rptConsignee; });
     for (const Declaration& d : all()) {
         const QString name = d.name;
         FormRegistry::add(name, [name](const FormRequest& r) -> QWidget* {

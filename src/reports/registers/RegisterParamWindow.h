@@ -72,6 +72,9 @@ private:
     void readChoiceBoxes(RegisterRun::Choice& c) const;
     void shortAccountLeft();
     void pickBills();
+    void buildSalesmanAccountBoxes(QVBoxLayout* layout);
+    // The salesman register's intDecide, applied each time a menu or the hub shows the window.
+    void applyDecide(int decide);
     void buildPendingRows(WorkProgress& progress);
     bool deliverTextFile();
 
@@ -125,6 +128,10 @@ private:
     QList<QRadioButton*> smOptions;
     QPushButton* cmdSrchBill = nullptr;
     QLabel* lblInfo = nullptr;
+    QLabel* lblActName = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QLabel* lblActGrp = nullptr;
+    QComboBox* cmbActGrp = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
 };

@@ -146,6 +146,8 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
         lblInfo = new QLabel(QStringLiteral("-"), this);
         lblInfo->setObjectName(QStringLiteral("lblInfo"));
         layout->addWidget(lblInfo);
+        buildSalesmanAccountBoxes(layout);
+        applyDecide(request.variant);
     }
     if (m_form.form == RegisterRun::Form::Bill) {
         const char* caption = m_docId == 5    ? "Sales Bill/Invoice Report"
@@ -158,8 +160,64 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
     }
 }
 
+void RegisterParamWindow::buildSalesmanAccountBoxes(QVBoxLayout* layout)
+{
+    // The account and account-group choice belongs to the purchase (86) and second sales (87)
+    // kinds; for any other kind the account box is hidden and the group list stays empty.
+    auto* grid = new QGridLayout;
+    lblActName = new QLabel(QStringLiteral("Sales Account"), this);
+    lblActName->setObjectName(QStringLiteral("Label1_1"));
+    cmbActName = choiceBoxesCombo(this, QStringLiteral("cmbActName"), false);
+    lblActGrp = new QLabel(QStringLiteral("Select Account Group"), this);
+    lblActGrp->setObjectName(QStringLiteral("Label1_2"));
+    cmbActGrp = choiceBoxesCombo(this, QStringLiteral("cmbActGrp"), false);
+    lblActName->setBuddy(cmbActName);
+    lblActGrp->setBuddy(cmbActGrp);
+    grid->addWidget(lblActName, 0, 0);
+    grid->addWidget(cmbActName, 0, 1);
+    grid->addWidget(lblActGrp, 1, 0);
+    grid->addWidget(cmbActGrp, 1, 1);
+    layout->addLayout(grid);
+    if (m_docId == 86 || m_docId == 87) {
+        const bool purchase = m_docId == 86;
+        lblActName->setText(purchase ? QStringLiteral("Purchase account.")
+                                     : QStringLiteral("Sales account."));
+        choiceBoxesFill(cmbActName,
+                        purchase ? QStringLiteral("All purchase accounts")
+                                 : QStringLiteral("All sales accounts"),
+                        QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
+                                       "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
+                                       "ActGrpMst.ActGrpType = '%1' order by ActMst.ActName")
+                            .arg(purchase ? QStringLiteral("PURC") : QStringLiteral("SALE")),
+                        true);
+        choiceBoxesFill(cmbActGrp, QStringLiteral("All groups"),
+                        QStringLiteral("select ActGrpId, ActGrpName from ActGrpMst where NewId = ? "
+                                       "order by ActGrpName"),
+                        true);
+    } else {
+        cmbActName->hide();
+        lblActName->hide();
+    }
+}
+
+void RegisterParamWindow::applyDecide(int decide)
+{
+    // 1 hides the account-group choice and "Group wise total summary", 2 shows them; any other
+    // value (the sales MIS hub passes none) keeps them as the window is laid out: shown.
+    if (decide != 1 && decide != 2)
+        return;
+    const bool show = decide == 2;
+    lblActGrp->setVisible(show);
+    cmbActGrp->setVisible(show);
+    for (QRadioButton* opt : smOptions)
+        if (opt->objectName() == QLatin1String("optGrSum"))
+            opt->setVisible(show);
+}
+
 void RegisterParamWindow::reopenChoiceBoxes(const FormRequest& request)
 {
+    if (m_form.salesmanOptions)
+        applyDecide(request.variant);
     if (m_form.shortBoxes)
         SalOrPurOrRet(request.variant);
     if (m_form.pendingOptions) {
