@@ -1,8 +1,8 @@
 // The consignee and shops-visited lists: their rows from the year (receipt lines, bills by party
 // and salesman, the closing totals), and their windows: the options' checks in order, the
 // headings, one list window while it stays open, and the text print.
-#include "GoldenFile.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "HostRecorder.h"
 #include "MsgRecorder.h"
 #include "PartyVisitLists.h"
@@ -83,8 +83,10 @@ void TstPartyVisitLists::consigneeRows_data()
                                                 "08/04/2008 |LR/1|MH12 AB 1234|77|Pune|Nashik|1|7.25|7.25"};
     QTest::newRow("one day") << qint64(7) << QDate(2008, 4, 9) << QDate(2008, 4, 9)
                              << QStringList{"09/04/2008 |LR/2|||||2|5|10"};
-    QTest::newRow("none in the period") << qint64(7) << QDate(2008, 5, 1) << QDate(2008, 5, 31) << QStringList{};
-    QTest::newRow("not a consignee") << qint64(10) << QDate(2008, 4, 1) << QDate(2009, 3, 31) << QStringList{};
+    QTest::newRow("none in the period")
+        << qint64(7) << QDate(2008, 5, 1) << QDate(2008, 5, 31) << QStringList{};
+    QTest::newRow("not a consignee") << qint64(10) << QDate(2008, 4, 1) << QDate(2009, 3, 31)
+                                     << QStringList{};
 }
 
 void TstPartyVisitLists::consigneeRows()
@@ -93,7 +95,8 @@ void TstPartyVisitLists::consigneeRows()
     QFETCH(QDate, from);
     QFETCH(QDate, to);
     QFETCH(QStringList, rows);
-    QCOMPARE(partyVisitLines(PartyVisitLists::consigneeRows(m_fx->files.year, consignee, {from, to, 1, 1})), rows);
+    QCOMPARE(partyVisitLines(PartyVisitLists::consigneeRows(m_fx->files.year, consignee, {from, to, 1, 1})),
+             rows);
 }
 
 void TstPartyVisitLists::shopsRows_data()
@@ -104,12 +107,20 @@ void TstPartyVisitLists::shopsRows_data()
     // Ramesh: S/1 and E/1 (the other company's bill and the return do not count); Suresh: L/1;
     // Zenith: none, so no visit.
     QTest::newRow("all salesmen") << qint64(205) << qint64(0)
-                                  << QStringList{"Ramesh Traders |2|05-Apr-2008", "Suresh & Co |1|12-Apr-2008",
-                                                 "Zenith Stores ||", "Total |3", " ", "Numbers of shops visited|2",
+                                  << QStringList{"Ramesh Traders |2|05-Apr-2008",
+                                                 "Suresh & Co |1|12-Apr-2008",
+                                                 "Zenith Stores ||",
+                                                 "Total |3",
+                                                 " ",
+                                                 "Numbers of shops visited|2",
                                                  " "};
     QTest::newRow("one salesman") << qint64(205) << qint64(30)
-                                  << QStringList{"Ramesh Traders |1|05-Apr-2008", "Suresh & Co ||",
-                                                 "Zenith Stores ||", "Total |1", " ", "Numbers of shops visited|1",
+                                  << QStringList{"Ramesh Traders |1|05-Apr-2008",
+                                                 "Suresh & Co ||",
+                                                 "Zenith Stores ||",
+                                                 "Total |1",
+                                                 " ",
+                                                 "Numbers of shops visited|1",
                                                  " "};
     QTest::newRow("group without accounts")
         << qint64(207) << qint64(0) << QStringList{"Total |0", " ", "Numbers of shops visited|0", " "};
@@ -120,8 +131,8 @@ void TstPartyVisitLists::shopsRows()
     QFETCH(qint64, group);
     QFETCH(qint64, salesman);
     QFETCH(QStringList, rows);
-    QCOMPARE(partyVisitLines(
-                 PartyVisitLists::shopsRows(m_fx->files.masters, m_fx->files.year, group, salesman, kPartyVisitApril)),
+    QCOMPARE(partyVisitLines(PartyVisitLists::shopsRows(m_fx->files.masters, m_fx->files.year, group,
+                                                        salesman, kPartyVisitApril)),
              rows);
 }
 
@@ -159,7 +170,8 @@ void TstPartyVisitLists::shopsWindowChecksAndList()
     frmShopsVisited* list = w.cmdOk_Click();
     QVERIFY(list);
     QCOMPARE(msgs.count(), 4);
-    QCOMPARE(list->head1->text(), QStringLiteral("Group wise Salesman wise shops visited From :01-04-2008 To:30-04-2008. "));
+    QCOMPARE(list->head1->text(),
+             QStringLiteral("Group wise Salesman wise shops visited From :01-04-2008 To:30-04-2008. "));
     QCOMPARE(list->head2->text(), QStringLiteral("Group :Sundry Debtors Salesman : All"));
     QCOMPARE(list->list->topLevelItemCount(), 7);
     QCOMPARE(list->listing().tag, list->head1->text() + QStringLiteral("~"));
@@ -194,7 +206,8 @@ void TstPartyVisitLists::consigneeWindowAndPrint()
     QCOMPARE(list->head1->text(), QStringLiteral("LR Report From : 01-04-2008 To : 30-04-2008. "));
     QCOMPARE(list->head2->text(), QStringLiteral("Consignee name : Suresh & Co"));
     QVERIFY(list->optText->isChecked());
-    ZENTAVO_COMPARE_GOLDEN(mdlVMWLvwPrnt::textListing(list->listing(), 40), "tests/reports/fixtures/ConsigneeList.txt");
+    ZENTAVO_COMPARE_GOLDEN(mdlVMWLvwPrnt::textListing(list->listing(), 40),
+                           "tests/reports/fixtures/ConsigneeList.txt");
 }
 
 ZENTAVO_TEST_MAIN(TstPartyVisitLists)

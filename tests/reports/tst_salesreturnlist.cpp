@@ -1,8 +1,8 @@
 // The sales-and-return list: the eight layouts' rows from counter bills (tenders, linked returns),
 // counter returns and the other sales and returns, by date, user and bill; and its windows: the
 // options window's Ok, the list window's columns, headings and text print.
-#include "GoldenFile.h"
 #include "Globals.h"
+#include "GoldenFile.h"
 #include "HostRecorder.h"
 #include "MsgRecorder.h"
 #include "RptLVSales.h"
@@ -16,8 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
@@ -87,50 +87,45 @@ void TstSalesReturnList::layouts_data()
                                                 "22-Apr-2008|0.00|25.00|-25.00",
                                                 "*Total Amount|1930.00|155.00|1775.00"};
     // Only counter documents carry figures in the cash / credit split; other days show zeros.
-    QTest::newRow("2 date wise cash/credit") << 2 << apr1 << apr30 << 0
-                                             << QStringList{"05-Apr-2008|800.00|450.00|100.00|1150.00",
-                                                            "06-Apr-2008|0.00|0.00|30.00|-30.00",
-                                                            "12-Apr-2008|0.00|0.00|0.00|0.00",
-                                                            "20-Apr-2008|0.00|0.00|0.00|0.00",
-                                                            "22-Apr-2008|0.00|0.00|0.00|0.00",
-                                                            "*Total Amount|800.00|450.00|130.00|1120.00"};
+    QTest::newRow("2 date wise cash/credit")
+        << 2 << apr1 << apr30 << 0
+        << QStringList{
+               "05-Apr-2008|800.00|450.00|100.00|1150.00", "06-Apr-2008|0.00|0.00|30.00|-30.00",
+               "12-Apr-2008|0.00|0.00|0.00|0.00",          "20-Apr-2008|0.00|0.00|0.00|0.00",
+               "22-Apr-2008|0.00|0.00|0.00|0.00",          "*Total Amount|800.00|450.00|130.00|1120.00"};
     // Read in date order: every run of one user's documents is closed by its user total; Meena's
     // day of returns only is written at the change of date.
     QTest::newRow("3 user wise date wise")
         << 3 << apr1 << apr30 << 0
-        << QStringList{"|05-Apr-2008|450.00|0.00|450.00",         "*User Total Amount| |450.00|0.00|450.00",
-                       "su|05-Apr-2008|250.00|0.00|250.00",       "*User Total Amount| |250.00|0.00|250.00",
-                       "Ravi|05-Apr-2008|1000.00|100.00|900.00",  "*User Total Amount| |1000.00|100.00|900.00",
-                       "Meena|06-Apr-2008|0.00|30.00|-30.00",     "*User Total Amount| |0.00|30.00|-30.00",
-                       "|12-Apr-2008|80.00|0.00|80.00",           "|20-Apr-2008|150.00|0.00|150.00",
-                       "|22-Apr-2008|0.00|25.00|-25.00",          "*User Total Amount| |230.00|25.00|205.00",
+        << QStringList{"|05-Apr-2008|450.00|0.00|450.00",        "*User Total Amount| |450.00|0.00|450.00",
+                       "su|05-Apr-2008|250.00|0.00|250.00",      "*User Total Amount| |250.00|0.00|250.00",
+                       "Ravi|05-Apr-2008|1000.00|100.00|900.00", "*User Total Amount| |1000.00|100.00|900.00",
+                       "Meena|06-Apr-2008|0.00|30.00|-30.00",    "*User Total Amount| |0.00|30.00|-30.00",
+                       "|12-Apr-2008|80.00|0.00|80.00",          "|20-Apr-2008|150.00|0.00|150.00",
+                       "|22-Apr-2008|0.00|25.00|-25.00",         "*User Total Amount| |230.00|25.00|205.00",
                        "*Total Amount| |1930.00|155.00|1775.00"};
     // Users 0, Ravi, 0 on one date: a row and a user total for each run.
     QTest::newRow("3 users A, B, A on one date")
         << 3 << may1 << may31 << 0
-        << QStringList{"|03-May-2008|120.00|0.00|120.00",  "*User Total Amount| |120.00|0.00|120.00",
+        << QStringList{"|03-May-2008|120.00|0.00|120.00",   "*User Total Amount| |120.00|0.00|120.00",
                        "Ravi|03-May-2008|10.00|0.00|10.00", "*User Total Amount| |10.00|0.00|10.00",
                        "|03-May-2008|20.00|0.00|20.00",     "*User Total Amount| |20.00|0.00|20.00",
                        "*Total Amount| |150.00|0.00|150.00"};
     QTest::newRow("4 user wise date wise cash/credit")
-        << 4 << apr1 << apr30 << 0
-        << QStringList{"su|05-Apr-2008|200.00|50.00|0.00|250.00",
-                       "*User Total Amount| |200.00|50.00|0.00|250.00",
-                       "Ravi|05-Apr-2008|600.00|400.00|100.00|900.00",
-                       "*User Total Amount| |600.00|400.00|100.00|900.00",
-                       "Meena|06-Apr-2008|0.00|0.00|30.00|-30.00",
-                       "*User Total Amount| |0.00|0.00|30.00|-30.00",
-                       "*Total Amount| |800.00|450.00|130.00|1120.00"};
-    QTest::newRow("5 bill wise") << 5 << apr1 << apr30 << 0
-                                 << QStringList{"05-Apr-2008|S/1|400.00|0.00|400.00|1",
-                                                "05-Apr-2008|C/1|50.00|0.00|50.00|2",
-                                                "05-Apr-2008|A9|250.00|0.00|250.00|40",
-                                                "05-Apr-2008|A10|1000.00|100.00|900.00|43",
-                                                "06-Apr-2008|CR2|0.00|30.00|-30.00|42",
-                                                "12-Apr-2008|L/1|80.00|0.00|80.00|3",
-                                                "20-Apr-2008|E/1|150.00|0.00|150.00|4",
-                                                "22-Apr-2008|R/1|0.00|25.00|-25.00|5",
-                                                "*Total Amount| |1930.00|155.00|1775.00"};
+        << 4 << apr1 << apr30 << 0 << QStringList{"su|05-Apr-2008|200.00|50.00|0.00|250.00",
+                                                  "*User Total Amount| |200.00|50.00|0.00|250.00",
+                                                  "Ravi|05-Apr-2008|600.00|400.00|100.00|900.00",
+                                                  "*User Total Amount| |600.00|400.00|100.00|900.00",
+                                                  "Meena|06-Apr-2008|0.00|0.00|30.00|-30.00",
+                                                  "*User Total Amount| |0.00|0.00|30.00|-30.00",
+                                                  "*Total Amount| |800.00|450.00|130.00|1120.00"};
+    QTest::newRow("5 bill wise")
+        << 5 << apr1 << apr30 << 0
+        << QStringList{"05-Apr-2008|S/1|400.00|0.00|400.00|1",  "05-Apr-2008|C/1|50.00|0.00|50.00|2",
+                       "05-Apr-2008|A9|250.00|0.00|250.00|40",  "05-Apr-2008|A10|1000.00|100.00|900.00|43",
+                       "06-Apr-2008|CR2|0.00|30.00|-30.00|42",  "12-Apr-2008|L/1|80.00|0.00|80.00|3",
+                       "20-Apr-2008|E/1|150.00|0.00|150.00|4",  "22-Apr-2008|R/1|0.00|25.00|-25.00|5",
+                       "*Total Amount| |1930.00|155.00|1775.00"};
     // Bill numbers in text order: A10 before A9.
     QTest::newRow("6 bill wise cash/credit") << 6 << apr1 << apr30 << 0
                                              << QStringList{"05-Apr-2008|A10|600.00|400.00|100.00|900.00|43",
@@ -138,42 +133,47 @@ void TstSalesReturnList::layouts_data()
                                                             "06-Apr-2008|CR2|0.00|0.00|30.00|-30.00|42",
                                                             "*Total Amount| |800.00|450.00|130.00|1120.00"};
     QTest::newRow("7 user wise bill wise")
-        << 7 << apr1 << apr30 << 0
-        << QStringList{"su|05-Apr-2008|A9|250.00|0.00|250.00|40",     "*User Total Amount| | |250.00|0.00|250.00",
-                       "Ravi|05-Apr-2008|A10|1000.00|100.00|900.00|43", "*User Total Amount| | |1000.00|100.00|900.00",
-                       "Meena|06-Apr-2008|CR2|0.00|30.00|-30.00|42",    "*User Total Amount| | |0.00|30.00|-30.00",
-                       "*Total Amount| | |1250.00|130.00|1120.00"};
+        << 7 << apr1 << apr30 << 0 << QStringList{"su|05-Apr-2008|A9|250.00|0.00|250.00|40",
+                                                  "*User Total Amount| | |250.00|0.00|250.00",
+                                                  "Ravi|05-Apr-2008|A10|1000.00|100.00|900.00|43",
+                                                  "*User Total Amount| | |1000.00|100.00|900.00",
+                                                  "Meena|06-Apr-2008|CR2|0.00|30.00|-30.00|42",
+                                                  "*User Total Amount| | |0.00|30.00|-30.00",
+                                                  "*Total Amount| | |1250.00|130.00|1120.00"};
     QTest::newRow("8 user wise bill wise cash/credit")
-        << 8 << apr1 << apr30 << 0
-        << QStringList{"su|05-Apr-2008|A9|200.00|50.00|0.00|250.00|40",
-                       "*User Total Amount| | |200.00|50.00|0.00|250.00",
-                       "Ravi|05-Apr-2008|A10|600.00|400.00|100.00|900.00|43",
-                       "*User Total Amount| | |600.00|400.00|100.00|900.00",
-                       "Meena|06-Apr-2008|CR2|0.00|0.00|30.00|-30.00|42",
-                       "*User Total Amount| | |0.00|0.00|30.00|-30.00",
-                       "*Total Amount| | |800.00|450.00|130.00|1120.00"};
+        << 8 << apr1 << apr30 << 0 << QStringList{"su|05-Apr-2008|A9|200.00|50.00|0.00|250.00|40",
+                                                  "*User Total Amount| | |200.00|50.00|0.00|250.00",
+                                                  "Ravi|05-Apr-2008|A10|600.00|400.00|100.00|900.00|43",
+                                                  "*User Total Amount| | |600.00|400.00|100.00|900.00",
+                                                  "Meena|06-Apr-2008|CR2|0.00|0.00|30.00|-30.00|42",
+                                                  "*User Total Amount| | |0.00|0.00|30.00|-30.00",
+                                                  "*Total Amount| | |800.00|450.00|130.00|1120.00"};
     QTest::newRow("5 of su only") << 5 << apr1 << apr30 << -1
                                   << QStringList{"05-Apr-2008|A9|250.00|0.00|250.00|40",
                                                  "*Total Amount| |250.00|0.00|250.00"};
     QTest::newRow("1 of Meena only") << 1 << apr1 << apr30 << 2
-                                     << QStringList{"06-Apr-2008|0.00|30.00|-30.00", "*Total Amount|0.00|30.00|-30.00"};
+                                     << QStringList{"06-Apr-2008|0.00|30.00|-30.00",
+                                                    "*Total Amount|0.00|30.00|-30.00"};
     // No documents: the total rows with zeros.
     QTest::newRow("1 empty") << 1 << mar1 << mar31 << 0 << QStringList{"*Total Amount|0.00|0.00|0.00"};
     QTest::newRow("2 empty") << 2 << mar1 << mar31 << 0 << QStringList{"*Total Amount|0.00|0.00|0.00|0.00"};
     QTest::newRow("3 empty") << 3 << mar1 << mar31 << 0
-                             << QStringList{"*User Total Amount| |0.00|0.00|0.00", "*Total Amount| |0.00|0.00|0.00"};
+                             << QStringList{"*User Total Amount| |0.00|0.00|0.00",
+                                            "*Total Amount| |0.00|0.00|0.00"};
     QTest::newRow("4 empty") << 4 << mar1 << mar31 << 0
                              << QStringList{"*User Total Amount| |0.00|0.00|0.00|0.00",
                                             "*Total Amount| |0.00|0.00|0.00|0.00"};
     QTest::newRow("5 empty") << 5 << mar1 << mar31 << 0 << QStringList{"*Total Amount| |0.00|0.00|0.00"};
     QTest::newRow("6 empty") << 6 << mar1 << mar31 << 0 << QStringList{"*Total Amount| |0.00|0.00|0.00|0.00"};
     QTest::newRow("7 empty") << 7 << mar1 << mar31 << 0
-                             << QStringList{"*User Total Amount| | |0.00|0.00|0.00", "*Total Amount| | |0.00|0.00|0.00"};
+                             << QStringList{"*User Total Amount| | |0.00|0.00|0.00",
+                                            "*Total Amount| | |0.00|0.00|0.00"};
     QTest::newRow("8 empty") << 8 << mar1 << mar31 << 0
                              << QStringList{"*User Total Amount| | |0.00|0.00|0.00|0.00",
                                             "*Total Amount| | |0.00|0.00|0.00|0.00"};
     // From after To selects nothing.
-    QTest::newRow("5 reversed period") << 5 << apr30 << apr1 << 0 << QStringList{"*Total Amount| |0.00|0.00|0.00"};
+    QTest::newRow("5 reversed period")
+        << 5 << apr30 << apr1 << 0 << QStringList{"*Total Amount| |0.00|0.00|0.00"};
 }
 
 void TstSalesReturnList::layouts()
@@ -208,7 +208,8 @@ void TstSalesReturnList::optionsWindowOpensOneListPerOk()
     RptSalesNReturn w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Report View"));
     QCOMPARE(w.layouts.size(), 8);
-    QCOMPARE(w.layouts[3]->text(), QStringLiteral("4. Sales and return report User wise Date wise summary cash/credit"));
+    QCOMPARE(w.layouts[3]->text(),
+             QStringLiteral("4. Sales and return report User wise Date wise summary cash/credit"));
     QVERIFY(!w.cmbUName->isEnabled());
     QCOMPARE(w.cmbUName->itemText(0), QStringLiteral("su"));
     QCOMPARE(w.cmbUName->itemData(0).toInt(), -1);
@@ -225,7 +226,8 @@ void TstSalesReturnList::optionsWindowOpensOneListPerOk()
     QVERIFY(!w.frPrMode->isEnabled());
     QCOMPARE(first->windowTitle(), QStringLiteral("Sales and Return Report"));
     QCOMPARE(first->head1->text(), QStringLiteral("Sales and return report Bill wise cash/credit"));
-    QCOMPARE(first->head2->text(), QStringLiteral("Sales of All Users. From Date :- 01-Apr-2008 To :- 30-Apr-2008"));
+    QCOMPARE(first->head2->text(),
+             QStringLiteral("Sales of All Users. From Date :- 01-Apr-2008 To :- 30-Apr-2008"));
     QCOMPARE(first->list->topLevelItemCount(), 4);
 
     // A second Ok opens a second, independent list: su's bills, bill wise.
@@ -237,7 +239,8 @@ void TstSalesReturnList::optionsWindowOpensOneListPerOk()
     QVERIFY(second && second != first);
     QCOMPARE(host.windows.size(), 2);
     QCOMPARE(second->head1->text(), QStringLiteral("Sales and return report Bill wise"));
-    QCOMPARE(second->head2->text(), QStringLiteral("Sales of su User. From Date - 01/04/2008 To - 30/04/2008"));
+    QCOMPARE(second->head2->text(),
+             QStringLiteral("Sales of su User. From Date - 01/04/2008 To - 30/04/2008"));
     QCOMPARE(second->list->topLevelItemCount(), 2);
     QCOMPARE(second->list->topLevelItem(0)->text(1), QStringLiteral("A9"));
     QCOMPARE(first->list->topLevelItemCount(), 4);
@@ -266,7 +269,8 @@ void TstSalesReturnList::listColumnsAndTextPrint()
     QCOMPARE(data.tag, QStringLiteral("Sales and return report Bill wise~Sales of All Users. From Date :- "
                                       "01-Apr-2008 To :- 30-Apr-2008~"));
     QCOMPARE(list->list->property("Tag").toString(), QStringLiteral("NOENTER"));
-    ZENTAVO_COMPARE_GOLDEN(mdlVMWLvwPrnt::textListing(data, 40), "tests/reports/fixtures/SalesReturnBillWise.txt");
+    ZENTAVO_COMPARE_GOLDEN(mdlVMWLvwPrnt::textListing(data, 40),
+                           "tests/reports/fixtures/SalesReturnBillWise.txt");
 }
 
 ZENTAVO_TEST_MAIN(TstSalesReturnList)

@@ -35,21 +35,23 @@ QString visitText(const QVariant& v)
 
 QList<ListColumn> consigneeColumns()
 {
-    return {{QStringLiteral("Date"), 1300, 0},    {QStringLiteral("LR No"), 1200, 0},
-            {QStringLiteral("Veh No"), 1800, 0},  {QStringLiteral("Bill No"), 1200, 0},
-            {QStringLiteral("From"), 2000, 0},    {QStringLiteral("To"), 2000, 0},
-            {QStringLiteral("Weight"), 800, 0},   {QStringLiteral("Rate"), 800, 0},
+    return {{QStringLiteral("Date"), 1300, 0},   {QStringLiteral("LR No"), 1200, 0},
+            {QStringLiteral("Veh No"), 1800, 0}, {QStringLiteral("Bill No"), 1200, 0},
+            {QStringLiteral("From"), 2000, 0},   {QStringLiteral("To"), 2000, 0},
+            {QStringLiteral("Weight"), 800, 0},  {QStringLiteral("Rate"), 800, 0},
             {QStringLiteral("Amount"), 1000, 0}};
 }
 
-QList<ListRow> consigneeRows(const QSqlDatabase& year, qint64 consigneeId, const Period& p, WorkProgress* progress)
+QList<ListRow> consigneeRows(const QSqlDatabase& year, qint64 consigneeId, const Period& p,
+                             WorkProgress* progress)
 {
     QSqlQuery q = db::exec(
         year,
-        QStringLiteral("select SP.DocDate, coalesce(SP.DocPref, '') || coalesce(SP.DocNo, ''), SP.VehNo, SP.BillNo, "
-                       "SP.DispThrough, SP.Destination, SPDet.Qty, SPDet.Rate from SP join SPDet on SPDet.SpId = "
-                       "SP.SPId where SP.NewId = ? and SP.OldId = ? and SP.DocDate >= ? and SP.DocDate <= ? and "
-                       "SP.DocId = 257 and SP.CNTId = ? order by SP.SPId, SPDet.SrNo, SPDet.SpDetId"),
+        QStringLiteral(
+            "select SP.DocDate, coalesce(SP.DocPref, '') || coalesce(SP.DocNo, ''), SP.VehNo, SP.BillNo, "
+            "SP.DispThrough, SP.Destination, SPDet.Qty, SPDet.Rate from SP join SPDet on SPDet.SpId = "
+            "SP.SPId where SP.NewId = ? and SP.OldId = ? and SP.DocDate >= ? and SP.DocDate <= ? and "
+            "SP.DocId = 257 and SP.CNTId = ? order by SP.SPId, SPDet.SrNo, SPDet.SpDetId"),
         {p.companyId, p.yearId, p.from.toString(Qt::ISODate), p.to.toString(Qt::ISODate), consigneeId});
     QList<QList<QVariant>> read;
     while (q.next()) {
@@ -64,8 +66,8 @@ QList<ListRow> consigneeRows(const QSqlDatabase& year, qint64 consigneeId, const
         const QDate date = QDate::fromString(r[0].toString().left(10), Qt::ISODate);
         ListRow row;
         row.cells << locale.toString(date, QLocale::ShortFormat) + QLatin1Char(' ') << r[1].toString()
-                  << visitText(r[2]) << visitText(r[3]) << visitText(r[4]) << visitText(r[5]) << visitPlain(r[6])
-                  << visitPlain(r[7]) << visitPlain(r[6].toDouble() * r[7].toDouble());
+                  << visitText(r[2]) << visitText(r[3]) << visitText(r[4]) << visitText(r[5])
+                  << visitPlain(r[6]) << visitPlain(r[7]) << visitPlain(r[6].toDouble() * r[7].toDouble());
         rows << row;
         if (progress)
             progress->step(int(rows.size()), int(read.size()));
@@ -80,13 +82,14 @@ QList<ListColumn> shopsColumns()
             {QStringLiteral("First Bill Date"), 2000, 0}};
 }
 
-QList<ListRow> shopsRows(const QSqlDatabase& masters, const QSqlDatabase& year, qint64 groupId, qint64 salesmanId,
-                         const Period& p, WorkProgress* progress)
+QList<ListRow> shopsRows(const QSqlDatabase& masters, const QSqlDatabase& year, qint64 groupId,
+                         qint64 salesmanId, const Period& p, WorkProgress* progress)
 {
     // The bills of the period by party, in one pass: how many, and the first date.
-    QString sql = QStringLiteral("select Act1Id, count(SPId), min(DocDate) from SP where NewId = ? and OldId = ? "
-                                 "and DocDate >= ? and DocDate <= ? and DocId in (%1)")
-                      .arg(QLatin1String(kVisitSalesKinds));
+    QString sql =
+        QStringLiteral("select Act1Id, count(SPId), min(DocDate) from SP where NewId = ? and OldId = ? "
+                       "and DocDate >= ? and DocDate <= ? and DocId in (%1)")
+            .arg(QLatin1String(kVisitSalesKinds));
     QVariantList params{p.companyId, p.yearId, p.from.toString(Qt::ISODate), p.to.toString(Qt::ISODate)};
     if (salesmanId != 0) {
         sql += QStringLiteral(" and SManId = ?");
@@ -105,10 +108,11 @@ QList<ListRow> shopsRows(const QSqlDatabase& masters, const QSqlDatabase& year, 
                      {b.value(1).toInt(), QDate::fromString(b.value(2).toString().left(10), Qt::ISODate)});
 
     QList<QPair<qint64, QString>> accounts;
-    QSqlQuery a = db::exec(masters,
-                           QStringLiteral("select ActId, ActName from ActMst where NewId = ? and ActGrpId = ? "
-                                          "order by ActName, ActId"),
-                           {p.companyId, groupId});
+    QSqlQuery a =
+        db::exec(masters,
+                 QStringLiteral("select ActId, ActName from ActMst where NewId = ? and ActGrpId = ? "
+                                "order by ActName, ActId"),
+                 {p.companyId, groupId});
     while (a.next())
         accounts.append({a.value(0).toLongLong(), a.value(1).toString()});
 

@@ -1,14 +1,21 @@
 #include "RegisterListWindow.h"
 
 #include "FormButtons.h"
+#include "Globals.h"
 #include "LedgerWindowParts.h"
 #include "LibFun01Keys.h"
-#include "RegisterWindowParts.h"
+#include "Msg.h"
+#include "ReportWindowKit.h"
+#include "WindowHost.h"
+#include "mdlDate.h"
 
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -57,7 +64,8 @@ RegisterListWindow::RegisterListWindow(const Declaration& d, QWidget* parent) : 
     auto* modes = new QHBoxLayout(frame);
     modes->addWidget(optText);
     modes->addWidget(optGraphics);
-    cmdPrint = FormButtons::make(QString::fromLatin1(d.print.caption), QString::fromLatin1(d.print.name), this);
+    cmdPrint =
+        FormButtons::make(QString::fromLatin1(d.print.caption), QString::fromLatin1(d.print.name), this);
     cmdClose = FormButtons::make(QStringLiteral("&Close"), QStringLiteral("cmdClose"), this);
 
     auto* bottom = new QHBoxLayout;
@@ -99,7 +107,7 @@ void RegisterListWindow::fill(const QString& heading1, const QString& heading2,
         list->setColumnWidth(i, registerListPixels(columns[i].twips));
         list->setColumnHidden(i, columns[i].twips == 0);
         list->headerItem()->setTextAlignment(i, columns[i].align == 1 ? Qt::AlignRight | Qt::AlignVCenter
-                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
+                                                                      : Qt::AlignLeft | Qt::AlignVCenter);
     }
     QList<QTreeWidgetItem*> items;
     for (const mdlVMWLvwPrnt::ListRow& r : rows) {
@@ -135,4 +143,56 @@ void RegisterListWindow::print()
     list->setProperty("Tag", m_headings);
     mdlVMWLvwPrnt::PrintListView(*list, optText->isChecked() ? 0 : 1, 0);
     list->setProperty("Tag", LibFun01::kNoEnterTag);
+}
+
+RegisterWindowParts::Dates RegisterListWindow::periodRow(QWidget* options, const QString& fromName,
+                                                         const QString& toName)
+{
+    RegisterWindowParts::Dates dates = RegisterWindowParts::dates(
+        options, fromName, toName, g().dtYearFrom, mdlDate::DefaultReportDate(QDate::currentDate()));
+    for (QDateEdit* d : {dates.dtpFrom, dates.dtpTo})
+        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    return dates;
+}
+
+QProgressBar* RegisterListWindow::progressBar(QWidget* options, const QString& name)
+{
+    auto* bar = new QProgressBar(options);
+    bar->setObjectName(name);
+    bar->setValue(0);
+    return bar;
+}
+
+void RegisterListWindow::refuse(const char* text, QWidget* focus)
+{
+    Msg::show(QString::fromLatin1(text), Msg::Icon::None, QCoreApplication::applicationName());
+    focus->setFocus();
+}
+
+void RegisterListWindow::openOnce(
+    QPointer<RegisterListWindow>& current, QWidget* options, QProgressBar* bar,
+    const std::function<QList<mdlVMWLvwPrnt::ListRow>(WorkProgress&)>& build,
+    const std::function<RegisterListWindow*(const QList<mdlVMWLvwPrnt::ListRow>&)>& make)
+{
+    if (current) {
+        WindowHost::showWindow(current);
+        current->raise();
+        current->activateWindow();
+        return;
+    }
+    using ReportWindowKit::Output;
+    QList<mdlVMWLvwPrnt::ListRow> rows;
+    ReportWindowKit::Report report;
+    report.window = options;
+    report.bar = bar;
+    report.build = [&](WorkProgress& progress) { rows = build(progress); };
+    report.errorCaption = QStringLiteral("Information message");
+    report.output = [] { return Output::Screen; };
+    report.deliver[Output::Screen] = [&] {
+        current = make(rows);
+        WindowHost::showWindow(current);
+    };
+    ReportWindowKit::accept(report);
+    // The bar stays where the last list left it.
+    bar->show();
 }

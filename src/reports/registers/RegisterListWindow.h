@@ -5,11 +5,17 @@
 // its names, captions and size; its parameter window builds the rows.
 #pragma once
 
+#include "RegisterWindowParts.h"
 #include "mdlVMWLvwPrnt.h"
 
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QProgressBar;
+class WorkProgress;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
@@ -50,10 +56,26 @@ public:
     // columns, a column of width 0 hidden, rows marked bold (the totals) blue and bold. `printed`
     // are the heading lines the print puts above the list (the list's Tag while it prints; the
     // list keeps "NOENTER" there otherwise, so Enter stays the list's own).
-    void fill(const QString& heading1, const QString& heading2, const QList<mdlVMWLvwPrnt::ListColumn>& columns,
-              const QList<mdlVMWLvwPrnt::ListRow>& rows, const QStringList& printed);
+    void fill(const QString& heading1, const QString& heading2,
+              const QList<mdlVMWLvwPrnt::ListColumn>& columns, const QList<mdlVMWLvwPrnt::ListRow>& rows,
+              const QStringList& printed);
     // What the print sends: the list as it shows, under its printed headings.
     mdlVMWLvwPrnt::ListData listing() const;
+
+    // What the options windows of these lists share: the period row ("dd-MMM-yyyy", from the
+    // year's first day to the default report date; not pulled into the year), the progress bar,
+    // a refusal of Ok (the message with no caption, the focus where the fault is), and Ok once
+    // its checks passed: the list still open comes forward as it was; else the rows are built
+    // under the bar (a failure in the report kit's error box) and `make` shows them in a new list
+    // window, kept in `current`.
+    static RegisterWindowParts::Dates periodRow(QWidget* options, const QString& fromName,
+                                                const QString& toName);
+    static QProgressBar* progressBar(QWidget* options, const QString& name);
+    static void refuse(const char* text, QWidget* focus);
+    static void
+    openOnce(QPointer<RegisterListWindow>& current, QWidget* options, QProgressBar* bar,
+             const std::function<QList<mdlVMWLvwPrnt::ListRow>(WorkProgress&)>& build,
+             const std::function<RegisterListWindow*(const QList<mdlVMWLvwPrnt::ListRow>&)>& make);
 
 protected:
     RegisterListWindow(const Declaration& d, QWidget* parent);

@@ -12,5 +12,6 @@ public:
     explicit RptLVSales(QWidget* parent = nullptr);
 
     // Shows the layout's columns and rows under its title (lblHed) and period line (lblHead2).
-    void fill(int layout, const QString& title, const QString& period, const QList<mdlVMWLvwPrnt::ListRow>& rows);
+    void fill(int layout, const QString& title, const QString& period,
+              const QList<mdlVMWLvwPrnt::ListRow>& rows);
 };

@@ -47,8 +47,9 @@ RptSalesNReturn::RptSalesNReturn(QWidget* parent) : QWidget(parent)
     auto* frame = new QGroupBox(QStringLiteral("Select report"), this);
     auto* options = new QVBoxLayout(frame);
     for (int i = 1; i <= 8; ++i) {
-        auto* opt = LedgerWindowParts::option(frame, QString::fromLatin1(kSalesNReturnOptions[i - 1]),
-                                              QString::number(i) + QStringLiteral(". ") + SalesReturnList::title(i));
+        auto* opt =
+            LedgerWindowParts::option(frame, QString::fromLatin1(kSalesNReturnOptions[i - 1]),
+                                      QString::number(i) + QStringLiteral(". ") + SalesReturnList::title(i));
         options->addWidget(opt);
         layouts << opt;
     }
@@ -64,7 +65,8 @@ RptSalesNReturn::RptSalesNReturn(QWidget* parent) : QWidget(parent)
     try {
         if (!g().cnSec.isOpen())
             throw std::runtime_error("The users file is not open.");
-        QSqlQuery q = db::exec(g().cnSec, QStringLiteral("select UserName, UserId from UserMst order by UserId"));
+        QSqlQuery q =
+            db::exec(g().cnSec, QStringLiteral("select UserName, UserId from UserMst order by UserId"));
         while (q.next())
             cmbUName->addItem(q.value(0).toString(), q.value(1));
     } catch (const std::exception& e) {
@@ -92,10 +94,12 @@ RptSalesNReturn::RptSalesNReturn(QWidget* parent) : QWidget(parent)
     frDest = RegisterWindowParts::destination(this, QStringLiteral("Destination"), true);
     frPrMode = new QGroupBox(QStringLiteral("Print Mode"), this);
     frPrMode->setObjectName(QStringLiteral("frPrMode"));
-    optWinMode = LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
-    optTextMode =
-        LedgerWindowParts::option(frPrMode, QStringLiteral("optTextMode"), QStringLiteral("Text Mode (12 X 12)"));
-    OptText66 = LedgerWindowParts::option(frPrMode, QStringLiteral("OptText66"), QStringLiteral("Text Mode (A4)"));
+    optWinMode =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("optWinMode"), QStringLiteral("Window Mode"));
+    optTextMode = LedgerWindowParts::option(frPrMode, QStringLiteral("optTextMode"),
+                                            QStringLiteral("Text Mode (12 X 12)"));
+    OptText66 =
+        LedgerWindowParts::option(frPrMode, QStringLiteral("OptText66"), QStringLiteral("Text Mode (A4)"));
     optTextMode->setChecked(true);
     labPage = new QLabel(frPrMode);
     labPage->setObjectName(QStringLiteral("labPage"));
@@ -146,7 +150,8 @@ void RptSalesNReturn::printModeChanged()
     if (optWinMode->isChecked()) {
         const QSizeF inches = printer.defaultPageSize().size(QPageSize::Inch);
         labPage->setText(QStringLiteral("Page Size - ") + QString::number(qRound(inches.width())) +
-                         QStringLiteral(" X ") + QString::number(inches.height(), 'f', 2) + QStringLiteral(" Inch"));
+                         QStringLiteral(" X ") + QString::number(inches.height(), 'f', 2) +
+                         QStringLiteral(" Inch"));
         labPage->show();
         labPrnName->show();
     } else if (optTextMode->isChecked()) {

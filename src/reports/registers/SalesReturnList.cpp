@@ -336,8 +336,12 @@ private:
 
 QList<ListColumn> columns(int layout)
 {
-    const auto l = [](const char* text, int twips) { return ListColumn{QString::fromLatin1(text), twips, 0}; };
-    const auto r = [](const char* text, int twips) { return ListColumn{QString::fromLatin1(text), twips, 1}; };
+    const auto l = [](const char* text, int twips) {
+        return ListColumn{QString::fromLatin1(text), twips, 0};
+    };
+    const auto r = [](const char* text, int twips) {
+        return ListColumn{QString::fromLatin1(text), twips, 1};
+    };
     const ListColumn spId{QStringLiteral("SPId"), 0, 0};
     switch (layout) {
     case 1:
@@ -346,21 +350,32 @@ QList<ListColumn> columns(int layout)
         return {l("Date", 3000), r("Cash", 1800), r("Credit/Others", 1800), r("Sales Return", 1800),
                 r("Net Amt", 1800)};
     case 3:
-        return {l("User", 3000), l("Date", 1500), r("Sales Amt", 1800), r("Return Amt", 1800), r("Net Amt", 1800)};
+        return {l("User", 3000), l("Date", 1500), r("Sales Amt", 1800), r("Return Amt", 1800),
+                r("Net Amt", 1800)};
     case 4:
-        return {l("User", 2700),         l("Date", 1500),         r("Cash", 1500),
+        return {l("User", 2700),          l("Date", 1500),         r("Cash", 1500),
                 r("Credit/Others", 1500), r("Sales Return", 1500), r("Net Amt", 1500)};
     case 5:
         return {l("Date", 3000),       l("Bill No.", 1500), r("Sales Amt", 1800),
                 r("Return Amt", 1800), r("Net Amt", 1800),  spId};
     case 6:
-        return {l("Date", 2000),       l("Bill No.", 1000), r("Cash", 1800), r("Credit/Others", 1800),
-                r("Return Amt", 1800), r("Net Amt", 1800),  spId};
+        return {l("Date", 2000),
+                l("Bill No.", 1000),
+                r("Cash", 1800),
+                r("Credit/Others", 1800),
+                r("Return Amt", 1800),
+                r("Net Amt", 1800),
+                spId};
     case 7:
-        return {l("User", 3250),      l("Date", 1450),       l("Bill No.", 1000), r("Sales Amt", 1500),
-                r("Return Amt", 1500), r("Net Amt", 1500), spId};
+        return {l("User", 3250),
+                l("Date", 1450),
+                l("Bill No.", 1000),
+                r("Sales Amt", 1500),
+                r("Return Amt", 1500),
+                r("Net Amt", 1500),
+                spId};
     case 8:
-        return {l("User", 2000),         l("Date", 1450),       l("Bill No.", 1000), r("Cash", 1500),
+        return {l("User", 2000),          l("Date", 1450),       l("Bill No.", 1000), r("Cash", 1500),
                 r("Credit/Others", 1500), r("Return Amt", 1250), r("Net Amt", 1500),  spId};
     default:
         return {};
@@ -387,8 +402,8 @@ QString title(int layout)
 QString periodLine(int userId, const QString& userName, const QDate& from, const QDate& to)
 {
     if (userId == 0)
-        return QStringLiteral("Sales of All Users. From Date :- ") + salesReturnDate(from) + QStringLiteral(" To :- ") +
-               salesReturnDate(to);
+        return QStringLiteral("Sales of All Users. From Date :- ") + salesReturnDate(from) +
+               QStringLiteral(" To :- ") + salesReturnDate(to);
     const QLocale locale;
     return QStringLiteral("Sales of ") + userName + QStringLiteral(" User. From Date - ") +
            locale.toString(from, QLocale::ShortFormat) + QStringLiteral(" To - ") +
@@ -405,7 +420,8 @@ QString userName(const QSqlDatabase& users, int userId)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-QList<ListRow> rows(const QSqlDatabase& year, const QSqlDatabase& users, const Query& q, WorkProgress* progress)
+QList<ListRow> rows(const QSqlDatabase& year, const QSqlDatabase& users, const Query& q,
+                    WorkProgress* progress)
 {
     if (q.layout < 1 || q.layout > 8)
         return {};

@@ -9,5 +9,4 @@ class frmConsignee : public RegisterListWindow
     Q_OBJECT
 public:
     explicit frmConsignee(QWidget* parent = nullptr);
-
 };

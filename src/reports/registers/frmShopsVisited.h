@@ -9,5 +9,4 @@ class frmShopsVisited : public RegisterListWindow
     Q_OBJECT
 public:
     explicit frmShopsVisited(QWidget* parent = nullptr);
-
 };

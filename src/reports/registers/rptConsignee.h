@@ -9,6 +9,7 @@
 class QComboBox;
 class QDateEdit;
 class QProgressBar;
+class RegisterListWindow;
 class frmConsignee;
 
 class rptConsignee : public QWidget
@@ -26,5 +27,5 @@ public:
     QProgressBar* PgbPro = nullptr;
 
 private:
-    QPointer<frmConsignee> m_list;
+    QPointer<RegisterListWindow> m_list;
 };

@@ -4,23 +4,17 @@
 #include "FormButtons.h"
 #include "Globals.h"
 #include "LedgerWindowParts.h"
-#include "Msg.h"
 #include "PartyVisitLists.h"
 #include "RegisterPick.h"
 #include "RegisterWindowParts.h"
-#include "ReportWindowKit.h"
-#include "WindowHost.h"
 #include "frmShopsVisited.h"
-#include "mdlDate.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -49,10 +43,11 @@ rptShopsVisited::rptShopsVisited(QWidget* parent) : QWidget(parent)
     lblsalesman->setObjectName(QStringLiteral("lblsalesman"));
     cmbSalesman = new QComboBox(frame);
     cmbSalesman->setObjectName(QStringLiteral("cmbSalesman"));
-    RegisterPick::addRows(cmbSalesman,
-                          QStringLiteral("select ActId, ActName from ActMst where NewId = ? and ActGrpId = 23 "
-                                         "order by ActName, ActId"),
-                          {g().intCompId});
+    RegisterPick::addRows(
+        cmbSalesman,
+        QStringLiteral("select ActId, ActName from ActMst where NewId = ? and ActGrpId = 23 "
+                       "order by ActName, ActId"),
+        {g().intCompId});
     cmbSalesman->setCurrentIndex(-1);
     lblsalesman->setBuddy(cmbSalesman);
     auto* row = new QHBoxLayout(frame);
@@ -76,16 +71,11 @@ rptShopsVisited::rptShopsVisited(QWidget* parent) : QWidget(parent)
     });
 
     const RegisterWindowParts::Dates dates =
-        RegisterWindowParts::dates(this, QStringLiteral("DTPFrDt"), QStringLiteral("DTPToDt"), g().dtYearFrom,
-                                   mdlDate::DefaultReportDate(QDate::currentDate()));
+        RegisterListWindow::periodRow(this, QStringLiteral("DTPFrDt"), QStringLiteral("DTPToDt"));
     DTPFrDt = dates.dtpFrom;
     DTPToDt = dates.dtpTo;
-    for (QDateEdit* d : {DTPFrDt, DTPToDt})
-        d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
     layout->addLayout(dates.row);
-    PgbPro = new QProgressBar(this);
-    PgbPro->setObjectName(QStringLiteral("PgbPro"));
-    PgbPro->setValue(0);
+    PgbPro = RegisterListWindow::progressBar(this, QStringLiteral("PgbPro"));
     layout->addWidget(PgbPro);
 
     auto buttons = RegisterWindowParts::buttons(this);
@@ -96,9 +86,8 @@ rptShopsVisited::rptShopsVisited(QWidget* parent) : QWidget(parent)
 
 frmShopsVisited* rptShopsVisited::cmdOk_Click()
 {
-    const auto refuse = [this](const char* text, QWidget* focus) {
-        Msg::show(QString::fromLatin1(text), Msg::Icon::None, QCoreApplication::applicationName());
-        focus->setFocus();
+    const auto refuse = [](const char* text, QWidget* focus) -> frmShopsVisited* {
+        RegisterListWindow::refuse(text, focus);
         return nullptr;
     };
     if (cmbGrpName->currentIndex() < 0)
@@ -109,41 +98,26 @@ frmShopsVisited* rptShopsVisited::cmdOk_Click()
         return refuse("Kindly select Salesman name", cmbSalesman);
     if (DTPFrDt->date() > DTPToDt->date())
         return refuse("To Date Should be Greater than From Date", DTPToDt);
-    if (m_list) {
-        // The open list stays as it was built.
-        WindowHost::showWindow(m_list);
-        m_list->raise();
-        m_list->activateWindow();
-        return m_list;
-    }
-
-    using ReportWindowKit::Output;
-    PartyVisitLists::Period p{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId};
+    const PartyVisitLists::Period p{DTPFrDt->date(), DTPToDt->date(), g().intCompId, g().intYearId};
     const qint64 groupId = cmbGrpName->currentData().toLongLong();
     const qint64 salesmanId = optSelected->isChecked() ? cmbSalesman->currentData().toLongLong() : 0;
-    QList<mdlVMWLvwPrnt::ListRow> rows;
-    ReportWindowKit::Report report;
-    report.window = this;
-    report.bar = PgbPro;
-    report.build = [&](WorkProgress& progress) {
-        const CompanyFiles files = CompanyFiles::current();
-        rows = PartyVisitLists::shopsRows(files.masters, files.year, groupId, salesmanId, p, &progress);
-    };
-    report.errorCaption = QStringLiteral("Information message");
-    report.output = [] { return Output::Screen; };
-    report.deliver[Output::Screen] = [&] {
-        const QString period = QStringLiteral("Group wise Salesman wise shops visited From :") +
-                               p.from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To:") +
-                               p.to.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(". ");
-        const QString groupLine = QStringLiteral("Group :") + cmbGrpName->currentText() +
-                                  (optAll->isChecked() ? QStringLiteral(" Salesman : All")
-                                                       : QStringLiteral(" Salesman :") + cmbSalesman->currentText());
-        auto* list = new frmShopsVisited;
-        list->fill(period, groupLine, PartyVisitLists::shopsColumns(), rows, {period});
-        m_list = list;
-        WindowHost::showWindow(list);
-    };
-    ReportWindowKit::accept(report);
-    PgbPro->show();
-    return m_list;
+    RegisterListWindow::openOnce(
+        m_list, this, PgbPro,
+        [&](WorkProgress& progress) {
+            const CompanyFiles files = CompanyFiles::current();
+            return PartyVisitLists::shopsRows(files.masters, files.year, groupId, salesmanId, p, &progress);
+        },
+        [&](const QList<mdlVMWLvwPrnt::ListRow>& rows) {
+            const QString period = QStringLiteral("Group wise Salesman wise shops visited From :") +
+                                   p.from.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" To:") +
+                                   p.to.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(". ");
+            const QString groupLine =
+                QStringLiteral("Group :") + cmbGrpName->currentText() +
+                (optAll->isChecked() ? QStringLiteral(" Salesman : All")
+                                     : QStringLiteral(" Salesman :") + cmbSalesman->currentText());
+            auto* list = new frmShopsVisited;
+            list->fill(period, groupLine, PartyVisitLists::shopsColumns(), rows, {period});
+            return list;
+        });
+    return qobject_cast<frmShopsVisited*>(m_list.data());
 }

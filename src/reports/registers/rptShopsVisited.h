@@ -11,6 +11,7 @@ class QDateEdit;
 class QLabel;
 class QProgressBar;
 class QRadioButton;
+class RegisterListWindow;
 class frmShopsVisited;
 
 class rptShopsVisited : public QWidget
@@ -32,5 +33,5 @@ public:
     QProgressBar* PgbPro = nullptr;
 
 private:
-    QPointer<frmShopsVisited> m_list;
+    QPointer<RegisterListWindow> m_list;
 };
