@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void shortRegisterKindsAndDates();
     void shortRegisterToTextFile();
     void pendingChallansRunsAndEmptyPeriod();
+    void pendingChallanReport();
     void dispatchFromTheMenu();
     void shortageOfPurchasesAndKindsWithout();
     void quotationPrintedWithItsTerms();
@@ -368,6 +371,48 @@ void TstRegisterDocWindows::pendingChallansRunsAndEmptyPeriod()
     // Closing a window deletes its own rows only.
     other.reset();
     QCOMPARE(db::scalar(g().cnWork, QStringLiteral("select count(*) from TmpPend")).toInt(), 0);
+}
+
+void TstRegisterDocWindows::pendingChallanReport()
+{
+    MsgRecorder msgs;
+    HostRecorder host;
+    auto w = docWindowOpen(QStringLiteral("RptPendDC"), -1);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pending DC Report"));
+    QVERIFY(paramWindowChild<QProgressBar>(w.get(), "PrgBar1")->isHidden());
+    const auto keys = [](qint64 run) {
+        QList<qint64> ids;
+        QSqlQuery q = db::exec(
+            g().cnWork, QStringLiteral("select SpTmpId from SPTmp where RunId = ? order by SpTmpId"), {run});
+        while (q.next())
+            ids << q.value(0).toLongLong();
+        return ids;
+    };
+    // D/1 and D/3 are taken (a bill's DCGRN, a bill's LinkId); D/2 is named only by a return.
+    docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 5, 31));
+    docWindowOk(w.get());
+    QCOMPARE(msgs.count(), 0);
+    const qint64 first = w->pendingRunId();
+    QVERIFY(first > 0);
+    QCOMPARE(keys(first), (QList<qint64>{21, 26}));
+    QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPendDC.rpt"));
+    QCOMPARE(w->lastRequest().formula(QStringLiteral("RptHdng")).toString(),
+             QStringLiteral("Pending DC Report from 01/04/2008 to 31/05/2008"));
+    QCOMPARE(w->lastRequest().selectionParams(), (QVariantList{first}));
+    QCOMPARE(DocRegisterFixture::documents(w->lastRequest()), (QStringList{"D/2", "D/4"}));
+
+    // The next run replaces the window's rows; a period without challans prints an empty report.
+    docWindowPeriod(w.get(), QDate(2008, 6, 1), QDate(2008, 6, 30));
+    docWindowOk(w.get());
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPendDC.rpt"));
+    QVERIFY(keys(first).isEmpty());
+    QVERIFY(keys(w->pendingRunId()).isEmpty());
+    docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 4, 30));
+    docWindowOk(w.get());
+    QCOMPARE(keys(w->pendingRunId()), (QList<qint64>{21}));
+    w.reset();
+    QCOMPARE(db::scalar(g().cnWork, QStringLiteral("select count(*) from SPTmp")).toInt(), 0);
 }
 
 void TstRegisterDocWindows::dispatchFromTheMenu()

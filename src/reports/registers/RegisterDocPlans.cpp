@@ -232,6 +232,19 @@ Plan pendingPlan(const Choice& c)
     return p;
 }
 
+Plan pendingChallanPlan(const Choice& c)
+{
+    Plan p;
+    p.docId = c.docId;
+    p.templateName = QStringLiteral("RptPendDC.rpt");
+    p.selection = QStringLiteral("{SPTmp.RunId} = ?");
+    p.params = {c.runId};
+    p.titleName = QStringLiteral("RptHdng");
+    p.title = docPlansTitle(QStringLiteral("Pending DC Report from "), c, "dd/MM/yyyy", " to ");
+    p.dataFiles = {DataFile::Work, DataFile::Year, DataFile::Masters};
+    return p;
+}
+
 const QList<SalesmanLayoutRow>& salesmanLayouts()
 {
     using L = SalesmanLayout;

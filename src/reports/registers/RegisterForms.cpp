@@ -183,6 +183,12 @@ QList<Declaration> registerFormRows()
     pending.pendingOptions = true;
     rows << pending;
 
+    Declaration pendingChallans =
+        registerRow(QStringLiteral("RptPendDC"), QStringLiteral("Pending DC Report"), Form::PendingChallans,
+                    dashed, Start::YearStart, Start::Today);
+    pendingChallans.pendingChallans = true;
+    rows << pendingChallans;
+
     Declaration salesman = registerRow(QStringLiteral("RptSalesSM"), QStringLiteral("Sales Man Wise Report"),
                                        Form::Salesman, slashed, Start::YearStart, Start::Today);
     salesman.clampOnLeave = false;

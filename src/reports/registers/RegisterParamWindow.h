@@ -96,7 +96,7 @@ private:
     // The pending-documents report: its document type, base kinds, run and what its last build found.
     int m_docType = 0;
     QList<int> m_baseKinds;
-    ReportRuns::Session m_pendingRun{{QStringLiteral("TmpPend")}};
+    ReportRuns::Session m_pendingRun{{QStringLiteral("TmpPend"), QStringLiteral("SPTmp")}};
     int m_pendingFound = 0;
     // The salesman register's picked bills and the one-document print's document.
     QList<qint64> m_pickedBills;

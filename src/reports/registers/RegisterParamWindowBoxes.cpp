@@ -124,6 +124,14 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
         pg->hide();
         layout->addWidget(pg);
     }
+    if (m_form.pendingChallans) {
+        // The challans of both challan kinds; the one taken-up rule decides which are pending.
+        m_baseKinds = {10, 89};
+        pg = new QProgressBar(this);
+        pg->setObjectName(QStringLiteral("PrgBar1"));
+        pg->hide();
+        layout->addWidget(pg);
+    }
     if (m_form.salesmanOptions) {
         auto* frame = new QGroupBox(QStringLiteral("Salesman Wise Report options"), this);
         frame->setObjectName(QStringLiteral("frOptions"));
@@ -293,22 +301,23 @@ void RegisterParamWindow::readChoiceBoxes(RegisterRun::Choice& c) const
 
 void RegisterParamWindow::buildPendingRows(WorkProgress& progress)
 {
-    if (!m_form.pendingOptions)
+    if (!m_form.pendingOptions && !m_form.pendingChallans)
         return;
     const CompanyFiles files = CompanyFiles::current();
     const qint64 id = m_pendingRun.restart(files.work);
     m_pendingFound = 0;
-    if (m_docType != 1 && m_docType != 2)
+    if (m_form.pendingOptions && m_docType != 1 && m_docType != 2)
         return;
     PendingDocuments::Fill f;
     f.baseKinds = m_baseKinds;
-    f.pending = optPend->isChecked();
+    f.pending = !optNonPend || !optNonPend->isChecked();
     f.from = DTPFrDt->date();
     f.to = DTPToDt->date();
     f.companyId = g().intCompId;
     f.yearId = g().intYearId;
     f.today = QDate::currentDate();
-    m_pendingFound = PendingDocuments::fill(files, id, f, &progress);
+    m_pendingFound = m_form.pendingChallans ? PendingDocuments::fillPendingIds(files, id, f, &progress)
+                                            : PendingDocuments::fill(files, id, f, &progress);
     m_pendingRun.setRunId(id);
 }
 

@@ -399,6 +399,7 @@ const RegisterPlanner kRegisterPlanners[] = {
     {Form::Dispatch, dispatchPlan},
     {Form::Shortage, shortagePlan},
     {Form::PendingDocuments, pendingPlan},
+    {Form::PendingChallans, pendingChallanPlan},
     {Form::Salesman, salesmanPlan},
     {Form::Bill, billPlan},
 };
@@ -485,6 +486,7 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
     case Form::Bill:
         return {};
     case Form::PendingDocuments:
+    case Form::PendingChallans:
     case Form::Salesman:
     case Form::SalesColumn:
     case Form::SalesTable:
