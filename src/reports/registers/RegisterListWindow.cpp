@@ -145,22 +145,27 @@ void RegisterListWindow::print()
     list->setProperty("Tag", LibFun01::kNoEnterTag);
 }
 
-RegisterWindowParts::Dates RegisterListWindow::periodRow(QWidget* options, const QString& fromName,
-                                                         const QString& toName)
+RegisterListWindow::OptionsTail RegisterListWindow::finishOptions(QWidget* options, QVBoxLayout* layout,
+                                                                  const std::function<void()>& ok,
+                                                                  QWidget* first)
 {
-    RegisterWindowParts::Dates dates = RegisterWindowParts::dates(
-        options, fromName, toName, g().dtYearFrom, mdlDate::DefaultReportDate(QDate::currentDate()));
-    for (QDateEdit* d : {dates.dtpFrom, dates.dtpTo})
+    OptionsTail tail;
+    const RegisterWindowParts::Dates dates =
+        RegisterWindowParts::dates(options, QStringLiteral("DTPFrDt"), QStringLiteral("DTPToDt"),
+                                   g().dtYearFrom, mdlDate::DefaultReportDate(QDate::currentDate()));
+    tail.from = dates.dtpFrom;
+    tail.to = dates.dtpTo;
+    for (QDateEdit* d : {tail.from, tail.to})
         d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    return dates;
-}
-
-QProgressBar* RegisterListWindow::progressBar(QWidget* options, const QString& name)
-{
-    auto* bar = new QProgressBar(options);
-    bar->setObjectName(name);
-    bar->setValue(0);
-    return bar;
+    layout->addLayout(dates.row);
+    tail.bar = new QProgressBar(options);
+    tail.bar->setObjectName(QStringLiteral("PgbPro"));
+    tail.bar->setValue(0);
+    layout->addWidget(tail.bar);
+    const RegisterWindowParts::Buttons buttons = RegisterWindowParts::buttons(options);
+    layout->addLayout(FormButtons::row({buttons.cmdOk, buttons.cmdClose}));
+    RegisterWindowParts::finish(options, buttons, ok, first);
+    return tail;
 }
 
 void RegisterListWindow::refuse(const char* text, QWidget* focus)

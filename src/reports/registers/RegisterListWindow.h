@@ -14,7 +14,9 @@
 #include <functional>
 
 class QLabel;
+class QDateEdit;
 class QProgressBar;
+class QVBoxLayout;
 class WorkProgress;
 class QPushButton;
 class QRadioButton;
@@ -63,14 +65,20 @@ public:
     mdlVMWLvwPrnt::ListData listing() const;
 
     // What the options windows of these lists share: the period row ("dd-MMM-yyyy", from the
-    // year's first day to the default report date; not pulled into the year), the progress bar,
-    // a refusal of Ok (the message with no caption, the focus where the fault is), and Ok once
-    // its checks passed: the list still open comes forward as it was; else the rows are built
-    // under the bar (a failure in the report kit's error box) and `make` shows them in a new list
-    // window, kept in `current`.
-    static RegisterWindowParts::Dates periodRow(QWidget* options, const QString& fromName,
-                                                const QString& toName);
-    static QProgressBar* progressBar(QWidget* options, const QString& name);
+    // year's first day to the default report date; not pulled into the year), the progress bar
+    // and "&Ok" / "&Close" below the window's own boxes (`finishOptions`, with the keyboard's
+    // first stop); a refusal of Ok (the message with no caption, the focus where the fault is);
+    // and Ok once its checks passed: the list still open comes forward as it was; else the rows
+    // are built under the bar (a failure in the report kit's error box) and `make` shows them in
+    // a new list window, kept in `current`.
+    struct OptionsTail
+    {
+        QDateEdit* from = nullptr;   // DTPFrDt
+        QDateEdit* to = nullptr;     // DTPToDt
+        QProgressBar* bar = nullptr; // PgbPro
+    };
+    static OptionsTail finishOptions(QWidget* options, QVBoxLayout* layout, const std::function<void()>& ok,
+                                     QWidget* first);
     static void refuse(const char* text, QWidget* focus);
     static void
     openOnce(QPointer<RegisterListWindow>& current, QWidget* options, QProgressBar* bar,

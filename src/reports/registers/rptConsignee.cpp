@@ -1,7 +1,6 @@
 #include "rptConsignee.h"
 
 #include "CompanyFiles.h"
-#include "FormButtons.h"
 #include "Globals.h"
 #include "PartyVisitLists.h"
 #include "RegisterPick.h"
@@ -32,18 +31,11 @@ rptConsignee::rptConsignee(QWidget* parent) : QWidget(parent)
     grid->addWidget(cmbConsigneeName, 0, 1);
     layout->addLayout(grid);
 
-    const RegisterWindowParts::Dates dates =
-        RegisterListWindow::periodRow(this, QStringLiteral("DTPFrDt"), QStringLiteral("DTPToDt"));
-    DTPFrDt = dates.dtpFrom;
-    DTPToDt = dates.dtpTo;
-    layout->addLayout(dates.row);
-    PgbPro = RegisterListWindow::progressBar(this, QStringLiteral("PgbPro"));
-    layout->addWidget(PgbPro);
-
-    auto buttons = RegisterWindowParts::buttons(this);
-    layout->addLayout(FormButtons::row({buttons.cmdOk, buttons.cmdClose}));
-    RegisterWindowParts::finish(
-        this, buttons, [this] { cmdOk_Click(); }, cmbConsigneeName);
+    const RegisterListWindow::OptionsTail tail = RegisterListWindow::finishOptions(
+        this, layout, [this] { cmdOk_Click(); }, cmbConsigneeName);
+    DTPFrDt = tail.from;
+    DTPToDt = tail.to;
+    PgbPro = tail.bar;
 }
 
 frmConsignee* rptConsignee::cmdOk_Click()

@@ -1,7 +1,6 @@
 #include "rptShopsVisited.h"
 
 #include "CompanyFiles.h"
-#include "FormButtons.h"
 #include "Globals.h"
 #include "LedgerWindowParts.h"
 #include "PartyVisitLists.h"
@@ -70,18 +69,11 @@ rptShopsVisited::rptShopsVisited(QWidget* parent) : QWidget(parent)
         lblsalesman->hide();
     });
 
-    const RegisterWindowParts::Dates dates =
-        RegisterListWindow::periodRow(this, QStringLiteral("DTPFrDt"), QStringLiteral("DTPToDt"));
-    DTPFrDt = dates.dtpFrom;
-    DTPToDt = dates.dtpTo;
-    layout->addLayout(dates.row);
-    PgbPro = RegisterListWindow::progressBar(this, QStringLiteral("PgbPro"));
-    layout->addWidget(PgbPro);
-
-    auto buttons = RegisterWindowParts::buttons(this);
-    layout->addLayout(FormButtons::row({buttons.cmdOk, buttons.cmdClose}));
-    RegisterWindowParts::finish(
-        this, buttons, [this] { cmdOk_Click(); }, cmbGrpName);
+    const RegisterListWindow::OptionsTail tail = RegisterListWindow::finishOptions(
+        this, layout, [this] { cmdOk_Click(); }, cmbGrpName);
+    DTPFrDt = tail.from;
+    DTPToDt = tail.to;
+    PgbPro = tail.bar;
 }
 
 frmShopsVisited* rptShopsVisited::cmdOk_Click()
