@@ -161,6 +161,8 @@ void VoucherFrame::buildControls()
     for (QPushButton* b : {cmdUp, cmdDown}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setMaximumWidth(28);
+        if (!m_kind.seriesArrows)
+            b->hide();
     }
     dtpDate = voucherDate(QStringLiteral("dtpDate"), this);
     txtActCode = voucherBox(QStringLiteral("txtActCode"), 20, this);
@@ -1224,7 +1226,7 @@ Entry::Connections VoucherFrame::connections() const
 
 bool VoucherFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtDocNo0 && event->type() == QEvent::KeyPress) {
+    if (watched == txtDocNo0 && m_kind.seriesArrows && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
             stepSeries(key == Qt::Key_PageUp);

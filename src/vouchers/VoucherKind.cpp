@@ -203,6 +203,7 @@ VoucherKind cashWithdrawal()
     k.headerEffect = QStringLiteral("2");
     k.lineEffect = QStringLiteral("1");
     k.chequeNumber = true;
+    k.seriesArrows = false;
     return k;
 }
 
