@@ -1117,10 +1117,12 @@ void VoucherFrame::printVoucher(bool cheque)
             mode = DocPrintOptions::Ask; // already said; the window lets the operator choose
         }
     }
+    // The receipt with debit and credit lines prints them in two columns, whichever way it prints.
+    const bool twoColumns = m_kind.lineSides;
     if (mode == DocPrintOptions::Ask)
-        RptVoucherWP::showFor(m_kind.docId, m_printId, words, cheque, this);
+        RptVoucherWP::showFor(m_kind.docId, m_printId, words, cheque, this, twoColumns);
     else
-        RptVoucherWP::printDirectly(m_kind.docId, m_printId, words, mode);
+        RptVoucherWP::printDirectly(m_kind.docId, m_printId, words, mode, twoColumns);
 }
 
 bool VoucherFrame::saveVoucher()

@@ -46,8 +46,7 @@ frmDataMange::frmDataMange(const FormRequest& request, QWidget* parent)
         const QString formName = QString::fromLatin1(u.formName);
         if (!FormRegistry::has(formName))
             continue;
-        QPushButton* b =
-            FormButtons::make(QString::fromLatin1(u.caption), QString::fromLatin1(u.name), this);
+        QPushButton* b = FormButtons::make(QString::fromLatin1(u.caption), QString::fromLatin1(u.name), this);
         b->setStyleSheet(QStringLiteral("text-align: left; padding: 4px 10px;"));
         connect(b, &QPushButton::clicked, this, [this, formName] { openUtility(formName); });
         layout->addWidget(b);
