@@ -56,10 +56,8 @@ private Q_SLOTS:
 void TstCashDepositFrame::depositCountedAtTheKeyboard()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuCashDep1");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Cash Deposit"));
@@ -148,10 +146,8 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
 void TstCashDepositFrame::withdrawalAsksForItsCheque()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuCashWith1");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Cash Withdraw"));

@@ -99,10 +99,8 @@ void TstDataManagement::narrationWindowFromTheMenu()
     QFETCH(QString, right);
     QFETCH(bool, opens);
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* hub = SettingsFixture::openFromMenu<frmDataMange>(*w, "mnuRecal1");
     QVERIFY(hub);
     QCOMPARE(hub->windowTitle(), QString("Data Management"));
