@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTest>
@@ -217,9 +218,18 @@ void TstSalesReturnList::optionsWindowOpensOneListPerOk()
     w.DTPFr->setDate(QDate(2008, 4, 1));
     w.DTPTo->setDate(QDate(2008, 4, 30));
     w.layouts[5]->setChecked(true);
-    // Printer chosen: Ok still shows the list on the screen.
+    // File enables its name, Printer the print modes; Ok still shows the list on the screen.
+    QVERIFY(!w.frPrMode->isEnabled());
+    w.findChild<QRadioButton*>(QStringLiteral("optFile"))->setChecked(true);
+    QVERIFY(w.findChild<QLineEdit*>(QStringLiteral("txtFileName"))->isEnabled());
+    QVERIFY(!w.frPrMode->isEnabled());
     w.findChild<QRadioButton*>(QStringLiteral("optPrinter"))->setChecked(true);
+    QVERIFY(!w.findChild<QLineEdit*>(QStringLiteral("txtFileName"))->isEnabled());
     QVERIFY(w.frPrMode->isEnabled());
+    w.OptText66->setChecked(true);
+    QCOMPARE(w.labPage->text(), QStringLiteral("Page Size - A4 Size Paper Size"));
+    w.optTextMode->setChecked(true);
+    QCOMPARE(w.labPage->text(), QStringLiteral("Page Size - 12 Inch Paper Size"));
     RptLVSales* first = w.cmdOk_Click();
     QVERIFY(first);
     QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optScreen"))->isChecked());

@@ -6,6 +6,7 @@
 #include "FormLayout.h"
 #include "Globals.h"
 #include "LedgerWindowParts.h"
+#include "LibFun01Format.h"
 #include "RegisterWindowParts.h"
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
@@ -150,7 +151,7 @@ void RptSalesNReturn::printModeChanged()
     if (optWinMode->isChecked()) {
         const QSizeF inches = printer.defaultPageSize().size(QPageSize::Inch);
         labPage->setText(QStringLiteral("Page Size - ") + QString::number(qRound(inches.width())) +
-                         QStringLiteral(" X ") + QString::number(inches.height(), 'f', 2) +
+                         QStringLiteral(" X ") + LibFun01::FormatNumber(inches.height(), 0) +
                          QStringLiteral(" Inch"));
         labPage->show();
         labPrnName->show();
