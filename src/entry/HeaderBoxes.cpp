@@ -1,6 +1,7 @@
 #include "HeaderBoxes.h"
 
 #include "Globals.h"
+#include "LibFun01Format.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,6 +85,17 @@ QDate workDate()
     if (s.dtYearTo.isValid() && work > s.dtYearTo)
         work = s.dtYearTo;
     return work;
+}
+
+bool keepInYear(QDateEdit* box, const QWidget* window)
+{
+    const Globals& s = g();
+    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || focusLeft(window))
+        return false;
+    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, box->date());
+    if (kept != box->date())
+        box->setDate(kept);
+    return true;
 }
 
 bool focusLeft(const QWidget* window)

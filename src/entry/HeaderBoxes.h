@@ -33,6 +33,11 @@ void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, c
 // kept inside the year.
 QDate workDate();
 
+// Keeps the date box inside the open year once it is left (a date before the year becomes its
+// first day, one after it its last). Does nothing, and returns false, when no year is open or the
+// keyboard went to another window.
+bool keepInYear(QDateEdit* box, const QWidget* window);
+
 // True when the keyboard went to another window (or the program lost it): a check of a box that
 // ends then does nothing.
 bool focusLeft(const QWidget* window);
