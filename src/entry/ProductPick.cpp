@@ -1,11 +1,11 @@
 #include "ProductPick.h"
 
 #include "FormErrors.h"
+#include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
 #include "GridRows.h"
 #include "ItemLists.h"
-#include "Globals.h"
 #include "db/DbError.h"
 
 namespace Entry {
@@ -29,8 +29,8 @@ Documents::Refusal ProductPick::check(int row, int col, const QString& typed)
     const bool byCode = col == m_rules.codeColumn;
     const Globals& s = g();
     try {
-        const qint64 id = byCode ? ItemLists::productIdByCode(s.cnMaster, s.intCompId, text, false)
-                                 : m_rules.byName(typed);
+        const qint64 id =
+            byCode ? ItemLists::productIdByCode(s.cnMaster, s.intCompId, text, false) : m_rules.byName(typed);
         if (id <= 0)
             return byCode ? m_rules.codeNotFound : Documents::Refusal::silent();
         if (m_rules.accept) {

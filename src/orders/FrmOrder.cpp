@@ -360,15 +360,11 @@ void FrmOrder::designGrid()
                                       {2, unit, taxType, orderInfoTitle(),
                                        QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                       this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
-    m_delegate->setGate([this](int row, int col) {
-        // A document not being typed takes no key; the cursor still moves.
-        if (!Entry::takesTyping(m_state))
-            return Documents::Refusal::silent();
-        return OrderGridRules::typing(*m_variant, *m_rows, row, col);
-    });
+    const Entry::ItemGrid grid = Entry::bindItemGrid(
+        Fg, columns, [this] { return Entry::takesTyping(m_state); },
+        [this](int row, int col) { return OrderGridRules::typing(*m_variant, *m_rows, row, col); }, this);
+    m_rows = grid.rows;
+    m_delegate = grid.delegate;
     m_delegate->setCheck(
         [this](int row, int col, const QString& typed) { return checkFigure(row, col, typed); });
     m_delegate->setRowCheck([this](int row) { return OrderGridRules::leaveRow(*m_variant, *m_rows, row); });

@@ -244,16 +244,12 @@ void FrmPurNew::designGrid()
         {PurchaseGrid::kProduct, PurchaseGrid::kUnit, PurchaseGrid::kTaxType, purNewInfoTitle(),
          QStringLiteral("(Populating combo) "), QStringLiteral("(Unit-1) ")},
         this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
+    const Entry::ItemGrid grid = Entry::bindItemGrid(
+        Fg, columns, [this] { return Entry::takesTyping(m_state); },
+        [this](int row, int col) { return PurchaseColumnRules::keyRefusal(*m_rows, row, col); }, this);
+    m_rows = grid.rows;
+    m_delegate = grid.delegate;
     using namespace PurchaseGrid;
-    m_delegate->setGate([this](int row, int col) {
-        // A saved document on show takes no key; the cursor still moves.
-        if (!Entry::takesTyping(m_state))
-            return Documents::Refusal::silent();
-        return PurchaseColumnRules::keyRefusal(*m_rows, row, col);
-    });
     m_delegate->setCheck([this](int row, int col, const QString& typed) {
         return PurchaseColumnRules::entryRefusal(*m_rows, row, col, typed);
     });

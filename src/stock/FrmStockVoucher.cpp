@@ -145,15 +145,11 @@ void FrmStockVoucher::designGrid()
                                       {Name, Unit, -1, stockVoucherInfoTitle(),
                                        QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                       this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
-    m_delegate->setGate([this](int row, int col) {
-        // A voucher on show takes no key; the cursor still moves.
-        if (!Entry::takesTyping(m_state))
-            return Documents::Refusal::silent();
-        return StockVoucherGrid::gate(*m_rows, row, col);
-    });
+    const Entry::ItemGrid grid = Entry::bindItemGrid(
+        Fg, columns, [this] { return Entry::takesTyping(m_state); },
+        [this](int row, int col) { return StockVoucherGrid::gate(*m_rows, row, col); }, this);
+    m_rows = grid.rows;
+    m_delegate = grid.delegate;
     m_delegate->setCheck(
         [](int, int col, const QString& typed) { return StockVoucherGrid::entryCheck(col, typed); });
     m_delegate->setColumnWriter(Unit, [this](int row, int, const QString& typed) {

@@ -27,7 +27,6 @@ class ProductPick;
 namespace Documents {
 class GridDelegate;
 class GridRows;
-struct Refusal;
 } // namespace Documents
 
 class FrmStockVoucher : public QWidget
