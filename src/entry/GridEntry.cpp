@@ -46,6 +46,11 @@ void GridEntry::moveOn(int row, int col)
     moveTo(nextCell(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount()));
 }
 
+void GridEntry::toFirstLine()
+{
+    m_view->setCurrentIndex(m_rows->index(0, m_walk.firstColumn));
+}
+
 void GridEntry::moveTo(GridCell cell)
 {
     m_view->setCurrentIndex(m_rows->index(cell.row, cell.col));

@@ -41,6 +41,9 @@ public:
 
     const GridWalk& walk() const { return m_walk; }
 
+    // The cursor to the first line's first column (the grid not focused): a new document's start.
+    void toFirstLine();
+
     // The cursor to the cell after (row, col), the grid focused.
     void moveOn(int row, int col);
 

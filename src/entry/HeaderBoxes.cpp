@@ -1,5 +1,6 @@
 #include "HeaderBoxes.h"
 
+#include "FormButtons.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
 
@@ -85,6 +86,11 @@ QDate workDate()
     if (s.dtYearTo.isValid() && work > s.dtYearTo)
         work = s.dtYearTo;
     return work;
+}
+
+bool headerCheckSkipped(DocumentState state, const QWidget* window)
+{
+    return !takesTyping(state) || FormButtons::focusGoesToLeaving() || focusLeft(window);
 }
 
 bool keepInYear(QDateEdit* box, const QWidget* window)

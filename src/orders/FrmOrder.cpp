@@ -436,7 +436,7 @@ void FrmOrder::ResetForm()
 
 bool FrmOrder::leaving() const
 {
-    return !Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this);
+    return Entry::headerCheckSkipped(m_state, this);
 }
 
 void FrmOrder::prefixLeft()
@@ -470,7 +470,7 @@ void FrmOrder::numberLeft()
     }
     m_rows->clearLines();
     setState(State::Entering);
-    Fg->setCurrentIndex(m_rows->index(0, 1));
+    m_gridEntry->toFirstLine();
     QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 

@@ -364,7 +364,7 @@ void FrmPurNew::SetDefaults()
 
 bool FrmPurNew::leaving() const
 {
-    return !Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this);
+    return Entry::headerCheckSkipped(m_state, this);
 }
 
 void FrmPurNew::prefixLeft()
@@ -405,7 +405,7 @@ void FrmPurNew::numberLeft()
     m_rows->clearLines();
     setState(State::Entering);
     // The grid is entered at the first line's code.
-    Fg->setCurrentIndex(m_rows->index(0, PurchaseGrid::kCode));
+    m_gridEntry->toFirstLine();
     QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 

@@ -547,8 +547,7 @@ void FrmSalBilNew::dueDateEdited()
 
 void FrmSalBilNew::partyCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        TxtParty->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || TxtParty->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -598,7 +597,7 @@ void FrmSalBilNew::pickParty()
 void FrmSalBilNew::partyNameLeft()
 {
     // The account master opened to add a name takes the focus, which ends the edit a second time.
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = CmbParty->currentText().trimmed();
     if (name.isEmpty()) {
@@ -643,8 +642,7 @@ void FrmSalBilNew::partyNameLeft()
 
 void FrmSalBilNew::accountCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        txtActCode->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || txtActCode->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -668,7 +666,7 @@ void FrmSalBilNew::accountCodeLeft()
 
 void FrmSalBilNew::accountNameLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = cmbActName->currentText().trimmed();
     if (name.isEmpty()) {
@@ -702,8 +700,7 @@ void FrmSalBilNew::accountNameLeft()
 
 void FrmSalBilNew::salesmanCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        txtSMan->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || txtSMan->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -724,7 +721,7 @@ void FrmSalBilNew::salesmanCodeLeft()
 
 void FrmSalBilNew::salesmanNameLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = cmbSMan->currentText().trimmed();
     if (name.isEmpty()) {

@@ -281,7 +281,7 @@ void FrmStockVoucher::numberLeft()
     TxtDocPrefix->setText(prefix);
     TxtDocNo->setText(QString::number(number));
     setState(State::Entering);
-    Fg->setCurrentIndex(m_rows->index(0, Code));
+    m_gridEntry->toFirstLine();
     QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
