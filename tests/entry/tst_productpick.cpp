@@ -61,13 +61,16 @@ void TstProductPick::pick_data()
     QTest::addColumn<QString>("refusal"); // "" none, "-" refused without a word
     QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("line"); // the first line's cells after the writer, "|" between
-    QTest::newRow("code, any case and spaces") << int(PickCode) << " r1 " << "" << true << "r1|Basmati Rice|10";
-    QTest::newRow("code of no product") << int(PickCode) << "X9" << "There is no product with this code!"
-                                        << false << "D1|Toor Dal|11";
-    QTest::newRow("name by the window's rule") << int(PickName) << "toor dal" << "" << true << "D1|toor dal|11";
-    QTest::newRow("name of no product") << int(PickName) << "Sugar" << "-" << false << "D1|Toor Dal|11";
-    QTest::newRow("product the window refuses") << int(PickCode) << "D1" << "Already in the document." << false
-                                                << "D1|Toor Dal|11";
+    QTest::newRow("code, any case and spaces") << int(PickCode) << " r1 "
+                                               << "" << true << "r1|Basmati Rice|10";
+    QTest::newRow("code of no product") << int(PickCode) << "X9"
+                                        << "There is no product with this code!" << false << "D1|Toor Dal|11";
+    QTest::newRow("name by the window's rule") << int(PickName) << "toor dal"
+                                               << "" << true << "D1|toor dal|11";
+    QTest::newRow("name of no product") << int(PickName) << "Sugar"
+                                        << "-" << false << "D1|Toor Dal|11";
+    QTest::newRow("product the window refuses") << int(PickCode) << "D1"
+                                                << "Already in the document." << false << "D1|Toor Dal|11";
 }
 
 void TstProductPick::pick()
