@@ -29,6 +29,29 @@ QList<Documents::GridColumn> productPickColumns()
     return columns;
 }
 
+// The grid of the tests in the view, one line on it: Toor Dal (D1, 11).
+Entry::ItemGrid productPickGrid(QTableView& view, Entry::GridEntry*& entry)
+{
+    const Entry::ItemGrid grid = Entry::bindItemGrid(
+        &view, productPickColumns(), [] { return true; }, [](int, int) { return Documents::Refusal::none(); },
+        &view);
+    grid.rows->appendLine({QStringLiteral("D1"), QStringLiteral("Toor Dal"), QStringLiteral("11")});
+    Entry::GridWalk walk;
+    walk.firstColumn = PickCode;
+    walk.endColumn = PickName;
+    walk.keyColumn = PickId;
+    entry = new Entry::GridEntry(&view, grid.rows, grid.delegate, walk, &view);
+    return grid;
+}
+
+Entry::ProductPick::Rules productPickRules()
+{
+    Entry::ProductPick::Rules rules;
+    rules.codeColumn = PickCode;
+    rules.nameColumn = PickName;
+    return rules;
+}
+
 } // namespace
 
 class TstProductPick : public QObject
@@ -81,18 +104,9 @@ void TstProductPick::pick()
     QFETCH(bool, written);
     QFETCH(QString, line);
     QTableView view;
-    const Entry::ItemGrid grid = Entry::bindItemGrid(
-        &view, productPickColumns(), [] { return true; }, [](int, int) { return Documents::Refusal::none(); },
-        &view);
-    grid.rows->appendLine({QStringLiteral("D1"), QStringLiteral("Toor Dal"), QStringLiteral("11")});
-    Entry::GridWalk walk;
-    walk.firstColumn = PickCode;
-    walk.endColumn = PickName;
-    walk.keyColumn = PickId;
-    auto* entry = new Entry::GridEntry(&view, grid.rows, grid.delegate, walk, &view);
-    Entry::ProductPick::Rules rules;
-    rules.codeColumn = PickCode;
-    rules.nameColumn = PickName;
+    Entry::GridEntry* entry = nullptr;
+    const Entry::ItemGrid grid = productPickGrid(view, entry);
+    Entry::ProductPick::Rules rules = productPickRules();
     rules.codeNotFound = Documents::Refusal::info(QStringLiteral("There is no product with this code!"),
                                                   QStringLiteral("Validation message"));
     rules.byName = [](const QString& name) { return name.trimmed() == QLatin1String("toor dal") ? 11 : 0; };
@@ -123,18 +137,10 @@ void TstProductPick::pick()
 void TstProductPick::emptiedLineGoes()
 {
     QTableView view;
-    const Entry::ItemGrid grid = Entry::bindItemGrid(
-        &view, productPickColumns(), [] { return true; }, [](int, int) { return Documents::Refusal::none(); },
-        &view);
-    grid.rows->appendLine({QStringLiteral("D1"), QStringLiteral("Toor Dal"), QStringLiteral("11")});
+    Entry::GridEntry* entry = nullptr;
+    const Entry::ItemGrid grid = productPickGrid(view, entry);
     grid.rows->appendLine({QStringLiteral("R1"), QStringLiteral("Basmati Rice"), QStringLiteral("10")});
-    Entry::GridWalk walk;
-    walk.firstColumn = PickCode;
-    walk.keyColumn = PickId;
-    auto* entry = new Entry::GridEntry(&view, grid.rows, grid.delegate, walk, &view);
-    Entry::ProductPick::Rules rules;
-    rules.codeColumn = PickCode;
-    rules.nameColumn = PickName;
+    Entry::ProductPick::Rules rules = productPickRules();
     rules.byName = [](const QString&) { return qint64(0); };
     rules.fill = [](int, int, qint64, const QString&) { QFAIL("nothing to fill"); };
     auto* pick = new Entry::ProductPick(entry, grid.rows, grid.delegate, rules, &view);
