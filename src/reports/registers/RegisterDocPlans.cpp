@@ -234,13 +234,13 @@ Plan pendingPlan(const Choice& c)
 
 Plan pendingChallanPlan(const Choice& c)
 {
-    Plan p;
-    p.docId = c.docId;
+    // The pending challans' heading and run, printed from their keys with their own template.
+    Choice challans = c;
+    challans.docType = 1;
+    challans.pending = true;
+    Plan p = pendingPlan(challans);
     p.templateName = QStringLiteral("RptPendDC.rpt");
     p.selection = QStringLiteral("{SPTmp.RunId} = ?");
-    p.params = {c.runId};
-    p.titleName = QStringLiteral("RptHdng");
-    p.title = docPlansTitle(QStringLiteral("Pending DC Report from "), c, "dd/MM/yyyy", " to ");
     p.dataFiles = {DataFile::Work, DataFile::Year, DataFile::Masters};
     return p;
 }
