@@ -59,36 +59,79 @@ const QList<SalesReturnCase>& salesReturnCases()
     static const QList<SalesReturnCase> cases = [] {
         QList<SalesReturnCase> c;
         const ItemLine plain = salesReturnLine(0, 12.50, 2, 4);
-        c << SalesReturnCase{"tax on lines",          2, 1, 0, plain, {{Field::Qty, 10}},
+        c << SalesReturnCase{"tax on lines",
+                             2,
+                             1,
+                             0,
+                             plain,
+                             {{Field::Qty, 10}},
                              {12.50, 125.00, 2.50, 0, 122.50, 0, 0, 0, 4.90, 0, 127.40}};
-        c << SalesReturnCase{"exempted rate not used", 2, 2, 0, plain, {{Field::Qty, 10}},
+        c << SalesReturnCase{"exempted rate not used",
+                             2,
+                             2,
+                             0,
+                             plain,
+                             {{Field::Qty, 10}},
                              {12.50, 125.00, 2.50, 0, 122.50, 0, 0, 0, 4.90, 0, 127.40}};
         ItemLine exempted = plain;
         exempted.exumRate = 2;
-        c << SalesReturnCase{"exempted rate 2",        2, 1, 0, exempted, {{Field::Qty, 10}},
+        c << SalesReturnCase{"exempted rate 2",
+                             2,
+                             1,
+                             0,
+                             exempted,
+                             {{Field::Qty, 10}},
                              {12.50, 125.00, 2.50, 0, 102.50, 0, 0, 0, 4.10, 0, 126.60}};
         // The taxable value and tax follow quantity x the derived rate (99.99), the total the amount.
-        c << SalesReturnCase{"amount typed on quantity 3", 2, 1, 0, salesReturnLine(3, 10, 0, 0),
-                             {{Field::Amount, 100}}, {33.33, 100.00, 0, 0, 99.99, 0, 0, 0, 0, 0, 100.00}};
+        c << SalesReturnCase{"amount typed on quantity 3",
+                             2,
+                             1,
+                             0,
+                             salesReturnLine(3, 10, 0, 0),
+                             {{Field::Amount, 100}},
+                             {33.33, 100.00, 0, 0, 99.99, 0, 0, 0, 0, 0, 100.00}};
         ItemLine inclusive = salesReturnLine(2, 125, 0, 12.5);
         inclusive.basicRate = 100;
-        c << SalesReturnCase{"inclusive tax with basic rate", 2, 2, 3, inclusive, {{Field::Rate, 125}},
+        c << SalesReturnCase{"inclusive tax with basic rate",
+                             2,
+                             2,
+                             3,
+                             inclusive,
+                             {{Field::Rate, 125}},
                              {125.00, 250.00, 0, 0, 0, 0, 0, 0, 25.00, 25.00, 250.00}};
-        c << SalesReturnCase{"inclusive tax without basic rate", 2, 2, 3, salesReturnLine(2, 125, 0, 12.5),
-                             {{Field::Rate, 125}}, {125.00, 250.00, 0, 0, 0, 0, 0, 0, 27.78, 0, 250.00}};
+        c << SalesReturnCase{"inclusive tax without basic rate",
+                             2,
+                             2,
+                             3,
+                             salesReturnLine(2, 125, 0, 12.5),
+                             {{Field::Rate, 125}},
+                             {125.00, 250.00, 0, 0, 0, 0, 0, 0, 27.78, 0, 250.00}};
         // With tax in the footer the line's taxable value leaves its duties out.
         ItemLine excise = salesReturnLine(1, 1000, 5, 0);
         excise.discValue = 50;
-        c << SalesReturnCase{"footer tax, excise and cess", 1, 2, 0, excise,
+        c << SalesReturnCase{"footer tax, excise and cess",
+                             1,
+                             2,
+                             0,
+                             excise,
                              {{Field::ExciseRate, 10}, {Field::EcRate, 2}},
                              {1000.00, 1000.00, 50.00, 0, 950.00, 10.00, 95.00, 1.90, 0, 0, 1046.90}};
-        c << SalesReturnCase{"excise value typed back", 1, 2, 0, excise,
+        c << SalesReturnCase{"excise value typed back",
+                             1,
+                             2,
+                             0,
+                             excise,
                              {{Field::ExciseRate, 10}, {Field::EcRate, 2}, {Field::ExciseVal, 95}},
                              {1000.00, 1000.00, 50.00, 0, 950.00, 9.50, 95.00, 1.90, 0, 0, 1046.90}};
         // The total is taken after the second discount is renewed, not before.
         ItemLine second = salesReturnLine(0, 10, 0, 0);
         second.disc2Rate = 10;
-        c << SalesReturnCase{"footer tax after the second discount", 1, 2, 0, second, {{Field::Qty, 10}},
+        c << SalesReturnCase{"footer tax after the second discount",
+                             1,
+                             2,
+                             0,
+                             second,
+                             {{Field::Qty, 10}},
                              {10.00, 100.00, 0, 10.00, 90.00, 0, 0, 0, 0, 0, 90.00}};
         return c;
     }();
@@ -168,7 +211,8 @@ void TstSalesReturn::lineFigures()
 {
     QFETCH(int, index);
     const SalesReturnCase& c = salesReturnCases()[index];
-    const LineCalcOptions o = SalesReturn::calcOptions(salesReturnSettings(c.taxPlace, c.exumOption, c.pickMode));
+    const LineCalcOptions o =
+        SalesReturn::calcOptions(salesReturnSettings(c.taxPlace, c.exumOption, c.pickMode));
     ItemLine l = c.start;
     for (const SalesReturnEntry& e : c.entries) {
         const LineCalc::Outcome out = LineCalc::enter(e.field, l, e.value, o);
@@ -196,7 +240,8 @@ void TstSalesReturn::footer_data()
     QTest::addColumn<QList<double>>("typed"); // discount rate and value, tax rate, transport rate and value
     QTest::addColumn<bool>("returnOptions");
     QTest::addColumn<QString>("rounding"); // unit code and style: "6/1"
-    QTest::addColumn<QList<double>>("expected"); // discount rate, value, taxable, tax, transport, net, rounding
+    QTest::addColumn<QList<double>>(
+        "expected"); // discount rate, value, taxable, tax, transport, net, rounding
 
     const QList<double> none{0, 0, 0, 0, 0};
     QTest::newRow("discount rate 10, tax 4")
@@ -216,8 +261,9 @@ void TstSalesReturn::footer_data()
                                << QList<double>{0, 0, 1234.56, 0, 0, 1235, 0.44};
     QTest::newRow("rupee, nearer") << 1234.56 << int(FooterEdited::None) << none << true << QString("6/2")
                                    << QList<double>{0, 0, 1234.56, 0, 0, 1235, 0.44};
-    QTest::newRow("half rupee, nearer") << 1234.56 << int(FooterEdited::None) << none << true << QString("5/2")
-                                        << QList<double>{0, 0, 1234.56, 0, 0, 1234.50, -0.06};
+    QTest::newRow("half rupee, nearer")
+        << 1234.56 << int(FooterEdited::None) << none << true << QString("5/2")
+        << QList<double>{0, 0, 1234.56, 0, 0, 1234.50, -0.06};
     QTest::newRow("half rupee, up") << 1234.56 << int(FooterEdited::None) << none << true << QString("5/1")
                                     << QList<double>{0, 0, 1234.56, 0, 0, 1235, 0.44};
 }
@@ -242,8 +288,9 @@ void TstSalesReturn::footer()
     f.intFooterEdited = lead;
     const QString unit = rounding.section(u'/', 0, 0);
     const int style = rounding.section(u'/', 1, 1).toInt();
-    FooterCalc::CalcFooterAndNet(salesReturnFooterLine(gross), f, o,
-                                 [unit, style](double net) { return MdlMisc::RoundAmountBy(net, unit, style); });
+    FooterCalc::CalcFooterAndNet(salesReturnFooterLine(gross), f, o, [unit, style](double net) {
+        return MdlMisc::RoundAmountBy(net, unit, style);
+    });
     QCOMPARE(f.discRate, expected[0]);
     QCOMPARE(f.discValue, expected[1]);
     QCOMPARE(f.taxableTotal, expected[2]);
@@ -263,10 +310,10 @@ void TstSalesReturn::gridColumns_data()
     QTest::addColumn<QString>("discCaption");
 
     const QList<int> tax{SalesGrid::kTaxType, SalesGrid::kTaxRate, SalesGrid::kTaxValue};
-    QTest::newRow("no free quantity") << 2 << 2 << 1 << QList<int>{SalesGrid::kFreeQty} << tax
-                                      << QString("Dis Rate A");
-    QTest::newRow("tax in the footer") << 1 << 1 << 2 << tax << QList<int>{SalesGrid::kFreeQty}
-                                       << QString("Dis Rate L");
+    QTest::newRow("no free quantity")
+        << 2 << 2 << 1 << QList<int>{SalesGrid::kFreeQty} << tax << QString("Dis Rate A");
+    QTest::newRow("tax in the footer")
+        << 1 << 1 << 2 << tax << QList<int>{SalesGrid::kFreeQty} << QString("Dis Rate L");
     QTest::newRow("discount per quantity") << 1 << 2 << 3 << QList<int>{} << tax << QString("Dis Rate Q");
 }
 
@@ -330,13 +377,13 @@ void TstSalesReturn::holdChecks_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("passes") << qint64(31) << qint64(1) << QList<qint64>{4, 0, 0, 5} << QString() << QString();
-    QTest::newRow("no party") << qint64(0) << qint64(1) << QList<qint64>{} << QString(SalesReturnHold::kNoParty)
-                              << QString("Validation message");
+    QTest::newRow("no party") << qint64(0) << qint64(1) << QList<qint64>{}
+                              << QString(SalesReturnHold::kNoParty) << QString("Validation message");
     QTest::newRow("no number") << qint64(31) << qint64(0) << QList<qint64>{}
                                << QString(SalesReturnHold::kNoNumber) << QString("Validation message");
-    QTest::newRow("one batch on two lines") << qint64(31) << qint64(1) << QList<qint64>{4, 7, 4}
-                                            << QString(SalesReturnHold::kSameBatch)
-                                            << QString("Validation Message");
+    QTest::newRow("one batch on two lines")
+        << qint64(31) << qint64(1) << QList<qint64>{4, 7, 4} << QString(SalesReturnHold::kSameBatch)
+        << QString("Validation Message");
 }
 
 void TstSalesReturn::holdChecks()

@@ -5,16 +5,20 @@
 #include "../settings/SettingsFixture.h"
 #include "Dialogs.h"
 #include "FooterCaptions.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmSalBilNew.h"
 #include "FrmSalRet.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesSaveFixture.h"
 #include "SalesWindowFixture.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +88,29 @@ void salesRetLine(FrmSalRet& w, int row)
     r->setText(row, SalesGrid::kTaxRate, QStringLiteral("4.00"));
 }
 
+// The return's window as O&K finds it: one line of the product, quantity 2 at 100.00, its
+// figures written as Enter on the quantity would, then the footer renewed.
+void salesRetTwoAtHundred(FrmSalRet& w)
+{
+    Documents::GridRows* r = w.rows();
+    r->setText(0, SalesGrid::kProductId, QString::number(kSalesRetProduct));
+    r->setText(0, SalesGrid::kProduct, QStringLiteral("Soap"));
+    r->setText(0, SalesGrid::kQty, QStringLiteral("2"));
+    r->setText(0, SalesGrid::kRate, QStringLiteral("100.00"));
+    r->setText(0, SalesGrid::kAmount, QStringLiteral("200.00"));
+    r->setText(0, SalesGrid::kSubTotal, QStringLiteral("200"));
+    r->setText(0, SalesGrid::kTotal, QStringLiteral("200.00"));
+    w.footerBox()->gridEdited();
+}
+
+void salesRetEnter(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    QCoreApplication::processEvents();
+}
+
 QString salesRetText(QWidget* w, const char* name)
 {
     if (auto* label = w->findChild<QLabel*>(QString::fromLatin1(name)))
@@ -104,9 +131,10 @@ private Q_SLOTS:
                  QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
                                 "VALUES (?, 'Ravi Traders', 4, 1, 1, 'RAV')"),
                  {kSalesRetParty});
-        db::exec(g().cnMaster,
-                 QStringLiteral("INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdUnit1Id) VALUES (?, 1, 'Soap', 1)"),
-                 {kSalesRetProduct});
+        db::exec(
+            g().cnMaster,
+            QStringLiteral("INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdUnit1Id) VALUES (?, 1, 'Soap', 1)"),
+            {kSalesRetProduct});
     }
     void cleanup()
     {
@@ -119,8 +147,8 @@ private Q_SLOTS:
     void opensWithMessagesAndCaptions()
     {
         db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = '' WHERE FormName = 'frmSalBilNew'"));
-        FooterCaptions::save(g().cnSet, 1, 7, {QString(), QStringLiteral("Packing"), QStringLiteral("Breakage"),
-                                               QString()});
+        FooterCaptions::save(g().cnSet, 1, 7,
+                             {QString(), QStringLiteral("Packing"), QStringLiteral("Breakage"), QString()});
         MsgRecorder msgs;
         FrmSalRet w(salesRetBill(), std::nullopt, 0);
         QCOMPARE(msgs.count(), 4);
@@ -241,6 +269,78 @@ private Q_SLOTS:
         QCOMPARE(again.result(), int(QDialog::Rejected));
         QVERIFY(!again.hold());
         QCOMPARE(msgs.count(), 0);
+    }
+
+    // The bill's Return: the return held shows beside the bill's net; the bill saved with it
+    // posts both documents in its one save, the return's voucher on the opposite sides, each
+    // voucher balancing; a Cancel of the next bill drops what it held.
+    void billSavedWithItsReturnPostsBoth()
+    {
+        salesRetSettings();
+        SalesWindowFixture::addPartyAndStock(kSalesRetParty + 1, QStringLiteral("Kumar Agencies"),
+                                             QStringLiteral("KUM"), kSalesRetProduct);
+        std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
+        QVERIFY(main);
+        MsgRecorder msgs;
+        auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(*main, "mnuSales1");
+        QVERIFY(bill);
+        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                      QStringLiteral("Kumar Agencies"));
+        SalesWindowFixture::typeLine(bill, kSalesRetProduct);
+        QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
+
+        int opened = 0;
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [&opened](QDialog& d) {
+            ++opened;
+            auto& w = static_cast<FrmSalRet&>(d);
+            QCOMPARE(salesRetText(&w, "TxtParty"), QStringLiteral("KUM"));
+            salesRetTwoAtHundred(w);
+            SalesWindowFixture::press(&w, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(opened, 1);
+        QVERIFY(bill->heldReturn());
+        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("200"));
+        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("300"));
+        QCOMPARE(salesRetText(bill, "lblDiffCap"), QStringLiteral("Payable"));
+        // Nothing of the return is written before the bill's save.
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
+
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesWindowFixture::press(bill, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const qint64 billId =
+            db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocNo = 31").toLongLong();
+        const qint64 retId = db::scalar(g().cnYear, "select SPId from SP where DocId = 11").toLongLong();
+        QVERIFY(billId > 0 && retId > 0);
+        QCOMPARE(db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {billId}).toLongLong(),
+                 retId);
+        QCOMPARE(db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {retId}).toLongLong(),
+                 billId);
+        QCOMPARE(
+            db::scalar(g().cnYear, "select DocPref || '/' || DocNo || '/' || DocDate from SP where SPId = ?",
+                       {retId})
+                .toString(),
+            db::scalar(g().cnYear, "select '/1/' || DocDate from SP where SPId = ?", {billId}).toString());
+        // The bill debits the party 500, the return credits it 200: each voucher balances.
+        QSqlQuery v = db::exec(g().cnYear,
+                               "select File1Id, ActEffect, printf('%.2f', DocAmt) from File1 "
+                               "where ActId = ? order by File1Id",
+                               {kSalesRetParty + 1});
+        QStringList vouchers;
+        while (v.next()) {
+            vouchers << v.value(1).toString() + u'/' + v.value(2).toString() + u'|' +
+                            SalesSaveFixture::voucherLines(g().cnYear, v.value(0).toLongLong());
+        }
+        QCOMPARE(vouchers, QStringList({QStringLiteral("1/500.00||2|2|500.00"),
+                                        QStringLiteral("2/200.00||2|1|200.00")}));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet").toInt(), 2);
+        // The window is ready for the next bill, with no return held.
+        QVERIFY(!bill->heldReturn());
+        QCOMPARE(salesRetText(bill, "lblReturn"), QString());
     }
 };
 
