@@ -42,8 +42,9 @@ namespace {
 
 // The footer boxes of a bill that a return has not: advance, advance freight, mandi tax, and the
 // return and difference of a bill.
-constexpr const char* kSalRetBillOnly[] = {"Label6",   "txtAdvance", "Label4",   "txtAdvFright", "lblMandi",
-                                           "txtMandiTax", "Label8", "lblReturn", "lblDiffCap", "lblDiff"};
+constexpr const char* kSalRetBillOnly[] = {"Label6",     "txtAdvance",  "Label4", "txtAdvFright",
+                                           "lblMandi",   "txtMandiTax", "Label8", "lblReturn",
+                                           "lblDiffCap", "lblDiff"};
 
 } // namespace
 
@@ -71,9 +72,13 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
     ReadFooterCaptions();
     if (held)
         showHeld(*held);
+    else
+        m_footerBox->gridEdited();
     showBill();
     LibFun01::InstallFormKeys(this);
     resize(1200, 560);
+    // The cursor starts on the first line's product.
+    Fg->setCurrentIndex(m_rows->index(0, SalesGrid::kProduct));
     Fg->setFocus();
 }
 
@@ -123,14 +128,17 @@ void FrmSalRet::buildControls()
     Fg->verticalHeader()->hide();
 
     m_footerBox = new SalesFooterBox(false, m_calcOptions, this);
-    m_footerBox->setSource([this] { return lines(); },
-                           [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
+    m_footerBox->setSource(
+        [this] { return lines(); },
+        [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
     for (const char* name : kSalRetBillOnly)
         if (QWidget* w = m_footerBox->findChild<QWidget*>(QString::fromLatin1(name)))
             w->hide();
 
     auto* narration = new QHBoxLayout;
-    narration->addWidget(label(QStringLiteral("Na&rration"), txtRmk));
+    auto* lblRmk = label(QStringLiteral("Na&rration"), txtRmk);
+    lblRmk->setObjectName(QStringLiteral("LblRmk")); // shown or hidden with the box by the field definitions
+    narration->addWidget(lblRmk);
     narration->addWidget(txtRmk, 1);
 
     CmdCancel = FormButtons::make(QStringLiteral("O&K"), QStringLiteral("CmdCancel"), this);
@@ -174,13 +182,14 @@ void FrmSalRet::DesignGrid()
             return checkIssue(line, qty, freeQty);
         },
         this);
-    m_gridEntry = new SalesGridEntry(Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
+    m_gridEntry = new SalesGridEntry(
+        Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
     m_gridEntry->setProductList(products);
     // The return's own line check when the cursor leaves a row.
     delegate->setRowCheck([this](int row) {
-        return SalesReturn::lineCheck(!m_rows->isBlankRow(row) && m_rows->number(row, SalesGrid::kProductId) > 0,
-                                      m_rows->number(row, SalesGrid::kQty),
-                                      m_rows->number(row, SalesGrid::kFreeQty));
+        return SalesReturn::lineCheck(
+            !m_rows->isBlankRow(row) && m_rows->number(row, SalesGrid::kProductId) > 0,
+            m_rows->number(row, SalesGrid::kQty), m_rows->number(row, SalesGrid::kFreeQty));
     });
     connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
     Entry::GridWalk walk;

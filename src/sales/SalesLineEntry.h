@@ -21,8 +21,8 @@ class SalesLineEntry : public QObject
     Q_OBJECT
 public:
     // The stock and batch checks of a quantity and free quantity about to be entered on a row.
-    using IssueCheck =
-        std::function<Documents::Refusal(int row, const Documents::ItemLine& line, double qty, double freeQty)>;
+    using IssueCheck = std::function<Documents::Refusal(int row, const Documents::ItemLine& line, double qty,
+                                                        double freeQty)>;
 
     SalesLineEntry(Documents::GridRows* rows, Documents::GridDelegate* delegate,
                    const Documents::LineCalcOptions& options, IssueCheck issue, QObject* parent);

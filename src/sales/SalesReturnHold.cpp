@@ -1,10 +1,11 @@
 #include "SalesReturnHold.h"
 
+#include "DocumentNumbers.h"
 #include "FooterCalc.h"
 #include "SalesGrid.h"
-#include "DocumentNumbers.h"
 #include "SalesReturnKind.h"
 #include "SalesSaveRun.h"
+#include "db/Query.h"
 
 #include <QSet>
 
@@ -53,6 +54,17 @@ Hold hold(const BillSide& bill, const Entered& entered)
 qint64 proposedNumber(const QSqlDatabase& cnYear, int companyId, int yearId)
 {
     return Entry::nextNumber(cnYear, SalesReturn::documentKind({}), companyId, yearId, QString());
+}
+
+double postedNet(const QSqlDatabase& cnYear, qint64 billId)
+{
+    return db::scalar(
+               cnYear,
+               QStringLiteral("select F.DocAmt from SP B join SP R on R.SPId = B.LinkId and R.DocId = ? "
+                              "join MdlsDefM M on M.MdlFrTrnId = R.SPId and M.MdlId = 2 and M.EngnId = 1 "
+                              "join File1 F on F.File1Id = M.EngnFrTrnId where B.SPId = ?"),
+               {Sales::kSalesReturn, billId})
+        .toDouble();
 }
 
 Difference difference(double billNet, double returnNet)

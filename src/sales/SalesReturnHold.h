@@ -76,6 +76,10 @@ Hold hold(const BillSide& bill, const Entered& entered);
 // one, 1 when there is none. Throws db::DbError.
 qint64 proposedNumber(const QSqlDatabase& cnYear, int companyId, int yearId);
 
+// The net of the return saved with a bill (the amount of its accounts voucher); 0 when the bill
+// has none. Throws db::DbError.
+double postedNet(const QSqlDatabase& cnYear, qint64 billId);
+
 // What the bill's footer shows beside its net once a return is held: the difference (bill net
 // less return net) and its caption ("Payable" above 0).
 struct Difference

@@ -341,6 +341,12 @@ private Q_SLOTS:
         // The window is ready for the next bill, with no return held.
         QVERIFY(!bill->heldReturn());
         QCOMPARE(salesRetText(bill, "lblReturn"), QString());
+        // Shown again, the bill tells its return and the difference.
+        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
+        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("200"));
+        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("300"));
     }
 };
 
