@@ -20,6 +20,7 @@
 #include "SalesGridEntry.h"
 #include "SalesLineCells.h"
 #include "SalesLineEntry.h"
+#include "SalesLoad.h"
 #include "SalesProductLookup.h"
 #include "SalesReturnKind.h"
 #include "db/DbError.h"
@@ -72,8 +73,12 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
     ReadFooterCaptions();
     if (held)
         showHeld(*held);
+    else if (bill.postedReturnId > 0)
+        showPosted(bill.postedReturnId);
     else
         m_footerBox->gridEdited();
+    // Shown as held or saved, the return is open to change at once: the next edit renews its footer.
+    m_footerBox->setSuspended(false);
     showBill();
     LibFun01::InstallFormKeys(this);
     resize(1200, 560);
@@ -278,6 +283,28 @@ void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
     f.transportValue = r.footer.trptVal;
     f.roundOff = r.footer.round;
     m_footerBox->showSaved(f);
+}
+
+void FrmSalRet::showPosted(qint64 returnId)
+{
+    const Globals& s = g();
+    SalesLoad::Loaded doc;
+    try {
+        doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, false, returnId, s.intCompId, s.intYearId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Displaying) "));
+        return;
+    }
+    const QVariantMap& h = doc.header;
+    if (!doc.found || h.value(QStringLiteral("DocId")).toInt() != Sales::kSalesReturn)
+        return; // the number offered stays: a new return
+    TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
+    txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
+    txtRmk->setText(SalesSave::narrationOf(h.value(QStringLiteral("DocRmk")).toString()));
+    m_rows->clearLines();
+    for (const QStringList& line : doc.lines)
+        m_rows->appendLine(line);
+    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, false));
 }
 
 QList<Documents::ItemLine> FrmSalRet::lines() const

@@ -53,6 +53,9 @@ private:
     void SetDefault();
     void showBill();
     void showHeld(const SalesReturnHold::Hold& held);
+    // The return saved with the bill, when no return is held yet: its number, lines and footer as
+    // stored, for the operator to change and hold again. Nothing is written on showing it.
+    void showPosted(qint64 returnId);
     QList<Documents::ItemLine> lines() const;
     SalesReturnHold::Entered entered() const;
     // O&K: the checks, then the hold handed back and the window closed; a refusal keeps it open.

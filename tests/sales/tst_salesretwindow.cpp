@@ -12,6 +12,7 @@
 #include "MsgRecorder.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesReturnKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesWindowFixture.h"
 #include "TestMain.h"
@@ -203,6 +204,35 @@ private Q_SLOTS:
         QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("127.40"));
     }
 
+    // Keys refused before an editor opens: a figure of a line without a product, a discount on a
+    // line whose amount is 0; leaving a line with no quantity keeps the cursor on it.
+    void refusalsOfTheGrid()
+    {
+        salesRetSettings();
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(w.rows()->index(0, SalesGrid::kQty));
+        QTest::keyClicks(grid, QStringLiteral("5"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select the product first."));
+        salesRetLine(w, 0);
+        grid->setFocus();
+        grid->setCurrentIndex(w.rows()->index(0, SalesGrid::kDiscRate));
+        QTest::keyClicks(grid, QStringLiteral("5"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Amount can not be zero."));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+        // Qty 0 on the line: moving to the next row is refused and the cursor stays.
+        w.rows()->appendLine();
+        grid->setCurrentIndex(w.rows()->index(0, SalesGrid::kProduct));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(msgs.last().text, QString(SalesReturn::kLineQuantity));
+        QCOMPARE(grid->currentIndex().row(), 0);
+    }
+
     // O&K without a party is refused: the window stays with its lines and hands nothing back.
     // With the party it hands the bill the return and closes.
     void okHoldsOnlyAnAcceptedReturn()
@@ -347,6 +377,35 @@ private Q_SLOTS:
         QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
         QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("200"));
         QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("300"));
+
+        // Edited, the bill's Return shows the saved return; held again with a third unit, the
+        // bill's save rewrites that return in place.
+        g().intNoEditPass = 1; // no edit/delete password asked
+        SalesWindowFixture::press(bill, "CmdEdit");
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            auto& w = static_cast<FrmSalRet&>(d);
+            QCOMPARE(salesRetText(&w, "txtDocNo"), QStringLiteral("1"));
+            QCOMPARE(w.rows()->lineCount(), 1);
+            QCOMPARE(w.rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
+            QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("200.00"));
+            Documents::GridRows* r = w.rows();
+            r->setText(0, SalesGrid::kQty, QStringLiteral("3"));
+            r->setText(0, SalesGrid::kAmount, QStringLiteral("300.00"));
+            r->setText(0, SalesGrid::kSubTotal, QStringLiteral("300"));
+            r->setText(0, SalesGrid::kTotal, QStringLiteral("300.00"));
+            w.footerBox()->gridEdited();
+            SalesWindowFixture::press(&w, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        QVERIFY(bill->heldReturn());
+        QCOMPARE(bill->heldReturn()->replacesId, retId);
+        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("200"));
+        SalesWindowFixture::press(bill, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(db::scalar(g().cnYear, "select group_concat(SPId) from SP where DocId = 11").toString(),
+                 QString::number(retId));
+        QCOMPARE(db::scalar(g().cnYear, "select Qty from SPDet where SpId = ?", {retId}).toDouble(), 3.0);
+        QCOMPARE(SalesReturnHold::postedNet(g().cnYear, billId), 300.0);
     }
 };
 
