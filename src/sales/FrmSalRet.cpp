@@ -305,6 +305,13 @@ void FrmSalRet::showPosted(qint64 returnId)
     for (const QStringList& line : doc.lines)
         m_rows->appendLine(line);
     m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, false));
+    try {
+        // Its quantity break-ups as the return's rows of the bill window, which the bill's save
+        // writes again with the return.
+        SalesLoad::copyBreakUpsToWork(s.cnYear, s.cnWork, returnId, m_windowKey, 2);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
+    }
 }
 
 QList<Documents::ItemLine> FrmSalRet::lines() const

@@ -337,6 +337,11 @@ private Q_SLOTS:
         QCOMPARE(salesRetText(bill, "lblDiffCap"), QStringLiteral("Payable"));
         // Nothing of the return is written before the bill's save.
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
+        // The return line's quantity break-up, as its dialog keeps it under the bill window's key.
+        db::exec(g().cnWork,
+                 "insert into SPDetQty (Qty1, Qty2, PrdId, Extra, SpId, SrNo, TempId, TempLanId) "
+                 "values (2, 1, ?, 1, 0, 1, 2, ?)",
+                 {kSalesRetProduct, bill->intTempLanId()});
 
         Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                         [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
@@ -406,6 +411,13 @@ private Q_SLOTS:
                  QString::number(retId));
         QCOMPARE(db::scalar(g().cnYear, "select Qty from SPDet where SpId = ?", {retId}).toDouble(), 3.0);
         QCOMPARE(SalesReturnHold::postedNet(g().cnYear, billId), 300.0);
+        // The return's break-up went with it into the year, and stays through the rewrite.
+        QCOMPARE(db::scalar(g().cnYear,
+                            "select group_concat(SrNo || ':' || Qty1 || 'x' || Qty2) from SPDetQty "
+                            "where SpId = ?",
+                            {retId})
+                     .toString(),
+                 QStringLiteral("1:2.0x1.0"));
     }
 };
 
