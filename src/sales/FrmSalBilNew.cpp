@@ -2,11 +2,13 @@
 
 #include "AccountForms.h"
 #include "AccountStore.h"
+#include "Dialogs.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
+#include "FrmSalRet.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -207,6 +209,10 @@ void FrmSalBilNew::buildControls()
     cmdCopyVchr = FormButtons::make(QStringLiteral("C&opy Voucher"), QStringLiteral("cmdCopyVchr"), this);
     header->addWidget(cmdCopyVchr, 3, 6, 1, 2);
     cmdCopyVchr->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
+    // A bill carries the goods its customer brings back.
+    cmdReturn = FormButtons::make(QStringLiteral("Retur&n"), QStringLiteral("cmdReturn"), this);
+    header->addWidget(cmdReturn, 3, 8);
+    cmdReturn->setVisible(BlnSalOrOrd && lngDocId == Sales::kSalesInvoice);
     auto* lblDcNo = label(lorry ? QStringLiteral("Invoice No") : QStringLiteral("DC No"), TxtDcNo);
     lblDcNo->setObjectName(QStringLiteral("lblDcNo"));
     header->addWidget(lblDcNo, 3, 0, 1, 2);
@@ -305,6 +311,7 @@ void FrmSalBilNew::buildControls()
     connect(CmdDC, &QPushButton::clicked, this, &FrmSalBilNew::pickChallans);
     connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::orderNumberLeft);
     connect(cmdCopyVchr, &QPushButton::clicked, this, &FrmSalBilNew::copyVoucher);
+    connect(cmdReturn, &QPushButton::clicked, this, &FrmSalBilNew::openReturn);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
     connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmSalBilNew::stepSeries);
@@ -437,6 +444,7 @@ void FrmSalBilNew::SetDefaults()
     TxtOrderNo->setProperty("Tag", QVariant());
     m_accountAdded = false;
     m_pending = {};
+    m_return.reset();
     m_rows->clearLines();
     m_gridEntry->reset();
     m_footerBox->reset();
@@ -898,7 +906,38 @@ SalesSave::Document FrmSalBilNew::documentValue() const
         doc.lines << line;
     }
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
+    if (m_return)
+        doc.attachedReturn = m_return->value;
     return doc;
+}
+
+void FrmSalBilNew::openReturn()
+{
+    if (!Entry::takesTyping(m_state) || !BlnSalOrOrd || lngDocId != Sales::kSalesInvoice)
+        return;
+    SalesReturnHold::BillSide bill;
+    bill.date = dtpDate->date();
+    bill.cash = cashSale();
+    bill.noStockUpdate = documentValue().header.noStockUpdate;
+    bill.party = {TxtParty->property("Tag").toLongLong(), TxtParty->text(), CmbParty->currentText()};
+    bill.salesman = {txtSMan->property("Tag").toLongLong(), txtSMan->text(), cmbSMan->currentText()};
+    bill.salesAccountId = txtActCode->property("Tag").toLongLong();
+    bill.billNet = footer().net;
+    bill.columnLayout = m_settings.intSalColType;
+    if (lngTrnId > 0) {
+        try {
+            bill.postedReturnId =
+                db::scalar(g().cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {lngTrnId})
+                    .toLongLong();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"));
+        }
+    }
+    FrmSalRet window(bill, m_return, m_tempLanId, this);
+    if (Dialogs::exec(window) != QDialog::Accepted || !window.hold())
+        return; // closed: the return held before stays as it was
+    m_return = window.hold();
+    m_footerBox->setReturnAmount(m_return->net());
 }
 
 void FrmSalBilNew::saveDocument(bool andPrint)
@@ -1048,7 +1087,14 @@ void FrmSalBilNew::showDocument(qint64 id)
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
     }
-    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, lngDocId == Sales::kLorryReceipt));
+    Documents::ItemFooter saved = SalesLoad::savedFooter(h, m_settings, lngDocId == Sales::kLorryReceipt);
+    try {
+        // The return saved with the bill shows beside its net, as it did when it was held.
+        saved.returnAmount = SalesReturnHold::postedNet(s.cnYear, id);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
+    }
+    m_footerBox->showSaved(saved);
     for (int i = 0; i < doc.taxInProductsLines; ++i)
         Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
                   QString(SalesLoad::kTaxInProductsTitle));
