@@ -1,5 +1,7 @@
 #include "FrmSalBilNew.h"
 
+#include "ItemLists.h"
+
 #include "AccountForms.h"
 #include "AccountStore.h"
 #include "DocumentChange.h"
@@ -155,10 +157,15 @@ void FrmSalBilNew::buildControls()
     TxtDueDays->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
     DTPDueDate = salBilDate(QStringLiteral("DTPDueDate"), this);
-    optCash = new QRadioButton(QStringLiteral("Cash"), this);
+    // Cash or credit is chosen by its letter (or the mouse) from any box, which keeps the focus: as
+    // a stop between the due date and the party the pair took the keys typed for the party and
+    // dropped them.
+    optCash = new QRadioButton(QStringLiteral("Cas&h"), this);
     optCash->setObjectName(QStringLiteral("optCash"));
-    optCredit = new QRadioButton(QStringLiteral("Credit"), this);
+    optCredit = new QRadioButton(QStringLiteral("Cred&it"), this);
     optCredit->setObjectName(QStringLiteral("optCredit"));
+    for (QRadioButton* option : {optCash, optCredit})
+        option->setFocusPolicy(Qt::NoFocus);
     TxtParty = salBilBox(QStringLiteral("TxtParty"), 50, this);
     CmbParty = salBilList(QStringLiteral("CmbParty"), this);
     txtActCode = salBilBox(QStringLiteral("txtActCode"), 50, this);
@@ -166,9 +173,10 @@ void FrmSalBilNew::buildControls()
     txtSMan = salBilBox(QStringLiteral("txtSMan"), 50, this);
     cmbSMan = salBilList(QStringLiteral("cmbSMan"), this);
 
-    // The lorry receipt names its document and party as a transporter does.
+    // The lorry receipt names its document and party as a transporter does. "Doc" marks no letter:
+    // Alt+D is the Delete button's, and the prefix box stays enabled while a bill is shown.
     const bool lorry = lngDocId == Sales::kLorryReceipt;
-    header->addWidget(label(lorry ? QStringLiteral("LR") : QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(label(lorry ? QStringLiteral("LR") : QStringLiteral("Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
     header->addWidget(txtDocNo, 0, 2);
     header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
@@ -254,8 +262,8 @@ void FrmSalBilNew::buildControls()
     layout->addLayout(buttons);
 
     // Enter walks the header as it reads, row by row, to the grid.
-    QList<QWidget*> chain{TxtDocPrefix, txtDocNo, dtpDate,    TxtDueDays, DTPDueDate, optCash, optCredit,
-                          TxtParty,     CmbParty, txtActCode, cmbActName, txtSMan,    cmbSMan};
+    QList<QWidget*> chain{TxtDocPrefix, txtDocNo,   dtpDate,    TxtDueDays, DTPDueDate, TxtParty,
+                          CmbParty,     txtActCode, cmbActName, txtSMan,    cmbSMan};
     const QList<QWidget*> dispatch = m_dispatchBox->tabChain();
     if (lorry)
         chain << dispatch.mid(0, 5) << TxtDcNo << dispatch.mid(5) << TxtOrderNo;
@@ -318,7 +326,7 @@ void FrmSalBilNew::DesignGrid()
     for (Documents::GridColumn& c : columns)
         if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
             c.emptyKeepsCell = true;
-    QStandardItemModel* products = SalesGridEntry::addLists(columns, this);
+    m_products = SalesGridEntry::addLists(columns, this);
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
@@ -327,7 +335,7 @@ void FrmSalBilNew::DesignGrid()
     connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
     bindGridEntry(delegate);
-    m_gridEntry->setProductList(products);
+    m_gridEntry->setProductList(m_products);
 }
 
 void FrmSalBilNew::ShowBillFields(bool show)
@@ -632,6 +640,8 @@ void FrmSalBilNew::partyNameLeft()
             TxtParty->setProperty("Tag", a.actId);
             TxtDueDays->setText(a.dueDays);
             dueDaysEdited();
+            if (m_settings.intSalRatePick == 6)
+                PopulateMasterFromQuotation();
             return;
         }
         if (a.actId != 0) {
@@ -651,6 +661,26 @@ void FrmSalBilNew::partyNameLeft()
         AccountForms::AddPartyOnTheFly(name, AccountStore::kDebtorsGroupId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+// Rate pick-up 6: the product list offers only the products of the party's latest quotation, until
+// the window is opened again.
+void FrmSalBilNew::PopulateMasterFromQuotation()
+{
+    const Globals& s = g();
+    try {
+        const QList<qint64> products = SalesHeaderStore::latestQuotationProducts(
+            s.cnYear, s.intCompId, s.intYearId, TxtParty->property("Tag").toLongLong());
+        if (products.isEmpty()) {
+            Msg::show(QString(SalesHeaderStore::kNoQuotation), Msg::Icon::Information,
+                      QStringLiteral("Help message"));
+            return;
+        }
+        Entry::ItemLists::loadProducts(*m_products, s.cnMaster, s.intCompId, products);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("Populate master from quotation "));
     }
 }
 
@@ -993,6 +1023,8 @@ SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
     ctx.docId = lngDocId;
     ctx.location = s.intLocId;
     ctx.yearTo = s.dtYearTo;
+    ctx.typedChallanId = TxtDcNo->property("Tag").toLongLong();
+    ctx.typedChallanNo = TxtDcNo->text();
     // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
     m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, Entry::takesTyping(m_state) ? 1 : 0);
     return ctx;
@@ -1223,6 +1255,12 @@ void FrmSalBilNew::challanNumberLeft()
             stayIn(TxtDcNo);
             return;
         }
+        QList<QStringList> rows =
+            SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
+        if (rows.isEmpty()) {
+            TxtDcNo->setProperty("Tag", QVariant());
+            return;
+        }
         const qint64 party = TxtParty->property("Tag").toLongLong();
         if (party > 0 && party != c.partyId &&
             Msg::show(
@@ -1232,13 +1270,10 @@ void FrmSalBilNew::challanNumberLeft()
             TxtDcNo->setProperty("Tag", QVariant());
             return;
         }
-        const SalesHeaderStore::Account a =
-            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, c.partyId, {});
-        TxtParty->setText(a.code);
-        TxtParty->setProperty("Tag", c.partyId);
-        CmbParty->setEditText(a.name);
-        QList<QStringList> rows =
-            SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
+        copyChallanHeader(c);
+        // The rates the challan left at 0 are the challan's party's.
+        if (party != c.partyId)
+            rows = SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
         // A typed challan is named by the bill's challan box, not by its lines.
         for (QStringList& line : rows)
             line[SalesGrid::kChallanNo] = line[SalesGrid::kChallanId] = QString();
@@ -1247,6 +1282,34 @@ void FrmSalBilNew::challanNumberLeft()
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
+}
+
+// The bill takes the typed challan's party (a cash party makes it a cash sale), its dispatch fields,
+// order number, narration, freight terms and discount rate.
+void FrmSalBilNew::copyChallanHeader(const SalesImport::TypedChallan& c)
+{
+    const Globals& s = g();
+    const QVariantMap h = SalesLoad::readHeader(s.cnYear, false, c.challanId);
+    // The option first: choosing it empties the party.
+    (MdlMisc::IsAccountOfGroupType(s.cnMaster, c.partyId, QStringLiteral("'CASH'")) ? optCash : optCredit)
+        ->setChecked(true);
+    const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, c.partyId, {});
+    TxtParty->setText(a.code);
+    TxtParty->setProperty("Tag", c.partyId);
+    CmbParty->setEditText(a.name);
+    const int challanKind = h.value(QStringLiteral("DocId")).toInt();
+    const QDate challanDate =
+        QDate::fromString(h.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
+    m_dispatchBox->setFields(SalesDispatch::fromChallan(SalesDispatch::fromStored(h, challanKind, m_settings),
+                                                        challanDate, m_dispatchBox->fields()),
+                             dtpDate->date());
+    TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
+    Documents::ItemFooter f = m_footerBox->footer();
+    f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();
+    f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+    f.freightValue = h.value(QStringLiteral("FreightVal")).toDouble();
+    m_footerBox->showSaved(f);
+    m_footerBox->setSuspended(false);
 }
 
 void FrmSalBilNew::pickChallans()

@@ -41,6 +41,8 @@ namespace SalesProductLookup {
 struct FillContext;
 }
 
+class QStandardItemModel;
+
 class FrmSalBilNew : public QWidget
 {
     Q_OBJECT
@@ -71,6 +73,7 @@ public:
     SalesFooterBox* footerBox() const { return m_footerBox; }
     SalesDispatchBox* dispatchBox() const { return m_dispatchBox; }
     SalesGridEntry* gridEntry() const { return m_gridEntry; }
+    QStandardItemModel* productList() const { return m_products; }
     const Documents::LineCalcOptions& calcOptions() const { return m_calcOptions; }
 
     // Returns the window to its opened state: an empty new document under the latest prefix.
@@ -94,6 +97,7 @@ private:
     void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
+    void PopulateMasterFromQuotation();
     void pickParty();
     void accountCodeLeft();
     void accountNameLeft();
@@ -119,6 +123,7 @@ private:
     void deleteDocument();
     // The challan box: a challan's number typed (its lines copied), or "..." to pick challans.
     void challanNumberLeft();
+    void copyChallanHeader(const SalesImport::TypedChallan& challan);
     void pickChallans();
     // The order box: a sales order's number typed copies its party, footer rates and lines.
     void orderNumberLeft();
@@ -189,6 +194,7 @@ private:
     SalesFooterBox* m_footerBox = nullptr;
     SalesDispatchBox* m_dispatchBox = nullptr;
     SalesGridEntry* m_gridEntry = nullptr;
+    QStandardItemModel* m_products = nullptr; // the product list of the grid's name box
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdsavePrint = nullptr;

@@ -32,20 +32,29 @@ QString rowTaxText(int code)
     return Sales::rowTaxText(code);
 }
 
-Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
-            bool orders, qint64 id, int companyId, int yearId, bool copyMode, const TaxText& taxText)
+QVariantMap readHeader(const QSqlDatabase& cnYear, bool orders, qint64 id)
 {
-    Loaded out;
+    QVariantMap header;
     QSqlQuery h = db::exec(cnYear,
                            orders ? QStringLiteral("select * from SPOrd where SPOrdId = ?")
                                   : QStringLiteral("select * from SP where SPId = ?"),
                            {id});
     if (!h.next())
-        return out;
-    out.found = true;
+        return header;
     const QSqlRecord rec = h.record();
     for (int i = 0; i < rec.count(); ++i)
-        out.header.insert(rec.fieldName(i), h.value(i));
+        header.insert(rec.fieldName(i), h.value(i));
+    return header;
+}
+
+Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
+            bool orders, qint64 id, int companyId, int yearId, bool copyMode, const TaxText& taxText)
+{
+    Loaded out;
+    out.header = readHeader(cnYear, orders, id);
+    if (out.header.isEmpty())
+        return out;
+    out.found = true;
     const QDate date =
         QDate::fromString(out.header.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
 

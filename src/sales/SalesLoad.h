@@ -35,6 +35,10 @@ struct Loaded
 using TaxText = Sales::TaxText;
 QString rowTaxText(int code);
 
+// The stored header's columns by name (an SPOrd key for orders); empty when there is no such
+// document. Throws db::DbError.
+QVariantMap readHeader(const QSqlDatabase& cnYear, bool orders, qint64 id);
+
 // Reads the document (an SPOrd key for orders). The closing stock of column 3 is taken on the
 // document's date. copyMode recomputes a line's tax from its rate (a copied document).
 Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,

@@ -11,6 +11,9 @@
 #include "GridRows.h"
 #include "LibProc02.h"
 #include "RptSales.h"
+#include "SalesDispatch.h"
+#include "SalesDispatchBox.h"
+#include "SalesFooterBox.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
 #include "SalesSaveStore.h"
@@ -25,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -306,6 +310,72 @@ private Q_SLOTS:
         salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")), QStringLiteral("c2"));
         QCOMPARE(msgs.last().text, QStringLiteral("Invoice is already prepared from this DC."));
         QCOMPARE(form->rows()->lineCount(), 0);
+    }
+
+    // A challan typed by its number gives the bill its party (a cash party makes it a cash sale),
+    // dispatch fields, order number and date, narration, freight terms and discount rate; its
+    // lines then keep their products and quantities.
+    void typedChallanCopiesItsHeader_data()
+    {
+        QTest::addColumn<qint64>("party");
+        QTest::addColumn<bool>("cash");
+        QTest::newRow("credit party") << kSalBilLoadParty << false;
+        QTest::newRow("cash account") << qint64(1) << true;
+    }
+    void typedChallanCopiesItsHeader()
+    {
+        QFETCH(qint64, party);
+        QFETCH(bool, cash);
+        MsgRecorder msgs;
+        const QDate from = g().dtYearFrom;
+        db::exec(g().cnYear,
+                 "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Destination, "
+                 "DispThrough, DispDocNo, DispDocDate, PONo, PODate, TermsDelevary, FreightType, FreightVal, "
+                 "DocRmk, DiscRate) values (60, 'C', 5, ?, ?, 10, ?, ?, 'Pune', 'VRL Logistics', 'LR77', ?, "
+                 "'PO-9', ?, 'Ex works', '1', 50, 'Handle with care', 5)",
+                 {g().intCompId, g().intYearId, from.addDays(3).toString(Qt::ISODate), party,
+                  from.addDays(4).toString(Qt::ISODate), from.addDays(1).toString(Qt::ISODate)});
+        db::exec(g().cnYear,
+                 "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 60, 1, ?, 2, "
+                 "1, 10)",
+                 {kSalBilLoadProduct});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("33"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")), QStringLiteral("c5"));
+        QCOMPARE(msgs.count(), 0);
+
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toLongLong(),
+                 party);
+        QCOMPARE(form->findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked(), cash);
+        QCOMPARE(form->findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked(), !cash);
+        const SalesDispatch::Fields f = form->dispatchBox()->fields();
+        QCOMPARE(f.destination, QStringLiteral("Pune"));
+        QCOMPARE(f.dispatchThrough, QStringLiteral("VRL Logistics"));
+        QCOMPARE(f.dispatchDocNo, QStringLiteral("LR77"));
+        QCOMPARE(f.dispatchDate, from.addDays(4));
+        QCOMPARE(f.orderDate, from.addDays(1));
+        QCOMPARE(f.dcDate, from.addDays(3));
+        QCOMPARE(f.termsDelivery, QStringLiteral("Ex works"));
+        QCOMPARE(f.narration, QStringLiteral("Handle with care"));
+        QVERIFY(f.noStockUpdate);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->text(), QStringLiteral("PO-9"));
+        const Documents::ItemFooter footer = form->footerBox()->footer();
+        QCOMPARE(footer.discRate, 5.0);
+        QCOMPARE(footer.freightType, 1);
+        QCOMPARE(footer.freightValue, 50.0);
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
+
+        // The line is the challan's: its quantity takes no typing.
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
+        QTest::keyClicks(grid, QStringLiteral("3"));
+        QCoreApplication::processEvents();
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: 'c5'"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
     }
 
     // A copied invoice is a new document: its save leaves the source as it was; a bill being
