@@ -123,6 +123,8 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
                                ? Sales::kSalesInvoice
                                : lngDocId;
     JZUtil01::ApplyFormFieldDefs(this, fieldDocId);
+    // The product name gives way so that the figures after it stay in sight as the window is sized.
+    Fg->viewport()->installEventFilter(this);
     // The largest key plus one would give two windows opened at once the same key, on one PC or
     // two; a work-file run id is never given twice.
     try {
@@ -334,8 +336,30 @@ void FrmSalBilNew::DesignGrid()
         [this](int row, int col, const QString& typed) { return checkGridEntry(row, col, typed); });
     connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
+    // Captions without a right mark read from the left, as their trailing blanks widen the column:
+    // "Product Name" stays whole when the column gives way.
+    Fg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     bindGridEntry(delegate);
     m_gridEntry->setProductList(m_products);
+}
+
+void FrmSalBilNew::fitProductColumn()
+{
+    int others = 0;
+    for (int c = 0; c < m_rows->columnCount(); ++c)
+        if (c != SalesGrid::kProduct && !Fg->isColumnHidden(c))
+            others += Fg->columnWidth(c);
+    const int width = SalesGrid::productNameWidth(m_rows->column(SalesGrid::kProduct).width, others,
+                                                  Fg->viewport()->width());
+    if (width != Fg->columnWidth(SalesGrid::kProduct))
+        Fg->setColumnWidth(SalesGrid::kProduct, width);
+}
+
+bool FrmSalBilNew::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Fg->viewport() && event->type() == QEvent::Resize)
+        fitProductColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmSalBilNew::ShowBillFields(bool show)
@@ -406,7 +430,7 @@ void FrmSalBilNew::fillParties()
 
 SalesHeaderStore::DocKey FrmSalBilNew::key() const
 {
-    return {g().intCompId, g().intYearId, lngDocId};
+    return {g().intCompId, g().intYearId, lngDocId, !BlnSalOrOrd};
 }
 
 bool FrmSalBilNew::cashSale() const
@@ -471,7 +495,7 @@ void FrmSalBilNew::SetDefaults()
         txtActCode->setText(sales.code);
         cmbActName->setEditText(sales.name);
         txtActCode->setProperty("Tag", sales.actId > 0 ? QVariant(sales.actId) : QVariant());
-        TxtDocPrefix->setText(BlnSalOrOrd ? SalesHeaderStore::latestPrefix(s.cnYear, key()) : QString());
+        TxtDocPrefix->setText(SalesHeaderStore::latestPrefix(s.cnYear, key()));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
     }
@@ -487,7 +511,7 @@ void FrmSalBilNew::SetDefaults()
 
 void FrmSalBilNew::prefixLeft()
 {
-    if (m_state != State::Opened || !BlnSalOrOrd || focusLeftTheWindow())
+    if (m_state != State::Opened || focusLeftTheWindow())
         return;
     try {
         txtDocNo->setText(
@@ -934,6 +958,10 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.poNo = TxtOrderNo->text();
     h.challanId = TxtDcNo->property("Tag").toLongLong();
     SalesDispatch::intoHeader(m_dispatchBox->fields(), lngDocId, m_settings, h);
+    // The footer's freight terms (on a lorry receipt, who pays the service tax) and value.
+    const Documents::ItemFooter typedFooter = footer();
+    h.freightType = typedFooter.freightType;
+    h.freightVal = typedFooter.freightValue;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
     const QList<QStringList> rows = m_rows->lines();
     for (int r = 0; r < rows.size(); ++r) {
@@ -1088,6 +1116,9 @@ void FrmSalBilNew::showDocument(qint64 id)
     TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
+    // An order keeps the order that took its lines (LinkId) through a re-save.
+    if (!BlnSalOrOrd)
+        TxtOrderNo->setProperty("Tag", h.value(QStringLiteral("LinkId")));
     m_dispatchBox->setFields(SalesDispatch::fromStored(h, lngDocId, m_settings), dtpDate->date());
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)
@@ -1201,7 +1232,8 @@ void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Form validation "));
         return;
     }
-    const SalesOrderSave::Result r = SalesOrderSave::save(g().cnYear, g().cnMaster, doc, ctx, 0);
+    const SalesOrderSave::Result r =
+        SalesOrderSave::save(g().cnYear, g().cnMaster, doc, ctx, TxtOrderNo->property("Tag").toLongLong());
     if (!r.saved) {
         RefusalBox::show(r.refusal, this);
         return; // what was typed stays for another try

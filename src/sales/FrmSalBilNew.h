@@ -52,6 +52,7 @@ public:
 protected:
     // The quantity break-up rows the window kept in the work file go when it closes.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // The window's interface to other windows.
@@ -84,6 +85,7 @@ private:
 
     void buildControls();
     void DesignGrid();
+    void fitProductColumn();
     void SetKind();
     void ShowBillFields(bool show);
     void PopulateMaster();

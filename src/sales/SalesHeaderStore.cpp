@@ -10,10 +10,19 @@
 
 namespace SalesHeaderStore {
 
+namespace {
+
+Entry::DocumentKind headerStoreKind(const DocKey& key)
+{
+    return key.orders ? Sales::orderKind(key.docId) : Sales::documentKind(key.docId);
+}
+
+} // namespace
+
 qint64 nextNumber(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix)
 {
     // The one rule of every series: the save takes its free number by the same one.
-    return Entry::nextNumber(cnYear, Sales::documentKind(key.docId), key.companyId, key.yearId, prefix);
+    return Entry::nextNumber(cnYear, headerStoreKind(key), key.companyId, key.yearId, prefix);
 }
 
 NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QString& prefix, qint64 number,
@@ -34,7 +43,7 @@ NumberState numberState(const QSqlDatabase& cnYear, const DocKey& key, const QSt
 
 QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key)
 {
-    return Entry::latestPrefix(cnYear, Sales::documentKind(key.docId), key.companyId, key.yearId);
+    return Entry::latestPrefix(cnYear, headerStoreKind(key), key.companyId, key.yearId);
 }
 
 QList<qint64> latestQuotationProducts(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId)

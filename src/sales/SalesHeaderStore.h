@@ -22,6 +22,7 @@ struct DocKey
     int companyId = 0;
     int yearId = 0;
     int docId = 0;
+    bool orders = false; // the order window: its documents are kept in SPOrd
 };
 
 // The largest number used under the prefix (compared trimmed, without case) by documents of the

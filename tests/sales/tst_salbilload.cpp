@@ -252,6 +252,46 @@ private Q_SLOTS:
         QCOMPARE(order->rows()->lineCount(), 1);
     }
 
+    // The order window starts with the prefix of its latest-dated order (not another kind's), the
+    // prefix gives its next number, and a re-save keeps the order that took the order's lines.
+    void orderSeriesAndLinkKept()
+    {
+        MsgRecorder msgs;
+        db::execBatch(
+            g().cnYear,
+            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "
+            "Grp1Id, Act2Id, LinkId) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 4, 2, ?)",
+            {{1, "OLD", 4, g().intCompId, g().intYearId, 2, "2024-05-01", kSalBilLoadParty, kSalBilLoadParty,
+              0},
+             {2, "SO", 9, g().intCompId, g().intYearId, 2, "2024-06-01", kSalBilLoadParty, kSalBilLoadParty,
+              77},
+             {3, "PO", 50, g().intCompId, g().intYearId, 3, "2024-07-01", kSalBilLoadParty, kSalBilLoadParty,
+              0}});
+        db::exec(
+            g().cnYear,
+            "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 2, 1, ?, "
+            "3, 1, 10)",
+            {kSalBilLoadProduct});
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        auto* prefix = order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        QCOMPARE(prefix->text(), QStringLiteral("SO"));
+        salBilLoadType(prefix, QStringLiteral("so"));
+        QCOMPARE(number->text(), QStringLiteral("10"));
+
+        salBilLoadType(number, QStringLiteral("9"));
+        QCOMPARE(order->lngTrnId, qint64(2));
+        g().intNoEditPass = 1;
+        order->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(db::scalar(g().cnYear, "select LinkId from SPOrd where SPOrdId = 2").toLongLong(),
+                 qint64(77));
+        QCOMPARE(prefix->text(), QStringLiteral("SO"));
+    }
+
     // A bill from two picked challans: their lines numbered on, the bill saved without moving the
     // stock again, both challans taken; typing one of them on the next bill is refused.
     void billFromPickedChallans()

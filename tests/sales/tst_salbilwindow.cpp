@@ -207,6 +207,37 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), grid);
     }
 
+    // Widened to the screen, the grid shows every shown column up to the line's total without a
+    // scroll bar: the product name gives way. Narrowed, the name stops at its least width and the
+    // grid scrolls; widened again, the name is as designed.
+    void productNameGivesWay()
+    {
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QWidget* frame = form->parentWidget();
+        auto shownWidth = [grid] {
+            int sum = 0;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    sum += grid->columnWidth(c);
+            return sum;
+        };
+        frame->resize(1366, 640);
+        QCoreApplication::processEvents();
+        QVERIFY(grid->columnWidth(SalesGrid::kTotal) > 0);
+        QVERIFY(grid->columnWidth(SalesGrid::kProduct) < 579);
+        QCOMPARE(shownWidth(), grid->viewport()->width());
+
+        frame->resize(700, 640);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->columnWidth(SalesGrid::kProduct), 240);
+
+        frame->resize(2400, 640);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->columnWidth(SalesGrid::kProduct), 579);
+    }
+
     // Rate pick-up 6: a party chosen by name narrows the product list to the products of its latest
     // quotation (another party's, or another kind's, do not count); without one, the message and
     // the list as it was.
