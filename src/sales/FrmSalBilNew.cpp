@@ -6,6 +6,7 @@
 #include "AccountStore.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
+#include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
@@ -1422,10 +1423,25 @@ void FrmSalBilNew::copyVoucher()
             line[SalesGrid::kChallanNo].clear();
             m_rows->appendLine(line);
         }
-        m_dispatchBox->setFields(SalesDispatch::copied(SalesDispatch::fromStored(h, choice.docId, m_settings),
-                                                       m_dispatchBox->fields()),
-                                 dtpDate->date());
+        const SalesDispatch::Fields source = SalesDispatch::fromStored(h, choice.docId, m_settings);
+        SalesDispatch::Fields fields = SalesDispatch::copied(source, m_dispatchBox->fields());
+        // A purchase voucher or proforma brings its footer as it stood: the charges on its own
+        // rules, the net rounded up to the rupee, and its narration.
+        const bool voucher = choice.docId != Sales::kSalesInvoice;
+        if (voucher)
+            fields.narration = source.narration;
+        m_dispatchBox->setFields(fields, dtpDate->date());
         m_dispatchBox->setStockLocked(false);
+        if (voucher) {
+            const double gross = Documents::FooterCalc::totalsOf(lines()).gross;
+            m_footerBox->showSaved(SalesLoad::copiedVoucherFooter(gross, h, m_settings.intTaxPlace == 1,
+                                                                  m_calcOptions.roundTaxes));
+            m_footerBox->setSuspended(false);
+            if (doc.oldSetting)
+                Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information,
+                          QStringLiteral("Help message"));
+            return;
+        }
         // The footer's rates are copied; its values follow them on the copied lines.
         Documents::ItemFooter f;
         f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();

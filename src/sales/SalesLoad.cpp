@@ -1,9 +1,12 @@
 #include "SalesLoad.h"
 
 #include "ItemColumns.h"
+#include "Rounding.h"
 #include "SalesColumns.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+
+#include <cmath>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -83,6 +86,36 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
         out.lines << cells;
     }
     return out;
+}
+
+Documents::ItemFooter copiedVoucherFooter(double gross, const QVariantMap& header, bool footerTax,
+                                          bool roundTaxes)
+{
+    auto rate = [&header](const char* name) {
+        return Rounding::halfAwayFromZero(header.value(QLatin1String(name)).toDouble(), 2);
+    };
+    auto paisa = [](double v) { return Rounding::halfAwayFromZero(v, 2); };
+    Documents::ItemFooter f;
+    f.freightType = header.value(QStringLiteral("FreightType")).toInt();
+    f.freightValue = header.value(QStringLiteral("FreightVal")).toDouble();
+    f.taxType = header.value(QStringLiteral("STaxType")).toInt();
+    f.discRate = rate("DiscRate");
+    f.discValue = paisa(gross * f.discRate / 100);
+    f.taxRate = footerTax ? rate("STaxRate") : 0.0;
+    f.taxValue = paisa((gross - f.discValue) * f.taxRate / 100);
+    if (roundTaxes)
+        f.taxValue = Rounding::halfEven(f.taxValue, 0);
+    f.addOtherRate = rate("AddOthRate");
+    f.addOtherValue = paisa((gross - f.discValue + f.taxValue) * f.addOtherRate / 100);
+    f.transportRate = rate("TOTRate");
+    f.transportValue = paisa((gross - f.discValue + f.taxValue + f.addOtherValue) * f.transportRate / 100);
+    f.lessOtherRate = rate("LessOthRate");
+    f.lessOtherValue = paisa((gross - f.discValue + f.taxValue + f.addOtherValue + f.transportValue) *
+                             f.lessOtherRate / 100);
+    const double beforeRound =
+        paisa(gross - f.discValue + f.taxValue + f.addOtherValue - f.lessOtherValue + f.transportValue);
+    f.roundOff = paisa(std::ceil(beforeRound) - beforeRound);
+    return f;
 }
 
 void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId, qint64 windowKey)

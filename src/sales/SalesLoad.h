@@ -50,6 +50,15 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
 Documents::ItemFooter savedFooter(const QVariantMap& header, const Sales::InvoiceSettings& settings,
                                   bool lorryReceipt);
 
+// The footer a purchase voucher or proforma invoice copied into the sales window starts with: its
+// freight terms and rates from the source header, each charge taken on the gross of the copied
+// lines less the charges before it (discount on the gross; tax on what the discount leaves;
+// add-other, then transport, then less-other on the running sum), each to the paisa (the tax to
+// the rupee, halves to even, with roundTaxes), and the net rounded up to the next whole rupee
+// whatever the company's rounding. The tax is the footer's only where the footer carries tax.
+Documents::ItemFooter copiedVoucherFooter(double gross, const QVariantMap& header, bool footerTax,
+                                          bool roundTaxes);
+
 } // namespace SalesLoad
 
 namespace SalesLoad {

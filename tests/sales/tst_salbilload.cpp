@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -461,6 +462,49 @@ private Q_SLOTS:
         g().intNoEditPass = 1;
         form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
         QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->isEnabled());
+    }
+
+    // A purchase voucher copied into a new bill brings its footer as the voucher worked it out:
+    // each charge on what the ones before it leave, the net rounded up to the rupee; and its
+    // narration.
+    void copiedPurchaseVoucherKeepsItsFooter()
+    {
+        MsgRecorder msgs;
+        db::exec(
+            g().cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, DiscRate, STaxRate, "
+            "AddOthRate, TOTRate, LessOthRate, FreightType, FreightVal, DocRmk) values (70, 'P', 1, ?, ?, 8, "
+            "?, ?, 10, 4, 1, 2, 0.5, '1', 25, 'Bought at Pune')",
+            {g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty});
+        db::exec(
+            g().cnYear,
+            "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (70, 70, 1, ?, 1, 1, "
+            "1000.40)",
+            {kSalBilLoadProduct});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        Dialogs::answer(QStringLiteral("frmCopy"), [](QDialog& d) {
+            auto& c = static_cast<frmCopy&>(d);
+            c.cmbVchr->setCurrentIndex(c.cmbVchr->findData(8));
+            c.txtDocNo->setText(QStringLiteral("p1"));
+            c.cmdCopy->click();
+        });
+        form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->click();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->lineCount(), 1);
+        const bool footerTax = form->settings().intTaxPlace == 1;
+        auto text = [form](const char* name) {
+            return form->findChild<QLineEdit*>(QLatin1String(name))->text();
+        };
+        QCOMPARE(text("TxtDiscVal"), QStringLiteral("100.04"));
+        QCOMPARE(text("TxtAOVal"), footerTax ? QStringLiteral("9.36") : QStringLiteral("9.00"));
+        QCOMPARE(text("TxtLOVal"), footerTax ? QStringLiteral("4.82") : QStringLiteral("4.64"));
+        QCOMPARE(text("TxtRound"), footerTax ? QStringLiteral("0.18") : QStringLiteral("0.09"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
+                 footerTax ? QStringLiteral("960.00") : QStringLiteral("923.00"));
+        QCOMPARE(form->footerBox()->footer().freightType, 1);
+        QCOMPARE(form->dispatchBox()->fields().narration, QStringLiteral("Bought at Pune"));
     }
 
     // A sales order's number typed into a new bill brings its party, lines and footer rates.
