@@ -43,6 +43,8 @@ namespace SalesProductLookup {
 struct FillContext;
 }
 
+class QStandardItemModel;
+
 class FrmSalBilNew : public QWidget
 {
     Q_OBJECT
@@ -52,6 +54,7 @@ public:
 protected:
     // The quantity break-up rows the window kept in the work file go when it closes.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // The window's interface to other windows.
@@ -73,6 +76,7 @@ public:
     SalesFooterBox* footerBox() const { return m_footerBox; }
     SalesDispatchBox* dispatchBox() const { return m_dispatchBox; }
     SalesGridEntry* gridEntry() const { return m_gridEntry; }
+    QStandardItemModel* productList() const { return m_products; }
     const Documents::LineCalcOptions& calcOptions() const { return m_calcOptions; }
 
     // Returns the window to its opened state: an empty new document under the latest prefix.
@@ -87,6 +91,7 @@ private:
 
     void buildControls();
     void DesignGrid();
+    void fitProductColumn();
     void SetKind();
     void ShowBillFields(bool show);
     void PopulateMaster();
@@ -100,6 +105,7 @@ private:
     void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
+    void PopulateMasterFromQuotation();
     void pickParty();
     void accountCodeLeft();
     void accountNameLeft();
@@ -127,6 +133,7 @@ private:
     void openReturn();
     // The challan box: a challan's number typed (its lines copied), or "..." to pick challans.
     void challanNumberLeft();
+    void copyChallanHeader(const SalesImport::TypedChallan& challan);
     void pickChallans();
     // The order box: a sales order's number typed copies its party, footer rates and lines.
     void orderNumberLeft();
@@ -199,6 +206,7 @@ private:
     SalesFooterBox* m_footerBox = nullptr;
     SalesDispatchBox* m_dispatchBox = nullptr;
     SalesGridEntry* m_gridEntry = nullptr;
+    QStandardItemModel* m_products = nullptr; // the product list of the grid's name box
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdsavePrint = nullptr;

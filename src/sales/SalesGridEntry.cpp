@@ -79,6 +79,9 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
         c.amount = m_rows->number(row, kAmount);
         c.challanId = qint64(m_rows->number(row, kChallanId));
         c.challanNo = m_rows->text(row, kChallanNo);
+        const SalesProductLookup::FillContext ctx = m_context();
+        c.typedChallanId = ctx.typedChallanId;
+        c.typedChallanNo = ctx.typedChallanNo;
         c.taxPickMode = m_settings.intTaxPickMode;
         return SalesRowCheck::editRefusal(c);
     });
