@@ -626,7 +626,8 @@ void FrmPurNew::saveDocument()
     if (kept != DTPDate->date())
         DTPDate->setDate(kept);
     PurchaseSave::Document doc = documentValue();
-    const Documents::Refusal refused = PurchaseSaveChecks::check(doc, txtActCode->isVisible());
+    const Documents::Refusal refused =
+        PurchaseSaveChecks::check(s.cnYear, Entry::sessionContext(), doc, txtActCode->isVisible());
     if (refused) {
         RefusalBox::show(refused, this);
         return;

@@ -107,6 +107,7 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
     shown.accountName = account.second;
 
     d.lines = Entry::load(cn.cnYear, kind, id).lines;
+    d.extraFields = ExtraFieldValues::read(cn.cnYear, ExtraFieldValues::Owner::Document, id);
     for (QStringList& l : d.lines) {
         const qint64 prdId = qint64(PurchaseColumns::cell(l, G::kProductId));
         QSqlQuery p = db::exec(
@@ -138,6 +139,7 @@ Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& c
         DocumentWriter::deleteWhere(cn.cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), id);
         db::exec(cn.cnYear, QStringLiteral("delete from Ex1 where ExTrnId = ? and ExDocId = ?"), {id, docId});
         db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = 9 and LinkId = ?"), {id});
+        ExtraFieldValues::remove(cn.cnYear, ExtraFieldValues::Owner::Document, id);
     });
 }
 

@@ -27,8 +27,9 @@ struct Shown
 Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
            const Purchase::PurchaseSettings& settings, qint64 id);
 
-// Deletes the purchase with its postings, lines, batch movements and excise register rows, and
-// frees the goods received notes it had taken. loaded: the document as the window loaded it.
+// Deletes the purchase with its postings, lines, batch movements, excise register rows and extra
+// field values (not an order's under the same key), and frees the goods received notes it had taken. loaded:
+// the document as the window loaded it.
 Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& ctx, int docId, qint64 id,
                            const StaleEdit::Loaded& loaded);
 

@@ -1,8 +1,8 @@
 // A small company for the purchase save's and load's tests: masters with a supplier (100, group 5),
-// a purchase account (50), a discount account (40), a VAT input account (41) and the products Rice
-// (10) and Wheat (11); the posting definitions of purchases and returns from 1 Apr 2024 as asked;
-// a year 2 of company 1 from 1 Apr 2024 to 31 Mar 2025. Lines are built as the grid holds them:
-// texts by column number.
+// a purchase account (50), a discount account (40), a VAT input account (41), a CST input account (42) and
+// the products Rice (10) and Wheat (11); the posting definitions of purchases and returns from 1 Apr 2024 as
+// asked; a year 2 of company 1 from 1 Apr 2024 to 31 Mar 2025. Lines are built as the grid holds them: texts
+// by column number.
 #pragma once
 
 #include "PurchaseGrid.h"
@@ -18,6 +18,7 @@ inline constexpr qint64 kSaveSupplier = 100;
 inline constexpr qint64 kSavePurchaseAccount = 50;
 inline constexpr qint64 kSaveDiscountAccount = 40;
 inline constexpr qint64 kSaveTaxAccount = 41;
+inline constexpr qint64 kSaveCstAccount = 42;
 inline constexpr qint64 kSaveRice = 10;
 inline constexpr qint64 kSaveWheat = 11;
 
@@ -27,7 +28,8 @@ struct PurchaseSaveFiles
     Entry::Connections connections() const { return {year, master, settings}; }
 };
 
-// definitions: "" none, "disc" a discount account, "disc+tax" both (tax kind "1"), for kinds 8 and 12.
+// definitions: "" none, "disc" a discount account, "disc+tax" both (tax kind "1" on VAT Input 41,
+// kind "2" on CST Input 42), for kinds 8 and 12.
 PurchaseSaveFiles purchaseSaveFiles(TestDb& t, const QString& definitions);
 Entry::Context purchaseSaveContext();
 // A line as the grid holds it: serial, product, received quantity, rate, amount and total.

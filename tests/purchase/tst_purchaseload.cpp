@@ -4,6 +4,7 @@
 // postings, batch movements and a stale window refused.
 #include "PurchaseLoad.h"
 #include "PurchaseSaveFixture.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
 
@@ -158,6 +159,46 @@ private Q_SLOTS:
         QVERIFY(!PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings,
                                     r.spId)
                      .found);
+    }
+
+    // The extra fields go with the purchase: saved (an empty value too), read back, rewritten in
+    // place, deleted with it; an order's values under the same key are never touched.
+    void extraFieldsGoWithThePurchase()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.extraFields = {{3, QStringLiteral("Truck 42")}, {5, QString()}};
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        // An order saved under the same key as the purchase.
+        db::exec(f.year,
+                 "insert into SPFldDet (SPFldDetId, SPId, SPFldDocType, SPFldId, SPFldVal) values (9, ?, "
+                 "'O', 3, 'order value')",
+                 {r.spId});
+        const QString rows =
+            "select SPFldDetId || ':' || SPFldDocType || ':' || SPFldId || ':' || SPFldVal from "
+            "SPFldDet order by SPFldDetId";
+        QCOMPARE(TestData::rowsText(f.year, rows), QString("1: :3:Truck 42;2: :5:;9:O:3:order value"));
+
+        PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                   Purchase::kPurchase, doc.settings, r.spId);
+        QCOMPARE(s.doc.extraFields.size(), 2);
+        QCOMPARE(s.doc.extraFields[0].fieldId, qint64(3));
+        QCOMPARE(s.doc.extraFields[0].value, QString("Truck 42"));
+        QCOMPARE(s.doc.extraFields[1].value, QString());
+
+        s.doc.extraFields[1].value = QString(120, u'x');
+        QCOMPARE(int(purchaseSaveRun(f, s.doc).outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(TestData::rowsText(f.year, rows),
+                 QString("1: :3:Truck 42;2: :5:") + QString(100, u'x') + QString(";9:O:3:order value"));
+
+        const PurchaseLoad::Shown fresh = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                             Purchase::kPurchase, doc.settings, r.spId);
+        QVERIFY(PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId,
+                                     fresh.doc.loaded)
+                    .deleted);
+        QCOMPARE(TestData::rowsText(f.year, rows), QString("9:O:3:order value"));
     }
 };
 
