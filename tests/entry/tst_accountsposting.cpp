@@ -62,23 +62,28 @@ void TstAccountsPosting::taxByClass_data()
     const int sale = int(Entry::Side::Sale);
     // Definition: class "1" VAT 41, class "2" CST 42, class "3" VAT 41 again, class "4" none.
     QTest::newRow("two classes, two tax lines")
-        << 1090.00 << 0.0 << "1=40.00,2=50.00" << "" << purchase << "|50|1|1000.00;7|41|1|40.00;7|42|1|50.00";
+        << 1090.00 << 0.0 << "1=40.00,2=50.00"
+        << "" << purchase << "|50|1|1000.00;7|41|1|40.00;7|42|1|50.00";
     QTest::newRow("the same on a sale, every side the other way")
-        << 1090.00 << 0.0 << "1=40.00,2=50.00" << "" << sale << "|50|2|1000.00;7|41|2|40.00;7|42|2|50.00";
+        << 1090.00 << 0.0 << "1=40.00,2=50.00"
+        << "" << sale << "|50|2|1000.00;7|41|2|40.00;7|42|2|50.00";
     QTest::newRow("classes sharing an account share its line")
-        << 1090.00 << 0.0 << "1=40.00,2=20.00,3=30.00" << "" << purchase
-        << "|50|1|1000.00;7|41|1|70.00;7|42|1|20.00";
+        << 1090.00 << 0.0 << "1=40.00,2=20.00,3=30.00"
+        << "" << purchase << "|50|1|1000.00;7|41|1|70.00;7|42|1|20.00";
     QTest::newRow("a class without an account stays on the main line")
-        << 1090.00 << 0.0 << "4=50.00,1=40.00" << "" << purchase << "|50|1|1050.00;7|41|1|40.00";
+        << 1090.00 << 0.0 << "4=50.00,1=40.00"
+        << "" << purchase << "|50|1|1050.00;7|41|1|40.00";
     QTest::newRow("the footer's tax on its kind's account beside the classes")
-        << 1100.00 << 10.0 << "2=50.00,1=40.00" << "1" << purchase << "|50|1|1000.00;7|41|1|50.00;7|42|1|50.00";
-    QTest::newRow("a class whose tax is 0 gives no line")
-        << 1040.00 << 0.0 << "2=0,1=40.00" << "" << purchase << "|50|1|1000.00;7|41|1|40.00";
+        << 1100.00 << 10.0 << "2=50.00,1=40.00"
+        << "1" << purchase << "|50|1|1000.00;7|41|1|50.00;7|42|1|50.00";
+    QTest::newRow("a class whose tax is 0 gives no line") << 1040.00 << 0.0 << "2=0,1=40.00"
+                                                          << "" << purchase << "|50|1|1000.00;7|41|1|40.00";
     QTest::newRow("no split: the whole tax on the document's kind")
-        << 1090.00 << 90.0 << "" << "2" << purchase << "|50|1|1000.00;7|42|1|90.00";
+        << 1090.00 << 90.0 << ""
+        << "2" << purchase << "|50|1|1000.00;7|42|1|90.00";
     // Each class to the paisa first, so the voucher balances to the paisa.
-    QTest::newRow("figures beyond the paisa")
-        << 1010.13 << 0.0 << "1=5.125,2=5.004" << "" << purchase << "|50|1|1000.00;7|41|1|5.13;7|42|1|5.00";
+    QTest::newRow("figures beyond the paisa") << 1010.13 << 0.0 << "1=5.125,2=5.004"
+                                              << "" << purchase << "|50|1|1000.00;7|41|1|5.13;7|42|1|5.00";
 }
 
 void TstAccountsPosting::taxByClass()
@@ -109,7 +114,9 @@ void TstAccountsPosting::taxByClass()
         Entry::postingLines(kPostingMain, c, a, Entry::Side(side));
     QCOMPARE(accountsPostingText(lines), expected);
     for (const VoucherWriter::PostingLine& l : lines)
-        QCOMPARE(l.grpId, l.actId == kPostingVat ? qint64(8) : l.actId == kPostingCst ? qint64(9) : kPostingMain.grpId);
+        QCOMPARE(l.grpId, l.actId == kPostingVat   ? qint64(8)
+                          : l.actId == kPostingCst ? qint64(9)
+                                                   : kPostingMain.grpId);
 
     VoucherWriter::AccountsVoucher v;
     v.effect = Entry::partyEffect(Entry::Side(side));

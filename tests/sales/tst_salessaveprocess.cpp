@@ -4,6 +4,7 @@
 #include "SalesHeaderStore.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
+#include "SaverChild.h"
 #include "TestMain.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -48,12 +49,7 @@ Files processFiles(const QString& folder)
 
 QProcess* startChild(const QString& folder, const char* slot, QObject* parent)
 {
-    auto* child = new QProcess(parent);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kFolderVariable), folder);
-    child->setProcessEnvironment(env);
-    child->start(QCoreApplication::applicationFilePath(), {"tst_salessaveprocess", slot});
-    return child;
+    return SaverChild::start("tst_salessaveprocess", slot, kFolderVariable, folder, parent);
 }
 
 } // namespace
@@ -79,11 +75,7 @@ void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
     for (int kill = 0; kill < 20; ++kill) {
         QProcess* child = startChild(folder, "killedSaverChild", this);
         QVERIFY(child->waitForStarted());
-        QByteArray said;
-        while (!said.contains("saving")) {
-            QVERIFY2(child->waitForReadyRead(20000), "the child did not start saving");
-            said += child->readAllStandardOutput();
-        }
+        QVERIFY2(SaverChild::waitForWord(child, "saving"), "the child did not start saving");
         QThread::msleep(QRandomGenerator::global()->bounded(1, 80));
         child->kill();
         QVERIFY(child->waitForFinished(20000));
@@ -134,7 +126,7 @@ void TstSalesSaveProcess::twoProcessesNeverShareANumber()
 
 void TstSalesSaveProcess::killedSaverChild()
 {
-    const QString folder = qEnvironmentVariable(kFolderVariable);
+    const QString folder = SaverChild::folder(kFolderVariable);
     if (folder.isEmpty())
         QSKIP("the child of killedSaveLeavesWholeBillOrNothing");
     db::setBusyTimeoutMs(5000);
@@ -143,16 +135,14 @@ void TstSalesSaveProcess::killedSaverChild()
         SalesSave::Document doc = processBill();
         doc.header.docNo = 1;
         SalesSaveStore::save(f.connections(), doc, context(), {});
-        if (n == 0) {
-            fputs("saving\n", stdout);
-            fflush(stdout);
-        }
+        if (n == 0)
+            SaverChild::say("saving");
     }
 }
 
 void TstSalesSaveProcess::racingSaverChild()
 {
-    const QString folder = qEnvironmentVariable(kFolderVariable);
+    const QString folder = SaverChild::folder(kFolderVariable);
     if (folder.isEmpty())
         QSKIP("the child of twoProcessesNeverShareANumber");
     const Files f = processFiles(folder);

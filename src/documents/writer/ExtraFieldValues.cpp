@@ -29,11 +29,12 @@ QString extraFieldOwnerCondition(Owner owner)
 
 QList<Value> read(const QSqlDatabase& cn, Owner owner, qint64 key)
 {
-    QSqlQuery q = db::exec(cn,
-                           QStringLiteral("select SPFldId, coalesce(SPFldVal, '') from SPFldDet where SPId = ? "
-                                          "and ") +
-                               extraFieldOwnerCondition(owner) + QStringLiteral(" order by SPFldId, SPFldDetId"),
-                           {key});
+    QSqlQuery q =
+        db::exec(cn,
+                 QStringLiteral("select SPFldId, coalesce(SPFldVal, '') from SPFldDet where SPId = ? "
+                                "and ") +
+                     extraFieldOwnerCondition(owner) + QStringLiteral(" order by SPFldId, SPFldDetId"),
+                 {key});
     QList<Value> out;
     while (q.next())
         out << Value{q.value(0).toLongLong(), q.value(1).toString()};
@@ -52,22 +53,25 @@ void write(const QSqlDatabase& cn, Owner owner, qint64 key, const QList<Value>& 
                        {key, v.fieldId})
                 .toLongLong();
         if (stored > 0) {
-            DocumentWriter::updateRow(cn, QStringLiteral("SPFldDet"), QStringLiteral("SPFldDetId"), stored,
-                                      {{QStringLiteral("SPFldDocType"), type}, {QStringLiteral("SPFldVal"), text}});
+            DocumentWriter::updateRow(
+                cn, QStringLiteral("SPFldDet"), QStringLiteral("SPFldDetId"), stored,
+                {{QStringLiteral("SPFldDocType"), type}, {QStringLiteral("SPFldVal"), text}});
             continue;
         }
-        DocumentWriter::insertRow(cn, QStringLiteral("SPFldDet"), QStringLiteral("SPFldDetId"),
-                                  DocumentWriter::nextId(cn, QStringLiteral("SPFldDet"), QStringLiteral("SPFldDetId")),
-                                  {{QStringLiteral("SPId"), key},
-                                   {QStringLiteral("SPFldDocType"), type},
-                                   {QStringLiteral("SPFldId"), v.fieldId},
-                                   {QStringLiteral("SPFldVal"), text}});
+        DocumentWriter::insertRow(
+            cn, QStringLiteral("SPFldDet"), QStringLiteral("SPFldDetId"),
+            DocumentWriter::nextId(cn, QStringLiteral("SPFldDet"), QStringLiteral("SPFldDetId")),
+            {{QStringLiteral("SPId"), key},
+             {QStringLiteral("SPFldDocType"), type},
+             {QStringLiteral("SPFldId"), v.fieldId},
+             {QStringLiteral("SPFldVal"), text}});
     }
 }
 
 void remove(const QSqlDatabase& cn, Owner owner, qint64 key)
 {
-    db::exec(cn, QStringLiteral("delete from SPFldDet where SPId = ? and ") + extraFieldOwnerCondition(owner), {key});
+    db::exec(cn, QStringLiteral("delete from SPFldDet where SPId = ? and ") + extraFieldOwnerCondition(owner),
+             {key});
 }
 
 } // namespace ExtraFieldValues
