@@ -52,8 +52,11 @@ void benchPlainWrite(const QSqlDatabase& y)
             .toLongLong();
     };
     const qint64 sp = next("SP", "SPId");
-    const qint64 no = db::scalar(y, "select coalesce(max(DocNo), 0) + 1 from SP where DocId = 8 and DocPref = 'PB'")
-                          .toLongLong();
+    // The series' next number through the numbers' index, as the plain query would best read it.
+    const qint64 no =
+        db::scalar(y, "select coalesce(max(DocNo), 0) + 1 from SP where NewId = 1 and OldId = 2 and "
+                      "DocId = 8 and upper(trim(coalesce(DocPref, ''))) = 'PB'")
+            .toLongLong();
     db::exec(y,
              "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Act2Id, RoundUp) "
              "values (?, 'PB', ?, 1, 2, 8, '2024-05-10', ?, ?, -0.25)",
@@ -73,27 +76,31 @@ void benchPlainWrite(const QSqlDatabase& y)
         stock << db::Params{sf2 + i, sf1, i, prd, 2.0};
         batches << db::Params{ped + i, 1, sp, det + i, sf2 + i, 2.0};
     }
-    db::execBatch(y, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (?, ?, ?, ?, ?, ?)", lines);
+    db::execBatch(y, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (?, ?, ?, ?, ?, ?)",
+                  lines);
     db::execBatch(y, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty) values (?, ?, ?, ?, ?)", stock);
     db::execBatch(y,
                   "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, SpId, SpDetId, SF2Id, "
                   "DocDate, PrdQty) values (?, ?, 1, 2, 8, ?, ?, ?, '2024-05-10', ?)",
                   batches);
     const qint64 f1 = next("File1", "File1Id");
-    db::exec(y,
-             "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
-             "values (?, 'PB', ?, 1, 2, 8, '2024-05-10', ?, '2', 3574.75)",
-             {f1, no, kSaveSupplier});
+    db::exec(
+        y,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, DocAmt) "
+        "values (?, 'PB', ?, 1, 2, 8, '2024-05-10', ?, '2', 3574.75)",
+        {f1, no, kSaveSupplier});
     const qint64 f2 = next("File2", "File2Id");
-    db::execBatch(y, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) values (?, ?, ?, ?, ?, ?)",
-                  {{f2, f1, kSavePurchaseAccount, "1", 3550.00, ""},
-                   {f2 + 1, f1, kSaveDiscountAccount, "2", 25.00, "6"},
-                   {f2 + 2, f1, kSaveTaxAccount, "1", 25.00, "7"},
-                   {f2 + 3, f1, kSaveCstAccount, "1", 25.00, "7"},
-                   {f2 + 4, f1, 26, "2", 0.25, "17"}});
+    db::execBatch(
+        y, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) values (?, ?, ?, ?, ?, ?)",
+        {{f2, f1, kSavePurchaseAccount, "1", 3550.00, ""},
+         {f2 + 1, f1, kSaveDiscountAccount, "2", 25.00, "6"},
+         {f2 + 2, f1, kSaveTaxAccount, "1", 25.00, "7"},
+         {f2 + 3, f1, kSaveCstAccount, "1", 25.00, "7"},
+         {f2 + 4, f1, 26, "2", 0.25, "17"}});
     const qint64 link = next("MdlsDefM", "MdlDefMId");
-    db::execBatch(y, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values (?, 2, ?, ?, ?)",
-                  {{link, sp, 1, f1}, {link + 1, sp, 2, sf1}});
+    db::execBatch(
+        y, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values (?, 2, ?, ?, ?)",
+        {{link, sp, 1, f1}, {link + 1, sp, 2, sf1}});
     db::exec(y,
              "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, File1Id, ActId, "
              "ActEffect, DocAmt) values (?, 1, 2, 1, 8, 'PB', ?, '2024-05-10', ?, ?, '2', 3574.75)",
@@ -130,7 +137,8 @@ void BenchPurchaseSave::initTestCase()
         // 500 suppliers, the benchmark's among them: 200 purchases each.
         const qint64 party = i % 500 == 0 ? kSaveSupplier : 1000 + i % 500;
         sp << db::Params{i, "PB", i, date, party, kSavePurchaseAccount};
-        spdet << db::Params{2 * i - 1, i, 1, kSaveRice, 2.0, 25.0} << db::Params{2 * i, i, 2, kSaveWheat, 1.0, 50.0};
+        spdet << db::Params{2 * i - 1, i, 1, kSaveRice, 2.0, 25.0}
+              << db::Params{2 * i, i, 2, kSaveWheat, 1.0, 50.0};
         sf1 << db::Params{i, "PB", i, date, party};
         sf2 << db::Params{2 * i - 1, i, 1, kSaveRice, 2.0} << db::Params{2 * i, i, 2, kSaveWheat, 1.0};
         ped << db::Params{i, i % 50 + 1, i, 2 * i - 1, 2 * i - 1, date};
@@ -142,28 +150,34 @@ void BenchPurchaseSave::initTestCase()
     }
     const QSqlDatabase& y = m_files.year;
     db::Transaction tx(y);
-    db::execBatch(y,
-                  "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Act2Id, UpStk) "
-                  "values (?, ?, ?, 1, 2, 8, ?, ?, ?, '1')",
-                  sp);
-    db::execBatch(y, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (?, ?, ?, ?, ?, ?)", spdet);
+    db::execBatch(
+        y,
+        "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Act2Id, UpStk) "
+        "values (?, ?, ?, 1, 2, 8, ?, ?, ?, '1')",
+        sp);
+    db::execBatch(y, "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (?, ?, ?, ?, ?, ?)",
+                  spdet);
     db::execBatch(y,
                   "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) "
                   "values (?, ?, ?, 1, 2, 8, ?, ?)",
                   sf1);
     db::execBatch(y, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty) values (?, ?, ?, ?, ?)", sf2);
-    db::execBatch(y,
-                  "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, SpId, SpDetId, SF2Id, DocDate, "
-                  "PrdQty, BasQty) values (?, ?, 1, 2, 8, ?, ?, ?, ?, 2, 2)",
-                  ped);
-    db::execBatch(y,
-                  "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
-                  "DocAmt) values (?, ?, ?, 1, 2, 8, ?, ?, '2', ?)",
-                  file1);
-    db::execBatch(y, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) values (?, ?, ?, ?, ?, ?)",
-                  file2);
-    db::execBatch(y, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values (?, 2, ?, ?, ?)",
-                  links);
+    db::execBatch(
+        y,
+        "insert into PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, DocId, SpId, SpDetId, SF2Id, DocDate, "
+        "PrdQty, BasQty) values (?, ?, 1, 2, 8, ?, ?, ?, ?, 2, 2)",
+        ped);
+    db::execBatch(
+        y,
+        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, ActEffect, "
+        "DocAmt) values (?, ?, ?, 1, 2, 8, ?, ?, '2', ?)",
+        file1);
+    db::execBatch(
+        y, "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt, ChqNo) values (?, ?, ?, ?, ?, ?)",
+        file2);
+    db::execBatch(
+        y, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values (?, 2, ?, ?, ?)",
+        links);
     db::execBatch(y,
                   "insert into AgA1 (AgA1Id, NewId, OldId, LocId, DocId, DocPref, DocNo, DocDate, File1Id, "
                   "ActId, ActEffect, DocAmt) values (?, 1, 2, 1, 8, ?, ?, ?, ?, ?, '2', ?)",
@@ -189,13 +203,16 @@ void BenchPurchaseSave::saveFiftyLinePurchase()
         {{QStringLiteral("the same rows by plain inserts"), [this] { benchPlainWrite(m_files.year); }}},
         {m_files.year, m_files.master, m_files.settings});
     QVERIFY2(r.outcome == PurchaseSave::Outcome::Saved, qPrintable(r.refusal.text));
-    QCOMPARE(db::scalar(m_files.year, "select count(*) from SPDet where SpId = ?", {r.spId}).toInt(), kBenchLines);
+    QCOMPARE(db::scalar(m_files.year, "select count(*) from SPDet where SpId = ?", {r.spId}).toInt(),
+             kBenchLines);
     QCOMPARE(db::scalar(m_files.year, "select count(*) from PrdEntDet where SpId = ?", {r.spId}).toInt(),
              kBenchLines);
     QCOMPARE(purchaseSaveVoucher(m_files.year, r.spId),
              QString("|50|1|3550.00;17|26|2|0.25;6|40|2|25.00;7|41|1|25.00;7|42|1|25.00"));
     // Every save took the next number of the series; none stored twice.
-    QCOMPARE(db::scalar(m_files.year, "select count(*) - count(distinct DocNo) from SP where DocId = 8").toInt(), 0);
+    QCOMPARE(
+        db::scalar(m_files.year, "select count(*) - count(distinct DocNo) from SP where DocId = 8").toInt(),
+        0);
     QVERIFY(saves >= 3);
 }
 

@@ -82,8 +82,8 @@ void TstPurchaseSaveProcess::killedSaveLeavesWholePurchaseOrNothing()
     const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
     int lastCount = 0;
     for (int kill = 0; kill < 12; ++kill) {
-        QProcess* child =
-            SaverChild::start("tst_purchasesaveprocess", "killedSaverChild", kPurchaseProcessFolder, folder, this);
+        QProcess* child = SaverChild::start("tst_purchasesaveprocess", "killedSaverChild",
+                                            kPurchaseProcessFolder, folder, this);
         QVERIFY(child->waitForStarted());
         QVERIFY2(SaverChild::waitForWord(child, "saving"), "the child did not start saving");
         QThread::msleep(QRandomGenerator::global()->bounded(1, 80));
@@ -104,9 +104,9 @@ void TstPurchaseSaveProcess::killedSaveLeavesWholePurchaseOrNothing()
         QCOMPARE(processCount(year, "File1"), purchases);
         QCOMPARE(processCount(year, "File2"), purchases * 3);
         QCOMPARE(processCount(year, "MdlsDefM"), 2 * purchases);
-        QCOMPARE(db::scalar(year,
-                            "select count(*) from (select SpId from SPDet group by SpId having count(*) <> ?)",
-                            {kProcessLines})
+        QCOMPARE(db::scalar(
+                     year, "select count(*) from (select SpId from SPDet group by SpId having count(*) <> ?)",
+                     {kProcessLines})
                      .toInt(),
                  0);
         QCOMPARE(db::scalar(year, "select count(*) from File1 f1 where f1.DocAmt <> (select sum(Amt) from "
@@ -124,10 +124,10 @@ void TstPurchaseSaveProcess::twoProcessesNeverShareANumber()
     purchaseSaveFiles(t, "disc+tax");
     db::closeAll();
     const QString folder = QFileInfo(t.path("T1_2.sdb")).absolutePath();
-    QProcess* a =
-        SaverChild::start("tst_purchasesaveprocess", "racingSaverChild", kPurchaseProcessFolder, folder, this);
-    QProcess* b =
-        SaverChild::start("tst_purchasesaveprocess", "racingSaverChild", kPurchaseProcessFolder, folder, this);
+    QProcess* a = SaverChild::start("tst_purchasesaveprocess", "racingSaverChild", kPurchaseProcessFolder,
+                                    folder, this);
+    QProcess* b = SaverChild::start("tst_purchasesaveprocess", "racingSaverChild", kPurchaseProcessFolder,
+                                    folder, this);
     QVERIFY(a->waitForFinished(120000));
     QVERIFY(b->waitForFinished(120000));
     const QString said = QString::fromLatin1(a->readAllStandardOutput() + b->readAllStandardOutput());
