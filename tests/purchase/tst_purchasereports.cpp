@@ -77,12 +77,13 @@ void TstPurchaseReports::booksAndStockShowThePurchase()
     for (const LedgerBuild::Row& row :
          LedgerBuild::readRows(files.work, LedgerBuild::kLedgerTable, LedgerBuild::build(ledger, lo, files)))
         ledgerRows << QStringLiteral("%1|%2|%3|%4|%5|%6")
-                          .arg(row.docDate.toString(Qt::ISODate), row.docNo.trimmed(), row.particulars.trimmed())
+                          .arg(row.docDate.toString(Qt::ISODate), row.docNo.trimmed(),
+                               row.particulars.trimmed())
                           .arg(row.drAmt, 0, 'f', 2)
                           .arg(row.crAmt, 0, 'f', 2)
                           .arg(row.balAmt, 0, 'f', 2);
     QCOMPARE(ledgerRows.join(u';'), QString("2024-04-01||Opening Balance|0.00|0.00|0.00;"
-                                             "2024-05-10|PB12|Sharma Suppliers|25.00|0.00|25.00"));
+                                            "2024-05-10|PB12|Sharma Suppliers|25.00|0.00|25.00"));
 
     StockLedger::Session stock;
     StockLedger::Options so;
@@ -93,7 +94,8 @@ void TstPurchaseReports::booksAndStockShowThePurchase()
     so.companyId = 1;
     so.yearId = 2;
     QStringList stockRows;
-    for (const StockLedger::Line& l : StockLedger::readLines(files.work, StockLedger::build(stock, so, files)))
+    for (const StockLedger::Line& l :
+         StockLedger::readLines(files.work, StockLedger::build(stock, so, files)))
         stockRows << QStringLiteral("%1|%2|%3|%4|%5|%6")
                          .arg(l.docDate.toString(Qt::ISODate), l.docNo.trimmed(), l.docType, l.partyName)
                          .arg(l.rctQty.value_or(0))
