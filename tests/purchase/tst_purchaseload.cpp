@@ -161,6 +161,48 @@ private Q_SLOTS:
                      .found);
     }
 
+    // A purchase whose batch a later sale took from cannot be deleted (nothing goes); once the sale
+    // is gone it can. The goods received notes it was made from are pending again.
+    void deleteRefusedWhileABatchIsUsed()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        // Two goods received notes taken by the purchase's lines.
+        db::execBatch(f.year, "insert into SP (SPId, DocId, Act1Id, UpStk) values (?, 9, ?, '1')",
+                      {{40, kSaveSupplier}, {41, kSaveSupplier}});
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.lines << purchaseSaveLine(2, kSaveWheat, 4, 50);
+        doc.lines[0][G::kExumRate] = QStringLiteral("3");
+        doc.lines[0][G::kGrnId] = QStringLiteral("40");
+        doc.lines[1][G::kGrnId] = QStringLiteral("41");
+        doc.footer.net = 1200;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(db::scalar(f.year, "select group_concat(LinkId) from SP where DocId = 9").toString(),
+                 QString("%1,%1").arg(r.spId));
+        // 8 of the batch's 10 sold on 15 May.
+        db::exec(f.year, "insert into SP (SPId, DocId, UpStk) values (90, 2, '1')");
+        db::exec(f.year,
+                 "insert into PrdEntDet (PrdEntId, NewId, OldId, GdnId, LocId, DocId, SpId, DocDate, BasQty) "
+                 "values (1, 1, 2, 1, 1, 2, 90, '2024-05-15', 8)");
+        const Entry::DeleteResult refused =
+            PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId, {});
+        QVERIFY(!refused.deleted);
+        QCOMPARE(refused.refusal.text, QString("Can't Delete. Some Transactions are using this entry."));
+        QCOMPARE(refused.refusal.title, QString());
+        QCOMPARE(int(refused.refusal.icon), int(Documents::Refusal::Icon::Critical));
+        QCOMPARE(db::scalar(f.year, "select count(*) from SP where SPId = ?", {r.spId}).toInt(), 1);
+        QCOMPARE(purchaseSaveCount(f.year, "SPDet"), 2);
+        QCOMPARE(purchaseSaveCount(f.year, "File1"), 1);
+
+        db::exec(f.year, "delete from PrdEntDet where SpId = 90");
+        QVERIFY(PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId, {})
+                    .deleted);
+        QCOMPARE(purchaseSaveCount(f.year, "SPDet"), 0);
+        QCOMPARE(db::scalar(f.year, "select group_concat(LinkId) from SP where DocId = 9").toString(),
+                 QString("0,0"));
+    }
+
     // The extra fields go with the purchase: saved (an empty value too), read back, rewritten in
     // place, deleted with it; an order's values under the same key are never touched.
     void extraFieldsGoWithThePurchase()
