@@ -197,10 +197,12 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
                 DocumentWriter::updateRow(
                     cn.cnYear, store.header, store.headerKey, w.id,
                     {{store.prefix, w.identity.prefix}, {store.number, w.identity.docNo}});
-                // The party's bill-wise rows follow before the settlement is applied under the new number.
-                JZUtil01::RenumberBillWiseRows(cn.cnYear, stored.identity.prefix, stored.identity.docNo,
-                                               w.identity.prefix, w.identity.docNo, kind.docId, ctx.companyId,
-                                               ctx.yearId);
+                // The party's bill-wise rows follow before the settlement is applied under the new
+                // number; a kind without accounts has none (and another kind may share its DocId).
+                if (kind.posting.accounts)
+                    JZUtil01::RenumberBillWiseRows(cn.cnYear, stored.identity.prefix, stored.identity.docNo,
+                                                   w.identity.prefix, w.identity.docNo, kind.docId,
+                                                   ctx.companyId, ctx.yearId);
             }
             if (r.removeLines)
                 r.removeLines(w.id);
