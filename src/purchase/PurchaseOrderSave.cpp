@@ -73,7 +73,8 @@ DocumentWriter::Row lineRow(const PurchaseSave::Document& doc, const QStringList
     return row;
 }
 
-PurchaseSave::Result save(const Entry::Connections& cn, PurchaseSave::Document& doc, const Entry::Context& ctx)
+PurchaseSave::Result save(const Entry::Connections& cn, PurchaseSave::Document& doc,
+                          const Entry::Context& ctx)
 {
     PurchaseSave::Result result;
     PurchaseSave::Header& h = doc.header;
@@ -106,7 +107,7 @@ PurchaseSave::Result save(const Entry::Connections& cn, PurchaseSave::Document& 
     const Entry::SaveResult saved =
         Entry::save(cn, ctx, Purchase::documentKind(Purchase::kPurchaseOrder, doc.settings), r, {});
     result.outcome = saved.outcome == Entry::Outcome::Saved ? PurchaseSave::Outcome::Saved
-                                                             : PurchaseSave::Outcome::Refused;
+                                                            : PurchaseSave::Outcome::Refused;
     result.refusal = saved.refusal;
     if (result.outcome == PurchaseSave::Outcome::Saved) {
         result.spId = saved.written.id;
@@ -118,14 +119,14 @@ PurchaseSave::Result save(const Entry::Connections& cn, PurchaseSave::Document& 
 Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& ctx, qint64 id,
                            const StaleEdit::Loaded& loaded)
 {
-    return Entry::remove(cn, ctx, Purchase::documentKind(Purchase::kPurchaseOrder), id, loaded,
-                         [&](const Entry::Stored&) {
-                             db::exec(cn.cnYear,
-                                      QStringLiteral("update SPOrd set LinkId = 0 where SPOrdId in (select LnkTrnId "
-                                                     "from SPOrdDet where SpOrdId = ? and LnkTrnId > 0)"),
-                                      {id});
-                             ExtraFieldValues::remove(cn.cnYear, ExtraFieldValues::Owner::Order, id);
-                         });
+    return Entry::remove(
+        cn, ctx, Purchase::documentKind(Purchase::kPurchaseOrder), id, loaded, [&](const Entry::Stored&) {
+            db::exec(cn.cnYear,
+                     QStringLiteral("update SPOrd set LinkId = 0 where SPOrdId in (select LnkTrnId "
+                                    "from SPOrdDet where SpOrdId = ? and LnkTrnId > 0)"),
+                     {id});
+            ExtraFieldValues::remove(cn.cnYear, ExtraFieldValues::Owner::Order, id);
+        });
 }
 
 } // namespace PurchaseOrderSave

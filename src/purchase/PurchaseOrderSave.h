@@ -16,11 +16,13 @@ DocumentWriter::Row headerRow(const PurchaseSave::Document& doc, const Entry::Co
                               const Entry::Party& party, const Entry::Identity& identity, bool newOrder);
 
 // The order's row of a line (SPOrdDet), numbered srNo under orderId.
-DocumentWriter::Row lineRow(const PurchaseSave::Document& doc, const QStringList& cells, qint64 orderId, int srNo);
+DocumentWriter::Row lineRow(const PurchaseSave::Document& doc, const QStringList& cells, qint64 orderId,
+                            int srNo);
 
 // Saves doc (doc.spId: the SPOrdId being edited, 0 a new order; its checks already passed).
 // Throws nothing: a failure comes back as a refusal after the rollback, nothing written.
-PurchaseSave::Result save(const Entry::Connections& cn, PurchaseSave::Document& doc, const Entry::Context& ctx);
+PurchaseSave::Result save(const Entry::Connections& cn, PurchaseSave::Document& doc,
+                          const Entry::Context& ctx);
 
 // Deletes the order in one transaction: its lines, its header and its extra-field values (not a
 // purchase's under the same key); the orders its lines were taken from are pending again.

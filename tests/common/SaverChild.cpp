@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <cstdio>
 
@@ -35,11 +37,43 @@ bool waitForWord(QProcess* child, const QByteArray& text)
     return true;
 }
 
+bool killWhileSaving(QProcess* child)
+{
+    if (!child->waitForStarted() || !waitForWord(child, "saving"))
+        return false;
+    QThread::msleep(QRandomGenerator::global()->bounded(1, 80));
+    child->kill();
+    return child->waitForFinished(20000);
+}
+
 void say(const char* text)
 {
     std::fputs(text, stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+bool race(int count, const std::function<QString()>& save)
+{
+    int saved = 0;
+    int collisions = 0;
+    while (saved < count) {
+        const QString refused = save();
+        if (refused.isEmpty()) {
+            ++saved;
+            continue;
+        }
+        if (!refused.startsWith(QLatin1String("Someone else on network"))) {
+            std::printf("refused: %s\n", qPrintable(refused));
+            std::fflush(stdout);
+            return false;
+        }
+        ++collisions;
+        QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
+    }
+    std::printf("saved %d, collisions %d\n", saved, collisions);
+    std::fflush(stdout);
+    return true;
 }
 
 } // namespace SaverChild

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QString>
 
+#include <functional>
+
 namespace SaverChild {
 
 // Starts this test program on testName's function slot with variable naming folder; parent owns it.
@@ -20,7 +22,17 @@ QString folder(const char* variable);
 // 20 seconds.
 bool waitForWord(QProcess* child, const QByteArray& text);
 
+// Kills the child (kill -9) a random 1 to 80 ms after it said "saving", then waits for its end:
+// false when it never started saving or did not end.
+bool killWhileSaving(QProcess* child);
+
 // Writes text and a new line on the standard output at once, for the parent's waitForWord.
 void say(const char* text);
+
+// Saves count documents, save() making one try (it returns the refusal's text, empty when saved):
+// a try that met the other process's lock (the collision message) is made again after a short
+// pause, as a user would. Prints "saved <count>, collisions <n>" at the end. False, after printing
+// the text, on any other refusal.
+bool race(int count, const std::function<QString()>& save);
 
 } // namespace SaverChild

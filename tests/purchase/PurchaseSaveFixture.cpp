@@ -98,6 +98,21 @@ PurchaseSave::Document purchaseSaveDocument()
     return d;
 }
 
+PurchaseSave::Document manyLinePurchase(int lines, const std::function<QStringList(int)>& line)
+{
+    PurchaseSave::Document doc = purchaseSaveDocument();
+    doc.settings.intTaxPlace = 2;
+    doc.lines.clear();
+    for (int i = 1; i <= lines; ++i) {
+        QStringList l = line(i);
+        l[G::kExumRate] = QStringLiteral("2");
+        l[G::kTaxTypeId] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+        l[G::kTaxValue] = QStringLiteral("1.00");
+        doc.lines << l;
+    }
+    return doc;
+}
+
 PurchaseSave::Result purchaseSaveRun(const PurchaseSaveFiles& f, PurchaseSave::Document& doc, int* asked)
 {
     const PurchaseSave::Result r =

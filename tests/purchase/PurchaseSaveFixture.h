@@ -12,6 +12,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <functional>
+
 namespace PurchaseSaveFixture {
 
 inline constexpr qint64 kSaveSupplier = 100;
@@ -37,6 +39,9 @@ QStringList purchaseSaveLine(int srNo, qint64 prdId, double qty, double rate);
 // A credit purchase PB 12 of 10 May 2024 from the supplier, bill INV-77 of 5 Apr 2008, one line of
 // 10 × 100.00, net 1000.00; tax in the footer, free quantity in stock.
 PurchaseSave::Document purchaseSaveDocument();
+// A purchase of many lines with tax per product, each line line(i) (i from 1) put in a batch
+// (exempted rate 2) with 1.00 tax of class "1" (odd lines) or "2" (even); the net is the caller's.
+PurchaseSave::Document manyLinePurchase(int lines, const std::function<QStringList(int)>& line);
 // Saves with the settlement left on account, counting the dialogs asked for.
 PurchaseSave::Result purchaseSaveRun(const PurchaseSaveFiles& f, PurchaseSave::Document& doc,
                                      int* asked = nullptr);

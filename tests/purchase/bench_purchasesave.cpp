@@ -23,19 +23,14 @@ constexpr int kBenchLines = 50;
 
 PurchaseSave::Document benchPurchase()
 {
-    PurchaseSave::Document doc = purchaseSaveDocument();
-    doc.settings.intTaxPlace = 2;
-    doc.lines.clear();
-    double gross = 0;
-    for (int i = 1; i <= kBenchLines; ++i) {
+    PurchaseSave::Document doc = manyLinePurchase(kBenchLines, [](int i) {
         QStringList l = purchaseSaveLine(i, i % 2 ? kSaveRice : kSaveWheat, 2, 10 + i);
-        l[G::kExumRate] = QStringLiteral("2");
-        l[G::kTaxTypeId] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
-        l[G::kTaxValue] = QStringLiteral("1.00");
         l[G::kDiscValue] = QStringLiteral("0.50");
-        doc.lines << l;
+        return l;
+    });
+    double gross = 0;
+    for (int i = 1; i <= kBenchLines; ++i)
         gross += 2 * (10 + i);
-    }
     doc.footer.round = -0.25;
     doc.footer.net = gross - 25.00 + 50.00 - 0.25;
     return doc;

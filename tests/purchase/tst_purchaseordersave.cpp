@@ -49,22 +49,26 @@ private Q_SLOTS:
         PurchaseSave::Document doc = purchaseOrderDocument();
         const PurchaseSave::Result r = PurchaseOrderSave::save(f.connections(), doc, purchaseSaveContext());
         QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
-        QCOMPARE(purchaseSaveRow(f.year,
-                                 "select DocPref, DocNo, DocId, DocDate, Grp1Id, Act1Id, Grp2Id, Act2Id, CNTId, "
-                                 "BillNo, RoundUp, UpStk, File1Id from SPOrd where SPOrdId = ?",
-                                 {r.spId}),
-                 QString("DocPref=PO|DocNo=5|DocId=1|DocDate=2024-05-10|Grp1Id=5|Act1Id=100|Grp2Id=0|Act2Id=0|"
-                         "CNTId=100|BillNo=INV-77|RoundUp=0|UpStk=1|File1Id=0"));
-        const QString lines = "select SpOrdDetId || ':' || SrNo || ':' || PrdId || ':' || Qty || ':' || Rate || ':' "
-                              "|| Disc2Val || ':' || Qty3 || ':' || PrdExt5 || ':' || ExumRate || ':' || "
-                              "ExPUnit || ':' || RetlCode from SPOrdDet order by SrNo";
+        QCOMPARE(
+            purchaseSaveRow(f.year,
+                            "select DocPref, DocNo, DocId, DocDate, Grp1Id, Act1Id, Grp2Id, Act2Id, CNTId, "
+                            "BillNo, RoundUp, UpStk, File1Id from SPOrd where SPOrdId = ?",
+                            {r.spId}),
+            QString("DocPref=PO|DocNo=5|DocId=1|DocDate=2024-05-10|Grp1Id=5|Act1Id=100|Grp2Id=0|Act2Id=0|"
+                    "CNTId=100|BillNo=INV-77|RoundUp=0|UpStk=1|File1Id=0"));
+        const QString lines =
+            "select SpOrdDetId || ':' || SrNo || ':' || PrdId || ':' || Qty || ':' || Rate || ':' "
+            "|| Disc2Val || ':' || Qty3 || ':' || PrdExt5 || ':' || ExumRate || ':' || "
+            "ExPUnit || ':' || RetlCode from SPOrdDet order by SrNo";
         QCOMPARE(TestData::rowsText(f.year, lines),
                  QString("1:1:10:10.0:100.0:40.0:1.0:2:0.0:0.0:;2:2:11:4.0:50.0:0.0:0.0::3.0:2.0:PO520080405;"
                          "3:3:10:1.0:90.0:0.0:0.0::0.0:0.0:"));
-        for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1", "PrdEntDet"})
+        for (const char* table :
+             {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1", "PrdEntDet"})
             QCOMPARE(purchaseSaveCount(f.year, table), 0);
-        QCOMPARE(TestData::rowsText(f.year, "select SPId || ':' || SPFldDocType || ':' || SPFldVal from SPFldDet"),
-                 QString("%1:O:by road").arg(r.spId));
+        QCOMPARE(
+            TestData::rowsText(f.year, "select SPId || ':' || SPFldDocType || ':' || SPFldVal from SPFldDet"),
+            QString("%1:O:by road").arg(r.spId));
 
         // Re-saved: the lines deleted and written again (keys the largest plus one), the header in place.
         doc.spId = r.spId;
@@ -76,7 +80,8 @@ private Q_SLOTS:
 
         // A number taken meanwhile: the next of the prefix, silently; the purchase series is apart.
         PurchaseSave::Document other = purchaseOrderDocument();
-        const PurchaseSave::Result next = PurchaseOrderSave::save(f.connections(), other, purchaseSaveContext());
+        const PurchaseSave::Result next =
+            PurchaseOrderSave::save(f.connections(), other, purchaseSaveContext());
         QCOMPARE(int(next.outcome), int(PurchaseSave::Outcome::Saved));
         QCOMPARE(next.docNo, qint64(6));
         QCOMPARE(other.header.docNo, qint64(6));
@@ -100,9 +105,11 @@ private Q_SLOTS:
         const PurchaseSave::Result r = PurchaseOrderSave::save(f.connections(), doc, purchaseSaveContext());
         QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
         db::exec(f.year, "update SPOrd set LinkId = ? where SPOrdId = 70", {r.spId});
-        db::exec(f.year, "insert into SPFldDet (SPFldDetId, SPId, SPFldDocType, SPFldId, SPFldVal) values (50, ?, ' ', "
-                         "3, 'a purchase')",
-                 {r.spId});
+        db::exec(
+            f.year,
+            "insert into SPFldDet (SPFldDetId, SPId, SPFldDocType, SPFldId, SPFldVal) values (50, ?, ' ', "
+            "3, 'a purchase')",
+            {r.spId});
         QVERIFY(PurchaseOrderSave::remove(f.connections(), purchaseSaveContext(), r.spId, {}).deleted);
         QCOMPARE(TestData::rowsText(f.year, "select SPOrdId || ':' || LinkId from SPOrd"), QString("70:0"));
         QCOMPARE(purchaseSaveCount(f.year, "SPOrdDet"), 0);

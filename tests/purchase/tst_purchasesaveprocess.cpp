@@ -13,9 +13,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
 
 using namespace PurchaseSaveFixture;
 
@@ -31,18 +29,11 @@ constexpr int kPurchasesPerRacer = 10;
 // tax in two classes, each on its own account.
 PurchaseSave::Document processPurchase()
 {
-    PurchaseSave::Document doc = purchaseSaveDocument();
-    doc.settings.intTaxPlace = 2;
-    doc.lines.clear();
+    PurchaseSave::Document doc = manyLinePurchase(
+        kProcessLines, [](int i) { return purchaseSaveLine(i, i % 2 ? kSaveRice : kSaveWheat, i, 10); });
     double net = 0;
-    for (int i = 1; i <= kProcessLines; ++i) {
-        QStringList l = purchaseSaveLine(i, i % 2 ? kSaveRice : kSaveWheat, i, 10);
-        l[G::kExumRate] = QStringLiteral("2");
-        l[G::kTaxTypeId] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
-        l[G::kTaxValue] = QStringLiteral("1.00");
-        doc.lines << l;
+    for (int i = 1; i <= kProcessLines; ++i)
         net += i * 10 + 1;
-    }
     doc.footer.net = net;
     return doc;
 }
@@ -84,11 +75,7 @@ void TstPurchaseSaveProcess::killedSaveLeavesWholePurchaseOrNothing()
     for (int kill = 0; kill < 12; ++kill) {
         QProcess* child = SaverChild::start("tst_purchasesaveprocess", "killedSaverChild",
                                             kPurchaseProcessFolder, folder, this);
-        QVERIFY(child->waitForStarted());
-        QVERIFY2(SaverChild::waitForWord(child, "saving"), "the child did not start saving");
-        QThread::msleep(QRandomGenerator::global()->bounded(1, 80));
-        child->kill();
-        QVERIFY(child->waitForFinished(20000));
+        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
         delete child;
 
         const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
@@ -166,23 +153,13 @@ void TstPurchaseSaveProcess::racingSaverChild()
         QSKIP("the child of twoProcessesNeverShareANumber");
     const PurchaseSaveFiles f = processFiles(folder);
     const Entry::DocumentKind kind = Purchase::documentKind(Purchase::kPurchase);
-    int saved = 0;
-    int collisions = 0;
-    while (saved < kPurchasesPerRacer) {
-        // As a window does: the next number read before the save, typed into the purchase.
+    // As a window does: the next number read before the save, typed into the purchase.
+    QVERIFY(SaverChild::race(kPurchasesPerRacer, [&] {
         PurchaseSave::Document doc = processPurchase();
         doc.header.docNo = Entry::nextNumber(f.year, kind, 1, 2, QStringLiteral("PB"));
         const PurchaseSave::Result r = PurchaseSave::save(f.connections(), doc, purchaseSaveContext(), {});
-        if (r.outcome == PurchaseSave::Outcome::Saved) {
-            ++saved;
-        } else {
-            QVERIFY2(r.refusal.text.startsWith("Someone else on network"), qPrintable(r.refusal.text));
-            ++collisions;
-            QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
-        }
-    }
-    printf("saved %d, collisions %d\n", saved, collisions);
-    fflush(stdout);
+        return r.outcome == PurchaseSave::Outcome::Saved ? QString() : r.refusal.text;
+    }));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstPurchaseSaveProcess)

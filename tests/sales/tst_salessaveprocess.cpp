@@ -12,9 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
 
 using namespace SalesSaveFixture;
 
@@ -74,11 +72,7 @@ void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
     int lastCount = 0;
     for (int kill = 0; kill < 20; ++kill) {
         QProcess* child = startChild(folder, "killedSaverChild", this);
-        QVERIFY(child->waitForStarted());
-        QVERIFY2(SaverChild::waitForWord(child, "saving"), "the child did not start saving");
-        QThread::msleep(QRandomGenerator::global()->bounded(1, 80));
-        child->kill();
-        QVERIFY(child->waitForFinished(20000));
+        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
         delete child;
 
         const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
@@ -146,23 +140,13 @@ void TstSalesSaveProcess::racingSaverChild()
     if (folder.isEmpty())
         QSKIP("the child of twoProcessesNeverShareANumber");
     const Files f = processFiles(folder);
-    int saved = 0;
-    int collisions = 0;
-    while (saved < kBillsPerRacer) {
-        // As a window does: the next number read before the save, typed into the bill.
+    // As a window does: the next number read before the save, typed into the bill.
+    QVERIFY(SaverChild::race(kBillsPerRacer, [&] {
         SalesSave::Document doc = processBill();
         doc.header.docNo = SalesHeaderStore::nextNumber(f.year, {1, 2, Sales::kSalesInvoice}, "A");
         const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
-        if (r.outcome == SalesSaveStore::Outcome::Saved) {
-            ++saved;
-        } else {
-            QVERIFY2(r.refusal.text.startsWith("Someone else on network"), qPrintable(r.refusal.text));
-            ++collisions;
-            QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
-        }
-    }
-    printf("saved %d, collisions %d\n", saved, collisions);
-    fflush(stdout);
+        return r.outcome == SalesSaveStore::Outcome::Saved ? QString() : r.refusal.text;
+    }));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSaveProcess)
