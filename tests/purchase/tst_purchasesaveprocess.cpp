@@ -19,8 +19,6 @@ using namespace PurchaseSaveFixture;
 
 namespace {
 
-namespace G = PurchaseGrid;
-
 constexpr char kPurchaseProcessFolder[] = "ZENTAVO_PURCHASE_SAVE_DIR";
 constexpr int kProcessLines = 12;
 constexpr int kPurchasesPerRacer = 10;
