@@ -63,11 +63,11 @@ private Q_SLOTS:
         QTest::newRow("free quantity in use, tax per product")
             << 1 << 2
             << "0=1|1=R1|2=Rice|3=9.00|5=10.00|6=7.00|7=2|8=1.00|9=Kg|10=100.00|11=700.00|12=5.000|13=35.00|"
-               "27=4.00|28=26.60|31=691.6|38=10|39=1|40=1|42=";
+               "26=VAT|27=4.00|28=26.60|31=691.6|38=10|39=1|40=1|42=";
         QTest::newRow("free quantity unused, tax in the footer")
             << 2 << 1
             << "0=1|1=R1|2=Rice|3=7.00|5=10.00|6=7.00|7=0|8=3.00|9=Kg|10=100.00|11=700.00|12=5.000|13=35.00|"
-               "27=0|28=0|31=691.6|38=10|39=1|40=0|42=";
+               "26=|27=0|28=0|31=691.6|38=10|39=1|40=0|42=";
     }
 
     void lineCells()
@@ -93,8 +93,8 @@ private Q_SLOTS:
         const PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
                                                          Purchase::kPurchase, doc.settings, r.spId);
         QCOMPARE(s.doc.lines.size(), 1);
-        QCOMPARE(purchaseLoadCells(s.doc.lines[0],
-                                   {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 27, 28, 31, 38, 39, 40, 42}),
+        QCOMPARE(purchaseLoadCells(s.doc.lines[0], {0,  1,  2,  3,  5,  6,  7,  8,  9,  10, 11,
+                                                    12, 13, 26, 27, 28, 31, 38, 39, 40, 42}),
                  cells);
     }
 
