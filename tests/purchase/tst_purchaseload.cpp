@@ -2,11 +2,13 @@
 // purchase, the lines' cells under the window's settings (short quantity, hidden columns, the
 // stock after the purchase), the box of values hidden by the settings, and the delete with its
 // postings, batch movements and a stale window refused.
+#include "BillWise.h"
 #include "PurchaseLoad.h"
 #include "PurchaseSaveFixture.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QTest>
 
@@ -201,6 +203,50 @@ private Q_SLOTS:
         QCOMPARE(purchaseSaveCount(f.year, "SPDet"), 0);
         QCOMPARE(db::scalar(f.year, "select group_concat(LinkId) from SP where DocId = 9").toString(),
                  QString("0,0"));
+    }
+
+    // A payment of 600 settled against a credit purchase of 1000: deleting the purchase hands the
+    // 600 back to the payment as an open amount.
+    void deleteReopensAnAdjustedPayment()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        BillWise::Document payment{1,
+                                   2,
+                                   1,
+                                   5,
+                                   QStringLiteral("PY"),
+                                   3,
+                                   QDate(2024, 5, 20),
+                                   QDate(2024, 5, 20),
+                                   0,
+                                   kSaveSupplier,
+                                   QStringLiteral("1")};
+        BillWise::Proposal p = BillWise::read(f.master, f.year, payment, 600, BillWise::Status::New);
+        BillWise::autoAdjust(p);
+        {
+            db::Transaction tx(f.year);
+            BillWise::apply(f.year, p);
+            tx.commit();
+        }
+        const QString purchaseItem = "select AgA1Id from AgA1 where DocId = 8 and DocNo = 12";
+        QCOMPARE(BillWise::outstanding(f.year, db::scalar(f.year, purchaseItem).toLongLong()), 400.0);
+        const QString paymentOpen = "select coalesce(sum(DocAmt), 0) from AgA1 where DocId = 5 and DocNo = 3";
+        QCOMPARE(db::scalar(f.year, paymentOpen).toDouble(), 0.0);
+
+        QVERIFY(PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId, {})
+                    .deleted);
+        QCOMPARE(db::scalar(f.year, "select count(*) from AgA1 where DocId = 8").toInt(), 0);
+        QCOMPARE(db::scalar(f.year, "select count(*) from AgA2").toInt(), 0);
+        QCOMPARE(db::scalar(f.year, paymentOpen).toDouble(), 600.0);
+        QCOMPARE(
+            BillWise::outstanding(
+                f.year,
+                db::scalar(f.year, "select AgA1Id from AgA1 where DocId = 5 and DocNo = 3").toLongLong()),
+            600.0);
     }
 
     // The extra fields go with the purchase: saved (an empty value too), read back, rewritten in
