@@ -46,33 +46,33 @@ DocumentWriter::Row challanHeaderRow(const Entry::DocumentKind& kind, const Entr
     if (newDocument)
         row << DocumentWriter::Row{{QStringLiteral("DocPref"), identity.prefix},
                                    {QStringLiteral("DocNo"), identity.docNo}};
-    row << DocumentWriter::Row{
-        {QStringLiteral("NewId"), ctx.companyId},
-        {QStringLiteral("OldId"), ctx.yearId},
-        {QStringLiteral("DocId"), kind.docId},
-        {QStringLiteral("DocDate"), challanDate(identity.date)},
-        {QStringLiteral("Grp1Id"), partyGroup},
-        {QStringLiteral("Act1Id"), c.partyId},
-        {QStringLiteral("Grp2Id"), kChallanMainGroup},
-        {QStringLiteral("Act2Id"), kChallanMainAccount},
-        {QStringLiteral("CNTId"), 0},
-        {QStringLiteral("DueDays"), h.dueDays},
-        {QStringLiteral("DcNo"), QString()},
-        {QStringLiteral("DcDate"), today},
-        {QStringLiteral("PONo"), h.orderNo},
-        {QStringLiteral("PODate"), challanDate(h.orderDate)},
-        {QStringLiteral("DispThrough"), dispatch ? h.dispThrough : QString()},
-        {QStringLiteral("DispDocNo"), dispatch ? h.dispDocNo : QString()},
-        {QStringLiteral("DispDocDate"), dispatch ? challanDate(h.dispDocDate) : today},
-        {QStringLiteral("Destination"), dispatch ? h.destination : QString()},
-        {QStringLiteral("TermsDelevary"), dispatch ? h.termsDelivery : QString()},
-        {QStringLiteral("BillNo"), challan ? h.billNo : QString()},
-        {QStringLiteral("BillDate"), challan ? challanDate(h.billDate) : today},
-        {QStringLiteral("DiscRate"), challan ? challanNumber(h.discRate) : 0.0},
-        {QStringLiteral("DiscVal"), challan ? challanNumber(h.discValue) : 0.0},
-        {QStringLiteral("STaxType"), QString()}};
-    for (const char* zero : {"STaxRate", "STaxVal", "SurRate", "SurVal", "TOTRate", "TOTVal", "AddOthRate",
-                             "AddOthVal", "LessOthRate", "LessOthVal", "AmtRct", "LinkId", "File1Id", "DCGRN"})
+    row << DocumentWriter::Row{{QStringLiteral("NewId"), ctx.companyId},
+                               {QStringLiteral("OldId"), ctx.yearId},
+                               {QStringLiteral("DocId"), kind.docId},
+                               {QStringLiteral("DocDate"), challanDate(identity.date)},
+                               {QStringLiteral("Grp1Id"), partyGroup},
+                               {QStringLiteral("Act1Id"), c.partyId},
+                               {QStringLiteral("Grp2Id"), kChallanMainGroup},
+                               {QStringLiteral("Act2Id"), kChallanMainAccount},
+                               {QStringLiteral("CNTId"), 0},
+                               {QStringLiteral("DueDays"), h.dueDays},
+                               {QStringLiteral("DcNo"), QString()},
+                               {QStringLiteral("DcDate"), today},
+                               {QStringLiteral("PONo"), h.orderNo},
+                               {QStringLiteral("PODate"), challanDate(h.orderDate)},
+                               {QStringLiteral("DispThrough"), dispatch ? h.dispThrough : QString()},
+                               {QStringLiteral("DispDocNo"), dispatch ? h.dispDocNo : QString()},
+                               {QStringLiteral("DispDocDate"), dispatch ? challanDate(h.dispDocDate) : today},
+                               {QStringLiteral("Destination"), dispatch ? h.destination : QString()},
+                               {QStringLiteral("TermsDelevary"), dispatch ? h.termsDelivery : QString()},
+                               {QStringLiteral("BillNo"), challan ? h.billNo : QString()},
+                               {QStringLiteral("BillDate"), challan ? challanDate(h.billDate) : today},
+                               {QStringLiteral("DiscRate"), challan ? challanNumber(h.discRate) : 0.0},
+                               {QStringLiteral("DiscVal"), challan ? challanNumber(h.discValue) : 0.0},
+                               {QStringLiteral("STaxType"), QString()}};
+    for (const char* zero :
+         {"STaxRate", "STaxVal", "SurRate", "SurVal", "TOTRate", "TOTVal", "AddOthRate", "AddOthVal",
+          "LessOthRate", "LessOthVal", "AmtRct", "LinkId", "File1Id", "DCGRN"})
         row.append({QLatin1String(zero), 0});
     row << DocumentWriter::Row{{QStringLiteral("RoundUp"), challan ? challanNumber(h.round) : 0.0},
                                {QStringLiteral("IssDate"), today},
@@ -116,21 +116,24 @@ Documents::Refusal check(const Orders::Variant& v, const Challan& c)
         return Refusal::info(QStringLiteral("Please enter the document number."), title,
                              QStringLiteral("txtDocNo"));
     if (c.lines.isEmpty())
-        return Refusal::info(QStringLiteral("Please select at least one product."), title, QStringLiteral("Fg"));
+        return Refusal::info(QStringLiteral("Please select at least one product."), title,
+                             QStringLiteral("Fg"));
     const bool amounts = v.docId == kChallan171;
     for (int i = 0; i < c.lines.size(); ++i) {
         if (challanNumber(c.lines[i].value(v.checkedColumn)) <= 0)
             return Refusal::info(amounts ? QStringLiteral("Amount can not be zero.")
                                          : QStringLiteral("Quantity can not be zero."),
-                                 QStringLiteral("Validation Message"), QStringLiteral("Fg"), i, v.checkedColumn);
+                                 QStringLiteral("Validation Message"), QStringLiteral("Fg"), i,
+                                 v.checkedColumn);
     }
     if (amounts && challanNumber(c.net) <= 0)
         return Refusal::info(QStringLiteral("The Net value can not be zero."), title, QStringLiteral("Fg"));
     if (v.docId == kChallan && !c.header.dueDateShown)
         return Refusal::none();
     // frmGRN and frmDC work the due date out of the due days first; frmDC171 takes its picker.
-    const QDate due = v.docId == kChallan171 ? c.header.dueDate
-                                             : c.identity.date.addDays(qint64(challanNumber(c.header.dueDays)));
+    const QDate due = v.docId == kChallan171
+                          ? c.header.dueDate
+                          : c.identity.date.addDays(qint64(challanNumber(c.header.dueDays)));
     if (due < c.identity.date)
         return Refusal::info(QStringLiteral("The due date should be greather than or equal to document date"),
                              title, QStringLiteral("DTPDueDate"));
@@ -143,17 +146,17 @@ Documents::Refusal usedRefusal(const QSqlDatabase& cnYear, int docId, qint64 id,
     if (!bill.found())
         return Documents::Refusal::none();
     const bool note = docId == kGoodsReceived;
-    const QString text = (change == Change::Edit ? QStringLiteral("Can't Edit/Update. ")
-                                                 : QStringLiteral("Can't Delete. ")) +
-                         (note ? QStringLiteral("Purchase Voucher '") : QStringLiteral("Sales bill '")) +
-                         SourceUse::description(bill) +
-                         (note ? QStringLiteral("' is prepared using this GRN.")
-                               : QStringLiteral("' is prepared using this challan."));
+    const QString text =
+        (change == Change::Edit ? QStringLiteral("Can't Edit/Update. ") : QStringLiteral("Can't Delete. ")) +
+        (note ? QStringLiteral("Purchase Voucher '") : QStringLiteral("Sales bill '")) +
+        SourceUse::description(bill) +
+        (note ? QStringLiteral("' is prepared using this GRN.")
+              : QStringLiteral("' is prepared using this challan."));
     return Documents::Refusal::with(Documents::Refusal::Icon::Critical, text, QString());
 }
 
-Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
-                       const Challan& c)
+Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
+                       const Entry::DocumentKind& kind, const Challan& c)
 {
     const Orders::Variant* v = Orders::variant(kind.docId);
     Entry::SaveResult failed;
@@ -195,7 +198,8 @@ Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, 
     return Entry::save(cn, ctx, kind, r, {});
 }
 
-Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind, qint64 id)
+Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
+           qint64 id)
 {
     Shown shown;
     const Entry::Stored stored = Entry::readStored(cn.cnYear, kind.store, id);
@@ -240,7 +244,8 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry:
             h.destination = text("Destination");
             h.termsDelivery = text("TermsDelevary");
             h.freightType = challanFreightText(text("FreightType"));
-            h.freightValue = Documents::FooterCalc::plainText(q.value(QStringLiteral("FreightVal")).toDouble());
+            h.freightValue =
+                Documents::FooterCalc::plainText(q.value(QStringLiteral("FreightVal")).toDouble());
         }
         if (kind.docId == kChallan) {
             h.billNo = text("BillNo");

@@ -65,8 +65,8 @@ Documents::Refusal usedRefusal(const QSqlDatabase& cnYear, int docId, qint64 id,
 
 // Saves the challan or note; an edit of one a bill took meanwhile is refused inside the
 // transaction with the Edit refusal.
-Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
-                       const Challan& challan);
+Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
+                       const Entry::DocumentKind& kind, const Challan& challan);
 
 // A saved challan or note as the window shows it: header boxes, lines (cells as the grid shows
 // them, the balance stock on the document's date) and the footer's labels.
@@ -77,7 +77,8 @@ struct Shown
     QString gross; // frmDC's gross label
     QString net;
 };
-Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind, qint64 id);
+Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
+           qint64 id);
 
 // Deletes the challan or note (header, lines, journal, link) in one transaction; one a bill took
 // meanwhile is refused there with the Delete refusal.

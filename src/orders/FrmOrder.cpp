@@ -3,6 +3,7 @@
 #include "AccountForms.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
+#include "DocumentSearch.h"
 #include "DocumentSeries.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -26,8 +27,12 @@
 #include "OrderHeaderStore.h"
 #include "OrderLineCalc.h"
 #include "RefusalBox.h"
+#include "RptSalesBill.h"
+#include "SessionContext.h"
+#include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmSearchDoc.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -272,6 +277,18 @@ void FrmOrder::buildControls()
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmOrder::partyNameLeft);
     connect(m_frame->newButton, &QPushButton::clicked, this, &FrmOrder::newDocument);
     connect(m_frame->cancel, &QPushButton::clicked, this, &FrmOrder::cancel);
+    connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {
+        if (save())
+            print();
+    });
+    connect(m_frame->edit, &QPushButton::clicked, this, &FrmOrder::edit);
+    connect(m_frame->remove, &QPushButton::clicked, this, &FrmOrder::remove);
+    connect(m_frame->search, &QPushButton::clicked, this, &FrmOrder::search);
+    connect(m_frame->print, &QPushButton::clicked, this, [this] {
+        restoreNumber();
+        print();
+    });
     connect(m_frame->close, &QPushButton::clicked, this, [this] {
         if (closeConfirmed()) {
             m_closing = true;
@@ -393,17 +410,20 @@ void FrmOrder::setState(State state)
     }
     m_frame->apply(c);
     Fg->setEnabled(c.grid);
-    // Saving, searching and showing saved documents are not part of this window yet: no button is
-    // offered that would do nothing.
-    for (QPushButton* b :
-         {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit, m_frame->remove, m_frame->print})
-        b->setEnabled(false);
+    // The orders and the quotation are not saved by this window yet: no button is offered that
+    // would do nothing.
+    if (!savesHere()) {
+        for (QPushButton* b : {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit,
+                               m_frame->remove, m_frame->print})
+            b->setEnabled(false);
+    }
 }
 
 void FrmOrder::ResetForm()
 {
     const Globals& s = g();
     lngTrnId = 0;
+    m_loaded = {};
     m_found = {};
     m_pending = {};
     m_rows->clearLines();
@@ -732,4 +752,247 @@ void FrmOrder::footerLeft(int box)
     m_showingFooter = true;
     edit->setText(text);
     m_showingFooter = false;
+}
+
+bool FrmOrder::savesHere() const
+{
+    return lngDocId == Orders::kChallan || lngDocId == Orders::kChallan171 ||
+           lngDocId == Orders::kGoodsReceived;
+}
+
+ChallanStore::Challan FrmOrder::challanOnScreen() const
+{
+    auto text = [this](const char* name) {
+        const auto* box = findChild<QLineEdit*>(QLatin1String(name));
+        return box ? box->text() : QString();
+    };
+    auto date = [this](const char* name) {
+        const auto* box = findChild<QDateEdit*>(QLatin1String(name));
+        return box ? box->date() : QDate();
+    };
+    ChallanStore::Challan c;
+    c.id = m_state == State::Editing ? lngTrnId : 0;
+    c.loaded = m_state == State::Editing ? m_loaded : StaleEdit::Loaded{};
+    c.identity.prefix = TxtDocPrefix->text();
+    c.identity.docNo = txtDocNo->text().trimmed().toLongLong();
+    c.identity.date = dtpDate->date();
+    c.partyId = TxtParty->property("Tag").toLongLong();
+    ChallanStore::Header& h = c.header;
+    h.dueDays = text("TxtDueDays");
+    h.dueDate = date("DTPDueDate");
+    h.dueDateShown = DTPDueDate && !DTPDueDate->isHidden();
+    h.orderNo = text("TxtOrderNo");
+    h.orderDate = date("DTPOrderDate");
+    h.narration = text("txtRmk");
+    h.dispThrough = text("TxtDispTrue");
+    h.dispDocNo = text("TxtDispDocNo");
+    h.dispDocDate = date("DTPDispDocDate");
+    h.destination = text("TxtDestination");
+    h.termsDelivery = text("TxtTermDelevary");
+    if (const auto* freight = findChild<QComboBox*>(QStringLiteral("CmbFrieghtType")))
+        h.freightType = freight->currentText();
+    h.freightValue = text("TxtFrieghtValue");
+    h.billNo = text("TxtBillNo");
+    h.billDate = date("DTPBillDate");
+    h.discRate = text("TxtDiscRate");
+    h.discValue = text("TxtDiscVal");
+    h.round = TxtRound ? TxtRound->text() : QString();
+    for (int r = 0; r < m_rows->rowCount(); ++r) {
+        if (m_rows->isBlankRow(r))
+            continue;
+        QStringList cells;
+        for (int col = 0; col < m_rows->columnCount(); ++col)
+            cells << m_rows->text(r, col);
+        c.lines << cells;
+    }
+    c.net = LblNet->text();
+    return c;
+}
+
+bool FrmOrder::showDocument(qint64 id)
+{
+    const Globals& s = g();
+    ChallanStore::Shown shown;
+    try {
+        shown = ChallanStore::load({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, id);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Display) "));
+        return false;
+    }
+    if (!shown.found || Entry::readStored(s.cnYear, m_kind.store, id).docId != lngDocId)
+        return false;
+    const ChallanStore::Challan& c = shown.challan;
+    const ChallanStore::Header& h = c.header;
+    lngTrnId = id;
+    lngTemp = id;
+    m_loaded = c.loaded;
+    m_found = {};
+    m_pending = {};
+    TxtDocPrefix->setText(c.identity.prefix);
+    txtDocNo->setText(QString::number(c.identity.docNo));
+    m_settingDates = true;
+    dtpDate->setDate(c.identity.date);
+    auto setText = [this](const char* name, const QString& value) {
+        if (auto* box = findChild<QLineEdit*>(QLatin1String(name)))
+            box->setText(value);
+    };
+    auto setDate = [this](const char* name, const QDate& value) {
+        if (auto* box = findChild<QDateEdit*>(QLatin1String(name)); box && value.isValid())
+            box->setDate(value);
+    };
+    setText("TxtDueDays", h.dueDays);
+    setDate("DTPDueDate", h.dueDate);
+    setText("TxtOrderNo", h.orderNo);
+    setDate("DTPOrderDate", h.orderDate);
+    setText("txtRmk", h.narration);
+    setText("TxtDispTrue", h.dispThrough);
+    setText("TxtDispDocNo", h.dispDocNo);
+    setDate("DTPDispDocDate", h.dispDocDate);
+    setText("TxtDestination", h.destination);
+    setText("TxtTermDelevary", h.termsDelivery);
+    if (auto* freight = findChild<QComboBox*>(QStringLiteral("CmbFrieghtType")))
+        freight->setCurrentText(h.freightType);
+    setText("TxtFrieghtValue", h.freightValue);
+    setText("TxtBillNo", h.billNo);
+    setDate("DTPBillDate", h.billDate);
+    m_settingDates = false;
+    try {
+        const QSqlQuery q =
+            db::exec(s.cnMaster, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"),
+                     {c.partyId});
+        QSqlQuery party = q;
+        const bool found = party.next();
+        TxtParty->setText(found ? party.value(0).toString() : QString());
+        CmbParty->setEditText(found ? party.value(1).toString() : QString());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Display) "));
+    }
+    TxtParty->setProperty("Tag", QString::number(c.partyId));
+    m_rows->clearLines();
+    for (const QStringList& line : c.lines)
+        m_rows->appendLine(line);
+    // The footer as stored: frmDC's discount and rounding, the labels as worked out on loading.
+    m_footer = {};
+    m_footerBoxes = {};
+    m_footer.discRate = NumberText::leadingNumber(h.discRate);
+    m_footer.discValue = NumberText::leadingNumber(h.discValue);
+    m_footer.roundOff = NumberText::leadingNumber(h.round);
+    m_footer.totals.gross = NumberText::leadingNumber(shown.gross);
+    m_footer.net = NumberText::leadingNumber(shown.net);
+    showFooter();
+    setState(State::Viewing);
+    return true;
+}
+
+void FrmOrder::restoreNumber()
+{
+    const Entry::Stored stored = Entry::readStored(g().cnYear, m_kind.store, lngTrnId);
+    if (!stored.found)
+        return;
+    TxtDocPrefix->setText(stored.identity.prefix);
+    txtDocNo->setText(QString::number(stored.identity.docNo));
+}
+
+bool FrmOrder::passwordGiven() const
+{
+    // The note asks only while the company asks for it; the challans always ask.
+    if (lngDocId == Orders::kGoodsReceived && g().intNoEditPass != 0)
+        return true;
+    return VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate());
+}
+
+bool FrmOrder::refusedAsUsed(ChallanStore::Change change)
+{
+    try {
+        const Documents::Refusal r = ChallanStore::usedRefusal(g().cnYear, lngDocId, lngTrnId, change);
+        if (!r)
+            return false;
+        RefusalBox::show(r, this);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle());
+    }
+    return true;
+}
+
+bool FrmOrder::save()
+{
+    if (!savesHere() || !Entry::takesTyping(m_state))
+        return false;
+    dateLeft();
+    if (TxtDueDays && DTPDueDate && lngDocId != Orders::kChallan171)
+        dueDaysEdited();
+    const ChallanStore::Challan c = challanOnScreen();
+    if (const Documents::Refusal r = ChallanStore::check(*m_variant, c)) {
+        RefusalBox::show(r, this);
+        if (r.focus == QLatin1String("Fg") && r.row >= 0)
+            Fg->setCurrentIndex(m_rows->index(r.row, r.column));
+        return false;
+    }
+    const Globals& s = g();
+    const Entry::SaveResult r =
+        ChallanStore::save({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, c);
+    if (r.outcome != Entry::Outcome::Saved) {
+        // The window keeps what was typed for another try.
+        RefusalBox::show(r.refusal, this);
+        return false;
+    }
+    lngTemp = r.written.id;
+    ResetForm();
+    TxtDocPrefix->setFocus();
+    return true;
+}
+
+void FrmOrder::edit()
+{
+    if (!savesHere() || lngTrnId <= 0 || m_state != State::Viewing)
+        return;
+    if (refusedAsUsed(ChallanStore::Change::Edit) || !passwordGiven())
+        return;
+    restoreNumber();
+    setState(State::Editing);
+    dtpDate->setFocus();
+}
+
+void FrmOrder::remove()
+{
+    if (!savesHere() || lngTrnId <= 0 || m_state != State::Viewing)
+        return;
+    // The challans ask the password before anything else; the note after the used check.
+    const bool note = lngDocId == Orders::kGoodsReceived;
+    if (!note && !passwordGiven())
+        return;
+    restoreNumber();
+    if (refusedAsUsed(ChallanStore::Change::Delete) || (note && !passwordGiven()))
+        return;
+    const QString question = note ? QStringLiteral("Are you sure to delete the GRN?")
+                                  : QStringLiteral("Are you sure to delete this DC?");
+    if (Msg::show(question, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        return;
+    const Globals& s = g();
+    const Entry::DeleteResult r = ChallanStore::remove({s.cnYear, s.cnMaster, s.cnSet},
+                                                       Entry::sessionContext(), m_kind, lngTrnId, m_loaded);
+    if (!r.deleted) {
+        RefusalBox::show(r.refusal, this);
+        return;
+    }
+    ResetForm();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmOrder::search()
+{
+    if (!savesHere() || m_state == State::Entering || m_state == State::Editing)
+        return;
+    const Globals& s = g();
+    const qint64 id = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents, lngDocId,
+                                           s.intCompId, s.intYearId, this);
+    if (id > 0 && showDocument(id))
+        return;
+    TxtDocPrefix->setFocus();
+}
+
+void FrmOrder::print()
+{
+    if (lngTemp > 0)
+        RptSalesBill::showFor(lngDocId, lngTemp, this);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ChallanSettings.h"
+#include "ChallanStore.h"
 #include "DocumentKind.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
@@ -52,6 +53,17 @@ public:
     // The idle state: no document, no party, the proposed prefix, the work date.
     void ResetForm();
 
+    // The challans and the goods received note (the forms this window saves).
+    qint64 lngTemp = 0; // the document last shown or saved: what Print prints
+    // Shows the saved document; false when it is gone or of another kind.
+    bool showDocument(qint64 id);
+    // Save: the checks, then the save; true when saved (the window is then idle again).
+    bool save();
+    void edit();
+    void remove();
+    void search();
+    void print();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -89,10 +101,21 @@ private:
 
     bool leaving() const;
 
+    // True for the forms whose documents this window saves, shows and deletes.
+    bool savesHere() const;
+    // The document as the window holds it: the boxes and the lines without the blank last row.
+    ChallanStore::Challan challanOnScreen() const;
+    // The number boxes show the stored prefix and number of the document on screen again.
+    void restoreNumber();
+    // Password (frmGRN only while the company asks it; the challans always), then the used check.
+    bool passwordGiven() const;
+    bool refusedAsUsed(ChallanStore::Change change);
+
     const Orders::Variant* m_variant = nullptr;
     Orders::ChallanSettings m_settings;
     Entry::DocumentKind m_kind;
     State m_state = State::Opened;
+    StaleEdit::Loaded m_loaded; // the document on screen as it was read
     bool m_settingDates = false;
     bool m_showingFooter = false;
     bool m_closing = false;

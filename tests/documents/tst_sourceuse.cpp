@@ -39,22 +39,23 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("exceptBill");
         QTest::addColumn<QString>("taken");
         QTest::newRow("free challan") << qint64(1) << 10 << QList<int>{} << qint64(0) << "";
-        QTest::newRow("invoice names the challan") << qint64(1) << 10 << QList<int>{7, 1, 0} << qint64(0)
-                                                   << "10|7|A12 Dated 05-01-2024";
-        QTest::newRow("other sales bill kind 87 names it") << qint64(1) << 10 << QList<int>{87, 1, 0} << qint64(0)
-                                                           << "10|87|A12 Dated 05-01-2024";
-        QTest::newRow("a kind that takes no challan names it") << qint64(1) << 10 << QList<int>{2, 1, 0}
-                                                               << qint64(0) << "";
-        QTest::newRow("form 171 named by an invoice") << qint64(2) << 171 << QList<int>{7, 2, 0} << qint64(0)
-                                                      << "10|7|A12 Dated 05-01-2024";
-        QTest::newRow("picked: LinkId names the invoice") << qint64(2) << 171 << QList<int>{7, 0, 2}
-                                                          << qint64(0) << "10|7|A12 Dated 05-01-2024";
+        QTest::newRow("invoice names the challan")
+            << qint64(1) << 10 << QList<int>{7, 1, 0} << qint64(0) << "10|7|A12 Dated 05-01-2024";
+        QTest::newRow("other sales bill kind 87 names it")
+            << qint64(1) << 10 << QList<int>{87, 1, 0} << qint64(0) << "10|87|A12 Dated 05-01-2024";
+        QTest::newRow("a kind that takes no challan names it")
+            << qint64(1) << 10 << QList<int>{2, 1, 0} << qint64(0) << "";
+        QTest::newRow("form 171 named by an invoice")
+            << qint64(2) << 171 << QList<int>{7, 2, 0} << qint64(0) << "10|7|A12 Dated 05-01-2024";
+        QTest::newRow("picked: LinkId names the invoice")
+            << qint64(2) << 171 << QList<int>{7, 0, 2} << qint64(0) << "10|7|A12 Dated 05-01-2024";
         QTest::newRow("LinkId of a bill that is gone") << qint64(4) << 10 << QList<int>{} << qint64(0) << "";
-        QTest::newRow("note named by a purchase") << qint64(3) << 9 << QList<int>{8, 3, 0} << qint64(0)
-                                                  << "10|8|A12 Dated 05-01-2024";
-        QTest::newRow("note named by a sales bill") << qint64(3) << 9 << QList<int>{7, 3, 0} << qint64(0) << "";
-        QTest::newRow("the bill being saved again") << qint64(1) << 10 << QList<int>{7, 1, 0} << qint64(10)
-                                                    << "";
+        QTest::newRow("note named by a purchase")
+            << qint64(3) << 9 << QList<int>{8, 3, 0} << qint64(0) << "10|8|A12 Dated 05-01-2024";
+        QTest::newRow("note named by a sales bill")
+            << qint64(3) << 9 << QList<int>{7, 3, 0} << qint64(0) << "";
+        QTest::newRow("the bill being saved again")
+            << qint64(1) << 10 << QList<int>{7, 1, 0} << qint64(10) << "";
         QTest::newRow("the bill being saved again, another bill took it too")
             << qint64(1) << 10 << QList<int>{7, 1, 0, 7, 0, 1} << qint64(10) << "11|7|A13 Dated 05-01-2024";
         QTest::newRow("named and linked: the named bill")
@@ -79,10 +80,11 @@ private Q_SLOTS:
                 db::exec(year, "update SP set LinkId = ? where SPId = ?", {id, bills[i + 2]});
         }
         const SourceUse::Bill bill = SourceUse::takenBy(year, source, sourceKind, exceptBill);
-        QCOMPARE(bill.found() ? QStringLiteral("%1|%2|%3").arg(bill.id).arg(bill.docId).arg(
-                                    SourceUse::description(bill))
-                              : QString(),
-                 taken);
+        QCOMPARE(
+            bill.found()
+                ? QStringLiteral("%1|%2|%3").arg(bill.id).arg(bill.docId).arg(SourceUse::description(bill))
+                : QString(),
+            taken);
     }
 };
 

@@ -25,8 +25,14 @@ Files make(TestDb& t)
         .product(3, "Nut", {{"PrdCode", "N1"}, {"PrdUnit1Id", 902}})
         .product(4, "Washer", {{"PrdCode", "W1"}, {"PrdUnit1Id", 901}});
     TestData::Year(f.year).row("OpStk", "OpStkId", 1,
-                               {{"NewId", 1}, {"OldId", 2}, {"DocId", 85}, {"SrNo", 1}, {"PrdId", 1},
-                                {"Qty", 10}, {"UnitId", 901}, {"Rate", 10}});
+                               {{"NewId", 1},
+                                {"OldId", 2},
+                                {"DocId", 85},
+                                {"SrNo", 1},
+                                {"PrdId", 1},
+                                {"Qty", 10},
+                                {"UnitId", 901},
+                                {"Rate", 10}});
     return f;
 }
 
@@ -74,7 +80,8 @@ QStringList line(int docId, const LineFigures& f)
     return c;
 }
 
-ChallanStore::Challan challan(int docId, const QString& prefix, qint64 number, const QList<LineFigures>& lines)
+ChallanStore::Challan challan(int docId, const QString& prefix, qint64 number,
+                              const QList<LineFigures>& lines)
 {
     ChallanStore::Challan c;
     c.identity.prefix = prefix;
@@ -106,7 +113,8 @@ QList<LineFigures> threeLines()
 QString rowsOf(const QSqlDatabase& year)
 {
     return TestData::rowsText(year, "select 'SP', SPId, DocPref, DocNo, DocId from SP order by SPId") + ";" +
-           TestData::rowsText(year, "select 'SPDet', SpDetId, SpId, SrNo, PrdId, Qty from SPDet order by SpDetId") +
+           TestData::rowsText(year,
+                              "select 'SPDet', SpDetId, SpId, SrNo, PrdId, Qty from SPDet order by SpDetId") +
            ";" + TestData::rowsText(year, "select 'SF1', SF1Id, DocNo, DocId from SF1 order by SF1Id") + ";" +
            TestData::rowsText(year, "select 'SF2', SF2Id, SF1Id, PrdId, Qty from SF2 order by SF2Id") + ";" +
            TestData::rowsText(year, "select 'MdlsDefM', MdlDefMId, MdlFrTrnId, EngnFrTrnId from MdlsDefM "

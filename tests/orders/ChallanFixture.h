@@ -44,7 +44,8 @@ struct LineFigures
 QStringList line(int docId, const LineFigures& f);
 
 // A new challan or note of the kind for the party, dated 2023-06-15, with its lines.
-ChallanStore::Challan challan(int docId, const QString& prefix, qint64 number, const QList<LineFigures>& lines);
+ChallanStore::Challan challan(int docId, const QString& prefix, qint64 number,
+                              const QList<LineFigures>& lines);
 
 // Bolt 2 x 12.50, Nut 1.5 x 40, Washer 3 x 5.
 QList<LineFigures> threeLines();

@@ -52,18 +52,20 @@ void TstChallanKilledSave::savesKilled()
         QVERIFY(child.waitForFinished(20000));
 
         // Every header has its two lines, one link to a journal of two lines; nothing else.
-        QCOMPARE(TestData::rowsText(
-                     f.year,
-                     "select count(*) from SP where (select count(*) from SPDet d where d.SpId = SP.SPId) <> 2 "
-                     "or (select count(*) from MdlsDefM m join SF1 s on s.SF1Id = m.EngnFrTrnId where "
-                     "m.MdlFrTrnId = SP.SPId and m.EngnId = 2 and (select count(*) from SF2 where SF2.SF1Id = "
-                     "s.SF1Id) = 2) <> 1"),
-                 QString("0"));
-        QCOMPARE(TestData::rowsText(f.year, "select (select count(*) from SPDet where SpId not in (select SPId "
-                                            "from SP)) + (select count(*) from SF1) - (select count(*) from SP) + "
-                                            "(select count(*) from MdlsDefM) - (select count(*) from SP) + "
-                                            "(select count(*) from SF2 where SF1Id not in (select SF1Id from "
-                                            "SF1))"),
+        QCOMPARE(
+            TestData::rowsText(
+                f.year,
+                "select count(*) from SP where (select count(*) from SPDet d where d.SpId = SP.SPId) <> 2 "
+                "or (select count(*) from MdlsDefM m join SF1 s on s.SF1Id = m.EngnFrTrnId where "
+                "m.MdlFrTrnId = SP.SPId and m.EngnId = 2 and (select count(*) from SF2 where SF2.SF1Id = "
+                "s.SF1Id) = 2) <> 1"),
+            QString("0"));
+        QCOMPARE(TestData::rowsText(f.year,
+                                    "select (select count(*) from SPDet where SpId not in (select SPId "
+                                    "from SP)) + (select count(*) from SF1) - (select count(*) from SP) + "
+                                    "(select count(*) from MdlsDefM) - (select count(*) from SP) + "
+                                    "(select count(*) from SF2 where SF1Id not in (select SF1Id from "
+                                    "SF1))"),
                  QString("0"));
         QCOMPARE(TestData::rowsText(f.year, "select count(*) - count(distinct DocNo) from SP"), QString("0"));
         const int saved = db::scalar(f.year, "select count(*) from SP").toInt();
@@ -89,7 +91,7 @@ void TstChallanKilledSave::saverChild()
     running.start();
     for (int n = 0; n < 2000 && running.elapsed() < 30000; ++n) {
         const Entry::SaveResult r = ChallanStore::save(
-            f.connections(), ChallanFixture::context(),  kind,
+            f.connections(), ChallanFixture::context(), kind,
             ChallanFixture::challan(Orders::kGoodsReceived, "G", 1, ChallanFixture::threeLines().mid(0, 2)));
         if (r.outcome != Entry::Outcome::Saved)
             return;

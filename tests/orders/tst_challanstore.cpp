@@ -33,7 +33,8 @@ int challanCount(const QSqlDatabase& cn, const char* table)
 
 double boltStock(const Files& f)
 {
-    return LibRG::GetProductStock(QDate(2023, 4, 1), QDate(2024, 3, 31), 1, f.year, QStringLiteral("CL"), 1, 2);
+    return LibRG::GetProductStock(QDate(2023, 4, 1), QDate(2024, 3, 31), 1, f.year, QStringLiteral("CL"), 1,
+                                  2);
 }
 
 } // namespace
@@ -62,25 +63,30 @@ private Q_SLOTS:
 void TstChallanStore::check_data()
 {
     QTest::addColumn<int>("docId");
-    QTest::addColumn<QString>("change"); // what differs from a good entry
+    QTest::addColumn<QString>("change");  // what differs from a good entry
     QTest::addColumn<QString>("refusal"); // text|title|focus|row|column
     const QString valid = QStringLiteral("Validation message");
     for (int docId : {kGrn9, kDc10, kDc171}) {
         const QByteArray f = QByteArray::number(docId) + ": ";
-        QTest::newRow(QByteArray(f + "good").constData()) << docId << "" << "||||";
-        QTest::newRow(QByteArray(f + "no party").constData()) << docId << "party"
-                                      << "Please select the party.|Validation message|TxtParty|-1|-1";
-        QTest::newRow(QByteArray(f + "no number").constData()) << docId << "number"
-                                       << "Please enter the document number.|Validation message|txtDocNo|-1|-1";
-        QTest::newRow(QByteArray(f + "no line").constData()) << docId << "lines"
-                                     << "Please select at least one product.|Validation message|Fg|-1|-1";
+        QTest::newRow(QByteArray(f + "good").constData()) << docId << ""
+                                                          << "||||";
+        QTest::newRow(QByteArray(f + "no party").constData())
+            << docId << "party"
+            << "Please select the party.|Validation message|TxtParty|-1|-1";
+        QTest::newRow(QByteArray(f + "no number").constData())
+            << docId << "number"
+            << "Please enter the document number.|Validation message|txtDocNo|-1|-1";
+        QTest::newRow(QByteArray(f + "no line").constData())
+            << docId << "lines"
+            << "Please select at least one product.|Validation message|Fg|-1|-1";
     }
-    QTest::newRow("9: quantity 0 on line 2")
-        << kGrn9 << "qty0" << "Quantity can not be zero.|Validation Message|Fg|1|4";
-    QTest::newRow("10: negative quantity on line 2")
-        << kDc10 << "qty-1" << "Quantity can not be zero.|Validation Message|Fg|1|5";
+    QTest::newRow("9: quantity 0 on line 2") << kGrn9 << "qty0"
+                                             << "Quantity can not be zero.|Validation Message|Fg|1|4";
+    QTest::newRow("10: negative quantity on line 2") << kDc10 << "qty-1"
+                                                     << "Quantity can not be zero.|Validation Message|Fg|1|5";
     QTest::newRow("171: amount 0 on line 2 though its quantity is not")
-        << kDc171 << "amount0" << "Amount can not be zero.|Validation Message|Fg|1|5";
+        << kDc171 << "amount0"
+        << "Amount can not be zero.|Validation Message|Fg|1|5";
     QTest::newRow("171: net 0") << kDc171 << "net0"
                                 << "The Net value can not be zero.|Validation message|Fg|-1|-1";
     const QString due =
@@ -88,9 +94,11 @@ void TstChallanStore::check_data()
                        "DTPDueDate|-1|-1");
     QTest::newRow("9: due days -1") << kGrn9 << "due-1" << due;
     QTest::newRow("10: due days -1") << kDc10 << "due-1" << due;
-    QTest::newRow("10: due days -1, due date hidden") << kDc10 << "due-1 hidden" << "||||";
+    QTest::newRow("10: due days -1, due date hidden") << kDc10 << "due-1 hidden"
+                                                      << "||||";
     // frmDC171 tests its due date picker as it stands, not the days.
-    QTest::newRow("171: due days -1, picker on the date") << kDc171 << "due-1" << "||||";
+    QTest::newRow("171: due days -1, picker on the date") << kDc171 << "due-1"
+                                                          << "||||";
     QTest::newRow("171: picker before the date") << kDc171 << "picker" << due;
 }
 
@@ -138,22 +146,23 @@ void TstChallanStore::saveNewNote()
                                                    challan(kGrn9, "g ", 4, threeLines().mid(0, 2)));
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Saved));
     QCOMPARE(r.written.id, qint64(1));
-    QCOMPARE(TestData::rowsText(
-                 f.year,
-                 "select SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Grp1Id, Act1Id, Grp2Id, Act2Id, "
-                 "CNTId, DueDays, DcNo, DcDate, PONo, PODate, DispThrough, DispDocDate, BillDate, DiscVal, "
-                 "RoundUp, LinkId, DCGRN, IssDate, IssTime, RemvTime, LRDate, DocRmk, FreightType, FreightVal, "
-                 "SttsId, UpStk from SP"),
-             QStringLiteral("1|g |4|1|2|9|2023-06-15|5|102|6|2|0|15||2023-07-20|PO-7|2023-06-10||2023-07-20|"
-                            "2023-07-20|0|0|0|0|2023-07-20|00:00|00:00|2023-07-20|by hand|0|0|1|1"));
+    QCOMPARE(
+        TestData::rowsText(
+            f.year,
+            "select SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Grp1Id, Act1Id, Grp2Id, Act2Id, "
+            "CNTId, DueDays, DcNo, DcDate, PONo, PODate, DispThrough, DispDocDate, BillDate, DiscVal, "
+            "RoundUp, LinkId, DCGRN, IssDate, IssTime, RemvTime, LRDate, DocRmk, FreightType, FreightVal, "
+            "SttsId, UpStk from SP"),
+        QStringLiteral("1|g |4|1|2|9|2023-06-15|5|102|6|2|0|15||2023-07-20|PO-7|2023-06-10||2023-07-20|"
+                       "2023-07-20|0|0|0|0|2023-07-20|00:00|00:00|2023-07-20|by hand|0|0|1|1"));
     QCOMPARE(TestData::rowsText(f.year, "select SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, Disc1Val, "
                                         "Disc2Val, Qty4, PrdExt5 from SPDet order by SpDetId"),
              QStringLiteral("1|1|1|1|2|901|12.5|0|0|0|;2|1|2|3|1.5|902|40|0|0|0|"));
     QCOMPARE(TestData::rowsText(f.year, "select SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, "
                                         "PartyId from SF1"),
              QStringLiteral("1|g |4|1|2|9|2023-06-15|102"));
-    QCOMPARE(TestData::rowsText(f.year,
-                                "select SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate from SF2 order by SF2Id"),
+    QCOMPARE(TestData::rowsText(
+                 f.year, "select SF2Id, SF1Id, SrNo, PrdId, Qty, UnitId, Rate from SF2 order by SF2Id"),
              QStringLiteral("1|1|1|1|2|901|12.5;2|1|2|3|1.5|902|40"));
     QCOMPARE(TestData::rowsText(f.year, "select MdlDefMId, MdlId, MdlEntType, MdlFrDate, MdlFrTrnId, "
                                         "MdlToTrnId, EngnId, EngnDat, EngnEntType, EngnFrTrnId, "
@@ -170,7 +179,8 @@ void TstChallanStore::saveNewChallans_data()
     QTest::addColumn<int>("docId");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("lines");
-    QTest::newRow("frmDC") << kDc10 << "10|100|4|Lorry|D-9|2023-06-16|Pune|Door|R-5|2023-06-14|5|2.5|-0.5|1|350|Lorry"
+    QTest::newRow("frmDC") << kDc10
+                           << "10|100|4|Lorry|D-9|2023-06-16|Pune|Door|R-5|2023-06-14|5|2.5|-0.5|1|350|Lorry"
                            << "1|2|901|12.5|1.5|0.5|1.25|3;2|1.5|902|40|0|0|0|3";
     QTest::newRow("frmDC171") << kDc171
                               << "171|100|4|Lorry|D-9|2023-06-16|Pune|Door||2023-07-20|0|0|0|1|350|Lorry"
@@ -206,8 +216,9 @@ void TstChallanStore::saveNewChallans()
                                         "Destination, TermsDelevary, BillNo, BillDate, DiscRate, DiscVal, "
                                         "RoundUp, FreightType, FreightVal, TPTName from SP"),
              header);
-    QCOMPARE(TestData::rowsText(f.year, "select SrNo, Qty, UnitId, Rate, Disc1Val, Disc2Val, Qty4, PrdExt5 from "
-                                        "SPDet order by SpDetId"),
+    QCOMPARE(TestData::rowsText(f.year,
+                                "select SrNo, Qty, UnitId, Rate, Disc1Val, Disc2Val, Qty4, PrdExt5 from "
+                                "SPDet order by SpDetId"),
              lines);
     // A challan issues the stock.
     QCOMPARE(boltStock(f), 8.0);
@@ -238,7 +249,8 @@ void TstChallanStore::numberTaken()
                                              challan(docId, " A ", 3, threeLines().mid(0, 1)));
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Saved));
     QCOMPARE(r.written.identity.docNo, qint64(6));
-    r = ChallanStore::save(f.connections(), context(), kind, challan(docId, " A ", 9, threeLines().mid(0, 1)));
+    r = ChallanStore::save(f.connections(), context(), kind,
+                           challan(docId, " A ", 9, threeLines().mid(0, 1)));
     QCOMPARE(r.written.identity.docNo, qint64(9));
     QCOMPARE(TestData::rowsText(f.year, "select DocPref, DocNo from SP where SPId > 3 order by SPId"),
              QStringLiteral(" A |6; A |9"));
@@ -286,7 +298,8 @@ void TstChallanStore::removeFreesTheNumber()
     const Entry::DeleteResult d = ChallanStore::remove(f.connections(), context(), kind, 1,
                                                        StaleEdit::read(f.year, kind.store.staleTables(), 1));
     QVERIFY(d.deleted);
-    QCOMPARE(rowsOf(f.year), QStringLiteral("SP|2|A|2|171;SPDet|4|2|1|4|3;SF1|2|2|171;SF2|4|2|4|3;MdlsDefM|2|2|2"));
+    QCOMPARE(rowsOf(f.year),
+             QStringLiteral("SP|2|A|2|171;SPDet|4|2|1|4|3;SF1|2|2|171;SF2|4|2|4|3;MdlsDefM|2|2|2"));
     QCOMPARE(boltStock(f), 10.0);
     const Entry::SaveResult r =
         ChallanStore::save(f.connections(), context(), kind, challan(kDc171, "a", 1, threeLines().mid(0, 1)));
@@ -301,17 +314,18 @@ void TstChallanStore::usedRefused_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("remove");
     const QString sales = QStringLiteral("Sales bill 'A12 Dated 05-01-2024' is prepared using this challan.");
-    const QString purchase = QStringLiteral("Purchase Voucher 'A12 Dated 05-01-2024' is prepared using this GRN.");
-    QTest::newRow("challan named by an invoice") << kDc10 << 7 << false << "Can't Edit/Update. " + sales
-                                                 << "Can't Delete. " + sales;
-    QTest::newRow("challan picked by an invoice") << kDc10 << 7 << true << "Can't Edit/Update. " + sales
-                                                  << "Can't Delete. " + sales;
-    QTest::newRow("171 named by a bill of kind 87") << kDc171 << 87 << false
-                                                    << "Can't Edit/Update. " + sales << "Can't Delete. " + sales;
+    const QString purchase =
+        QStringLiteral("Purchase Voucher 'A12 Dated 05-01-2024' is prepared using this GRN.");
+    QTest::newRow("challan named by an invoice")
+        << kDc10 << 7 << false << "Can't Edit/Update. " + sales << "Can't Delete. " + sales;
+    QTest::newRow("challan picked by an invoice")
+        << kDc10 << 7 << true << "Can't Edit/Update. " + sales << "Can't Delete. " + sales;
+    QTest::newRow("171 named by a bill of kind 87")
+        << kDc171 << 87 << false << "Can't Edit/Update. " + sales << "Can't Delete. " + sales;
     QTest::newRow("171 picked") << kDc171 << 7 << true << "Can't Edit/Update. " + sales
                                 << "Can't Delete. " + sales;
-    QTest::newRow("note named by a purchase") << kGrn9 << 8 << false
-                                              << "Can't Edit/Update. " + purchase << "Can't Delete. " + purchase;
+    QTest::newRow("note named by a purchase")
+        << kGrn9 << 8 << false << "Can't Edit/Update. " + purchase << "Can't Delete. " + purchase;
     QTest::newRow("note picked by a purchase of kind 6")
         << kGrn9 << 6 << true << "Can't Edit/Update. " + purchase << "Can't Delete. " + purchase;
 }
@@ -382,13 +396,12 @@ void TstChallanStore::load_data()
     QTest::addColumn<QString>("lines");
     QTest::addColumn<QString>("labels"); // gross|net
     QTest::addColumn<QString>("header");
-    QTest::newRow("frmDC")
-        << kDc10
-        << "1|B1|Bolt|8.00|1.25|2.00|Nos|12.50|25.00|0.00|1.50||0.00|0.50|24.00|1|901|3;"
-           "2|N1|Nut|-2.50|0.00|2.50|Kgs|40.00|100.00|0.00|0.00||0.00|0.00|100.00|3|902|3;"
-           "3|W1|Washer|-3.00|0.00|3.00|Nos|5.00|15.00|0.00|0.00||0.00|0.00|15.00|4|901|3"
-        << "139.00|136.00"
-        << "15|2023-06-30|PO-7|by hand|Lorry|To Pay|350|R-5|5.00|2.50|-0.50";
+    QTest::newRow("frmDC") << kDc10
+                           << "1|B1|Bolt|8.00|1.25|2.00|Nos|12.50|25.00|0.00|1.50||0.00|0.50|24.00|1|901|3;"
+                              "2|N1|Nut|-2.50|0.00|2.50|Kgs|40.00|100.00|0.00|0.00||0.00|0.00|100.00|3|902|3;"
+                              "3|W1|Washer|-3.00|0.00|3.00|Nos|5.00|15.00|0.00|0.00||0.00|0.00|15.00|4|901|3"
+                           << "139.00|136.00"
+                           << "15|2023-06-30|PO-7|by hand|Lorry|To Pay|350|R-5|5.00|2.50|-0.50";
     QTest::newRow("frmDC171") << kDc171
                               << "1|B1|Bolt|2|12.50|25.00|0.00|1.50|23.50|1;"
                                  "2|N1|Nut|2.5|40.00|100.00|0.00|0.00|100.00|3;"
@@ -436,7 +449,8 @@ void TstChallanStore::load()
                           h.freightType, h.freightValue, h.billNo, h.discRate, h.discValue, h.round})
                  .join('|'),
              header);
-    QCOMPARE(shown.challan.identity.prefix + QString::number(shown.challan.identity.docNo), QStringLiteral("A1"));
+    QCOMPARE(shown.challan.identity.prefix + QString::number(shown.challan.identity.docNo),
+             QStringLiteral("A1"));
     QCOMPARE(shown.challan.partyId, docId == kGrn9 ? kSupplier : kCustomer);
     QVERIFY(!ChallanStore::load(f.connections(), context(), kind, 2).found);
 }

@@ -1,11 +1,13 @@
 // The order and challan window in the real main window: opened from the menu items of the goods
 // received note and the quotation and from the challan menu routed to kind 171, its states through
-// the frame (Save stays off), figures typed through the grid into the line and the footer, a line
+// the frame (Save stays off on the quotation), a goods received note saved, shown, edited and
+// deleted with the stock following, figures typed through the grid into the line and the footer, a line
 // taken away by emptying its product, and the challan's question when the window is closed.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "FrmOrder.h"
 #include "GridRows.h"
+#include "LibRG.h"
 #include "OrderForms.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -24,11 +26,13 @@ constexpr qint64 kOrderWinCustomer = 150;
 constexpr qint64 kOrderWinRice = 160;
 constexpr qint64 kOrderWinDal = 161;
 constexpr qint64 kOrderWinSugar = 162;
+constexpr qint64 kOrderWinSupplier = 151;
 
 void orderWindowData()
 {
     TestData::Masters(g().cnMaster)
         .account(kOrderWinCustomer, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .account(kOrderWinSupplier, "Sharma Suppliers", 5, {{"ActUsrCode1", "SHA01"}})
         .product(kOrderWinRice, "Basmati Rice", {{"PrdCode", "R1"}})
         .product(kOrderWinDal, "Toor Dal", {{"PrdCode", "D1"}})
         .product(kOrderWinSugar, "Sugar", {{"PrdCode", "S1"}});
@@ -130,16 +134,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("routedTo"); // the challan menu's entry-form row names the form
         QTest::addColumn<int>("docId");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("footer"); // the footer boxes shown
+        QTest::addColumn<QString>("footer");  // the footer boxes shown
+        QTest::addColumn<QString>("enabled"); // besides the number boxes, New, Cancel and Close
         QTest::newRow("goods received note") << "mnuMRN1"
                                              << "" << 9 << "GRN"
-                                             << "LblNet";
+                                             << "LblNet"
+                                             << "CmdSearch";
         QTest::newRow("quotation") << "mnuQtn1"
                                    << "" << 77 << "Quotation"
-                                   << "LblNet";
+                                   << "LblNet"
+                                   << "";
         QTest::newRow("challan 171") << "mnuDC1"
                                      << "frmDC171" << 171 << "DC"
-                                     << "LblNet";
+                                     << "LblNet"
+                                     << "CmdSearch";
     }
     void opensFromItsMenus()
     {
@@ -148,6 +156,7 @@ private Q_SLOTS:
         QFETCH(int, docId);
         QFETCH(QString, title);
         QFETCH(QString, footer);
+        QFETCH(QString, enabled);
         if (!routedTo.isEmpty())
             routeMenu(menu, routedTo);
         MsgRecorder msgs;
@@ -157,7 +166,8 @@ private Q_SLOTS:
         QCOMPARE(form->lngDocId, docId);
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
-        QCOMPARE(orderWindowEnabled(form), QStringLiteral("TxtDocPrefix txtDocNo CmdNew CmdCancel CmdClose"));
+        QCOMPARE(orderWindowEnabled(form), QStringLiteral("TxtDocPrefix txtDocNo CmdNew %1CmdCancel CmdClose")
+                                               .arg(enabled.isEmpty() ? QString() : enabled + u' '));
         QStringList shown;
         for (const char* name : {"LblGross", "TxtDiscRate", "TxtSTaxRate", "TxtRound", "LblNet"}) {
             if (form->findChild<QWidget*>(QString::fromLatin1(name)))
@@ -251,6 +261,83 @@ private Q_SLOTS:
         QCOMPARE(orderWindowRow(rows, 1, {0, 1, 7}), QStringLiteral("2|S1|49.50"));
         QCOMPARE(rows.rowCount(), 3);
         QCOMPARE(net->text(), QStringLiteral("149.50"));
+    }
+
+    // A goods received note of two lines saved (the window idle again, nothing asked), shown again
+    // as saved, edited down to one line and deleted; the closing stock of rice follows each step.
+    void noteSavedShownEditedDeleted()
+    {
+        g().intNoEditPass = 1; // the company asks no edit password
+        FrmOrder* form = newDocument("mnuMRN1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        party->setText(QStringLiteral(" sha01 "));
+        Q_EMIT party->editingFinished();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 4, QStringLiteral("2"));
+        orderWindowCell(grid, 0, 6, QStringLiteral("50"));
+        orderWindowCell(grid, 1, 1, QStringLiteral("d1"));
+        orderWindowCell(grid, 1, 4, QStringLiteral("3"));
+        orderWindowCell(grid, 1, 6, QStringLiteral("10"));
+        auto rice = [] {
+            return LibRG::GetProductStock(g().dtYearFrom, g().dtYearTo, kOrderWinRice, g().cnYear,
+                                          QStringLiteral("CL"), g().intCompId, g().intYearId);
+        };
+        auto stored = []() -> QString {
+            return TestData::rowsText(g().cnYear, "select SPId, DocNo, DocId, Act1Id, UpStk from SP") + u'/' +
+                   TestData::rowsText(g().cnYear,
+                                      "select SrNo, PrdId, Qty, Rate from SPDet order by SpDetId");
+        };
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(stored(), QStringLiteral("1|1|9|151|1/1|160|2|50;2|161|3|10"));
+        QCOMPARE(rice(), 2.0);
+
+        QVERIFY(form->showDocument(1));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        const Documents::GridRows& rows = *form->rows();
+        QCOMPARE(orderWindowRow(rows, 0, {0, 1, 2, 3, 4, 5, 6, 7}),
+                 QStringLiteral("1|R1|Basmati Rice|2.00|2.00||50.00|100.00"));
+        QCOMPARE(orderWindowRow(rows, 1, {0, 1, 2, 4, 6, 7}),
+                 QStringLiteral("2|D1|Toor Dal|3.00|10.00|30.00"));
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(party->text(), QStringLiteral("SHA01"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("130.00"));
+        QCOMPARE(orderWindowEnabled(form),
+                 QStringLiteral("TxtDocPrefix Fg CmdEdit CmdDelete CmdSearch CmdPrint "
+                                "CmdCancel CmdClose"));
+
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        orderWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        orderWindowSettle();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(stored(), QStringLiteral("1|1|9|151|1/1|161|3|10"));
+        QCOMPARE(rice(), 0.0);
+
+        QVERIFY(form->showDocument(1));
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the GRN?"));
+        QCOMPARE(stored(), QStringLiteral("/"));
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select (select count(*) from SF1) + (select count(*) from SF2) + "
+                                    "(select count(*) from MdlsDefM)"),
+                 QStringLiteral("0"));
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
     // The sales order (reached by tests and drill-down, not by a menu): a line of 1000.00, then the

@@ -73,20 +73,22 @@ Bill takenBy(const QSqlDatabase& cnYear, qint64 sourceId, int sourceKind, qint64
             marks << QStringLiteral("?");
             params << k;
         }
-        QSqlQuery q = db::exec(cnYear,
-                               QStringLiteral("select SPId, DocId, DocPref, DocNo, DocDate from SP where DCGRN = ? "
-                                              "and SPId <> ? and DocId in (%1) order by SPId limit 1")
-                                   .arg(marks.join(QStringLiteral(", "))),
-                               params);
+        QSqlQuery q =
+            db::exec(cnYear,
+                     QStringLiteral("select SPId, DocId, DocPref, DocNo, DocDate from SP where DCGRN = ? "
+                                    "and SPId <> ? and DocId in (%1) order by SPId limit 1")
+                         .arg(marks.join(QStringLiteral(", "))),
+                     params);
         const Bill named = sourceUseBill(q);
         if (named.found())
             return named;
     }
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select Bill.SPId, Bill.DocId, Bill.DocPref, Bill.DocNo, Bill.DocDate "
-                                          "from SP Source join SP Bill on Bill.SPId = Source.LinkId where "
-                                          "Source.SPId = ? and Source.LinkId > 0 and Bill.SPId <> ?"),
-                           {sourceId, exceptBill});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select Bill.SPId, Bill.DocId, Bill.DocPref, Bill.DocNo, Bill.DocDate "
+                                "from SP Source join SP Bill on Bill.SPId = Source.LinkId where "
+                                "Source.SPId = ? and Source.LinkId > 0 and Bill.SPId <> ?"),
+                 {sourceId, exceptBill});
     return sourceUseBill(q);
 }
 
