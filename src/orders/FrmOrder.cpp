@@ -28,6 +28,7 @@
 #include "OrderLineCalc.h"
 #include "RefusalBox.h"
 #include "RptSalesBill.h"
+#include "SalesChoiceLists.h"
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
@@ -41,6 +42,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
@@ -392,6 +394,16 @@ void FrmOrder::designGrid()
                                    [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
         m_delegate->setColumnWriter(col,
                                     [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
+    }
+    if (unit >= 0) {
+        m_delegate->setColumnCheck(unit, [this](int r, int, const QString& t) { return checkUnit(r, t); });
+        m_delegate->setColumnWriter(unit, [this](int r, int, const QString& t) { return writeUnit(r, t); });
+    }
+    if (lngDocId == Orders::kChallan) {
+        connect(m_delegate, &Documents::GridDelegate::functionKey, this, [this](int row, int col, int key) {
+            if (key == Qt::Key_F3 && (col == m_variant->at.rate || col == m_variant->at.discRate))
+                showLevels(row, col);
+        });
     }
     m_delegate->setRowCheck([this](int row) { return OrderGridRules::leaveRow(*m_variant, *m_rows, row); });
     connect(m_delegate, &Documents::GridDelegate::committed, this, &FrmOrder::figureCommitted);
@@ -995,4 +1007,72 @@ void FrmOrder::print()
 {
     if (lngTemp > 0)
         RptSalesBill::showFor(lngDocId, lngTemp, this);
+}
+
+Documents::Refusal FrmOrder::checkUnit(int row, const QString& typed)
+{
+    Q_UNUSED(row);
+    m_unitFound = 0;
+    if (typed.trimmed().isEmpty())
+        return Documents::Refusal::none();
+    try {
+        m_unitFound = Entry::ItemLists::unitIdByName(g().cnMaster, typed);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Unit) "));
+        return Documents::Refusal::silent();
+    }
+    if (m_unitFound <= 0)
+        return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\n") +
+                                            typed,
+                                        QStringLiteral("Informative message"));
+    return Documents::Refusal::none();
+}
+
+bool FrmOrder::writeUnit(int row, const QString& typed)
+{
+    if (m_rows->isBlankRow(row) || m_variant->at.unitId < 0)
+        return true;
+    // The text stays as typed, blanks included; an empty one empties the unit.
+    const bool empty = typed.trimmed().isEmpty();
+    m_rows->setText(row, m_unitColumn, empty ? QString() : typed);
+    m_rows->setText(row, m_variant->at.unitId,
+                    !empty && m_unitFound > 0 ? QString::number(m_unitFound) : QString());
+    m_unitFound = 0;
+    return true;
+}
+
+void FrmOrder::showLevels(int row, int col)
+{
+    if (!Entry::takesTyping(m_state) || m_rows->isBlankRow(row))
+        return;
+    const Globals& s = g();
+    const bool rate = col == m_variant->at.rate;
+    const qint64 prdId = qint64(m_rows->number(row, m_variant->at.productId));
+    QList<SalesChoiceLists::Level> levels;
+    try {
+        levels = rate ? SalesChoiceLists::rateLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date(), 0)
+                      : SalesChoiceLists::discountLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Levels) "));
+        return;
+    }
+    if (levels.isEmpty()) {
+        m_rows->setText(row, col, QStringLiteral("0.00"));
+        return;
+    }
+    QMenu list(Fg);
+    list.setObjectName(rate ? QStringLiteral("cmbRate") : QStringLiteral("cmbDisc"));
+    for (const SalesChoiceLists::Level& l : levels)
+        list.addAction(l.text)->setData(l.valueText);
+    const QRect cell = Fg->visualRect(m_rows->index(row, col));
+    const QAction* chosen = list.exec(Fg->viewport()->mapToGlobal(cell.topLeft()));
+    Fg->setFocus();
+    if (!chosen)
+        return;
+    // The level's value in full (not rounded to whole rupees), taken as the cell's entry.
+    const QString value = chosen->data().toString();
+    if (checkFigure(row, col, value).ok()) {
+        m_rows->setText(row, col, value);
+        figureCommitted(row, col);
+    }
 }

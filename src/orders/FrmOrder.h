@@ -101,6 +101,13 @@ private:
 
     bool leaving() const;
 
+    // The unit cell: a short name of the master, kept as typed, its UnitId in the hidden column.
+    Documents::Refusal checkUnit(int row, const QString& typed);
+    bool writeUnit(int row, const QString& typed);
+    // F3 on frmDC's rate or discount cell: the product's dated levels; the value chosen is taken
+    // in full as if typed. No level to offer writes "0.00" and recalculates nothing.
+    void showLevels(int row, int col);
+
     // True for the forms whose documents this window saves, shows and deletes.
     bool savesHere() const;
     // The document as the window holds it: the boxes and the lines without the blank last row.
@@ -124,6 +131,7 @@ private:
         int row = -1;
         qint64 id = 0;
     } m_found;
+    qint64 m_unitFound = 0; // the unit the check found for the cell being written
     struct Pending
     {
         bool valid = false;

@@ -35,7 +35,8 @@ void orderWindowData()
         .account(kOrderWinSupplier, "Sharma Suppliers", 5, {{"ActUsrCode1", "SHA01"}})
         .product(kOrderWinRice, "Basmati Rice", {{"PrdCode", "R1"}})
         .product(kOrderWinDal, "Toor Dal", {{"PrdCode", "D1"}})
-        .product(kOrderWinSugar, "Sugar", {{"PrdCode", "S1"}});
+        .product(kOrderWinSugar, "Sugar", {{"PrdCode", "S1"}})
+        .row("UnitMst", "UnitId", 905, {{"UnitName", "Pieces"}, {"UnitSName", "PCS"}});
 }
 
 void orderWindowSettle()
@@ -338,6 +339,64 @@ private Q_SLOTS:
                                     "(select count(*) from MdlsDefM)"),
                  QStringLiteral("0"));
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    }
+
+    // The unit cell: "pcs " is PCS, kept as typed (the grid's list editor drops the trailing
+    // blank) with PCS's UnitId; a unit of no master is refused
+    // with its name and the row unchanged.
+    void unitPicked()
+    {
+        FrmOrder* form = newDocument("mnuMRN1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 4, QStringLiteral("2"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("pcs "));
+        QCOMPARE(orderWindowRow(rows, 0, {5, 9}), QStringLiteral("pcs|905"));
+        QCOMPARE(msgs.count(), 0);
+        orderWindowCell(grid, 0, 5, QStringLiteral("box"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("The following Unit not found in master.\r\nbox"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Informative message"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        orderWindowSettle();
+        QCOMPARE(orderWindowRow(rows, 0, {5, 9}), QStringLiteral("pcs|905"));
+    }
+
+    // F3 on frmDC's rate cell of a product with no rate levels (all zero) writes "0.00" and
+    // recalculates nothing.
+    void rateLevelsEmpty()
+    {
+        TestData::Masters(g().cnMaster)
+            .row("PrtyWRate", "PrtyWRateId", 1,
+                 {{"NewId", 1},
+                  {"PrdId", kOrderWinRice},
+                  {"RateType", "1"},
+                  {"RateDate", "2000-01-01"},
+                  {"SalRate", 0},
+                  {"RateA", 0}});
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("frmDC");
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        msgs.clear();
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("4"));
+        orderWindowCell(grid, 0, 7, QStringLiteral("12.5"));
+        const Documents::GridRows& rows = *form->rows();
+        QCOMPARE(orderWindowRow(rows, 0, {5, 7, 8}), QStringLiteral("4|12.50|50.00"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 7));
+        QTest::keyClick(grid, Qt::Key_F3);
+        orderWindowSettle();
+        QCOMPARE(orderWindowRow(rows, 0, {5, 7, 8}), QStringLiteral("4|0.00|50.00"));
+        QCOMPARE(msgs.count(), 0);
     }
 
     // The sales order (reached by tests and drill-down, not by a menu): a line of 1000.00, then the
