@@ -176,6 +176,9 @@ FrmOrder::FrmOrder(const FormRequest& request, QWidget* parent) : QWidget(parent
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Populating combo) "));
     }
     ResetForm();
+    // A drill-down opens the window on its document (rights were asked by the opener).
+    if (request.showId > 0 && savesHere() && !showDocument(request.showId))
+        ResetForm();
     LibFun01::InstallFormKeys(this);
     setWindowTitle(request.caption.isEmpty() ? QString::fromLatin1(m_variant->caption) : request.caption);
     // The design's size in twips, 15 to a pixel; the grid scrolls sideways within it.

@@ -341,6 +341,32 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
+    // A drill-down opens frmDC171 on its saved challan, shown as stored.
+    void drillDownShowsTheChallan()
+    {
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(171, "D", 4)
+                          .id(7)
+                          .date(g().dtYearFrom.toString(Qt::ISODate))
+                          .party(kOrderWinCustomer)
+                          .line(TestData::Line(kOrderWinDal, 2.5).rate(40).set("Disc1Val", 5)));
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("frmDC171");
+        request.showId = 7;
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(7));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Gupta Stores"));
+        QCOMPARE(orderWindowRow(*form->rows(), 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+                 QStringLiteral("1|D1|Toor Dal|2.5|40.00|100.00|0.00|5.00|95.00|161"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("95.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // The unit cell: "pcs " is PCS, kept as typed (the grid's list editor drops the trailing
     // blank) with PCS's UnitId; a unit of no master is refused
     // with its name and the row unchanged.
