@@ -18,6 +18,7 @@
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "LibRG.h"
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
@@ -1078,4 +1079,59 @@ void FrmOrder::showLevels(int row, int col)
         m_rows->setText(row, col, value);
         figureCommitted(row, col);
     }
+}
+
+qint64 FrmOrder::productByName(const QString& typed)
+{
+    const Globals& s = g();
+    if (m_variant->orderStore) {
+        // The orders never add products.
+        const qint64 id = JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, typed.trimmed());
+        if (id <= 0)
+            Msg::show(QStringLiteral("The following product not found in master.\r\n") + typed.trimmed(),
+                      Msg::Icon::Information, QStringLiteral("Informative message"));
+        return id;
+    }
+    return Entry::ItemLists::productByNameOrAdded(s.cnMaster, s.intCompId, s.intYearId, typed, *m_products);
+}
+
+void FrmOrder::fillStock(int row, qint64 prdId)
+{
+    const int stockColumn = m_variant->at.stock;
+    if (stockColumn < 0 || prdId <= 0)
+        return;
+    const Globals& s = g();
+    try {
+        const QDate d = dtpDate->date();
+        const double stock =
+            LibRG::GetProductStock(d, d, prdId, s.cnYear, QStringLiteral("CL"), s.intCompId, s.intYearId);
+        const double shown = lngDocId == Orders::kChallan
+                                 ? OrderGridRules::balanceStock(*m_variant, *m_rows, row, prdId, stock)
+                                 : stock;
+        m_rows->setText(row, stockColumn, LibFun01::FormatNumber(shown, 2));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Stock) "));
+    }
+}
+
+bool FrmOrder::writeTaxClass(int row, const QString& typed)
+{
+    const int codeColumn = m_variant->at.taxClassId;
+    if (m_rows->isBlankRow(row) || codeColumn < 0)
+        return true;
+    int nameColumn = -1;
+    for (const Documents::GridColumn& c : m_rows->columns()) {
+        if (c.objectName == QLatin1String("cmbPrdTax"))
+            nameColumn = c.number;
+    }
+    if (nameColumn < 0)
+        return true;
+    QString code;
+    for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes) {
+        if (typed.trimmed() == QLatin1String(t.text))
+            code = QString::number(t.code);
+    }
+    m_rows->setText(row, nameColumn, code.isEmpty() ? QString() : typed.trimmed());
+    m_rows->setText(row, codeColumn, code);
+    return true;
 }

@@ -108,6 +108,16 @@ private:
     // in full as if typed. No level to offer writes "0.00" and recalculates nothing.
     void showLevels(int row, int col);
 
+    // The product a typed name names: the challans, the note and the quotation ask to add a name
+    // not in the master (No keeps the cell open), the orders refuse it with its name. 0 none.
+    qint64 productByName(const QString& typed);
+    // A line just given its product: the balance stock on the document's date (frmDC: less the
+    // quantities of the product on the other lines) on the challan of kind 10 and the note.
+    void fillStock(int row, qint64 prdId);
+
+    // The tax class cell (frmDC, the quotation): the class's name, its code in the hidden column.
+    bool writeTaxClass(int row, const QString& typed);
+
     // True for the forms whose documents this window saves, shows and deletes.
     bool savesHere() const;
     // The document as the window holds it: the boxes and the lines without the blank last row.
