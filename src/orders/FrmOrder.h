@@ -27,6 +27,7 @@ class QTableView;
 namespace Entry {
 class DocumentFrame;
 class GridEntry;
+class ProductPick;
 } // namespace Entry
 namespace Documents {
 class GridDelegate;
@@ -86,8 +87,7 @@ private:
     void cancel();
     bool closeConfirmed();
 
-    Documents::Refusal checkProduct(int row, int col, const QString& typed);
-    bool writeProduct(int row, int col, const QString& typed);
+    void fillProduct(int row, qint64 prdId);
     Documents::Refusal checkFigure(int row, int col, const QString& typed);
     void figureCommitted(int row, int col);
 
@@ -136,11 +136,6 @@ private:
     bool m_settingDates = false;
     bool m_showingFooter = false;
     bool m_closing = false;
-    struct Found
-    {
-        int row = -1;
-        qint64 id = 0;
-    } m_found;
     qint64 m_unitFound = 0; // the unit the check found for the cell being written
     struct Pending
     {
@@ -171,5 +166,6 @@ private:
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
     Entry::GridEntry* m_gridEntry = nullptr;
+    Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
 };
