@@ -5,12 +5,14 @@
 // taken away by emptying its product, and the challan's question when the window is closed.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "Dialogs.h"
 #include "FrmOrder.h"
 #include "GridRows.h"
 #include "LibRG.h"
 #include "OrderForms.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "frmJZSelPrdGrp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -365,6 +367,80 @@ private Q_SLOTS:
                  QStringLiteral("1|D1|Toor Dal|2.5|40.00|100.00|0.00|5.00|95.00|161"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("95.00"));
         QCOMPARE(msgs.count(), 0);
+    }
+
+    // A name not in the master on the note: No keeps the cell open and the line empty; Yes adds the
+    // product (empty code, in the group picked) and fills the line. A code not in the master is
+    // refused and never offered for adding.
+    void productAddedByName()
+    {
+        TestData::Masters(g().cnMaster).productGroup(31, "Sweets");
+        FrmOrder* form = newDocument("mnuMRN1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        const QString question = QStringLiteral(
+            "The following product not found in master.\nJaggery\n\nDo you want to add in master?");
+        msgs.queueAnswer(Msg::Answer::No);
+        orderWindowCell(grid, 0, 2, QStringLiteral("Jaggery"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, question);
+        QCOMPARE(msgs.last().title, QStringLiteral("Confirmation question"));
+        QCOMPARE(rows.text(0, 8), QString());
+        QCOMPARE(db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdName = 'Jaggery'").toInt(),
+                 0);
+        Dialogs::answer("frmJZSelPrdGrp", [](QDialog& d) {
+            auto& picker = static_cast<frmJZSelPrdGrp&>(d);
+            picker.CboGroup->setCurrentIndex(picker.CboGroup->findData(31));
+            picker.accept();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 2);
+        QCOMPARE(msgs.last().text, question);
+        const QString added =
+            TestData::rowsText(g().cnMaster, "select PrdId, coalesce(PrdCode, ''), PrdGrpId from "
+                                             "PrdMst where PrdName = 'Jaggery'");
+        QCOMPARE(added.section(u'|', 1), QStringLiteral("|31"));
+        QCOMPARE(orderWindowRow(rows, 0, {1, 2, 8}), QStringLiteral("|Jaggery|") + added.section(u'|', 0, 0));
+
+        orderWindowCell(grid, 0, 4, QStringLiteral("1"));
+        msgs.clear();
+        orderWindowCell(grid, 1, 1, QStringLiteral("zz9"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("There is no product with this code!"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
+    }
+
+    // frmDC: the same product on line 2 shows the closing stock less line 1's quantity; the note
+    // shows the closing stock itself.
+    void balanceStock()
+    {
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .row("OpStk", "OpStkId", 1,
+                 {{"NewId", g().intCompId},
+                  {"OldId", g().intYearId},
+                  {"DocId", 85},
+                  {"SrNo", 1},
+                  {"PrdId", kOrderWinRice},
+                  {"Qty", 10},
+                  {"Rate", 5}});
+        FormRequest request;
+        request.formName = QStringLiteral("frmDC");
+        MsgRecorder msgs;
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        QCOMPARE(rows.text(0, 3), QStringLiteral("10.00"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("4"));
+        orderWindowCell(grid, 0, 7, QStringLiteral("5"));
+        orderWindowCell(grid, 1, 1, QStringLiteral("r1"));
+        QCOMPARE(rows.text(1, 3), QStringLiteral("6.00"));
     }
 
     // The unit cell: "pcs " is PCS, kept as typed (the grid's list editor drops the trailing
