@@ -5,6 +5,7 @@
 #include "DocumentNumbers.h"
 #include "DocumentSearch.h"
 #include "DocumentSeries.h"
+#include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -36,6 +37,7 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 #include "frmSearchDoc.h"
+#include "mdlRptFun.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -417,6 +419,7 @@ void FrmOrder::designGrid()
     pick.fill = [this](int row, int, qint64 prdId, const QString&) {
         fillProduct(row, prdId);
         fillStock(row, prdId);
+        fillFigures(row, prdId);
     };
     pick.errorTitle = orderInfoTitle();
     pick.codeStep = QStringLiteral("(Selecting product) ");
@@ -1062,4 +1065,26 @@ bool FrmOrder::writeTaxClass(int row, const QString& typed)
     m_rows->setText(row, nameColumn, code.isEmpty() ? QString() : typed.trimmed());
     m_rows->setText(row, codeColumn, code);
     return true;
+}
+
+void FrmOrder::fillFigures(int row, qint64 prdId)
+{
+    const Orders::FigureColumns& at = m_variant->at;
+    const bool purchase = lngDocId == Orders::kGoodsReceived || m_variant->orderStore;
+    qint64 party = TxtParty->property("Tag").toLongLong();
+    double rate = 0;
+    try {
+        rate = mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Rate) "));
+    }
+    auto enter = [this, row](int col, double value) {
+        const QString text = Documents::FooterCalc::plainText(value);
+        if (col >= 0 && checkFigure(row, col, text).ok()) {
+            m_rows->setText(row, col, text);
+            figureCommitted(row, col);
+        }
+    };
+    enter(at.qty, 1);
+    enter(at.rate, rate);
 }

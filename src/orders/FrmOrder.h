@@ -115,6 +115,10 @@ private:
     // quantities of the product on the other lines) on the challan of kind 10 and the note.
     void fillStock(int row, qint64 prdId);
 
+    // A line just given its product: quantity 1 and the proposed rate (the party's purchase rate on
+    // the note and the orders, its sale rate on the challans and the quotation, on the document's
+    // date), each entered as if typed, so the line's figures and the footer follow.
+    void fillFigures(int row, qint64 prdId);
     // The tax class cell (frmDC, the quotation): the class's name, its code in the hidden column.
     bool writeTaxClass(int row, const QString& typed);
 

@@ -413,10 +413,11 @@ private Q_SLOTS:
         QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
     }
 
-    // frmDC: the same product on line 2 shows the closing stock less line 1's quantity; the note
-    // shows the closing stock itself.
+    // frmDC: a product fills quantity 1 and its sale rate; the same product on line 2 shows the
+    // closing stock less line 1's quantity.
     void balanceStock()
     {
+        TestData::Masters(g().cnMaster).saleRate(kOrderWinRice, "2000-01-01", 12.5);
         TestData::Year(g().cnYear, g().intCompId, g().intYearId)
             .row("OpStk", "OpStkId", 1,
                  {{"NewId", g().intCompId},
@@ -436,7 +437,8 @@ private Q_SLOTS:
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         const Documents::GridRows& rows = *form->rows();
         orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
-        QCOMPARE(rows.text(0, 3), QStringLiteral("10.00"));
+        // The line starts with quantity 1 at the product's sale rate.
+        QCOMPARE(orderWindowRow(rows, 0, {3, 5, 7, 8, 14}), QStringLiteral("10.00|1|12.50|12.50|12.50"));
         orderWindowCell(grid, 0, 5, QStringLiteral("4"));
         orderWindowCell(grid, 0, 7, QStringLiteral("5"));
         orderWindowCell(grid, 1, 1, QStringLiteral("r1"));
