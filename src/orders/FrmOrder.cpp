@@ -499,11 +499,15 @@ void FrmOrder::numberLeft()
         txtDocNo->text().trimmed().isEmpty())
         return;
     try {
+        qint64 id = 0;
         const Entry::NumberState state =
             Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
-                               txtDocNo->text().toLongLong());
+                               txtDocNo->text().toLongLong(), &id);
+        // The number of a saved challan or note shows it.
+        if (state == Entry::NumberState::Used && savesHere() && id > 0 && showDocument(id))
+            return;
         if (state != Entry::NumberState::Free) {
-            // A saved document is not shown here yet; its number never starts a second one.
+            // A saved order or quotation is not shown here yet; its number never starts a second one.
             m_frame->refuseUsedNumber(orderInfoTitle());
             return;
         }

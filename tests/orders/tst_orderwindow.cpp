@@ -330,7 +330,14 @@ private Q_SLOTS:
         QCOMPARE(stored(), QStringLiteral("1|1|9|151|1/1|161|3|10"));
         QCOMPARE(rice(), 0.0);
 
-        QVERIFY(form->showDocument(1));
+        // The number box opens the saved note.
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        number->setFocus();
+        number->setText(QStringLiteral("1"));
+        Q_EMIT number->editingFinished();
+        orderWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(1));
         form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
         orderWindowSettle();
         QCOMPARE(msgs.count(), 1);
