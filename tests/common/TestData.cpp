@@ -290,6 +290,17 @@ Year& Year::stockVoucher(qint64 key, int docId, const QString& prefix, qint64 nu
     return *this;
 }
 
+Year& Year::countedStock(qint64 prdId, const QString& isoDate, double qty)
+{
+    return row(QStringLiteral("PhysStk"), QStringLiteral("PhysStkId"), 0,
+               {{QStringLiteral("NewId"), m_companyId},
+                {QStringLiteral("OldId"), m_yearId},
+                {QStringLiteral("DocId"), 198},
+                {QStringLiteral("DocDate"), isoDate},
+                {QStringLiteral("PrdId"), prdId},
+                {QStringLiteral("Qty"), qty}});
+}
+
 Year& Year::openingBalance(qint64 actId, qint64 grpId, double amount)
 {
     return row(QStringLiteral("OpBal"), QStringLiteral("OpBalId"), 0,

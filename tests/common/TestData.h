@@ -118,6 +118,8 @@ public:
     // column) with its lines in SF2.
     Year& stockVoucher(qint64 key, int docId, const QString& prefix, qint64 number, const QString& isoDate,
                        qint64 partyId, const QList<Line>& lines, const Row& more = {});
+    // A counted (physical) stock of a product on a day (PhysStk, document kind 198).
+    Year& countedStock(qint64 prdId, const QString& isoDate, double qty);
     // An accounts posting in File1 and File2.
     Year& posting(const Posting& posting);
     // A bill-wise open item of a party (AgA1): a bill of the kind, number and date.
