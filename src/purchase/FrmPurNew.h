@@ -28,6 +28,7 @@ class QTableView;
 namespace Entry {
 class DocumentFrame;
 class GridEntry;
+class ProductPick;
 } // namespace Entry
 namespace Documents {
 class GridDelegate;
@@ -88,8 +89,6 @@ private:
 
     // The product of a line by name (column 2) or code (column 1): the check on Enter looks it up
     // (a name may be added to the master on request), the writer fills the line.
-    Documents::Refusal checkProduct(int row, int col, const QString& typed);
-    bool writeProduct(int row, int col, const QString& typed);
     Documents::Refusal checkUnit(int row, const QString& typed);
     bool writeUnit(int row, const QString& typed);
     bool writeTaxType(int row, const QString& typed);
@@ -108,7 +107,7 @@ private:
     {
         int row = -1;
         qint64 id = 0;
-    } m_found, m_unit;
+    } m_unit;
 
     Entry::DocumentFrame* m_frame = nullptr;
     QLineEdit* TxtDocPrefix = nullptr;
@@ -138,5 +137,6 @@ private:
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
     Entry::GridEntry* m_gridEntry = nullptr;
+    Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
 };

@@ -2,11 +2,13 @@
 
 #include "AccountForms.h"
 #include "AccountStore.h"
+#include "Dialogs.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
+#include "FrmSalRet.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -207,6 +209,10 @@ void FrmSalBilNew::buildControls()
     cmdCopyVchr = FormButtons::make(QStringLiteral("C&opy Voucher"), QStringLiteral("cmdCopyVchr"), this);
     header->addWidget(cmdCopyVchr, 3, 6, 1, 2);
     cmdCopyVchr->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
+    // A bill carries the goods its customer brings back.
+    cmdReturn = FormButtons::make(QStringLiteral("Retur&n"), QStringLiteral("cmdReturn"), this);
+    header->addWidget(cmdReturn, 3, 8);
+    cmdReturn->setVisible(BlnSalOrOrd && lngDocId == Sales::kSalesInvoice);
     auto* lblDcNo = label(lorry ? QStringLiteral("Invoice No") : QStringLiteral("DC No"), TxtDcNo);
     lblDcNo->setObjectName(QStringLiteral("lblDcNo"));
     header->addWidget(lblDcNo, 3, 0, 1, 2);
@@ -305,6 +311,7 @@ void FrmSalBilNew::buildControls()
     connect(CmdDC, &QPushButton::clicked, this, &FrmSalBilNew::pickChallans);
     connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::orderNumberLeft);
     connect(cmdCopyVchr, &QPushButton::clicked, this, &FrmSalBilNew::copyVoucher);
+    connect(cmdReturn, &QPushButton::clicked, this, &FrmSalBilNew::openReturn);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
     connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmSalBilNew::stepSeries);
@@ -417,12 +424,7 @@ void FrmSalBilNew::setState(State state)
     // Orders print from the order dialog, not this one.
     const Entry::FrameControls c = Entry::frameControls(
         state, {BlnSalOrOrd, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
-            continue;
-        w->setEnabled(c.boxes);
-    }
-    m_frame->apply(c);
+    m_frame->applyToWindow(c);
     cmdCopyVchr->setEnabled(c.copyIn);
     Fg->setEnabled(c.grid);
     // A saved document on screen scrolls but takes no typing until Edit.
@@ -442,6 +444,7 @@ void FrmSalBilNew::SetDefaults()
     TxtOrderNo->setProperty("Tag", QVariant());
     m_accountAdded = false;
     m_pending = {};
+    m_return.reset();
     m_rows->clearLines();
     m_gridEntry->reset();
     m_footerBox->reset();
@@ -481,12 +484,9 @@ void FrmSalBilNew::prefixLeft()
 {
     if (m_state != State::Opened || !BlnSalOrOrd || focusLeftTheWindow())
         return;
-    try {
-        txtDocNo->setText(
-            QString::number(SalesHeaderStore::nextNumber(g().cnYear, key(), TxtDocPrefix->text())));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    m_frame->proposeNumber(
+        [this](const QString& prefix) { return SalesHeaderStore::nextNumber(g().cnYear, key(), prefix); },
+        QStringLiteral("Informative message"));
 }
 
 void FrmSalBilNew::numberLeft()
@@ -535,13 +535,8 @@ void FrmSalBilNew::numberLeft()
 
 void FrmSalBilNew::dateLeft()
 {
-    const Globals& s = g();
-    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || focusLeftTheWindow())
-        return;
-    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, dtpDate->date());
-    if (kept != dtpDate->date())
-        dtpDate->setDate(kept);
-    dueDaysEdited();
+    if (Entry::keepInYear(dtpDate, this))
+        dueDaysEdited();
 }
 
 void FrmSalBilNew::dueDaysEdited()
@@ -560,8 +555,7 @@ void FrmSalBilNew::dueDateEdited()
 
 void FrmSalBilNew::partyCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        TxtParty->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || TxtParty->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -611,7 +605,7 @@ void FrmSalBilNew::pickParty()
 void FrmSalBilNew::partyNameLeft()
 {
     // The account master opened to add a name takes the focus, which ends the edit a second time.
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = CmbParty->currentText().trimmed();
     if (name.isEmpty()) {
@@ -656,8 +650,7 @@ void FrmSalBilNew::partyNameLeft()
 
 void FrmSalBilNew::accountCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        txtActCode->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || txtActCode->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -681,7 +674,7 @@ void FrmSalBilNew::accountCodeLeft()
 
 void FrmSalBilNew::accountNameLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = cmbActName->currentText().trimmed();
     if (name.isEmpty()) {
@@ -715,8 +708,7 @@ void FrmSalBilNew::accountNameLeft()
 
 void FrmSalBilNew::salesmanCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        txtSMan->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || txtSMan->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -737,7 +729,7 @@ void FrmSalBilNew::salesmanCodeLeft()
 
 void FrmSalBilNew::salesmanNameLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = cmbSMan->currentText().trimmed();
     if (name.isEmpty()) {
@@ -914,7 +906,38 @@ SalesSave::Document FrmSalBilNew::documentValue() const
         doc.lines << line;
     }
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
+    if (m_return)
+        doc.attachedReturn = m_return->value;
     return doc;
+}
+
+void FrmSalBilNew::openReturn()
+{
+    if (!Entry::takesTyping(m_state) || !BlnSalOrOrd || lngDocId != Sales::kSalesInvoice)
+        return;
+    SalesReturnHold::BillSide bill;
+    bill.date = dtpDate->date();
+    bill.cash = cashSale();
+    bill.noStockUpdate = documentValue().header.noStockUpdate;
+    bill.party = {TxtParty->property("Tag").toLongLong(), TxtParty->text(), CmbParty->currentText()};
+    bill.salesman = {txtSMan->property("Tag").toLongLong(), txtSMan->text(), cmbSMan->currentText()};
+    bill.salesAccountId = txtActCode->property("Tag").toLongLong();
+    bill.billNet = footer().net;
+    bill.columnLayout = m_settings.intSalColType;
+    if (lngTrnId > 0) {
+        try {
+            bill.postedReturnId =
+                db::scalar(g().cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {lngTrnId})
+                    .toLongLong();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"));
+        }
+    }
+    FrmSalRet window(bill, m_return, m_tempLanId, this);
+    if (Dialogs::exec(window) != QDialog::Accepted || !window.hold())
+        return; // closed: the return held before stays as it was
+    m_return = window.hold();
+    m_footerBox->setReturnAmount(m_return->net());
 }
 
 void FrmSalBilNew::saveDocument(bool andPrint)
@@ -952,8 +975,7 @@ void FrmSalBilNew::closeEvent(QCloseEvent* event)
 
 void FrmSalBilNew::closeAsked()
 {
-    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
-        close();
+    m_frame->closeWhenConfirmed();
 }
 
 void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)
@@ -1065,7 +1087,14 @@ void FrmSalBilNew::showDocument(qint64 id)
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
     }
-    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, lngDocId == Sales::kLorryReceipt));
+    Documents::ItemFooter saved = SalesLoad::savedFooter(h, m_settings, lngDocId == Sales::kLorryReceipt);
+    try {
+        // The return saved with the bill shows beside its net, as it did when it was held.
+        saved.returnAmount = SalesReturnHold::postedNet(s.cnYear, id);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
+    }
+    m_footerBox->showSaved(saved);
     for (int i = 0; i < doc.taxInProductsLines; ++i)
         Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
                   QString(SalesLoad::kTaxInProductsTitle));

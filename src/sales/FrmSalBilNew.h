@@ -14,9 +14,11 @@
 #include "SalesHeaderStore.h"
 #include "SalesImport.h"
 #include "SalesNavigation.h"
+#include "SalesReturnHold.h"
 #include "SalesSave.h"
 
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -76,6 +78,10 @@ public:
     // Returns the window to its opened state: an empty new document under the latest prefix.
     void SetDefaults();
 
+    // The return attached to the bill being written, as its window last handed it back; the save
+    // writes it with the bill. None until "Retur&n" held one; gone on a save, Cancel or close.
+    const std::optional<SalesReturnHold::Hold>& heldReturn() const { return m_return; }
+
 private:
     using State = Entry::DocumentState;
 
@@ -117,6 +123,8 @@ private:
     // number, date and keys, so its save never touches the source.
     void copyVoucher();
     void deleteDocument();
+    // "Retur&n": the return window over the bill; what it holds is kept for the bill's save.
+    void openReturn();
     // The challan box: a challan's number typed (its lines copied), or "..." to pick challans.
     void challanNumberLeft();
     void pickChallans();
@@ -162,6 +170,7 @@ private:
     bool m_accountAdded = false;
     bool m_settingDates = false;
     SalesNavigation::Series m_series; // open from the first series press until an action closes it
+    std::optional<SalesReturnHold::Hold> m_return;
 
     Entry::DocumentFrame* m_frame = nullptr; // the number box and the command buttons
     QLineEdit* TxtDocPrefix = nullptr;
@@ -184,6 +193,7 @@ private:
     QPushButton* CmdDC = nullptr;
     QLineEdit* TxtOrderNo = nullptr; // Tag: the order typed (SPOrdId), "" none
     QPushButton* cmdCopyVchr = nullptr;
+    QPushButton* cmdReturn = nullptr;
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;

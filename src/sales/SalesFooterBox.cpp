@@ -366,6 +366,12 @@ void SalesFooterBox::gridEdited()
 void SalesFooterBox::setReturnAmount(double amount)
 {
     m_footer.returnAmount = amount;
+    if (m_suspended) {
+        // A saved document's figures stay as stored; only what remains beside the return follows.
+        m_footer.difference = m_footer.net - amount;
+        show(m_footer);
+        return;
+    }
     CalcFooterAndNet();
 }
 

@@ -311,7 +311,8 @@ void SalesGridEntry::takeBatch(int row, const BatchPickStore::Batch& batch)
 void SalesGridEntry::removeRow(int row)
 {
     try {
-        PackQtyStore::removeLine(m_context().cnWork, m_spId, m_tempLanId, row + 1, m_rows->lineCount());
+        PackQtyStore::removeLine(m_context().cnWork, m_spId, m_tempLanId, row + 1, m_rows->lineCount(),
+                                 m_tempId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, salesEntryErrorTitle(), QString());
     }

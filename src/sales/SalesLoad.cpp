@@ -76,7 +76,8 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
     return out;
 }
 
-void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId, qint64 windowKey)
+void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId, qint64 windowKey,
+                        int tempId)
 {
     QList<db::Params> rows;
     QSqlQuery q =
@@ -88,7 +89,7 @@ void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, 
         db::Params p;
         for (int i = 0; i < 8; ++i)
             p << q.value(i);
-        p << spId << q.value(8) << q.value(9) << windowKey;
+        p << spId << q.value(8) << (tempId >= 0 ? QVariant(tempId) : q.value(9)) << windowKey;
         rows << p;
     }
     db::Transaction tx(cnWork);

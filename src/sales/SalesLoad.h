@@ -52,8 +52,10 @@ namespace SalesLoad {
 
 // Copies the document's saved quantity break-up rows into the work file under the window's key,
 // replacing what the window held for it there, so that the break-up dialog and a re-save find
-// them. One transaction on the work file.
-void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId,
-                        qint64 windowKey);
+// them. tempId, when 0 or more, is the break-up kind the rows take in the work file (2: a return
+// shown in the return window of its bill); otherwise each keeps its stored one. One transaction on
+// the work file.
+void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId, qint64 windowKey,
+                        int tempId = -1);
 
 } // namespace SalesLoad

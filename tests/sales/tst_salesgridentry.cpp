@@ -548,6 +548,16 @@ void TstSalesGridEntry::packQtyRowsFollowRemovedLine()
     QCOMPARE(PackQtyStore::rowsOf(w, {0, 1, 1, 77}).at(0).count, 1.0);
     QCOMPARE(PackQtyStore::rowsOf(w, {0, 2, 1, 77}).at(0).count, 3.0);
     QVERIFY(PackQtyStore::rowsOf(w, {0, 3, 1, 77}).isEmpty());
+
+    // A bill and the return it carries share the bill window's key: a line removed from the
+    // return (kind 2) leaves the bill's rows (kind 1) where they are.
+    for (int sr = 1; sr <= 2; ++sr)
+        PackQtyStore::save(w, {0, sr, 2, 77}, sr, {{double(sr * 10), 10}});
+    PackQtyStore::removeLine(w, 0, 77, 1, 2, 2);
+    QCOMPARE(PackQtyStore::rowsOf(w, {0, 1, 2, 77}).at(0).count, 20.0);
+    QVERIFY(PackQtyStore::rowsOf(w, {0, 2, 2, 77}).isEmpty());
+    QCOMPARE(PackQtyStore::rowsOf(w, {0, 1, 1, 77}).at(0).count, 1.0);
+    QCOMPARE(PackQtyStore::rowsOf(w, {0, 2, 1, 77}).at(0).count, 3.0);
 }
 
 void TstSalesGridEntry::batchesWithBalance()
