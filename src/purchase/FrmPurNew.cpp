@@ -270,7 +270,7 @@ void FrmPurNew::designGrid()
         [this](int row) { return PurchaseColumnRules::rowRefusal(*m_rows, row, m_settings); });
     connect(m_delegate, &Documents::GridDelegate::committed, this, [this](int row, int col) {
         if (col != kCode && col != kProduct && col != kUnit && col != kTaxType)
-            PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings);
+            PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings, {});
     });
     // Enter walks a line from the code: a product taken goes on to the document quantity (the
     // received one when that is hidden), the received quantity to the rate, the exempted rate back

@@ -105,4 +105,13 @@ void recalculate(Documents::GridRows& rows, int row, int col, const Purchase::Pu
     writeChanged(rows, row, before, after, settings.intRateDec);
 }
 
+void entered(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings,
+             const PurchaseLineCalc::FooterRates& footer)
+{
+    const PurchaseLine before = lineOf(rows, row);
+    PurchaseLine after = before;
+    PurchaseLineCalc::columnEntered(after, col, lineOptions(settings), footer);
+    writeChanged(rows, row, before, after, settings.intRateDec);
+}
+
 } // namespace PurchaseLineCells

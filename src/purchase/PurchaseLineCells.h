@@ -27,4 +27,9 @@ void writeChanged(Documents::GridRows& rows, int row, const Purchase::PurchaseLi
 void recalculate(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings,
                  const PurchaseLineCalc::FooterRates& footer);
 
+// The row after an entry taken at the keyboard in `col` (PurchaseLineCalc::columnEntered); writes
+// what changed.
+void entered(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings,
+             const PurchaseLineCalc::FooterRates& footer);
+
 } // namespace PurchaseLineCells
