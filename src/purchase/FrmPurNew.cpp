@@ -6,6 +6,7 @@
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
 #include "DocumentSeries.h"
+#include "FooterCaptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
@@ -19,13 +20,16 @@
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
 #include "PurchaseColumnRules.h"
 #include "PurchaseColumns.h"
+#include "PurchaseFooterBox.h"
 #include "PurchaseGrid.h"
 #include "PurchaseHeaderStore.h"
 #include "PurchaseKind.h"
+#include "PurchaseLineCells.h"
 #include "PurchaseLoad.h"
 #include "PurchaseSaveChecks.h"
 #include "RefusalBox.h"
@@ -193,6 +197,22 @@ void FrmPurNew::buildControls()
     Fg->verticalHeader()->hide();
     Fg->setFont(QFont(QStringLiteral("Verdana")));
 
+    // The footer's charge captions: the company's for the kind, the ginning mill's fixed charges.
+    std::optional<QPair<QString, QString>> captions;
+    try {
+        if (const auto c = FooterCaptions::read(g().cnSet, g().intCompId, lngDocId))
+            captions = QPair<QString, QString>(c->fldCap3, c->fldCap4);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Captions) "));
+    }
+    m_footerBox = new PurchaseFooterBox(m_settings, Purchase::footerLabels(m_settings, captions), this);
+    m_footerBox->setSource(
+        [this] { return PurchaseLineCells::linesOf(*m_rows); },
+        [this](const QList<Purchase::PurchaseLine>& lines) {
+            PurchaseLineCells::writeLines(*m_rows, lines, m_settings.intRateDec);
+        },
+        [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
+
     auto* foot = new QHBoxLayout;
     foot->addWidget(label(QStringLiteral("Narration"), txtRmk));
     foot->addWidget(txtRmk, 1);
@@ -201,6 +221,7 @@ void FrmPurNew::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
+    layout->addWidget(m_footerBox);
     layout->addLayout(foot);
     layout->addLayout(buttons);
 
@@ -208,9 +229,12 @@ void FrmPurNew::buildControls()
     const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,     DTPDate,    TxtDueDays, DTPDueDate,   optCash,
                                 optCredit,    TxtParty,     CmbParty,   txtActCode, cmbActName,   TxtBillNo,
                                 DTPBillDate,  txtGRNNo,     DTPGRNDate, TxtOrderNo, DTPOrderDate, ChkUpStk,
-                                TxtDispTrue,  TxtDispDocNo, Fg,         txtRmk};
-    for (int i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+                                TxtDispTrue,  TxtDispDocNo, Fg};
+    // Out of the grid, Enter goes through the footer's charges to the narration.
+    QList<QWidget*> walk = chain;
+    walk << m_footerBox->focusChain() << txtRmk;
+    for (int i = 1; i < walk.size(); ++i)
+        setTabOrder(walk[i - 1], walk[i]);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmPurNew::prefixLeft);
     connect(TxtDocNo, &QLineEdit::editingFinished, this, &FrmPurNew::numberLeft);
@@ -270,7 +294,9 @@ void FrmPurNew::designGrid()
         [this](int row) { return PurchaseColumnRules::rowRefusal(*m_rows, row, m_settings); });
     connect(m_delegate, &Documents::GridDelegate::committed, this, [this](int row, int col) {
         if (col != kCode && col != kProduct && col != kUnit && col != kTaxType)
-            PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings, {});
+            PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings,
+                                            PurchaseFooterCalc::ratesOf(m_footerBox->footer()));
+        m_footerBox->gridEdited();
     });
     // Enter walks a line from the code: a product taken goes on to the document quantity (the
     // received one when that is hidden), the received quantity to the rate, the exempted rate back
@@ -281,6 +307,7 @@ void FrmPurNew::designGrid()
     walk.endColumn = kProduct;
     walk.keyColumn = kProductId;
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, walk, this);
+    connect(m_gridEntry, &Entry::GridEntry::lineRemoved, this, [this] { m_footerBox->gridEdited(); });
 }
 
 void FrmPurNew::showVoucherFields(bool show)
@@ -330,6 +357,7 @@ void FrmPurNew::SetDefaults()
     m_found = {};
     m_unit = {};
     m_rows->clearLines();
+    m_footerBox->reset();
     optCredit->setChecked(true);
     for (QLineEdit* box :
          {TxtDocNo, TxtDueDays, TxtParty, TxtBillNo, txtGRNNo, TxtOrderNo, TxtDispTrue, TxtDispDocNo, txtRmk})
@@ -402,6 +430,7 @@ void FrmPurNew::numberLeft()
         return;
     }
     m_rows->clearLines();
+    m_footerBox->reset();
     setState(State::Entering);
     // The grid is entered at the first line's code.
     Fg->setCurrentIndex(m_rows->index(0, PurchaseGrid::kCode));
@@ -608,10 +637,7 @@ PurchaseSave::Document FrmPurNew::documentValue() const
     h.noStockUpdate = ChkUpStk->isChecked();
     h.narration = txtRmk->text();
     d.lines = m_rows->lines();
-    // The footer's charges are not in this window yet: the net is the lines' totals as shown.
-    for (const QStringList& l : d.lines)
-        d.footer.net += PurchaseColumns::cell(l, PurchaseGrid::kTotal);
-    d.footer.net = Documents::LineCalc::money(d.footer.net);
+    d.footer = m_footerBox->saveFooter();
     return d;
 }
 
@@ -693,6 +719,7 @@ void FrmPurNew::showDocument(qint64 id)
     m_rows->clearLines();
     for (const QStringList& l : d.lines)
         m_rows->appendLine(l);
+    m_footerBox->showSaved(d.footer);
     setState(State::Viewing);
     if (shown.otherSetting)
         Msg::show(PurchaseLoad::otherSettingMessage(), Msg::Icon::Information,

@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QStandardItemModel;
 class QTableView;
+class PurchaseFooterBox;
 
 namespace Entry {
 class DocumentFrame;
@@ -49,6 +50,7 @@ public:
     qint64 tempKey() const { return m_tempKey; }
     const Purchase::PurchaseSettings& settings() const { return m_settings; }
     Documents::GridRows* rows() const { return m_rows; }
+    PurchaseFooterBox* footerBox() const { return m_footerBox; }
     Entry::DocumentState state() const { return m_state; }
 
     // Returns the window to its opened state: no document, the latest prefix, the default account.
@@ -139,4 +141,5 @@ private:
     Documents::GridDelegate* m_delegate = nullptr;
     Entry::GridEntry* m_gridEntry = nullptr;
     QStandardItemModel* m_products = nullptr;
+    PurchaseFooterBox* m_footerBox = nullptr;
 };

@@ -87,6 +87,21 @@ PurchaseLine lineOf(const Documents::GridRows& rows, int row)
     return l;
 }
 
+QList<PurchaseLine> linesOf(const Documents::GridRows& rows)
+{
+    QList<PurchaseLine> lines;
+    lines.reserve(rows.lineCount());
+    for (int row = 0; row < rows.lineCount(); ++row)
+        lines.append(lineOf(rows, row));
+    return lines;
+}
+
+void writeLines(Documents::GridRows& rows, const QList<PurchaseLine>& lines, int rateDecimals)
+{
+    for (int row = 0; row < rows.lineCount() && row < lines.size(); ++row)
+        writeChanged(rows, row, lineOf(rows, row), lines.at(row), rateDecimals);
+}
+
 void writeChanged(Documents::GridRows& rows, int row, const PurchaseLine& before, const PurchaseLine& after,
                   int rateDecimals)
 {

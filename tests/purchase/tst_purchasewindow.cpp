@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -311,6 +312,87 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
+    // The footer at the keyboard: the totals of the lines, a charge typed as a rate gives its value
+    // and the lines' landing costs and profits follow; the save stores the charges and the net, and
+    // the purchase shown again shows them as stored.
+    void footerChargesSaved()
+    {
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        const auto box = [form](const char* name) {
+            return form->findChild<QLineEdit*>(QLatin1String(name));
+        };
+        const auto label = [form](const char* name) {
+            return form->findChild<QLabel*>(QLatin1String(name))->text();
+        };
+        purchaseWindowType(box("TxtParty"), QStringLiteral("sha01"));
+        using namespace PurchaseGrid;
+        purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
+        purchaseWindowCell(grid, 0, kQty, QStringLiteral("5"));
+        purchaseWindowCell(grid, 0, kRate, QStringLiteral("40"));
+        purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
+        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
+        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        QCOMPARE(label("LblGross"), QStringLiteral("220.00"));
+        QCOMPARE(label("lblPrdQtyVal"), QStringLiteral("7.00"));
+        QCOMPARE(label("lblPrdGrossVal"), QStringLiteral("220.00"));
+        // Typed as the operator does: the rate keys, then Enter.
+        const auto charge = [&box](const char* name, const QString& text) {
+            QLineEdit* b = box(name);
+            b->setFocus();
+            b->selectAll();
+            QTest::keyClicks(b, text);
+            QTest::keyClick(b, Qt::Key_Return);
+            purchaseWindowSettle();
+        };
+        charge("TxtDiscRate", QStringLiteral("10"));
+        QCOMPARE(box("TxtDiscRate")->text(), QStringLiteral("10.00"));
+        QCOMPARE(box("TxtDiscVal")->text(), QStringLiteral("22.00"));
+        charge("TxtAORate", QStringLiteral("2"));
+        QCOMPARE(box("TxtAOVal")->text(), QStringLiteral("3.96"));
+        charge("TxtLORate", QStringLiteral("1"));
+        QCOMPARE(box("TxtLOVal")->text(), QStringLiteral("2.02"));
+        // 199.94 to the company's rupee.
+        QCOMPARE(label("LblNet"), QStringLiteral("200.00"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.06"));
+        // The footer rates enter every line's landing cost; no sales rate: the profit is negative.
+        QCOMPARE(form->rows()->text(0, kLandingCost), QStringLiteral("36.35"));
+        QCOMPARE(form->rows()->text(1, kLandingCost), QStringLiteral("9.09"));
+        QCOMPARE(label("lblInfo"), QStringLiteral("Total profit: -199.93"));
+        // A grid edit afterwards: the charges follow their rates.
+        purchaseWindowCell(grid, 1, kQty, QStringLiteral("12"));
+        QCOMPARE(label("LblGross"), QStringLiteral("320.00"));
+        QCOMPARE(box("TxtDiscVal")->text(), QStringLiteral("32.00"));
+        QCOMPARE(box("TxtAOVal")->text(), QStringLiteral("5.76"));
+        QCOMPARE(box("TxtLOVal")->text(), QStringLiteral("2.94"));
+        QCOMPARE(label("LblNet"), QStringLiteral("291.00"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.18"));
+        const QString saved = number->text();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear,
+                            "select printf('%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f', DiscRate, DiscVal, "
+                            "AddOthRate, AddOthVal, LessOthRate, LessOthVal, RoundUp) from SP")
+                     .toString(),
+                 QStringLiteral("10.00|32.00|2.00|5.76|1.00|2.94|0.18"));
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1").toString(),
+                 QStringLiteral("291.00"));
+        purchaseWindowType(number, saved);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(box("TxtDiscRate")->text(), QStringLiteral("10.00"));
+        QCOMPARE(box("TxtDiscVal")->text(), QStringLiteral("32.00"));
+        QCOMPARE(box("TxtLOVal")->text(), QStringLiteral("2.94"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.18"));
+        QCOMPARE(label("LblNet"), QStringLiteral("291.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // The header's look-ups at the window: the party by code in lower case, a purchase account's
     // name asked about and emptied on No, due days from the due date, the purchase account by code.
     void headerLookups()
@@ -410,12 +492,12 @@ private Q_SLOTS:
         purchaseWindowCell(grid, 1, kQty, QStringLiteral("3"));
         QCOMPARE(msgs.last().text, QStringLiteral("Please select the product first."));
         QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
-        // Enter on the name of the blank last row leaves the grid for the narration.
+        // Enter on the name of the blank last row leaves the grid for the footer's first charge.
         grid->setFocus();
         grid->setCurrentIndex(rows->index(1, kProduct));
         QTest::keyClick(grid, Qt::Key_Return);
         purchaseWindowSettle();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRmk"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtDiscRate"));
     }
 
     // Emptying the product code of a middle line takes the line away; the serials stay 1..n and the
