@@ -73,7 +73,8 @@ PurchaseFooterBox::PurchaseFooterBox(const Purchase::PurchaseSettings& settings,
     lblPrdGrossVal = total(4, QStringLiteral("lblPrdGrossVal"), QStringLiteral("Gross "));
     lblPrdDiscVal = total(6, QStringLiteral("lblPrdDiscVal"), QStringLiteral("Discount "));
     lblPrdTaxVal = total(8, QStringLiteral("lblPrdTaxVal"), QStringLiteral("Tax "));
-    grid->addWidget(purchaseFooterLabel(this, QStringLiteral("LblGrossCap"), QStringLiteral("Total ")), 0, 10);
+    grid->addWidget(purchaseFooterLabel(this, QStringLiteral("LblGrossCap"), QStringLiteral("Total ")), 0,
+                    10);
     LblGross = purchaseFooterFigureLabel(this, QStringLiteral("LblGross"));
     grid->addWidget(LblGross, 0, 11);
 
@@ -85,7 +86,8 @@ PurchaseFooterBox::PurchaseFooterBox(const Purchase::PurchaseSettings& settings,
                           QStringLiteral("TxtDiscVal"), FooterEdited::DiscRate, FooterEdited::DiscValue});
     m_boxes->addPair(grid, 1, 3,
                      Pair{labels.addOther, QStringLiteral("LblAO"), QStringLiteral("TxtAORate"),
-                          QStringLiteral("TxtAOVal"), FooterEdited::AddOtherRate, FooterEdited::AddOtherValue});
+                          QStringLiteral("TxtAOVal"), FooterEdited::AddOtherRate,
+                          FooterEdited::AddOtherValue});
     QLabel* taxCaption =
         m_boxes->addPair(grid, 1, 6,
                          Pair{QStringLiteral("Tax"), QStringLiteral("LblSTax"), QStringLiteral("TxtSTaxRate"),
@@ -96,14 +98,17 @@ PurchaseFooterBox::PurchaseFooterBox(const Purchase::PurchaseSettings& settings,
         CboTax->addItem(QString::fromLatin1(t.text), t.code);
     grid->addWidget(CboTax, 1, 9);
     m_boxes->addPair(grid, 2, 0,
-                     Pair{QStringLiteral("Transport"), QStringLiteral("LblTrpt"), QStringLiteral("txtTrptRate"),
-                          QStringLiteral("txtTrptVal"), FooterEdited::TransportRate, FooterEdited::TransportValue});
+                     Pair{QStringLiteral("Transport"), QStringLiteral("LblTrpt"),
+                          QStringLiteral("txtTrptRate"), QStringLiteral("txtTrptVal"),
+                          FooterEdited::TransportRate, FooterEdited::TransportValue});
     m_boxes->addPair(grid, 2, 3,
                      Pair{labels.lessOther, QStringLiteral("LblLO"), QStringLiteral("TxtLORate"),
-                          QStringLiteral("TxtLOVal"), FooterEdited::LessOtherRate, FooterEdited::LessOtherValue});
+                          QStringLiteral("TxtLOVal"), FooterEdited::LessOtherRate,
+                          FooterEdited::LessOtherValue});
     m_boxes->addPair(grid, 2, 6,
                      Pair{labels.discount2, QStringLiteral("lblDisc2"), QStringLiteral("txtDisc2RateSP"),
-                          QStringLiteral("txtDisc2ValSP"), kPurchaseFooterDisc2Rate, kPurchaseFooterDisc2Value});
+                          QStringLiteral("txtDisc2ValSP"), kPurchaseFooterDisc2Rate,
+                          kPurchaseFooterDisc2Value});
     // With tax on the lines the footer has no tax of its own.
     const bool footerTax = settings.intTaxPlace != 2;
     for (QWidget* w : {static_cast<QWidget*>(taxCaption), static_cast<QWidget*>(CboTax),
@@ -134,9 +139,9 @@ PurchaseFooterBox::PurchaseFooterBox(const Purchase::PurchaseSettings& settings,
 
     // The ginning mill's fixed charges are not typed.
     if (!PurchaseFooterCalc::chargeBoxesEnabled(m_options)) {
-        for (int code : {int(FooterEdited::DiscRate), int(FooterEdited::DiscValue),
-                         int(FooterEdited::LessOtherRate), int(FooterEdited::LessOtherValue),
-                         kPurchaseFooterDisc2Rate, kPurchaseFooterDisc2Value})
+        for (int code :
+             {int(FooterEdited::DiscRate), int(FooterEdited::DiscValue), int(FooterEdited::LessOtherRate),
+              int(FooterEdited::LessOtherValue), kPurchaseFooterDisc2Rate, kPurchaseFooterDisc2Value})
             m_boxes->box(code)->setEnabled(false);
     }
 
@@ -245,8 +250,8 @@ void PurchaseFooterBox::edited(int code, const QString& text)
     else if (code == kPurchaseFooterDisc2Value)
         recomputed = PurchaseFooterCalc::disc2ValueChanged(ls, m_footer, text, m_options, m_roundNet);
     else
-        recomputed = PurchaseFooterCalc::boxChanged(ls, m_footer, FooterEdited(code), text, m_options,
-                                                    m_roundNet);
+        recomputed =
+            PurchaseFooterCalc::boxChanged(ls, m_footer, FooterEdited(code), text, m_options, m_roundNet);
     if (!recomputed)
         return;
     profitsChanged(ls);
@@ -283,8 +288,8 @@ void PurchaseFooterBox::show()
     for (int code : m_boxes->codes()) {
         // The box being typed in keeps what is typed.
         QLineEdit* box = m_boxes->box(code);
-        if (code == f.intFooterEdited || ((code == kPurchaseFooterDisc2Rate || code == kPurchaseFooterDisc2Value) &&
-                                          box->hasFocus()))
+        if (code == f.intFooterEdited ||
+            ((code == kPurchaseFooterDisc2Rate || code == kPurchaseFooterDisc2Value) && box->hasFocus()))
             continue;
         const double figure = purchaseFooterFigure(m_footer, code);
         // An empty rate stays empty while it is 0; a value always shows its figure.
@@ -300,13 +305,14 @@ void PurchaseFooterBox::show()
 QList<QWidget*> PurchaseFooterBox::focusChain() const
 {
     QList<QWidget*> chain;
-    for (int code : {int(FooterEdited::DiscRate), int(FooterEdited::DiscValue), int(FooterEdited::AddOtherRate),
-                     int(FooterEdited::AddOtherValue), int(FooterEdited::TaxRate), int(FooterEdited::TaxValue)})
+    for (int code :
+         {int(FooterEdited::DiscRate), int(FooterEdited::DiscValue), int(FooterEdited::AddOtherRate),
+          int(FooterEdited::AddOtherValue), int(FooterEdited::TaxRate), int(FooterEdited::TaxValue)})
         chain << m_boxes->box(code);
     chain << CboTax;
     for (int code : {int(FooterEdited::TransportRate), int(FooterEdited::TransportValue),
-                     int(FooterEdited::LessOtherRate), int(FooterEdited::LessOtherValue), kPurchaseFooterDisc2Rate,
-                     kPurchaseFooterDisc2Value})
+                     int(FooterEdited::LessOtherRate), int(FooterEdited::LessOtherValue),
+                     kPurchaseFooterDisc2Rate, kPurchaseFooterDisc2Value})
         chain << m_boxes->box(code);
     return chain;
 }
