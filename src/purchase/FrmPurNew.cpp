@@ -31,6 +31,7 @@
 #include "PurchaseKind.h"
 #include "PurchaseLineCells.h"
 #include "PurchaseLoad.h"
+#include "PurchaseProductStore.h"
 #include "PurchaseSaveChecks.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
@@ -278,7 +279,8 @@ void FrmPurNew::designGrid()
         return PurchaseColumnRules::keyRefusal(*m_rows, row, col);
     });
     m_delegate->setCheck([this](int row, int col, const QString& typed) {
-        return PurchaseColumnRules::entryRefusal(*m_rows, row, col, typed);
+        const Documents::Refusal refused = PurchaseColumnRules::entryRefusal(*m_rows, row, col, typed);
+        return refused ? refused : stockRefusal(row, col, typed);
     });
     for (int col : {int(kCode), int(kProduct)}) {
         m_delegate->setColumnCheck(col,
@@ -893,4 +895,33 @@ bool FrmPurNew::writeTaxType(int row, const QString& typed)
         }
     }
     return true;
+}
+
+PurchaseProductStore::Context FrmPurNew::productContext() const
+{
+    const Globals& s = g();
+    PurchaseProductStore::Context ctx;
+    ctx.date = DTPDate->date();
+    ctx.partyId = TxtParty->property("Tag").toLongLong();
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.docId = lngDocId;
+    ctx.settings = m_settings;
+    ctx.footer = PurchaseFooterCalc::ratesOf(m_footerBox->footer());
+    ctx.cnMaster = s.cnMaster;
+    ctx.cnYear = s.cnYear;
+    return ctx;
+}
+
+Documents::Refusal FrmPurNew::stockRefusal(int row, int col, const QString& typed)
+{
+    try {
+        return PurchaseProductStore::stockRefusal(productContext(), *m_rows, row, col, typed,
+                                                  m_state == State::Editing ? lngTrnId : 0, g().intLocId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(),
+                           col == PurchaseGrid::kExumRate ? QStringLiteral("(Exempt rate) ")
+                                                          : QStringLiteral("(Validating 4th Part) "));
+        return Documents::Refusal::silent();
+    }
 }

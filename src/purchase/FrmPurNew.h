@@ -9,6 +9,7 @@
 #include "DocumentKind.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
+#include "PurchaseProductStore.h"
 #include "PurchaseSave.h"
 #include "PurchaseSettings.h"
 #include "StaleEdit.h"
@@ -98,6 +99,11 @@ private:
     void fillProduct(int row, qint64 prdId);
 
     bool leaving() const;
+
+    // What a product fill and the stock checks read: the document date, the party, the footer rates.
+    PurchaseProductStore::Context productContext() const;
+    // The stock check of an entry on a line holding a stock entry (a database error refuses it).
+    Documents::Refusal stockRefusal(int row, int col, const QString& typed);
 
     Purchase::PurchaseSettings m_settings;
     Entry::DocumentKind m_kind;

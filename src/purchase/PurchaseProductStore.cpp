@@ -67,18 +67,20 @@ void purchaseProductTaxPickUp(const Context& ctx, Documents::GridRows& rows, int
     qint64 classId = 0;
     QString rateText;
     if (mode == 1) {
-        QSqlQuery q = db::exec(ctx.cnMaster,
-                               QStringLiteral("SELECT TaxType, TaxRate FROM PrtyWRate WHERE NewId = ? AND PrdId = ? "
-                                              "AND RateDate < ? AND RateType = '1' AND TaxRate > 0 "
-                                              "ORDER BY RateDate DESC LIMIT 1"),
-                               {ctx.companyId, prdId, purchaseProductDayAfter(ctx)});
+        QSqlQuery q =
+            db::exec(ctx.cnMaster,
+                     QStringLiteral("SELECT TaxType, TaxRate FROM PrtyWRate WHERE NewId = ? AND PrdId = ? "
+                                    "AND RateDate < ? AND RateType = '1' AND TaxRate > 0 "
+                                    "ORDER BY RateDate DESC LIMIT 1"),
+                     {ctx.companyId, prdId, purchaseProductDayAfter(ctx)});
         if (!q.next())
             return;
         classId = qint64(NumberText::leadingNumber(q.value(0).toString()));
         rateText = q.value(1).toString();
     } else {
         classId = qint64(lastPurchaseTax(ctx, prdId, 2));
-        rateText = purchaseProductMoney(purchaseProductLastRate(ctx, prdId, 8, LibFun01::LastDisc2Rate, ctx.partyId));
+        rateText = purchaseProductMoney(
+            purchaseProductLastRate(ctx, prdId, 8, LibFun01::LastDisc2Rate, ctx.partyId));
     }
     if (purchaseProductClassText(classId).isEmpty())
         return;
@@ -97,10 +99,11 @@ double purchaseRate(const Context& ctx, qint64 prdId, bool leaveOpeningStock)
     if (rate <= 0)
         rate = purchaseProductLastRate(ctx, prdId, ctx.docId, LibFun01::LastRate, 0);
     if (rate <= 0 && !leaveOpeningStock)
-        rate = db::scalar(ctx.cnYear,
-                          QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ?"),
-                          {ctx.companyId, ctx.yearId, prdId})
-                   .toDouble();
+        rate =
+            db::scalar(ctx.cnYear,
+                       QStringLiteral("SELECT Rate FROM OpStk WHERE NewId = ? AND OldId = ? AND PrdId = ?"),
+                       {ctx.companyId, ctx.yearId, prdId})
+                .toDouble();
     return rate > 0 ? rate : 0.0;
 }
 
@@ -127,10 +130,11 @@ double lastPurchaseTax(const Context& ctx, qint64 prdId, int which)
 void fill(const Context& ctx, Documents::GridRows& rows, int row, int col, qint64 prdId, Way way,
           const QString& code)
 {
-    QSqlQuery p = db::exec(ctx.cnMaster,
-                           QStringLiteral("SELECT PrdName, PrdCode, PrdUnit1Id, (SELECT UnitSName FROM UnitMst "
-                                          "WHERE UnitId = PrdUnit1Id) FROM PrdMst WHERE PrdId = ?"),
-                           {prdId});
+    QSqlQuery p =
+        db::exec(ctx.cnMaster,
+                 QStringLiteral("SELECT PrdName, PrdCode, PrdUnit1Id, (SELECT UnitSName FROM UnitMst "
+                                "WHERE UnitId = PrdUnit1Id) FROM PrdMst WHERE PrdId = ?"),
+                 {prdId});
     if (!p.next())
         return;
     const bool byName = way == Way::EnterName || way == Way::LeaveName;
@@ -143,30 +147,34 @@ void fill(const Context& ctx, Documents::GridRows& rows, int row, int col, qint6
     rows.setText(row, kUnit, p.value(3).toString());
     rows.setText(row, kQty, QStringLiteral("1.00"));
     rows.setText(row, kShortQty,
-                 purchaseProductMoney(rows.number(row, kDocQty) - rows.number(row, kQty) - rows.number(row, kFreeQty)));
+                 purchaseProductMoney(rows.number(row, kDocQty) - rows.number(row, kQty) -
+                                      rows.number(row, kFreeQty)));
     const double rate = purchaseRate(ctx, prdId, way == Way::Code);
     rows.setText(row, kRate, LibFun01::FormatNumber(rate, ctx.settings.intRateDec));
 
     qint64 noParty = 0;
     if (byName) {
-        rows.setText(row, kSalesRate,
-                     purchaseProductMoney(mdlRptFun::GetProductRate(ctx.date, prdId, noParty, mdlRptFun::SaleRate)));
+        rows.setText(
+            row, kSalesRate,
+            purchaseProductMoney(mdlRptFun::GetProductRate(ctx.date, prdId, noParty, mdlRptFun::SaleRate)));
         noParty = 0;
-        rows.setText(row, kMrp,
-                     purchaseProductMoney(mdlRptFun::GetProductRate(ctx.date, prdId, noParty, mdlRptFun::Mrp)));
+        rows.setText(
+            row, kMrp,
+            purchaseProductMoney(mdlRptFun::GetProductRate(ctx.date, prdId, noParty, mdlRptFun::Mrp)));
     } else if (way == Way::Code) {
-        rows.setText(row, kSalesRate, purchaseProductMoney(purchaseProductLastRate(
-                                          ctx, prdId, ctx.docId, LibFun01::LastSaleRate, ctx.partyId)));
+        rows.setText(row, kSalesRate,
+                     purchaseProductMoney(purchaseProductLastRate(ctx, prdId, ctx.docId,
+                                                                  LibFun01::LastSaleRate, ctx.partyId)));
     }
 
     const bool excise = ctx.settings.intExciseCols != 0;
     rows.setText(row, kExciseRate,
-                 excise ? purchaseProductMoney(
-                              purchaseProductLastRate(ctx, prdId, ctx.docId, LibFun01::LastExciseRate, ctx.partyId))
+                 excise ? purchaseProductMoney(purchaseProductLastRate(ctx, prdId, ctx.docId,
+                                                                       LibFun01::LastExciseRate, ctx.partyId))
                         : QStringLiteral("0"));
     rows.setText(row, kEcRate,
-                 excise ? purchaseProductMoney(
-                              purchaseProductLastRate(ctx, prdId, ctx.docId, LibFun01::LastEduRate, ctx.partyId))
+                 excise ? purchaseProductMoney(purchaseProductLastRate(ctx, prdId, ctx.docId,
+                                                                       LibFun01::LastEduRate, ctx.partyId))
                         : QStringLiteral("0"));
 
     if (way != Way::LeaveName)
@@ -174,8 +182,9 @@ void fill(const Context& ctx, Documents::GridRows& rows, int row, int col, qint6
             rows, row,
             qint64(purchaseProductLastRate(ctx, prdId, ctx.docId, LibFun01::LastTaxType, ctx.partyId)));
     if (!byName)
-        rows.setText(row, kTaxRate, purchaseProductMoney(purchaseProductLastRate(
-                                        ctx, prdId, ctx.docId, LibFun01::LastDisc2Rate, ctx.partyId)));
+        rows.setText(row, kTaxRate,
+                     purchaseProductMoney(purchaseProductLastRate(ctx, prdId, ctx.docId,
+                                                                  LibFun01::LastDisc2Rate, ctx.partyId)));
     else
         purchaseProductTaxPickUp(ctx, rows, row, prdId);
 
@@ -194,13 +203,14 @@ Documents::Refusal stockRefusal(const Context& ctx, const Documents::GridRows& r
     const double v = NumberText::leadingNumber(typed);
     const auto check = [&](int docId, double newQty) {
         return MdlExumRateTmp::CheckBatchIssues(ctx.cnYear, ctx.companyId, ctx.yearId, ctx.date,
-                                                kPurchaseProductGodown, location, entry, QString::number(spId),
-                                                docId, newQty);
+                                                kPurchaseProductGodown, location, entry,
+                                                QString::number(spId), docId, newQty);
     };
     if (col == kExumRate) {
         if (v != 0.0 || check(ctx.docId, 0.0))
             return Documents::Refusal::none();
-        return Documents::Refusal::with(Documents::Refusal::Icon::Critical, QString(kCantMakeZero), QString());
+        return Documents::Refusal::with(Documents::Refusal::Icon::Critical, QString(kCantMakeZero),
+                                        QString());
     }
     if (rows.number(row, kExumRate) <= 0)
         return Documents::Refusal::none();

@@ -67,7 +67,8 @@ void fill(const Context& ctx, Documents::GridRows& rows, int row, int col, qint6
 // The message texts of the stock checks.
 inline constexpr QLatin1StringView kRecQtyNegative =
     QLatin1StringView("New Quantity results in  negative stock."); // two blanks, as the message reads
-inline constexpr QLatin1StringView kFreeQtyNegative = QLatin1StringView("New Quantity results in negative stock.");
+inline constexpr QLatin1StringView kFreeQtyNegative =
+    QLatin1StringView("New Quantity results in negative stock.");
 inline constexpr QLatin1StringView kCantMakeZero =
     QLatin1StringView("Can't make zero. Some Transactions are using this entry.");
 

@@ -61,7 +61,12 @@ void purchaseProductOpening(double qty, double rate)
 {
     TestData::Year(g().cnYear, 1, 1)
         .row(QStringLiteral("OpStk"), QStringLiteral("OpStkId"), 1,
-             {{"NewId", 1}, {"OldId", 1}, {"DocId", 85}, {"PrdId", kProductRice}, {"Qty", qty}, {"Rate", rate}});
+             {{"NewId", 1},
+              {"OldId", 1},
+              {"DocId", 85},
+              {"PrdId", kProductRice},
+              {"Qty", qty},
+              {"Rate", rate}});
 }
 
 PurchaseProductStore::Context purchaseProductContext(qint64 party, const Purchase::PurchaseSettings& s = {})
@@ -127,7 +132,8 @@ private Q_SLOTS:
             purchaseProductBought(2, 20, kProductOtherSupplier, 5, 8.5, 0, QStringLiteral("01"));
         if (s.contains(QStringLiteral("opening")))
             purchaseProductOpening(20, 7.25);
-        QCOMPARE(PurchaseProductStore::purchaseRate(purchaseProductContext(kProductSupplier), kProductRice, byCode),
+        QCOMPARE(PurchaseProductStore::purchaseRate(purchaseProductContext(kProductSupplier), kProductRice,
+                                                    byCode),
                  rate);
     }
 
@@ -144,8 +150,8 @@ private Q_SLOTS:
         const PurchaseProductStore::Context ctx = purchaseProductContext(kProductSupplier);
         PurchaseProductStore::fill(ctx, *rows, 0, kProduct, kProductRice, Way::EnterName);
         QCOMPARE(purchaseProductCells(*rows, 0,
-                                      {kCode, kProduct, kStock, kQty, kUnit, kUnitId, kRate, kAmount, kTaxType,
-                                       kTaxTypeId, kTotal}),
+                                      {kCode, kProduct, kStock, kQty, kUnit, kUnitId, kRate, kAmount,
+                                       kTaxType, kTaxTypeId, kTotal}),
                  QStringLiteral("R1|Basmati Rice|20|1.00|Kg|3|9.00|9.00|VAT|1|9.00"));
         rows->setText(0, kQty, QStringLiteral("4"));
         rows->appendLine();
@@ -210,8 +216,8 @@ private Q_SLOTS:
         QObject owner;
         Documents::GridRows* rows = purchaseProductRows(&owner, s);
         rows->appendLine();
-        PurchaseProductStore::fill(purchaseProductContext(kProductSupplier, s), *rows, 0, kProduct, kProductRice,
-                                   Way::EnterName);
+        PurchaseProductStore::fill(purchaseProductContext(kProductSupplier, s), *rows, 0, kProduct,
+                                   kProductRice, Way::EnterName);
         QCOMPARE(purchaseProductCells(*rows, 0, {kTaxType, kTaxTypeId, kTaxRate}), cells);
     }
 
@@ -251,14 +257,16 @@ private Q_SLOTS:
         QFETCH(QString, exum);
         QFETCH(QString, answer);
         const QSqlDatabase y = g().cnYear;
-        db::exec(y, QStringLiteral("INSERT INTO SP (SPId, NewId, OldId, DocId, DocDate, UpStk) VALUES "
-                                   "(1, 1, 1, 8, ?, '1'), (2, 1, 1, 7, ?, '1')"),
-                 {purchaseProductIso(30), purchaseProductIso(39)});
         db::exec(y,
-                 QStringLiteral("INSERT INTO PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, GdnId, LocId, DocId, "
-                                "SpId, DocDate, BasQty) VALUES (1, 3, 1, 1, 1, 1, 8, 1, ?, 10), "
-                                "(2, 3, 1, 1, 1, 1, 7, 2, ?, 8)"),
+                 QStringLiteral("INSERT INTO SP (SPId, NewId, OldId, DocId, DocDate, UpStk) VALUES "
+                                "(1, 1, 1, 8, ?, '1'), (2, 1, 1, 7, ?, '1')"),
                  {purchaseProductIso(30), purchaseProductIso(39)});
+        db::exec(
+            y,
+            QStringLiteral("INSERT INTO PrdEntDet (PrdEntDetId, PrdEntId, NewId, OldId, GdnId, LocId, DocId, "
+                           "SpId, DocDate, BasQty) VALUES (1, 3, 1, 1, 1, 1, 8, 1, ?, 10), "
+                           "(2, 3, 1, 1, 1, 1, 7, 2, ?, 8)"),
+            {purchaseProductIso(30), purchaseProductIso(39)});
         QObject owner;
         Documents::GridRows* rows = purchaseProductRows(&owner);
         QStringList cells(kColumnCount);
