@@ -21,6 +21,23 @@ QVariant saveDate(const QDate& date)
     return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant(); // no date: NULL
 }
 
+// Every figure the save writes: the lines' figure and stock columns, the charges, the family's own.
+QList<AmountRange::Figure> savedFigures(const DocumentKind& kind, const SaveRequest& r)
+{
+    QList<int> columns;
+    for (const ItemColumn& c : kind.columns)
+        if (c.figure)
+            columns << c.grid.number;
+    if (kind.posting.stock)
+        columns << kind.stockColumns.qty << kind.stockColumns.rate;
+    QList<AmountRange::Figure> figures = AmountRange::lineFigures(r.lines, columns);
+    const Charges& c = r.charges;
+    for (const double v : {c.net, c.round, c.footerDiscount, c.lineDiscount, c.footerTax, c.lineTax,
+                           c.addOther, c.lessOther, c.excise, c.eduCess, c.heCess})
+        figures << AmountRange::Figure{QStringLiteral("the footer"), v};
+    return figures << r.figures;
+}
+
 } // namespace
 
 Stored readStored(const QSqlDatabase& cn, const Store& store, qint64 id)
@@ -109,6 +126,9 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
     w.newDocument = r.id <= 0;
     w.id = r.id;
     w.identity = r.identity;
+    // A figure past the program's range (or not finite) is refused before anything is read or written.
+    if ((result.refusal = AmountRange::refusal(savedFigures(kind, r))))
+        return result;
     try {
         // Before the transaction: what is stored, the accounts and the settlement the user chooses.
         const Stored stored = readStored(cn.cnYear, store, r.id);

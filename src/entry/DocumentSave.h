@@ -7,6 +7,7 @@
 // No transaction is open while a person decides: the settlement is chosen before it.
 #pragma once
 
+#include "AmountRange.h"
 #include "DocumentPosting.h"
 #include "ReferenceCheck.h"
 #include "Refusal.h"
@@ -65,6 +66,9 @@ struct SaveRequest
     QString taxKind; // STaxType of the footer's tax
     QString narration;
     QList<QStringList> lines; // the item lines' cells, by column number
+    // The figures the family writes besides the lines' and the charges (a footer's): all of them
+    // are checked against the program's amount range before anything is written.
+    QList<AmountRange::Figure> figures;
 
     // Every hook is optional. headerRow: the header's columns besides the key (default: kind,
     // number, date, party, main account, narration). lineRows: the lines' rows (default: the

@@ -18,6 +18,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 constexpr qint64 kSupplier = 100;
@@ -120,6 +122,8 @@ private Q_SLOTS:
     void savedOverDeletedDocumentRefused();
     void keyReusedByAnotherDocumentRefused();
     void namedMastersHeldUntilTheCommit();
+    void figuresOutOfRangeRefused_data();
+    void figuresOutOfRangeRefused();
     void kindWithoutPostingLeavesOtherTablesLinks();
     void nextNumbers_data();
     void nextNumbers();
@@ -257,6 +261,43 @@ void TstDocumentKind::namedMastersHeldUntilTheCommit()
     otherPc.close();
     otherPc = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("kind-other-pc"));
+}
+
+// A figure past the program's range or not finite (a huge quantity times a huge rate) is refused
+// before anything is written, naming where it is: a line's quantity or rate, a charge, the family's
+// own figure.
+void TstDocumentKind::figuresOutOfRangeRefused_data()
+{
+    QTest::addColumn<QString>("qty");
+    QTest::addColumn<double>("net");
+    QTest::addColumn<double>("footer");
+    QTest::addColumn<QString>("where");
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("quantity") << "1000000000000000" << 20.0 << 0.0 << "line 1 (1e+15)";
+    QTest::newRow("net not finite") << "2" << inf << 0.0 << "the footer (too large)";
+    QTest::newRow("family's figure") << "2" << 20.0 << -1e13 << "the footer (-10000000000000)";
+}
+
+void TstDocumentKind::figuresOutOfRangeRefused()
+{
+    QFETCH(QString, qty);
+    QFETCH(double, net);
+    QFETCH(double, footer);
+    QFETCH(QString, where);
+    TestDb t;
+    const KindFiles f = kindFiles(t);
+    Entry::SaveRequest r = receipt(0, {{"1", "10", qty, "10.00", ""}}, net);
+    r.figures << AmountRange::Figure{QStringLiteral("the footer"), footer};
+    const Entry::SaveResult saved = Entry::save(f.connections(), kindContext(), receiptKind(), r, {});
+    QCOMPARE(int(saved.outcome), int(Entry::Outcome::Refused));
+    QCOMPARE(saved.refusal.text,
+             QString("A figure of %1 is outside what this program can keep: amounts, rates "
+                     "and quantities may be at most 999999999999.99. Please correct it; "
+                     "nothing was saved.")
+                 .arg(where));
+    QCOMPARE(count(f.year, "SP"), 1); // the sharing kind's only
+    for (const char* table : {"SPDet", "SF1", "SF2", "File1", "File2"})
+        QVERIFY2(count(f.year, table) == 0, table);
 }
 
 void TstDocumentKind::keyReusedByAnotherDocumentRefused()
