@@ -88,15 +88,20 @@ PurchaseFooterBox::PurchaseFooterBox(const Purchase::PurchaseSettings& settings,
                      Pair{labels.addOther, QStringLiteral("LblAO"), QStringLiteral("TxtAORate"),
                           QStringLiteral("TxtAOVal"), FooterEdited::AddOtherRate,
                           FooterEdited::AddOtherValue});
-    QLabel* taxCaption =
-        m_boxes->addPair(grid, 1, 6,
-                         Pair{QStringLiteral("Tax"), QStringLiteral("LblSTax"), QStringLiteral("TxtSTaxRate"),
-                              QStringLiteral("TxtSTaxVal"), FooterEdited::TaxRate, FooterEdited::TaxValue});
-    CboTax = new QComboBox(this);
+    // The footer tax lies in a box of its own, hidden with tax on the lines whatever the company's
+    // entry-form fields show inside it.
+    m_taxArea = new QWidget(this);
+    auto* tax = new QGridLayout(m_taxArea);
+    tax->setContentsMargins(0, 0, 0, 0);
+    m_boxes->addPair(tax, 0, 0,
+                     Pair{QStringLiteral("Tax"), QStringLiteral("LblSTax"), QStringLiteral("TxtSTaxRate"),
+                          QStringLiteral("TxtSTaxVal"), FooterEdited::TaxRate, FooterEdited::TaxValue});
+    CboTax = new QComboBox(m_taxArea);
     CboTax->setObjectName(QStringLiteral("CboTax"));
     for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes)
         CboTax->addItem(QString::fromLatin1(t.text), t.code);
-    grid->addWidget(CboTax, 1, 9);
+    tax->addWidget(CboTax, 0, 3);
+    grid->addWidget(m_taxArea, 1, 6, 1, 4);
     m_boxes->addPair(grid, 2, 0,
                      Pair{QStringLiteral("Transport"), QStringLiteral("LblTrpt"),
                           QStringLiteral("txtTrptRate"), QStringLiteral("txtTrptVal"),
@@ -110,11 +115,7 @@ PurchaseFooterBox::PurchaseFooterBox(const Purchase::PurchaseSettings& settings,
                           QStringLiteral("txtDisc2ValSP"), kPurchaseFooterDisc2Rate,
                           kPurchaseFooterDisc2Value});
     // With tax on the lines the footer has no tax of its own.
-    const bool footerTax = settings.intTaxPlace != 2;
-    for (QWidget* w : {static_cast<QWidget*>(taxCaption), static_cast<QWidget*>(CboTax),
-                       static_cast<QWidget*>(m_boxes->box(FooterEdited::TaxRate)),
-                       static_cast<QWidget*>(m_boxes->box(FooterEdited::TaxValue))})
-        w->setVisible(footerTax);
+    m_taxArea->setVisible(settings.intTaxPlace != 2);
 
     // The round-off, the net and the lines' profit on the right.
     grid->addWidget(purchaseFooterLabel(this, QStringLiteral("LblRound"), QStringLiteral("Round")), 1, 10);

@@ -340,6 +340,8 @@ private Q_SLOTS:
         purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
         QCOMPARE(label("LblGross"), QStringLiteral("220.00"));
         QCOMPARE(label("lblPrdQtyVal"), QStringLiteral("7.00"));
+        // The company keeps the tax on the lines: the footer has no tax boxes.
+        QVERIFY(!box("TxtSTaxRate")->isVisibleTo(form));
         QCOMPARE(label("lblPrdGrossVal"), QStringLiteral("220.00"));
         // Typed as the operator does: the rate keys, then Enter.
         const auto charge = [&box](const char* name, const QString& text) {
