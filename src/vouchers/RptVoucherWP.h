@@ -12,14 +12,18 @@ class QRadioButton;
 class RptVoucherWP : public DocPrintDialog
 {
 public:
-    // words: the voucher's amount in words followed by " Only"; cheque: print the cheque template.
-    RptVoucherWP(int docId, qint64 file1Id, const QString& words, bool cheque, QWidget* parent = nullptr);
+    // words: the voucher's amount in words followed by " Only"; cheque: print the cheque template;
+    // twoColumns: a 5x6 text print lists the lines by their sides (VoucherPrint::Choice).
+    RptVoucherWP(int docId, qint64 file1Id, const QString& words, bool cheque, QWidget* parent = nullptr,
+                 bool twoColumns = false);
 
     // Shown modally (through the dialog seam).
-    static void showFor(int docId, qint64 file1Id, const QString& words, bool cheque, QWidget* parent);
+    static void showFor(int docId, qint64 file1Id, const QString& words, bool cheque, QWidget* parent,
+                        bool twoColumns = false);
     // The receipt's print modes 1 to 3 run Ok without showing the window: 1 the screen, 2 the
     // printer through the template, 3 the printer as text.
-    static Result printDirectly(int docId, qint64 file1Id, const QString& words, int printMode);
+    static Result printDirectly(int docId, qint64 file1Id, const QString& words, int printMode,
+                                bool twoColumns = false);
 
     Result cmdOk_Click() override;
 
@@ -31,4 +35,5 @@ private:
     qint64 m_file1Id;
     QString m_words;
     bool m_cheque;
+    bool m_twoColumns;
 };

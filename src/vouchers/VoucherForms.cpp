@@ -3,6 +3,7 @@
 #include "FormRegistry.h"
 #include "NarrationWindows.h"
 #include "VoucherFrame.h"
+#include "frmDataMange.h"
 
 namespace VoucherForms {
 
@@ -52,7 +53,9 @@ void registerForms()
             return new VoucherFrame(Vouchers::receiptDebitCredit(), request);
         },
         false);
-    // The narration utilities, opened by name from the data utilities.
+    // The data utilities' window and the narration utilities it opens.
+    FormRegistry::add(QStringLiteral("frmDataMange"),
+                      [](const FormRequest& request) -> QWidget* { return new frmDataMange(request); });
     FormRegistry::add(QStringLiteral("frmDefNarr"),
                       [](const FormRequest&) -> QWidget* { return new frmDefNarr; });
     FormRegistry::add(QStringLiteral("frmUpNarr"),

@@ -161,6 +161,8 @@ void VoucherFrame::buildControls()
     for (QPushButton* b : {cmdUp, cmdDown}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setMaximumWidth(28);
+        if (!m_kind.seriesArrows)
+            b->hide();
     }
     dtpDate = voucherDate(QStringLiteral("dtpDate"), this);
     txtActCode = voucherBox(QStringLiteral("txtActCode"), 20, this);
@@ -1115,10 +1117,12 @@ void VoucherFrame::printVoucher(bool cheque)
             mode = DocPrintOptions::Ask; // already said; the window lets the operator choose
         }
     }
+    // The receipt with debit and credit lines prints them in two columns, whichever way it prints.
+    const bool twoColumns = m_kind.lineSides;
     if (mode == DocPrintOptions::Ask)
-        RptVoucherWP::showFor(m_kind.docId, m_printId, words, cheque, this);
+        RptVoucherWP::showFor(m_kind.docId, m_printId, words, cheque, this, twoColumns);
     else
-        RptVoucherWP::printDirectly(m_kind.docId, m_printId, words, mode);
+        RptVoucherWP::printDirectly(m_kind.docId, m_printId, words, mode, twoColumns);
 }
 
 bool VoucherFrame::saveVoucher()
@@ -1224,7 +1228,7 @@ Entry::Connections VoucherFrame::connections() const
 
 bool VoucherFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtDocNo0 && event->type() == QEvent::KeyPress) {
+    if (watched == txtDocNo0 && m_kind.seriesArrows && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
             stepSeries(key == Qt::Key_PageUp);

@@ -32,6 +32,15 @@ QList<Documents::GridColumn> leadingColumns(const char* accountCaption, const ch
             voucherColumn(3, "Balance Amount", 130, EditorKind::None, CellRule::Plain, true), amount};
 }
 
+// The hidden ids a line keeps from column `first` on: its account, its under account and its
+// account's group type.
+QList<Documents::GridColumn> idColumns(int first)
+{
+    return {voucherColumn(first, "Act Id", 0, EditorKind::None),
+            voucherColumn(first + 1, "Under Act Id", 0, EditorKind::None),
+            voucherColumn(first + 2, "Grp Type", 0, EditorKind::None)};
+}
+
 // The leading columns, then the under account of a personal line and the ids (hidden).
 QList<Documents::GridColumn> underAccountColumns(const char* accountCaption, const char* amountCaption)
 {
@@ -41,29 +50,55 @@ QList<Documents::GridColumn> underAccountColumns(const char* accountCaption, con
     underName.listFiltered = true;
     underName.objectName = QStringLiteral("cmbUnderAct");
     columns << voucherColumn(5, "Under Acct. Code", 0, EditorKind::Text) << underName
-            << voucherColumn(7, "Balance Amount", 0, EditorKind::None, CellRule::Plain, true)
-            << voucherColumn(8, "Act Id", 0, EditorKind::None)
-            << voucherColumn(9, "Under Act Id", 0, EditorKind::None)
-            << voucherColumn(10, "Grp Type", 0, EditorKind::None);
+            << voucherColumn(7, "Balance Amount", 0, EditorKind::None, CellRule::Plain, true) << idColumns(8);
     return columns;
+}
+
+// What names a voucher form: its form, its kind (File1.DocId), its caption, its header account's
+// label and side ("1" debit, "2" credit; the lines take the other).
+struct VoucherKindName
+{
+    const char* formName;
+    int docId;
+    const char* caption;
+    const char* headerCaption;
+    const char* headerEffect;
+};
+
+constexpr VoucherKindName kVoucherKindNames[] = {
+    {"frmRecVchrWP", kReceiptKind, "Receipt Voucher (WP)", "Received By Account :", "1"},
+    {"frmPayVchrWP", kPaymentKind, "Payment Voucher (WP)", "Pay By Account :", "2"},
+    {"frmJVWP", kJournalKind, "Journal Voucher (WP)", "Account :", "2"},
+    {"frmJVDbtWP", kDebitNoteKind, "Debit Note (WP)", "Debit :", "1"},
+    {"frmJVCdtWP", kCreditNoteKind, "Credit Note (WP)", "Credit :", "2"},
+    {"frmCashDep", kCashDepositKind, "Cash Deposit", "Deposit In Bank :", "1"},
+    {"frmCashWi", kCashWithdrawalKind, "Cash Withdraw", "Withdrawal from Bank :", "2"},
+    {"frmRecVchrWPDebCr", kReceiptKind, "Receipt Voucher (WP)", "Received From Account :", "2"},
+};
+
+// The kind named as the form of that name, the rest of it as given.
+VoucherKind named(VoucherKind k, const char* formName)
+{
+    for (const VoucherKindName& n : kVoucherKindNames) {
+        if (qstrcmp(n.formName, formName) != 0)
+            continue;
+        k.docId = n.docId;
+        k.formName = QString::fromLatin1(n.formName);
+        k.caption = QString::fromLatin1(n.caption);
+        k.headerCaption = QString::fromLatin1(n.headerCaption);
+        k.headerEffect = QString::fromLatin1(n.headerEffect);
+        k.lineEffect = k.headerEffect == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+    }
+    return k;
 }
 
 } // namespace
 
 VoucherKind receipt()
 {
-    VoucherKind k;
-    k.docId = kReceiptKind;
-    k.formName = QStringLiteral("frmRecVchrWP");
-    k.caption = QStringLiteral("Receipt Voucher (WP)");
-    k.headerCaption = QStringLiteral("Received By Account :");
-    k.headerEffect = QStringLiteral("1");
-    k.lineEffect = QStringLiteral("2");
+    VoucherKind k = named({}, "frmRecVchrWP");
     k.drawnBank = true;
-    k.columns = leadingColumns("Received from Account", "Credit Amount");
-    k.columns << voucherColumn(5, "Act Id", 0, EditorKind::None)
-              << voucherColumn(6, "Under Act Id", 0, EditorKind::None)
-              << voucherColumn(7, "Grp Type", 0, EditorKind::None);
+    k.columns = leadingColumns("Received from Account", "Credit Amount") + idColumns(5);
     k.at = LineColumns{};
     k.zeroAmount = QStringLiteral("Credit Amount should not be zero.");
     k.noLines = QStringLiteral("Enter atleast one credit transaction.");
@@ -72,13 +107,7 @@ VoucherKind receipt()
 
 VoucherKind payment()
 {
-    VoucherKind k;
-    k.docId = kPaymentKind;
-    k.formName = QStringLiteral("frmPayVchrWP");
-    k.caption = QStringLiteral("Payment Voucher (WP)");
-    k.headerCaption = QStringLiteral("Pay By Account :");
-    k.headerEffect = QStringLiteral("2");
-    k.lineEffect = QStringLiteral("1");
+    VoucherKind k = named({}, "frmPayVchrWP");
     k.askNew = QStringLiteral("Do you want to add new voucher?");
     k.chequeCheck = true;
     k.defaultNarration = true;
@@ -92,11 +121,7 @@ VoucherKind payment()
 
 VoucherKind journal()
 {
-    VoucherKind k;
-    k.docId = kJournalKind;
-    k.formName = QStringLiteral("frmJVWP");
-    k.caption = QStringLiteral("Journal Voucher (WP)");
-    k.headerCaption = QStringLiteral("Account :");
+    VoucherKind k = named({}, "frmJVWP");
     k.askNew = QStringLiteral("Do you want to add new voucher?");
     k.cheques = false;
     k.sideBox = true;
@@ -128,11 +153,7 @@ VoucherKind onSide(VoucherKind kind, const QString& headerEffect)
 
 VoucherKind debitNote()
 {
-    VoucherKind k = onSide(journal(), QStringLiteral("1"));
-    k.docId = kDebitNoteKind;
-    k.formName = QStringLiteral("frmJVDbtWP");
-    k.caption = QStringLiteral("Debit Note (WP)");
-    k.headerCaption = QStringLiteral("Debit :");
+    VoucherKind k = named(onSide(journal(), QStringLiteral("1")), "frmJVDbtWP");
     k.sideBox = false;
     // A person may stand as the under account of a personal line on the debit note.
     k.underAccounts = {{QStringLiteral("CASH"), QStringLiteral("BANK")}, true};
@@ -144,11 +165,7 @@ VoucherKind debitNote()
 
 VoucherKind creditNote()
 {
-    VoucherKind k = onSide(journal(), QStringLiteral("2"));
-    k.docId = kCreditNoteKind;
-    k.formName = QStringLiteral("frmJVCdtWP");
-    k.caption = QStringLiteral("Credit Note (WP)");
-    k.headerCaption = QStringLiteral("Credit :");
+    VoucherKind k = named(onSide(journal(), QStringLiteral("2")), "frmJVCdtWP");
     k.sideBox = false;
     k.alwaysAskPassword = true;
     k.noLines = QStringLiteral("Enter atleast one debit transaction.");
@@ -169,10 +186,7 @@ VoucherKind cashVoucher()
     k.amountBox = true;
     k.cashLine = true;
     k.headerAccounts = {{QStringLiteral("BANK")}};
-    k.columns = leadingColumns("Account", "Amount");
-    k.columns << voucherColumn(5, "Act Id", 0, EditorKind::None)
-              << voucherColumn(6, "Under Act Id", 0, EditorKind::None)
-              << voucherColumn(7, "Grp Type", 0, EditorKind::None);
+    k.columns = leadingColumns("Account", "Amount") + idColumns(5);
     k.zeroAmount = QStringLiteral("Amount can not be zero.");
     k.noLines = QStringLiteral("Amount can not be zero.");
     return k;
@@ -182,39 +196,22 @@ VoucherKind cashVoucher()
 
 VoucherKind cashDeposit()
 {
-    VoucherKind k = cashVoucher();
-    k.docId = kCashDepositKind;
-    k.formName = QStringLiteral("frmCashDep");
-    k.caption = QStringLiteral("Cash Deposit");
-    k.headerCaption = QStringLiteral("Deposit In Bank :");
-    k.headerEffect = QStringLiteral("1");
-    k.lineEffect = QStringLiteral("2");
+    VoucherKind k = named(cashVoucher(), "frmCashDep");
     k.denominations = true;
     return k;
 }
 
 VoucherKind cashWithdrawal()
 {
-    VoucherKind k = cashVoucher();
-    k.docId = kCashWithdrawalKind;
-    k.formName = QStringLiteral("frmCashWi");
-    k.caption = QStringLiteral("Cash Withdraw");
-    k.headerCaption = QStringLiteral("Withdrawal from Bank :");
-    k.headerEffect = QStringLiteral("2");
-    k.lineEffect = QStringLiteral("1");
+    VoucherKind k = named(cashVoucher(), "frmCashWi");
     k.chequeNumber = true;
+    k.seriesArrows = false;
     return k;
 }
 
 VoucherKind receiptDebitCredit()
 {
-    VoucherKind k;
-    k.docId = kReceiptKind;
-    k.formName = QStringLiteral("frmRecVchrWPDebCr");
-    k.caption = QStringLiteral("Receipt Voucher (WP)");
-    k.headerCaption = QStringLiteral("Received From Account :");
-    k.headerEffect = QStringLiteral("2");
-    k.lineEffect = QStringLiteral("1");
+    VoucherKind k = named({}, "frmRecVchrWPDebCr");
     k.cheques = false;
     k.lineSides = true;
     k.headerAccounts = {{QStringLiteral("PERS")}, true};
@@ -227,10 +224,7 @@ VoucherKind receiptDebitCredit()
     bank.listFiltered = true;
     bank.objectName = QStringLiteral("cmbDrwnBank");
     k.columns << credit << voucherColumn(6, "Cheque No", 0, EditorKind::Text)
-              << voucherColumn(7, "Cheque Date", 0, EditorKind::Text) << bank
-              << voucherColumn(9, "Act Id", 0, EditorKind::None)
-              << voucherColumn(10, "Under Act Id", 0, EditorKind::None)
-              << voucherColumn(11, "Grp Type", 0, EditorKind::None)
+              << voucherColumn(7, "Cheque Date", 0, EditorKind::Text) << bank << idColumns(9)
               << voucherColumn(12, "Bank Id", 0, EditorKind::None);
     k.at = LineColumns{1, 2, 3, 4, -1, -1, -1, 9, 10, 11, 5, 6, 7, 8, 12};
     k.zeroAmount = QStringLiteral("Debit and Credit Amount should not be zero.");

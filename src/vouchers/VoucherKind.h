@@ -75,6 +75,9 @@ struct VoucherKind
     // The header and every line each debited or credited, the header by its own amount, the lines
     // with their own cheques (debit/credit receipt).
     bool lineSides = false;
+    // The series arrows and PgUp/PgDn in the prefix box step through the kind's saved vouchers
+    // (every form but the cash withdrawal, which is reached by its number and Search alone).
+    bool seriesArrows = true;
     QString savedMessage = QStringLiteral("Voucher Saved.");
     QString amountMismatch = QStringLiteral("Total Amount is not matching with entered Amount.");
     GroupFilter headerAccounts{{QStringLiteral("CASH"), QStringLiteral("BANK")}};

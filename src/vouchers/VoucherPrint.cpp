@@ -108,7 +108,8 @@ Result print(int docId, qint64 file1Id, const Choice& choice, const QString& wor
                 paper = VoucherText::Stationery::FiveBySix;
             else if (code != u"8" && code != u"55")
                 return Result::Refused; // a layout the vouchers do not print in
-            return VoucherText::print(docId, file1Id, paper) ? Result::Printed : Result::Refused;
+            return VoucherText::print(docId, file1Id, paper, choice.twoColumns) ? Result::Printed
+                                                                                : Result::Refused;
         }
         if (choice.destination == Printing::Destination::File && choice.fileName.trimmed().isEmpty())
             return voucherPrintSays(QStringLiteral("Please enter correct file name."),

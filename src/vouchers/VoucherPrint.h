@@ -28,6 +28,9 @@ struct Choice
     QString fileName;    // the File destination's
     bool text = false;   // the printer prints the voucher as text
     bool cheque = false; // the cheque template instead of the voucher's
+    // A text print on 5x6 lists the lines in a debit and a credit column (the print window's mode 1,
+    // which the receipt with debit and credit lines sets for every print).
+    bool twoColumns = false;
 };
 
 using Result = Printing::PrintResult;

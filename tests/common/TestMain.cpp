@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <map>
 #include <memory>
@@ -79,6 +80,22 @@ std::map<std::string, TestMain::Entry>& registry()
     return entries;
 }
 
+// The tests create, empty and remove the program's data and settings folders. ctest gives each test
+// a home of its own (ZENTAVO_TEST_HOME with HOME and the XDG folders under it); a test program run
+// by hand gets a fresh temporary one, so it never touches the data of the user who runs it. Its
+// children (the tests that start processes of their own) inherit it.
+void useOwnHome()
+{
+    if (!qEnvironmentVariableIsEmpty("ZENTAVO_TEST_HOME"))
+        return;
+    static QTemporaryDir home; // removed at exit, after every child has ended
+    const QByteArray path = home.path().toLocal8Bit();
+    qputenv("ZENTAVO_TEST_HOME", path);
+    qputenv("HOME", path);
+    qputenv("XDG_DATA_HOME", path + "/data");
+    qputenv("XDG_CONFIG_HOME", path + "/config");
+}
+
 int runEach(const char* program)
 {
     QTextStream out(stdout);
@@ -105,6 +122,7 @@ int TestMain::add(const char* file, std::function<QObject*()> make, bool gui)
 
 int main(int argc, char* argv[])
 {
+    useOwnHome();
     useTestMainVfs();
     // Hundreds of passwords are hashed across the tests: at the lowest cost, not the program's.
     Passwords::setHashCost(Passwords::lowestHashCost());

@@ -82,9 +82,10 @@ VoucherText::Company voucherTextCompany()
 }
 
 QStringList voucherTextPrint(const VoucherTextFiles& f, int docId, const VoucherText::Margins& m = {2, 3},
-                             VoucherText::Stationery paper = VoucherText::Stationery::EightBySix)
+                             VoucherText::Stationery paper = VoucherText::Stationery::EightBySix,
+                             bool twoColumns = false)
 {
-    return VoucherText::layout(f.year, f.master, docId, 1, m, voucherTextCompany(), paper);
+    return VoucherText::layout(f.year, f.master, docId, 1, m, voucherTextCompany(), paper, twoColumns);
 }
 
 } // namespace
@@ -97,6 +98,7 @@ private Q_SLOTS:
     void layouts();
     void onePageIsThePage_data();
     void onePageIsThePage();
+    void listOverTwoPages_data();
     void listOverTwoPages();
     void amountInWords_data();
     void amountInWords();
@@ -107,32 +109,48 @@ void TstVoucherText::layouts_data()
 {
     QTest::addColumn<int>("docId");
     QTest::addColumn<QString>("file"); // a name ending "5.txt": on 5x6 stationery
-    QTest::newRow("receipt into a bank") << 67 << "Receipt.txt";
-    QTest::newRow("payment in cash") << 68 << "Payment.txt";
-    QTest::newRow("journal") << 69 << "Journal.txt";
-    QTest::newRow("debit note") << 70 << "DebitNote.txt";
-    QTest::newRow("credit note") << 71 << "CreditNote.txt";
-    QTest::newRow("cash withdrawal") << 63 << "CashWithdrawal.txt";
-    QTest::newRow("cash deposit") << 62 << "CashDeposit.txt";
+    QTest::addColumn<bool>("twoColumns");
+    QTest::newRow("receipt into a bank") << 67 << "Receipt.txt" << false;
+    QTest::newRow("payment in cash") << 68 << "Payment.txt" << false;
+    QTest::newRow("journal") << 69 << "Journal.txt" << false;
+    QTest::newRow("debit note") << 70 << "DebitNote.txt" << false;
+    QTest::newRow("credit note") << 71 << "CreditNote.txt" << false;
+    QTest::newRow("cash withdrawal") << 63 << "CashWithdrawal.txt" << false;
+    QTest::newRow("cash deposit") << 62 << "CashDeposit.txt" << false;
     // 5x6: headings in 50 columns, the body condensed, two narration lines, the cheque line of a
     // receipt always.
-    QTest::newRow("5x6 receipt") << 67 << "Receipt5.txt";
-    QTest::newRow("5x6 journal") << 69 << "Journal5.txt";
-    QTest::newRow("5x6 cash withdrawal") << 63 << "CashWithdrawal5.txt";
+    QTest::newRow("5x6 receipt") << 67 << "Receipt5.txt" << false;
+    QTest::newRow("5x6 journal") << 69 << "Journal5.txt" << false;
+    QTest::newRow("5x6 cash withdrawal") << 63 << "CashWithdrawal5.txt" << false;
+    // Two columns: each line under its side, both totals; the header's side and amount on the
+    // first line. Only receipts and payments on 5x6 take it.
+    QTest::newRow("5x6 receipt in two columns") << 67 << "ReceiptDebitCredit5.txt" << true;
+    QTest::newRow("5x6 payment in two columns") << 68 << "PaymentTwoColumns5.txt" << true;
+    QTest::newRow("8x6 receipt asked for two columns") << 67 << "Receipt.txt" << true;
+    QTest::newRow("5x6 journal asked for two columns") << 69 << "Journal5.txt" << true;
 }
 
 void TstVoucherText::layouts()
 {
     QFETCH(int, docId);
     QFETCH(QString, file);
+    QFETCH(bool, twoColumns);
+    const bool five = file.endsWith("5.txt");
     TestDb t;
     const VoucherTextFiles f = voucherTextFiles(t);
     switch (docId) {
     case 67:
-        voucherTextVoucher(f, 67, 102, "1", 1250.5, {{110, "2", 800}, {111, "2", 450.5}}, "004512");
+        if (twoColumns && five) // freight credited 1000.00: two banks debited, the long name credited
+            voucherTextVoucher(f, 67, 121, "2", 1000, {{102, "1", 600}, {103, "1", 700.5}, {111, "2", 300.5}},
+                               "004512");
+        else
+            voucherTextVoucher(f, 67, 102, "1", 1250.5, {{110, "2", 800}, {111, "2", 450.5}}, "004512");
         break;
     case 68:
-        voucherTextVoucher(f, 68, 101, "2", 300, {{121, "1", 300}});
+        if (twoColumns) // paid from the bank: freight debited 350.00, a refund of 50.00 credited
+            voucherTextVoucher(f, 68, 102, "2", 300, {{121, "1", 350}, {110, "2", 50}}, "100201");
+        else
+            voucherTextVoucher(f, 68, 101, "2", 300, {{121, "1", 300}});
         break;
     case 69:
         // Ravi debited 1000.00; interest credited 600.00, the long name 400.00.
@@ -159,9 +177,9 @@ void TstVoucherText::layouts()
         break;
     }
     }
-    const QStringList lines = voucherTextPrint(f, docId, {2, 3},
-                                               file.endsWith("5.txt") ? VoucherText::Stationery::FiveBySix
-                                                                      : VoucherText::Stationery::EightBySix);
+    const QStringList lines = voucherTextPrint(
+        f, docId, {2, 3}, five ? VoucherText::Stationery::FiveBySix : VoucherText::Stationery::EightBySix,
+        twoColumns);
     ZENTAVO_COMPARE_GOLDEN(TextPage::bytes(lines), kVoucherTextDir + file);
 }
 
@@ -215,23 +233,39 @@ void TstVoucherText::onePageIsThePage()
         QCOMPARE(printed[printed.size() - 1 - i], QString());
 }
 
+void TstVoucherText::listOverTwoPages_data()
+{
+    QTest::addColumn<bool>("twoColumns");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("file");
+    // Margins 1/1: page 1 holds 10 list lines, page 2 a B/F line and 13 more.
+    QTest::newRow("8x6") << false << 72 << "ReceiptTwoPages.txt";
+    // 5x6 (closing block a line taller): page 1 holds 9 list lines, so the long name starts page 2.
+    // In two columns the C/F and B/F lines carry the debit and the credit total.
+    QTest::newRow("5x6 in two columns") << true << 72 << "ReceiptTwoColumnsTwoPages5.txt";
+}
+
 void TstVoucherText::listOverTwoPages()
 {
+    QFETCH(bool, twoColumns);
+    QFETCH(int, lines);
+    QFETCH(QString, file);
     TestDb t;
     const VoucherTextFiles f = voucherTextFiles(t);
-    // Margins 1/1: page 1 holds 10 list lines, page 2 a B/F line and 13 more. Eleven accounts of
-    // 100.00 to 110.00; the tenth, the long name, has its first line on page 1 and its
-    // continuation on page 2.
-    QList<std::tuple<qint64, QString, double>> lines;
+    // Eleven accounts of 100.00 to 110.00 (in two columns every third one debited); the tenth, the
+    // long name, has its first line on page 1 (8x6) and its continuation on page 2.
+    QList<std::tuple<qint64, QString, double>> accounts;
     for (int i = 0; i < 11; ++i)
-        lines << std::make_tuple(i == 9  ? qint64(111)
-                                 : i % 2 ? qint64(120)
-                                         : qint64(110),
-                                 QString("2"), 100.0 + i);
-    voucherTextVoucher(f, 67, 102, "1", 1155, lines, "004512");
-    const QStringList printed = voucherTextPrint(f, 67, {1, 1});
-    QCOMPARE(printed.size(), 72);
-    ZENTAVO_COMPARE_GOLDEN(TextPage::bytes(printed), kVoucherTextDir + "ReceiptTwoPages.txt");
+        accounts << std::make_tuple(i == 9  ? qint64(111)
+                                    : i % 2 ? qint64(120)
+                                            : qint64(110),
+                                    QString(twoColumns && i % 3 == 1 ? "1" : "2"), 100.0 + i);
+    voucherTextVoucher(f, 67, 102, "1", 1155, accounts, "004512");
+    const QStringList printed = voucherTextPrint(
+        f, 67, {1, 1}, twoColumns ? VoucherText::Stationery::FiveBySix : VoucherText::Stationery::EightBySix,
+        twoColumns);
+    QCOMPARE(printed.size(), lines);
+    ZENTAVO_COMPARE_GOLDEN(TextPage::bytes(printed), kVoucherTextDir + file);
 }
 
 void TstVoucherText::amountInWords_data()

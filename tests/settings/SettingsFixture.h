@@ -56,6 +56,17 @@ inline std::unique_ptr<MDIZntCor1> mainWindow()
     return w;
 }
 
+// The main window as the operator has it, shown and active; nullptr when it never became active.
+inline std::unique_ptr<MDIZntCor1> activeMainWindow()
+{
+    auto w = mainWindow();
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get()))
+        return nullptr;
+    return w;
+}
+
 // Chooses a menu item and returns the window it opened, of the expected class.
 template <typename Form> Form* openFromMenu(MDIZntCor1& w, const char* menuItem)
 {

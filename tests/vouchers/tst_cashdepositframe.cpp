@@ -56,10 +56,8 @@ private Q_SLOTS:
 void TstCashDepositFrame::depositCountedAtTheKeyboard()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuCashDep1");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Cash Deposit"));
@@ -148,14 +146,14 @@ void TstCashDepositFrame::depositCountedAtTheKeyboard()
 void TstCashDepositFrame::withdrawalAsksForItsCheque()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuCashWith1");
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Cash Withdraw"));
     QVERIFY(!form->notesBox);
+    QVERIFY(form->cmdUp->isHidden());
+    QVERIFY(form->cmdDown->isHidden());
     form->cmdVchr[0]->click();
     VoucherKeys::settle();
     VoucherKeys::type(form->cmbActName, "Union Bank");
@@ -175,6 +173,17 @@ void TstCashDepositFrame::withdrawalAsksForItsCheque()
                                 "select DocId, ActId, ActEffect, printf('%.2f', DocAmt), ChqNo from File1"),
              QString("63|102|2|2500.00|000123"));
     QCOMPARE(TestData::rowsText(g().cnYear, "select ActId, ActEffect from File2"), QString("1|1"));
+    // No stepping through the series: PgUp in the prefix box shows nothing and says nothing.
+    form->txtDocNo0->setFocus();
+    form->txtDocNo0->clear();
+    form->txtDocNo1->clear();
+    msgs.clear();
+    QTest::keyClick(form->txtDocNo0, Qt::Key_PageUp);
+    QTest::keyClick(form->txtDocNo0, Qt::Key_PageDown);
+    VoucherKeys::settle();
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(form->txtDocNo1->text(), QString());
+    QCOMPARE(form->txtAmt->text(), QString());
     SettingsFixture::closeForm(form);
 }
 

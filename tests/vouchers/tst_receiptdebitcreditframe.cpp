@@ -52,10 +52,8 @@ private Q_SLOTS:
 void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     VoucherFrame* form = dcOpen(*w);
     QVERIFY(form);
     QCOMPARE(form->windowTitle(), QString("Receipt Voucher (WP)"));
@@ -122,10 +120,8 @@ void TstReceiptDebitCreditFrame::typedHeaderProposesTheLines()
 void TstReceiptDebitCreditFrame::headerFollowsTheLines()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     VoucherFrame* form = dcOpen(*w);
     QVERIFY(form);
     VoucherKeys::type(form->cmbActName, "Freight Inward");
@@ -161,10 +157,8 @@ void TstReceiptDebitCreditFrame::headerFollowsTheLines()
 void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     VoucherFrame* form = dcOpen(*w);
     QVERIFY(form);
     VoucherKeys::type(form->cmbActName, "State Bank");
@@ -223,10 +217,8 @@ void TstReceiptDebitCreditFrame::bankHeaderAsksEachLinesCheque()
 void TstReceiptDebitCreditFrame::receiptFormLeavesItToThisForm()
 {
     MsgRecorder msgs;
-    auto w = SettingsFixture::mainWindow();
-    w->show();
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto w = SettingsFixture::activeMainWindow();
+    QVERIFY(w);
     VoucherFrame* form = dcOpen(*w);
     QVERIFY(form);
     VoucherKeys::type(form->cmbActName, "Freight Inward");

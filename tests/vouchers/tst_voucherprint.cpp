@@ -107,6 +107,7 @@ private Q_SLOTS:
     void windowCaptionAndOptions();
     void chequeThenVoucher();
     void textOnEightBySix();
+    void receiptPrintModeThreeOnFiveBySix_data();
     void receiptPrintModeThreeOnFiveBySix();
 };
 
@@ -285,8 +286,28 @@ void TstVoucherPrint::textOnEightBySix()
     QCOMPARE(lines[10], QByteArray("       1  Ravi Traders") + QByteArray(32, ' ') + "100.00\r");
 }
 
+void TstVoucherPrint::receiptPrintModeThreeOnFiveBySix_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QByteArray>("columns");
+    QTest::newRow("receipt") << "mnuRctVoc1" << QByteArray("\x0f  Received By Account: State Bank\r")
+                             << QByteArray("\x0f          Sr Received From Account") + QByteArray(28, ' ') +
+                                    "Credit Amount\r";
+    // The receipt with debit and credit lines prints them in two columns.
+    QTest::newRow("receipt with debit and credit lines")
+        << "mnuRctVocDC1"
+        << QByteArray("\x0f  Received By Account: State Bank") + QByteArray(26, ' ') +
+               "Debit Amount :250.50\r"
+        << QByteArray("\x0f          Sr Received From Account") + QByteArray(19, ' ') +
+               "  Debit Amt Credit Amt\r";
+}
+
 void TstVoucherPrint::receiptPrintModeThreeOnFiveBySix()
 {
+    QFETCH(QString, menu);
+    QFETCH(QByteArray, firstLine);
+    QFETCH(QByteArray, columns);
     printVoucher(67, SettingsFixture::BankA, kPrintRavi, 250.5, VoucherWriter::kDebit, "004512");
     QTemporaryDir dir;
     db::exec(g().cnSet, QStringLiteral("DELETE FROM PrintSet WHERE NewId = 1"));
@@ -301,7 +322,7 @@ void TstVoucherPrint::receiptPrintModeThreeOnFiveBySix()
     MsgRecorder boxes;
     auto w = SettingsFixture::mainWindow();
     w->show();
-    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuRctVoc1");
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, qPrintable(menu));
     QVERIFY(form);
     printShow(form);
     int windows = 0;
@@ -316,7 +337,8 @@ void TstVoucherPrint::receiptPrintModeThreeOnFiveBySix()
     QCOMPARE(lines.size(), 37);
     // The 50-column heading's rule, and the body condensed.
     QCOMPARE(lines[6], "\x12" + QByteArray(50, '-') + "\r");
-    QCOMPARE(lines[8], QByteArray("\x0f  Received By Account: State Bank\r"));
+    QCOMPARE(lines[8], firstLine);
+    QCOMPARE(lines[11], columns);
     SettingsFixture::closeForm(form);
 }
 

@@ -89,6 +89,10 @@ QDate dateOf(const QVariant& v)
 }
 
 // A line printed double width and condensed, centred as its width in normal columns allows.
+// The field after the account name on the first line of a two-column print: the side and the
+// amount ("Credit Amount :1,250.50"), right-aligned, never cut (a longer one widens it).
+constexpr int kSideFieldWidth = 28;
+
 QString wideLine(const QString& text, int width)
 {
     const int w = int(std::lround(text.size() * 6.0 / 5.0));
@@ -112,26 +116,32 @@ struct VoucherListLine
     bool debit = false; // the journal's side column
 };
 
-// One print: the page budget, the counters and the lines written.
+// One print on the page model: the page budget of kPageLines lines, counted from the margins, the
+// closing block and the lines above the account list; the list fills what is left, and a page
+// that is full when a further list line comes ends with its C/F block and starts the next page
+// with the short heading and the B/F line.
 class VoucherTextPrint
 {
 public:
     VoucherTextPrint(const VoucherTextKind& kind, const VoucherHeader& h, const Margins& m, const Company& c,
-                     Stationery paper, int extraFooter)
+                     Stationery paper, int extraFooter, bool twoColumns)
         : m_kind(kind), m_h(h), m_m(m), m_c(c), m_five(paper == Stationery::FiveBySix),
-          m_width(m_five ? 50 : 80), m_footer(kind.footer + extraFooter)
+          m_twoColumns(twoColumns), m_width(m_five ? 50 : 80), m_footer(kind.footer + extraFooter),
+          m_p(kPageLines)
     {
         // 5x6 prints a second narration line in every closing block.
         if (m_five && kind.docId != kCashWithdrawal)
             ++m_footer;
-        m_lineCount = m.top + m.bottom;
+        m_p.foot = [this](TextPage::Pages& p) { pageFoot(p); };
+        m_p.heading = [this](TextPage::Pages& p) { laterHeading(p); };
+        fixed(m.top + m.bottom);
     }
 
-    QStringList out;
+    QStringList written() const { return m_p.written(); }
 
-    void line(const QString& s) { out << s; }
+    void line(const QString& s) { m_p.line(s); }
     // A body line: on 5x6 it is printed condensed ([SI] first, in place of a leading [DC2]).
-    void body(const QString& s) { out << condensed(s); }
+    void body(const QString& s) { m_p.line(condensed(s)); }
     QString condensed(const QString& s) const
     {
         if (!m_five || s.isEmpty())
@@ -140,17 +150,11 @@ public:
     }
     // The rule that closes the voucher.
     void closingRule() { line(m_five ? QString(TextPage::kNormal) + hyphens(50) : hyphens(80)); }
-    bool fiveBySix() const { return m_five; }
-    void blankLines(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            out << QString();
-    }
+    void blankLines(int n) { m_p.blank(n); }
 
     void heading()
     {
-        m_page = 1;
-        m_lineCount += m_footer;
+        fixed(m_footer + 7);
         blankLines(m_m.top);
         line(wideLine(m_c.name, m_width));
         line(QString(TextPage::kNormal) + mdlTextPrint::AlignText(m_width, m_c.add1 + u' ' + m_c.add2, 2));
@@ -161,7 +165,6 @@ public:
                                      2));
         line(QString());
         titleBlock();
-        m_lineCount += 7;
     }
 
     // The title, its rule and the number and date line.
@@ -177,7 +180,7 @@ public:
     {
         for (const QString& l : lines)
             body(l);
-        m_lineCount += counted;
+        fixed(counted);
     }
 
     void columnHeading()
@@ -186,22 +189,23 @@ public:
         if (m_kind.docId == kJournal)
             body(blanks(7) + QStringLiteral("Sr ") + leftIn(QStringLiteral("Account Name"), 35) +
                  rightIn(QStringLiteral("Debit Amount"), 15) + rightIn(QStringLiteral("Credit Amount"), 15));
+        else if (m_twoColumns)
+            body(blanks(10) + QStringLiteral("Sr ") + leftIn(QString::fromLatin1(m_kind.caption), 40) +
+                 rightIn(QStringLiteral("Debit Amt"), 11) + rightIn(QStringLiteral("Credit Amt"), 11));
         else
             body(blanks(10) + QStringLiteral("Sr ") + leftIn(QString::fromLatin1(m_kind.caption), 47) +
                  rightIn(QString::fromLatin1(m_kind.amountCaption), 15));
         body(rule());
-        m_lineCount += 3;
-        if (m_kind.docId == kJournal ? m_credit > 0 : m_running > 0) {
-            body(carried(QStringLiteral("B/F  ")));
-            m_listCount = 1;
-        }
+        fixed(3);
+        if (sidesKept() ? m_debit > 0 || m_credit > 0 : m_running > 0)
+            listLine(carried(QStringLiteral("B/F  ")));
     }
 
     // The account list; a page breaks when its room is used and a further line remains.
     void list(const QList<VoucherListLine>& accounts)
     {
         const bool journal = m_kind.docId == kJournal;
-        const int width = journal ? 35 : 47;
+        const int width = journal ? 35 : m_twoColumns ? 40 : 47;
         for (int i = 0; i < accounts.size(); ++i) {
             const VoucherListLine& a = accounts[i];
             const QString serial = QString::number(i + 1);
@@ -217,74 +221,99 @@ public:
                         text = blanks(7) + leftIn(serial, 3) + leftIn(piece, 35) +
                                (a.debit ? rightIn(money(a.amount), 15)
                                         : blanks(15) + rightIn(money(a.amount), 15));
+                    else if (m_twoColumns)
+                        text = blanks(10) + leftIn(serial, 3) + leftIn(piece, 40) +
+                               rightIn(money(a.debit ? a.amount : 0), 11) +
+                               rightIn(money(a.debit ? 0 : a.amount), 11);
                     else
                         text =
                             blanks(10) + leftIn(serial, 3) + leftIn(piece, 47) + rightIn(money(a.amount), 15);
-                    body(text);
-                    if (journal)
+                    listLine(text);
+                    if (sidesKept())
                         (a.debit ? m_debit : m_credit) += a.amount;
                     else
                         m_running += a.amount;
                     first = false;
                 } else {
-                    body(blanks(13) + leftIn(piece, width));
+                    listLine(blanks(13) + leftIn(piece, width));
                 }
-                ++m_listCount;
             } while (!rest.isEmpty());
         }
+    }
+
+    // The two-column total line, in place of the one-amount total.
+    QString twoColumnTotal() const
+    {
+        return blanks(13) + leftIn(QStringLiteral("Total:"), 40) + rightIn(money(m_debit), 11) +
+               rightIn(money(m_credit), 11);
     }
 
     // List rows that never break the page (the cash deposit's notes all go on one page).
     void listRows(const QStringList& rows)
     {
         for (const QString& r : rows)
-            body(r);
-        m_listCount += int(rows.size());
+            listLine(r);
     }
 
     // The empty lines that bring the closing block to the foot of the page.
-    void fill() { blankLines(kPageLines - m_lineCount - m_listCount); }
+    void fill() { blankLines(kPageLines - m_p.count()); }
 
     void bottomMargin() { blankLines(m_m.bottom); }
 
-    int page() const { return m_page; }
     QString pagePart() const
     {
-        return m_page > 1 ? QStringLiteral("Page No ") + QString::number(m_page) : QString();
+        return m_p.page() > 1 ? QStringLiteral("Page No ") + QString::number(m_p.page()) : QString();
     }
     static QString rule() { return blanks(5) + hyphens(72); }
 
 private:
+    // The journal and the two-column list keep a debit and a credit total; the others one total.
+    bool sidesKept() const { return m_kind.docId == kJournal || m_twoColumns; }
+
+    // Lines of the page budget that are not list lines.
+    void fixed(int lines)
+    {
+        m_fixed += lines;
+        m_p.setCount(m_p.count() + lines);
+    }
+    void listLine(const QString& s) { m_p.countedOnly(condensed(s)); }
+
     QString carried(const QString& label) const
     {
         if (m_kind.docId == kJournal)
             return blanks(10) + rightIn(label, 35) + rightIn(money(m_debit), 15) +
                    rightIn(money(m_credit), 15);
+        if (m_twoColumns)
+            return blanks(13) + rightIn(label, 40) + rightIn(money(m_debit), 11) +
+                   rightIn(money(m_credit), 11);
         return blanks(13) + rightIn(label, 47) + rightIn(money(m_running), 15);
     }
 
+    // A page whose fixed lines leave no room for the list never breaks.
     void breakIfFull()
     {
-        const int room = kPageLines - m_lineCount;
-        if (room <= 0 || m_listCount < room)
-            return;
-        m_lineCount = 0;
-        m_listCount = 0;
+        if (m_fixed < kPageLines && m_p.full())
+            m_p.breakPage();
+    }
+
+    void pageFoot(TextPage::Pages& p)
+    {
         line(QString());
         body(carried(QStringLiteral("C/F  ")));
         line(hyphens(80));
         blankLines(m_footer - 4);
-        body(blanks(65) + QStringLiteral("Page No ") + QString::number(m_page));
-        m_lineCount = m_footer;
+        body(blanks(65) + QStringLiteral("Page No ") + QString::number(p.page()));
         blankLines(m_m.bottom);
-        m_lineCount += m_m.bottom;
-        ++m_page;
+    }
+
+    void laterHeading(TextPage::Pages&)
+    {
+        m_fixed = 0;
+        fixed(m_footer + m_m.bottom + m_m.top + 5);
         blankLines(m_m.top);
-        m_lineCount += m_m.top;
         line(wideLine(m_c.name, m_width));
         line(QString());
         titleBlock();
-        m_lineCount += 5;
         columnHeading();
     }
 
@@ -293,12 +322,12 @@ private:
     const Margins& m_m;
     const Company& m_c;
     bool m_five;
-    int m_width; // columns of the headings
+    bool m_twoColumns; // receipts and payments on 5x6 with a debit and a credit column
+    int m_width;       // columns of the headings
     int m_footer;
-    int m_lineCount = 0;
-    int m_listCount = 0;
-    int m_page = 0;
+    int m_fixed = 0; // lines of this page's budget above and below the list
     double m_running = 0, m_debit = 0, m_credit = 0;
+    TextPage::Pages m_p;
 };
 
 QString accountName(const QSqlDatabase& cnMaster, qint64 actId)
@@ -397,9 +426,10 @@ QString fileName(int docId, Stationery paper)
 }
 
 QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, qint64 file1Id,
-                   const Margins& margins, const Company& company, Stationery paper)
+                   const Margins& margins, const Company& company, Stationery paper, bool twoColumns)
 {
     const bool five = paper == Stationery::FiveBySix;
+    twoColumns = twoColumns && five && (docId == kReceipt || docId == kPayment);
     const VoucherTextKind* kind = voucherTextKind(docId);
     if (!kind)
         return {};
@@ -409,7 +439,7 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
     const VoucherHeader& h = *header;
     const bool hasWords = docId == kCashDeposit || docId == kReceipt || docId == kPayment;
     const QStringList words = hasWords ? TextBill::wordsLines(h.amount, 60, 2, false) : QStringList();
-    VoucherTextPrint p(*kind, h, margins, company, paper, hasWords ? int(words.size()) - 2 : 0);
+    VoucherTextPrint p(*kind, h, margins, company, paper, hasWords ? int(words.size()) - 2 : 0, twoColumns);
     const QStringList narration = narrationLines(h, five);
     p.heading();
     const QString headerName = accountName(cnMaster, h.actId);
@@ -425,7 +455,7 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
                    0);
         p.closingRule();
         p.bottomMargin();
-        return p.out;
+        return p.written();
     }
 
     if (docId == kCashDeposit) {
@@ -460,27 +490,37 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
         p.topLines(tail, 0);
         p.closingRule();
         p.bottomMargin();
-        return p.out;
+        return p.written();
     }
 
     QList<VoucherListLine> accounts = readLines(cnYear, cnMaster, file1Id);
     const QString drawnOn = accountName(cnMaster, h.drawnBank);
+    // In two columns the first top line also shows the header's side and the voucher's amount.
+    const auto firstLine = [&](const QString& text, const QString& joint) -> QString {
+        if (!twoColumns)
+            return text;
+        const QString side =
+            h.effect == u"1" ? QStringLiteral("Debit Amount") : QStringLiteral("Credit Amount");
+        const QString field = side + joint + money(h.amount);
+        return leftIn(text, 50) + u' ' + field.rightJustified(kSideFieldWidth);
+    };
     if (docId == kReceipt) {
         const QString groupType = groupTypeOf(cnMaster, h.grpId);
         // 5x6 always prints the cheque line.
         if (five || groupType != u"CASH")
-            p.topLines({QStringLiteral("  Received By Account: ") + headerName,
-                        QStringLiteral("  Ch.No.: ") + leftIn(h.chqNo, 13) +
-                            rightIn(QStringLiteral("Dated: ") + chequeDate(h), 18) +
-                            QStringLiteral(" Drawn On Bank: ") + drawnOn},
-                       2);
+            p.topLines(
+                {firstLine(QStringLiteral("  Received By Account: ") + headerName, QStringLiteral(" :")),
+                 QStringLiteral("  Ch.No.: ") + leftIn(h.chqNo, 13) +
+                     rightIn(QStringLiteral("Dated: ") + chequeDate(h), 18) +
+                     QStringLiteral(" Drawn On Bank: ") + drawnOn},
+                2);
         else
             p.topLines({QStringLiteral("  Received By Account: ") + headerName, QString(),
                         QStringLiteral("  Narration: ") + h.narration},
                        3);
     } else if (docId == kPayment) {
         const QString groupType = groupTypeOf(cnMaster, h.grpId);
-        p.topLines({QStringLiteral("     Paid By Account: ") + headerName,
+        p.topLines({firstLine(QStringLiteral("     Paid By Account: ") + headerName, QStringLiteral(": ")),
                     five || groupType != u"CASH" ? QStringLiteral("     Ch.No.: ") + leftIn(h.chqNo, 15) +
                                                        rightIn(QStringLiteral("Dated: ") + chequeDate(h), 50)
                                                  : QString()},
@@ -504,15 +544,15 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
     const QString narrationLabel = QStringLiteral("     Narration: ");
     switch (docId) {
     case kReceipt:
-        closing << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words)
-                << narrationLabel << narration
+        closing << VoucherTextPrint::rule() << (twoColumns ? p.twoColumnTotal() : totalLine(h)) << shortRule()
+                << wordsBlock(words) << narrationLabel << narration
                 << (h.chqNo.isEmpty() ? QString() : QStringLiteral("     Subject to realisation of cheque"))
                 << QString() << QString()
                 << QStringLiteral("     Authorised Signatory") + blanks(40) + p.pagePart();
         break;
     case kPayment:
-        closing << VoucherTextPrint::rule() << totalLine(h) << shortRule() << wordsBlock(words)
-                << narrationLabel << narration << QString() << QString() << QString()
+        closing << VoucherTextPrint::rule() << (twoColumns ? p.twoColumnTotal() : totalLine(h)) << shortRule()
+                << wordsBlock(words) << narrationLabel << narration << QString() << QString() << QString()
                 << QStringLiteral("     Prepared By    Checked By    Authorised By    Received By") +
                        blanks(5) + p.pagePart();
         break;
@@ -537,10 +577,10 @@ QStringList layout(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int
     p.topLines(closing, 0);
     p.closingRule();
     p.bottomMargin();
-    return p.out;
+    return p.written();
 }
 
-bool print(int docId, qint64 file1Id, Stationery paper)
+bool print(int docId, qint64 file1Id, Stationery paper, bool twoColumns)
 {
     const Globals& s = g();
     try {
@@ -553,7 +593,7 @@ bool print(int docId, qint64 file1Id, Stationery paper)
         const Company company{s.strCompName,  s.strCompAdd1,   s.strCompAdd2,  s.strCompCity,  s.strCompPin,
                               s.strCompState, s.strCompAddExt, s.strCompPhone, s.strCompPhone2};
         const QStringList lines =
-            layout(s.cnYear, s.cnMaster, docId, file1Id, {m->top, m->bottom}, company, paper);
+            layout(s.cnYear, s.cnMaster, docId, file1Id, {m->top, m->bottom}, company, paper, twoColumns);
         if (lines.isEmpty())
             return false; // no such voucher: nothing written or sent
         const QString path = TextPage::printFolderFile(fileName(docId, paper));
