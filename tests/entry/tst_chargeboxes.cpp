@@ -63,7 +63,8 @@ private Q_SLOTS:
         valueTakesKeys = true;
         QTest::keyClicks(value, QStringLiteral("7"));
         QCOMPARE(value->text(), QStringLiteral("7"));
-        QCOMPARE(heard.join(u','), QStringLiteral("focus 0 out,left 0 5.00,focus 1 in,key 1,key 1,edited 1 7"));
+        QCOMPARE(heard.join(u','),
+                 QStringLiteral("focus 0 out,left 0 5.00,focus 1 in,key 1,key 1,edited 1 7"));
 
         boxes->clear();
         QCOMPARE(rate->text() + value->text(), QString());
