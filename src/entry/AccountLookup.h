@@ -29,4 +29,19 @@ FoundAccount accountByCode(const QSqlDatabase& cnMaster, int companyId, const QS
 FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId,
                          const QStringList& groupTypes);
 
+// What leaving a header's account code or name box leads to.
+struct HeaderCheck
+{
+    enum class Next {
+        Accept,   // the account found (or an empty box) is taken
+        Refuse,   // the message shown, the focus stays; clear: the box's partner and key emptied
+        AskToAdd, // the adding question (a party only): Yes adds the typed name, No empties code and key
+    };
+    Next next = Next::Accept;
+    QString message; // the box's text ("" none); the adding question's two lines joined by "\n"
+    QString title;   // "" a plain box
+    bool clear = false;
+    FoundAccount account; // the account found (actId 0 none)
+};
+
 } // namespace Entry

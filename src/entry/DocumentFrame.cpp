@@ -1,9 +1,14 @@
 #include "DocumentFrame.h"
 
 #include "FormButtons.h"
+#include "FormErrors.h"
+#include "HeaderBoxes.h"
+#include "Msg.h"
+#include "db/DbError.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -59,6 +64,38 @@ void DocumentFrame::apply(const FrameControls& c)
     print->setEnabled(c.print);
     edit->setVisible(c.editShown);
     remove->setVisible(c.deleteShown);
+}
+
+void DocumentFrame::applyToWindow(const FrameControls& c)
+{
+    for (QWidget* w : m_window->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(w) || w->parentWidget() != m_window)
+            continue;
+        w->setEnabled(c.boxes);
+    }
+    apply(c);
+}
+
+void DocumentFrame::proposeNumber(const std::function<qint64(const QString& prefix)>& next,
+                                  const QString& errorTitle)
+{
+    try {
+        number->setText(QString::number(next(prefix->text())));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, errorTitle);
+    }
+}
+
+void DocumentFrame::refuseUsedNumber(const QString& title)
+{
+    Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information, title);
+    stayIn(number);
+}
+
+void DocumentFrame::closeWhenConfirmed()
+{
+    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), m_window->windowTitle()))
+        m_window->close();
 }
 
 } // namespace Entry

@@ -10,6 +10,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +35,21 @@ public:
     // Enables the frame's own controls for the state: the window's other boxes follow
     // `controls.boxes`.
     void apply(const FrameControls& controls);
+
+    // The same, with every other control placed in the window itself (not its labels) following
+    // `controls.boxes` first: a window whose boxes all open and close with the document.
+    void applyToWindow(const FrameControls& controls);
+
+    // Shows the next number of the series named in the prefix box in the number box. A failed read
+    // is reported under errorTitle and leaves the number box as it was.
+    void proposeNumber(const std::function<qint64(const QString& prefix)>& next, const QString& errorTitle);
+
+    // The number typed belongs to a saved document that this window does not open: says so
+    // ("This number is already used.") under title and keeps the keyboard in the number box.
+    void refuseUsedNumber(const QString& title);
+
+    // Asks "Are you sure to Quit?" under the window's title and closes the window on Yes.
+    void closeWhenConfirmed();
 
     QLineEdit* prefix = nullptr;
     QLineEdit* number = nullptr;

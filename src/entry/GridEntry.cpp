@@ -8,6 +8,21 @@
 
 namespace Entry {
 
+ItemGrid bindItemGrid(QTableView* view, QList<Documents::GridColumn> columns, std::function<bool()> typing,
+                      std::function<Documents::Refusal(int row, int col)> gate, QObject* owner)
+{
+    ItemGrid grid;
+    grid.rows = new Documents::GridRows(std::move(columns), owner);
+    view->setModel(grid.rows);
+    grid.delegate = Documents::bindGrid(view, grid.rows->columns());
+    grid.delegate->setGate([typing = std::move(typing), gate = std::move(gate)](int row, int col) {
+        if (!typing())
+            return Documents::Refusal::silent();
+        return gate(row, col);
+    });
+    return grid;
+}
+
 GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::GridDelegate* delegate,
                      GridWalk walk, QObject* parent)
     : QObject(parent), m_view(view), m_rows(rows), m_delegate(delegate), m_walk(std::move(walk))
@@ -29,6 +44,11 @@ GridEntry::GridEntry(QTableView* view, Documents::GridRows* rows, Documents::Gri
 void GridEntry::moveOn(int row, int col)
 {
     moveTo(nextCell(m_rows->columns(), m_walk, {row, col}, m_rows->rowCount()));
+}
+
+void GridEntry::toFirstLine()
+{
+    m_view->setCurrentIndex(m_rows->index(0, m_walk.firstColumn));
 }
 
 void GridEntry::moveTo(GridCell cell)

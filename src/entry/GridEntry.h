@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QTableView;
 
 namespace Documents {
@@ -17,6 +19,19 @@ class GridRows;
 
 namespace Entry {
 
+// An item grid's rows and its one delegate.
+struct ItemGrid
+{
+    Documents::GridRows* rows = nullptr;
+    Documents::GridDelegate* delegate = nullptr;
+};
+
+// The rows of the columns (a child of owner) shown in the view through its one delegate, whose
+// gate takes no key while typing() is false (a saved document on show: the cursor still moves) and
+// else asks gate.
+ItemGrid bindItemGrid(QTableView* view, QList<Documents::GridColumn> columns, std::function<bool()> typing,
+                      std::function<Documents::Refusal(int row, int col)> gate, QObject* owner);
+
 class GridEntry : public QObject
 {
     Q_OBJECT
@@ -25,6 +40,9 @@ public:
               QObject* parent);
 
     const GridWalk& walk() const { return m_walk; }
+
+    // The cursor to the first line's first column (the grid not focused): a new document's start.
+    void toFirstLine();
 
     // The cursor to the cell after (row, col), the grid focused.
     void moveOn(int row, int col);

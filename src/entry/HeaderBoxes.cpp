@@ -1,6 +1,8 @@
 #include "HeaderBoxes.h"
 
+#include "FormButtons.h"
 #include "Globals.h"
+#include "LibFun01Format.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -84,6 +86,22 @@ QDate workDate()
     if (s.dtYearTo.isValid() && work > s.dtYearTo)
         work = s.dtYearTo;
     return work;
+}
+
+bool headerCheckSkipped(DocumentState state, const QWidget* window)
+{
+    return !takesTyping(state) || FormButtons::focusGoesToLeaving() || focusLeft(window);
+}
+
+bool keepInYear(QDateEdit* box, const QWidget* window)
+{
+    const Globals& s = g();
+    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || focusLeft(window))
+        return false;
+    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, box->date());
+    if (kept != box->date())
+        box->setDate(kept);
+    return true;
 }
 
 bool focusLeft(const QWidget* window)

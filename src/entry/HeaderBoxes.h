@@ -5,6 +5,7 @@
 // does nothing; a refused box takes the keyboard back once the message has closed).
 #pragma once
 
+#include "DocumentState.h"
 #include "db/Query.h"
 
 #include <QDate>
@@ -32,6 +33,15 @@ void fillAccounts(QComboBox* box, const QSqlDatabase& cnMaster, int companyId, c
 // The date of the last document saved in the session when it lies in the open year, else today,
 // kept inside the year.
 QDate workDate();
+
+// True when a header box's check is not to run as it is left: no document is being typed, the
+// focus goes to a button that leaves (Cancel, Close) or the keyboard went to another window.
+bool headerCheckSkipped(DocumentState state, const QWidget* window);
+
+// Keeps the date box inside the open year once it is left (a date before the year becomes its
+// first day, one after it its last). Does nothing, and returns false, when no year is open or the
+// keyboard went to another window.
+bool keepInYear(QDateEdit* box, const QWidget* window);
 
 // True when the keyboard went to another window (or the program lost it): a check of a box that
 // ends then does nothing.

@@ -97,6 +97,24 @@ qint64 productByNameOrAdded(const QSqlDatabase& cnMaster, int companyId, int yea
     return id;
 }
 
+ProductCells productCells(const QSqlDatabase& cnMaster, qint64 prdId)
+{
+    QSqlQuery q = db::exec(cnMaster,
+                           QStringLiteral("SELECT PrdName, PrdCode, PrdUnit1Id, "
+                                          "(SELECT UnitSName FROM UnitMst WHERE UnitId = PrdUnit1Id) "
+                                          "FROM PrdMst WHERE PrdId = ?"),
+                           {prdId});
+    ProductCells c;
+    if (!q.next())
+        return c;
+    c.found = true;
+    c.name = q.value(0).toString();
+    c.code = q.value(1).toString();
+    c.unitId = q.value(2).toLongLong();
+    c.unitName = q.value(3).toString();
+    return c;
+}
+
 qint64 unitIdByName(const QSqlDatabase& cnMaster, const QString& name)
 {
     return db::scalar(cnMaster,

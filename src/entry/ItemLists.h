@@ -25,6 +25,18 @@ void addProduct(QStandardItemModel& model, qint64 prdId, const QString& name);
 // (the lowest PrdId of several). 0 when none. Throws db::DbError.
 qint64 productIdByCode(const QSqlDatabase& cnMaster, int companyId, const QString& typed, bool byCodeRange);
 
+// What a product puts on a line: its name, code and first unit (UnitId 0 and "" when it has none).
+struct ProductCells
+{
+    bool found = false;
+    QString name;
+    QString code;
+    qint64 unitId = 0;
+    QString unitName;
+};
+// Throws db::DbError.
+ProductCells productCells(const QSqlDatabase& cnMaster, qint64 prdId);
+
 // The refusal of a code that found no product.
 Documents::Refusal codeNotFound(bool byCodeRange);
 

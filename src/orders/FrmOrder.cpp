@@ -1,6 +1,6 @@
 #include "FrmOrder.h"
 
-#include "AccountForms.h"
+#include "AccountBoxes.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
 #include "DocumentSeries.h"
@@ -25,6 +25,7 @@
 #include "OrderGridRules.h"
 #include "OrderHeaderStore.h"
 #include "OrderLineCalc.h"
+#include "ProductPick.h"
 #include "RefusalBox.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -359,26 +360,31 @@ void FrmOrder::designGrid()
                                       {2, unit, taxType, orderInfoTitle(),
                                        QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                       this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
-    m_delegate->setGate([this](int row, int col) {
-        // A document not being typed takes no key; the cursor still moves.
-        if (!Entry::takesTyping(m_state))
-            return Documents::Refusal::silent();
-        return OrderGridRules::typing(*m_variant, *m_rows, row, col);
-    });
+    const Entry::ItemGrid grid = Entry::bindItemGrid(
+        Fg, columns, [this] { return Entry::takesTyping(m_state); },
+        [this](int row, int col) { return OrderGridRules::typing(*m_variant, *m_rows, row, col); }, this);
+    m_rows = grid.rows;
+    m_delegate = grid.delegate;
     m_delegate->setCheck(
         [this](int row, int col, const QString& typed) { return checkFigure(row, col, typed); });
-    for (int col : {1, 2}) {
-        m_delegate->setColumnCheck(col,
-                                   [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
-        m_delegate->setColumnWriter(col,
-                                    [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
-    }
     m_delegate->setRowCheck([this](int row) { return OrderGridRules::leaveRow(*m_variant, *m_rows, row); });
     connect(m_delegate, &Documents::GridDelegate::committed, this, &FrmOrder::figureCommitted);
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, OrderGridRules::gridWalk(*m_variant), this);
+    Entry::ProductPick::Rules pick;
+    pick.codeColumn = 1;
+    pick.nameColumn = 2;
+    pick.codeNotFound = Entry::ItemLists::codeNotFound(false);
+    pick.byName = [](const QString& typed) {
+        return JZUtil01::FindProductIdByName(g().cnMaster, g().intCompId, typed.trimmed());
+    };
+    pick.accept = [this](int row, qint64 prdId) {
+        return OrderGridRules::duplicateProduct(*m_variant, *m_rows, row, prdId);
+    };
+    pick.fill = [this](int row, int, qint64 prdId, const QString&) { fillProduct(row, prdId); };
+    pick.errorTitle = orderInfoTitle();
+    pick.codeStep = QStringLiteral("(Selecting product) ");
+    pick.nameStep = pick.codeStep;
+    m_pick = new Entry::ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
     connect(m_gridEntry, &Entry::GridEntry::lineRemoved, this, [this] { recalcFooter(); });
 }
 
@@ -386,12 +392,7 @@ void FrmOrder::setState(State state)
 {
     m_state = state;
     const Entry::FrameControls c = Entry::frameControls(state, {true, true, true});
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
-            continue;
-        w->setEnabled(c.boxes);
-    }
-    m_frame->apply(c);
+    m_frame->applyToWindow(c);
     Fg->setEnabled(c.grid);
     // Saving, searching and showing saved documents are not part of this window yet: no button is
     // offered that would do nothing.
@@ -404,7 +405,7 @@ void FrmOrder::ResetForm()
 {
     const Globals& s = g();
     lngTrnId = 0;
-    m_found = {};
+    m_pick->clear();
     m_pending = {};
     m_rows->clearLines();
     const OrderHeaderStore::HeaderState idle = OrderHeaderStore::idleState();
@@ -435,19 +436,18 @@ void FrmOrder::ResetForm()
 
 bool FrmOrder::leaving() const
 {
-    return !Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this);
+    return Entry::headerCheckSkipped(m_state, this);
 }
 
 void FrmOrder::prefixLeft()
 {
     if (m_state != State::Opened || Entry::focusLeft(this))
         return;
-    try {
-        txtDocNo->setText(QString::number(OrderHeaderStore::proposedNumber(
-            g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text())));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, orderInfoTitle());
-    }
+    m_frame->proposeNumber(
+        [this](const QString& prefix) {
+            return OrderHeaderStore::proposedNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
+        },
+        orderInfoTitle());
 }
 
 void FrmOrder::numberLeft()
@@ -461,9 +461,7 @@ void FrmOrder::numberLeft()
                                txtDocNo->text().toLongLong());
         if (state != Entry::NumberState::Free) {
             // A saved document is not shown here yet; its number never starts a second one.
-            Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information,
-                      orderInfoTitle());
-            Entry::stayIn(txtDocNo);
+            m_frame->refuseUsedNumber(orderInfoTitle());
             return;
         }
     } catch (const db::DbError& e) {
@@ -472,7 +470,7 @@ void FrmOrder::numberLeft()
     }
     m_rows->clearLines();
     setState(State::Entering);
-    Fg->setCurrentIndex(m_rows->index(0, 1));
+    m_gridEntry->toFirstLine();
     QMetaObject::invokeMethod(dtpDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
@@ -484,12 +482,7 @@ void FrmOrder::newDocument()
 
 void FrmOrder::dateLeft()
 {
-    const Globals& s = g();
-    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || Entry::focusLeft(this))
-        return;
-    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, dtpDate->date());
-    if (kept != dtpDate->date())
-        dtpDate->setDate(kept);
+    Entry::keepInYear(dtpDate, this);
 }
 
 void FrmOrder::dueDaysEdited()
@@ -512,21 +505,8 @@ void FrmOrder::partyCodeLeft()
         return;
     const Globals& s = g();
     try {
-        const OrderHeaderStore::Check c =
-            OrderHeaderStore::partyByCode(s.cnMaster, s.intCompId, TxtParty->text());
-        if (c.next == OrderHeaderStore::Check::Next::Refuse) {
-            Msg::show(c.message, Msg::Icon::None, c.title);
-            if (c.clear) {
-                TxtParty->setProperty("Tag", QString());
-                CmbParty->setEditText(QString());
-            }
-            Entry::stayIn(TxtParty);
-            return;
-        }
-        if (c.account.actId > 0) {
-            TxtParty->setProperty("Tag", QString::number(c.account.actId));
-            CmbParty->setEditText(c.account.name);
-        }
+        Entry::applyCodeCheck(OrderHeaderStore::partyByCode(s.cnMaster, s.intCompId, TxtParty->text()),
+                              TxtParty, CmbParty);
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Party code) "));
     }
@@ -541,23 +521,10 @@ void FrmOrder::partyNameLeft()
     try {
         const OrderHeaderStore::Check c =
             OrderHeaderStore::partyByName(*m_variant, s.cnMaster, s.intCompId, name);
-        if (c.next == OrderHeaderStore::Check::Next::Accept) {
-            TxtParty->setText(c.account.code);
-            TxtParty->setProperty("Tag", c.account.actId > 0 ? QString::number(c.account.actId) : QString());
-        } else {
-            const Msg::Answer answer =
-                Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo);
-            if (answer == Msg::Answer::Yes) {
-                AccountForms::AddPartyOnTheFly(name.trimmed(), m_variant->newPartyGroup);
-            } else {
-                if (c.clear) {
-                    TxtParty->clear();
-                    TxtParty->setProperty("Tag", QString());
-                }
-                Entry::stayIn(CmbParty);
-                return;
-            }
-        }
+        if (c.next == OrderHeaderStore::Check::Next::Accept)
+            Entry::takeNamedAccount(c, TxtParty);
+        else if (!Entry::offerToAddParty(c, TxtParty, CmbParty, m_variant->newPartyGroup))
+            return;
         if (TxtDueDays && m_variant->dueDaysFromParty && !c.account.dueDays.isEmpty()) {
             TxtDueDays->setText(c.account.dueDays);
             dueDaysEdited();
@@ -592,66 +559,23 @@ void FrmOrder::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-Documents::Refusal FrmOrder::checkProduct(int row, int col, const QString& typed)
+void FrmOrder::fillProduct(int row, qint64 prdId)
 {
-    m_found = {};
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return Documents::Refusal::none();
-    const Globals& s = g();
-    try {
-        qint64 id = 0;
-        if (col == 1) {
-            id = Entry::ItemLists::productIdByCode(s.cnMaster, s.intCompId, text, false);
-            if (id <= 0)
-                return Entry::ItemLists::codeNotFound(false);
-        } else {
-            id = JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text);
-            if (id <= 0)
-                return Documents::Refusal::silent();
-        }
-        if (const Documents::Refusal dup = OrderGridRules::duplicateProduct(*m_variant, *m_rows, row, id))
-            return dup;
-        m_found = {row, id};
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Selecting product) "));
-        return Documents::Refusal::silent();
-    }
-    return Documents::Refusal::none();
-}
-
-bool FrmOrder::writeProduct(int row, int col, const QString& typed)
-{
-    Q_UNUSED(col);
-    if (typed.trimmed().isEmpty()) {
-        // An emptied product takes its line away; the rows below move up.
-        if (!m_rows->isBlankRow(row))
-            m_gridEntry->removeLine(row);
-        return true;
-    }
-    if (m_found.row != row || m_found.id <= 0)
-        return false;
     const Orders::FigureColumns& at = m_variant->at;
     try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT PrdName, PrdCode, PrdUnit1Id, "
-                                              "(SELECT UnitSName FROM UnitMst WHERE UnitId = PrdUnit1Id) "
-                                              "FROM PrdMst WHERE PrdId = ?"),
-                               {m_found.id});
-        if (q.next()) {
-            m_rows->setText(row, 2, q.value(0).toString());
-            m_rows->setText(row, 1, q.value(1).toString());
-            m_rows->setText(row, at.productId, QString::number(m_found.id));
-            if (at.unitId >= 0 && m_unitColumn >= 0 && q.value(2).toLongLong() > 0) {
-                m_rows->setText(row, at.unitId, q.value(2).toString());
-                m_rows->setText(row, m_unitColumn, q.value(3).toString());
+        const Entry::ItemLists::ProductCells p = Entry::ItemLists::productCells(g().cnMaster, prdId);
+        if (p.found) {
+            m_rows->setText(row, 2, p.name);
+            m_rows->setText(row, 1, p.code);
+            m_rows->setText(row, at.productId, QString::number(prdId));
+            if (at.unitId >= 0 && m_unitColumn >= 0 && p.unitId > 0) {
+                m_rows->setText(row, at.unitId, QString::number(p.unitId));
+                m_rows->setText(row, m_unitColumn, p.unitName);
             }
         }
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Selecting product) "));
     }
-    m_found = {};
-    return true;
 }
 
 Documents::Refusal FrmOrder::checkFigure(int row, int col, const QString& typed)

@@ -26,6 +26,7 @@ class QTableView;
 namespace Entry {
 class DocumentFrame;
 class GridEntry;
+class ProductPick;
 } // namespace Entry
 namespace Documents {
 class GridDelegate;
@@ -74,8 +75,7 @@ private:
     void cancel();
     bool closeConfirmed();
 
-    Documents::Refusal checkProduct(int row, int col, const QString& typed);
-    bool writeProduct(int row, int col, const QString& typed);
+    void fillProduct(int row, qint64 prdId);
     Documents::Refusal checkFigure(int row, int col, const QString& typed);
     void figureCommitted(int row, int col);
 
@@ -96,11 +96,6 @@ private:
     bool m_settingDates = false;
     bool m_showingFooter = false;
     bool m_closing = false;
-    struct Found
-    {
-        int row = -1;
-        qint64 id = 0;
-    } m_found;
     struct Pending
     {
         bool valid = false;
@@ -130,5 +125,6 @@ private:
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
     Entry::GridEntry* m_gridEntry = nullptr;
+    Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "FrmPurNew.h"
 
-#include "AccountForms.h"
+#include "AccountBoxes.h"
 #include "AccountStore.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
@@ -23,6 +23,7 @@
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
+#include "ProductPick.h"
 #include "PurchaseColumnRules.h"
 #include "PurchaseColumns.h"
 #include "PurchaseFooterBox.h"
@@ -268,26 +269,16 @@ void FrmPurNew::designGrid()
         {PurchaseGrid::kProduct, PurchaseGrid::kUnit, PurchaseGrid::kTaxType, purNewInfoTitle(),
          QStringLiteral("(Populating combo) "), QStringLiteral("(Unit-1) ")},
         this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
+    const Entry::ItemGrid grid = Entry::bindItemGrid(
+        Fg, columns, [this] { return Entry::takesTyping(m_state); },
+        [this](int row, int col) { return PurchaseColumnRules::keyRefusal(*m_rows, row, col); }, this);
+    m_rows = grid.rows;
+    m_delegate = grid.delegate;
     using namespace PurchaseGrid;
-    m_delegate->setGate([this](int row, int col) {
-        // A saved document on show takes no key; the cursor still moves.
-        if (!Entry::takesTyping(m_state))
-            return Documents::Refusal::silent();
-        return PurchaseColumnRules::keyRefusal(*m_rows, row, col);
-    });
     m_delegate->setCheck([this](int row, int col, const QString& typed) {
         const Documents::Refusal refused = PurchaseColumnRules::entryRefusal(*m_rows, row, col, typed);
         return refused ? refused : stockRefusal(row, col, typed);
     });
-    for (int col : {int(kCode), int(kProduct)}) {
-        m_delegate->setColumnCheck(col,
-                                   [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
-        m_delegate->setColumnWriter(col,
-                                    [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
-    }
     m_delegate->setColumnCheck(kUnit, [this](int r, int, const QString& t) { return checkUnit(r, t); });
     m_delegate->setColumnWriter(kUnit, [this](int r, int, const QString& t) { return writeUnit(r, t); });
     m_delegate->setColumnWriter(kTaxType,
@@ -310,6 +301,22 @@ void FrmPurNew::designGrid()
     walk.keyColumn = kProductId;
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, walk, this);
     connect(m_gridEntry, &Entry::GridEntry::lineRemoved, this, [this] { m_footerBox->gridEdited(); });
+    Entry::ProductPick::Rules pick;
+    pick.codeColumn = kCode;
+    pick.nameColumn = kProduct;
+    pick.codeNotFound = Entry::ItemLists::codeNotFound(false);
+    pick.byName = [this](const QString& typed) {
+        const Globals& s = g();
+        return Entry::ItemLists::productByNameOrAdded(s.cnMaster, s.intCompId, s.intYearId, typed,
+                                                      *m_products);
+    };
+    pick.fill = [this](int row, int col, qint64 prdId, const QString& typed) {
+        fillProduct(row, col, prdId, typed);
+    };
+    pick.errorTitle = purNewInfoTitle();
+    pick.codeStep = QStringLiteral("(Product code) ");
+    pick.nameStep = QStringLiteral("(Selecting product-1) ");
+    m_pick = new Entry::ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
 }
 
 void FrmPurNew::showVoucherFields(bool show)
@@ -333,12 +340,7 @@ void FrmPurNew::setState(State state)
 {
     m_state = state;
     const Entry::FrameControls c = Entry::frameControls(state, {BlnPurOrOrd, true, true});
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
-            continue;
-        w->setEnabled(c.boxes);
-    }
-    m_frame->apply(c);
+    m_frame->applyToWindow(c);
     Fg->setEnabled(c.grid);
     // The purchase order is saved elsewhere, and a purchase's print is not offered yet: no button
     // is offered that would do nothing.
@@ -356,7 +358,7 @@ void FrmPurNew::SetDefaults()
     lngTrnId = 0;
     m_loaded = {};
     m_addingParty = false;
-    m_found = {};
+    m_pick->clear();
     m_unit = {};
     m_rows->clearLines();
     m_footerBox->reset();
@@ -390,19 +392,18 @@ void FrmPurNew::SetDefaults()
 
 bool FrmPurNew::leaving() const
 {
-    return !Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this);
+    return Entry::headerCheckSkipped(m_state, this);
 }
 
 void FrmPurNew::prefixLeft()
 {
     if (m_state != State::Opened || Entry::focusLeft(this))
         return;
-    try {
-        TxtDocNo->setText(QString::number(
-            Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text())));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, purNewInfoTitle());
-    }
+    m_frame->proposeNumber(
+        [this](const QString& prefix) {
+            return Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
+        },
+        purNewInfoTitle());
 }
 
 void FrmPurNew::numberLeft()
@@ -422,9 +423,7 @@ void FrmPurNew::numberLeft()
         if (state != Entry::NumberState::Free) {
             // Another kind's document of the series (or an order, not shown here): its number
             // never starts a second one.
-            Msg::show(QStringLiteral("This number is already used."), Msg::Icon::Information,
-                      purNewInfoTitle());
-            Entry::stayIn(TxtDocNo);
+            m_frame->refuseUsedNumber(purNewInfoTitle());
             return;
         }
     } catch (const db::DbError& e) {
@@ -435,18 +434,13 @@ void FrmPurNew::numberLeft()
     m_footerBox->reset();
     setState(State::Entering);
     // The grid is entered at the first line's code.
-    Fg->setCurrentIndex(m_rows->index(0, PurchaseGrid::kCode));
+    m_gridEntry->toFirstLine();
     QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
 void FrmPurNew::dateLeft()
 {
-    const Globals& s = g();
-    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || Entry::focusLeft(this))
-        return;
-    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, DTPDate->date());
-    if (kept != DTPDate->date())
-        DTPDate->setDate(kept);
+    Entry::keepInYear(DTPDate, this);
 }
 
 void FrmPurNew::dueDaysEdited()
@@ -471,20 +465,8 @@ void FrmPurNew::partyCodeLeft()
     try {
         const PurchaseHeaderStore::Check c = PurchaseHeaderStore::byCode(
             s.cnMaster, s.intCompId, TxtParty->text(), PurchaseHeaderStore::partyGroupTypes());
-        if (c.next == PurchaseHeaderStore::Check::Next::Refuse) {
-            Msg::show(c.message, Msg::Icon::None, c.title);
-            if (c.clear) {
-                TxtParty->setProperty("Tag", QVariant());
-                CmbParty->setEditText(QString());
-            }
-            Entry::stayIn(TxtParty);
-            return;
-        }
-        if (c.account.actId > 0) {
-            TxtParty->setProperty("Tag", QString::number(c.account.actId));
-            CmbParty->setEditText(c.account.name);
+        if (Entry::applyCodeCheck(c, TxtParty, CmbParty) && c.account.actId > 0)
             m_addingParty = false;
-        }
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Party code) "));
     }
@@ -499,9 +481,8 @@ void FrmPurNew::partyNameLeft()
     try {
         const PurchaseHeaderStore::Check c = PurchaseHeaderStore::partyByName(s.cnMaster, s.intCompId, name);
         if (c.next == PurchaseHeaderStore::Check::Next::Accept) {
+            Entry::takeNamedAccount(c, TxtParty);
             if (c.account.actId <= 0) {
-                TxtParty->clear();
-                TxtParty->setProperty("Tag", QVariant());
                 m_addingParty = false;
                 return;
             }
@@ -509,22 +490,8 @@ void FrmPurNew::partyNameLeft()
             if (m_addingParty && CmbParty->findData(c.account.actId) < 0)
                 CmbParty->addItem(name.trimmed().toUpper());
             m_addingParty = false;
-            TxtParty->setText(c.account.code);
-            TxtParty->setProperty("Tag", QString::number(c.account.actId));
         } else {
-            const Msg::Answer answer =
-                Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo);
-            if (answer == Msg::Answer::Yes) {
-                m_addingParty = true;
-                AccountForms::AddPartyOnTheFly(name.trimmed(), AccountStore::kCreditorsGroupId);
-            } else {
-                m_addingParty = false;
-                if (c.clear) {
-                    TxtParty->clear();
-                    TxtParty->setProperty("Tag", QVariant());
-                }
-                Entry::stayIn(CmbParty);
-            }
+            m_addingParty = Entry::offerToAddParty(c, TxtParty, CmbParty, AccountStore::kCreditorsGroupId);
         }
         TxtDueDays->setText(c.account.dueDays);
         dueDaysEdited();
@@ -539,21 +506,9 @@ void FrmPurNew::accountCodeLeft()
         return;
     const Globals& s = g();
     try {
-        const PurchaseHeaderStore::Check c = PurchaseHeaderStore::byCode(
-            s.cnMaster, s.intCompId, txtActCode->text(), PurchaseHeaderStore::purchaseGroupTypes());
-        if (c.next == PurchaseHeaderStore::Check::Next::Refuse) {
-            Msg::show(c.message, Msg::Icon::None, c.title);
-            if (c.clear) {
-                txtActCode->setProperty("Tag", QVariant());
-                cmbActName->setEditText(QString());
-            }
-            Entry::stayIn(txtActCode);
-            return;
-        }
-        if (c.account.actId > 0) {
-            txtActCode->setProperty("Tag", QString::number(c.account.actId));
-            cmbActName->setEditText(c.account.name);
-        }
+        Entry::applyCodeCheck(PurchaseHeaderStore::byCode(s.cnMaster, s.intCompId, txtActCode->text(),
+                                                          PurchaseHeaderStore::purchaseGroupTypes()),
+                              txtActCode, cmbActName);
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Account code) "));
     }
@@ -576,9 +531,7 @@ void FrmPurNew::accountNameLeft()
             Entry::stayIn(cmbActName);
             return;
         }
-        txtActCode->setText(c.account.code);
-        txtActCode->setProperty("Tag", c.account.actId > 0 ? QVariant(QString::number(c.account.actId))
-                                                           : QVariant());
+        Entry::takeNamedAccount(c, txtActCode);
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Account select) "));
     }
@@ -774,83 +727,20 @@ void FrmPurNew::deleteDocument()
 
 void FrmPurNew::closeAsked()
 {
-    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
-        close();
+    m_frame->closeWhenConfirmed();
 }
 
-Documents::Refusal FrmPurNew::checkProduct(int row, int col, const QString& typed)
+void FrmPurNew::fillProduct(int row, int col, qint64 prdId, const QString& typed)
 {
-    m_found = {};
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return Documents::Refusal::none();
-    const Globals& s = g();
+    const bool byCode = col == PurchaseGrid::kCode;
     try {
-        if (col == PurchaseGrid::kCode) {
-            const qint64 id = Entry::ItemLists::productIdByCode(s.cnMaster, s.intCompId, text, false);
-            if (id <= 0)
-                return Entry::ItemLists::codeNotFound(false);
-            m_found = {row, id};
-            return Documents::Refusal::none();
-        }
-        qint64 id = JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text);
-        if (id <= 0) {
-            if (Msg::show(Entry::ItemLists::addProductQuestion(typed), Msg::Icon::Question,
-                          QStringLiteral("Confirmation question"), Msg::Buttons::YesNo) != Msg::Answer::Yes)
-                return Documents::Refusal::silent();
-            id = JZUtil01::FindOrAddProduct(text, s.intCompId, s.intYearId, s.cnMaster);
-            if (id <= 0)
-                return Documents::Refusal::silent();
-            Entry::ItemLists::addProduct(*m_products, id, text);
-            JZUtil01::AddProductToOpenForms(id, text);
-        }
-        m_found = {row, id};
+        PurchaseProductStore::fill(
+            productContext(), *m_rows, row, col, prdId,
+            byCode ? PurchaseProductStore::Way::Code : PurchaseProductStore::Way::EnterName, typed);
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(),
-                           col == PurchaseGrid::kCode ? QStringLiteral("(Product code) ")
-                                                      : QStringLiteral("(Selecting product-1) "));
-        return Documents::Refusal::silent();
-    }
-    return Documents::Refusal::none();
-}
-
-bool FrmPurNew::writeProduct(int row, int col, const QString& typed)
-{
-    if (typed.trimmed().isEmpty()) {
-        // An emptied product takes its line away; the blank last row stays.
-        if (!m_rows->isBlankRow(row))
-            m_gridEntry->removeLine(row);
-        return true;
-    }
-    if (m_found.row != row || m_found.id <= 0) {
-        // Left with a name typed but not entered: the line keeps what it had.
-        return false;
-    }
-    fillProduct(row, m_found.id);
-    if (col == PurchaseGrid::kCode)
-        m_rows->setText(row, PurchaseGrid::kCode, typed.trimmed());
-    m_found = {};
-    return true;
-}
-
-void FrmPurNew::fillProduct(int row, qint64 prdId)
-{
-    using namespace PurchaseGrid;
-    try {
-        QSqlQuery q = db::exec(g().cnMaster,
-                               QStringLiteral("SELECT PrdName, PrdCode, PrdUnit1Id, "
-                                              "(SELECT UnitSName FROM UnitMst WHERE UnitId = PrdUnit1Id) "
-                                              "FROM PrdMst WHERE PrdId = ?"),
-                               {prdId});
-        if (!q.next())
-            return;
-        m_rows->setText(row, kProduct, q.value(0).toString());
-        m_rows->setText(row, kCode, q.value(1).toString());
-        m_rows->setText(row, kProductId, QString::number(prdId));
-        m_rows->setText(row, kUnitId, q.value(2).toLongLong() > 0 ? q.value(2).toString() : QString());
-        m_rows->setText(row, kUnit, q.value(3).toString());
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Selecting product-1) "));
+                           byCode ? QStringLiteral("(Product code) ")
+                                  : QStringLiteral("(Selecting product-1) "));
     }
 }
 

@@ -30,6 +30,7 @@ class PurchaseFooterBox;
 namespace Entry {
 class DocumentFrame;
 class GridEntry;
+class ProductPick;
 } // namespace Entry
 namespace Documents {
 class GridDelegate;
@@ -91,12 +92,11 @@ private:
 
     // The product of a line by name (column 2) or code (column 1): the check on Enter looks it up
     // (a name may be added to the master on request), the writer fills the line.
-    Documents::Refusal checkProduct(int row, int col, const QString& typed);
-    bool writeProduct(int row, int col, const QString& typed);
     Documents::Refusal checkUnit(int row, const QString& typed);
     bool writeUnit(int row, const QString& typed);
     bool writeTaxType(int row, const QString& typed);
-    void fillProduct(int row, qint64 prdId);
+    // The line filled for the product chosen by its code (col 1, kept as typed) or by name.
+    void fillProduct(int row, int col, qint64 prdId, const QString& typed);
 
     bool leaving() const;
 
@@ -116,7 +116,7 @@ private:
     {
         int row = -1;
         qint64 id = 0;
-    } m_found, m_unit;
+    } m_unit;
 
     Entry::DocumentFrame* m_frame = nullptr;
     QLineEdit* TxtDocPrefix = nullptr;
@@ -146,6 +146,7 @@ private:
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
     Entry::GridEntry* m_gridEntry = nullptr;
+    Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
     PurchaseFooterBox* m_footerBox = nullptr;
 };

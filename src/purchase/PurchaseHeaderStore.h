@@ -26,19 +26,7 @@ QStringList partyGroupTypes();
 QStringList purchaseGroupTypes();
 
 // What leaving a code or name box leads to.
-struct Check
-{
-    enum class Next {
-        Accept,   // the account found (or an empty box) is taken
-        Refuse,   // the message shown, the focus stays; clear: the box's partner and key emptied
-        AskToAdd, // the adding question (a party only): Yes adds the typed name, No empties code and key
-    };
-    Next next = Next::Accept;
-    QString message; // the box's text ("" none); the adding question's two lines joined by "\n"
-    QString title;   // "" a plain box
-    bool clear = false;
-    Entry::FoundAccount account; // the account found (actId 0 none)
-};
+using Check = Entry::HeaderCheck;
 
 // A party or purchase account by its code: empty accepted; unknown refused, partner kept; of
 // another group type refused and emptied.

@@ -130,21 +130,16 @@ double lastPurchaseTax(const Context& ctx, qint64 prdId, int which)
 void fill(const Context& ctx, Documents::GridRows& rows, int row, int col, qint64 prdId, Way way,
           const QString& code)
 {
-    QSqlQuery p =
-        db::exec(ctx.cnMaster,
-                 QStringLiteral("SELECT PrdName, PrdCode, PrdUnit1Id, (SELECT UnitSName FROM UnitMst "
-                                "WHERE UnitId = PrdUnit1Id) FROM PrdMst WHERE PrdId = ?"),
-                 {prdId});
-    if (!p.next())
+    const Entry::ItemLists::ProductCells p = Entry::ItemLists::productCells(ctx.cnMaster, prdId);
+    if (!p.found)
         return;
     const bool byName = way == Way::EnterName || way == Way::LeaveName;
-    rows.setText(row, kProduct, p.value(0).toString());
+    rows.setText(row, kProduct, p.name);
     rows.setText(row, kProductId, QString::number(prdId));
-    rows.setText(row, kCode, byName ? p.value(1).toString() : code);
+    rows.setText(row, kCode, byName ? p.code : code);
     rows.setText(row, kStock, Documents::FooterCalc::plainText(balanceStock(ctx, rows, row, prdId)));
-    const qint64 unitId = p.value(2).toLongLong();
-    rows.setText(row, kUnitId, unitId > 0 ? QString::number(unitId) : QString());
-    rows.setText(row, kUnit, p.value(3).toString());
+    rows.setText(row, kUnitId, p.unitId > 0 ? QString::number(p.unitId) : QString());
+    rows.setText(row, kUnit, p.unitName);
     rows.setText(row, kQty, QStringLiteral("1.00"));
     rows.setText(row, kShortQty,
                  purchaseProductMoney(rows.number(row, kDocQty) - rows.number(row, kQty) -

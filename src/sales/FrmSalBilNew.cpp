@@ -417,12 +417,7 @@ void FrmSalBilNew::setState(State state)
     // Orders print from the order dialog, not this one.
     const Entry::FrameControls c = Entry::frameControls(
         state, {BlnSalOrOrd, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(w) || w->parentWidget() != this)
-            continue;
-        w->setEnabled(c.boxes);
-    }
-    m_frame->apply(c);
+    m_frame->applyToWindow(c);
     cmdCopyVchr->setEnabled(c.copyIn);
     Fg->setEnabled(c.grid);
     // A saved document on screen scrolls but takes no typing until Edit.
@@ -481,12 +476,9 @@ void FrmSalBilNew::prefixLeft()
 {
     if (m_state != State::Opened || !BlnSalOrOrd || focusLeftTheWindow())
         return;
-    try {
-        txtDocNo->setText(
-            QString::number(SalesHeaderStore::nextNumber(g().cnYear, key(), TxtDocPrefix->text())));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    m_frame->proposeNumber(
+        [this](const QString& prefix) { return SalesHeaderStore::nextNumber(g().cnYear, key(), prefix); },
+        QStringLiteral("Informative message"));
 }
 
 void FrmSalBilNew::numberLeft()
@@ -535,13 +527,8 @@ void FrmSalBilNew::numberLeft()
 
 void FrmSalBilNew::dateLeft()
 {
-    const Globals& s = g();
-    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || focusLeftTheWindow())
-        return;
-    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, dtpDate->date());
-    if (kept != dtpDate->date())
-        dtpDate->setDate(kept);
-    dueDaysEdited();
+    if (Entry::keepInYear(dtpDate, this))
+        dueDaysEdited();
 }
 
 void FrmSalBilNew::dueDaysEdited()
@@ -560,8 +547,7 @@ void FrmSalBilNew::dueDateEdited()
 
 void FrmSalBilNew::partyCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        TxtParty->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || TxtParty->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -611,7 +597,7 @@ void FrmSalBilNew::pickParty()
 void FrmSalBilNew::partyNameLeft()
 {
     // The account master opened to add a name takes the focus, which ends the edit a second time.
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = CmbParty->currentText().trimmed();
     if (name.isEmpty()) {
@@ -656,8 +642,7 @@ void FrmSalBilNew::partyNameLeft()
 
 void FrmSalBilNew::accountCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        txtActCode->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || txtActCode->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -681,7 +666,7 @@ void FrmSalBilNew::accountCodeLeft()
 
 void FrmSalBilNew::accountNameLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = cmbActName->currentText().trimmed();
     if (name.isEmpty()) {
@@ -715,8 +700,7 @@ void FrmSalBilNew::accountNameLeft()
 
 void FrmSalBilNew::salesmanCodeLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow() ||
-        txtSMan->text().trimmed().isEmpty())
+    if (Entry::headerCheckSkipped(m_state, this) || txtSMan->text().trimmed().isEmpty())
         return;
     const Globals& s = g();
     try {
@@ -737,7 +721,7 @@ void FrmSalBilNew::salesmanCodeLeft()
 
 void FrmSalBilNew::salesmanNameLeft()
 {
-    if (!Entry::takesTyping(m_state) || FormButtons::focusGoesToLeaving() || focusLeftTheWindow())
+    if (Entry::headerCheckSkipped(m_state, this))
         return;
     const QString name = cmbSMan->currentText().trimmed();
     if (name.isEmpty()) {
@@ -952,8 +936,7 @@ void FrmSalBilNew::closeEvent(QCloseEvent* event)
 
 void FrmSalBilNew::closeAsked()
 {
-    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
-        close();
+    m_frame->closeWhenConfirmed();
 }
 
 void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)

@@ -16,6 +16,7 @@
 #include "LibFun01Keys.h"
 #include "Msg.h"
 #include "OpenStockGrid.h"
+#include "ProductPick.h"
 #include "RefusalBox.h"
 #include "RptStock.h"
 #include "SessionContext.h"
@@ -144,23 +145,13 @@ void FrmStockVoucher::designGrid()
                                       {Name, Unit, -1, stockVoucherInfoTitle(),
                                        QStringLiteral("(Populating combo) "), QStringLiteral("(Unit) ")},
                                       this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    m_delegate = Documents::bindGrid(Fg, m_rows->columns());
-    m_delegate->setGate([this](int row, int col) {
-        // A voucher on show takes no key; the cursor still moves.
-        if (!Entry::takesTyping(m_state))
-            return Documents::Refusal::silent();
-        return StockVoucherGrid::gate(*m_rows, row, col);
-    });
+    const Entry::ItemGrid grid = Entry::bindItemGrid(
+        Fg, columns, [this] { return Entry::takesTyping(m_state); },
+        [this](int row, int col) { return StockVoucherGrid::gate(*m_rows, row, col); }, this);
+    m_rows = grid.rows;
+    m_delegate = grid.delegate;
     m_delegate->setCheck(
         [](int, int col, const QString& typed) { return StockVoucherGrid::entryCheck(col, typed); });
-    for (int col : {int(Code), int(Name)}) {
-        m_delegate->setColumnCheck(col,
-                                   [this](int r, int c, const QString& t) { return checkProduct(r, c, t); });
-        m_delegate->setColumnWriter(col,
-                                    [this](int r, int c, const QString& t) { return writeProduct(r, c, t); });
-    }
     m_delegate->setColumnWriter(Unit, [this](int row, int, const QString& typed) {
         if (m_rows->isBlankRow(row))
             return true;
@@ -188,6 +179,25 @@ void FrmStockVoucher::designGrid()
     walk.endColumn = Name;
     walk.keyColumn = PrdId;
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, walk, this);
+    Entry::ProductPick::Rules pick;
+    pick.codeColumn = Code;
+    pick.nameColumn = Name;
+    pick.codeNotFound = Documents::Refusal::info(QStringLiteral("There is no product with this code!"),
+                                                 QStringLiteral("Validation message"));
+    pick.byName = [this](const QString& typed) { return productByName(typed); };
+    pick.fill = [this](int row, int col, qint64 prdId, const QString& typed) {
+        try {
+            const double rate = StockVoucherGrid::proposedRate(m_variant, prdId, DTPDate->date());
+            StockVoucherGrid::fillProduct(*m_rows, row, prdId, col == Code ? typed : QString(),
+                                          col == Name ? typed : QString(), m_variant, rate, g().cnMaster);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, stockVoucherInfoTitle(), QStringLiteral("(Selecting product) "));
+        }
+    };
+    pick.errorTitle = stockVoucherInfoTitle();
+    pick.codeStep = QStringLiteral("(Selecting product) ");
+    pick.nameStep = pick.codeStep;
+    m_pick = new Entry::ProductPick(m_gridEntry, m_rows, m_delegate, std::move(pick), this);
 }
 
 void FrmStockVoucher::setState(State state)
@@ -203,7 +213,7 @@ void FrmStockVoucher::reset()
 {
     lngSF1Id = 0;
     m_loaded = {};
-    m_found = {};
+    m_pick->clear();
     m_rows->clearLines();
     TxtDocNo->clear();
     DTPDate->setDate(Entry::workDate());
@@ -228,12 +238,11 @@ void FrmStockVoucher::prefixLeft()
     if (m_state != State::Opened || Entry::focusLeft(this))
         return;
     m_series = {};
-    try {
-        TxtDocNo->setText(QString::number(
-            Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text())));
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, stockVoucherInfoTitle());
-    }
+    m_frame->proposeNumber(
+        [this](const QString& prefix) {
+            return Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
+        },
+        stockVoucherInfoTitle());
 }
 
 void FrmStockVoucher::numberLeft()
@@ -272,18 +281,13 @@ void FrmStockVoucher::numberLeft()
     TxtDocPrefix->setText(prefix);
     TxtDocNo->setText(QString::number(number));
     setState(State::Entering);
-    Fg->setCurrentIndex(m_rows->index(0, Code));
+    m_gridEntry->toFirstLine();
     QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
 void FrmStockVoucher::dateLeft()
 {
-    const Globals& s = g();
-    if (!s.dtYearFrom.isValid() || !s.dtYearTo.isValid() || Entry::focusLeft(this))
-        return;
-    const QDate kept = LibFun01::ClampDateToYear(s.dtYearFrom, s.dtYearTo, DTPDate->date());
-    if (kept != DTPDate->date())
-        DTPDate->setDate(kept);
+    Entry::keepInYear(DTPDate, this);
 }
 
 bool FrmStockVoucher::showVoucher(qint64 id)
@@ -431,64 +435,21 @@ void FrmStockVoucher::cancel()
 
 void FrmStockVoucher::closeAsked()
 {
-    if (Msg::askYesNo(QStringLiteral("Are you sure to Quit?"), windowTitle()))
-        close();
+    m_frame->closeWhenConfirmed();
 }
 
-Documents::Refusal FrmStockVoucher::checkProduct(int row, int col, const QString& typed)
+qint64 FrmStockVoucher::productByName(const QString& typed)
 {
-    m_found = {};
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return Documents::Refusal::none();
     const Globals& s = g();
-    try {
-        if (col == Code) {
-            const qint64 id = Entry::ItemLists::productIdByCode(s.cnMaster, s.intCompId, text, false);
-            if (id <= 0)
-                return Documents::Refusal::info(QStringLiteral("There is no product with this code!"),
-                                                QStringLiteral("Validation message"));
-            m_found = {row, id};
-            return Documents::Refusal::none();
-        }
-        qint64 id = 0;
-        // The excess window offers the shared add-product prompt first.
-        if (m_variant.docId == kExcess && JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text) <= 0) {
-            id = mdlAddNew::AddProductPrompt(s.cnMaster, s.intCompId, QString(), text, nullptr);
-            if (id > 0)
-                Entry::ItemLists::addProduct(*m_products, id, text.toUpper());
-        }
-        if (id <= 0)
-            id = Entry::ItemLists::productByNameOrAdded(s.cnMaster, s.intCompId, s.intYearId, typed,
-                                                        *m_products);
-        if (id <= 0)
-            return Documents::Refusal::silent();
-        m_found = {row, id};
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, stockVoucherInfoTitle(), QStringLiteral("(Selecting product) "));
-        return Documents::Refusal::silent();
+    const QString text = typed.trimmed();
+    qint64 id = 0;
+    // The excess window offers the shared add-product prompt first.
+    if (m_variant.docId == kExcess && JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, text) <= 0) {
+        id = mdlAddNew::AddProductPrompt(s.cnMaster, s.intCompId, QString(), text, nullptr);
+        if (id > 0)
+            Entry::ItemLists::addProduct(*m_products, id, text.toUpper());
     }
-    return Documents::Refusal::none();
-}
-
-bool FrmStockVoucher::writeProduct(int row, int col, const QString& typed)
-{
-    if (typed.trimmed().isEmpty()) {
-        // An emptied product takes its line away; the blank last row stays.
-        if (!m_rows->isBlankRow(row))
-            m_gridEntry->removeLine(row);
-        return true;
-    }
-    if (m_found.row != row || m_found.id <= 0)
-        return false; // left with a text that named no product: the line keeps what it had
-    try {
-        const double rate = StockVoucherGrid::proposedRate(m_variant, m_found.id, DTPDate->date());
-        StockVoucherGrid::fillProduct(*m_rows, row, m_found.id, col == Code ? typed.trimmed() : QString(),
-                                      col == Name ? typed.trimmed() : QString(), m_variant, rate,
-                                      g().cnMaster);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, stockVoucherInfoTitle(), QStringLiteral("(Selecting product) "));
-    }
-    m_found = {};
-    return true;
+    if (id <= 0)
+        id = Entry::ItemLists::productByNameOrAdded(s.cnMaster, s.intCompId, s.intYearId, typed, *m_products);
+    return id;
 }

@@ -22,11 +22,11 @@ class QTableView;
 namespace Entry {
 class DocumentFrame;
 class GridEntry;
+class ProductPick;
 } // namespace Entry
 namespace Documents {
 class GridDelegate;
 class GridRows;
-struct Refusal;
 } // namespace Documents
 
 class FrmStockVoucher : public QWidget
@@ -68,19 +68,15 @@ private:
     void closeAsked();
     void restoreNumber();
 
-    Documents::Refusal checkProduct(int row, int col, const QString& typed);
-    bool writeProduct(int row, int col, const QString& typed);
+    // The product a name typed names, the excess window first offering to add one. Throws
+    // db::DbError.
+    qint64 productByName(const QString& typed);
 
     const StockVoucher::Variant& m_variant;
     Entry::DocumentKind m_kind;
     State m_state = State::Opened;
     Entry::Series m_series;
     StaleEdit::Loaded m_loaded;
-    struct Found
-    {
-        int row = -1;
-        qint64 id = 0;
-    } m_found;
 
     Entry::DocumentFrame* m_frame = nullptr;
     QLineEdit* TxtDocPrefix = nullptr;
@@ -90,5 +86,6 @@ private:
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
     Entry::GridEntry* m_gridEntry = nullptr;
+    Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
 };

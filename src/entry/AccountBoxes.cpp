@@ -1,0 +1,50 @@
+#include "AccountBoxes.h"
+
+#include "AccountForms.h"
+#include "HeaderBoxes.h"
+#include "Msg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace Entry {
+
+bool applyCodeCheck(const HeaderCheck& c, QLineEdit* code, QComboBox* name)
+{
+    if (c.next == HeaderCheck::Next::Refuse) {
+        Msg::show(c.message, Msg::Icon::None, c.title);
+        if (c.clear) {
+            code->setProperty("Tag", QVariant());
+            name->setEditText(QString());
+        }
+        stayIn(code);
+        return false;
+    }
+    if (c.account.actId > 0) {
+        code->setProperty("Tag", QString::number(c.account.actId));
+        name->setEditText(c.account.name);
+    }
+    return true;
+}
+
+void takeNamedAccount(const HeaderCheck& c, QLineEdit* code)
+{
+    code->setText(c.account.code);
+    code->setProperty("Tag", c.account.actId > 0 ? QVariant(QString::number(c.account.actId)) : QVariant());
+}
+
+bool offerToAddParty(const HeaderCheck& c, QLineEdit* code, QComboBox* name, qint64 groupId)
+{
+    if (Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo) == Msg::Answer::Yes) {
+        AccountForms::AddPartyOnTheFly(name->currentText().trimmed(), groupId);
+        return true;
+    }
+    if (c.clear) {
+        code->clear();
+        code->setProperty("Tag", QVariant());
+    }
+    stayIn(name);
+    return false;
+}
+
+} // namespace Entry

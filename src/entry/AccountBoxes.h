@@ -1,0 +1,27 @@
+// A header's account as a pair of boxes, a code box (its key, the ActId, in its "Tag") and a name
+// list: what a window does with the check of either once it is left (AccountLookup's HeaderCheck,
+// made by the family's own rules). One way for every document window.
+#pragma once
+
+#include "AccountLookup.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace Entry {
+
+// The code box left: a refusal is shown (the box keeps the keyboard; its key and the name emptied
+// when the check says so); an account found keys the code box and names the list. False when
+// refused.
+bool applyCodeCheck(const HeaderCheck& check, QLineEdit* code, QComboBox* name);
+
+// An account taken from the name list: its code and key into the code box (both emptied when
+// none was found).
+void takeNamedAccount(const HeaderCheck& check, QLineEdit* code);
+
+// A name that is no party of the window's: asks the check's question; on Yes opens the account
+// master to add the name typed under the group and returns true; on No empties the code box and
+// its key when the check says so and keeps the keyboard in the name list.
+bool offerToAddParty(const HeaderCheck& check, QLineEdit* code, QComboBox* name, qint64 groupId);
+
+} // namespace Entry
