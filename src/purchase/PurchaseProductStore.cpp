@@ -183,7 +183,10 @@ void fill(const Context& ctx, Documents::GridRows& rows, int row, int col, qint6
     else
         purchaseProductTaxPickUp(ctx, rows, row, prdId);
 
-    // The line's figures from its quantity and rate.
+    // The line's figures from its quantity and rate; the amount, discount, tax and total show their
+    // figure even where it stays 0.
+    for (int c : {kAmount, kDiscValue, kTaxValue, kTotal})
+        rows.setText(row, c, purchaseProductMoney(rows.number(row, c)));
     PurchaseLineCells::recalculate(rows, row, col <= kRate ? col : kRate, ctx.settings, ctx.footer);
 }
 

@@ -502,6 +502,46 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtDiscRate"));
     }
 
+    // A product placed at the window: by name the opening stock's rate (no party rate or earlier
+    // purchase), by code not; the second line of the product shows the closing stock plus the first
+    // line's quantity; a name not in the master, answered No, leaves the line empty.
+    void productEntry()
+    {
+        TestData::Year(g().cnYear, 1, 1)
+            .row(QStringLiteral("OpStk"), QStringLiteral("OpStkId"), 1,
+                 {{"NewId", 1}, {"OldId", 1}, {"DocId", 85}, {"PrdId", kWinRice}, {"Qty", 20}, {"Rate", 40}});
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        using namespace PurchaseGrid;
+        const auto cells = [rows](int row) {
+            QStringList c;
+            for (int col : {kCode, kProduct, kStock, kQty, kRate, kAmount, kTotal})
+                c << rows->text(row, col);
+            return c.join(u'|');
+        };
+        purchaseWindowCell(grid, 0, kProduct, QStringLiteral("basmati rice"));
+        QCOMPARE(cells(0), QStringLiteral("R1|Basmati Rice|20|1.00|40.00|40.00|40.00"));
+        purchaseWindowCell(grid, 0, kQty, QStringLiteral("4"));
+        purchaseWindowCell(grid, 1, kCode, QStringLiteral("r1"));
+        QCOMPARE(cells(1), QStringLiteral("r1|Basmati Rice|24|1.00|0.00|0.00|0.00"));
+        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QStringLiteral("170.00"));
+        QCOMPARE(msgs.count(), 0);
+        msgs.queueAnswer(Msg::Answer::No);
+        purchaseWindowCell(grid, 2, kProduct, QStringLiteral("Green Tea"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(
+            msgs.last().text,
+            QStringLiteral(
+                "The following product not found in master.\nGreen Tea\n\nDo you want to add in master?"));
+        QCOMPARE(rows->lineCount(), 2);
+        QCOMPARE(rows->text(2, kProductId), QString());
+    }
+
     // Emptying the product code of a middle line takes the line away; the serials stay 1..n and the
     // blank last row stays.
     void rowDelete()
