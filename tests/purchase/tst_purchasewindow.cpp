@@ -74,6 +74,13 @@ void purchaseWindowCell(QTableView* grid, int row, int col, const QString& text)
     purchaseWindowSettle();
 }
 
+// The party's bill-wise settlement of a save is taken as the dialog proposes it.
+void purchaseWindowSettleAsProposed()
+{
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+}
+
 QString purchaseWindowEnabled(QWidget* form)
 {
     QStringList on;
@@ -256,9 +263,7 @@ private Q_SLOTS:
         FrmPurNew* form = newPurchase();
         QVERIFY(form);
         MsgRecorder msgs;
-        // The party's bill-wise settlement is saved as the dialog proposes it.
-        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        purchaseWindowSettleAsProposed();
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
         auto* save = form->findChild<QPushButton*>(QStringLiteral("CmdSave"));
@@ -320,8 +325,7 @@ private Q_SLOTS:
         FrmPurNew* form = newPurchase();
         QVERIFY(form);
         MsgRecorder msgs;
-        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        purchaseWindowSettleAsProposed();
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
         const auto box = [form](const char* name) {
