@@ -335,6 +335,10 @@ private Q_SLOTS:
             return form->findChild<QLabel*>(QLatin1String(name))->text();
         };
         purchaseWindowType(box("TxtParty"), QStringLiteral("sha01"));
+        // No lines, no total: the discount value takes no key.
+        box("TxtDiscVal")->setFocus();
+        QTest::keyClicks(box("TxtDiscVal"), QStringLiteral("50"));
+        QCOMPARE(box("TxtDiscVal")->text(), QString());
         using namespace PurchaseGrid;
         purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
         purchaseWindowCell(grid, 0, kQty, QStringLiteral("5"));
@@ -366,6 +370,11 @@ private Q_SLOTS:
         // 199.94 to the company's rupee.
         QCOMPARE(label("LblNet"), QStringLiteral("200.00"));
         QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.06"));
+        // The second discount on the net so far: 1 % of 199.94.
+        charge("txtDisc2RateSP", QStringLiteral("1"));
+        QCOMPARE(box("txtDisc2ValSP")->text(), QStringLiteral("2.00"));
+        QCOMPARE(label("LblNet"), QStringLiteral("198.00"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.06"));
         // The footer rates enter every line's landing cost; no sales rate: the profit is negative.
         QCOMPARE(form->rows()->text(0, kLandingCost), QStringLiteral("36.35"));
         QCOMPARE(form->rows()->text(1, kLandingCost), QStringLiteral("9.09"));
@@ -376,26 +385,30 @@ private Q_SLOTS:
         QCOMPARE(box("TxtDiscVal")->text(), QStringLiteral("32.00"));
         QCOMPARE(box("TxtAOVal")->text(), QStringLiteral("5.76"));
         QCOMPARE(box("TxtLOVal")->text(), QStringLiteral("2.94"));
-        QCOMPARE(label("LblNet"), QStringLiteral("291.00"));
-        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.18"));
+        QCOMPARE(box("txtDisc2ValSP")->text(), QStringLiteral("2.91"));
+        QCOMPARE(label("LblNet"), QStringLiteral("288.00"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.09"));
         const QString saved = number->text();
         form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
         purchaseWindowSettle();
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
-        QCOMPARE(db::scalar(g().cnYear,
-                            "select printf('%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f', DiscRate, DiscVal, "
-                            "AddOthRate, AddOthVal, LessOthRate, LessOthVal, RoundUp) from SP")
-                     .toString(),
-                 QStringLiteral("10.00|32.00|2.00|5.76|1.00|2.94|0.18"));
+        QCOMPARE(
+            db::scalar(g().cnYear,
+                       "select printf('%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f', DiscRate, DiscVal, "
+                       "AddOthRate, AddOthVal, LessOthRate, LessOthVal, SPDisc2Rate, SPDisc2Val, RoundUp) "
+                       "from SP")
+                .toString(),
+            QStringLiteral("10.00|32.00|2.00|5.76|1.00|2.94|1.00|2.91|0.09"));
         QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1").toString(),
-                 QStringLiteral("291.00"));
+                 QStringLiteral("288.00"));
         purchaseWindowType(number, saved);
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
         QCOMPARE(box("TxtDiscRate")->text(), QStringLiteral("10.00"));
         QCOMPARE(box("TxtDiscVal")->text(), QStringLiteral("32.00"));
         QCOMPARE(box("TxtLOVal")->text(), QStringLiteral("2.94"));
-        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.18"));
-        QCOMPARE(label("LblNet"), QStringLiteral("291.00"));
+        QCOMPARE(box("txtDisc2ValSP")->text(), QStringLiteral("2.91"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.09"));
+        QCOMPARE(label("LblNet"), QStringLiteral("288.00"));
         QCOMPARE(msgs.count(), 0);
     }
 
