@@ -78,6 +78,15 @@ void ChargeBoxes::clear()
     m_writing = false;
 }
 
+void ChargeBoxes::detach()
+{
+    keyed = {};
+    edited = {};
+    left = {};
+    focused = {};
+    takesKeys = {};
+}
+
 int ChargeBoxes::codeOf(QObject* watched) const
 {
     for (auto it = m_boxes.constBegin(); it != m_boxes.constEnd(); ++it) {

@@ -49,6 +49,9 @@ public:
     void write(int code, const QString& text);
     // Empties every box, raising nothing.
     void clear();
+    // Tells the window nothing more: called when the window goes, since closing it takes the focus
+    // from a box (a box left) while the window is being destroyed.
+    void detach();
 
     // Any key in the box other than Enter and Tab (Delete included, even a key the box drops).
     std::function<void(int code)> keyed;

@@ -285,7 +285,9 @@ void FrmPurNew::designGrid()
                                 [this](int r, int, const QString& t) { return writeTaxType(r, t); });
     m_delegate->setRowCheck(
         [this](int row) { return PurchaseColumnRules::rowRefusal(*m_rows, row, m_settings); });
-    connect(m_delegate, &Documents::GridDelegate::committed, this, [this](int row, int col) {
+    // Bound to the footer box: an editor committed while the window goes (the footer already gone)
+    // starts nothing.
+    connect(m_delegate, &Documents::GridDelegate::committed, m_footerBox, [this](int row, int col) {
         if (col != kCode && col != kProduct && col != kUnit && col != kTaxType)
             PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings,
                                             PurchaseFooterCalc::ratesOf(m_footerBox->footer()));
@@ -300,7 +302,7 @@ void FrmPurNew::designGrid()
     walk.endColumn = kProduct;
     walk.keyColumn = kProductId;
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, walk, this);
-    connect(m_gridEntry, &Entry::GridEntry::lineRemoved, this, [this] { m_footerBox->gridEdited(); });
+    connect(m_gridEntry, &Entry::GridEntry::lineRemoved, m_footerBox, [this] { m_footerBox->gridEdited(); });
     Entry::ProductPick::Rules pick;
     pick.codeColumn = kCode;
     pick.nameColumn = kProduct;

@@ -157,6 +157,12 @@ PurchaseFooterBox::PurchaseFooterBox(const Purchase::PurchaseSettings& settings,
     reset();
 }
 
+PurchaseFooterBox::~PurchaseFooterBox()
+{
+    // The boxes lose the focus while the window goes: nothing is calculated any more.
+    m_boxes->detach();
+}
+
 void PurchaseFooterBox::setSource(LinesSource lines, ProfitsSink profits, Documents::NetRounding roundNet)
 {
     m_lines = std::move(lines);

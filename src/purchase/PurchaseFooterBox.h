@@ -37,6 +37,7 @@ public:
     // tax base and the ginning mill's fixed charges; labels caption the charges.
     PurchaseFooterBox(const Purchase::PurchaseSettings& settings, const Purchase::FooterLabels& labels,
                       QWidget* parent);
+    ~PurchaseFooterBox() override;
 
     void setSource(LinesSource lines, ProfitsSink profits, Documents::NetRounding roundNet);
 

@@ -17,14 +17,14 @@ class TstChargeBoxes : public QObject
 private Q_SLOTS:
     void keysTextAndLeaving()
     {
+        QStringList heard;
+        bool valueTakesKeys = false;
         QWidget owner;
         auto* grid = new QGridLayout(&owner);
         auto* boxes = new Entry::ChargeBoxes(&owner);
         QLabel* caption = boxes->addPair(grid, 0, 0,
                                          {QStringLiteral("Discount"), QStringLiteral("LblDisc"),
                                           QStringLiteral("TxtDiscRate"), QStringLiteral("TxtDiscVal"), 0, 1});
-        QStringList heard;
-        bool valueTakesKeys = false;
         boxes->keyed = [&heard](int code) { heard << QStringLiteral("key %1").arg(code); };
         boxes->edited = [&heard](int code, const QString& text) {
             heard << QStringLiteral("edited %1 %2").arg(code).arg(text);
@@ -68,6 +68,14 @@ private Q_SLOTS:
 
         boxes->clear();
         QCOMPARE(rate->text() + value->text(), QString());
+
+        // Detached, the boxes tell nothing (the window going takes the focus from a box).
+        heard.clear();
+        boxes->detach();
+        rate->setFocus();
+        QTest::keyClicks(rate, QStringLiteral("3"));
+        QCOMPARE(rate->text(), QStringLiteral("3"));
+        QVERIFY(heard.isEmpty());
     }
 };
 
