@@ -6,6 +6,7 @@
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
 #include "DocumentSeries.h"
+#include "FooterCaptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
@@ -19,15 +20,19 @@
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
 #include "ProductPick.h"
 #include "PurchaseColumnRules.h"
 #include "PurchaseColumns.h"
+#include "PurchaseFooterBox.h"
 #include "PurchaseGrid.h"
 #include "PurchaseHeaderStore.h"
 #include "PurchaseKind.h"
+#include "PurchaseLineCells.h"
 #include "PurchaseLoad.h"
+#include "PurchaseProductStore.h"
 #include "PurchaseSaveChecks.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
@@ -195,6 +200,22 @@ void FrmPurNew::buildControls()
     Fg->verticalHeader()->hide();
     Fg->setFont(QFont(QStringLiteral("Verdana")));
 
+    // The footer's charge captions: the company's for the kind, the ginning mill's fixed charges.
+    std::optional<QPair<QString, QString>> captions;
+    try {
+        if (const auto c = FooterCaptions::read(g().cnSet, g().intCompId, lngDocId))
+            captions = QPair<QString, QString>(c->fldCap3, c->fldCap4);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Captions) "));
+    }
+    m_footerBox = new PurchaseFooterBox(m_settings, Purchase::footerLabels(m_settings, captions), this);
+    m_footerBox->setSource(
+        [this] { return PurchaseLineCells::linesOf(*m_rows); },
+        [this](const QList<Purchase::PurchaseLine>& lines) {
+            PurchaseLineCells::writeLines(*m_rows, lines, m_settings.intRateDec);
+        },
+        [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
+
     auto* foot = new QHBoxLayout;
     foot->addWidget(label(QStringLiteral("Narration"), txtRmk));
     foot->addWidget(txtRmk, 1);
@@ -203,6 +224,7 @@ void FrmPurNew::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
+    layout->addWidget(m_footerBox);
     layout->addLayout(foot);
     layout->addLayout(buttons);
 
@@ -210,9 +232,12 @@ void FrmPurNew::buildControls()
     const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,     DTPDate,    TxtDueDays, DTPDueDate,   optCash,
                                 optCredit,    TxtParty,     CmbParty,   txtActCode, cmbActName,   TxtBillNo,
                                 DTPBillDate,  txtGRNNo,     DTPGRNDate, TxtOrderNo, DTPOrderDate, ChkUpStk,
-                                TxtDispTrue,  TxtDispDocNo, Fg,         txtRmk};
-    for (int i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+                                TxtDispTrue,  TxtDispDocNo, Fg};
+    // Out of the grid, Enter goes through the footer's charges to the narration.
+    QList<QWidget*> walk = chain;
+    walk << m_footerBox->focusChain() << txtRmk;
+    for (int i = 1; i < walk.size(); ++i)
+        setTabOrder(walk[i - 1], walk[i]);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmPurNew::prefixLeft);
     connect(TxtDocNo, &QLineEdit::editingFinished, this, &FrmPurNew::numberLeft);
@@ -253,7 +278,8 @@ void FrmPurNew::designGrid()
     m_delegate = grid.delegate;
     using namespace PurchaseGrid;
     m_delegate->setCheck([this](int row, int col, const QString& typed) {
-        return PurchaseColumnRules::entryRefusal(*m_rows, row, col, typed);
+        const Documents::Refusal refused = PurchaseColumnRules::entryRefusal(*m_rows, row, col, typed);
+        return refused ? refused : stockRefusal(row, col, typed);
     });
     m_delegate->setColumnCheck(kUnit, [this](int r, int, const QString& t) { return checkUnit(r, t); });
     m_delegate->setColumnWriter(kUnit, [this](int r, int, const QString& t) { return writeUnit(r, t); });
@@ -261,9 +287,13 @@ void FrmPurNew::designGrid()
                                 [this](int r, int, const QString& t) { return writeTaxType(r, t); });
     m_delegate->setRowCheck(
         [this](int row) { return PurchaseColumnRules::rowRefusal(*m_rows, row, m_settings); });
-    connect(m_delegate, &Documents::GridDelegate::committed, this, [this](int row, int col) {
+    // Bound to the footer box: an editor committed while the window goes (the footer already gone)
+    // starts nothing.
+    connect(m_delegate, &Documents::GridDelegate::committed, m_footerBox, [this](int row, int col) {
         if (col != kCode && col != kProduct && col != kUnit && col != kTaxType)
-            PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings);
+            PurchaseColumnRules::afterEntry(*m_rows, row, col, m_settings,
+                                            PurchaseFooterCalc::ratesOf(m_footerBox->footer()));
+        m_footerBox->gridEdited();
     });
     // Enter walks a line from the code: a product taken goes on to the document quantity (the
     // received one when that is hidden), the received quantity to the rate, the exempted rate back
@@ -274,6 +304,7 @@ void FrmPurNew::designGrid()
     walk.endColumn = kProduct;
     walk.keyColumn = kProductId;
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, walk, this);
+    connect(m_gridEntry, &Entry::GridEntry::lineRemoved, m_footerBox, [this] { m_footerBox->gridEdited(); });
     Entry::ProductPick::Rules pick;
     pick.codeColumn = kCode;
     pick.nameColumn = kProduct;
@@ -284,9 +315,7 @@ void FrmPurNew::designGrid()
                                                       *m_products);
     };
     pick.fill = [this](int row, int col, qint64 prdId, const QString& typed) {
-        fillProduct(row, prdId);
-        if (col == kCode)
-            m_rows->setText(row, kCode, typed);
+        fillProduct(row, col, prdId, typed);
     };
     pick.errorTitle = purNewInfoTitle();
     pick.codeStep = QStringLiteral("(Product code) ");
@@ -334,6 +363,7 @@ void FrmPurNew::SetDefaults()
     m_pick->clear();
     m_unit = {};
     m_rows->clearLines();
+    m_footerBox->reset();
     optCredit->setChecked(true);
     for (QLineEdit* box :
          {TxtDocNo, TxtDueDays, TxtParty, TxtBillNo, txtGRNNo, TxtOrderNo, TxtDispTrue, TxtDispDocNo, txtRmk})
@@ -403,6 +433,7 @@ void FrmPurNew::numberLeft()
         return;
     }
     m_rows->clearLines();
+    m_footerBox->reset();
     setState(State::Entering);
     // The grid is entered at the first line's code.
     m_gridEntry->toFirstLine();
@@ -563,10 +594,7 @@ PurchaseSave::Document FrmPurNew::documentValue() const
     h.noStockUpdate = ChkUpStk->isChecked();
     h.narration = txtRmk->text();
     d.lines = m_rows->lines();
-    // The footer's charges are not in this window yet: the net is the lines' totals as shown.
-    for (const QStringList& l : d.lines)
-        d.footer.net += PurchaseColumns::cell(l, PurchaseGrid::kTotal);
-    d.footer.net = Documents::LineCalc::money(d.footer.net);
+    d.footer = m_footerBox->saveFooter();
     return d;
 }
 
@@ -657,6 +685,7 @@ void FrmPurNew::showDocument(qint64 id)
     m_rows->clearLines();
     for (const QStringList& l : d.lines)
         m_rows->appendLine(l);
+    m_footerBox->showSaved(d.footer);
     setState(State::Viewing);
     if (shown.otherSetting)
         Msg::show(PurchaseLoad::otherSettingMessage(), Msg::Icon::Information,
@@ -712,20 +741,17 @@ void FrmPurNew::closeAsked()
     m_frame->closeWhenConfirmed();
 }
 
-void FrmPurNew::fillProduct(int row, qint64 prdId)
+void FrmPurNew::fillProduct(int row, int col, qint64 prdId, const QString& typed)
 {
-    using namespace PurchaseGrid;
+    const bool byCode = col == PurchaseGrid::kCode;
     try {
-        const Entry::ItemLists::ProductCells p = Entry::ItemLists::productCells(g().cnMaster, prdId);
-        if (!p.found)
-            return;
-        m_rows->setText(row, kProduct, p.name);
-        m_rows->setText(row, kCode, p.code);
-        m_rows->setText(row, kProductId, QString::number(prdId));
-        m_rows->setText(row, kUnitId, p.unitId > 0 ? QString::number(p.unitId) : QString());
-        m_rows->setText(row, kUnit, p.unitName);
+        PurchaseProductStore::fill(
+            productContext(), *m_rows, row, col, prdId,
+            byCode ? PurchaseProductStore::Way::Code : PurchaseProductStore::Way::EnterName, typed);
     } catch (const db::DbError& e) {
-        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Selecting product-1) "));
+        FormErrors::report(e, purNewInfoTitle(),
+                           byCode ? QStringLiteral("(Product code) ")
+                                  : QStringLiteral("(Selecting product-1) "));
     }
 }
 
@@ -770,4 +796,33 @@ bool FrmPurNew::writeTaxType(int row, const QString& typed)
         }
     }
     return true;
+}
+
+PurchaseProductStore::Context FrmPurNew::productContext() const
+{
+    const Globals& s = g();
+    PurchaseProductStore::Context ctx;
+    ctx.date = DTPDate->date();
+    ctx.partyId = TxtParty->property("Tag").toLongLong();
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.docId = lngDocId;
+    ctx.settings = m_settings;
+    ctx.footer = PurchaseFooterCalc::ratesOf(m_footerBox->footer());
+    ctx.cnMaster = s.cnMaster;
+    ctx.cnYear = s.cnYear;
+    return ctx;
+}
+
+Documents::Refusal FrmPurNew::stockRefusal(int row, int col, const QString& typed)
+{
+    try {
+        return PurchaseProductStore::stockRefusal(productContext(), *m_rows, row, col, typed,
+                                                  m_state == State::Editing ? lngTrnId : 0, g().intLocId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(),
+                           col == PurchaseGrid::kExumRate ? QStringLiteral("(Exempt rate) ")
+                                                          : QStringLiteral("(Validating 4th Part) "));
+        return Documents::Refusal::silent();
+    }
 }

@@ -9,6 +9,7 @@
 #include "DocumentKind.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
+#include "PurchaseProductStore.h"
 #include "PurchaseSave.h"
 #include "PurchaseSettings.h"
 #include "StaleEdit.h"
@@ -24,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QStandardItemModel;
 class QTableView;
+class PurchaseFooterBox;
 
 namespace Entry {
 class DocumentFrame;
@@ -50,6 +52,7 @@ public:
     qint64 tempKey() const { return m_tempKey; }
     const Purchase::PurchaseSettings& settings() const { return m_settings; }
     Documents::GridRows* rows() const { return m_rows; }
+    PurchaseFooterBox* footerBox() const { return m_footerBox; }
     Entry::DocumentState state() const { return m_state; }
 
     // Returns the window to its opened state: no document, the latest prefix, the default account.
@@ -95,9 +98,15 @@ private:
     Documents::Refusal checkUnit(int row, const QString& typed);
     bool writeUnit(int row, const QString& typed);
     bool writeTaxType(int row, const QString& typed);
-    void fillProduct(int row, qint64 prdId);
+    // The line filled for the product chosen by its code (col 1, kept as typed) or by name.
+    void fillProduct(int row, int col, qint64 prdId, const QString& typed);
 
     bool leaving() const;
+
+    // What a product fill and the stock checks read: the document date, the party, the footer rates.
+    PurchaseProductStore::Context productContext() const;
+    // The stock check of an entry on a line holding a stock entry (a database error refuses it).
+    Documents::Refusal stockRefusal(int row, int col, const QString& typed);
 
     Purchase::PurchaseSettings m_settings;
     Entry::DocumentKind m_kind;
@@ -142,4 +151,5 @@ private:
     Entry::GridEntry* m_gridEntry = nullptr;
     Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
+    PurchaseFooterBox* m_footerBox = nullptr;
 };

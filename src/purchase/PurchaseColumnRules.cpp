@@ -3,6 +3,7 @@
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "PurchaseGrid.h"
+#include "PurchaseLineCells.h"
 
 namespace PurchaseColumnRules {
 
@@ -75,29 +76,19 @@ Documents::Refusal entryRefusal(const Documents::GridRows& rows, int row, int co
     }
 }
 
-void afterEntry(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings)
+void afterEntry(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings,
+                const PurchaseLineCalc::FooterRates& footer)
 {
-    Q_UNUSED(settings);
     const auto n = [&rows, row](int c) { return rows.number(row, c); };
-    const auto set = [&rows, row](int c, double v) { rows.setText(row, c, purchaseRulesMoney(v)); };
     if (col == kDocQty || col == kQty || col == kFreeQty)
-        set(kShortQty, n(kDocQty) - n(kQty) - n(kFreeQty));
+        rows.setText(row, kShortQty, purchaseRulesMoney(n(kDocQty) - n(kQty) - n(kFreeQty)));
     if (col == kAmount && n(kQty) <= 0) {
         // An amount without a quantity is no figure of the line.
         for (int c : {kAmount, kDiscValue, kTaxValue, kTotal})
             rows.setText(row, c, QStringLiteral("0"));
         return;
     }
-    if (col == kQty || col == kRate)
-        set(kAmount, n(kQty) * n(kRate));
-    if (col == kAmount && n(kQty) != 0)
-        rows.setText(row, kRate, LibFun01::FormatNumber(n(kAmount) / n(kQty), settings.rateDecimals()));
-    if (col == kQty || col == kRate || col == kAmount || col == kDiscRate)
-        set(kDiscValue, n(kAmount) * n(kDiscRate) / 100);
-    if (col == kDiscValue && n(kAmount) != 0)
-        rows.setText(row, kDiscRate, LibFun01::FormatNumber(n(kDiscValue) * 100 / n(kAmount), 4));
-    set(kTotal, n(kAmount) - n(kDiscValue) - n(kDisc2Value) - n(kDisc3Value) + n(kExciseValue) + n(kEcValue) +
-                    n(kHECessValue) + n(kTaxValue) + n(kExtraValue));
+    PurchaseLineCells::entered(rows, row, col, settings, footer);
 }
 
 Documents::Refusal rowRefusal(const Documents::GridRows& rows, int row,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "GridRows.h"
+#include "PurchaseLineCalc.h"
 #include "PurchaseSettings.h"
 #include "Refusal.h"
 
@@ -28,9 +29,11 @@ Documents::Refusal keyRefusal(const Documents::GridRows& rows, int row, int col)
 Documents::Refusal entryRefusal(const Documents::GridRows& rows, int row, int col, const QString& typed);
 
 // The line's figures after an entry taken in col (the cell already holds its stored text): the
-// shortage, the amount from quantity and rate, the discount value from its rate, the total; an
-// amount typed on a line without quantity is dropped with the discount, tax and total.
-void afterEntry(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings);
+// shortage after a quantity; an amount typed on a line without quantity is dropped with the
+// discount, tax and total; otherwise the column's own steps and the line calculation at the
+// footer's rates (PurchaseLineCells::entered).
+void afterEntry(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings,
+                const PurchaseLineCalc::FooterRates& footer);
 
 // The check of a line the cursor leaves; a line without a product passes.
 Documents::Refusal rowRefusal(const Documents::GridRows& rows, int row,

@@ -163,6 +163,28 @@ double purchaseFooterDisc2Base(const PurchaseFooter& f)
                  f.lessOtherValue);
 }
 
+// The lines' totals and their profit.
+void purchaseFooterTotals(const QList<PurchaseLine>& lines, PurchaseFooter& f)
+{
+    f.totals = {};
+    double profit = 0.0;
+    for (const PurchaseLine& l : lines) {
+        Documents::FooterCalc::addToTotals(f.totals, l);
+        f.totals.lineDiscTotal += l.disc3Val;
+        profit += l.profit;
+    }
+    Documents::FooterCalc::settleTotals(f.totals);
+    f.totalProfit = money(profit);
+}
+
+// The net before rounding: the total less the discounts and less-other, plus tax, add-other and
+// transport.
+double purchaseFooterNet(const PurchaseFooter& f)
+{
+    return money(f.totals.gross - f.discValue + f.taxValue + f.addOtherValue + f.transportValue -
+                 f.lessOtherValue - f.disc2Value);
+}
+
 bool purchaseFooterIsTransport(FooterEdited box)
 {
     return box == Edited::TransportRate || box == Edited::TransportValue;
@@ -185,15 +207,7 @@ bool purchaseFooterApply(const QList<PurchaseLine>& lines, PurchaseFooter& f, Fo
 void CalculateNet(const QList<PurchaseLine>& lines, PurchaseFooter& f, const Options& o,
                   const Documents::NetRounding& roundNet)
 {
-    f.totals = {};
-    double profit = 0.0;
-    for (const PurchaseLine& l : lines) {
-        Documents::FooterCalc::addToTotals(f.totals, l);
-        f.totals.lineDiscTotal += l.disc3Val;
-        profit += l.profit;
-    }
-    Documents::FooterCalc::settleTotals(f.totals);
-    f.totalProfit = money(profit);
+    purchaseFooterTotals(lines, f);
     f.taxableTotal = 0.0;
     const double T = f.totals.gross;
 
@@ -214,10 +228,20 @@ void CalculateNet(const QList<PurchaseLine>& lines, PurchaseFooter& f, const Opt
     }
 
     // The tax is added in every system, the ginning mill's too.
-    f.netBeforeRound = money(T - f.discValue + f.taxValue + f.addOtherValue + f.transportValue -
-                             f.lessOtherValue - f.disc2Value);
+    f.netBeforeRound = purchaseFooterNet(f);
     f.net = roundNet ? money(roundNet(f.netBeforeRound)) : f.netBeforeRound;
     f.roundOff = money(f.net - f.netBeforeRound);
+}
+
+void savedFigures(const QList<PurchaseLine>& lines, PurchaseFooter& f)
+{
+    purchaseFooterTotals(lines, f);
+    const Options none;
+    PurchaseFooterSteps steps{f, none, f.totals.gross};
+    steps.TB();
+    f.disc2Base = purchaseFooterDisc2Base(f);
+    f.netBeforeRound = purchaseFooterNet(f);
+    f.net = money(f.netBeforeRound + f.roundOff);
 }
 
 PurchaseLineCalc::FooterRates ratesOf(const PurchaseFooter& f)

@@ -30,6 +30,11 @@ struct Options
 void CalculateNet(const QList<Purchase::PurchaseLine>& lines, Purchase::PurchaseFooter& footer,
                   const Options& options, const Documents::NetRounding& roundNet);
 
+// A saved footer as the window shows it: the charges and the round-off as stored, the totals, the
+// tax base and the second discount's base from the lines, the net their sum (not rounded again), so
+// that a document shows the figures it was booked with.
+void savedFigures(const QList<Purchase::PurchaseLine>& lines, Purchase::PurchaseFooter& footer);
+
 // The footer rates the landing cost takes in.
 PurchaseLineCalc::FooterRates ratesOf(const Purchase::PurchaseFooter& footer);
 

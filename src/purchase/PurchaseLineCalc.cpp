@@ -6,6 +6,7 @@
 #include "Rounding.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 namespace PurchaseLineCalc {
 
@@ -200,6 +201,83 @@ void CalculateRowValues(PurchaseLine& l, int column, const LineCalcOptions& o, c
     }
     for (PurchaseLineStep step : purchaseLineSteps(column))
         purchaseLineRun(l, step, o, f);
+}
+
+void columnEntered(PurchaseLine& l, int column, const LineCalcOptions& o, const FooterRates& f)
+{
+    const auto run = [&l, &o, &f](std::initializer_list<PurchaseLineStep> steps) {
+        for (PurchaseLineStep step : steps)
+            purchaseLineRun(l, step, o, f);
+    };
+    // The amount the second and third discounts are taken on.
+    const double afterTwo = l.amount - l.discValue - l.disc2Val;
+    switch (column) {
+    case Col::kQty:
+    case Col::kRate:
+    case Col::kAmount:
+    case Col::kDiscRate:
+    case Col::kDiscValue:
+    case Col::kDisc2Rate:
+    case Col::kDisc2Value:
+    case Col::kExciseRate:
+    case Col::kEcRate:
+    case Col::kExtraValue:
+    case Col::kLandingCost:
+    case Col::kSalesRate:
+        break;
+    case Col::kDisc3Rate:
+        run({S::Excise, S::Disc3Value, S::Tax, S::Total, S::Landing, S::Profit});
+        return;
+    case Col::kDisc3Value:
+        run({S::Excise});
+        if (afterTwo != 0.0)
+            l.disc3Rate = money(l.disc3Val * 100.0 / afterTwo);
+        run({S::Tax, S::Total, S::Landing, S::Profit});
+        return;
+    case Col::kHECessRate:
+        l.heCessVal = money(l.exciseVal * l.heCessRate / 100.0);
+        run({S::Tax, S::Total, S::Landing, S::Profit});
+        return;
+    case Col::kHECessValue:
+        if (l.exciseVal != 0.0)
+            l.heCessRate = money(l.heCessVal * 100.0 / l.exciseVal);
+        run({S::Tax, S::Total, S::Landing, S::Profit});
+        return;
+    case Col::kExumRate:
+        run({S::Tax, S::Total});
+        return;
+    case Col::kExciseValue:
+        if (l.amount - l.discounts() != 0.0)
+            l.exciseRate = money(l.exciseVal * 100.0 / (l.amount - l.discounts()));
+        break;
+    case Col::kEcValue:
+        if (l.exciseVal != 0.0)
+            l.ecRate = money(l.ecVal * 100.0 / l.exciseVal);
+        break;
+    case Col::kTaxRate:
+        run({S::Tax, S::Total});
+        break;
+    case Col::kTaxValue: {
+        const double afterDiscounts = l.amount - l.discounts();
+        const double base = afterDiscounts + l.duties();
+        if (o.exumRateOption == 2) {
+            if (afterDiscounts != 0.0 && base != 0.0)
+                l.taxRate = money(l.taxVal * 100.0 / base);
+        } else if (l.qty * l.exumRate >= afterDiscounts) {
+            // The exempted part covers the whole amount: no tax is left to take.
+            l.taxVal = 0.0;
+            if (l.amount - l.discValue != 0.0)
+                l.taxRate = 0.0;
+        } else if (l.amount - l.discValue - l.qty * l.exumRate != 0.0) {
+            l.taxRate = money(l.taxVal * 100.0 / (l.amount - l.discValue - l.qty * l.exumRate));
+        }
+        l.totAmount = money(base + l.taxVal);
+        break;
+    }
+    default:
+        return;
+    }
+    CalculateRowValues(l, column, o, f);
 }
 
 double CalcLandingCost(const PurchaseLine& l, const FooterRates& f)

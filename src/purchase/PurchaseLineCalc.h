@@ -32,6 +32,16 @@ struct FooterRates
 void CalculateRowValues(Purchase::PurchaseLine& line, int column, const Documents::LineCalcOptions& options,
                         const FooterRates& footer);
 
+// The line after an entry taken at the keyboard in `column` (the typed figure already in the line):
+// the column's own steps, then the line calculation where the column runs it. The third discount
+// and the higher-education cess keep their own order (the duty on the third discount as it stood
+// for its rate, on the typed value for its value); the exempted rate renews only the tax and the
+// total; a typed duty, cess or tax value works its rate back over a base that is not 0; a tax
+// value the exempted part covers ends as 0. The quantities 4, 5 and 7 and the columns without a
+// rule change no figure of the line.
+void columnEntered(Purchase::PurchaseLine& line, int column, const Documents::LineCalcOptions& options,
+                   const FooterRates& footer);
+
 // The landing cost per unit of the line, unrounded: the rate less the first discount (as a per cent
 // of the rate) and the second, plus the line's tax rate, then the footer discount, tax, add-other
 // and less-other. 0 when the received quantity is not above 0.

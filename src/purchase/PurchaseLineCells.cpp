@@ -3,6 +3,8 @@
 #include "FooterCalc.h"
 #include "PurchaseGrid.h"
 
+#include <functional>
+
 namespace PurchaseLineCells {
 
 namespace {
@@ -66,6 +68,20 @@ QString purchaseCellText(const PurchaseCell& cell, double value, int rateDecimal
 
 } // namespace
 
+namespace {
+
+// The row read as a line, the calculation run on it, what changed written back.
+void purchaseCellsApply(Documents::GridRows& rows, int row, const Purchase::PurchaseSettings& settings,
+                        const std::function<void(PurchaseLine&)>& calculate)
+{
+    const PurchaseLine before = lineOf(rows, row);
+    PurchaseLine after = before;
+    calculate(after);
+    writeChanged(rows, row, before, after, settings.intRateDec);
+}
+
+} // namespace
+
 Documents::LineCalcOptions lineOptions(const Purchase::PurchaseSettings& s)
 {
     Documents::LineCalcOptions o;
@@ -87,6 +103,21 @@ PurchaseLine lineOf(const Documents::GridRows& rows, int row)
     return l;
 }
 
+QList<PurchaseLine> linesOf(const Documents::GridRows& rows)
+{
+    QList<PurchaseLine> lines;
+    lines.reserve(rows.lineCount());
+    for (int row = 0; row < rows.lineCount(); ++row)
+        lines.append(lineOf(rows, row));
+    return lines;
+}
+
+void writeLines(Documents::GridRows& rows, const QList<PurchaseLine>& lines, int rateDecimals)
+{
+    for (int row = 0; row < rows.lineCount() && row < lines.size(); ++row)
+        writeChanged(rows, row, lineOf(rows, row), lines.at(row), rateDecimals);
+}
+
 void writeChanged(Documents::GridRows& rows, int row, const PurchaseLine& before, const PurchaseLine& after,
                   int rateDecimals)
 {
@@ -99,10 +130,17 @@ void writeChanged(Documents::GridRows& rows, int row, const PurchaseLine& before
 void recalculate(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings,
                  const PurchaseLineCalc::FooterRates& footer)
 {
-    const PurchaseLine before = lineOf(rows, row);
-    PurchaseLine after = before;
-    PurchaseLineCalc::CalculateRowValues(after, col, lineOptions(settings), footer);
-    writeChanged(rows, row, before, after, settings.intRateDec);
+    purchaseCellsApply(rows, row, settings, [&](PurchaseLine& l) {
+        PurchaseLineCalc::CalculateRowValues(l, col, lineOptions(settings), footer);
+    });
+}
+
+void entered(Documents::GridRows& rows, int row, int col, const Purchase::PurchaseSettings& settings,
+             const PurchaseLineCalc::FooterRates& footer)
+{
+    purchaseCellsApply(rows, row, settings, [&](PurchaseLine& l) {
+        PurchaseLineCalc::columnEntered(l, col, lineOptions(settings), footer);
+    });
 }
 
 } // namespace PurchaseLineCells

@@ -166,41 +166,56 @@ private Q_SLOTS:
         QCOMPARE(columnRulesText(PurchaseColumnRules::entryRefusal(*rows, 0, col, typed)), answer);
     }
 
-    // The cells after an entry: quantity, rate, amount, discount; an amount without quantity.
+    // The cells after an entry: quantity, rate, amount, discount; an amount without quantity. Only
+    // the cells whose figure changed are written again.
     void figures_data()
     {
+        QTest::addColumn<int>("discOpt"); // the line discount: 1 on the amount, 0 left as it is
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("cell"); // the edited cell's stored text
         QTest::addColumn<QString>("qty");
         QTest::addColumn<QString>("cells"); // rate|amount|disc %|disc value|total|short
-        QTest::newRow("quantity") << int(kQty) << "6"
+        QTest::newRow("quantity") << 1 << int(kQty) << "6"
                                   << "6"
-                                  << "25.00|150.00||0.00|150.00|-6.00";
-        QTest::newRow("rate") << int(kRate) << "12.50"
+                                  << "25.00|150.00|||150.00|-6.00";
+        QTest::newRow("rate") << 1 << int(kRate) << "12.50"
                               << "4"
-                              << "12.50|50.00||0.00|50.00|";
-        QTest::newRow("amount gives the rate") << int(kAmount) << "90.00"
+                              << "12.50|50.00|||50.00|";
+        QTest::newRow("amount gives the rate") << 1 << int(kAmount) << "90.00"
                                                << "4"
-                                               << "22.50|90.00||0.00|90.00|";
-        QTest::newRow("discount rate") << int(kDiscRate) << "12.5000"
-                                       << "4"
-                                       << "25.00|100.00|12.5000|12.50|87.50|";
-        QTest::newRow("discount value") << int(kDiscValue) << "20.00"
-                                        << "4"
-                                        << "25.00|100.00|20.0000|20.00|80.00|";
-        QTest::newRow("amount without quantity is dropped") << int(kAmount) << "90.00"
+                                               << "22.50|90.00|||90.00|";
+        QTest::newRow("discount rate on the amount") << 1 << int(kDiscRate) << "12.5000"
+                                                     << "4"
+                                                     << "25.00|100.00|12.5000|12.50|87.50|";
+        QTest::newRow("discount value on the amount") << 1 << int(kDiscValue) << "20.00"
+                                                      << "4"
+                                                      << "25.00|100.00|20.00|20.00|80.00|";
+        // Without a discount option the line's discount value is left as it was.
+        QTest::newRow("discount rate, no option") << 0 << int(kDiscRate) << "12.5000"
+                                                  << "4"
+                                                  << "25.00|100.00|12.5000||100.00|";
+        QTest::newRow("discount value, no option") << 0 << int(kDiscValue) << "20.00"
+                                                   << "4"
+                                                   << "25.00|100.00||20.00|80.00|";
+        QTest::newRow("amount without quantity is dropped") << 1 << int(kAmount) << "90.00"
                                                             << "0"
                                                             << "25.00|0||0|0|";
+        QTest::newRow("document quantity: the shortage only") << 1 << int(kDocQty) << "10.00"
+                                                              << "4"
+                                                              << "25.00|100.00|||100.00|6.00";
     }
     void figures()
     {
+        QFETCH(int, discOpt);
         QFETCH(int, col);
         QFETCH(QString, cell);
         QFETCH(QString, qty);
         QFETCH(QString, cells);
+        Purchase::PurchaseSettings settings;
+        settings.intDiscOpt = discOpt;
         QObject owner;
-        Documents::GridRows* rows = columnRulesLine({{kQty, qty}, {col, cell}}, &owner);
-        PurchaseColumnRules::afterEntry(*rows, 0, col, {});
+        Documents::GridRows* rows = columnRulesLine({{kQty, qty}, {col, cell}}, &owner, settings);
+        PurchaseColumnRules::afterEntry(*rows, 0, col, settings, {});
         QStringList got;
         for (int c : {kRate, kAmount, kDiscRate, kDiscValue, kTotal, kShortQty})
             got << rows->text(0, c);

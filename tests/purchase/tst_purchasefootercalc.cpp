@@ -230,6 +230,29 @@ private Q_SLOTS:
         QCOMPARE(g.disc2Value, 0.0);
         QCOMPARE(Documents::FooterCalc::moneyText(g.netBeforeRound), QStringLiteral("499.49"));
     }
+
+    // A saved footer is shown with the figures it was booked with: a discount typed as a value
+    // (33.33 on 999.00, its rate 3.34) is not worked again from its rounded rate (which would give
+    // 33.37), and the net is the stored charges with the stored round-off.
+    void savedFigures()
+    {
+        const QList<PurchaseLine> lines{purchaseFooterLine(999, 999, 999, 10)};
+        PurchaseFooter f;
+        f.discRate = 3.34;
+        f.discValue = 33.33;
+        f.addOtherValue = 18;
+        f.taxRate = 4;
+        f.taxValue = 38.63;
+        f.lessOtherValue = 9.18;
+        f.disc2Rate = 1;
+        f.disc2Value = 10.13;
+        f.roundOff = -0.01;
+        PurchaseFooterCalc::savedFigures(lines, f);
+        QStringList got;
+        for (double v : {f.discValue, f.taxableTotal, f.disc2Base, f.netBeforeRound, f.net, f.totals.gross})
+            got << purchaseFooterText(v);
+        QCOMPARE(got.join(u' '), QStringLiteral("33.33 965.67 1013.12 1002.99 1002.98 999.00"));
+    }
 };
 
 ZENTAVO_TEST_MAIN(TstPurchaseFooterCalc)

@@ -61,6 +61,46 @@ QString purchaseLineText(double v)
 // The test's example line: qty 10, rate 25, three discounts, excise with both cesses, tax 5 %.
 const QString kExample = QStringLiteral("qty=10 rate=25 dr=10 d2r=4 d3r=2 exr=8 ecr=2 her=1 tr=5 sr=30");
 
+// Runs the row's script: each step sets figures, then the line calculation of its column (or, for
+// `entered`, the entry of that column), and compares the expected figures as their cells show them.
+void purchaseLineScript(bool entered)
+{
+    QFETCH(QString, options);
+    QFETCH(QString, footer);
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+
+    const QStringList o = options.split(u' ');
+    Documents::LineCalcOptions opts;
+    opts.discOption = o.at(0).toInt();
+    opts.taxPlace = o.at(1).toInt();
+    opts.exumRateOption = o.at(2).toInt();
+    opts.rateDecimals = o.at(3).toInt();
+    const QStringList fr = footer.split(u' ');
+    const PurchaseLineCalc::FooterRates rates{fr.at(0).toDouble(), fr.at(1).toDouble(), fr.at(2).toDouble(),
+                                              fr.at(3).toDouble()};
+
+    PurchaseLine line;
+    const QStringList steps = script.split(u';');
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString& step = steps.at(i);
+        purchaseLineSet(line, step.section(u'@', 0, 0));
+        const int column = step.section(u'@', 1).toInt();
+        // The first step lays the line out; the last is the one under test.
+        if (entered && i == steps.size() - 1)
+            PurchaseLineCalc::columnEntered(line, column, opts, rates);
+        else
+            PurchaseLineCalc::CalculateRowValues(line, column, opts, rates);
+    }
+    QStringList got, want;
+    for (const QString& pair : expected.split(u' ', Qt::SkipEmptyParts)) {
+        const QString name = pair.section(u'=', 0, 0);
+        want << pair;
+        got << name + u'=' + purchaseLineText(line.*purchaseLineFigure(name));
+    }
+    QCOMPARE(got.join(u' '), want.join(u' '));
+}
+
 } // namespace
 
 class TstPurchaseLineCalc : public QObject
@@ -158,36 +198,56 @@ private Q_SLOTS:
             << "sub=7.00 tv=0.00 tot=0.00";
     }
 
-    void recalculate()
+    void recalculate() { purchaseLineScript(false); }
+
+    // An entry taken at the keyboard: the column's own steps before (or instead of) the line
+    // calculation. Same columns as above; figures as the cells show them.
+    void entered_data()
     {
-        QFETCH(QString, options);
-        QFETCH(QString, footer);
-        QFETCH(QString, script);
-        QFETCH(QString, expected);
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("footer");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
 
-        const QStringList o = options.split(u' ');
-        Documents::LineCalcOptions opts;
-        opts.discOption = o.at(0).toInt();
-        opts.taxPlace = o.at(1).toInt();
-        opts.exumRateOption = o.at(2).toInt();
-        opts.rateDecimals = o.at(3).toInt();
-        const QStringList fr = footer.split(u' ');
-        const PurchaseLineCalc::FooterRates rates{fr.at(0).toDouble(), fr.at(1).toDouble(),
-                                                  fr.at(2).toDouble(), fr.at(3).toDouble()};
-
-        PurchaseLine line;
-        for (const QString& step : script.split(u';')) {
-            purchaseLineSet(line, step.section(u'@', 0, 0));
-            PurchaseLineCalc::CalculateRowValues(line, step.section(u'@', 1).toInt(), opts, rates);
-        }
-        QStringList got, want;
-        for (const QString& pair : expected.split(u' ', Qt::SkipEmptyParts)) {
-            const QString name = pair.section(u'=', 0, 0);
-            want << pair;
-            got << name + u'=' + purchaseLineText(line.*purchaseLineFigure(name));
-        }
-        QCOMPARE(got.join(u' '), want.join(u' '));
+        const QString products = QStringLiteral("1 2 2 0");
+        const QString none = QStringLiteral("0 0 0 0");
+        const QString example = kExample + QStringLiteral("@10");
+        QTest::newRow("disc3 % 2 to 5: duty on the third discount as it stood")
+            << products << none << example + ";d3r=5@16"
+            << "exv=16.93 d3v=10.80 sub=222.64 tv=11.13 tot=233.77 lc=22.68 profit=73.20";
+        QTest::newRow("disc3 value typed: duty on it, rate worked back")
+            << products << none << example + ";d3v=10.8@17"
+            << "exv=16.42 ecv=0.33 hev=0.16 d3r=5.00 sub=222.11 tv=11.11 tot=233.22";
+        QTest::newRow("disc3 value over a base of 0 keeps the rate") << products << none << "d3r=2 d3v=5@17"
+                                                                     << "d3r=2.00 tot=-5.00";
+        QTest::newRow("HE cess % typed") << products << none << example + ";her=3@24"
+                                         << "hev=0.51 sub=229.46 tv=11.47 tot=240.93";
+        QTest::newRow("HE cess value on excise 0 keeps the rate")
+            << products << none << "qty=10 rate=25 her=1@10;hev=2@25"
+            << "her=1.00 sub=252.00 tot=252.00";
+        QTest::newRow("exempted rate typed: tax and total only")
+            << "1 2 1 0" << none << example + ";exum=3 sr=40@18"
+            << "sub=199.12 tv=9.96 tot=239.08 profit=73.20";
+        QTest::newRow("excise value typed: rate worked back") << products << none << example + ";exv=21.17@21"
+                                                              << "exr=10.00 exv=21.17 ecv=0.42 hev=0.21";
+        QTest::newRow("tax rate typed with tax in products: tax value renewed")
+            << products << none << example + ";tr=12@27"
+            << "tv=27.49 tot=256.61";
+        QTest::newRow("tax value, exempted rate not used: rate over amount after discounts and duties")
+            << products << none << example + ";tv=22.5@28"
+            << "tr=9.82 tv=22.50 tot=251.62";
+        QTest::newRow("tax value, exempted 3: rate over amount less the exempted part")
+            << "1 2 1 0" << none << "qty=10 rate=25 tr=5 exum=3@10;tv=11@28"
+            << "tr=5.00 tv=11.00 tot=261.00";
+        QTest::newRow("tax value the exempted part covers ends as 0")
+            << "1 2 1 0" << none << "qty=10 rate=25 tr=5 exum=30@10;tv=5@28"
+            << "tr=0.00 tv=0.00 tot=250.00";
+        QTest::newRow("free quantity changes no figure") << products << none << "qty=10 rate=25 amount=1@7"
+                                                         << "amount=1.00 tot=0.00";
+        QTest::newRow("rate typed runs the line") << products << none << "qty=10 rate=25 tr=5@10"
+                                                  << "amount=250.00 tv=12.50 tot=262.50";
     }
+    void entered() { purchaseLineScript(true); }
 
     void cellTexts()
     {

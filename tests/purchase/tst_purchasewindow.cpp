@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,13 @@ void purchaseWindowCell(QTableView* grid, int row, int col, const QString& text)
     QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     purchaseWindowSettle();
+}
+
+// The party's bill-wise settlement of a save is taken as the dialog proposes it.
+void purchaseWindowSettleAsProposed()
+{
+    Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                    [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
 }
 
 QString purchaseWindowEnabled(QWidget* form)
@@ -255,9 +263,7 @@ private Q_SLOTS:
         FrmPurNew* form = newPurchase();
         QVERIFY(form);
         MsgRecorder msgs;
-        // The party's bill-wise settlement is saved as the dialog proposes it.
-        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
-                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        purchaseWindowSettleAsProposed();
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
         auto* save = form->findChild<QPushButton*>(QStringLiteral("CmdSave"));
@@ -320,6 +326,101 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from File1").toInt(), 0);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    }
+
+    // The footer at the keyboard: the totals of the lines, a charge typed as a rate gives its value
+    // and the lines' landing costs and profits follow; the save stores the charges and the net, and
+    // the purchase shown again shows them as stored.
+    void footerChargesSaved()
+    {
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowSettleAsProposed();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        const auto box = [form](const char* name) {
+            return form->findChild<QLineEdit*>(QLatin1String(name));
+        };
+        const auto label = [form](const char* name) {
+            return form->findChild<QLabel*>(QLatin1String(name))->text();
+        };
+        purchaseWindowType(box("TxtParty"), QStringLiteral("sha01"));
+        // No lines, no total: the discount value takes no key.
+        box("TxtDiscVal")->setFocus();
+        QTest::keyClicks(box("TxtDiscVal"), QStringLiteral("50"));
+        QCOMPARE(box("TxtDiscVal")->text(), QString());
+        using namespace PurchaseGrid;
+        purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
+        purchaseWindowCell(grid, 0, kQty, QStringLiteral("5"));
+        purchaseWindowCell(grid, 0, kRate, QStringLiteral("40"));
+        purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
+        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
+        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        QCOMPARE(label("LblGross"), QStringLiteral("220.00"));
+        QCOMPARE(label("lblPrdQtyVal"), QStringLiteral("7.00"));
+        // The company keeps the tax on the lines: the footer has no tax boxes.
+        QVERIFY(!box("TxtSTaxRate")->isVisibleTo(form));
+        QCOMPARE(label("lblPrdGrossVal"), QStringLiteral("220.00"));
+        // Typed as the operator does: the rate keys, then Enter.
+        const auto charge = [&box](const char* name, const QString& text) {
+            QLineEdit* b = box(name);
+            b->setFocus();
+            b->selectAll();
+            QTest::keyClicks(b, text);
+            QTest::keyClick(b, Qt::Key_Return);
+            purchaseWindowSettle();
+        };
+        charge("TxtDiscRate", QStringLiteral("10"));
+        QCOMPARE(box("TxtDiscRate")->text(), QStringLiteral("10.00"));
+        QCOMPARE(box("TxtDiscVal")->text(), QStringLiteral("22.00"));
+        charge("TxtAORate", QStringLiteral("2"));
+        QCOMPARE(box("TxtAOVal")->text(), QStringLiteral("3.96"));
+        charge("TxtLORate", QStringLiteral("1"));
+        QCOMPARE(box("TxtLOVal")->text(), QStringLiteral("2.02"));
+        // 199.94 to the company's rupee.
+        QCOMPARE(label("LblNet"), QStringLiteral("200.00"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.06"));
+        // The second discount on the net so far: 1 % of 199.94.
+        charge("txtDisc2RateSP", QStringLiteral("1"));
+        QCOMPARE(box("txtDisc2ValSP")->text(), QStringLiteral("2.00"));
+        QCOMPARE(label("LblNet"), QStringLiteral("198.00"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.06"));
+        // The footer rates enter every line's landing cost; no sales rate: the profit is negative.
+        QCOMPARE(form->rows()->text(0, kLandingCost), QStringLiteral("36.35"));
+        QCOMPARE(form->rows()->text(1, kLandingCost), QStringLiteral("9.09"));
+        QCOMPARE(label("lblInfo"), QStringLiteral("Total profit: -199.93"));
+        // A grid edit afterwards: the charges follow their rates.
+        purchaseWindowCell(grid, 1, kQty, QStringLiteral("12"));
+        QCOMPARE(label("LblGross"), QStringLiteral("320.00"));
+        QCOMPARE(box("TxtDiscVal")->text(), QStringLiteral("32.00"));
+        QCOMPARE(box("TxtAOVal")->text(), QStringLiteral("5.76"));
+        QCOMPARE(box("TxtLOVal")->text(), QStringLiteral("2.94"));
+        QCOMPARE(box("txtDisc2ValSP")->text(), QStringLiteral("2.91"));
+        QCOMPARE(label("LblNet"), QStringLiteral("288.00"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.09"));
+        const QString saved = number->text();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(
+            db::scalar(g().cnYear,
+                       "select printf('%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f|%.2f', DiscRate, DiscVal, "
+                       "AddOthRate, AddOthVal, LessOthRate, LessOthVal, SPDisc2Rate, SPDisc2Val, RoundUp) "
+                       "from SP")
+                .toString(),
+            QStringLiteral("10.00|32.00|2.00|5.76|1.00|2.94|1.00|2.91|0.09"));
+        QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1").toString(),
+                 QStringLiteral("288.00"));
+        purchaseWindowType(number, saved);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(box("TxtDiscRate")->text(), QStringLiteral("10.00"));
+        QCOMPARE(box("TxtDiscVal")->text(), QStringLiteral("32.00"));
+        QCOMPARE(box("TxtLOVal")->text(), QStringLiteral("2.94"));
+        QCOMPARE(box("txtDisc2ValSP")->text(), QStringLiteral("2.91"));
+        QCOMPARE(box("TxtRound")->text(), QStringLiteral("0.09"));
+        QCOMPARE(label("LblNet"), QStringLiteral("288.00"));
+        QCOMPARE(msgs.count(), 0);
     }
 
     // The header's look-ups at the window: the party by code in lower case, a purchase account's
@@ -421,12 +522,52 @@ private Q_SLOTS:
         purchaseWindowCell(grid, 1, kQty, QStringLiteral("3"));
         QCOMPARE(msgs.last().text, QStringLiteral("Please select the product first."));
         QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
-        // Enter on the name of the blank last row leaves the grid for the narration.
+        // Enter on the name of the blank last row leaves the grid for the footer's first charge.
         grid->setFocus();
         grid->setCurrentIndex(rows->index(1, kProduct));
         QTest::keyClick(grid, Qt::Key_Return);
         purchaseWindowSettle();
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtRmk"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtDiscRate"));
+    }
+
+    // A product placed at the window: by name the opening stock's rate (no party rate or earlier
+    // purchase), by code not; the second line of the product shows the closing stock plus the first
+    // line's quantity; a name not in the master, answered No, leaves the line empty.
+    void productEntry()
+    {
+        TestData::Year(g().cnYear, 1, 1)
+            .row(QStringLiteral("OpStk"), QStringLiteral("OpStkId"), 1,
+                 {{"NewId", 1}, {"OldId", 1}, {"DocId", 85}, {"PrdId", kWinRice}, {"Qty", 20}, {"Rate", 40}});
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        using namespace PurchaseGrid;
+        const auto cells = [rows](int row) {
+            QStringList c;
+            for (int col : {kCode, kProduct, kStock, kQty, kRate, kAmount, kTotal})
+                c << rows->text(row, col);
+            return c.join(u'|');
+        };
+        purchaseWindowCell(grid, 0, kProduct, QStringLiteral("basmati rice"));
+        QCOMPARE(cells(0), QStringLiteral("R1|Basmati Rice|20|1.00|40.00|40.00|40.00"));
+        purchaseWindowCell(grid, 0, kQty, QStringLiteral("4"));
+        purchaseWindowCell(grid, 1, kCode, QStringLiteral("r1"));
+        QCOMPARE(cells(1), QStringLiteral("r1|Basmati Rice|24|1.00|0.00|0.00|0.00"));
+        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblGross"))->text(), QStringLiteral("170.00"));
+        QCOMPARE(msgs.count(), 0);
+        msgs.queueAnswer(Msg::Answer::No);
+        purchaseWindowCell(grid, 2, kProduct, QStringLiteral("Green Tea"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(
+            msgs.last().text,
+            QStringLiteral(
+                "The following product not found in master.\nGreen Tea\n\nDo you want to add in master?"));
+        QCOMPARE(rows->lineCount(), 2);
+        QCOMPARE(rows->text(2, kProductId), QString());
     }
 
     // Emptying the product code of a middle line takes the line away; the serials stay 1..n and the
