@@ -15,3 +15,13 @@ CREATE TABLE TmpPend (
     NextDocParty TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS TmpPend_Run ON TmpPend (RunId);
+
+-- The pending challans of the pending-challan report, under the run id of the window that printed
+-- it: the challan's SPId (SpTmpId); SourceId is always 0.
+CREATE TABLE SPTmp (
+    SPTmpRowId INTEGER PRIMARY KEY,
+    RunId INTEGER DEFAULT 0,
+    SpTmpId INTEGER DEFAULT 0,
+    SourceId INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS SPTmp_Run ON SPTmp (RunId);

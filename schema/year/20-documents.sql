@@ -77,7 +77,18 @@ CREATE TABLE SP (
     -- the second footer discount, deducted in the tax summary (tax summary build)
     SPDisc2Val REAL DEFAULT 0,
     -- the purchase footer's second discount rate (its value is SPDisc2Val)
-    SPDisc2Rate REAL DEFAULT 0
+    SPDisc2Rate REAL DEFAULT 0,
+    -- the user who entered the document (-1 the superuser); 0 unknown (sales-and-return report)
+    UserId INTEGER DEFAULT 0,
+    -- a counter bill's or counter return's amount by tender, and on a counter bill the amount of
+    -- the return it absorbs (sales-and-return report)
+    PayCash REAL DEFAULT 0,
+    PayCard REAL DEFAULT 0,
+    PayCredit REAL DEFAULT 0,
+    PayCheque REAL DEFAULT 0,
+    PayOther REAL DEFAULT 0,
+    PayGV REAL DEFAULT 0,
+    ReturnAmt REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS SP_Kind ON SP (NewId, OldId, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SP_Party ON SP (Act1Id, DocId, DocDate);

@@ -408,6 +408,23 @@ void TstRegisterDocs::pagesShowTheFigures_data()
                                  "Suresh & Co",
                                  "2 documents",
                                  "Page 1 of 1"};
+    RegisterRun::Choice pendingDc = registerDocsApril(RegisterRun::Form::PendingChallans, -1);
+    pendingDc.to = QDate(2008, 5, 31);
+    pendingDc.runId = 8;
+    QTest::newRow("pending challans by their keys")
+        << pendingDc
+        << heading + QStringList{"Pending DC Report from 01/04/2008 to 31/05/2008",
+                                 "Date",
+                                 "DC No",
+                                 "Party",
+                                 "09/04/2008",
+                                 "D/2",
+                                 "Suresh & Co",
+                                 "02/05/2008",
+                                 "D/4",
+                                 "Suresh & Co",
+                                 "2 pending challans",
+                                 "Page 1 of 1"};
     RegisterRun::Choice salesman = registerDocsApril(RegisterRun::Form::Salesman, 7);
     QTest::newRow("salesman, products")
         << salesman
@@ -449,15 +466,19 @@ void TstRegisterDocs::pagesShowTheFigures()
 {
     QFETCH(RegisterRun::Choice, choice);
     QFETCH(QStringList, texts);
-    if (choice.form == RegisterRun::Form::PendingDocuments) {
+    const bool pendingChallans = choice.form == RegisterRun::Form::PendingChallans;
+    if (choice.form == RegisterRun::Form::PendingDocuments || pendingChallans) {
         PendingDocuments::Fill f;
         f.baseKinds = {10, 89};
-        f.pending = choice.pending;
+        f.pending = pendingChallans || choice.pending;
         f.from = choice.from;
         f.to = choice.to;
         f.companyId = 1;
         f.yearId = 1;
-        PendingDocuments::fill(m_fx->files, choice.runId, f);
+        if (pendingChallans)
+            PendingDocuments::fillPendingIds(m_fx->files, choice.runId, f);
+        else
+            PendingDocuments::fill(m_fx->files, choice.runId, f);
     }
     const Printing::ReportDocument doc =
         Printing::buildReport(RegisterRun::request(RegisterRun::plan(choice)));

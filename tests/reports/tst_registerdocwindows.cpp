@@ -21,8 +21,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -90,9 +92,12 @@ private Q_SLOTS:
         m_db.reset();
     }
     void salesmanBillsPickedOkAndCancel();
+    void salesmanAccountChoiceByKind_data();
+    void salesmanAccountChoiceByKind();
     void shortRegisterKindsAndDates();
     void shortRegisterToTextFile();
     void pendingChallansRunsAndEmptyPeriod();
+    void pendingChallanReport();
     void dispatchFromTheMenu();
     void shortageOfPurchasesAndKindsWithout();
     void quotationPrintedWithItsTerms();
@@ -175,6 +180,66 @@ void TstRegisterDocWindows::salesmanBillsPickedOkAndCancel()
              (QVariantList{QDate(2008, 4, 1), QDate(2008, 4, 30), 7, 1, 1}));
     QCOMPARE(w->lastRequest().formula(QStringLiteral("RptTitle")).toString(),
              QStringLiteral("Sales Man Wise Product Wise Summary Report - from 01-04-2008 to 30-04-2008"));
+}
+
+void TstRegisterDocWindows::salesmanAccountChoiceByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("decide");
+    QTest::addColumn<QString>("label");    // empty: the account box and its label hidden
+    QTest::addColumn<QString>("accounts"); // the account box's entries, "|" between
+    QTest::addColumn<QString>("firstGroup");
+    QTest::addColumn<bool>("groupShown"); // the group box and "Group wise total summary"
+    QTest::newRow("sales invoice from the hub") << 7 << 0 << QString() << QString() << QString() << true;
+    QTest::newRow("sales invoice, decide 1") << 7 << 1 << QString() << QString() << QString() << false;
+    QTest::newRow("second sales form") << 87 << 0 << QStringLiteral("Sales account.")
+                                       << QStringLiteral("All sales accounts|Counter Sales|Sales A/c")
+                                       << QStringLiteral("All groups") << true;
+    QTest::newRow("purchase, decide 1")
+        << 86 << 1 << QStringLiteral("Purchase account.")
+        << QStringLiteral("All purchase accounts|Purchase A/c") << QStringLiteral("All groups") << false;
+    QTest::newRow("purchase, decide 2")
+        << 86 << 2 << QStringLiteral("Purchase account.")
+        << QStringLiteral("All purchase accounts|Purchase A/c") << QStringLiteral("All groups") << true;
+}
+
+void TstRegisterDocWindows::salesmanAccountChoiceByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(int, decide);
+    QFETCH(QString, label);
+    QFETCH(QString, accounts);
+    QFETCH(QString, firstGroup);
+    QFETCH(bool, groupShown);
+    auto w = docWindowOpen(QStringLiteral("RptSalesSM"), kind, decide);
+    auto* account = paramWindowChild<QComboBox>(w.get(), "cmbActName");
+    auto* accountLabel = paramWindowChild<QLabel>(w.get(), "Label1_1");
+    QCOMPARE(account->isHidden(), label.isEmpty());
+    QCOMPARE(accountLabel->isHidden(), label.isEmpty());
+    if (!label.isEmpty())
+        QCOMPARE(accountLabel->text(), label);
+    QStringList entries;
+    for (int i = 0; i < account->count(); ++i)
+        entries << account->itemText(i);
+    QCOMPARE(entries.join(QLatin1Char('|')), accounts);
+    auto* groups = paramWindowChild<QComboBox>(w.get(), "cmbActGrp");
+    QCOMPARE(groups->count() > 0 ? groups->itemText(0) : QString(), firstGroup);
+    if (!firstGroup.isEmpty()) {
+        QVERIFY(groups->count() > 1);
+        QCOMPARE(groups->currentIndex(), 0);
+        QVERIFY(groups->findText(QStringLiteral("Sales Accounts")) > 0);
+    }
+    QCOMPARE(groups->isHidden(), !groupShown);
+    QCOMPARE(paramWindowChild<QLabel>(w.get(), "Label1_2")->isHidden(), !groupShown);
+    QCOMPARE(paramWindowChild<QRadioButton>(w.get(), "optGrSum")->isHidden(), !groupShown);
+    // A menu showing the window again applies its own value.
+    FormRequest again;
+    again.formName = QStringLiteral("RptSalesSM");
+    again.docId = kind;
+    again.variant = groupShown ? 1 : 2;
+    w->reopened(again);
+    QCOMPARE(groups->isHidden(), groupShown);
+    QCOMPARE(paramWindowChild<QRadioButton>(w.get(), "optGrSum")->isHidden(), groupShown);
 }
 
 void TstRegisterDocWindows::shortRegisterKindsAndDates()
@@ -306,6 +371,48 @@ void TstRegisterDocWindows::pendingChallansRunsAndEmptyPeriod()
     // Closing a window deletes its own rows only.
     other.reset();
     QCOMPARE(db::scalar(g().cnWork, QStringLiteral("select count(*) from TmpPend")).toInt(), 0);
+}
+
+void TstRegisterDocWindows::pendingChallanReport()
+{
+    MsgRecorder msgs;
+    HostRecorder host;
+    auto w = docWindowOpen(QStringLiteral("RptPendDC"), -1);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Pending DC Report"));
+    QVERIFY(paramWindowChild<QProgressBar>(w.get(), "PrgBar1")->isHidden());
+    const auto keys = [](qint64 run) {
+        QList<qint64> ids;
+        QSqlQuery q = db::exec(
+            g().cnWork, QStringLiteral("select SpTmpId from SPTmp where RunId = ? order by SpTmpId"), {run});
+        while (q.next())
+            ids << q.value(0).toLongLong();
+        return ids;
+    };
+    // D/1 and D/3 are taken (a bill's DCGRN, a bill's LinkId); D/2 is named only by a return.
+    docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 5, 31));
+    docWindowOk(w.get());
+    QCOMPARE(msgs.count(), 0);
+    const qint64 first = w->pendingRunId();
+    QVERIFY(first > 0);
+    QCOMPARE(keys(first), (QList<qint64>{21, 26}));
+    QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPendDC.rpt"));
+    QCOMPARE(w->lastRequest().formula(QStringLiteral("RptHdng")).toString(),
+             QStringLiteral("Pending DC Report from 01/04/2008 to 31/05/2008"));
+    QCOMPARE(w->lastRequest().selectionParams(), (QVariantList{first}));
+    QCOMPARE(DocRegisterFixture::documents(w->lastRequest()), (QStringList{"D/2", "D/4"}));
+
+    // The next run replaces the window's rows; a period without challans prints an empty report.
+    docWindowPeriod(w.get(), QDate(2008, 6, 1), QDate(2008, 6, 30));
+    docWindowOk(w.get());
+    QCOMPARE(msgs.count(), 0);
+    QCOMPARE(w->lastRequest().reportFileName(), QStringLiteral("RptPendDC.rpt"));
+    QVERIFY(keys(first).isEmpty());
+    QVERIFY(keys(w->pendingRunId()).isEmpty());
+    docWindowPeriod(w.get(), QDate(2008, 4, 1), QDate(2008, 4, 30));
+    docWindowOk(w.get());
+    QCOMPARE(keys(w->pendingRunId()), (QList<qint64>{21}));
+    w.reset();
+    QCOMPARE(db::scalar(g().cnWork, QStringLiteral("select count(*) from SPTmp")).toInt(), 0);
 }
 
 void TstRegisterDocWindows::dispatchFromTheMenu()

@@ -18,9 +18,8 @@ QString pendingDocNo(const QVariant& prefix, const QVariant& number)
     return prefix.toString().trimmed() + QString::number(number.toLongLong());
 }
 
-} // namespace
-
-int fill(const CompanyFiles& files, qint64 runId, const Fill& f, WorkProgress* progress)
+// Each base document of the period with the bill that took it (null: pending), in date order.
+QSqlQuery pendingBaseDocuments(const CompanyFiles& files, const Fill& f)
 {
     const QList<int> taking =
         f.baseKinds.isEmpty() ? QList<int>{} : DocumentSearch::takingKinds(f.baseKinds.first());
@@ -34,18 +33,25 @@ int fill(const CompanyFiles& files, qint64 runId, const Fill& f, WorkProgress* p
     }
     params << f.companyId << f.yearId << f.from.toString(Qt::ISODate) << f.to.toString(Qt::ISODate);
     // Each base document with the bill that took it (null: pending).
-    QSqlQuery q =
-        db::exec(files.year,
-                 QStringLiteral(
-                     "select Base.SPId, Base.DocPref, Base.DocNo, substr(Base.DocDate, 1, 10), Base.Act1Id, "
-                     "Bill.DocId, Bill.DocPref, Bill.DocNo, substr(Bill.DocDate, 1, 10), Bill.CNTId "
-                     "from SP Base left join SP Bill on Bill.SPId = %1 "
-                     "where Base.DocId in (%2) and Base.NewId = ? and Base.OldId = ? "
-                     "and substr(Base.DocDate, 1, 10) >= ? and substr(Base.DocDate, 1, 10) <= ? "
-                     "order by Base.DocDate, Base.SPId")
-                     .arg(DocumentSearch::takingBillSql(QStringLiteral("Base"), int(taking.size())),
-                          marks.join(QStringLiteral(", "))),
-                 params);
+    return db::exec(
+        files.year,
+        QStringLiteral(
+            "select Base.SPId, Base.DocPref, Base.DocNo, substr(Base.DocDate, 1, 10), Base.Act1Id, "
+            "Bill.DocId, Bill.DocPref, Bill.DocNo, substr(Bill.DocDate, 1, 10), Bill.CNTId "
+            "from SP Base left join SP Bill on Bill.SPId = %1 "
+            "where Base.DocId in (%2) and Base.NewId = ? and Base.OldId = ? "
+            "and substr(Base.DocDate, 1, 10) >= ? and substr(Base.DocDate, 1, 10) <= ? "
+            "order by Base.DocDate, Base.SPId")
+            .arg(DocumentSearch::takingBillSql(QStringLiteral("Base"), int(taking.size())),
+                 marks.join(QStringLiteral(", "))),
+        params);
+}
+
+} // namespace
+
+int fill(const CompanyFiles& files, qint64 runId, const Fill& f, WorkProgress* progress)
+{
+    QSqlQuery q = pendingBaseDocuments(files, f);
     QHash<qint64, QString> names;
     const auto name = [&](qint64 id) {
         if (!names.contains(id))
@@ -82,6 +88,27 @@ int fill(const CompanyFiles& files, qint64 runId, const Fill& f, WorkProgress* p
                            "NextDocId, NextDocNo, NextDocDate, NextDocParty) values (?, ?, ?, ?, ?, ?, "
                            "?, ?, ?)"),
             rows);
+    tx.commit();
+    return found;
+}
+
+int fillPendingIds(const CompanyFiles& files, qint64 runId, const Fill& f, WorkProgress* progress)
+{
+    QSqlQuery q = pendingBaseDocuments(files, f);
+    QList<db::Params> rows;
+    int found = 0;
+    while (q.next()) {
+        ++found;
+        if (q.value(5).isNull())
+            rows << db::Params{runId, q.value(0).toLongLong()};
+        if (progress)
+            progress->step(found, 0);
+    }
+    db::Transaction tx(files.work);
+    db::exec(files.work, QStringLiteral("delete from SPTmp where RunId = ?"), {runId});
+    if (!rows.isEmpty())
+        db::execBatch(files.work,
+                      QStringLiteral("insert into SPTmp (RunId, SpTmpId, SourceId) values (?, ?, 0)"), rows);
     tx.commit();
     return found;
 }

@@ -1,6 +1,7 @@
 // The rows of the pending-documents report: the challans (or goods received notes) of a period
 // that no bill has taken up, or those a bill has taken up with that bill, written into TmpPend
-// under a run id. Whether a document is taken follows DocumentSearch's one rule.
+// under a run id (or only the pending ones's keys into SPTmp). Whether a document is taken follows
+// DocumentSearch's one rule.
 #pragma once
 
 #include "CompanyFiles.h"
@@ -26,5 +27,10 @@ struct Fill
 // key), replacing the run's earlier rows. Returns how many base documents the period holds (0:
 // nothing written, "There is no such records").
 int fill(const CompanyFiles& files, qint64 runId, const Fill& f, WorkProgress* progress = nullptr);
+
+// The pending ones alone, as the pending-challan report keeps them: one SPTmp row per base
+// document no bill has taken (its SPId), replacing the run's earlier rows. Returns how many base
+// documents the period holds.
+int fillPendingIds(const CompanyFiles& files, qint64 runId, const Fill& f, WorkProgress* progress = nullptr);
 
 } // namespace PendingDocuments

@@ -232,6 +232,19 @@ Plan pendingPlan(const Choice& c)
     return p;
 }
 
+Plan pendingChallanPlan(const Choice& c)
+{
+    // The pending challans' heading and run, printed from their keys with their own template.
+    Choice challans = c;
+    challans.docType = 1;
+    challans.pending = true;
+    Plan p = pendingPlan(challans);
+    p.templateName = QStringLiteral("RptPendDC.rpt");
+    p.selection = QStringLiteral("{SPTmp.RunId} = ?");
+    p.dataFiles = {DataFile::Work, DataFile::Year, DataFile::Masters};
+    return p;
+}
+
 const QList<SalesmanLayoutRow>& salesmanLayouts()
 {
     using L = SalesmanLayout;

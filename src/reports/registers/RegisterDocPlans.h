@@ -10,6 +10,7 @@ Plan shortRegisterPlan(const Choice& c);
 Plan dispatchPlan(const Choice& c);
 Plan shortagePlan(const Choice& c);
 Plan pendingPlan(const Choice& c);
+Plan pendingChallanPlan(const Choice& c);
 Plan salesmanPlan(const Choice& c);
 Plan billPlan(const Choice& c);
 

@@ -2,7 +2,10 @@
 
 #include "FormRegistry.h"
 #include "RegisterParamWindow.h"
+#include "RptSalesNReturn.h"
 #include "frmSalesMIS.h"
+#include "rptConsignee.h"
+#include "rptShopsVisited.h"
 
 namespace RegisterForms {
 
@@ -180,6 +183,12 @@ QList<Declaration> registerFormRows()
     pending.pendingOptions = true;
     rows << pending;
 
+    Declaration pendingChallans =
+        registerRow(QStringLiteral("RptPendDC"), QStringLiteral("Pending DC Report"), Form::PendingChallans,
+                    dashed, Start::YearStart, Start::Today);
+    pendingChallans.pendingChallans = true;
+    rows << pendingChallans;
+
     Declaration salesman = registerRow(QStringLiteral("RptSalesSM"), QStringLiteral("Sales Man Wise Report"),
                                        Form::Salesman, slashed, Start::YearStart, Start::Today);
     salesman.clampOnLeave = false;
@@ -239,6 +248,12 @@ void registerForms()
 {
     FormRegistry::add(QStringLiteral("frmSalesMIS"),
                       [](const FormRequest&) -> QWidget* { return new frmSalesMIS; });
+    FormRegistry::add(QStringLiteral("RptSalesNReturn"),
+                      [](const FormRequest&) -> QWidget* { return new RptSalesNReturn; });
+    FormRegistry::add(QStringLiteral("rptShopsVisited"),
+                      [](const FormRequest&) -> QWidget* { return new rptShopsVisited; });
+    FormRegistry::add(QStringLiteral("rptConsignee"),
+                      [](const FormRequest&) -> QWidget* { return new rptConsignee; });
     for (const Declaration& d : all()) {
         const QString name = d.name;
         FormRegistry::add(name, [name](const FormRequest& r) -> QWidget* {

@@ -61,6 +61,9 @@ struct Declaration
     // "Pending Report" / "Non Pending Report" and the window's progress bar; the menus name the
     // document type (variant) and the base kinds (docKinds).
     bool pendingOptions = false;
+    // The pending challans' keys written into SPTmp before the print, with the window's progress
+    // bar (hidden until a build runs).
+    bool pendingChallans = false;
     // The salesman register's nine layouts, the bills picked through "&Select" and the info line.
     bool salesmanOptions = false;
 };

@@ -419,7 +419,7 @@ void RegisterParamWindow::accept()
     r.output = [destination] { return ReportWindowKit::templateOutput(destination); };
     r.deliverTemplate([this, destination] {
         // The pending documents print the run the build has just written.
-        if (m_form.pendingOptions)
+        if (m_form.pendingOptions || m_form.pendingChallans)
             m_plan = RegisterRun::plan(choice());
         if (lblInfo && !m_plan.info.isEmpty())
             lblInfo->setText(m_plan.info);

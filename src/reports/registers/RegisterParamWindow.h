@@ -72,6 +72,9 @@ private:
     void readChoiceBoxes(RegisterRun::Choice& c) const;
     void shortAccountLeft();
     void pickBills();
+    void buildSalesmanAccountBoxes(QVBoxLayout* layout);
+    // The salesman register's intDecide, applied each time a menu or the hub shows the window.
+    void applyDecide(int decide);
     void buildPendingRows(WorkProgress& progress);
     bool deliverTextFile();
 
@@ -93,7 +96,7 @@ private:
     // The pending-documents report: its document type, base kinds, run and what its last build found.
     int m_docType = 0;
     QList<int> m_baseKinds;
-    ReportRuns::Session m_pendingRun{{QStringLiteral("TmpPend")}};
+    ReportRuns::Session m_pendingRun{{QStringLiteral("TmpPend"), QStringLiteral("SPTmp")}};
     int m_pendingFound = 0;
     // The salesman register's picked bills and the one-document print's document.
     QList<qint64> m_pickedBills;
@@ -125,6 +128,10 @@ private:
     QList<QRadioButton*> smOptions;
     QPushButton* cmdSrchBill = nullptr;
     QLabel* lblInfo = nullptr;
+    QLabel* lblActName = nullptr;
+    QComboBox* cmbActName = nullptr;
+    QLabel* lblActGrp = nullptr;
+    QComboBox* cmbActGrp = nullptr;
     QPushButton* cmdOk = nullptr;
     QPushButton* cmdClose = nullptr;
 };

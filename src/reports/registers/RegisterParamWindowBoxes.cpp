@@ -124,6 +124,14 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
         pg->hide();
         layout->addWidget(pg);
     }
+    if (m_form.pendingChallans) {
+        // The challans of both challan kinds; the one taken-up rule decides which are pending.
+        m_baseKinds = {10, 89};
+        pg = new QProgressBar(this);
+        pg->setObjectName(QStringLiteral("PrgBar1"));
+        pg->hide();
+        layout->addWidget(pg);
+    }
     if (m_form.salesmanOptions) {
         auto* frame = new QGroupBox(QStringLiteral("Salesman Wise Report options"), this);
         frame->setObjectName(QStringLiteral("frOptions"));
@@ -146,6 +154,8 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
         lblInfo = new QLabel(QStringLiteral("-"), this);
         lblInfo->setObjectName(QStringLiteral("lblInfo"));
         layout->addWidget(lblInfo);
+        buildSalesmanAccountBoxes(layout);
+        applyDecide(request.variant);
     }
     if (m_form.form == RegisterRun::Form::Bill) {
         const char* caption = m_docId == 5    ? "Sales Bill/Invoice Report"
@@ -158,8 +168,64 @@ void RegisterParamWindow::buildChoiceBoxes(QVBoxLayout* layout, const FormReques
     }
 }
 
+void RegisterParamWindow::buildSalesmanAccountBoxes(QVBoxLayout* layout)
+{
+    // The account and account-group choice belongs to the purchase (86) and second sales (87)
+    // kinds; for any other kind the account box is hidden and the group list stays empty.
+    auto* grid = new QGridLayout;
+    lblActName = new QLabel(QStringLiteral("Sales Account"), this);
+    lblActName->setObjectName(QStringLiteral("Label1_1"));
+    cmbActName = choiceBoxesCombo(this, QStringLiteral("cmbActName"), false);
+    lblActGrp = new QLabel(QStringLiteral("Select Account Group"), this);
+    lblActGrp->setObjectName(QStringLiteral("Label1_2"));
+    cmbActGrp = choiceBoxesCombo(this, QStringLiteral("cmbActGrp"), false);
+    lblActName->setBuddy(cmbActName);
+    lblActGrp->setBuddy(cmbActGrp);
+    grid->addWidget(lblActName, 0, 0);
+    grid->addWidget(cmbActName, 0, 1);
+    grid->addWidget(lblActGrp, 1, 0);
+    grid->addWidget(cmbActGrp, 1, 1);
+    layout->addLayout(grid);
+    if (m_docId == 86 || m_docId == 87) {
+        const bool purchase = m_docId == 86;
+        lblActName->setText(purchase ? QStringLiteral("Purchase account.")
+                                     : QStringLiteral("Sales account."));
+        choiceBoxesFill(cmbActName,
+                        purchase ? QStringLiteral("All purchase accounts")
+                                 : QStringLiteral("All sales accounts"),
+                        QStringLiteral("select ActMst.ActId, ActMst.ActName from ActMst join ActGrpMst on "
+                                       "ActGrpMst.ActGrpId = ActMst.ActGrpId where ActMst.NewId = ? and "
+                                       "ActGrpMst.ActGrpType = '%1' order by ActMst.ActName")
+                            .arg(purchase ? QStringLiteral("PURC") : QStringLiteral("SALE")),
+                        true);
+        choiceBoxesFill(cmbActGrp, QStringLiteral("All groups"),
+                        QStringLiteral("select ActGrpId, ActGrpName from ActGrpMst where NewId = ? "
+                                       "order by ActGrpName"),
+                        true);
+    } else {
+        cmbActName->hide();
+        lblActName->hide();
+    }
+}
+
+void RegisterParamWindow::applyDecide(int decide)
+{
+    // 1 hides the account-group choice and "Group wise total summary", 2 shows them; any other
+    // value (the sales MIS hub passes none) keeps them as the window is laid out: shown.
+    if (decide != 1 && decide != 2)
+        return;
+    const bool show = decide == 2;
+    lblActGrp->setVisible(show);
+    cmbActGrp->setVisible(show);
+    for (QRadioButton* opt : smOptions)
+        if (opt->objectName() == QLatin1String("optGrSum"))
+            opt->setVisible(show);
+}
+
 void RegisterParamWindow::reopenChoiceBoxes(const FormRequest& request)
 {
+    if (m_form.salesmanOptions)
+        applyDecide(request.variant);
     if (m_form.shortBoxes)
         SalOrPurOrRet(request.variant);
     if (m_form.pendingOptions) {
@@ -235,22 +301,23 @@ void RegisterParamWindow::readChoiceBoxes(RegisterRun::Choice& c) const
 
 void RegisterParamWindow::buildPendingRows(WorkProgress& progress)
 {
-    if (!m_form.pendingOptions)
+    if (!m_form.pendingOptions && !m_form.pendingChallans)
         return;
     const CompanyFiles files = CompanyFiles::current();
     const qint64 id = m_pendingRun.restart(files.work);
     m_pendingFound = 0;
-    if (m_docType != 1 && m_docType != 2)
+    if (m_form.pendingOptions && m_docType != 1 && m_docType != 2)
         return;
     PendingDocuments::Fill f;
     f.baseKinds = m_baseKinds;
-    f.pending = optPend->isChecked();
+    f.pending = !optNonPend || !optNonPend->isChecked();
     f.from = DTPFrDt->date();
     f.to = DTPToDt->date();
     f.companyId = g().intCompId;
     f.yearId = g().intYearId;
     f.today = QDate::currentDate();
-    m_pendingFound = PendingDocuments::fill(files, id, f, &progress);
+    m_pendingFound = m_form.pendingChallans ? PendingDocuments::fillPendingIds(files, id, f, &progress)
+                                            : PendingDocuments::fill(files, id, f, &progress);
     m_pendingRun.setRunId(id);
 }
 

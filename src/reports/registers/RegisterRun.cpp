@@ -370,70 +370,50 @@ Printing::TableRows registerRunRows(const QString& table, std::initializer_list<
     return rows;
 }
 
+// The plan of each form (the tax register has a run of its own and no row).
+struct RegisterPlanner
+{
+    Form form;
+    Plan (*planner)(const Choice&);
+};
+const RegisterPlanner kRegisterPlanners[] = {
+    {Form::Summary, registerSummary},
+    {Form::SalesDatewise, registerDatewise},
+    {Form::SalesDateWiseNew, registerDateWiseNew},
+    {Form::SalesReport, registerGeneral},
+    {Form::SalesCashCredit, registerCashCredit},
+    {Form::SalesColumn, registerRestaurant},
+    {Form::SalesTable, registerRestaurant},
+    {Form::GroupSales, registerGroupSales},
+    {Form::PurchaseReport, registerPurchase},
+    {Form::PurchaseDatewise, registerPurchase},
+    {Form::PurchaseParty, registerPurchase},
+    {Form::PurchaseProduct, registerPurchase},
+    {Form::PartyWise, partyWisePlan},
+    {Form::PartyWiseOld, partyWisePlan},
+    {Form::PartyWiseSum, partyWisePlan},
+    {Form::ProductWise, productWisePlan},
+    {Form::ProductWiseOld, productWisePlan},
+    {Form::ProductWiseAdv, productWisePlan},
+    {Form::ShortRegister, shortRegisterPlan},
+    {Form::Dispatch, dispatchPlan},
+    {Form::Shortage, shortagePlan},
+    {Form::PendingDocuments, pendingPlan},
+    {Form::PendingChallans, pendingChallanPlan},
+    {Form::Salesman, salesmanPlan},
+    {Form::Bill, billPlan},
+};
+
 } // namespace
 
 Plan plan(const Choice& c)
 {
     Plan p;
-    switch (c.form) {
-    case Form::Summary:
-        p = registerSummary(c);
-        break;
-    case Form::SalesDatewise:
-        p = registerDatewise(c);
-        break;
-    case Form::SalesDateWiseNew:
-        p = registerDateWiseNew(c);
-        break;
-    case Form::SalesReport:
-        p = registerGeneral(c);
-        break;
-    case Form::SalesCashCredit:
-        p = registerCashCredit(c);
-        break;
-    case Form::SalesColumn:
-    case Form::SalesTable:
-        p = registerRestaurant(c);
-        break;
-    case Form::GroupSales:
-        p = registerGroupSales(c);
-        break;
-    case Form::PurchaseReport:
-    case Form::PurchaseDatewise:
-    case Form::PurchaseParty:
-    case Form::PurchaseProduct:
-        p = registerPurchase(c);
-        break;
-    case Form::PartyWise:
-    case Form::PartyWiseOld:
-    case Form::PartyWiseSum:
-        p = partyWisePlan(c);
-        break;
-    case Form::ProductWise:
-    case Form::ProductWiseOld:
-    case Form::ProductWiseAdv:
-        p = productWisePlan(c);
-        break;
-    case Form::ShortRegister:
-        p = shortRegisterPlan(c);
-        break;
-    case Form::Dispatch:
-        p = dispatchPlan(c);
-        break;
-    case Form::Shortage:
-        p = shortagePlan(c);
-        break;
-    case Form::PendingDocuments:
-        p = pendingPlan(c);
-        break;
-    case Form::Salesman:
-        p = salesmanPlan(c);
-        break;
-    case Form::Bill:
-        p = billPlan(c);
-        break;
-    case Form::TaxRegister:
-        break;
+    for (const RegisterPlanner& row : kRegisterPlanners) {
+        if (row.form == c.form) {
+            p = row.planner(c);
+            break;
+        }
     }
     if (p.templateName.isEmpty() && p.refusal.isEmpty())
         p.refusal = QStringLiteral("There is no register of this kind of document.");
@@ -506,6 +486,7 @@ PeriodFault checkPeriod(Form form, const QDate& from, const QDate& to, const QDa
     case Form::Bill:
         return {};
     case Form::PendingDocuments:
+    case Form::PendingChallans:
     case Form::Salesman:
     case Form::SalesColumn:
     case Form::SalesTable:

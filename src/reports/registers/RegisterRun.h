@@ -44,6 +44,7 @@ enum class Form {
     Dispatch,         // the documents of one kind with their lines (the challans' dispatch report)
     Shortage,         // the purchase register with shortages and the short challan register
     PendingDocuments, // challans or goods received notes no bill has taken, or those taken
+    PendingChallans,  // the challans no bill has taken, by their keys in SPTmp
     Salesman,         // the sales of the period by salesman, in nine layouts
     Bill,             // one saved document through its template
 };
