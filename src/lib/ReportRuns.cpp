@@ -52,6 +52,9 @@ QStringList runMainDeclarations(const QSqlDatabase& work, const QString& type, c
     return out;
 }
 
+// The memory the local tables of one work connection may hold before they spill to disk.
+constexpr int kLocalRowsCacheKiB = 128 * 1024;
+
 } // namespace
 
 qint64 newRunId(const QSqlDatabase& work)
@@ -73,6 +76,11 @@ void deleteRows(const QSqlDatabase& work, const QString& table, qint64 runId)
 void keepRowsLocal(const QSqlDatabase& work, const QString& table, qint64 runId)
 {
     if (!runLocalTableExists(work, table)) {
+        // The run's rows stay in memory up to this cap (KiB) instead of spilling to a temporary
+        // file at SQLite's default of 2 MB: a ledger of 100,000 rows is about 20 MB, and without
+        // the room every row written, and the drop of the previous run, goes through the disk.
+        // A day book of a million rows still spills past the cap rather than filling the memory.
+        db::exec(work, QStringLiteral("PRAGMA temp.cache_size = -%1").arg(kLocalRowsCacheKiB));
         const QStringList declared = runMainDeclarations(work, QStringLiteral("table"), table);
         if (declared.isEmpty())
             throw db::DbError(QStringLiteral("The work table %1 is missing.").arg(table), 0, QString(),

@@ -17,6 +17,7 @@ class TstRowWriter : public QObject
 private Q_SLOTS:
     void storesWhatExecStores();
     void rowsOfTheWrongLength();
+    void eachRowKeepsItsOwnTexts();
     void lockedFileIsACollision();
     void readerReadsWhatExecReads();
 };
@@ -69,6 +70,37 @@ void TstRowWriter::rowsOfTheWrongLength()
     out.next();
     QCOMPARE(db::scalar(cn, "SELECT COUNT(*) FROM T").toInt(), 1);
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::RowWriter(cn, "INSERT INTO Missing VALUES (?)"));
+}
+
+// The writer reuses one buffer per place from row to row: a shorter text after a longer one, a
+// wider character after plain ones, and a row after one that failed must each store exactly
+// their own values.
+void TstRowWriter::eachRowKeepsItsOwnTexts()
+{
+    TestDb t;
+    const QSqlDatabase cn = t.plain("w.db", {"CREATE TABLE T (Id INTEGER PRIMARY KEY, A TEXT, B TEXT)"});
+    const QStringList texts{QStringLiteral("Opening Balance of the year"), QStringLiteral("S/1"),
+                            QStringLiteral("\u0928\u092e\u0938\u094d\u0924\u0947 \u20b9 12"),
+                            QStringLiteral(""), QStringLiteral("Cash")};
+    db::RowWriter out(cn, "INSERT INTO T (A, B) VALUES (?, ?)");
+    for (const QString& text : texts) {
+        out << text << QString(text).append(QStringLiteral("|"));
+        out.next();
+    }
+    out << QStringLiteral("a row that fails");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, out.next());
+    out << QStringLiteral("x") << QString();
+    out.next();
+    db::RowReader q(cn, "SELECT A, B, typeof(B) FROM T ORDER BY Id");
+    for (const QString& text : texts) {
+        QVERIFY(q.next());
+        QCOMPARE(q.text(0), text);
+        QCOMPARE(q.text(1), text + QStringLiteral("|"));
+    }
+    QVERIFY(q.next());
+    QCOMPARE(q.text(0), QStringLiteral("x"));
+    QCOMPARE(q.text(2), QStringLiteral("null"));
+    QVERIFY(!q.next());
 }
 
 void TstRowWriter::lockedFileIsACollision()

@@ -5,6 +5,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QStringEncoder>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -22,6 +23,7 @@ RowWriter::RowWriter(const QSqlDatabase& cn, const QString& sql) : m_sql(sql)
     if (rc != SQLITE_OK)
         fail(rc);
     m_count = sqlite3_bind_parameter_count(m_stmt);
+    m_texts.resize(m_count);
 }
 
 RowWriter::~RowWriter()
@@ -59,12 +61,17 @@ RowWriter& RowWriter::operator<<(const QString& value)
     const int at = position();
     // A null text is NULL. The text goes in as UTF-8, the files' encoding: Qt's encoder is quicker
     // than SQLite's translation of UTF-16, and the stored text is the same.
+    // Each place encodes into a buffer of its own that lives until the row is written, so SQLite
+    // reads it in place (SQLITE_STATIC) and no row allocates or copies its texts.
     int rc = SQLITE_OK;
     if (value.isNull()) {
         rc = sqlite3_bind_null(m_stmt, at);
     } else {
-        const QByteArray utf8 = value.toUtf8();
-        rc = sqlite3_bind_text(m_stmt, at, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        QByteArray& buffer = m_texts[at - 1];
+        QStringEncoder utf8(QStringConverter::Utf8);
+        buffer.resize(utf8.requiredSpace(value.size()));
+        const char* end = utf8.appendToBuffer(buffer.data(), value);
+        rc = sqlite3_bind_text(m_stmt, at, buffer.constData(), int(end - buffer.constData()), SQLITE_STATIC);
     }
     if (rc != SQLITE_OK)
         fail(rc);
@@ -94,8 +101,8 @@ void RowWriter::next()
 
 void RowWriter::dropRow()
 {
+    // Every row binds every place (next() checks), so the last row's values need no clearing.
     sqlite3_reset(m_stmt);
-    sqlite3_clear_bindings(m_stmt);
     m_given = 0;
 }
 

@@ -10,6 +10,8 @@
 //     out.next();
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -48,8 +50,9 @@ private:
     QStringList m_files; // the connection's files, named when one turns out damaged or read-only
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
-    int m_count = 0; // placeholders of the statement
-    int m_given = 0; // values given for the current row
+    int m_count = 0;           // placeholders of the statement
+    int m_given = 0;           // values given for the current row
+    QList<QByteArray> m_texts; // the current row's texts as UTF-8, one buffer per place
 };
 
 } // namespace db
