@@ -9,13 +9,18 @@ CREATE TABLE SPTerm (
 );
 CREATE INDEX IF NOT EXISTS SPTerm_TermId ON SPTerm (TermId);
 
+-- SPFldDet.SPId is the key of a sales or purchase document (SP) or of an order (SPOrd):
+-- SPFldDocType " " for a document, "O" for an order, so that the two never share rows.
 CREATE TABLE SPFldDet (
     SPFldDetId INTEGER PRIMARY KEY,
     SPId INTEGER DEFAULT 0,
     SPFldId INTEGER DEFAULT 0,
-    SPFldVal TEXT COLLATE NOCASE
+    SPFldVal TEXT COLLATE NOCASE,
+    -- added by the purchase save: whose key SPId holds (" " document, "O" order)
+    SPFldDocType TEXT COLLATE NOCASE DEFAULT ' '
 );
 CREATE INDEX IF NOT EXISTS SPFldDet_SPFldId ON SPFldDet (SPFldId);
+CREATE INDEX IF NOT EXISTS SPFldDet_SPId ON SPFldDet (SPId);
 
 CREATE TABLE File1FldDet (
     File1FldDetId INTEGER PRIMARY KEY,

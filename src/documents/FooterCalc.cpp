@@ -69,6 +69,28 @@ void footerCalcChain(ItemFooter& f, const LineCalcOptions& o)
     footerCalcLessOther(f);
 }
 
+// The charges after a typed one, in the chain's order, each following its rate: after the tax
+// the add-other, transport and less-other; after the add-other the transport and less-other
+// (the transport boxes renew the less-other themselves; nothing follows the less-other).
+void footerCalcFollowing(ItemFooter& f, int lead)
+{
+    switch (lead) {
+    case FooterEdited::TaxRate:
+    case FooterEdited::TaxValue:
+        footerCalcAddOther(f);
+        footerCalcTransport(f);
+        footerCalcLessOther(f);
+        break;
+    case FooterEdited::AddOtherRate:
+    case FooterEdited::AddOtherValue:
+        footerCalcTransport(f);
+        footerCalcLessOther(f);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 ItemLineTotals totalsOf(const QList<ItemLine>& lines)
@@ -161,6 +183,8 @@ void CalcFooterAndNet(const QList<ItemLine>& lines, ItemFooter& f, const LineCal
     default:
         break;
     }
+    if (o.footerRenewsFollowing)
+        footerCalcFollowing(f, f.intFooterEdited);
 
     const double n1 =
         money(money(g) - f.discValue + f.taxValue + f.addOtherValue + f.transportValue - f.lessOtherValue);

@@ -153,7 +153,9 @@ void taxStep(ItemLine& l, const LineCalcOptions& o, double qty, double price)
     const double net = l.amount - l.discValue - l.disc2Val;
     if (o.taxPlace == 1) {
         l.taxVal = 0.0;
-        l.subTot = CalcTaxableValue(l, o, qty, price, l.discValue + l.disc2Val, l.exumRate);
+        l.subTot = o.taxableWithoutDuties
+                       ? CalcTaxableValue(o, qty, price, l.discValue + l.disc2Val, 0.0, l.exumRate)
+                       : CalcTaxableValue(l, o, qty, price, l.discValue + l.disc2Val, l.exumRate);
         l.totAmount = money(net + duties);
         return;
     }

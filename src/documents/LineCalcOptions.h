@@ -17,6 +17,12 @@ struct LineCalcOptions
     bool roundTaxes = false; // excise, cesses and line/footer tax rounded to whole rupees, halves to even
     int negStock = 0;        // issuing beyond stock: 0 allow, 1 refuse, 2 ask
     bool qtyBreakUp = false; // the pack quantity follows the quantity when they differ
+    // With tax in the footer, a line's taxable value is quantity x price less its discounts and
+    // exempted value, without its excise, cess and addition (a sales return's rule).
+    bool taxableWithoutDuties = false;
+    // A footer charge typed as a rate or value renews every charge after it in the chain (tax,
+    // add-other, transport, less-other), so none keeps a figure of a base that has changed.
+    bool footerRenewsFollowing = false;
 };
 
 // Rounds a net amount by the company's rounding setting (unit and style). The window passes the

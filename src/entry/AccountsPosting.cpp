@@ -4,6 +4,7 @@
 #include "Rounding.h"
 #include "db/Query.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Entry {
@@ -32,9 +33,48 @@ bool Charges::anyCharge() const
 
 bool Accounts::any() const
 {
+    const bool classTaxAccount =
+        std::any_of(classTax.cbegin(), classTax.cend(), [](const Account& a) { return a.id > 0; });
     return discount.id > 0 || tax.id > 0 || addOther.id > 0 || lessOther.id > 0 || excise.id > 0 ||
-           eduCess.id > 0 || heCess.id > 0;
+           eduCess.id > 0 || heCess.id > 0 || classTaxAccount;
 }
+
+namespace {
+
+struct AccountsTaxLine
+{
+    Account account;
+    double amount = 0; // rupees to the paisa
+};
+
+// The tax lines of the voucher: one per tax account with the tax it takes, in the order the
+// accounts first come (the footer's kind, then the classes of the lines).
+QList<AccountsTaxLine> accountsTaxLines(const Charges& c, const Accounts& a)
+{
+    auto p = [](double v) { return Rounding::halfAwayFromZero(v, 2); };
+    QList<AccountsTaxLine> out;
+    auto add = [&](const Account& account, double amount) {
+        if (account.id <= 0 || p(amount) == 0)
+            return;
+        for (AccountsTaxLine& l : out) {
+            if (l.account.id == account.id) {
+                l.amount = p(l.amount + p(amount));
+                return;
+            }
+        }
+        out << AccountsTaxLine{account, p(amount)};
+    };
+    if (c.lineTaxByClass.isEmpty()) {
+        add(a.tax, c.tax());
+        return out;
+    }
+    add(a.tax, c.footerTax);
+    for (int i = 0; i < c.lineTaxByClass.size(); ++i)
+        add(a.classTax.value(i), c.lineTaxByClass[i].amount);
+    return out;
+}
+
+} // namespace
 
 qint64 accountGroup(const QSqlDatabase& cnMaster, qint64 actId)
 {
@@ -61,7 +101,16 @@ Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, i
         account.grpId = accountGroup(cnMaster, account.id);
     };
     take(a.discount, c.discount(), kAccountsValDiscount, {});
-    take(a.tax, c.tax(), kAccountsValTax, taxKind);
+    if (c.lineTaxByClass.isEmpty()) {
+        take(a.tax, c.tax(), kAccountsValTax, taxKind);
+    } else {
+        take(a.tax, c.footerTax, kAccountsValTax, taxKind);
+        for (const ClassTax& t : c.lineTaxByClass) {
+            Account account;
+            take(account, t.amount, kAccountsValTax, t.taxKind);
+            a.classTax << account;
+        }
+    }
     take(a.addOther, c.addOther, kAccountsValAddOther, {});
     take(a.lessOther, c.lessOther, kAccountsValLessOther, {});
     take(a.excise, c.excise, kAccountsValTax, QStringLiteral("12"));
@@ -82,8 +131,8 @@ double mainAmount(const Charges& c, const Accounts& a)
         amount += p(c.discount());
     if (a.lessOther.id > 0)
         amount += p(c.lessOther);
-    if (a.tax.id > 0)
-        amount -= p(c.tax());
+    for (const AccountsTaxLine& t : accountsTaxLines(c, a))
+        amount -= t.amount;
     if (a.addOther.id > 0)
         amount -= p(c.addOther);
     if (a.excise.id > 0)
@@ -109,7 +158,8 @@ QList<VoucherWriter::PostingLine> postingLines(const Account& mainAccount, const
     };
     add(kMainLine, mainAccount, mainAmount(c, a), credit);
     add(kDiscountLine, a.discount, c.discount(), debit);
-    add(kTaxLine, a.tax, c.tax(), credit);
+    for (const AccountsTaxLine& t : accountsTaxLines(c, a))
+        add(kTaxLine, t.account, t.amount, credit);
     add(kAddOtherLine, a.addOther, c.addOther, credit);
     add(kLessOtherLine, a.lessOther, c.lessOther, debit);
     add(kExciseLine, a.excise, c.excise, credit);

@@ -29,6 +29,13 @@ inline const QString kHECessLine = QStringLiteral("20");
 inline constexpr qint64 kRoundingAccount = 26;
 inline constexpr qint64 kRoundingGroup = 8;
 
+// The tax of the lines of one tax class (STaxType), rupees.
+struct ClassTax
+{
+    QString taxKind;
+    double amount = 0;
+};
+
 // The document's figures as the footer and the lines total them (rupees).
 struct Charges
 {
@@ -38,6 +45,10 @@ struct Charges
     double lineDiscount = 0; // first plus second discount values of the lines
     double footerTax = 0;
     double lineTax = 0;
+    // The line tax split by the lines' tax class, when each line names its own (tax per product):
+    // each class then posts to its own class's account. Empty: the whole tax goes to the account
+    // of the document's tax kind. When set, lineTax is the sum of the classes.
+    QList<ClassTax> lineTaxByClass;
     double addOther = 0;
     double lessOther = 0;
     double excise = 0;
@@ -61,12 +72,18 @@ struct Account
 // definition has no line for it or the charge is not above 0.
 struct Accounts
 {
+    // tax: the account of the document's tax kind; with the line tax split by class it takes the
+    // footer's tax only.
     Account discount, tax, addOther, lessOther, excise, eduCess, heCess;
+    // With the line tax split by class: the account of each class, in the order of
+    // Charges::lineTaxByClass (0 when the definition has none for it).
+    QList<Account> classTax;
     bool any() const;
 };
 
 // Looks the accounts up: the definition of the kind in force on the date (cnSet), its account of
-// each charge above 0 (tax by the document's tax kind), and each account's group (cnMaster).
+// each charge above 0 (tax by the document's tax kind, a split line tax by each class's own kind),
+// and each account's group (cnMaster).
 // Nothing is looked up when the document has no charge at all.
 Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, int companyId, int yearId,
                       int definitionKind, const QDate& date, const QString& taxKind, const Charges& charges);
@@ -77,7 +94,8 @@ Accounts findAccounts(const QSqlDatabase& cnSet, const QSqlDatabase& cnMaster, i
 double mainAmount(const Charges& charges, const Accounts& accounts);
 
 // The voucher's other side: the header account's line, one line for each charge above 0 with an
-// account, and the rounding line (account 26) when some account was found and the rounding is
+// account (one tax line "7" per tax account: classes sharing an account share its line), and the
+// rounding line (account 26) when some account was found and the rounding is
 // not 0. A mirrored side takes every side the other way round, rounding included. Lines whose
 // amount is 0 are left out; together they balance the party's net.
 QList<VoucherWriter::PostingLine> postingLines(const Account& mainAccount, const Charges& charges,

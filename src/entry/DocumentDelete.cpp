@@ -17,7 +17,8 @@ void removeDocument(const Connections& cn, const Context& ctx, const DocumentKin
 }
 
 DeleteResult remove(const Connections& cn, const Context& ctx, const DocumentKind& kind, qint64 id,
-                    const StaleEdit::Loaded& loaded, const std::function<void(const Stored&)>& removeInside)
+                    const StaleEdit::Loaded& loaded, const std::function<void(const Stored&)>& removeInside,
+                    const std::function<Documents::Refusal(const Stored&)>& checkInside)
 {
     DeleteResult result;
     try {
@@ -26,6 +27,8 @@ DeleteResult remove(const Connections& cn, const Context& ctx, const DocumentKin
             (result.refusal = StaleEdit::refusal(cn.cnYear, kind.store.staleTables(), loaded)))
             return result;
         const Stored stored = readStored(cn.cnYear, kind.store, id);
+        if (stored.found && checkInside && (result.refusal = checkInside(stored)))
+            return result;
         if (stored.found) {
             if (removeInside)
                 removeInside(stored);

@@ -20,9 +20,12 @@ void removeDocument(const Connections& cn, const Context& ctx, const DocumentKin
                     qint64 id);
 
 // loaded (when set): the document as the window loaded it; the delete is refused when the row
-// under its key is no longer it.
+// under its key is no longer it. checkInside (when set) decides inside the transaction, before
+// anything is removed, whether the document may go (what later documents use of it): a refusal
+// removes nothing.
 DeleteResult remove(const Connections& cn, const Context& ctx, const DocumentKind& kind, qint64 id,
                     const StaleEdit::Loaded& loaded = {},
-                    const std::function<void(const Stored&)>& removeInside = {});
+                    const std::function<void(const Stored&)>& removeInside = {},
+                    const std::function<Documents::Refusal(const Stored&)>& checkInside = {});
 
 } // namespace Entry

@@ -2,6 +2,7 @@
 
 #include "DocumentNumbers.h"
 #include "ItemColumns.h"
+#include "JZUtil01.h"
 #include "LeadingNumber.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -186,6 +187,22 @@ SaveResult save(const Connections& cn, const Context& ctx, const DocumentKind& k
             if (!DocumentWriter::updateRow(cn.cnYear, store.header, store.headerKey, w.id, row)) {
                 result.refusal = deletedByOther();
                 return result;
+            }
+            if (r.renumber &&
+                (r.identity.prefix.trimmed().toUpper() != stored.identity.prefix.trimmed().toUpper() ||
+                 r.identity.docNo != stored.identity.docNo)) {
+                w.identity.prefix = r.identity.prefix;
+                w.identity.docNo = DocumentWriter::freeNumber(
+                    cn.cnYear, series(kind, ctx.companyId, ctx.yearId, w.identity.prefix), r.identity.docNo);
+                DocumentWriter::updateRow(
+                    cn.cnYear, store.header, store.headerKey, w.id,
+                    {{store.prefix, w.identity.prefix}, {store.number, w.identity.docNo}});
+                // The party's bill-wise rows follow before the settlement is applied under the new
+                // number; a kind without accounts has none (and another kind may share its DocId).
+                if (kind.posting.accounts)
+                    JZUtil01::RenumberBillWiseRows(cn.cnYear, stored.identity.prefix, stored.identity.docNo,
+                                                   w.identity.prefix, w.identity.docNo, kind.docId,
+                                                   ctx.companyId, ctx.yearId);
             }
             if (r.removeLines)
                 r.removeLines(w.id);

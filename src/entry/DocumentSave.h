@@ -42,7 +42,8 @@ struct Written
 {
     qint64 id = 0;
     bool newDocument = true;
-    Identity identity; // as saved: an edit keeps the stored number, a taken number moves on
+    Identity identity; // as saved: an edit keeps the stored number (unless renumbered), a taken
+                       // number moves on
     QList<qint64> lineIds;
     qint64 sf1Id = 0;
     QList<qint64> sf2Ids;
@@ -61,6 +62,10 @@ struct SaveRequest
     qint64 partyId = 0;  // the party named (the stock journal's)
     Account mainAccount; // the header account (Act2Id): sales, purchase
     bool noStockUpdate = false;
+    // An edit that takes the typed prefix and number (the user agreed to change the number): the
+    // header, its vouchers and the party's bill-wise rows move to them; a number taken meanwhile
+    // moves on to the series' next, as for a new document. Otherwise an edit keeps its number.
+    bool renumber = false;
     bool accounts = true; // the document posts to the accounts (and the kind does)
     Charges charges;
     QString taxKind; // STaxType of the footer's tax

@@ -14,12 +14,11 @@
 namespace Entry {
 namespace ItemLists {
 
-void loadProducts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int companyId)
+namespace {
+
+// Puts the products a query read (name, PrdId) into the model in place of what it held.
+void itemListsFill(QStandardItemModel& model, QSqlQuery& q)
 {
-    QSqlQuery q = db::exec(cnMaster,
-                           QStringLiteral("select PrdName, PrdId from PrdMst where NewId = ? "
-                                          "order by PrdName collate nocase, PrdId"),
-                           {companyId});
     QList<QStandardItem*> items;
     while (q.next()) {
         auto* item = new QStandardItem(q.value(0).toString());
@@ -32,6 +31,35 @@ void loadProducts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int c
     model.insertRows(0, int(items.size()));
     for (int i = 0; i < items.size(); ++i)
         model.setItem(i, 0, items.at(i));
+}
+
+} // namespace
+
+void loadProducts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int companyId)
+{
+    QSqlQuery q = db::exec(cnMaster,
+                           QStringLiteral("select PrdName, PrdId from PrdMst where NewId = ? "
+                                          "order by PrdName collate nocase, PrdId"),
+                           {companyId});
+    itemListsFill(model, q);
+}
+
+void loadProducts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int companyId,
+                  const QList<qint64>& only)
+{
+    QVariantList values{companyId};
+    QStringList marks;
+    for (qint64 id : only) {
+        values << id;
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery q =
+        db::exec(cnMaster,
+                 QStringLiteral("select PrdName, PrdId from PrdMst where NewId = ? and PrdId in (%1) "
+                                "order by PrdName collate nocase, PrdId")
+                     .arg(marks.join(QLatin1Char(','))),
+                 values);
+    itemListsFill(model, q);
 }
 
 void addProduct(QStandardItemModel& model, qint64 prdId, const QString& name)

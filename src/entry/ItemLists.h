@@ -17,6 +17,11 @@ namespace ItemLists {
 // Throws db::DbError.
 void loadProducts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int companyId);
 
+// The same list narrowed to the products named (a list offering only one document's products).
+// Throws db::DbError.
+void loadProducts(QStandardItemModel& model, const QSqlDatabase& cnMaster, int companyId,
+                  const QList<qint64>& only);
+
 // Adds a product in its place by name, unless its id is listed.
 void addProduct(QStandardItemModel& model, qint64 prdId, const QString& name);
 

@@ -3,7 +3,9 @@
 #include "AccountBoxes.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
+#include "DocumentSearch.h"
 #include "DocumentSeries.h"
+#include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
@@ -17,6 +19,7 @@
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "LibRG.h"
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
@@ -27,8 +30,14 @@
 #include "OrderLineCalc.h"
 #include "ProductPick.h"
 #include "RefusalBox.h"
+#include "RptSalesBill.h"
+#include "SalesChoiceLists.h"
+#include "SessionContext.h"
+#include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmSearchDoc.h"
+#include "mdlRptFun.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -37,6 +46,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
@@ -170,6 +180,9 @@ FrmOrder::FrmOrder(const FormRequest& request, QWidget* parent) : QWidget(parent
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Populating combo) "));
     }
     ResetForm();
+    // A drill-down opens the window on its document (rights were asked by the opener).
+    if (request.showId > 0 && savesHere() && !showDocument(request.showId))
+        ResetForm();
     LibFun01::InstallFormKeys(this);
     setWindowTitle(request.caption.isEmpty() ? QString::fromLatin1(m_variant->caption) : request.caption);
     // The design's size in twips, 15 to a pixel; the grid scrolls sideways within it.
@@ -273,6 +286,18 @@ void FrmOrder::buildControls()
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmOrder::partyNameLeft);
     connect(m_frame->newButton, &QPushButton::clicked, this, &FrmOrder::newDocument);
     connect(m_frame->cancel, &QPushButton::clicked, this, &FrmOrder::cancel);
+    connect(m_frame->save, &QPushButton::clicked, this, [this] { save(); });
+    connect(m_frame->savePrint, &QPushButton::clicked, this, [this] {
+        if (save())
+            print();
+    });
+    connect(m_frame->edit, &QPushButton::clicked, this, &FrmOrder::edit);
+    connect(m_frame->remove, &QPushButton::clicked, this, &FrmOrder::remove);
+    connect(m_frame->search, &QPushButton::clicked, this, &FrmOrder::search);
+    connect(m_frame->print, &QPushButton::clicked, this, [this] {
+        restoreNumber();
+        print();
+    });
     connect(m_frame->close, &QPushButton::clicked, this, [this] {
         if (closeConfirmed()) {
             m_closing = true;
@@ -367,6 +392,19 @@ void FrmOrder::designGrid()
     m_delegate = grid.delegate;
     m_delegate->setCheck(
         [this](int row, int col, const QString& typed) { return checkFigure(row, col, typed); });
+    if (unit >= 0) {
+        m_delegate->setColumnCheck(unit, [this](int r, int, const QString& t) { return checkUnit(r, t); });
+        m_delegate->setColumnWriter(unit, [this](int r, int, const QString& t) { return writeUnit(r, t); });
+    }
+    if (lngDocId == Orders::kChallan) {
+        connect(m_delegate, &Documents::GridDelegate::functionKey, this, [this](int row, int col, int key) {
+            if (key == Qt::Key_F3 && (col == m_variant->at.rate || col == m_variant->at.discRate))
+                showLevels(row, col);
+        });
+    }
+    if (taxType >= 0)
+        m_delegate->setColumnWriter(taxType,
+                                    [this](int r, int, const QString& t) { return writeTaxClass(r, t); });
     m_delegate->setRowCheck([this](int row) { return OrderGridRules::leaveRow(*m_variant, *m_rows, row); });
     connect(m_delegate, &Documents::GridDelegate::committed, this, &FrmOrder::figureCommitted);
     m_gridEntry = new Entry::GridEntry(Fg, m_rows, m_delegate, OrderGridRules::gridWalk(*m_variant), this);
@@ -374,13 +412,15 @@ void FrmOrder::designGrid()
     pick.codeColumn = 1;
     pick.nameColumn = 2;
     pick.codeNotFound = Entry::ItemLists::codeNotFound(false);
-    pick.byName = [](const QString& typed) {
-        return JZUtil01::FindProductIdByName(g().cnMaster, g().intCompId, typed.trimmed());
-    };
+    pick.byName = [this](const QString& typed) { return productByName(typed); };
     pick.accept = [this](int row, qint64 prdId) {
         return OrderGridRules::duplicateProduct(*m_variant, *m_rows, row, prdId);
     };
-    pick.fill = [this](int row, int, qint64 prdId, const QString&) { fillProduct(row, prdId); };
+    pick.fill = [this](int row, int, qint64 prdId, const QString&) {
+        fillProduct(row, prdId);
+        fillStock(row, prdId);
+        fillFigures(row, prdId);
+    };
     pick.errorTitle = orderInfoTitle();
     pick.codeStep = QStringLiteral("(Selecting product) ");
     pick.nameStep = pick.codeStep;
@@ -394,17 +434,20 @@ void FrmOrder::setState(State state)
     const Entry::FrameControls c = Entry::frameControls(state, {true, true, true});
     m_frame->applyToWindow(c);
     Fg->setEnabled(c.grid);
-    // Saving, searching and showing saved documents are not part of this window yet: no button is
-    // offered that would do nothing.
-    for (QPushButton* b :
-         {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit, m_frame->remove, m_frame->print})
-        b->setEnabled(false);
+    // The orders and the quotation are not saved by this window yet: no button is offered that
+    // would do nothing.
+    if (!savesHere()) {
+        for (QPushButton* b : {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit,
+                               m_frame->remove, m_frame->print})
+            b->setEnabled(false);
+    }
 }
 
 void FrmOrder::ResetForm()
 {
     const Globals& s = g();
     lngTrnId = 0;
+    m_loaded = {};
     m_pick->clear();
     m_pending = {};
     m_rows->clearLines();
@@ -456,11 +499,15 @@ void FrmOrder::numberLeft()
         txtDocNo->text().trimmed().isEmpty())
         return;
     try {
+        qint64 id = 0;
         const Entry::NumberState state =
             Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
-                               txtDocNo->text().toLongLong());
+                               txtDocNo->text().toLongLong(), &id);
+        // The number of a saved challan or note shows it.
+        if (state == Entry::NumberState::Used && savesHere() && id > 0 && showDocument(id))
+            return;
         if (state != Entry::NumberState::Free) {
-            // A saved document is not shown here yet; its number never starts a second one.
+            // A saved order or quotation is not shown here yet; its number never starts a second one.
             m_frame->refuseUsedNumber(orderInfoTitle());
             return;
         }
@@ -656,4 +703,392 @@ void FrmOrder::footerLeft(int box)
     m_showingFooter = true;
     edit->setText(text);
     m_showingFooter = false;
+}
+
+bool FrmOrder::savesHere() const
+{
+    return lngDocId == Orders::kChallan || lngDocId == Orders::kChallan171 ||
+           lngDocId == Orders::kGoodsReceived;
+}
+
+ChallanStore::Challan FrmOrder::challanOnScreen() const
+{
+    auto text = [this](const char* name) {
+        const auto* box = findChild<QLineEdit*>(QLatin1String(name));
+        return box ? box->text() : QString();
+    };
+    auto date = [this](const char* name) {
+        const auto* box = findChild<QDateEdit*>(QLatin1String(name));
+        return box ? box->date() : QDate();
+    };
+    ChallanStore::Challan c;
+    c.id = m_state == State::Editing ? lngTrnId : 0;
+    c.loaded = m_state == State::Editing ? m_loaded : StaleEdit::Loaded{};
+    c.identity.prefix = TxtDocPrefix->text();
+    c.identity.docNo = txtDocNo->text().trimmed().toLongLong();
+    c.identity.date = dtpDate->date();
+    c.partyId = TxtParty->property("Tag").toLongLong();
+    ChallanStore::Header& h = c.header;
+    h.dueDays = text("TxtDueDays");
+    h.dueDate = date("DTPDueDate");
+    h.dueDateShown = DTPDueDate && !DTPDueDate->isHidden();
+    h.orderNo = text("TxtOrderNo");
+    h.orderDate = date("DTPOrderDate");
+    h.narration = text("txtRmk");
+    h.dispThrough = text("TxtDispTrue");
+    h.dispDocNo = text("TxtDispDocNo");
+    h.dispDocDate = date("DTPDispDocDate");
+    h.destination = text("TxtDestination");
+    h.termsDelivery = text("TxtTermDelevary");
+    if (const auto* freight = findChild<QComboBox*>(QStringLiteral("CmbFrieghtType")))
+        h.freightType = freight->currentText();
+    h.freightValue = text("TxtFrieghtValue");
+    h.billNo = text("TxtBillNo");
+    h.billDate = date("DTPBillDate");
+    h.discRate = text("TxtDiscRate");
+    h.discValue = text("TxtDiscVal");
+    h.round = TxtRound ? TxtRound->text() : QString();
+    for (int r = 0; r < m_rows->rowCount(); ++r) {
+        if (m_rows->isBlankRow(r))
+            continue;
+        QStringList cells;
+        for (int col = 0; col < m_rows->columnCount(); ++col)
+            cells << m_rows->text(r, col);
+        c.lines << cells;
+    }
+    c.net = LblNet->text();
+    return c;
+}
+
+bool FrmOrder::showDocument(qint64 id)
+{
+    const Globals& s = g();
+    ChallanStore::Shown shown;
+    try {
+        shown = ChallanStore::load({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, id);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Display) "));
+        return false;
+    }
+    if (!shown.found || Entry::readStored(s.cnYear, m_kind.store, id).docId != lngDocId)
+        return false;
+    const ChallanStore::Challan& c = shown.challan;
+    const ChallanStore::Header& h = c.header;
+    lngTrnId = id;
+    lngTemp = id;
+    m_loaded = c.loaded;
+    m_pick->clear();
+    m_pending = {};
+    TxtDocPrefix->setText(c.identity.prefix);
+    txtDocNo->setText(QString::number(c.identity.docNo));
+    m_settingDates = true;
+    dtpDate->setDate(c.identity.date);
+    auto setText = [this](const char* name, const QString& value) {
+        if (auto* box = findChild<QLineEdit*>(QLatin1String(name)))
+            box->setText(value);
+    };
+    auto setDate = [this](const char* name, const QDate& value) {
+        if (auto* box = findChild<QDateEdit*>(QLatin1String(name)); box && value.isValid())
+            box->setDate(value);
+    };
+    setText("TxtDueDays", h.dueDays);
+    setDate("DTPDueDate", h.dueDate);
+    setText("TxtOrderNo", h.orderNo);
+    setDate("DTPOrderDate", h.orderDate);
+    setText("txtRmk", h.narration);
+    setText("TxtDispTrue", h.dispThrough);
+    setText("TxtDispDocNo", h.dispDocNo);
+    setDate("DTPDispDocDate", h.dispDocDate);
+    setText("TxtDestination", h.destination);
+    setText("TxtTermDelevary", h.termsDelivery);
+    if (auto* freight = findChild<QComboBox*>(QStringLiteral("CmbFrieghtType")))
+        freight->setCurrentText(h.freightType);
+    setText("TxtFrieghtValue", h.freightValue);
+    setText("TxtBillNo", h.billNo);
+    setDate("DTPBillDate", h.billDate);
+    m_settingDates = false;
+    try {
+        const QSqlQuery q =
+            db::exec(s.cnMaster, QStringLiteral("select ActUsrCode1, ActName from ActMst where ActId = ?"),
+                     {c.partyId});
+        QSqlQuery party = q;
+        const bool found = party.next();
+        TxtParty->setText(found ? party.value(0).toString() : QString());
+        CmbParty->setEditText(found ? party.value(1).toString() : QString());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Display) "));
+    }
+    TxtParty->setProperty("Tag", QString::number(c.partyId));
+    m_rows->clearLines();
+    for (const QStringList& line : c.lines)
+        m_rows->appendLine(line);
+    // The footer as stored: frmDC's discount and rounding, the labels as worked out on loading.
+    m_footer = {};
+    m_footerBoxes = {};
+    m_footer.discRate = NumberText::leadingNumber(h.discRate);
+    m_footer.discValue = NumberText::leadingNumber(h.discValue);
+    m_footer.roundOff = NumberText::leadingNumber(h.round);
+    m_footer.totals.gross = NumberText::leadingNumber(shown.gross);
+    m_footer.net = NumberText::leadingNumber(shown.net);
+    showFooter();
+    setState(State::Viewing);
+    return true;
+}
+
+void FrmOrder::restoreNumber()
+{
+    const Entry::Stored stored = Entry::readStored(g().cnYear, m_kind.store, lngTrnId);
+    if (!stored.found)
+        return;
+    TxtDocPrefix->setText(stored.identity.prefix);
+    txtDocNo->setText(QString::number(stored.identity.docNo));
+}
+
+bool FrmOrder::passwordGiven() const
+{
+    // The note asks only while the company asks for it; the challans always ask.
+    if (lngDocId == Orders::kGoodsReceived && g().intNoEditPass != 0)
+        return true;
+    return VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate());
+}
+
+bool FrmOrder::refusedAsUsed(ChallanStore::Change change)
+{
+    try {
+        const Documents::Refusal r = ChallanStore::usedRefusal(g().cnYear, lngDocId, lngTrnId, change);
+        if (!r)
+            return false;
+        RefusalBox::show(r, this);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle());
+    }
+    return true;
+}
+
+bool FrmOrder::save()
+{
+    if (!savesHere() || !Entry::takesTyping(m_state))
+        return false;
+    dateLeft();
+    if (TxtDueDays && DTPDueDate && lngDocId != Orders::kChallan171)
+        dueDaysEdited();
+    const ChallanStore::Challan c = challanOnScreen();
+    if (const Documents::Refusal r = ChallanStore::check(*m_variant, c)) {
+        RefusalBox::show(r, this);
+        if (r.focus == QLatin1String("Fg") && r.row >= 0)
+            Fg->setCurrentIndex(m_rows->index(r.row, r.column));
+        return false;
+    }
+    const Globals& s = g();
+    const Entry::SaveResult r =
+        ChallanStore::save({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, c);
+    if (r.outcome != Entry::Outcome::Saved) {
+        // The window keeps what was typed for another try.
+        RefusalBox::show(r.refusal, this);
+        return false;
+    }
+    lngTemp = r.written.id;
+    ResetForm();
+    TxtDocPrefix->setFocus();
+    return true;
+}
+
+void FrmOrder::edit()
+{
+    if (!savesHere() || lngTrnId <= 0 || m_state != State::Viewing)
+        return;
+    if (refusedAsUsed(ChallanStore::Change::Edit) || !passwordGiven())
+        return;
+    restoreNumber();
+    setState(State::Editing);
+    dtpDate->setFocus();
+}
+
+void FrmOrder::remove()
+{
+    if (!savesHere() || lngTrnId <= 0 || m_state != State::Viewing)
+        return;
+    // The challans ask the password before anything else; the note after the used check.
+    const bool note = lngDocId == Orders::kGoodsReceived;
+    if (!note && !passwordGiven())
+        return;
+    restoreNumber();
+    if (refusedAsUsed(ChallanStore::Change::Delete) || (note && !passwordGiven()))
+        return;
+    const QString question = note ? QStringLiteral("Are you sure to delete the GRN?")
+                                  : QStringLiteral("Are you sure to delete this DC?");
+    if (Msg::show(question, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+        return;
+    const Globals& s = g();
+    const Entry::DeleteResult r = ChallanStore::remove({s.cnYear, s.cnMaster, s.cnSet},
+                                                       Entry::sessionContext(), m_kind, lngTrnId, m_loaded);
+    if (!r.deleted) {
+        RefusalBox::show(r.refusal, this);
+        return;
+    }
+    ResetForm();
+    TxtDocPrefix->setFocus();
+}
+
+void FrmOrder::search()
+{
+    if (!savesHere() || m_state == State::Entering || m_state == State::Editing)
+        return;
+    const Globals& s = g();
+    const qint64 id = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents, lngDocId,
+                                           s.intCompId, s.intYearId, this);
+    if (id > 0 && showDocument(id))
+        return;
+    TxtDocPrefix->setFocus();
+}
+
+void FrmOrder::print()
+{
+    if (lngTemp > 0)
+        RptSalesBill::showFor(lngDocId, lngTemp, this);
+}
+
+Documents::Refusal FrmOrder::checkUnit(int row, const QString& typed)
+{
+    Q_UNUSED(row);
+    m_unitFound = 0;
+    if (typed.trimmed().isEmpty())
+        return Documents::Refusal::none();
+    try {
+        m_unitFound = Entry::ItemLists::unitIdByName(g().cnMaster, typed);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Unit) "));
+        return Documents::Refusal::silent();
+    }
+    if (m_unitFound <= 0)
+        return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\n") +
+                                            typed,
+                                        QStringLiteral("Informative message"));
+    return Documents::Refusal::none();
+}
+
+bool FrmOrder::writeUnit(int row, const QString& typed)
+{
+    if (m_rows->isBlankRow(row) || m_variant->at.unitId < 0)
+        return true;
+    // The text stays as typed, blanks included; an empty one empties the unit.
+    const bool empty = typed.trimmed().isEmpty();
+    m_rows->setText(row, m_unitColumn, empty ? QString() : typed);
+    m_rows->setText(row, m_variant->at.unitId,
+                    !empty && m_unitFound > 0 ? QString::number(m_unitFound) : QString());
+    m_unitFound = 0;
+    return true;
+}
+
+void FrmOrder::showLevels(int row, int col)
+{
+    if (!Entry::takesTyping(m_state) || m_rows->isBlankRow(row))
+        return;
+    const Globals& s = g();
+    const bool rate = col == m_variant->at.rate;
+    const qint64 prdId = qint64(m_rows->number(row, m_variant->at.productId));
+    QList<SalesChoiceLists::Level> levels;
+    try {
+        levels = rate ? SalesChoiceLists::rateLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date(), 0)
+                      : SalesChoiceLists::discountLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date());
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Levels) "));
+        return;
+    }
+    if (levels.isEmpty()) {
+        m_rows->setText(row, col, QStringLiteral("0.00"));
+        return;
+    }
+    QMenu list(Fg);
+    list.setObjectName(rate ? QStringLiteral("cmbRate") : QStringLiteral("cmbDisc"));
+    for (const SalesChoiceLists::Level& l : levels)
+        list.addAction(l.text)->setData(l.valueText);
+    const QRect cell = Fg->visualRect(m_rows->index(row, col));
+    const QAction* chosen = list.exec(Fg->viewport()->mapToGlobal(cell.topLeft()));
+    Fg->setFocus();
+    if (!chosen)
+        return;
+    // The level's value in full (not rounded to whole rupees), taken as the cell's entry.
+    const QString value = chosen->data().toString();
+    if (checkFigure(row, col, value).ok()) {
+        m_rows->setText(row, col, value);
+        figureCommitted(row, col);
+    }
+}
+
+qint64 FrmOrder::productByName(const QString& typed)
+{
+    const Globals& s = g();
+    if (m_variant->orderStore) {
+        // The orders never add products.
+        const qint64 id = JZUtil01::FindProductIdByName(s.cnMaster, s.intCompId, typed.trimmed());
+        if (id <= 0)
+            Msg::show(QStringLiteral("The following product not found in master.\r\n") + typed.trimmed(),
+                      Msg::Icon::Information, QStringLiteral("Informative message"));
+        return id;
+    }
+    return Entry::ItemLists::productByNameOrAdded(s.cnMaster, s.intCompId, s.intYearId, typed, *m_products);
+}
+
+void FrmOrder::fillStock(int row, qint64 prdId)
+{
+    const int stockColumn = m_variant->at.stock;
+    if (stockColumn < 0 || prdId <= 0)
+        return;
+    const Globals& s = g();
+    try {
+        const QDate d = dtpDate->date();
+        const double stock =
+            LibRG::GetProductStock(d, d, prdId, s.cnYear, QStringLiteral("CL"), s.intCompId, s.intYearId);
+        const double shown = lngDocId == Orders::kChallan
+                                 ? OrderGridRules::balanceStock(*m_variant, *m_rows, row, prdId, stock)
+                                 : stock;
+        m_rows->setText(row, stockColumn, LibFun01::FormatNumber(shown, 2));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Stock) "));
+    }
+}
+
+bool FrmOrder::writeTaxClass(int row, const QString& typed)
+{
+    const int codeColumn = m_variant->at.taxClassId;
+    if (m_rows->isBlankRow(row) || codeColumn < 0)
+        return true;
+    int nameColumn = -1;
+    for (const Documents::GridColumn& c : m_rows->columns()) {
+        if (c.objectName == QLatin1String("cmbPrdTax"))
+            nameColumn = c.number;
+    }
+    if (nameColumn < 0)
+        return true;
+    QString code;
+    for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes) {
+        if (typed.trimmed() == QLatin1String(t.text))
+            code = QString::number(t.code);
+    }
+    m_rows->setText(row, nameColumn, code.isEmpty() ? QString() : typed.trimmed());
+    m_rows->setText(row, codeColumn, code);
+    return true;
+}
+
+void FrmOrder::fillFigures(int row, qint64 prdId)
+{
+    const Orders::FigureColumns& at = m_variant->at;
+    const bool purchase = lngDocId == Orders::kGoodsReceived || m_variant->orderStore;
+    qint64 party = TxtParty->property("Tag").toLongLong();
+    double rate = 0;
+    try {
+        rate = mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Rate) "));
+    }
+    auto enter = [this, row](int col, double value) {
+        const QString text = Documents::FooterCalc::plainText(value);
+        if (col >= 0 && checkFigure(row, col, text).ok()) {
+            m_rows->setText(row, col, text);
+            figureCommitted(row, col);
+        }
+    };
+    enter(at.qty, 1);
+    enter(at.rate, rate);
 }

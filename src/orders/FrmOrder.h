@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ChallanSettings.h"
+#include "ChallanStore.h"
 #include "DocumentKind.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
@@ -53,6 +54,17 @@ public:
     // The idle state: no document, no party, the proposed prefix, the work date.
     void ResetForm();
 
+    // The challans and the goods received note (the forms this window saves).
+    qint64 lngTemp = 0; // the document last shown or saved: what Print prints
+    // Shows the saved document; false when it is gone or of another kind.
+    bool showDocument(qint64 id);
+    // Save: the checks, then the save; true when saved (the window is then idle again).
+    bool save();
+    void edit();
+    void remove();
+    void search();
+    void print();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -89,13 +101,46 @@ private:
 
     bool leaving() const;
 
+    // The unit cell: a short name of the master, kept as typed, its UnitId in the hidden column.
+    Documents::Refusal checkUnit(int row, const QString& typed);
+    bool writeUnit(int row, const QString& typed);
+    // F3 on frmDC's rate or discount cell: the product's dated levels; the value chosen is taken
+    // in full as if typed. No level to offer writes "0.00" and recalculates nothing.
+    void showLevels(int row, int col);
+
+    // The product a typed name names: the challans, the note and the quotation ask to add a name
+    // not in the master (No keeps the cell open), the orders refuse it with its name. 0 none.
+    qint64 productByName(const QString& typed);
+    // A line just given its product: the balance stock on the document's date (frmDC: less the
+    // quantities of the product on the other lines) on the challan of kind 10 and the note.
+    void fillStock(int row, qint64 prdId);
+
+    // A line just given its product: quantity 1 and the proposed rate (the party's purchase rate on
+    // the note and the orders, its sale rate on the challans and the quotation, on the document's
+    // date), each entered as if typed, so the line's figures and the footer follow.
+    void fillFigures(int row, qint64 prdId);
+    // The tax class cell (frmDC, the quotation): the class's name, its code in the hidden column.
+    bool writeTaxClass(int row, const QString& typed);
+
+    // True for the forms whose documents this window saves, shows and deletes.
+    bool savesHere() const;
+    // The document as the window holds it: the boxes and the lines without the blank last row.
+    ChallanStore::Challan challanOnScreen() const;
+    // The number boxes show the stored prefix and number of the document on screen again.
+    void restoreNumber();
+    // Password (frmGRN only while the company asks it; the challans always), then the used check.
+    bool passwordGiven() const;
+    bool refusedAsUsed(ChallanStore::Change change);
+
     const Orders::Variant* m_variant = nullptr;
     Orders::ChallanSettings m_settings;
     Entry::DocumentKind m_kind;
     State m_state = State::Opened;
+    StaleEdit::Loaded m_loaded; // the document on screen as it was read
     bool m_settingDates = false;
     bool m_showingFooter = false;
     bool m_closing = false;
+    qint64 m_unitFound = 0; // the unit the check found for the cell being written
     struct Pending
     {
         bool valid = false;

@@ -1,8 +1,11 @@
 #include "OrderKind.h"
 
 #include "FooterCalc.h"
+#include "LeadingNumber.h"
 #include "LibFun01Format.h"
+#include "LibRG.h"
 #include "OrderGrid.h"
+#include "db/Query.h"
 
 namespace Orders {
 
@@ -39,6 +42,114 @@ void orderKindFigure(Entry::DocumentKind& kind, int number, double ItemLine::*fi
     c.figure = figure;
     c.field = field;
     c.text = text;
+}
+
+using Entry::StoredLine;
+using LoadRule = std::function<QString(const StoredLine&)>;
+
+QString orderKindFixed(double v, int decimals = 2)
+{
+    return LibFun01::FormatNumber(v, decimals);
+}
+
+// A stored figure read back with the decimals given, or in its shortest text (decimals 0).
+LoadRule orderKindStored(const char* column, int decimals)
+{
+    const QString name = QLatin1String(column);
+    return [name, decimals](const StoredLine& l) {
+        return decimals > 0 ? orderKindFixed(l.number(name), decimals)
+                            : Documents::FooterCalc::plainText(l.number(name));
+    };
+}
+
+// A name of the masters file by the stored key; "" when it is gone.
+LoadRule orderKindName(const char* sql, const char* key)
+{
+    const QString query = QLatin1String(sql);
+    const QString name = QLatin1String(key);
+    return [query, name](const StoredLine& l) {
+        return db::scalar(l.source.master, query, {l.value(name).toLongLong()}).toString();
+    };
+}
+
+// Stores the cell's leading number (a hidden key or a figure of any editor).
+void orderKindNumber(Entry::ItemColumn& c, const char* stored, LoadRule load)
+{
+    const int number = c.grid.number;
+    c.stored = QLatin1String(stored);
+    c.write = [number](const QStringList& cells) {
+        return QVariant(NumberText::leadingNumber(cells.value(number)));
+    };
+    c.load = std::move(load);
+}
+
+// What the challans and the goods received note store of a line and how it comes back: the
+// figures and keys in SPDet, the product's code, name and unit from the masters, its balance
+// stock on the document's date, the amount and total worked out again. frmDC's extra quantity
+// (Qty4) always comes back as stored, whether its column is shown or not.
+void orderKindStoredLines(Entry::DocumentKind& kind, const Variant& v, const ChallanSettings& settings)
+{
+    const FigureColumns& at = v.at;
+    auto col = [&kind](int number) -> Entry::ItemColumn& { return kind.columns[number]; };
+    const bool challan = v.docId == kChallan;
+    // frmDC and frmGRN show a quantity with two decimals, frmDC171 as it is.
+    const int qtyDecimals = v.docId == kChallan171 ? 0 : 2;
+    const int rateDecimals = challan ? settings.rateDecimals() : 2;
+    col(0).load = orderKindStored("SrNo", 0);
+    col(1).load = orderKindName("select PrdCode from PrdMst where PrdId = ?", "PrdId");
+    col(2).load = orderKindName("select PrdName from PrdMst where PrdId = ?", "PrdId");
+    if (at.stock >= 0) {
+        col(at.stock).load = [](const StoredLine& l) {
+            const QDate d = l.source.date;
+            return orderKindFixed(LibRG::GetProductStock(d, d, l.value(QStringLiteral("PrdId")).toLongLong(),
+                                                         l.source.year, QStringLiteral("CL"),
+                                                         l.source.companyId, l.source.yearId));
+        };
+    }
+    if (challan)
+        orderKindNumber(col(4), "Qty4", orderKindStored("Qty4", 2));
+    orderKindNumber(col(at.qty), "Qty", orderKindStored("Qty", qtyDecimals));
+    if (at.unitId >= 0) {
+        const int unitCell = challan ? 6 : 5;
+        col(unitCell).load = orderKindName("select UnitSName from UnitMst where UnitId = ?", "UnitId");
+        orderKindNumber(col(at.unitId), "UnitId", orderKindStored("UnitId", 0));
+    }
+    orderKindNumber(col(at.rate), "Rate", orderKindStored("Rate", rateDecimals));
+    col(at.amount).derived = true;
+    col(at.amount).load = [](const StoredLine& l) {
+        return orderKindFixed(l.number(QStringLiteral("Rate")) * l.number(QStringLiteral("Qty")));
+    };
+    if (at.discRate >= 0) {
+        orderKindNumber(col(at.discRate), "Disc1Rate", orderKindStored("Disc1Rate", 2));
+        orderKindNumber(col(at.discValue), "Disc1Val", orderKindStored("Disc1Val", 2));
+    }
+    if (at.taxRate >= 0) {
+        orderKindNumber(col(at.taxRate), "Disc2Rate", orderKindStored("Disc2Rate", 2));
+        orderKindNumber(col(at.taxValue), "Disc2Val", orderKindStored("Disc2Val", 2));
+    }
+    if (at.total >= 0) {
+        col(at.total).derived = true;
+        // frmDC: amount - discount + tax of the cells just written; frmDC171 from the stored figures.
+        col(at.total).load = [challan, at](const StoredLine& l) {
+            if (challan)
+                return orderKindFixed(l.cell(at.amount) - l.cell(at.discValue) + l.cell(at.taxValue));
+            return orderKindFixed(l.number(QStringLiteral("Rate")) * l.number(QStringLiteral("Qty")) -
+                                  l.number(QStringLiteral("Disc1Val")));
+        };
+    }
+    orderKindNumber(col(at.productId), "PrdId", orderKindStored("PrdId", 0));
+    if (at.taxClassId >= 0) {
+        const int taxClass = at.taxClassId;
+        Entry::ItemColumn& c = col(taxClass);
+        c.stored = QStringLiteral("PrdExt5");
+        c.write = [taxClass](const QStringList& cells) { return QVariant(cells.value(taxClass).trimmed()); };
+        c.load = [](const StoredLine& l) { return l.value(QStringLiteral("PrdExt5")).toString().left(2); };
+    }
+    // The text columns the forms do not use are stored empty, not unknown.
+    for (const char* empty : {"RgEntNo", "RgPgNo", "PrdExt3", "PrdExt4", "RetlCode"})
+        kind.fixedStored.append({QLatin1String(empty), QString()});
+    if (at.taxClassId < 0)
+        kind.fixedStored.append({QStringLiteral("PrdExt5"), QString()});
 }
 
 } // namespace
@@ -207,6 +318,7 @@ Entry::DocumentKind documentKind(int docId, const ChallanSettings& settings)
         kind.posting.stock = true;
         kind.posting.side = docId == kGoodsReceived ? Entry::Side::Purchase : Entry::Side::Sale;
         kind.stockColumns = {0, at.productId, at.qty, at.unitId, at.rate};
+        orderKindStoredLines(kind, *v, settings);
     }
     return kind;
 }

@@ -31,6 +31,7 @@
 #include "PurchaseSaveChecks.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
+#include "RptSalesBill.h"
 #include "SessionContext.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -227,8 +228,9 @@ void FrmPurNew::buildControls()
         prefixLeft();
         numberLeft();
     });
-    connect(m_frame->save, &QPushButton::clicked, this, &FrmPurNew::saveDocument);
-    connect(m_frame->savePrint, &QPushButton::clicked, this, &FrmPurNew::saveDocument);
+    connect(m_frame->save, &QPushButton::clicked, this, [this] { saveDocument(); });
+    connect(m_frame->savePrint, &QPushButton::clicked, this, [this] { saveDocument(true); });
+    connect(m_frame->print, &QPushButton::clicked, this, &FrmPurNew::printDocument);
     connect(m_frame->search, &QPushButton::clicked, this, &FrmPurNew::searchDocument);
     connect(m_frame->edit, &QPushButton::clicked, this, &FrmPurNew::editDocument);
     connect(m_frame->remove, &QPushButton::clicked, this, &FrmPurNew::deleteDocument);
@@ -315,12 +317,10 @@ void FrmPurNew::setState(State state)
     const Entry::FrameControls c = Entry::frameControls(state, {BlnPurOrOrd, true, true});
     m_frame->applyToWindow(c);
     Fg->setEnabled(c.grid);
-    // The purchase order is saved elsewhere, and a purchase's print is not offered yet: no button
-    // is offered that would do nothing.
-    m_frame->print->setEnabled(false);
+    // The purchase order is saved and printed elsewhere: no button is offered that would do nothing.
     if (!BlnPurOrOrd) {
-        for (QPushButton* b :
-             {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit, m_frame->remove})
+        for (QPushButton* b : {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit,
+                               m_frame->remove, m_frame->print})
             b->setEnabled(false);
     }
 }
@@ -570,7 +570,7 @@ PurchaseSave::Document FrmPurNew::documentValue() const
     return d;
 }
 
-void FrmPurNew::saveDocument()
+void FrmPurNew::saveDocument(bool print)
 {
     if (!Entry::takesTyping(m_state) || !BlnPurOrOrd)
         return;
@@ -581,7 +581,8 @@ void FrmPurNew::saveDocument()
     if (kept != DTPDate->date())
         DTPDate->setDate(kept);
     PurchaseSave::Document doc = documentValue();
-    const Documents::Refusal refused = PurchaseSaveChecks::check(doc, txtActCode->isVisible());
+    const Documents::Refusal refused =
+        PurchaseSaveChecks::check(s.cnYear, Entry::sessionContext(), doc, txtActCode->isVisible());
     if (refused) {
         RefusalBox::show(refused, this);
         return;
@@ -595,9 +596,17 @@ void FrmPurNew::saveDocument()
         return; // what was typed stays for another try
     }
     g().varLastDocDate = doc.header.date;
+    if (print)
+        RptSalesBill::showFor(int(lngDocId), r.spId, this);
     // Idle again: the number box empty, the prefix box proposing the next number when left.
     SetDefaults();
     TxtDocPrefix->setFocus();
+}
+
+void FrmPurNew::printDocument()
+{
+    if (lngTrnId > 0 && BlnPurOrOrd)
+        RptSalesBill::showFor(int(lngDocId), lngTrnId, this);
 }
 
 void FrmPurNew::showDocument(qint64 id)

@@ -79,8 +79,11 @@ private:
 
     // The document as the window holds it, for the checks and the save.
     PurchaseSave::Document documentValue() const;
-    // Save and Save & Print (the print of a purchase is not offered yet: it saves only).
-    void saveDocument();
+    // Save, and Save & Print (print): the purchase's print dialog on the saved document; a refused
+    // or failed save prints nothing.
+    void saveDocument(bool print = false);
+    // Print: the print dialog on the purchase shown.
+    void printDocument();
     // A saved purchase on screen, read-only until Edit.
     void showDocument(qint64 id);
     void searchDocument();

@@ -2,6 +2,7 @@
 
 #include "FooterCalc.h"
 #include "ItemColumns.h"
+#include "ItemLists.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "PurchaseGrid.h"
@@ -211,6 +212,13 @@ void addStored(Entry::DocumentKind& kind, const Purchase::PurchaseSettings& s)
             break;
         case G::kUnitId:
             store("UnitId", purchaseColumnsAsStored(QStringLiteral("UnitId")), true);
+            break;
+        case G::kTaxType:
+            // The name of the line's tax class (VAT, CST, ...), "" for none.
+            c.load = [](const StoredLine& l) {
+                return Entry::ItemLists::taxTypeText(
+                    qint64(NumberText::leadingNumber(l.value(QStringLiteral("PrdExt5")).toString().left(2))));
+            };
             break;
         case G::kTaxTypeId:
             // The tax class is the first two characters of PrdExt5 (written by lineRow).

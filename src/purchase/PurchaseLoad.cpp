@@ -3,9 +3,11 @@
 #include "DocumentLoad.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
+#include "MdlExumRateTmp.h"
 #include "PurchaseColumns.h"
 #include "PurchaseGrid.h"
 #include "PurchaseKind.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QSqlRecord>
@@ -107,6 +109,7 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
     shown.accountName = account.second;
 
     d.lines = Entry::load(cn.cnYear, kind, id).lines;
+    d.extraFields = ExtraFieldValues::read(cn.cnYear, ExtraFieldValues::Owner::Document, id);
     for (QStringList& l : d.lines) {
         const qint64 prdId = qint64(PurchaseColumns::cell(l, G::kProductId));
         QSqlQuery p = db::exec(
@@ -130,15 +133,46 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
     return shown;
 }
 
+Documents::Refusal batchesInUse(const QSqlDatabase& cnYear, const Entry::Context& ctx, int docId, qint64 id,
+                                const QDate& date)
+{
+    const Documents::Refusal used = Documents::Refusal::with(
+        Documents::Refusal::Icon::Critical,
+        QStringLiteral("Can't Delete. Some Transactions are using this entry."), QString());
+    try {
+        QSqlQuery q =
+            db::exec(cnYear,
+                     QStringLiteral("select distinct PrdEntId from PrdEntDet where SpId = ? and DocId = ? "
+                                    "order by PrdEntId"),
+                     {id, docId});
+        while (q.next()) {
+            if (!MdlExumRateTmp::CheckBatchIssues(cnYear, ctx.companyId, ctx.yearId, date, 1, ctx.locId,
+                                                  q.value(0).toLongLong(), QString::number(id), docId, 0))
+                return used;
+        }
+    } catch (const db::DbError&) {
+        return used; // a check that cannot read refuses rather than let the delete through
+    }
+    return Documents::Refusal::none();
+}
+
 Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& ctx, int docId, qint64 id,
                            const StaleEdit::Loaded& loaded)
 {
     const Entry::DocumentKind kind = Purchase::documentKind(docId);
-    return Entry::remove(cn, ctx, kind, id, loaded, [&](const Entry::Stored&) {
-        DocumentWriter::deleteWhere(cn.cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), id);
-        db::exec(cn.cnYear, QStringLiteral("delete from Ex1 where ExTrnId = ? and ExDocId = ?"), {id, docId});
-        db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = 9 and LinkId = ?"), {id});
-    });
+    return Entry::remove(
+        cn, ctx, kind, id, loaded,
+        [&](const Entry::Stored&) {
+            DocumentWriter::deleteWhere(cn.cnYear, QStringLiteral("PrdEntDet"), QStringLiteral("SpId"), id);
+            db::exec(cn.cnYear, QStringLiteral("delete from Ex1 where ExTrnId = ? and ExDocId = ?"),
+                     {id, docId});
+            db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where DocId = 9 and LinkId = ?"),
+                     {id});
+            ExtraFieldValues::remove(cn.cnYear, ExtraFieldValues::Owner::Document, id);
+        },
+        [&](const Entry::Stored& stored) {
+            return batchesInUse(cn.cnYear, ctx, docId, id, stored.identity.date);
+        });
 }
 
 } // namespace PurchaseLoad

@@ -27,8 +27,15 @@ struct Shown
 Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
            const Purchase::PurchaseSettings& settings, qint64 id);
 
-// Deletes the purchase with its postings, lines, batch movements and excise register rows, and
-// frees the goods received notes it had taken. loaded: the document as the window loaded it.
+// The refusal of a delete when a later issue uses a batch the purchase opened (its balance would
+// go below 0 on an issue date from the purchase's date on without the purchase's quantity);
+// a failed read refuses too. Run inside the delete's transaction.
+Documents::Refusal batchesInUse(const QSqlDatabase& cnYear, const Entry::Context& ctx, int docId, qint64 id,
+                                const QDate& date);
+
+// Deletes the purchase (unless batchesInUse refuses) with its postings, lines, batch movements, excise
+// register rows and extra field values (not an order's under the same key), and frees the goods received
+// notes it had taken. loaded: the document as the window loaded it.
 Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& ctx, int docId, qint64 id,
                            const StaleEdit::Loaded& loaded);
 

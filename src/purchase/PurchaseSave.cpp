@@ -10,6 +10,8 @@
 #include "db/DbError.h"
 #include "db/Query.h"
 
+#include <algorithm>
+
 namespace PurchaseSave {
 
 namespace {
@@ -273,6 +275,7 @@ DocumentWriter::Row headerRow(const Document& doc, const Entry::Context& ctx, co
 Entry::Charges charges(const Document& doc)
 {
     const Footer& f = doc.footer;
+    const bool perProduct = doc.settings.intTaxPlace == 2;
     Entry::Charges c;
     c.net = f.net;
     c.round = f.round;
@@ -286,22 +289,23 @@ Entry::Charges charges(const Document& doc)
         c.excise += cell(l, G::kExciseValue);
         c.eduCess += cell(l, G::kEcValue);
         c.heCess += cell(l, G::kHECessValue);
+        if (!perProduct)
+            continue;
+        // Each line's tax goes with the class it names, in the order the classes first come.
+        const QString kind = l.value(G::kTaxTypeId).trimmed();
+        auto found = std::find_if(c.lineTaxByClass.begin(), c.lineTaxByClass.end(),
+                                  [&kind](const Entry::ClassTax& t) { return t.taxKind == kind; });
+        if (found == c.lineTaxByClass.end())
+            c.lineTaxByClass << Entry::ClassTax{kind, cell(l, G::kTaxValue)};
+        else
+            found->amount += cell(l, G::kTaxValue);
     }
     return c;
 }
 
 QString taxKind(const Document& doc)
 {
-    if (doc.settings.intTaxPlace == 1)
-        return doc.footer.taxKind;
-    if (doc.settings.intTaxPlace != 2)
-        return QString();
-    for (const QStringList& l : doc.lines) {
-        const QString kind = l.value(G::kTaxTypeId).trimmed();
-        if (!kind.isEmpty())
-            return kind;
-    }
-    return QString();
+    return doc.settings.intTaxPlace == 1 ? doc.footer.taxKind : QString();
 }
 
 Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& ctx,
@@ -318,6 +322,7 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     r.identity = {h.prefix.trimmed(), h.docNo, h.date, h.dueDate};
     r.partyId = h.partyId;
     r.noStockUpdate = h.noStockUpdate;
+    r.renumber = doc.renumber;
     r.charges = charges(doc);
     r.taxKind = taxKind(doc);
     r.narration = h.narration;
@@ -362,6 +367,9 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
         if (!h.noStockUpdate)
             purchaseSaveBatches(cn.cnYear, doc, ctx, w);
         purchaseSaveExcise(cn.cnYear, doc, ctx, w);
+    };
+    r.afterAccounts = [&](const Entry::Written& w) {
+        ExtraFieldValues::write(cn.cnYear, ExtraFieldValues::Owner::Document, w.id, doc.extraFields);
     };
 
     const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, settle);

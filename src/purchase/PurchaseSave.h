@@ -7,6 +7,7 @@
 #pragma once
 
 #include "DocumentSave.h"
+#include "ExtraFieldValues.h"
 #include "PurchaseSettings.h"
 #include "StaleEdit.h"
 
@@ -60,9 +61,15 @@ struct Document
     Purchase::PurchaseSettings settings;
     qint64 spId = 0;          // the shown document being re-saved; 0 a new one
     StaleEdit::Loaded loaded; // the document as the window loaded it
+    // The edit takes the header's prefix and number (the user agreed to change the number); the
+    // bill-wise rows move with it. Otherwise an edit keeps its stored number.
+    bool renumber = false;
     Header header;
     Footer footer;
     QList<QStringList> lines; // the grid's lines (not the empty entry row), cells by column number
+    // The document's extra fields as the window shows them: every field is written, an empty one
+    // too; a field the window does not show keeps its stored value.
+    QList<ExtraFieldValues::Value> extraFields;
 };
 
 enum class Outcome { Saved, Cancelled, Refused };
@@ -84,11 +91,12 @@ DocumentWriter::Row headerRow(const Document& doc, const Entry::Context& ctx, co
                               qint64 accountGroup, const Entry::Identity& identity, bool newDocument);
 
 // The charges of the document's voucher: footer figures and the line totals (first discount,
-// line tax, excise and the two cesses).
+// line tax, excise and the two cesses); with tax per product the line tax split by each line's
+// tax class (column 40), each class posting to its own account.
 Entry::Charges charges(const Document& doc);
 
-// The STaxType whose account takes the tax: the footer's class with tax in the footer, the lines'
-// class with tax per product (the first line's that names one).
+// The STaxType whose account takes the footer's tax: the footer's class with tax in the footer,
+// none with tax per product (each line's class takes its own tax, see charges()).
 QString taxKind(const Document& doc);
 
 // Saves the document (its checks already passed): on the shared run, with the masters it names

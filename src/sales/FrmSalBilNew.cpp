@@ -1,12 +1,17 @@
 #include "FrmSalBilNew.h"
 
+#include "ItemLists.h"
+
 #include "AccountForms.h"
 #include "AccountStore.h"
+#include "Dialogs.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
+#include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmMultiDocSrch.h"
+#include "FrmSalRet.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -121,6 +126,8 @@ FrmSalBilNew::FrmSalBilNew(const FormRequest& request, QWidget* parent) : QWidge
                                ? Sales::kSalesInvoice
                                : lngDocId;
     JZUtil01::ApplyFormFieldDefs(this, fieldDocId);
+    // The product name gives way so that the figures after it stay in sight as the window is sized.
+    Fg->viewport()->installEventFilter(this);
     // The largest key plus one would give two windows opened at once the same key, on one PC or
     // two; a work-file run id is never given twice.
     try {
@@ -155,10 +162,15 @@ void FrmSalBilNew::buildControls()
     TxtDueDays->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
     DTPDueDate = salBilDate(QStringLiteral("DTPDueDate"), this);
-    optCash = new QRadioButton(QStringLiteral("Cash"), this);
+    // Cash or credit is chosen by its letter (or the mouse) from any box, which keeps the focus: as
+    // a stop between the due date and the party the pair took the keys typed for the party and
+    // dropped them.
+    optCash = new QRadioButton(QStringLiteral("Cas&h"), this);
     optCash->setObjectName(QStringLiteral("optCash"));
-    optCredit = new QRadioButton(QStringLiteral("Credit"), this);
+    optCredit = new QRadioButton(QStringLiteral("Cred&it"), this);
     optCredit->setObjectName(QStringLiteral("optCredit"));
+    for (QRadioButton* option : {optCash, optCredit})
+        option->setFocusPolicy(Qt::NoFocus);
     TxtParty = salBilBox(QStringLiteral("TxtParty"), 50, this);
     CmbParty = salBilList(QStringLiteral("CmbParty"), this);
     txtActCode = salBilBox(QStringLiteral("txtActCode"), 50, this);
@@ -166,9 +178,10 @@ void FrmSalBilNew::buildControls()
     txtSMan = salBilBox(QStringLiteral("txtSMan"), 50, this);
     cmbSMan = salBilList(QStringLiteral("cmbSMan"), this);
 
-    // The lorry receipt names its document and party as a transporter does.
+    // The lorry receipt names its document and party as a transporter does. "Doc" marks no letter:
+    // Alt+D is the Delete button's, and the prefix box stays enabled while a bill is shown.
     const bool lorry = lngDocId == Sales::kLorryReceipt;
-    header->addWidget(label(lorry ? QStringLiteral("LR") : QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(label(lorry ? QStringLiteral("LR") : QStringLiteral("Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
     header->addWidget(txtDocNo, 0, 2);
     header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
@@ -207,6 +220,10 @@ void FrmSalBilNew::buildControls()
     cmdCopyVchr = FormButtons::make(QStringLiteral("C&opy Voucher"), QStringLiteral("cmdCopyVchr"), this);
     header->addWidget(cmdCopyVchr, 3, 6, 1, 2);
     cmdCopyVchr->setVisible(BlnSalOrOrd && lngDocId != Sales::kLorryReceipt);
+    // A bill carries the goods its customer brings back.
+    cmdReturn = FormButtons::make(QStringLiteral("Retur&n"), QStringLiteral("cmdReturn"), this);
+    header->addWidget(cmdReturn, 3, 8);
+    cmdReturn->setVisible(BlnSalOrOrd && lngDocId == Sales::kSalesInvoice);
     auto* lblDcNo = label(lorry ? QStringLiteral("Invoice No") : QStringLiteral("DC No"), TxtDcNo);
     lblDcNo->setObjectName(QStringLiteral("lblDcNo"));
     header->addWidget(lblDcNo, 3, 0, 1, 2);
@@ -254,8 +271,8 @@ void FrmSalBilNew::buildControls()
     layout->addLayout(buttons);
 
     // Enter walks the header as it reads, row by row, to the grid.
-    QList<QWidget*> chain{TxtDocPrefix, txtDocNo, dtpDate,    TxtDueDays, DTPDueDate, optCash, optCredit,
-                          TxtParty,     CmbParty, txtActCode, cmbActName, txtSMan,    cmbSMan};
+    QList<QWidget*> chain{TxtDocPrefix, txtDocNo,   dtpDate,    TxtDueDays, DTPDueDate, TxtParty,
+                          CmbParty,     txtActCode, cmbActName, txtSMan,    cmbSMan};
     const QList<QWidget*> dispatch = m_dispatchBox->tabChain();
     if (lorry)
         chain << dispatch.mid(0, 5) << TxtDcNo << dispatch.mid(5) << TxtOrderNo;
@@ -305,6 +322,7 @@ void FrmSalBilNew::buildControls()
     connect(CmdDC, &QPushButton::clicked, this, &FrmSalBilNew::pickChallans);
     connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::orderNumberLeft);
     connect(cmdCopyVchr, &QPushButton::clicked, this, &FrmSalBilNew::copyVoucher);
+    connect(cmdReturn, &QPushButton::clicked, this, &FrmSalBilNew::openReturn);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmSalBilNew::editDocument);
     connect(CmdDelete, &QPushButton::clicked, this, &FrmSalBilNew::deleteDocument);
     connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmSalBilNew::stepSeries);
@@ -318,7 +336,7 @@ void FrmSalBilNew::DesignGrid()
     for (Documents::GridColumn& c : columns)
         if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
             c.emptyKeepsCell = true;
-    QStandardItemModel* products = SalesGridEntry::addLists(columns, this);
+    m_products = SalesGridEntry::addLists(columns, this);
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
@@ -326,8 +344,30 @@ void FrmSalBilNew::DesignGrid()
         [this](int row, int col, const QString& typed) { return checkGridEntry(row, col, typed); });
     connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
+    // Captions without a right mark read from the left, as their trailing blanks widen the column:
+    // "Product Name" stays whole when the column gives way.
+    Fg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     bindGridEntry(delegate);
-    m_gridEntry->setProductList(products);
+    m_gridEntry->setProductList(m_products);
+}
+
+void FrmSalBilNew::fitProductColumn()
+{
+    int others = 0;
+    for (int c = 0; c < m_rows->columnCount(); ++c)
+        if (c != SalesGrid::kProduct && !Fg->isColumnHidden(c))
+            others += Fg->columnWidth(c);
+    const int width = SalesGrid::productNameWidth(m_rows->column(SalesGrid::kProduct).width, others,
+                                                  Fg->viewport()->width());
+    if (width != Fg->columnWidth(SalesGrid::kProduct))
+        Fg->setColumnWidth(SalesGrid::kProduct, width);
+}
+
+bool FrmSalBilNew::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Fg->viewport() && event->type() == QEvent::Resize)
+        fitProductColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FrmSalBilNew::ShowBillFields(bool show)
@@ -398,7 +438,7 @@ void FrmSalBilNew::fillParties()
 
 SalesHeaderStore::DocKey FrmSalBilNew::key() const
 {
-    return {g().intCompId, g().intYearId, lngDocId};
+    return {g().intCompId, g().intYearId, lngDocId, !BlnSalOrOrd};
 }
 
 bool FrmSalBilNew::cashSale() const
@@ -437,6 +477,7 @@ void FrmSalBilNew::SetDefaults()
     TxtOrderNo->setProperty("Tag", QVariant());
     m_accountAdded = false;
     m_pending = {};
+    m_return.reset();
     m_rows->clearLines();
     m_gridEntry->reset();
     m_footerBox->reset();
@@ -458,7 +499,7 @@ void FrmSalBilNew::SetDefaults()
         txtActCode->setText(sales.code);
         cmbActName->setEditText(sales.name);
         txtActCode->setProperty("Tag", sales.actId > 0 ? QVariant(sales.actId) : QVariant());
-        TxtDocPrefix->setText(BlnSalOrOrd ? SalesHeaderStore::latestPrefix(s.cnYear, key()) : QString());
+        TxtDocPrefix->setText(SalesHeaderStore::latestPrefix(s.cnYear, key()));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
     }
@@ -474,7 +515,7 @@ void FrmSalBilNew::SetDefaults()
 
 void FrmSalBilNew::prefixLeft()
 {
-    if (m_state != State::Opened || !BlnSalOrOrd || focusLeftTheWindow())
+    if (m_state != State::Opened || focusLeftTheWindow())
         return;
     m_frame->proposeNumber(
         [this](const QString& prefix) { return SalesHeaderStore::nextNumber(g().cnYear, key(), prefix); },
@@ -618,6 +659,8 @@ void FrmSalBilNew::partyNameLeft()
             TxtParty->setProperty("Tag", a.actId);
             TxtDueDays->setText(a.dueDays);
             dueDaysEdited();
+            if (m_settings.intSalRatePick == 6)
+                PopulateMasterFromQuotation();
             return;
         }
         if (a.actId != 0) {
@@ -637,6 +680,26 @@ void FrmSalBilNew::partyNameLeft()
         AccountForms::AddPartyOnTheFly(name, AccountStore::kDebtorsGroupId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+// Rate pick-up 6: the product list offers only the products of the party's latest quotation, until
+// the window is opened again.
+void FrmSalBilNew::PopulateMasterFromQuotation()
+{
+    const Globals& s = g();
+    try {
+        const QList<qint64> products = SalesHeaderStore::latestQuotationProducts(
+            s.cnYear, s.intCompId, s.intYearId, TxtParty->property("Tag").toLongLong());
+        if (products.isEmpty()) {
+            Msg::show(QString(SalesHeaderStore::kNoQuotation), Msg::Icon::Information,
+                      QStringLiteral("Help message"));
+            return;
+        }
+        Entry::ItemLists::loadProducts(*m_products, s.cnMaster, s.intCompId, products);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"),
+                           QStringLiteral("Populate master from quotation "));
     }
 }
 
@@ -888,6 +951,10 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.poNo = TxtOrderNo->text();
     h.challanId = TxtDcNo->property("Tag").toLongLong();
     SalesDispatch::intoHeader(m_dispatchBox->fields(), lngDocId, m_settings, h);
+    // The footer's freight terms (on a lorry receipt, who pays the service tax) and value.
+    const Documents::ItemFooter typedFooter = footer();
+    h.freightType = typedFooter.freightType;
+    h.freightVal = typedFooter.freightValue;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
     const QList<QStringList> rows = m_rows->lines();
     for (int r = 0; r < rows.size(); ++r) {
@@ -898,7 +965,38 @@ SalesSave::Document FrmSalBilNew::documentValue() const
         doc.lines << line;
     }
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
+    if (m_return)
+        doc.attachedReturn = m_return->value;
     return doc;
+}
+
+void FrmSalBilNew::openReturn()
+{
+    if (!Entry::takesTyping(m_state) || !BlnSalOrOrd || lngDocId != Sales::kSalesInvoice)
+        return;
+    SalesReturnHold::BillSide bill;
+    bill.date = dtpDate->date();
+    bill.cash = cashSale();
+    bill.noStockUpdate = documentValue().header.noStockUpdate;
+    bill.party = {TxtParty->property("Tag").toLongLong(), TxtParty->text(), CmbParty->currentText()};
+    bill.salesman = {txtSMan->property("Tag").toLongLong(), txtSMan->text(), cmbSMan->currentText()};
+    bill.salesAccountId = txtActCode->property("Tag").toLongLong();
+    bill.billNet = footer().net;
+    bill.columnLayout = m_settings.intSalColType;
+    if (lngTrnId > 0) {
+        try {
+            bill.postedReturnId =
+                db::scalar(g().cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {lngTrnId})
+                    .toLongLong();
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"));
+        }
+    }
+    FrmSalRet window(bill, m_return, m_tempLanId, this);
+    if (Dialogs::exec(window) != QDialog::Accepted || !window.hold())
+        return; // closed: the return held before stays as it was
+    m_return = window.hold();
+    m_footerBox->setReturnAmount(m_return->net());
 }
 
 void FrmSalBilNew::saveDocument(bool andPrint)
@@ -976,6 +1074,8 @@ SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
     ctx.docId = lngDocId;
     ctx.location = s.intLocId;
     ctx.yearTo = s.dtYearTo;
+    ctx.typedChallanId = TxtDcNo->property("Tag").toLongLong();
+    ctx.typedChallanNo = TxtDcNo->text();
     // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
     m_gridEntry->setBreakUpKey(m_tempLanId, lngTrnId, Entry::takesTyping(m_state) ? 1 : 0);
     return ctx;
@@ -1039,6 +1139,9 @@ void FrmSalBilNew::showDocument(qint64 id)
     TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
+    // An order keeps the order that took its lines (LinkId) through a re-save.
+    if (!BlnSalOrOrd)
+        TxtOrderNo->setProperty("Tag", h.value(QStringLiteral("LinkId")));
     m_dispatchBox->setFields(SalesDispatch::fromStored(h, lngDocId, m_settings), dtpDate->date());
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)
@@ -1048,7 +1151,14 @@ void FrmSalBilNew::showDocument(qint64 id)
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
     }
-    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, lngDocId == Sales::kLorryReceipt));
+    Documents::ItemFooter saved = SalesLoad::savedFooter(h, m_settings, lngDocId == Sales::kLorryReceipt);
+    try {
+        // The return saved with the bill shows beside its net, as it did when it was held.
+        saved.returnAmount = SalesReturnHold::postedNet(s.cnYear, id);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Show info "));
+    }
+    m_footerBox->showSaved(saved);
     for (int i = 0; i < doc.taxInProductsLines; ++i)
         Msg::show(SalesLoad::taxInProductsMessage(), Msg::Icon::Information,
                   QString(SalesLoad::kTaxInProductsTitle));
@@ -1152,7 +1262,8 @@ void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Form validation "));
         return;
     }
-    const SalesOrderSave::Result r = SalesOrderSave::save(g().cnYear, g().cnMaster, doc, ctx, 0);
+    const SalesOrderSave::Result r =
+        SalesOrderSave::save(g().cnYear, g().cnMaster, doc, ctx, TxtOrderNo->property("Tag").toLongLong());
     if (!r.saved) {
         RefusalBox::show(r.refusal, this);
         return; // what was typed stays for another try
@@ -1206,6 +1317,12 @@ void FrmSalBilNew::challanNumberLeft()
             stayIn(TxtDcNo);
             return;
         }
+        QList<QStringList> rows =
+            SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
+        if (rows.isEmpty()) {
+            TxtDcNo->setProperty("Tag", QVariant());
+            return;
+        }
         const qint64 party = TxtParty->property("Tag").toLongLong();
         if (party > 0 && party != c.partyId &&
             Msg::show(
@@ -1215,13 +1332,10 @@ void FrmSalBilNew::challanNumberLeft()
             TxtDcNo->setProperty("Tag", QVariant());
             return;
         }
-        const SalesHeaderStore::Account a =
-            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, c.partyId, {});
-        TxtParty->setText(a.code);
-        TxtParty->setProperty("Tag", c.partyId);
-        CmbParty->setEditText(a.name);
-        QList<QStringList> rows =
-            SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
+        copyChallanHeader(c);
+        // The rates the challan left at 0 are the challan's party's.
+        if (party != c.partyId)
+            rows = SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
         // A typed challan is named by the bill's challan box, not by its lines.
         for (QStringList& line : rows)
             line[SalesGrid::kChallanNo] = line[SalesGrid::kChallanId] = QString();
@@ -1230,6 +1344,34 @@ void FrmSalBilNew::challanNumberLeft()
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
+}
+
+// The bill takes the typed challan's party (a cash party makes it a cash sale), its dispatch fields,
+// order number, narration, freight terms and discount rate.
+void FrmSalBilNew::copyChallanHeader(const SalesImport::TypedChallan& c)
+{
+    const Globals& s = g();
+    const QVariantMap h = SalesLoad::readHeader(s.cnYear, false, c.challanId);
+    // The option first: choosing it empties the party.
+    (MdlMisc::IsAccountOfGroupType(s.cnMaster, c.partyId, QStringLiteral("'CASH'")) ? optCash : optCredit)
+        ->setChecked(true);
+    const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, c.partyId, {});
+    TxtParty->setText(a.code);
+    TxtParty->setProperty("Tag", c.partyId);
+    CmbParty->setEditText(a.name);
+    const int challanKind = h.value(QStringLiteral("DocId")).toInt();
+    const QDate challanDate =
+        QDate::fromString(h.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
+    m_dispatchBox->setFields(SalesDispatch::fromChallan(SalesDispatch::fromStored(h, challanKind, m_settings),
+                                                        challanDate, m_dispatchBox->fields()),
+                             dtpDate->date());
+    TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
+    Documents::ItemFooter f = m_footerBox->footer();
+    f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();
+    f.freightType = h.value(QStringLiteral("FreightType")).toInt();
+    f.freightValue = h.value(QStringLiteral("FreightVal")).toDouble();
+    m_footerBox->showSaved(f);
+    m_footerBox->setSuspended(false);
 }
 
 void FrmSalBilNew::pickChallans()
@@ -1310,10 +1452,25 @@ void FrmSalBilNew::copyVoucher()
             line[SalesGrid::kChallanNo].clear();
             m_rows->appendLine(line);
         }
-        m_dispatchBox->setFields(SalesDispatch::copied(SalesDispatch::fromStored(h, choice.docId, m_settings),
-                                                       m_dispatchBox->fields()),
-                                 dtpDate->date());
+        const SalesDispatch::Fields source = SalesDispatch::fromStored(h, choice.docId, m_settings);
+        SalesDispatch::Fields fields = SalesDispatch::copied(source, m_dispatchBox->fields());
+        // A purchase voucher or proforma brings its footer as it stood: the charges on its own
+        // rules, the net rounded up to the rupee, and its narration.
+        const bool voucher = choice.docId != Sales::kSalesInvoice;
+        if (voucher)
+            fields.narration = source.narration;
+        m_dispatchBox->setFields(fields, dtpDate->date());
         m_dispatchBox->setStockLocked(false);
+        if (voucher) {
+            const double gross = Documents::FooterCalc::totalsOf(lines()).gross;
+            m_footerBox->showSaved(SalesLoad::copiedVoucherFooter(gross, h, m_settings.intTaxPlace == 1,
+                                                                  m_calcOptions.roundTaxes));
+            m_footerBox->setSuspended(false);
+            if (doc.oldSetting)
+                Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information,
+                          QStringLiteral("Help message"));
+            return;
+        }
         // The footer's rates are copied; its values follow them on the copied lines.
         Documents::ItemFooter f;
         f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();

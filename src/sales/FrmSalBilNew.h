@@ -14,9 +14,11 @@
 #include "SalesHeaderStore.h"
 #include "SalesImport.h"
 #include "SalesNavigation.h"
+#include "SalesReturnHold.h"
 #include "SalesSave.h"
 
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -41,6 +43,8 @@ namespace SalesProductLookup {
 struct FillContext;
 }
 
+class QStandardItemModel;
+
 class FrmSalBilNew : public QWidget
 {
     Q_OBJECT
@@ -50,6 +54,7 @@ public:
 protected:
     // The quantity break-up rows the window kept in the work file go when it closes.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // The window's interface to other windows.
@@ -71,16 +76,22 @@ public:
     SalesFooterBox* footerBox() const { return m_footerBox; }
     SalesDispatchBox* dispatchBox() const { return m_dispatchBox; }
     SalesGridEntry* gridEntry() const { return m_gridEntry; }
+    QStandardItemModel* productList() const { return m_products; }
     const Documents::LineCalcOptions& calcOptions() const { return m_calcOptions; }
 
     // Returns the window to its opened state: an empty new document under the latest prefix.
     void SetDefaults();
+
+    // The return attached to the bill being written, as its window last handed it back; the save
+    // writes it with the bill. None until "Retur&n" held one; gone on a save, Cancel or close.
+    const std::optional<SalesReturnHold::Hold>& heldReturn() const { return m_return; }
 
 private:
     using State = Entry::DocumentState;
 
     void buildControls();
     void DesignGrid();
+    void fitProductColumn();
     void SetKind();
     void ShowBillFields(bool show);
     void PopulateMaster();
@@ -94,6 +105,7 @@ private:
     void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
+    void PopulateMasterFromQuotation();
     void pickParty();
     void accountCodeLeft();
     void accountNameLeft();
@@ -117,8 +129,11 @@ private:
     // number, date and keys, so its save never touches the source.
     void copyVoucher();
     void deleteDocument();
+    // "Retur&n": the return window over the bill; what it holds is kept for the bill's save.
+    void openReturn();
     // The challan box: a challan's number typed (its lines copied), or "..." to pick challans.
     void challanNumberLeft();
+    void copyChallanHeader(const SalesImport::TypedChallan& challan);
     void pickChallans();
     // The order box: a sales order's number typed copies its party, footer rates and lines.
     void orderNumberLeft();
@@ -162,6 +177,7 @@ private:
     bool m_accountAdded = false;
     bool m_settingDates = false;
     SalesNavigation::Series m_series; // open from the first series press until an action closes it
+    std::optional<SalesReturnHold::Hold> m_return;
 
     Entry::DocumentFrame* m_frame = nullptr; // the number box and the command buttons
     QLineEdit* TxtDocPrefix = nullptr;
@@ -184,11 +200,13 @@ private:
     QPushButton* CmdDC = nullptr;
     QLineEdit* TxtOrderNo = nullptr; // Tag: the order typed (SPOrdId), "" none
     QPushButton* cmdCopyVchr = nullptr;
+    QPushButton* cmdReturn = nullptr;
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;
     SalesDispatchBox* m_dispatchBox = nullptr;
     SalesGridEntry* m_gridEntry = nullptr;
+    QStandardItemModel* m_products = nullptr; // the product list of the grid's name box
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdSave = nullptr;
     QPushButton* CmdsavePrint = nullptr;

@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace PackQtyStore {
 
 namespace {
@@ -67,15 +69,20 @@ Totals save(const QSqlDatabase& cnWork, const LineKey& key, qint64 prdId, const 
     return totals(rows);
 }
 
-void removeLine(const QSqlDatabase& cnWork, qint64 spId, qint64 tempLanId, int srNo, int lastSrNo)
+void removeLine(const QSqlDatabase& cnWork, qint64 spId, qint64 tempLanId, int srNo, int lastSrNo, int tempId)
 {
+    // TempId >= 0 matches every kind; a given kind matches its own rows only.
+    const qint64 kindFrom = tempId > 0 ? tempId : 0;
+    const qint64 kindTo = tempId > 0 ? tempId : std::numeric_limits<int>::max();
     db::Transaction t(cnWork);
-    db::exec(cnWork, QStringLiteral("delete from SpDetQty where SpId = ? and SrNo = ? and TempLanId = ?"),
-             {spId, srNo, tempLanId});
+    db::exec(cnWork,
+             QStringLiteral("delete from SpDetQty where SpId = ? and SrNo = ? and TempLanId = ? and "
+                            "coalesce(TempId, 0) between ? and ?"),
+             {spId, srNo, tempLanId, kindFrom, kindTo});
     db::exec(cnWork,
              QStringLiteral("update SpDetQty set SrNo = SrNo - 1 where SpId = ? and TempLanId = ? and "
-                            "SrNo > ? and SrNo <= ?"),
-             {spId, tempLanId, srNo, lastSrNo});
+                            "SrNo > ? and SrNo <= ? and coalesce(TempId, 0) between ? and ?"),
+             {spId, tempLanId, srNo, lastSrNo, kindFrom, kindTo});
     t.commit();
 }
 

@@ -41,8 +41,10 @@ Totals save(const QSqlDatabase& cnWork, const LineKey& key, qint64 prdId, const 
 
 // A grid line removed: its rows go, and the rows of the lines below (SrNo above it, up to lastSrNo)
 // move up one number, in one transaction. Both a new document's and a saved one's rows of the
-// window (TempLanId) follow. Throws db::DbError.
-void removeLine(const QSqlDatabase& cnWork, qint64 spId, qint64 tempLanId, int srNo, int lastSrNo);
+// window (TempLanId) follow. With a break-up kind (tempId above 0) only that kind's rows: a bill and
+// the return it carries share the bill window's key. Throws db::DbError.
+void removeLine(const QSqlDatabase& cnWork, qint64 spId, qint64 tempLanId, int srNo, int lastSrNo,
+                int tempId = 0);
 
 // All the window's rows go (a reset for a new document). Throws db::DbError.
 void clearWindow(const QSqlDatabase& cnWork, qint64 tempLanId);

@@ -2,6 +2,8 @@
 
 #include "InvoiceSettings.h"
 
+#include <utility>
+
 namespace SalesDispatch {
 
 namespace {
@@ -86,6 +88,22 @@ Fields copied(const Fields& source, const Fields& current)
     f.termsDelivery = source.termsDelivery;
     f.addressId = source.addressId;
     f.noStockUpdate = false;
+    return f;
+}
+
+Fields fromChallan(const Fields& challan, const QDate& challanDate, const Fields& current)
+{
+    Fields f = current;
+    f.dispatchThrough = challan.dispatchThrough;
+    f.dispatchDocNo = challan.dispatchDocNo;
+    f.destination = challan.destination;
+    f.termsDelivery = challan.termsDelivery;
+    f.narration = challan.narration;
+    // A date the challan does not hold leaves the box's date.
+    for (auto [to, from] : {std::pair{&f.dispatchDate, challan.dispatchDate},
+                            std::pair{&f.orderDate, challan.orderDate}, std::pair{&f.dcDate, challanDate}})
+        if (from.isValid())
+            *to = from;
     return f;
 }
 

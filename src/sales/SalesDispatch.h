@@ -64,4 +64,9 @@ void intoHeader(const Fields& fields, int docId, const Sales::InvoiceSettings& s
 // Update Stock" unticked).
 Fields copied(const Fields& source, const Fields& current);
 
+// What a bill takes from a challan typed by its number: dispatch through, its document number and
+// date, destination, terms of delivery, the order date and the narration, and the challan's own
+// date as the challan date; the rest stays the bill's.
+Fields fromChallan(const Fields& challan, const QDate& challanDate, const Fields& current);
+
 } // namespace SalesDispatch

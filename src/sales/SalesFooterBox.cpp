@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 using Documents::ItemFooter;
 namespace FooterCalc = Documents::FooterCalc;
@@ -366,6 +367,12 @@ void SalesFooterBox::gridEdited()
 void SalesFooterBox::setReturnAmount(double amount)
 {
     m_footer.returnAmount = amount;
+    if (m_suspended) {
+        // A saved document's figures stay as stored; only what remains beside the return follows.
+        m_footer.difference = m_footer.net - amount;
+        show(m_footer);
+        return;
+    }
     CalcFooterAndNet();
 }
 
@@ -436,6 +443,12 @@ void SalesFooterBox::show(const ItemFooter& f)
                                                                      : FooterCalc::moneyText(v));
         }
     }
+    // The footer tax kind and the freight terms, as chosen or as stored (a bill shown again and
+    // saved keeps them).
+    for (auto [box, code] : {std::pair{CboTax, f.taxType}, std::pair{CmbFrieghtType, f.freightType}})
+        if (const int at = box->findData(code); at >= 0 && at != box->currentIndex())
+            box->setCurrentIndex(at);
+    setIfDiffers(TxtFrieghtValue, f.freightValue, FooterCalc::moneyText(f.freightValue));
     LblNet->setText(FooterCalc::moneyText(f.net));
     TxtRound->setText(FooterCalc::moneyText(f.roundOff));
     lblReturn->setText(FooterCalc::plainText(f.returnAmount));

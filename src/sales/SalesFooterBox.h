@@ -35,6 +35,8 @@ public:
     void gridEdited();
     // While a saved document is shown, or after Cancel, the footer keeps what it shows.
     void setSuspended(bool suspended) { m_suspended = suspended; }
+    // The net of the attached return, and what remains of the net beside it (also while the
+    // footer keeps a saved document's figures).
     void setReturnAmount(double amount);
 
     // Recomputes the footer from the lines and the typed figures.

@@ -2,6 +2,8 @@
 
 #include "GridLayout.h"
 
+#include <algorithm>
+
 namespace SalesGrid {
 
 namespace {
@@ -116,6 +118,11 @@ QList<GridColumn> columns(const Sales::InvoiceSettings& s, bool orderWindow)
     if (orderWindow)
         width(kChallanNo, 0);
     return c;
+}
+
+int productNameWidth(int designed, int others, int available)
+{
+    return std::clamp(available - others, std::min(kMinProductWidth, designed), designed);
 }
 
 } // namespace SalesGrid

@@ -58,6 +58,14 @@ inline constexpr int kColumnCount = 43;
 // The last column the editor visits before it moves to the next row.
 inline constexpr int kLastGridCol = kChallanNo;
 
+// The narrowest the product name column gets to bring the columns after it into sight.
+inline constexpr int kMinProductWidth = 240;
+
+// The width of the product name column in a grid whose viewport is `available` pixels wide while
+// its other shown columns take `others`: as designed when everything fits, else narrower by what
+// the rest lacks, down to kMinProductWidth (a designed width below that stays).
+int productNameWidth(int designed, int others, int available);
+
 // Caption of column 15 by the discount option: "Dis Rate A", "Dis Rate L", "Dis Rate Q", else
 // "Disc Rate " (its blank widens the column, as the designed caption does).
 QString discountCaption(int discOption);

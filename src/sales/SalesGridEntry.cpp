@@ -79,6 +79,9 @@ SalesGridEntry::SalesGridEntry(QTableView* grid, Documents::GridRows* rows, Docu
         c.amount = m_rows->number(row, kAmount);
         c.challanId = qint64(m_rows->number(row, kChallanId));
         c.challanNo = m_rows->text(row, kChallanNo);
+        const SalesProductLookup::FillContext ctx = m_context();
+        c.typedChallanId = ctx.typedChallanId;
+        c.typedChallanNo = ctx.typedChallanNo;
         c.taxPickMode = m_settings.intTaxPickMode;
         return SalesRowCheck::editRefusal(c);
     });
@@ -311,7 +314,8 @@ void SalesGridEntry::takeBatch(int row, const BatchPickStore::Batch& batch)
 void SalesGridEntry::removeRow(int row)
 {
     try {
-        PackQtyStore::removeLine(m_context().cnWork, m_spId, m_tempLanId, row + 1, m_rows->lineCount());
+        PackQtyStore::removeLine(m_context().cnWork, m_spId, m_tempLanId, row + 1, m_rows->lineCount(),
+                                 m_tempId);
     } catch (const db::DbError& e) {
         FormErrors::report(e, salesEntryErrorTitle(), QString());
     }

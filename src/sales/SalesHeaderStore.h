@@ -5,6 +5,7 @@
 
 #include "AccountLookup.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -21,6 +22,7 @@ struct DocKey
     int companyId = 0;
     int yearId = 0;
     int docId = 0;
+    bool orders = false; // the order window: its documents are kept in SPOrd
 };
 
 // The largest number used under the prefix (compared trimmed, without case) by documents of the
@@ -45,6 +47,14 @@ using Account = Entry::FoundAccount;
 using Entry::accountByCode;
 using Entry::accountById;
 using Entry::accountByName;
+
+// The products of the party's latest quotation of the year (kind 77: the latest date, of one date
+// the one saved last), in line order, each once; empty when the party has no quotation with lines.
+// Throws db::DbError.
+QList<qint64> latestQuotationProducts(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId);
+
+inline constexpr QLatin1StringView kNoQuotation =
+    QLatin1StringView("Not found any quotation for this customer.");
 
 // Group types a party may have: credit sales exclude cash accounts.
 QStringList partyGroupTypes(bool cashSale);

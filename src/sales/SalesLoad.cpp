@@ -1,9 +1,12 @@
 #include "SalesLoad.h"
 
 #include "ItemColumns.h"
+#include "Rounding.h"
 #include "SalesColumns.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
+
+#include <cmath>
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -32,20 +35,29 @@ QString rowTaxText(int code)
     return Sales::rowTaxText(code);
 }
 
-Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
-            bool orders, qint64 id, int companyId, int yearId, bool copyMode, const TaxText& taxText)
+QVariantMap readHeader(const QSqlDatabase& cnYear, bool orders, qint64 id)
 {
-    Loaded out;
+    QVariantMap header;
     QSqlQuery h = db::exec(cnYear,
                            orders ? QStringLiteral("select * from SPOrd where SPOrdId = ?")
                                   : QStringLiteral("select * from SP where SPId = ?"),
                            {id});
     if (!h.next())
-        return out;
-    out.found = true;
+        return header;
     const QSqlRecord rec = h.record();
     for (int i = 0; i < rec.count(); ++i)
-        out.header.insert(rec.fieldName(i), h.value(i));
+        header.insert(rec.fieldName(i), h.value(i));
+    return header;
+}
+
+Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
+            bool orders, qint64 id, int companyId, int yearId, bool copyMode, const TaxText& taxText)
+{
+    Loaded out;
+    out.header = readHeader(cnYear, orders, id);
+    if (out.header.isEmpty())
+        return out;
+    out.found = true;
     const QDate date =
         QDate::fromString(out.header.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate);
 
@@ -76,7 +88,38 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
     return out;
 }
 
-void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId, qint64 windowKey)
+Documents::ItemFooter copiedVoucherFooter(double gross, const QVariantMap& header, bool footerTax,
+                                          bool roundTaxes)
+{
+    auto rate = [&header](const char* name) {
+        return Rounding::halfAwayFromZero(header.value(QLatin1String(name)).toDouble(), 2);
+    };
+    auto paisa = [](double v) { return Rounding::halfAwayFromZero(v, 2); };
+    Documents::ItemFooter f;
+    f.freightType = header.value(QStringLiteral("FreightType")).toInt();
+    f.freightValue = header.value(QStringLiteral("FreightVal")).toDouble();
+    f.taxType = header.value(QStringLiteral("STaxType")).toInt();
+    f.discRate = rate("DiscRate");
+    f.discValue = paisa(gross * f.discRate / 100);
+    f.taxRate = footerTax ? rate("STaxRate") : 0.0;
+    f.taxValue = paisa((gross - f.discValue) * f.taxRate / 100);
+    if (roundTaxes)
+        f.taxValue = Rounding::halfEven(f.taxValue, 0);
+    f.addOtherRate = rate("AddOthRate");
+    f.addOtherValue = paisa((gross - f.discValue + f.taxValue) * f.addOtherRate / 100);
+    f.transportRate = rate("TOTRate");
+    f.transportValue = paisa((gross - f.discValue + f.taxValue + f.addOtherValue) * f.transportRate / 100);
+    f.lessOtherRate = rate("LessOthRate");
+    f.lessOtherValue = paisa((gross - f.discValue + f.taxValue + f.addOtherValue + f.transportValue) *
+                             f.lessOtherRate / 100);
+    const double beforeRound =
+        paisa(gross - f.discValue + f.taxValue + f.addOtherValue - f.lessOtherValue + f.transportValue);
+    f.roundOff = paisa(std::ceil(beforeRound) - beforeRound);
+    return f;
+}
+
+void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId, qint64 windowKey,
+                        int tempId)
 {
     QList<db::Params> rows;
     QSqlQuery q =
@@ -88,7 +131,7 @@ void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, 
         db::Params p;
         for (int i = 0; i < 8; ++i)
             p << q.value(i);
-        p << spId << q.value(8) << q.value(9) << windowKey;
+        p << spId << q.value(8) << (tempId >= 0 ? QVariant(tempId) : q.value(9)) << windowKey;
         rows << p;
     }
     db::Transaction tx(cnWork);

@@ -35,6 +35,10 @@ struct Loaded
 using TaxText = Sales::TaxText;
 QString rowTaxText(int code);
 
+// The stored header's columns by name (an SPOrd key for orders); empty when there is no such
+// document. Throws db::DbError.
+QVariantMap readHeader(const QSqlDatabase& cnYear, bool orders, qint64 id);
+
 // Reads the document (an SPOrd key for orders). The closing stock of column 3 is taken on the
 // document's date. copyMode recomputes a line's tax from its rate (a copied document).
 Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sales::InvoiceSettings& settings,
@@ -46,14 +50,21 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
 Documents::ItemFooter savedFooter(const QVariantMap& header, const Sales::InvoiceSettings& settings,
                                   bool lorryReceipt);
 
-} // namespace SalesLoad
-
-namespace SalesLoad {
+// The footer a purchase voucher or proforma invoice copied into the sales window starts with: its
+// freight terms and rates from the source header, each charge taken on the gross of the copied
+// lines less the charges before it (discount on the gross; tax on what the discount leaves;
+// add-other, then transport, then less-other on the running sum), each to the paisa (the tax to
+// the rupee, halves to even, with roundTaxes), and the net rounded up to the next whole rupee
+// whatever the company's rounding. The tax is the footer's only where the footer carries tax.
+Documents::ItemFooter copiedVoucherFooter(double gross, const QVariantMap& header, bool footerTax,
+                                          bool roundTaxes);
 
 // Copies the document's saved quantity break-up rows into the work file under the window's key,
 // replacing what the window held for it there, so that the break-up dialog and a re-save find
-// them. One transaction on the work file.
-void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId,
-                        qint64 windowKey);
+// them. tempId, when 0 or more, is the break-up kind the rows take in the work file (2: a return
+// shown in the return window of its bill); otherwise each keeps its stored one. One transaction on
+// the work file.
+void copyBreakUpsToWork(const QSqlDatabase& cnYear, const QSqlDatabase& cnWork, qint64 spId, qint64 windowKey,
+                        int tempId = -1);
 
 } // namespace SalesLoad

@@ -23,6 +23,14 @@ QString orderText(const QStringList& line, int col)
     return col < line.size() ? line.at(col) : QString();
 }
 
+// The line's tax kind code as stored: none (an empty cell, or the "0" a line without one loads
+// with) stores "", so a re-saved line keeps what it had.
+QString orderTaxKind(const QStringList& line)
+{
+    const QString id = orderText(line, SalesGrid::kTaxTypeId).trimmed();
+    return id == u"0" ? QString() : id;
+}
+
 DocumentWriter::Row orderHeader(const SalesSave::Document& doc, const SalesSave::Context& ctx,
                                 const SalesSaveRows::Party& party, qint64 salesGrp, qint64 orderLinkId)
 {
@@ -115,7 +123,7 @@ DocumentWriter::Row orderLine(const SalesSave::Document& doc, const QStringList&
         {QStringLiteral("RgPgNo"), QString()},
         {QStringLiteral("PrdExt4"), QString()},
         {QStringLiteral("PrdExt3"), orderText(l, G::kRemarks)},
-        {QStringLiteral("PrdExt5"), footerTax ? QStringLiteral("0") : orderText(l, G::kTaxTypeId).trimmed()},
+        {QStringLiteral("PrdExt5"), footerTax ? QStringLiteral("0") : orderTaxKind(l)},
         {QStringLiteral("Qty2"), cell(l, G::kLitres)},
         {QStringLiteral("Qty3"), cell(l, G::kFreeQty)},
         {QStringLiteral("ExumRate"), doc.settings.intExumRateOption == 1 ? cell(l, G::kExumRate) : 0.0},

@@ -47,6 +47,10 @@ struct FillContext
     int docId = 0;
     int location = 0;
     QDate yearTo;
+    // The challan the document was made from by its typed number (0 none) and that number: its
+    // lines keep the challan's products and quantities.
+    qint64 typedChallanId = 0;
+    QString typedChallanNo;
 };
 
 // How the product was chosen: the look-up by code keeps the typed code, the quantity-1 cell and

@@ -26,10 +26,10 @@ Documents::Refusal editRefusal(const CellState& c)
         return Refusal::info(QStringLiteral("This is automatic calculation, therefore can not be modified."),
                              QStringLiteral("This is automatic"));
     const bool lineColumn = c.col == 1 || c.col == 2 || c.col == 6 || c.col == 7 || c.col == 8;
-    if (lineColumn && c.challanId > 0)
+    if (lineColumn && (c.challanId > 0 || c.typedChallanId > 0))
         return Refusal::info(
             QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: '%1'")
-                .arg(c.challanNo),
+                .arg(c.challanId > 0 ? c.challanNo : c.typedChallanNo),
             QStringLiteral("Information Message"));
     if (c.col >= 3 && !c.hasProduct)
         return Refusal::info(QStringLiteral("Please select the product first."),

@@ -24,7 +24,10 @@ struct CellState
     double amount = 0;    // "Amount"
     qint64 challanId = 0; // the challan an imported line came from; 0 typed here
     QString challanNo;    // that challan's number
-    int taxPickMode = 0;  // 3: rates include tax
+    // The challan the whole document was made from by its typed number (0 none), and the number.
+    qint64 typedChallanId = 0;
+    QString typedChallanNo;
+    int taxPickMode = 0; // 3: rates include tax
 };
 
 // The refusal of an edit before its editor opens; none when the edit may start.

@@ -103,6 +103,56 @@ Doc& Doc::line(const Line& l)
     return *this;
 }
 
+Posting::Posting(int docId, const QString& prefix, qint64 number, const QString& isoDate)
+{
+    row = {{QStringLiteral("DocPref"), prefix},
+           {QStringLiteral("DocNo"), number},
+           {QStringLiteral("DocDate"), isoDate},
+           {QStringLiteral("DocId"), docId}};
+}
+
+Posting& Posting::id(qint64 k)
+{
+    key = k;
+    return *this;
+}
+
+Posting& Posting::firstLineId(qint64 k)
+{
+    lineKey = k;
+    return *this;
+}
+
+Posting& Posting::blankNotes()
+{
+    blanks = true;
+    return *this;
+}
+
+Posting& Posting::account(qint64 actId, qint64 grpId, const QString& effect, double amount)
+{
+    set(QStringLiteral("GrpId"), grpId);
+    set(QStringLiteral("ActId"), actId);
+    set(QStringLiteral("ActEffect"), effect);
+    return set(QStringLiteral("DocAmt"), amount);
+}
+
+Posting& Posting::set(const QString& column, const QVariant& value)
+{
+    testDataSet(row, column, value);
+    return *this;
+}
+
+Posting& Posting::line(qint64 actId, qint64 grpId, const QString& effect, double amount, const Row& more)
+{
+    lines << testDataWith({{QStringLiteral("GrpId"), grpId},
+                           {QStringLiteral("ActId"), actId},
+                           {QStringLiteral("ActEffect"), effect},
+                           {QStringLiteral("Amt"), amount}},
+                          more);
+    return *this;
+}
+
 Masters::Masters(const QSqlDatabase& cn, int companyId) : m_cn(cn), m_companyId(companyId) {}
 
 Masters& Masters::group(qint64 id, const QString& name, const QString& type, const Row& more)
@@ -221,6 +271,68 @@ Year& Year::openingBalance(qint64 actId, double amount)
                 {QStringLiteral("OldId"), m_yearId},
                 {QStringLiteral("ActId"), actId},
                 {QStringLiteral("OpAmt"), amount}});
+}
+
+Year& Year::stockVoucher(qint64 key, int docId, const QString& prefix, qint64 number, const QString& isoDate,
+                         qint64 partyId, const QList<Line>& lines, const Row& more)
+{
+    Doc doc(docId, prefix, number);
+    doc.key = key;
+    doc.row = testDataWith({{QStringLiteral("DocPrefix"), prefix},
+                            {QStringLiteral("DocNo"), number},
+                            {QStringLiteral("DocId"), docId},
+                            {QStringLiteral("DocDate"), isoDate},
+                            {QStringLiteral("PartyId"), partyId}},
+                           more);
+    doc.lines = lines;
+    write(doc, QStringLiteral("SF1"), QStringLiteral("SF1Id"), QStringLiteral("SF2"), QStringLiteral("SF2Id"),
+          QStringLiteral("SF1Id"));
+    return *this;
+}
+
+Year& Year::countedStock(qint64 prdId, const QString& isoDate, double qty)
+{
+    return row(QStringLiteral("PhysStk"), QStringLiteral("PhysStkId"), 0,
+               {{QStringLiteral("NewId"), m_companyId},
+                {QStringLiteral("OldId"), m_yearId},
+                {QStringLiteral("DocId"), 198},
+                {QStringLiteral("DocDate"), isoDate},
+                {QStringLiteral("PrdId"), prdId},
+                {QStringLiteral("Qty"), qty}});
+}
+
+Year& Year::openingBalance(qint64 actId, qint64 grpId, double amount)
+{
+    return row(QStringLiteral("OpBal"), QStringLiteral("OpBalId"), 0,
+               {{QStringLiteral("NewId"), m_companyId},
+                {QStringLiteral("OldId"), m_yearId},
+                {QStringLiteral("ActId"), actId},
+                {QStringLiteral("ActGrpId"), grpId},
+                {QStringLiteral("OpAmt"), amount}});
+}
+
+Year& Year::posting(const Posting& p)
+{
+    const Row notes = p.blanks ? Row{{QStringLiteral("DocRmk"), QString(QLatin1String(""))},
+                                     {QStringLiteral("ChqNo"), QString(QLatin1String(""))},
+                                     {QStringLiteral("DrawnBank"), 0}}
+                               : Row{};
+    const qint64 id = testDataKey(m_cn, QStringLiteral("File1"), QStringLiteral("File1Id"), p.key);
+    DocumentWriter::insertRow(m_cn, QStringLiteral("File1"), QStringLiteral("File1Id"), id,
+                              testDataWith(testDataWith({{QStringLiteral("NewId"), m_companyId},
+                                                         {QStringLiteral("OldId"), m_yearId}},
+                                                        notes),
+                                           p.row));
+    qint64 lineId = p.lineKey;
+    for (const Row& l : p.lines) {
+        const qint64 key =
+            lineId > 0 ? lineId++
+                       : DocumentWriter::nextId(m_cn, QStringLiteral("File2"), QStringLiteral("File2Id"));
+        DocumentWriter::insertRow(m_cn, QStringLiteral("File2"), QStringLiteral("File2Id"), key,
+                                  testDataWith(testDataWith({{QStringLiteral("File1Id"), id}}, notes), l));
+    }
+    m_lastId = id;
+    return *this;
 }
 
 Year& Year::billWiseItem(qint64 actId, int docId, const QString& prefix, qint64 number,

@@ -54,6 +54,30 @@ public:
     QList<Line> lines;
 };
 
+// An accounts posting as the books read it, written as given (no balance check): the File1 header
+// with the document's own account, its side ("1" debit, "2" credit) and amount, and its File2
+// lines in order. A column not given keeps the table's default.
+class Posting
+{
+public:
+    Posting(int docId, const QString& prefix, qint64 number, const QString& isoDate);
+    Posting& id(qint64 key);          // the header's key; the next free one when not given
+    Posting& firstLineId(qint64 key); // the first line's key, the others after it; else the next free
+    // Narration and cheque number as empty text (not NULL) and no bank, on the header and every
+    // line, as a voucher window saves them; a value set or given with a line still holds.
+    Posting& blankNotes();
+    Posting& account(qint64 actId, qint64 grpId, const QString& effect, double amount);
+    Posting& set(const QString& column, const QVariant& value);
+    // A File2 line; its key is the next free one.
+    Posting& line(qint64 actId, qint64 grpId, const QString& effect, double amount, const Row& more = {});
+
+    qint64 key = 0;
+    qint64 lineKey = 0;
+    bool blanks = false;
+    Row row;
+    QList<Row> lines;
+};
+
 // The masters file of a company.
 class Masters
 {
@@ -88,6 +112,16 @@ public:
     // An accounts voucher through the program's voucher writer (a balanced one).
     Year& voucher(const VoucherWriter::AccountsVoucher& voucher, qint64 file1Id = 0);
     Year& openingBalance(qint64 actId, double amount);
+    // An opening balance that names the account's group too (OpBal.ActGrpId).
+    Year& openingBalance(qint64 actId, qint64 grpId, double amount);
+    // A stock voucher in SF1 (its prefix in DocPrefix, the party in PartyId; `more` sets any other
+    // column) with its lines in SF2.
+    Year& stockVoucher(qint64 key, int docId, const QString& prefix, qint64 number, const QString& isoDate,
+                       qint64 partyId, const QList<Line>& lines, const Row& more = {});
+    // A counted (physical) stock of a product on a day (PhysStk, document kind 198).
+    Year& countedStock(qint64 prdId, const QString& isoDate, double qty);
+    // An accounts posting in File1 and File2.
+    Year& posting(const Posting& posting);
     // A bill-wise open item of a party (AgA1): a bill of the kind, number and date.
     Year& billWiseItem(qint64 actId, int docId, const QString& prefix, qint64 number, const QString& isoDate,
                        double amount, const Row& more = {});

@@ -1,14 +1,18 @@
 // The order and challan window in the real main window: opened from the menu items of the goods
 // received note and the quotation and from the challan menu routed to kind 171, its states through
-// the frame (Save stays off), figures typed through the grid into the line and the footer, a line
+// the frame (Save stays off on the quotation), a goods received note saved, shown, edited and
+// deleted with the stock following, figures typed through the grid into the line and the footer, a line
 // taken away by emptying its product, and the challan's question when the window is closed.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "Dialogs.h"
 #include "FrmOrder.h"
 #include "GridRows.h"
+#include "LibRG.h"
 #include "OrderForms.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "frmJZSelPrdGrp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,14 +28,17 @@ constexpr qint64 kOrderWinCustomer = 150;
 constexpr qint64 kOrderWinRice = 160;
 constexpr qint64 kOrderWinDal = 161;
 constexpr qint64 kOrderWinSugar = 162;
+constexpr qint64 kOrderWinSupplier = 151;
 
 void orderWindowData()
 {
     TestData::Masters(g().cnMaster)
         .account(kOrderWinCustomer, "Gupta Stores", 4, {{"ActUsrCode1", "GUP01"}})
+        .account(kOrderWinSupplier, "Sharma Suppliers", 5, {{"ActUsrCode1", "SHA01"}})
         .product(kOrderWinRice, "Basmati Rice", {{"PrdCode", "R1"}})
         .product(kOrderWinDal, "Toor Dal", {{"PrdCode", "D1"}})
-        .product(kOrderWinSugar, "Sugar", {{"PrdCode", "S1"}});
+        .product(kOrderWinSugar, "Sugar", {{"PrdCode", "S1"}})
+        .row("UnitMst", "UnitId", 905, {{"UnitName", "Pieces"}, {"UnitSName", "PCS"}});
 }
 
 void orderWindowSettle()
@@ -130,16 +137,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("routedTo"); // the challan menu's entry-form row names the form
         QTest::addColumn<int>("docId");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("footer"); // the footer boxes shown
+        QTest::addColumn<QString>("footer");  // the footer boxes shown
+        QTest::addColumn<QString>("enabled"); // besides the number boxes, New, Cancel and Close
         QTest::newRow("goods received note") << "mnuMRN1"
                                              << "" << 9 << "GRN"
-                                             << "LblNet";
+                                             << "LblNet"
+                                             << "CmdSearch";
         QTest::newRow("quotation") << "mnuQtn1"
                                    << "" << 77 << "Quotation"
-                                   << "LblNet";
+                                   << "LblNet"
+                                   << "";
         QTest::newRow("challan 171") << "mnuDC1"
                                      << "frmDC171" << 171 << "DC"
-                                     << "LblNet";
+                                     << "LblNet"
+                                     << "CmdSearch";
     }
     void opensFromItsMenus()
     {
@@ -148,6 +159,7 @@ private Q_SLOTS:
         QFETCH(int, docId);
         QFETCH(QString, title);
         QFETCH(QString, footer);
+        QFETCH(QString, enabled);
         if (!routedTo.isEmpty())
             routeMenu(menu, routedTo);
         MsgRecorder msgs;
@@ -157,7 +169,8 @@ private Q_SLOTS:
         QCOMPARE(form->lngDocId, docId);
         QCOMPARE(form->windowTitle(), title);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
-        QCOMPARE(orderWindowEnabled(form), QStringLiteral("TxtDocPrefix txtDocNo CmdNew CmdCancel CmdClose"));
+        QCOMPARE(orderWindowEnabled(form), QStringLiteral("TxtDocPrefix txtDocNo CmdNew %1CmdCancel CmdClose")
+                                               .arg(enabled.isEmpty() ? QString() : enabled + u' '));
         QStringList shown;
         for (const char* name : {"LblGross", "TxtDiscRate", "TxtSTaxRate", "TxtRound", "LblNet"}) {
             if (form->findChild<QWidget*>(QString::fromLatin1(name)))
@@ -251,6 +264,250 @@ private Q_SLOTS:
         QCOMPARE(orderWindowRow(rows, 1, {0, 1, 7}), QStringLiteral("2|S1|49.50"));
         QCOMPARE(rows.rowCount(), 3);
         QCOMPARE(net->text(), QStringLiteral("149.50"));
+    }
+
+    // A goods received note of two lines saved (the window idle again, nothing asked), shown again
+    // as saved, edited down to one line and deleted; the closing stock of rice follows each step.
+    void noteSavedShownEditedDeleted()
+    {
+        g().intNoEditPass = 1; // the company asks no edit password
+        FrmOrder* form = newDocument("mnuMRN1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        party->setText(QStringLiteral(" sha01 "));
+        Q_EMIT party->editingFinished();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 4, QStringLiteral("2"));
+        orderWindowCell(grid, 0, 6, QStringLiteral("50"));
+        orderWindowCell(grid, 1, 1, QStringLiteral("d1"));
+        orderWindowCell(grid, 1, 4, QStringLiteral("3"));
+        orderWindowCell(grid, 1, 6, QStringLiteral("10"));
+        auto rice = [] {
+            return LibRG::GetProductStock(g().dtYearFrom, g().dtYearTo, kOrderWinRice, g().cnYear,
+                                          QStringLiteral("CL"), g().intCompId, g().intYearId);
+        };
+        auto stored = []() -> QString {
+            return TestData::rowsText(g().cnYear, "select SPId, DocNo, DocId, Act1Id, UpStk from SP") + u'/' +
+                   TestData::rowsText(g().cnYear,
+                                      "select SrNo, PrdId, Qty, Rate from SPDet order by SpDetId");
+        };
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(stored(), QStringLiteral("1|1|9|151|1/1|160|2|50;2|161|3|10"));
+        QCOMPARE(rice(), 2.0);
+
+        QVERIFY(form->showDocument(1));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        const Documents::GridRows& rows = *form->rows();
+        QCOMPARE(orderWindowRow(rows, 0, {0, 1, 2, 3, 4, 5, 6, 7}),
+                 QStringLiteral("1|R1|Basmati Rice|2.00|2.00||50.00|100.00"));
+        QCOMPARE(orderWindowRow(rows, 1, {0, 1, 2, 4, 6, 7}),
+                 QStringLiteral("2|D1|Toor Dal|3.00|10.00|30.00"));
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(party->text(), QStringLiteral("SHA01"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("130.00"));
+        QCOMPARE(orderWindowEnabled(form),
+                 QStringLiteral("TxtDocPrefix Fg CmdEdit CmdDelete CmdSearch CmdPrint "
+                                "CmdCancel CmdClose"));
+
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        orderWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        orderWindowSettle();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(stored(), QStringLiteral("1|1|9|151|1/1|161|3|10"));
+        QCOMPARE(rice(), 0.0);
+
+        // The number box opens the saved note.
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        number->setFocus();
+        number->setText(QStringLiteral("1"));
+        Q_EMIT number->editingFinished();
+        orderWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(1));
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the GRN?"));
+        QCOMPARE(stored(), QStringLiteral("/"));
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select (select count(*) from SF1) + (select count(*) from SF2) + "
+                                    "(select count(*) from MdlsDefM)"),
+                 QStringLiteral("0"));
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    }
+
+    // A drill-down opens frmDC171 on its saved challan, shown as stored.
+    void drillDownShowsTheChallan()
+    {
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(171, "D", 4)
+                          .id(7)
+                          .date(g().dtYearFrom.toString(Qt::ISODate))
+                          .party(kOrderWinCustomer)
+                          .line(TestData::Line(kOrderWinDal, 2.5).rate(40).set("Disc1Val", 5)));
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("frmDC171");
+        request.showId = 7;
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(7));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Gupta Stores"));
+        QCOMPARE(orderWindowRow(*form->rows(), 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+                 QStringLiteral("1|D1|Toor Dal|2.5|40.00|100.00|0.00|5.00|95.00|161"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("95.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // A name not in the master on the note: No keeps the cell open and the line empty; Yes adds the
+    // product (empty code, in the group picked) and fills the line. A code not in the master is
+    // refused and never offered for adding.
+    void productAddedByName()
+    {
+        TestData::Masters(g().cnMaster).productGroup(31, "Sweets");
+        FrmOrder* form = newDocument("mnuMRN1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        const QString question = QStringLiteral(
+            "The following product not found in master.\nJaggery\n\nDo you want to add in master?");
+        msgs.queueAnswer(Msg::Answer::No);
+        orderWindowCell(grid, 0, 2, QStringLiteral("Jaggery"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, question);
+        QCOMPARE(msgs.last().title, QStringLiteral("Confirmation question"));
+        QCOMPARE(rows.text(0, 8), QString());
+        QCOMPARE(db::scalar(g().cnMaster, "select count(*) from PrdMst where PrdName = 'Jaggery'").toInt(),
+                 0);
+        Dialogs::answer("frmJZSelPrdGrp", [](QDialog& d) {
+            auto& picker = static_cast<frmJZSelPrdGrp&>(d);
+            picker.CboGroup->setCurrentIndex(picker.CboGroup->findData(31));
+            picker.accept();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 2);
+        QCOMPARE(msgs.last().text, question);
+        const QString added =
+            TestData::rowsText(g().cnMaster, "select PrdId, coalesce(PrdCode, ''), PrdGrpId from "
+                                             "PrdMst where PrdName = 'Jaggery'");
+        QCOMPARE(added.section(u'|', 1), QStringLiteral("|31"));
+        QCOMPARE(orderWindowRow(rows, 0, {1, 2, 8}), QStringLiteral("|Jaggery|") + added.section(u'|', 0, 0));
+
+        orderWindowCell(grid, 0, 4, QStringLiteral("1"));
+        msgs.clear();
+        orderWindowCell(grid, 1, 1, QStringLiteral("zz9"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("There is no product with this code!"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
+    }
+
+    // frmDC: a product fills quantity 1 and its sale rate; the same product on line 2 shows the
+    // closing stock less line 1's quantity.
+    void balanceStock()
+    {
+        TestData::Masters(g().cnMaster).saleRate(kOrderWinRice, "2000-01-01", 12.5);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .row("OpStk", "OpStkId", 1,
+                 {{"NewId", g().intCompId},
+                  {"OldId", g().intYearId},
+                  {"DocId", 85},
+                  {"SrNo", 1},
+                  {"PrdId", kOrderWinRice},
+                  {"Qty", 10},
+                  {"Rate", 5}});
+        FormRequest request;
+        request.formName = QStringLiteral("frmDC");
+        MsgRecorder msgs;
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        // The line starts with quantity 1 at the product's sale rate.
+        QCOMPARE(orderWindowRow(rows, 0, {3, 5, 7, 8, 14}), QStringLiteral("10.00|1|12.50|12.50|12.50"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("4"));
+        orderWindowCell(grid, 0, 7, QStringLiteral("5"));
+        orderWindowCell(grid, 1, 1, QStringLiteral("r1"));
+        QCOMPARE(rows.text(1, 3), QStringLiteral("6.00"));
+    }
+
+    // The unit cell: "pcs " is PCS, kept as typed (the grid's list editor drops the trailing
+    // blank) with PCS's UnitId; a unit of no master is refused
+    // with its name and the row unchanged.
+    void unitPicked()
+    {
+        FrmOrder* form = newDocument("mnuMRN1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 4, QStringLiteral("2"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("pcs "));
+        QCOMPARE(orderWindowRow(rows, 0, {5, 9}), QStringLiteral("pcs|905"));
+        QCOMPARE(msgs.count(), 0);
+        orderWindowCell(grid, 0, 5, QStringLiteral("box"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("The following Unit not found in master.\r\nbox"));
+        QCOMPARE(msgs.last().title, QStringLiteral("Informative message"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        orderWindowSettle();
+        QCOMPARE(orderWindowRow(rows, 0, {5, 9}), QStringLiteral("pcs|905"));
+    }
+
+    // F3 on frmDC's rate cell of a product with no rate levels (all zero) writes "0.00" and
+    // recalculates nothing.
+    void rateLevelsEmpty()
+    {
+        TestData::Masters(g().cnMaster)
+            .row("PrtyWRate", "PrtyWRateId", 1,
+                 {{"NewId", 1},
+                  {"PrdId", kOrderWinRice},
+                  {"RateType", "1"},
+                  {"RateDate", "2000-01-01"},
+                  {"SalRate", 0},
+                  {"RateA", 0}});
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("frmDC");
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        msgs.clear();
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("4"));
+        orderWindowCell(grid, 0, 7, QStringLiteral("12.5"));
+        const Documents::GridRows& rows = *form->rows();
+        QCOMPARE(orderWindowRow(rows, 0, {5, 7, 8}), QStringLiteral("4|12.50|50.00"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 7));
+        QTest::keyClick(grid, Qt::Key_F3);
+        orderWindowSettle();
+        QCOMPARE(orderWindowRow(rows, 0, {5, 7, 8}), QStringLiteral("4|0.00|50.00"));
+        QCOMPARE(msgs.count(), 0);
     }
 
     // The sales order (reached by tests and drill-down, not by a menu): a line of 1000.00, then the

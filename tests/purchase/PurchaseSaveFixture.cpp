@@ -12,7 +12,8 @@ namespace PurchaseSaveFixture {
 
 namespace G = PurchaseGrid;
 
-// definitions: "" none, "disc" a discount account, "disc+tax" both (tax kind "1"), for kinds 8 and 12.
+// definitions: "" none, "disc" a discount account, "disc+tax" both (tax kinds "1" and "2"), for kinds
+// 8 and 12.
 PurchaseSaveFiles purchaseSaveFiles(TestDb& t, const QString& definitions)
 {
     // The stock look-ups count from the open year's first day.
@@ -26,6 +27,7 @@ PurchaseSaveFiles purchaseSaveFiles(TestDb& t, const QString& definitions)
         .account(kSavePurchaseAccount, "Purchase A/c", 7)
         .account(kSaveDiscountAccount, "Discount Received", 10)
         .account(kSaveTaxAccount, "VAT Input", 8)
+        .account(kSaveCstAccount, "CST Input", 9)
         .product(kSaveRice, "Rice", {{"PrdCode", "R1"}})
         .product(kSaveWheat, "Wheat")
         .row("UnitMst", "UnitId", 1, {{"UnitSName", "Kg"}});
@@ -39,9 +41,9 @@ PurchaseSaveFiles purchaseSaveFiles(TestDb& t, const QString& definitions)
                  "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (?, 1, '', ?)",
                  {set, kSaveDiscountAccount});
         if (definitions.contains(QLatin1String("tax")))
-            db::exec(f.settings,
-                     "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (?, 2, '1', ?)",
-                     {set, kSaveTaxAccount});
+            db::execBatch(f.settings,
+                          "insert into TaxSet2 (TaxSet1Id, ValType, STaxType, ValActId) values (?, 2, ?, ?)",
+                          {{set, "1", kSaveTaxAccount}, {set, "2", kSaveCstAccount}});
     }
     return f;
 }
@@ -94,6 +96,21 @@ PurchaseSave::Document purchaseSaveDocument()
     d.lines << purchaseSaveLine(1, kSaveRice, 10, 100);
     d.footer.net = 1000;
     return d;
+}
+
+PurchaseSave::Document manyLinePurchase(int lines, const std::function<QStringList(int)>& line)
+{
+    PurchaseSave::Document doc = purchaseSaveDocument();
+    doc.settings.intTaxPlace = 2;
+    doc.lines.clear();
+    for (int i = 1; i <= lines; ++i) {
+        QStringList l = line(i);
+        l[G::kExumRate] = QStringLiteral("2");
+        l[G::kTaxTypeId] = i % 2 ? QStringLiteral("1") : QStringLiteral("2");
+        l[G::kTaxValue] = QStringLiteral("1.00");
+        doc.lines << l;
+    }
+    return doc;
 }
 
 PurchaseSave::Result purchaseSaveRun(const PurchaseSaveFiles& f, PurchaseSave::Document& doc, int* asked)

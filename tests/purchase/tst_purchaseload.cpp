@@ -2,10 +2,13 @@
 // purchase, the lines' cells under the window's settings (short quantity, hidden columns, the
 // stock after the purchase), the box of values hidden by the settings, and the delete with its
 // postings, batch movements and a stale window refused.
+#include "BillWise.h"
 #include "PurchaseLoad.h"
 #include "PurchaseSaveFixture.h"
+#include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QTest>
 
@@ -62,11 +65,11 @@ private Q_SLOTS:
         QTest::newRow("free quantity in use, tax per product")
             << 1 << 2
             << "0=1|1=R1|2=Rice|3=9.00|5=10.00|6=7.00|7=2|8=1.00|9=Kg|10=100.00|11=700.00|12=5.000|13=35.00|"
-               "27=4.00|28=26.60|31=691.6|38=10|39=1|40=1|42=";
+               "26=VAT|27=4.00|28=26.60|31=691.6|38=10|39=1|40=1|42=";
         QTest::newRow("free quantity unused, tax in the footer")
             << 2 << 1
             << "0=1|1=R1|2=Rice|3=7.00|5=10.00|6=7.00|7=0|8=3.00|9=Kg|10=100.00|11=700.00|12=5.000|13=35.00|"
-               "27=0|28=0|31=691.6|38=10|39=1|40=0|42=";
+               "26=|27=0|28=0|31=691.6|38=10|39=1|40=0|42=";
     }
 
     void lineCells()
@@ -92,8 +95,8 @@ private Q_SLOTS:
         const PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
                                                          Purchase::kPurchase, doc.settings, r.spId);
         QCOMPARE(s.doc.lines.size(), 1);
-        QCOMPARE(purchaseLoadCells(s.doc.lines[0],
-                                   {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 27, 28, 31, 38, 39, 40, 42}),
+        QCOMPARE(purchaseLoadCells(s.doc.lines[0], {0,  1,  2,  3,  5,  6,  7,  8,  9,  10, 11,
+                                                    12, 13, 26, 27, 28, 31, 38, 39, 40, 42}),
                  cells);
     }
 
@@ -158,6 +161,132 @@ private Q_SLOTS:
         QVERIFY(!PurchaseLoad::load(f.connections(), purchaseSaveContext(), Purchase::kPurchase, doc.settings,
                                     r.spId)
                      .found);
+    }
+
+    // A purchase whose batch a later sale took from cannot be deleted (nothing goes); once the sale
+    // is gone it can. The goods received notes it was made from are pending again.
+    void deleteRefusedWhileABatchIsUsed()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        // Two goods received notes taken by the purchase's lines.
+        db::execBatch(f.year, "insert into SP (SPId, DocId, Act1Id, UpStk) values (?, 9, ?, '1')",
+                      {{40, kSaveSupplier}, {41, kSaveSupplier}});
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.lines << purchaseSaveLine(2, kSaveWheat, 4, 50);
+        doc.lines[0][G::kExumRate] = QStringLiteral("3");
+        doc.lines[0][G::kGrnId] = QStringLiteral("40");
+        doc.lines[1][G::kGrnId] = QStringLiteral("41");
+        doc.footer.net = 1200;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(db::scalar(f.year, "select group_concat(LinkId) from SP where DocId = 9").toString(),
+                 QString("%1,%1").arg(r.spId));
+        // 8 of the batch's 10 sold on 15 May.
+        db::exec(f.year, "insert into SP (SPId, DocId, UpStk) values (90, 2, '1')");
+        db::exec(f.year,
+                 "insert into PrdEntDet (PrdEntId, NewId, OldId, GdnId, LocId, DocId, SpId, DocDate, BasQty) "
+                 "values (1, 1, 2, 1, 1, 2, 90, '2024-05-15', 8)");
+        const Entry::DeleteResult refused =
+            PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId, {});
+        QVERIFY(!refused.deleted);
+        QCOMPARE(refused.refusal.text, QString("Can't Delete. Some Transactions are using this entry."));
+        QCOMPARE(refused.refusal.title, QString());
+        QCOMPARE(int(refused.refusal.icon), int(Documents::Refusal::Icon::Critical));
+        QCOMPARE(db::scalar(f.year, "select count(*) from SP where SPId = ?", {r.spId}).toInt(), 1);
+        QCOMPARE(purchaseSaveCount(f.year, "SPDet"), 2);
+        QCOMPARE(purchaseSaveCount(f.year, "File1"), 1);
+
+        db::exec(f.year, "delete from PrdEntDet where SpId = 90");
+        QVERIFY(PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId, {})
+                    .deleted);
+        QCOMPARE(purchaseSaveCount(f.year, "SPDet"), 0);
+        QCOMPARE(db::scalar(f.year, "select group_concat(LinkId) from SP where DocId = 9").toString(),
+                 QString("0,0"));
+    }
+
+    // A payment of 600 settled against a credit purchase of 1000: deleting the purchase hands the
+    // 600 back to the payment as an open amount.
+    void deleteReopensAnAdjustedPayment()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        BillWise::Document payment{1,
+                                   2,
+                                   1,
+                                   5,
+                                   QStringLiteral("PY"),
+                                   3,
+                                   QDate(2024, 5, 20),
+                                   QDate(2024, 5, 20),
+                                   0,
+                                   kSaveSupplier,
+                                   QStringLiteral("1")};
+        BillWise::Proposal p = BillWise::read(f.master, f.year, payment, 600, BillWise::Status::New);
+        BillWise::autoAdjust(p);
+        {
+            db::Transaction tx(f.year);
+            BillWise::apply(f.year, p);
+            tx.commit();
+        }
+        const QString purchaseItem = "select AgA1Id from AgA1 where DocId = 8 and DocNo = 12";
+        QCOMPARE(BillWise::outstanding(f.year, db::scalar(f.year, purchaseItem).toLongLong()), 400.0);
+        const QString paymentOpen = "select coalesce(sum(DocAmt), 0) from AgA1 where DocId = 5 and DocNo = 3";
+        QCOMPARE(db::scalar(f.year, paymentOpen).toDouble(), 0.0);
+
+        QVERIFY(PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId, {})
+                    .deleted);
+        QCOMPARE(db::scalar(f.year, "select count(*) from AgA1 where DocId = 8").toInt(), 0);
+        QCOMPARE(db::scalar(f.year, "select count(*) from AgA2").toInt(), 0);
+        QCOMPARE(db::scalar(f.year, paymentOpen).toDouble(), 600.0);
+        QCOMPARE(
+            BillWise::outstanding(
+                f.year,
+                db::scalar(f.year, "select AgA1Id from AgA1 where DocId = 5 and DocNo = 3").toLongLong()),
+            600.0);
+    }
+
+    // The extra fields go with the purchase: saved (an empty value too), read back, rewritten in
+    // place, deleted with it; an order's values under the same key are never touched.
+    void extraFieldsGoWithThePurchase()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.extraFields = {{3, QStringLiteral("Truck 42")}, {5, QString()}};
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        // An order saved under the same key as the purchase.
+        db::exec(f.year,
+                 "insert into SPFldDet (SPFldDetId, SPId, SPFldDocType, SPFldId, SPFldVal) values (9, ?, "
+                 "'O', 3, 'order value')",
+                 {r.spId});
+        const QString rows =
+            "select SPFldDetId || ':' || SPFldDocType || ':' || SPFldId || ':' || SPFldVal from "
+            "SPFldDet order by SPFldDetId";
+        QCOMPARE(TestData::rowsText(f.year, rows), QString("1: :3:Truck 42;2: :5:;9:O:3:order value"));
+
+        PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                   Purchase::kPurchase, doc.settings, r.spId);
+        QCOMPARE(s.doc.extraFields.size(), 2);
+        QCOMPARE(s.doc.extraFields[0].fieldId, qint64(3));
+        QCOMPARE(s.doc.extraFields[0].value, QString("Truck 42"));
+        QCOMPARE(s.doc.extraFields[1].value, QString());
+
+        s.doc.extraFields[1].value = QString(120, u'x');
+        QCOMPARE(int(purchaseSaveRun(f, s.doc).outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(TestData::rowsText(f.year, rows),
+                 QString("1: :3:Truck 42;2: :5:") + QString(100, u'x') + QString(";9:O:3:order value"));
+
+        const PurchaseLoad::Shown fresh = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                             Purchase::kPurchase, doc.settings, r.spId);
+        QVERIFY(PurchaseLoad::remove(f.connections(), purchaseSaveContext(), Purchase::kPurchase, r.spId,
+                                     fresh.doc.loaded)
+                    .deleted);
+        QCOMPARE(TestData::rowsText(f.year, rows), QString("9:O:3:order value"));
     }
 };
 

@@ -146,6 +146,38 @@ private Q_SLOTS:
                  QString(docId == 12 ? "-990.40" : QString::number(net, 'f', 2)));
     }
 
+    // Tax per product: each line's class (column 40) posts to its own class's account, also on a
+    // re-save that changes the classes; the grid's tax box plays no part.
+    void taxPerProductByClass()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc+tax");
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.settings.intTaxPlace = 2;
+        doc.footer.taxKind = QStringLiteral("2"); // what a tax box would hold: not read
+        doc.lines << purchaseSaveLine(2, kSaveWheat, 5, 100) << purchaseSaveLine(3, kSaveRice, 1, 100);
+        const QList<std::pair<const char*, const char*>> taxes{{"1", "40.00"}, {"2", "25.00"}, {"1", "4.00"}};
+        for (int i = 0; i < taxes.size(); ++i) {
+            doc.lines[i][G::kTaxTypeId] = QString::fromLatin1(taxes[i].first);
+            doc.lines[i][G::kTaxValue] = QString::fromLatin1(taxes[i].second);
+        }
+        doc.footer.net = 1669.00;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(purchaseSaveVoucher(f.year, r.spId), QString("|50|1|1600.00;7|41|1|44.00;7|42|1|25.00"));
+        QCOMPARE(db::scalar(f.year, "select group_concat(PrdExt5, '|') from (select PrdExt5 from SPDet "
+                                    "order by SrNo)")
+                     .toString(),
+                 QString("1|2|1"));
+
+        // Re-saved with the wheat's class changed to "1": one tax line, the CST line gone.
+        doc.spId = r.spId;
+        doc.lines[1][G::kTaxTypeId] = QStringLiteral("1");
+        QCOMPARE(int(purchaseSaveRun(f, doc).outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(purchaseSaveVoucher(f.year, r.spId), QString("|50|1|1600.00;7|41|1|69.00"));
+        QCOMPARE(purchaseSaveCount(f.year, "File2"), 2);
+    }
+
     void freeQuantityAndBatches_data()
     {
         QTest::addColumn<int>("freeOption");
@@ -203,6 +235,62 @@ private Q_SLOTS:
         QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
         QCOMPARE(r.docNo, qint64(15));
         QCOMPARE(mine.header.docNo, qint64(15));
+    }
+
+    // An edit renumbered: the header, its vouchers and the party's bill-wise rows take the typed
+    // number, or the series' next when another document holds it; without the flag the edit keeps
+    // its number.
+    void renumberedEdit_data()
+    {
+        QTest::addColumn<bool>("renumber");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a free number") << true << "PB" << 20 << "PB|20";
+        QTest::newRow("a number taken: the next of the series") << true << "pb " << 14 << "pb|15";
+        QTest::newRow("another prefix") << true << "PX" << 3 << "PX|3";
+        QTest::newRow("not agreed: the number stays") << false << "PB" << 20 << "PB|12";
+    }
+
+    void renumberedEdit()
+    {
+        QFETCH(bool, renumber);
+        QFETCH(QString, prefix);
+        QFETCH(int, typed);
+        QFETCH(QString, saved);
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        PurchaseSave::Document other = purchaseSaveDocument();
+        other.header.docNo = 14;
+        QCOMPARE(int(purchaseSaveRun(f, other).outcome), int(PurchaseSave::Outcome::Saved));
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        const PurchaseSave::Result first = purchaseSaveRun(f, doc);
+        QCOMPARE(int(first.outcome), int(PurchaseSave::Outcome::Saved));
+        const qint64 file1 = db::scalar(f.year, "select max(File1Id) from File1").toLongLong();
+        QCOMPARE(db::scalar(f.year, "select count(*) from AgA1 where DocNo = 12").toInt(), 1);
+
+        doc.spId = first.spId;
+        doc.renumber = renumber;
+        doc.header.prefix = prefix;
+        doc.header.docNo = typed;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(r.spId, first.spId);
+        const QString number = saved.section(u'|', 1);
+        QCOMPARE(r.docNo, number.toLongLong());
+        QCOMPARE(
+            db::scalar(f.year, "select DocPref || '|' || DocNo from SP where SPId = ?", {r.spId}).toString(),
+            saved);
+        QCOMPARE(db::scalar(f.year, "select DocPref || '|' || DocNo from File1 where File1Id = ?", {file1})
+                     .toString(),
+                 saved);
+        QCOMPARE(db::scalar(f.year, "select DocPrefix || '|' || DocNo from SF1 where SF1Id = 2").toString(),
+                 saved);
+        QCOMPARE(
+            db::scalar(f.year, "select group_concat(DocPref || '|' || DocNo) from AgA1 where DocNo <> 14")
+                .toString(),
+            saved);
+        QCOMPARE(purchaseSaveCount(f.year, "SP"), 2);
     }
 
     void noStockUpdateOnResave()

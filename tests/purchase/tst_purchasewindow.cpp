@@ -293,15 +293,26 @@ private Q_SLOTS:
         purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
         purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
         purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
-        save->click();
+        // Save & Print: saved, then the purchase's print dialog on the saved purchase.
+        QStringList printed;
+        Dialogs::answer(QStringLiteral("RptSalesBill"),
+                        [&printed](QDialog& d) { printed << d.windowTitle(); });
+        form->findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->click();
         purchaseWindowSettle();
+        QCOMPARE(printed, QStringList{QStringLiteral("Purchase Voucher Report")});
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 1);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet").toInt(), 2);
         QCOMPARE(db::scalar(g().cnYear, "select printf('%.2f', DocAmt) from File1").toString(),
                  QString("220.00"));
-        // Delete after its question.
+        // Print on the purchase shown.
         purchaseWindowType(number, saved);
+        auto* print = form->findChild<QPushButton*>(QStringLiteral("CmdPrint"));
+        QVERIFY(print->isEnabled());
+        print->click();
+        purchaseWindowSettle();
+        QCOMPARE(printed.size(), 2);
+        // Delete after its question.
         msgs.queueAnswer(Msg::Answer::Yes);
         form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
         purchaseWindowSettle();

@@ -1,6 +1,7 @@
 #include "BillWiseFixture.h"
 
 #include "BillWise.h"
+#include "TestData.h"
 #include "db/Query.h"
 
 namespace {
@@ -43,33 +44,36 @@ BillWiseFixture::BillWiseFixture(TestDb& t)
     files.catalogue = t.make("VMDATSet1.mdb", db::FileKind::Catalogue);
     db::exec(files.masters, "update ActGrpMst set NewId = 1");
     db::exec(files.masters, "delete from ActMst");
-    db::exec(files.masters,
-             "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpCode, ActGrpType, NewId) values "
-             "(101, 'Traders'' Debtors', 'TD''1', 'ASST', 1)");
-    db::exec(files.masters,
-             "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values "
-             "(1, 'Cash', 2, 1, 'C1'), (20, 'Sales', 6, 1, 'S20'), (21, 'Purchases', 7, 1, 'U21'), "
-             "(10, 'Ramesh Traders', 4, 1, 'P10'), (11, 'Suresh Stores', 4, 1, 'P11'), "
-             "(12, 'Dinesh & Co', 4, 1, 'P12'), (13, 'Kamal Agencies', 4, 1, 'P13'), "
-             "(40, 'Mohan Supplies', 5, 1, 'C40')");
-    db::exec(files.masters,
-             "insert into ActLimit (ActLimitId, NewId, ActLimitDr, ActLimitDays, ActId) values "
-             "(1, 1, 10000, 30, 10), (2, 1, 5000, 15, 11)");
-    db::exec(files.masters, "insert into ActDet (ActId, MAdd1, MAdd2, MAdd3, MCity, MPhoneO) values "
-                            "(10, '12 Market Road', 'Near Bus Stand', '', 'Pune', '020-5551234')");
-    db::exec(files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
-                         "(1, 1, 2, 11, 4, -2500), (2, 1, 2, 13, 4, 0.01)");
-    db::exec(
-        files.year,
-        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
-        "DocAmt) values "
-        "(1, 'S/', 1, 1, 2, '2023-05-10', 7, 4, 10, '1', 11800), "
-        "(2, 'R''C/', 1, 1, 2, '2023-06-15', 67, 2, 1, '1', 1000), "
-        "(3, 'P/', 1, 1, 2, '2023-05-01', 8, 7, 21, '1', 5000), "
-        "(4, 'PY/', 1, 1, 2, '2023-06-20', 68, 5, 40, '1', 2000)");
-    db::exec(files.year, "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt) values "
-                         "(1, 1, 6, 20, '2', 11800), (2, 2, 4, 10, '2', 1000), (3, 3, 5, 40, '2', 5000), "
-                         "(4, 4, 2, 1, '2', 2000)");
+    const auto code = [](const char* c) { return TestData::Row{{"ActUsrCode1", c}}; };
+    const auto limit = [](qint64 actId, double debit, int days) {
+        return TestData::Row{{"NewId", 1}, {"ActId", actId}, {"ActLimitDr", debit}, {"ActLimitDays", days}};
+    };
+    TestData::Masters(files.masters)
+        .group(101, "Traders' Debtors", "ASST", {{"ActGrpCode", "TD'1"}})
+        .account(1, "Cash", 2, code("C1"))
+        .account(20, "Sales", 6, code("S20"))
+        .account(21, "Purchases", 7, code("U21"))
+        .account(10, "Ramesh Traders", 4, code("P10"))
+        .account(11, "Suresh Stores", 4, code("P11"))
+        .account(12, "Dinesh & Co", 4, code("P12"))
+        .account(13, "Kamal Agencies", 4, code("P13"))
+        .account(40, "Mohan Supplies", 5, code("C40"))
+        .row("ActLimit", "ActLimitId", 1, limit(10, 10000, 30))
+        .row("ActLimit", "ActLimitId", 2, limit(11, 5000, 15))
+        .row("ActDet", "ActId", 10,
+             {{"MAdd1", "12 Market Road"},
+              {"MAdd2", "Near Bus Stand"},
+              {"MAdd3", ""},
+              {"MCity", "Pune"},
+              {"MPhoneO", "020-5551234"}});
+    using TestData::Posting;
+    TestData::Year(files.year)
+        .openingBalance(11, 4, -2500)
+        .openingBalance(13, 4, 0.01)
+        .posting(Posting(7, "S/", 1, "2023-05-10").account(10, 4, "1", 11800).line(20, 6, "2", 11800))
+        .posting(Posting(67, "R'C/", 1, "2023-06-15").account(1, 2, "1", 1000).line(10, 4, "2", 1000))
+        .posting(Posting(8, "P/", 1, "2023-05-01").account(21, 7, "1", 5000).line(40, 5, "2", 5000))
+        .posting(Posting(68, "PY/", 1, "2023-06-20").account(40, 5, "1", 2000).line(1, 2, "2", 2000));
 
     const BillWiseFixture& fx = *this;
     billWiseFixtureSave(fx, billWiseFixtureDoc(7, "S/", 1, QDate(2023, 5, 10), QDate(2023, 6, 9), 1, 10, "1"),

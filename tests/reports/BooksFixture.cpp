@@ -1,6 +1,7 @@
 #include "BooksFixture.h"
 
 #include "Globals.h"
+#include "TestData.h"
 #include "db/Query.h"
 
 BooksFixture::BooksFixture(TestDb& t)
@@ -9,62 +10,84 @@ BooksFixture::BooksFixture(TestDb& t)
     files.year = t.make("T1_2.sdb", db::FileKind::Year);
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
     db::exec(files.masters, "delete from ActMst");
-    db::exec(
-        files.masters,
-        "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values "
-        "(1, 'Cash', 2, 1, 'C1'), (2, 'Sales Account', 6, 1, 'SA'), (3, 'Purchase Account', 7, 1, 'PA'), "
-        "(10, 'Ramesh Traders', 4, 1, 'P10'), (21, 'VAT Output', 8, 1, 'V21'), (22, 'Rent', 10, 1, 'R22'), "
-        "(24, 'Discount', 10, 1, 'D24'), (30, 'State Bank', 3, 1, 'B30')");
-    db::exec(files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
-                         "(1, 1, 2, 1, 2, 2000), (2, 1, 2, 30, 3, 10000)");
-    db::exec(
-        files.year,
-        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
-        "DocAmt, DocRmk, ChqNo, DrawnBank) values "
-        "(1, 'S/', 1, 1, 2, '2023-04-05', 7, 2, 1, '1', 1130, 'Counter sale', '', 0), "
-        "(2, 'P/', 1, 1, 2, '2023-04-05', 16, 2, 1, '2', 500, '', '', 0), "
-        "(3, 'R/', 1, 1, 2, '2023-04-12', 67, 4, 10, '2', 3000, "
-        "'Received against bills 14, 15 and 16 in full', '', 0), "
-        "(4, 'C/ ', 1, 1, 2, '2023-05-03', 16, 3, 30, '1', 2000, 'Deposit', '', 0), "
-        "(5, 'P/', 2, 1, 2, '2023-05-20', 16, 2, 1, '2', 700, '', '', 0), "
-        "(6, 'B/', 1, 1, 2, '2023-05-25', 16, 3, 30, '2', 900, '', '778899', 30), "
-        "(7, ' j/ ', 1, 1, 2, '2023-05-30', 64, 10, 22, '1', 100, NULL, '', 0), "
-        "(8, 'S/', 2, 1, 2, '2023-06-01', 7, 4, 10, '1', 2360, '', '', 0), "
-        "(9, 'S/', 9, 1, 3, '2023-04-05', 7, 2, 1, '1', 7777, '', '', 0)");
-    db::exec(
-        files.year,
-        "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, DocRmk, ChqNo, DrawnBank) values "
-        "(1, 1, 6, 2, '2', 1000, 'Goods', '', 0), (2, 1, 8, 21, '2', 180, '', '', 0), "
-        "(3, 1, 10, 24, '1', 50, '', '', 0), (4, 2, 10, 22, '1', 500, '', '', 0), "
-        "(5, 3, 2, 1, '1', 3000, '', '', 0), (6, 4, 2, 1, '2', 2000, '', '', 0), "
-        "(7, 5, 10, 22, '1', 700, '', '', 0), (8, 6, 10, 22, '1', 300, '', '', 0), "
-        "(9, 6, 4, 10, '1', 400, '', '', 0), (10, 6, 8, 21, '1', 200, '', '', 0), "
-        "(11, 8, 6, 2, '2', 2000, '', '', 0), (12, 8, 8, 21, '2', 360, '', '', 0), "
-        "(13, 9, 6, 2, '2', 7777, '', '', 0)");
+    const auto code = [](const char* c) { return TestData::Row{{"ActUsrCode1", c}}; };
+    TestData::Masters(files.masters)
+        .account(1, "Cash", 2, code("C1"))
+        .account(2, "Sales Account", 6, code("SA"))
+        .account(3, "Purchase Account", 7, code("PA"))
+        .account(10, "Ramesh Traders", 4, code("P10"))
+        .account(21, "VAT Output", 8, code("V21"))
+        .account(22, "Rent", 10, code("R22"))
+        .account(24, "Discount", 10, code("D24"))
+        .account(30, "State Bank", 3, code("B30"));
+    const auto posting = [](int docId, const char* prefix, int number, const char* date) {
+        return TestData::Posting(docId, prefix, number, date).blankNotes();
+    };
+    TestData::Year(files.year)
+        .openingBalance(1, 2, 2000)
+        .openingBalance(30, 3, 10000)
+        .posting(posting(7, "S/", 1, "2023-04-05")
+                     .account(1, 2, "1", 1130)
+                     .set("DocRmk", "Counter sale")
+                     .line(2, 6, "2", 1000, {{"DocRmk", "Goods"}})
+                     .line(21, 8, "2", 180)
+                     .line(24, 10, "1", 50))
+        .posting(posting(16, "P/", 1, "2023-04-05").account(1, 2, "2", 500).line(22, 10, "1", 500))
+        .posting(posting(67, "R/", 1, "2023-04-12")
+                     .account(10, 4, "2", 3000)
+                     .set("DocRmk", "Received against bills 14, 15 and 16 in full")
+                     .line(1, 2, "1", 3000))
+        .posting(posting(16, "C/ ", 1, "2023-05-03")
+                     .account(30, 3, "1", 2000)
+                     .set("DocRmk", "Deposit")
+                     .line(1, 2, "2", 2000))
+        .posting(posting(16, "P/", 2, "2023-05-20").account(1, 2, "2", 700).line(22, 10, "1", 700))
+        .posting(posting(16, "B/", 1, "2023-05-25")
+                     .account(30, 3, "2", 900)
+                     .set("ChqNo", "778899")
+                     .set("DrawnBank", 30)
+                     .line(22, 10, "1", 300)
+                     .line(10, 4, "1", 400)
+                     .line(21, 8, "1", 200))
+        // A journal without narration (NULL) and no lines.
+        .posting(posting(64, " j/ ", 1, "2023-05-30").account(22, 10, "1", 100).set("DocRmk", QVariant()))
+        .posting(posting(7, "S/", 2, "2023-06-01")
+                     .account(10, 4, "1", 2360)
+                     .line(2, 6, "2", 2000)
+                     .line(21, 8, "2", 360))
+        // A document of another year.
+        .posting(
+            posting(7, "S/", 9, "2023-04-05").set("OldId", 3).account(1, 2, "1", 7777).line(2, 6, "2", 7777));
 }
 
 void BooksFixture::addDebtorsNorth()
 {
-    db::exec(files.masters,
-             "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpCode, ActGrpType, NewId) values "
-             "(201, 'Debtors North', 'DN', 'ASST', 1)");
-    db::exec(files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values "
-                            "(44, 'Eshwar Traders', 201, 1, 'E44'), (43, 'Deepak Mills', 201, 1, 'D43'), "
-                            "(42, 'Chetan & Co', 201, 1, 'C42'), (41, 'Bharat Agencies', 201, 1, 'B41'), "
-                            "(40, 'Anand Stores', 201, 1, 'A40')");
-    db::exec(files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
-                         "(3, 1, 2, 40, 201, 900), (4, 1, 2, 42, 201, -100), (5, 1, 2, 44, 201, 250)");
-    db::exec(
-        files.year,
-        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
-        "DocAmt, DocRmk, ChqNo, DrawnBank) values "
-        "(20, 'S/', 3, 1, 2, '2023-07-10', 7, 201, 42, '1', 5900, 'Credit sale', '', 0), "
-        "(21, 'R/', 2, 1, 2, '2023-07-12', 67, 201, 42, '2', 2500, '', '', 0)");
-    db::exec(
-        files.year,
-        "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, DocRmk, ChqNo, DrawnBank) values "
-        "(20, 20, 6, 2, '2', 5000, '', '', 0), (21, 20, 8, 21, '2', 900, '', '', 0), "
-        "(22, 21, 2, 1, '1', 2500, '', '', 0)");
+    const auto code = [](const char* c) { return TestData::Row{{"ActUsrCode1", c}}; };
+    TestData::Masters(files.masters)
+        .group(201, "Debtors North", "ASST", {{"ActGrpCode", "DN"}})
+        .account(44, "Eshwar Traders", 201, code("E44"))
+        .account(43, "Deepak Mills", 201, code("D43"))
+        .account(42, "Chetan & Co", 201, code("C42"))
+        .account(41, "Bharat Agencies", 201, code("B41"))
+        .account(40, "Anand Stores", 201, code("A40"));
+    TestData::Year(files.year)
+        .openingBalance(40, 201, 900)
+        .openingBalance(42, 201, -100)
+        .openingBalance(44, 201, 250)
+        .posting(TestData::Posting(7, "S/", 3, "2023-07-10")
+                     .blankNotes()
+                     .id(20)
+                     .firstLineId(20)
+                     .account(42, 201, "1", 5900)
+                     .set("DocRmk", "Credit sale")
+                     .line(2, 6, "2", 5000)
+                     .line(21, 8, "2", 900))
+        .posting(TestData::Posting(67, "R/", 2, "2023-07-12")
+                     .blankNotes()
+                     .id(21)
+                     .firstLineId(22)
+                     .account(42, 201, "2", 2500)
+                     .line(1, 2, "1", 2500));
 }
 
 void BooksFixture::makeCurrent() const

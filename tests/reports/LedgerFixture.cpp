@@ -1,6 +1,7 @@
 #include "LedgerFixture.h"
 
 #include "Globals.h"
+#include "TestData.h"
 #include "db/Query.h"
 
 LedgerFixture::LedgerFixture(TestDb& t)
@@ -10,31 +11,43 @@ LedgerFixture::LedgerFixture(TestDb& t)
     files.work = t.make("DataWork.mdb", db::FileKind::Work);
     // The fixture's own accounts, in place of those a new masters file starts with.
     db::exec(files.masters, "delete from ActMst");
-    db::exec(files.masters,
-             "insert into ActGrpMst (ActGrpId, ActGrpName, NewId) values (101, 'Fixture group', 1)");
-    db::exec(
-        files.masters,
-        "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values "
-        "(1, 'Cash', 101, 1, 'C1'), (10, 'Ramesh Traders', 101, 1, 'P10'), (20, 'Sales', 101, 1, 'S20'), "
-        "(21, 'VAT Output', 101, 1, 'V21'), (22, 'Rent', 101, 1, 'R22'), (30, 'State Bank', 101, 1, 'B30')");
-    db::exec(files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
-                         "(1, 1, 2, 10, 101, 5000), (2, 1, 2, 1, 101, 2000)");
-    db::exec(
-        files.year,
-        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
-        "DocAmt, DocRmk, ChqNo, DrawnBank) values "
-        "(1, 'S/', 1, 1, 2, '2023-05-10', 7, 101, 10, '1', 11250, ' Sale on credit ', '', 0), "
-        "(2, 'R/', 1, 1, 2, '2023-06-15', 67, 101, 1, '1', 8000, 'Part payment', '123456', 30), "
-        "(3, 'P/', 1, 1, 2, '2023-07-01', 16, 101, 1, '2', 1500, '', '', 0), "
-        "(4, 'J/', 1, 1, 2, '2023-08-01', 64, 101, 22, '1', 600, 'Rent adjusted', '', 0), "
-        "(5, 'S/', 9, 1, 3, '2023-05-10', 7, 101, 10, '1', 7777, '', '', 0)");
-    db::exec(files.year,
-             "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt, DocRmk, ChqNo, "
-             "DrawnBank) values "
-             "(1, 1, 101, 20, '2', 10000, 'Goods sold', '', 0), (2, 1, 101, 21, '2', 1250, '', '', 0), "
-             "(3, 2, 101, 10, '2', 8000, '', '', 0), (4, 3, 101, 22, '1', 1500, '', '', 0), "
-             "(5, 4, 101, 10, '2', 250, '', '', 0), (6, 4, 101, 10, '2', 350, '', '', 0), "
-             "(7, 5, 101, 20, '2', 7777, '', '', 0)");
+    const auto code = [](const char* c) { return TestData::Row{{"ActUsrCode1", c}}; };
+    TestData::Masters(files.masters)
+        .group(101, "Fixture group")
+        .account(1, "Cash", 101, code("C1"))
+        .account(10, "Ramesh Traders", 101, code("P10"))
+        .account(20, "Sales", 101, code("S20"))
+        .account(21, "VAT Output", 101, code("V21"))
+        .account(22, "Rent", 101, code("R22"))
+        .account(30, "State Bank", 101, code("B30"));
+    const auto posting = [](int docId, const char* prefix, int number, const char* date) {
+        return TestData::Posting(docId, prefix, number, date).blankNotes();
+    };
+    TestData::Year(files.year)
+        .openingBalance(10, 101, 5000)
+        .openingBalance(1, 101, 2000)
+        .posting(posting(7, "S/", 1, "2023-05-10")
+                     .account(10, 101, "1", 11250)
+                     .set("DocRmk", " Sale on credit ")
+                     .line(20, 101, "2", 10000, {{"DocRmk", "Goods sold"}})
+                     .line(21, 101, "2", 1250))
+        .posting(posting(67, "R/", 1, "2023-06-15")
+                     .account(1, 101, "1", 8000)
+                     .set("DocRmk", "Part payment")
+                     .set("ChqNo", "123456")
+                     .set("DrawnBank", 30)
+                     .line(10, 101, "2", 8000))
+        .posting(posting(16, "P/", 1, "2023-07-01").account(1, 101, "2", 1500).line(22, 101, "1", 1500))
+        .posting(posting(64, "J/", 1, "2023-08-01")
+                     .account(22, 101, "1", 600)
+                     .set("DocRmk", "Rent adjusted")
+                     .line(10, 101, "2", 250)
+                     .line(10, 101, "2", 350))
+        // A document of another year.
+        .posting(posting(7, "S/", 9, "2023-05-10")
+                     .set("OldId", 3)
+                     .account(10, 101, "1", 7777)
+                     .line(20, 101, "2", 7777));
 }
 
 LedgerBuild::Options LedgerFixture::partyYear()

@@ -1,6 +1,7 @@
 #include "StockFixture.h"
 
 #include "Globals.h"
+#include "TestData.h"
 #include "TestSeams.h"
 #include "db/Query.h"
 
@@ -20,52 +21,69 @@ StockFixture::StockFixture(TestDb& t)
     g().cnWork = files.work;
     g().cnSet1 = files.catalogue;
     db::exec(files.masters, "delete from ActMst");
-    db::exec(files.masters, "insert into ActGrpMst (ActGrpId, ActGrpName, NewId, ActGrpType) values "
-                            "(201, 'Sundry Creditors', 1, 'LIAB'), (202, 'Sundry Debtors', 1, 'ASST'), "
-                            "(203, 'Direct Expenses', 1, 'EXPN')");
-    db::exec(files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId, ActUsrCode1) values "
-                            "(501, 'Mehta Steel', 201, 1, 'MS1'), (502, 'Kumar Stores', 202, 1, 'KS1'), "
-                            "(503, 'Freight', 203, 1, 'FR1')");
-    db::exec(files.masters, "insert into UnitMst (UnitId, UnitName, UnitSName) values (1, 'Kilogram', 'Kg'), "
-                            "(2, 'Metre', 'Mtr')");
-    db::exec(files.masters,
-             "insert into PrdGrpMn (PrdGrpMnId, NewId, PrdGrpMnName) values (11, 1, 'Metals'), "
-             "(12, 1, 'Hardware')");
-    db::exec(files.masters, "insert into PrdGrpMst (PrdGrpId, NewId, PrdGrpMnId, PrdGrpName) values "
-                            "(21, 1, 11, 'Ferrous'), (22, 1, 11, 'Non Ferrous'), (23, 1, 12, 'Fasteners'), "
-                            "(24, 1, 99, 'Orphans')");
-    db::exec(files.masters,
-             "insert into PrdMst (PrdId, NewId, PrdCode, PrdName, PrdUnit1Id, PrdGrpId) values "
-             "(1, 1, 'SR1', 'Steel Rod', 1, 21), (2, 1, 'CW2', 'Copper Wire', 2, 22), (3, 1, 'IS3', 'Iron "
-             "Sheet', 1, "
-             "21), (4, 1, 'BT4', 'Bolt', 1, 23), (5, 1, 'LI5', 'Lost Item', 1, 24)");
-    db::exec(files.masters, "update PrdMst set PrdMinLevel = 30, PrdMaxLevel = 100 where PrdId = 1");
-    db::exec(files.masters, "update PrdMst set PrdMinLevel = 10, PrdMaxLevel = 200 where PrdId = 4");
-    db::exec(files.masters, "insert into PrdSource (PrdSourceId, PrdId, ActId) values (1, 1, 501)");
-    db::exec(files.masters, "insert into PrdDetFld (PrdId, PrdFldId, PrdFldVal) values (1, 1, 'Rack A')");
-    db::exec(files.year, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate, UnitId) values "
-                         "(1, 1, 2, 85, 1, 50, 40, 1), (2, 1, 2, 85, 4, 500, 2, 1)");
-    db::exec(files.year,
-             "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) values "
-             "(1, 'P/', 11, 1, 2, 8, '2023-05-03', 501), (2, 'S/', 5, 1, 2, 7, '2023-05-10', 502), "
-             "(3, 'EX/', 1, 1, 2, 52, '2023-05-10', 0), (4, 'SH/', 1, 1, 2, 53, '2023-05-20', 0), "
-             "(5, 'OS/', 1, 1, 2, 84, '2023-05-25', 0), (6, 'S/', 2, 1, 2, 7, '2023-04-15', 502), "
-             "(7, 'X/', 1, 1, 2, 147, '2023-05-12', 502), (8, 'P/', 1, 1, 3, 8, '2023-05-10', 501)");
-    db::exec(files.year, "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, Rate, UnitId) values "
-                         "(1, 1, 1, 1, 20, 42, 1), (2, 2, 1, 1, 30, 55, 1), (3, 2, 2, 2, 4, 100, 2), "
-                         "(4, 3, 1, 1, 2, 0, 1), (5, 4, 1, 1, 5, 0, 1), (6, 5, 1, 1, 7, 0, 1), "
-                         "(7, 6, 1, 1, 10, 50, 1), (8, 7, 1, 1, 99, 0, 1), (9, 8, 1, 1, 1000, 30, 1)");
-    db::exec(files.year,
-             "insert into SP (SPId, NewId, OldId, DocId, DocDate, DCNo, DiscRate, STaxRate) values "
-             "(1, 1, 2, 7, '2023-05-10', 'DC-77', 0, 0), (2, 1, 2, 8, '2023-05-03', '', 10, 5)");
-    db::exec(files.year,
-             "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (1, 1, 1, 1, 30, 55), "
-             "(2, 1, 2, 2, 4, 100), (3, 2, 1, 1, 10, 100)");
-    db::exec(files.masters,
-             "insert into PrtyWRate (PrtyWRateId, NewId, PrdId, RateType, DefType, RateDate, PurRate, "
-             "SalRate) values (1, 1, 2, '1', '1', '2023-04-01', 80, 120)");
-    db::exec(files.year, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values "
-                         "(1, 19, 1, 2, 2), (2, 20, 1, 2, 1)");
+    using TestData::Row;
+    const auto product = [](const char* code, qint64 unitId, qint64 groupId, const Row& more = {}) {
+        Row r{{"PrdCode", code}, {"PrdUnit1Id", unitId}, {"PrdGrpId", groupId}};
+        return r + more;
+    };
+    TestData::Masters(files.masters)
+        .group(201, "Sundry Creditors", "LIAB")
+        .group(202, "Sundry Debtors", "ASST")
+        .group(203, "Direct Expenses", "EXPN")
+        .account(501, "Mehta Steel", 201, {{"ActUsrCode1", "MS1"}})
+        .account(502, "Kumar Stores", 202, {{"ActUsrCode1", "KS1"}})
+        .account(503, "Freight", 203, {{"ActUsrCode1", "FR1"}})
+        .row("UnitMst", "UnitId", 1, {{"UnitName", "Kilogram"}, {"UnitSName", "Kg"}})
+        .row("UnitMst", "UnitId", 2, {{"UnitName", "Metre"}, {"UnitSName", "Mtr"}})
+        .row("PrdGrpMn", "PrdGrpMnId", 11, {{"NewId", 1}, {"PrdGrpMnName", "Metals"}})
+        .row("PrdGrpMn", "PrdGrpMnId", 12, {{"NewId", 1}, {"PrdGrpMnName", "Hardware"}})
+        .productGroup(21, "Ferrous", 11)
+        .productGroup(22, "Non Ferrous", 11)
+        .productGroup(23, "Fasteners", 12)
+        .productGroup(24, "Orphans", 99)
+        .product(1, "Steel Rod", product("SR1", 1, 21, {{"PrdMinLevel", 30}, {"PrdMaxLevel", 100}}))
+        .product(2, "Copper Wire", product("CW2", 2, 22))
+        .product(3, "Iron Sheet", product("IS3", 1, 21))
+        .product(4, "Bolt", product("BT4", 1, 23, {{"PrdMinLevel", 10}, {"PrdMaxLevel", 200}}))
+        .product(5, "Lost Item", product("LI5", 1, 24))
+        .row("PrdSource", "PrdSourceId", 1, {{"PrdId", 1}, {"ActId", 501}})
+        .row("PrdDetFld", "PrdId", 1, {{"PrdFldId", 1}, {"PrdFldVal", "Rack A"}})
+        .saleRate(2, "2023-04-01", 120, 0, {{"PurRate", 80}});
+    using TestData::Line;
+    const auto opening = [](qint64 prdId, double qty, double rate) {
+        return Row{{"NewId", 1}, {"OldId", 2},   {"DocId", 85}, {"PrdId", prdId},
+                   {"Qty", qty}, {"Rate", rate}, {"UnitId", 1}};
+    };
+    const auto at = [](qint64 prdId, double qty, double rate, qint64 unitId = 1) {
+        return Line(prdId, qty).rate(rate).unit(unitId);
+    };
+    // A document without prefix and number of its own (the stock voucher carries them).
+    const auto doc = [](int docId, const char* date, const char* challan) {
+        return TestData::Doc(docId, {}, 0).set("DocPref", QVariant()).date(date).set("DCNo", challan);
+    };
+    TestData::Year(files.year)
+        .row("OpStk", "OpStkId", 1, opening(1, 50, 40))
+        .row("OpStk", "OpStkId", 2, opening(4, 500, 2))
+        .stockVoucher(1, 8, "P/", 11, "2023-05-03", 501, {at(1, 20, 42)})
+        .stockVoucher(2, 7, "S/", 5, "2023-05-10", 502, {at(1, 30, 55), at(2, 4, 100, 2)})
+        .stockVoucher(3, 52, "EX/", 1, "2023-05-10", 0, {at(1, 2, 0)})
+        .stockVoucher(4, 53, "SH/", 1, "2023-05-20", 0, {at(1, 5, 0)})
+        .stockVoucher(5, 84, "OS/", 1, "2023-05-25", 0, {at(1, 7, 0)})
+        .stockVoucher(6, 7, "S/", 2, "2023-04-15", 502, {at(1, 10, 50)})
+        .stockVoucher(7, 147, "X/", 1, "2023-05-12", 502, {at(1, 99, 0)})
+        .stockVoucher(8, 8, "P/", 1, "2023-05-10", 501, {at(1, 1000, 30)}, {{"OldId", 3}})
+        .document(doc(7, "2023-05-10", "DC-77")
+                      .id(1)
+                      .set("DiscRate", 0)
+                      .set("STaxRate", 0)
+                      .line(Line(1, 30).rate(55))
+                      .line(Line(2, 4).rate(100)))
+        .document(
+            doc(8, "2023-05-03", "").id(2).set("DiscRate", 10).set("STaxRate", 5).line(Line(1, 10).rate(100)))
+        .row("MdlsDefM", "MdlDefMId", 1,
+             {{"MdlId", 19}, {"MdlFrTrnId", 1}, {"EngnId", 2}, {"EngnFrTrnId", 2}})
+        .row("MdlsDefM", "MdlDefMId", 2,
+             {{"MdlId", 20}, {"MdlFrTrnId", 1}, {"EngnId", 2}, {"EngnFrTrnId", 1}});
 }
 
 StockFixture::~StockFixture()

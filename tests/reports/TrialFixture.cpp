@@ -1,6 +1,7 @@
 #include "TrialFixture.h"
 
 #include "Globals.h"
+#include "TestData.h"
 #include "db/Query.h"
 
 TrialFixture::TrialFixture(TestDb& t)
@@ -11,32 +12,39 @@ TrialFixture::TrialFixture(TestDb& t)
     // The fixture's own groups and accounts, in place of those a new masters file starts with.
     db::exec(files.masters, "delete from ActMst");
     db::exec(files.masters, "delete from ActGrpMst");
-    db::exec(files.masters,
-             "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpCode, ActGrpType, NewId) values "
-             "(2, 'Cash-in-hand', 'CH', 'CASH', 1), (4, 'Sundry Debtors', 'SD', 'ASST', 1), "
-             "(6, 'Sales Accounts', 'SA', 'SALE', 1), (8, 'Duties & Taxes', 'DT', 'LIAB', 1), "
-             "(9, 'Empty group', 'EG', 'ASST', 1)");
-    db::exec(files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
-                            "(1, 'Cash', 2, 1), (10, 'Ramesh Traders', 4, 1), (11, 'Zeta Stores', 4, 1), "
-                            "(12, 'Anand Agencies', 4, 1), (20, 'Sales', 6, 1), (21, 'VAT Output', 8, 1), "
-                            "(13, 'Opening balance difference', 0, 1)");
-    db::exec(files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
-                         "(1, 1, 2, 1, 2, 2000), (2, 1, 2, 10, 4, 5000), (3, 1, 2, 13, 0, -7000)");
-    db::exec(
-        files.year,
-        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, ActEffect, "
-        "DocAmt) values "
-        "(1, 'S/', 1, 1, 2, '2023-05-10', 7, 4, 10, '1', 11250), "
-        "(2, 'S/', 2, 1, 2, '2023-05-12', 7, 4, 11, '1', 1000), "
-        "(3, 'R/', 1, 1, 2, '2023-06-15', 67, 2, 1, '1', 8000), "
-        "(4, 'R/', 2, 1, 2, '2023-06-15', 67, 2, 1, '1', 1000), "
-        "(5, 'R/', 3, 1, 2, '2023-07-20', 67, 2, 1, '1', 300), "
-        "(6, 'S/', 3, 1, 2, '2024-03-01', 7, 4, 10, '1', 500), "
-        "(7, 'S/', 9, 1, 3, '2023-05-10', 7, 4, 10, '1', 7777)");
-    db::exec(files.year, "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt) values "
-                         "(1, 1, 6, 20, '2', 10000), (2, 1, 8, 21, '2', 1250), (3, 2, 6, 20, '2', 1000), "
-                         "(4, 3, 4, 10, '2', 8000), (5, 4, 4, 11, '2', 1000), (6, 5, 4, 12, '2', 300), "
-                         "(7, 6, 6, 20, '2', 500), (8, 7, 6, 20, '2', 7777)");
+    const auto code = [](const char* c) { return TestData::Row{{"ActGrpCode", c}}; };
+    TestData::Masters(files.masters)
+        .group(2, "Cash-in-hand", "CASH", code("CH"))
+        .group(4, "Sundry Debtors", "ASST", code("SD"))
+        .group(6, "Sales Accounts", "SALE", code("SA"))
+        .group(8, "Duties & Taxes", "LIAB", code("DT"))
+        .group(9, "Empty group", "ASST", code("EG"))
+        .account(1, "Cash", 2)
+        .account(10, "Ramesh Traders", 4)
+        .account(11, "Zeta Stores", 4)
+        .account(12, "Anand Agencies", 4)
+        .account(20, "Sales", 6)
+        .account(21, "VAT Output", 8)
+        .account(13, "Opening balance difference", 0);
+    using TestData::Posting;
+    TestData::Year(files.year)
+        .openingBalance(1, 2, 2000)
+        .openingBalance(10, 4, 5000)
+        .openingBalance(13, 0, -7000)
+        .posting(Posting(7, "S/", 1, "2023-05-10")
+                     .account(10, 4, "1", 11250)
+                     .line(20, 6, "2", 10000)
+                     .line(21, 8, "2", 1250))
+        .posting(Posting(7, "S/", 2, "2023-05-12").account(11, 4, "1", 1000).line(20, 6, "2", 1000))
+        .posting(Posting(67, "R/", 1, "2023-06-15").account(1, 2, "1", 8000).line(10, 4, "2", 8000))
+        .posting(Posting(67, "R/", 2, "2023-06-15").account(1, 2, "1", 1000).line(11, 4, "2", 1000))
+        .posting(Posting(67, "R/", 3, "2023-07-20").account(1, 2, "1", 300).line(12, 4, "2", 300))
+        .posting(Posting(7, "S/", 3, "2024-03-01").account(10, 4, "1", 500).line(20, 6, "2", 500))
+        // A document of another year.
+        .posting(Posting(7, "S/", 9, "2023-05-10")
+                     .set("OldId", 3)
+                     .account(10, 4, "1", 7777)
+                     .line(20, 6, "2", 7777));
 }
 
 void TrialFixture::open() const

@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "MsgRecorder.h"
 #include "ReportForms.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TrialFixture.h"
@@ -185,11 +186,8 @@ void TstAccountsDrill::postingsOfADay()
     QFETCH(QStringList, postings);
     TestDb t;
     TrialFixture fx(t);
-    db::exec(fx.files.year,
-             "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, GrpId, ActId, "
-             "ActEffect, DocAmt) values (8, 'J/', 1, 1, 2, '2023-08-01', 64, 4, 10, '1', 100)");
-    db::exec(fx.files.year, "insert into File2 (File2Id, File1Id, GrpId, ActId, ActEffect, Amt) values "
-                            "(9, 8, 4, 10, '2', 100)");
+    TestData::Year(fx.files.year)
+        .posting(TestData::Posting(64, "J/", 1, "2023-08-01").account(10, 4, "1", 100).line(10, 4, "2", 100));
     QCOMPARE(drillPostings(AccountsDrill::postings(drillScope(fx), actId, day)), postings);
 }
 

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "RegisterBuild.h"
 #include "RegisterFixture.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -101,9 +102,9 @@ void TstRegisterBuild::missingLineWritesNothing()
     TestDb t;
     RegisterFixture fx(t);
     // A second journal voucher of the period whose lines are lost.
-    db::exec(fx.files.year,
-             "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, SttsId, DocDate, DocId, ActId, "
-             "ActEffect, DocAmt) values (20, 'J/', 2, 1, 1, '1', '2008-04-26', 64, 5, '1', 75)");
+    TestData::Year(fx.files.year, 1, 1)
+        .posting(
+            TestData::Posting(64, "J/", 2, "2008-04-26").id(20).account(5, 0, "1", 75).set("SttsId", "1"));
     ReportRuns::Run run({"JVTempReg"});
     try {
         RegisterBuild::buildVouchers(run, RegisterBuild::Book::Journal, RegisterFixture::april(), fx.files);

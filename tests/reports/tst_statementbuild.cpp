@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "StatementBuild.h"
 #include "StatementFixture.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "WorkProgress.h"
@@ -118,8 +119,7 @@ void TstStatementBuild::grossLossAndDetail()
     StatementFixture fx(t);
     // A second purchase and a sale of 0 net for one account: with detail the accounts follow
     // their group, an account of 0 is left out.
-    db::exec(fx.files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
-                               "(4, 'Import Purchase', 7, 1), (5, 'Idle Purchase', 7, 1)");
+    TestData::Masters(fx.files.masters).account(4, "Import Purchase", 7).account(5, "Idle Purchase", 7);
     fx.voucher(6, "2023-09-01", 4, "2", 4000);
     const QList<StatementBuildRow> rows =
         StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, true);
@@ -137,8 +137,7 @@ void TstStatementBuild::midYearLeavesOpeningBalancesOut()
     TestDb t;
     StatementFixture fx(t);
     // 700 brought forward on Rent counts from the year's first day only.
-    db::exec(fx.files.year, "insert into OpBal (OpBalId, NewId, OldId, ActId, ActGrpId, OpAmt) values "
-                            "(5, 1, 2, 41, 10, 700)");
+    TestData::Year(fx.files.year).openingBalance(41, 10, 700);
     StatementBuild::Period p = StatementFixture::year();
     p.from = QDate(2023, 7, 1);
     QCOMPARE(statementRowTexts(StatementBuild::profitAndLossRows(fx.files, p, 0, 0, false)),
@@ -157,11 +156,11 @@ void TstStatementBuild::expenseGroupsWithoutFlagsAndByGroupId()
     // An expense group without flags is an indirect expense; two groups of one name (an older
     // file may hold them) stay apart.
     db::exec(fx.files.masters, "DROP INDEX ActGrpMstUniqueName");
-    db::exec(fx.files.masters,
-             "insert into ActGrpMst (ActGrpId, ActGrpName, ActGrpType, ActGrpExt, NewId) values "
-             "(31, 'Indirect Expenses', 'EXPN', NULL, 1), (32, 'Office', 'EXPN', '', 1)");
-    db::exec(fx.files.masters, "insert into ActMst (ActId, ActName, ActGrpId, NewId) values "
-                               "(60, 'Bank charges', 31, 1), (61, 'Stationery', 32, 1)");
+    TestData::Masters(fx.files.masters)
+        .group(31, "Indirect Expenses", "EXPN", {{"ActGrpExt", QVariant()}})
+        .group(32, "Office", "EXPN", {{"ActGrpExt", ""}})
+        .account(60, "Bank charges", 31)
+        .account(61, "Stationery", 32);
     fx.voucher(6, "2023-09-01", 60, "2", 50);
     fx.voucher(7, "2023-09-02", 61, "2", 70);
     const QList<StatementBuildRow> rows =

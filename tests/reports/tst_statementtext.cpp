@@ -5,6 +5,7 @@
 #include "StatementBuild.h"
 #include "StatementFixture.h"
 #include "StatementText.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -113,8 +114,7 @@ void TstStatementText::grossLossBlock()
     StatementFixture fx(t);
     // Without stock, purchases of 9000 and freight of 200 against sales of 8000: a gross loss of
     // 1200, first on the right, then carried to the left.
-    db::exec(fx.files.masters,
-             "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (4, 'Import', 7, 1)");
+    TestData::Masters(fx.files.masters).account(4, "Import", 7);
     fx.voucher(6, "2023-09-01", 4, "2", 4000);
     const QStringList lines = statementTextLines(StatementText::write(
         StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, false),

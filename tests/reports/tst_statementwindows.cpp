@@ -14,6 +14,7 @@
 #include "StatementFixture.h"
 #include "StatementScreen.h"
 #include "StatementTemplate.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -102,8 +103,7 @@ void TstStatementWindows::grossLossAndEmptyLines()
 {
     TestDb t;
     StatementFixture fx(t);
-    db::exec(fx.files.masters,
-             "insert into ActMst (ActId, ActName, ActGrpId, NewId) values (4, 'Import', 7, 1)");
+    TestData::Masters(fx.files.masters).account(4, "Import", 7);
     fx.voucher(6, "2023-09-01", 4, "2", 4000);
     const QStringList texts = statementWindowTexts(StatementScreen::items(
         StatementBuild::profitAndLossRows(fx.files, StatementFixture::year(), 0, 0, false),
@@ -246,14 +246,17 @@ void TstStatementWindows::calculateStockValues()
     TestDb t;
     StatementFixture fx(t);
     fx.open();
-    db::exec(fx.files.masters,
-             "insert into PrdMst (PrdId, NewId, PrdName, PrdGrpId) values (906, 1, 'Banana', 3), "
-             "(905, 1, 'Apple', 3)");
-    db::exec(fx.files.year, "insert into OpStk (OpStkId, NewId, OldId, DocId, PrdId, Qty, Rate) values "
-                            "(901, 1, 2, 85, 905, 10, 20), (902, 1, 2, 85, 906, 2, 50)");
-    db::exec(fx.files.year,
-             "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values (901, 1, 2, 7, '2023-04-15')");
-    db::exec(fx.files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty) values (901, 901, 906, 4)");
+    TestData::Masters(fx.files.masters)
+        .product(906, "Banana", {{"PrdGrpId", 3}})
+        .product(905, "Apple", {{"PrdGrpId", 3}});
+    const auto openingStock = [](qint64 prdId, double qty, double rate) {
+        return TestData::Row{{"NewId", 1},     {"OldId", 2}, {"DocId", 85},
+                             {"PrdId", prdId}, {"Qty", qty}, {"Rate", rate}};
+    };
+    TestData::Year(fx.files.year)
+        .row("OpStk", "OpStkId", 901, openingStock(905, 10, 20))
+        .row("OpStk", "OpStkId", 902, openingStock(906, 2, 50))
+        .stockVoucher(901, 7, "", 0, "2023-04-15", 0, {TestData::Line(906, 4).id(901)});
     MsgRecorder boxes;
     std::unique_ptr<StatementOptionsWindow> form;
     if (balanceSheet)

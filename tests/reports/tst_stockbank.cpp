@@ -2,6 +2,7 @@
 // typed percentage, the closing-stock choice and the template.
 #include "StockFixture.h"
 #include "StockMovement.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -63,10 +64,12 @@ void TstStockBank::ratePercent()
     TestDb t;
     StockFixture fx(t);
     // Bolt's last purchase: 5 at 50.
-    db::exec(fx.files.year,
-             "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (4, 1, 2, 8, '2023-05-15')");
-    db::exec(fx.files.year,
-             "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (5, 4, 1, 4, 5, 50)");
+    TestData::Year(fx.files.year)
+        .document(TestData::Doc(8, {}, 0)
+                      .set("DocPref", QVariant())
+                      .id(4)
+                      .date("2023-05-15")
+                      .line(TestData::Line(4, 5).id(5).rate(50)));
     StockMovement::Options o = stockBankMay();
     o.withValue = true;
     o.ratePercent = StockMovement::percentOf(typed);

@@ -4,6 +4,7 @@
 #include "ReportEngine.h"
 #include "StockDateWise.h"
 #include "StockFixture.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestPaths.h"
@@ -73,11 +74,11 @@ void TstStockDateWise::stockKindsOutsideTheClassesCarryToTheNextDay()
     // A kind-223 receipt of 7 on 5 May and a kind-210 issue of 2 on 12 May move Steel Rod's stock
     // though neither is a receipt or an issue the report shows: no row of their own, the next
     // day's opening holds them. A kind-223 receipt of 100 in April is in every opening of May.
-    db::exec(fx.files.year, "insert into SF1 (SF1Id, NewId, OldId, DocId, DocDate) values "
-                            "(901, 1, 2, 223, '2023-05-05'), (902, 1, 2, 210, '2023-05-12'), "
-                            "(903, 1, 2, 223, '2023-04-20')");
-    db::exec(fx.files.year, "insert into SF2 (SF2Id, SF1Id, PrdId, Qty) values (901, 901, 1, 7), "
-                            "(902, 902, 1, 2), (903, 903, 1, 100)");
+    using TestData::Line;
+    TestData::Year(fx.files.year)
+        .stockVoucher(901, 223, "", 0, "2023-05-05", 0, {Line(1, 7).id(901)})
+        .stockVoucher(902, 210, "", 0, "2023-05-12", 0, {Line(1, 2).id(902)})
+        .stockVoucher(903, 223, "", 0, "2023-04-20", 0, {Line(1, 100).id(903)});
     StockDateWise::Options o = stockDateWiseMay();
     o.products = {{1, "Steel Rod"}};
     StockDateWise::Session s;

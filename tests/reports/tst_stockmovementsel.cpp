@@ -4,6 +4,7 @@
 #include "MsgRecorder.h"
 #include "StockFixture.h"
 #include "StockMovement.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -77,9 +78,7 @@ void TstStockMovementSel::fixedClassesAndCountedStock()
 {
     TestDb t;
     StockFixture fx(t);
-    db::exec(fx.files.year,
-             "insert into PhysStk (PhysStkId, NewId, OldId, DocId, DocDate, PrdId, Qty) values "
-             "(1, 1, 2, 198, '2023-05-31', 1, 25), (2, 1, 2, 198, '2023-05-30', 1, 99)");
+    TestData::Year(fx.files.year).countedStock(1, "2023-05-31", 25).countedStock(1, "2023-05-30", 99);
     const QList<StockMovement::Row> rows = stockMntSelRun(fx, stockMntSelMay());
     QCOMPARE(rows.size(), 4);
     const StockMovement::Row& rod = rows[2];
@@ -105,9 +104,7 @@ void TstStockMovementSel::pickedProductsOnce()
     QCOMPARE(rows[0].prdName, QString("BOLT"));
     QCOMPARE(rows[1].prdName, QString("COPPER WIRE"));
     // No counted stock on the list path.
-    db::exec(fx.files.year,
-             "insert into PhysStk (PhysStkId, NewId, OldId, DocId, DocDate, PrdId, Qty) values "
-             "(1, 1, 2, 198, '2023-05-31', 4, 7)");
+    TestData::Year(fx.files.year).countedStock(4, "2023-05-31", 7);
     QCOMPARE(stockMntSelRun(fx, o)[0].phyStk, 0.0);
     // With a supplier, the picked products not of that supplier are left out.
     o.supplierId = 501;
@@ -124,10 +121,14 @@ void TstStockMovementSel::revisedRateNotCompounded()
     // Quantity 10 at 100, bill discount 10 %, tax 5 %: (1000 - 100 + 50) / 10.
     QCOMPARE(StockMovement::revisedPurchaseRate(fx.files.year, QDate(2023, 5, 31), 1, 1, 2), 95.0);
     // A later purchase line of quantity 0 has no unit rate: the line before it decides.
-    db::exec(fx.files.year, "insert into SP (SPId, NewId, OldId, DocId, DocDate, DiscRate, STaxRate) values "
-                            "(3, 1, 2, 8, '2023-05-20', 0, 0)");
-    db::exec(fx.files.year,
-             "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (4, 3, 1, 1, 0, 0)");
+    TestData::Year(fx.files.year)
+        .document(TestData::Doc(8, {}, 0)
+                      .set("DocPref", QVariant())
+                      .id(3)
+                      .date("2023-05-20")
+                      .set("DiscRate", 0)
+                      .set("STaxRate", 0)
+                      .line(TestData::Line(1, 0).rate(0)));
     QCOMPARE(StockMovement::revisedPurchaseRate(fx.files.year, QDate(2023, 5, 31), 1, 1, 2), 95.0);
     StockMovement::Options o = stockMntSelMay();
     o.withValue = true;

@@ -2,6 +2,7 @@
 // and the sale rows with the rate of their own document line and the unit cost of a basis.
 #include "StockFixture.h"
 #include "StockProfit.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -85,19 +86,18 @@ void TstStockProfit::twoLinesOfOneBill()
     TestDb t;
     StockFixture fx(t);
     // One bill with Steel Rod on two lines at 60 and 70.
-    db::exec(fx.files.year,
-             "insert into SF1 (SF1Id, DocPrefix, DocNo, NewId, OldId, DocId, DocDate, PartyId) values "
-             "(9, 'S/', 6, 1, 2, 7, '2023-05-15', 502)");
-    db::exec(fx.files.year,
-             "insert into SF2 (SF2Id, SF1Id, SrNo, PrdId, Qty, Rate) values (10, 9, 1, 1, 2, 60), "
-             "(11, 9, 2, 1, 3, 70)");
-    db::exec(fx.files.year,
-             "insert into SP (SPId, NewId, OldId, DocId, DocDate) values (5, 1, 2, 7, '2023-05-15')");
-    db::exec(fx.files.year,
-             "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, Rate) values (6, 5, 1, 1, 2, 60), "
-             "(7, 5, 2, 1, 3, 70)");
-    db::exec(fx.files.year, "insert into MdlsDefM (MdlDefMId, MdlId, MdlFrTrnId, EngnId, EngnFrTrnId) values "
-                            "(3, 19, 5, 2, 9)");
+    using TestData::Line;
+    TestData::Year(fx.files.year)
+        .stockVoucher(9, 7, "S/", 6, "2023-05-15", 502,
+                      {Line(1, 2).id(10).rate(60), Line(1, 3).id(11).rate(70)})
+        .document(TestData::Doc(7, {}, 0)
+                      .set("DocPref", QVariant())
+                      .id(5)
+                      .date("2023-05-15")
+                      .line(Line(1, 2).id(6).rate(60))
+                      .line(Line(1, 3).id(7).rate(70)))
+        .row("MdlsDefM", "MdlDefMId", 3,
+             {{"MdlId", 19}, {"MdlFrTrnId", 5}, {"EngnId", 2}, {"EngnFrTrnId", 9}});
     StockProfit::Options o = stockProfitMay(StockProfit::Mode::AsPerSales);
     o.groups = {21};
     QCOMPARE(stockProfitRun(fx, o), (QStringList{"STEEL ROD|2023-05-10|S/ 5|SALE|Kumar Stores|30|30|55|100",

@@ -1,6 +1,7 @@
 // The voucher totals check: the net of a voucher's lines against its amount, compared to the
 // paisa, and the total line.
 #include "Globals.h"
+#include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TrialFixture.h"
@@ -78,16 +79,11 @@ void TstVoucherTally::oneVoucher()
     TrialFixture fx(t);
     db::exec(fx.files.year, "delete from File1");
     db::exec(fx.files.year, "delete from File2");
-    db::exec(
-        fx.files.year,
-        "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, ActId, ActEffect, DocAmt) "
-        "values (5, 'J/', 4, 1, 2, '2023-08-01', 64, 10, ?, ?)",
-        {effect, docAmt});
-    int id = 0;
+    TestData::Posting journal =
+        TestData::Posting(64, "J/", 4, "2023-08-01").id(5).account(10, 0, effect, docAmt);
     for (const QString& l : lines.split(u',', Qt::SkipEmptyParts))
-        db::exec(fx.files.year,
-                 "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, 5, 20, ?, ?)",
-                 {++id, l.section(u':', 0, 0), l.section(u':', 1).toDouble()});
+        journal.line(20, 0, l.section(u':', 0, 0), l.section(u':', 1).toDouble());
+    TestData::Year(fx.files.year).posting(journal);
     const QList<VoucherTallyLine> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 2);
     QCOMPARE(result.size(), 2);
     const VoucherTallyLine& v = result[0];
@@ -133,14 +129,11 @@ void TstVoucherTally::totalOfAmountsBeyondThePaisa()
     // Three vouchers of 10.125 whose lines match them: the total matches too, as every voucher
     // does, although 30.375 and the shown 30.38 differ.
     for (int i = 1; i <= 3; ++i) {
-        db::exec(
-            fx.files.year,
-            "insert into File1 (File1Id, DocPref, DocNo, NewId, OldId, DocDate, DocId, ActId, ActEffect, "
-            "DocAmt) values (?, 'J/', ?, 1, 2, '2023-08-01', 64, 10, '1', 10.125)",
-            {i, i});
-        db::exec(fx.files.year,
-                 "insert into File2 (File2Id, File1Id, ActId, ActEffect, Amt) values (?, ?, 20, '2', 10.125)",
-                 {i, i});
+        TestData::Year(fx.files.year)
+            .posting(TestData::Posting(64, "J/", i, "2023-08-01")
+                         .id(i)
+                         .account(10, 0, "1", 10.125)
+                         .line(20, 0, "2", 10.125));
     }
     const QList<VoucherTallyLine> result = VoucherTally::check(fx.files.year, fx.files.masters, 1, 2);
     QCOMPARE(result.size(), 4);

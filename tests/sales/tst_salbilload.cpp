@@ -11,6 +11,9 @@
 #include "GridRows.h"
 #include "LibProc02.h"
 #include "RptSales.h"
+#include "SalesDispatch.h"
+#include "SalesDispatchBox.h"
+#include "SalesFooterBox.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
 #include "SalesSaveStore.h"
@@ -21,10 +24,12 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -248,6 +253,46 @@ private Q_SLOTS:
         QCOMPARE(order->rows()->lineCount(), 1);
     }
 
+    // The order window starts with the prefix of its latest-dated order (not another kind's), the
+    // prefix gives its next number, and a re-save keeps the order that took the order's lines.
+    void orderSeriesAndLinkKept()
+    {
+        MsgRecorder msgs;
+        db::execBatch(
+            g().cnYear,
+            "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "
+            "Grp1Id, Act2Id, LinkId) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 4, 2, ?)",
+            {{1, "OLD", 4, g().intCompId, g().intYearId, 2, "2024-05-01", kSalBilLoadParty, kSalBilLoadParty,
+              0},
+             {2, "SO", 9, g().intCompId, g().intYearId, 2, "2024-06-01", kSalBilLoadParty, kSalBilLoadParty,
+              77},
+             {3, "PO", 50, g().intCompId, g().intYearId, 3, "2024-07-01", kSalBilLoadParty, kSalBilLoadParty,
+              0}});
+        db::exec(
+            g().cnYear,
+            "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 2, 1, ?, "
+            "3, 1, 10)",
+            {kSalBilLoadProduct});
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        auto* prefix = order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        QCOMPARE(prefix->text(), QStringLiteral("SO"));
+        salBilLoadType(prefix, QStringLiteral("so"));
+        QCOMPARE(number->text(), QStringLiteral("10"));
+
+        salBilLoadType(number, QStringLiteral("9"));
+        QCOMPARE(order->lngTrnId, qint64(2));
+        g().intNoEditPass = 1;
+        order->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        order->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(db::scalar(g().cnYear, "select LinkId from SPOrd where SPOrdId = 2").toLongLong(),
+                 qint64(77));
+        QCOMPARE(prefix->text(), QStringLiteral("SO"));
+    }
+
     // A bill from two picked challans: their lines numbered on, the bill saved without moving the
     // stock again, both challans taken; typing one of them on the next bill is refused.
     void billFromPickedChallans()
@@ -308,6 +353,72 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->lineCount(), 0);
     }
 
+    // A challan typed by its number gives the bill its party (a cash party makes it a cash sale),
+    // dispatch fields, order number and date, narration, freight terms and discount rate; its
+    // lines then keep their products and quantities.
+    void typedChallanCopiesItsHeader_data()
+    {
+        QTest::addColumn<qint64>("party");
+        QTest::addColumn<bool>("cash");
+        QTest::newRow("credit party") << kSalBilLoadParty << false;
+        QTest::newRow("cash account") << qint64(1) << true;
+    }
+    void typedChallanCopiesItsHeader()
+    {
+        QFETCH(qint64, party);
+        QFETCH(bool, cash);
+        MsgRecorder msgs;
+        const QDate from = g().dtYearFrom;
+        db::exec(g().cnYear,
+                 "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, Destination, "
+                 "DispThrough, DispDocNo, DispDocDate, PONo, PODate, TermsDelevary, FreightType, FreightVal, "
+                 "DocRmk, DiscRate) values (60, 'C', 5, ?, ?, 10, ?, ?, 'Pune', 'VRL Logistics', 'LR77', ?, "
+                 "'PO-9', ?, 'Ex works', '1', 50, 'Handle with care', 5)",
+                 {g().intCompId, g().intYearId, from.addDays(3).toString(Qt::ISODate), party,
+                  from.addDays(4).toString(Qt::ISODate), from.addDays(1).toString(Qt::ISODate)});
+        db::exec(g().cnYear,
+                 "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 60, 1, ?, 2, "
+                 "1, 10)",
+                 {kSalBilLoadProduct});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("33"));
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo")), QStringLiteral("c5"));
+        QCOMPARE(msgs.count(), 0);
+
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toLongLong(),
+                 party);
+        QCOMPARE(form->findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked(), cash);
+        QCOMPARE(form->findChild<QRadioButton*>(QStringLiteral("optCredit"))->isChecked(), !cash);
+        const SalesDispatch::Fields f = form->dispatchBox()->fields();
+        QCOMPARE(f.destination, QStringLiteral("Pune"));
+        QCOMPARE(f.dispatchThrough, QStringLiteral("VRL Logistics"));
+        QCOMPARE(f.dispatchDocNo, QStringLiteral("LR77"));
+        QCOMPARE(f.dispatchDate, from.addDays(4));
+        QCOMPARE(f.orderDate, from.addDays(1));
+        QCOMPARE(f.dcDate, from.addDays(3));
+        QCOMPARE(f.termsDelivery, QStringLiteral("Ex works"));
+        QCOMPARE(f.narration, QStringLiteral("Handle with care"));
+        QVERIFY(f.noStockUpdate);
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->text(), QStringLiteral("PO-9"));
+        const Documents::ItemFooter footer = form->footerBox()->footer();
+        QCOMPARE(footer.discRate, 5.0);
+        QCOMPARE(footer.freightType, 1);
+        QCOMPARE(footer.freightValue, 50.0);
+        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
+
+        // The line is the challan's: its quantity takes no typing.
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kQty));
+        QTest::keyClicks(grid, QStringLiteral("3"));
+        QCoreApplication::processEvents();
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: 'c5'"));
+        QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
+    }
+
     // A copied invoice is a new document: its save leaves the source as it was; a bill being
     // edited offers no copy.
     void copyIsANewDocument()
@@ -351,6 +462,49 @@ private Q_SLOTS:
         g().intNoEditPass = 1;
         form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
         QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->isEnabled());
+    }
+
+    // A purchase voucher copied into a new bill brings its footer as the voucher worked it out:
+    // each charge on what the ones before it leave, the net rounded up to the rupee; and its
+    // narration.
+    void copiedPurchaseVoucherKeepsItsFooter()
+    {
+        MsgRecorder msgs;
+        db::exec(
+            g().cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, DiscRate, STaxRate, "
+            "AddOthRate, TOTRate, LessOthRate, FreightType, FreightVal, DocRmk) values (70, 'P', 1, ?, ?, 8, "
+            "?, ?, 10, 4, 1, 2, 0.5, '1', 25, 'Bought at Pune')",
+            {g().intCompId, g().intYearId, g().dtYearFrom.toString(Qt::ISODate), kSalBilLoadParty});
+        db::exec(
+            g().cnYear,
+            "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (70, 70, 1, ?, 1, 1, "
+            "1000.40)",
+            {kSalBilLoadProduct});
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("4"));
+        Dialogs::answer(QStringLiteral("frmCopy"), [](QDialog& d) {
+            auto& c = static_cast<frmCopy&>(d);
+            c.cmbVchr->setCurrentIndex(c.cmbVchr->findData(8));
+            c.txtDocNo->setText(QStringLiteral("p1"));
+            c.cmdCopy->click();
+        });
+        form->findChild<QPushButton*>(QStringLiteral("cmdCopyVchr"))->click();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->lineCount(), 1);
+        const bool footerTax = form->settings().intTaxPlace == 1;
+        auto text = [form](const char* name) {
+            return form->findChild<QLineEdit*>(QLatin1String(name))->text();
+        };
+        QCOMPARE(text("TxtDiscVal"), QStringLiteral("100.04"));
+        QCOMPARE(text("TxtAOVal"), footerTax ? QStringLiteral("9.36") : QStringLiteral("9.00"));
+        QCOMPARE(text("TxtLOVal"), footerTax ? QStringLiteral("4.82") : QStringLiteral("4.64"));
+        QCOMPARE(text("TxtRound"), footerTax ? QStringLiteral("0.18") : QStringLiteral("0.09"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(),
+                 footerTax ? QStringLiteral("960.00") : QStringLiteral("923.00"));
+        QCOMPARE(form->footerBox()->footer().freightType, 1);
+        QCOMPARE(form->dispatchBox()->fields().narration, QStringLiteral("Bought at Pune"));
     }
 
     // A sales order's number typed into a new bill brings its party, lines and footer rates.

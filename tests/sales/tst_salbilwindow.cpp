@@ -4,6 +4,7 @@
 // grid from the header.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "AreaMnemonics.h"
 #include "Dialogs.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
@@ -19,6 +20,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 
@@ -201,6 +205,156 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
         }
         QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    // Widened to the screen, the grid shows every shown column up to the line's total without a
+    // scroll bar: the product name gives way. Narrowed, the name stops at its least width and the
+    // grid scrolls; widened again, the name is as designed.
+    void productNameGivesWay()
+    {
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        QWidget* frame = form->parentWidget();
+        auto shownWidth = [grid] {
+            int sum = 0;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    sum += grid->columnWidth(c);
+            return sum;
+        };
+        frame->resize(1366, 640);
+        QCoreApplication::processEvents();
+        QVERIFY(grid->columnWidth(SalesGrid::kTotal) > 0);
+        QVERIFY(grid->columnWidth(SalesGrid::kProduct) < 579);
+        QCOMPARE(shownWidth(), grid->viewport()->width());
+
+        frame->resize(700, 640);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->columnWidth(SalesGrid::kProduct), 240);
+
+        frame->resize(2400, 640);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->columnWidth(SalesGrid::kProduct), 579);
+    }
+
+    // Rate pick-up 6: a party chosen by name narrows the product list to the products of its latest
+    // quotation (another party's, or another kind's, do not count); without one, the message and
+    // the list as it was.
+    void quotationNarrowsTheProducts_data()
+    {
+        QTest::addColumn<bool>("hasQuotation");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("latest quotation")
+            << true << QStringList{QStringLiteral("Cumin"), QStringLiteral("Dal")};
+        QTest::newRow("none") << false << QStringList{};
+    }
+    void quotationNarrowsTheProducts()
+    {
+        QFETCH(bool, hasQuotation);
+        QFETCH(QStringList, offered);
+        QString res1 =
+            db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+        res1 = res1.leftJustified(30, QLatin1Char('0'));
+        res1[17] = QLatin1Char('6');
+        db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+        const char* const names[] = {"Atta", "Besan", "Cumin", "Dal"};
+        for (int p = 0; p < 4; ++p)
+            db::exec(g().cnMaster,
+                     QStringLiteral("INSERT OR REPLACE INTO PrdMst (PrdId, PrdName, NewId) VALUES (?, ?, 1)"),
+                     {901 + p, QString::fromLatin1(names[p])});
+        // (SPId, DocId, party, date, products in line order)
+        struct Doc
+        {
+            int spId, docId;
+            qint64 party;
+            const char* date;
+            QList<int> products;
+        };
+        QList<Doc> docs{{60, 77, 555, "2024-06-01", {901}}, {61, 7, kDebtor, "2024-07-01", {902}}};
+        if (hasQuotation)
+            docs << Doc{50, 77, kDebtor, "2024-05-10", {901, 902}}
+                 << Doc{51, 77, kDebtor, "2024-05-20", {904, 903, 904}};
+        for (const Doc& d : docs) {
+            db::exec(
+                g().cnYear,
+                QStringLiteral("INSERT INTO SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) "
+                               "VALUES (?, 'Q', ?, 1, 1, ?, ?, ?)"),
+                {d.spId, d.spId, d.docId, QString::fromLatin1(d.date), d.party});
+            for (int i = 0; i < d.products.size(); ++i)
+                db::exec(g().cnYear, QStringLiteral("INSERT INTO SPDet (SpId, SrNo, PrdId) VALUES (?, ?, ?)"),
+                         {d.spId, i + 1, d.products[i]});
+        }
+
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        QStringList before;
+        for (int r = 0; r < form->productList()->rowCount(); ++r)
+            before << form->productList()->item(r)->text();
+        QVERIFY(before.contains(QStringLiteral("Atta")));
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        salBilType(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                   QStringLiteral("gupta traders"));
+        QStringList after;
+        for (int r = 0; r < form->productList()->rowCount(); ++r)
+            after << form->productList()->item(r)->text();
+        if (hasQuotation) {
+            QCOMPARE(msgs.count(), 0);
+            QCOMPARE(after, offered);
+            QCOMPARE(form->productList()->item(0)->data(Qt::UserRole).toLongLong(), 903);
+        } else {
+            QCOMPARE(msgs.count(), 1);
+            QCOMPARE(msgs.last().text, QStringLiteral("Not found any quotation for this customer."));
+            QCOMPARE(msgs.last().title, QStringLiteral("Help message"));
+            QCOMPARE(msgs.last().icon, Msg::Icon::Information);
+            QCOMPARE(after, before);
+        }
+    }
+
+    // Enter goes from the due date straight to the party code, which takes what is typed;
+    // cash or credit answers its letter from a header box and empties the party as a click does.
+    void cashAndCreditByTheirLetters()
+    {
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        auto* due = form->findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
+        auto* partyCode = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        due->setFocus();
+        QTest::keyClick(due, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), partyCode);
+        QTest::keyClicks(partyCode, QStringLiteral("GUP"));
+        QCOMPARE(partyCode->text(), QStringLiteral("GUP"));
+
+        auto* cash = form->findChild<QRadioButton*>(QStringLiteral("optCash"));
+        auto* credit = form->findChild<QRadioButton*>(QStringLiteral("optCredit"));
+        QVERIFY(credit->isChecked());
+        QTest::keyClick(partyCode, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(cash->isChecked());
+        QCOMPARE(partyCode->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), partyCode);
+        QTest::keyClick(partyCode, Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(credit->isChecked());
+        QVERIFY(!cash->isChecked());
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // A bill on screen keeps its prefix box enabled for the series; Alt+D is the Delete button's
+    // alone, so it is pressed and not passed round between the two.
+    void altDIsDelete()
+    {
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilType(prefix, QStringLiteral("a"));
+        salBilType(number, QStringLiteral("3"));
+        QVERIFY(!number->isEnabled());
+        QVERIFY(prefix->isEnabled());
+        QCOMPARE(AreaMnemonics::controlsFor(form, Qt::Key_D),
+                 QList<QWidget*>{form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))});
     }
 
     // Ctrl+G in the party list picks the party by group and account; the pick is checked as a

@@ -123,6 +123,30 @@ private Q_SLOTS:
         QCOMPARE(SalesGrid::columns(s, false).at(SalesGrid::kDiscRate).caption, caption);
     }
 
+    // The product name gives way to the columns after it, down to its least width; it never grows
+    // past its design.
+    void productNameWidth_data()
+    {
+        QTest::addColumn<int>("designed");
+        QTest::addColumn<int>("others");
+        QTest::addColumn<int>("available");
+        QTest::addColumn<int>("width");
+        QTest::newRow("everything fits") << 579 << 700 << 1346 << 579;
+        QTest::newRow("exactly fits") << 579 << 767 << 1346 << 579;
+        QTest::newRow("gives way") << 579 << 1005 << 1346 << 341;
+        QTest::newRow("down to its least") << 579 << 1200 << 1346 << 240;
+        QTest::newRow("narrow window") << 579 << 1005 << 600 << 240;
+        QTest::newRow("designed narrower than the least") << 120 << 1200 << 1346 << 120;
+    }
+    void productNameWidth()
+    {
+        QFETCH(int, designed);
+        QFETCH(int, others);
+        QFETCH(int, available);
+        QFETCH(int, width);
+        QCOMPARE(SalesGrid::productNameWidth(designed, others, available), width);
+    }
+
     void captionsAndEditors()
     {
         InvoiceSettings s;

@@ -476,27 +476,39 @@ void TstSalesGridEntry::editRefusal_data()
     QTest::addColumn<double>("amount");
     QTest::addColumn<double>("basicRate");
     QTest::addColumn<qint64>("challanId");
+    QTest::addColumn<qint64>("typedChallanId");
     QTest::addColumn<int>("taxPickMode");
     QTest::addColumn<QString>("message");
     const QString first = QStringLiteral("Please select the product first.");
-    QTest::newRow("product of a blank row") << 2 << false << 0.0 << 0.0 << qint64(0) << 1 << QString();
-    QTest::newRow("code of a blank row") << 1 << false << 0.0 << 0.0 << qint64(0) << 1 << QString();
-    QTest::newRow("qty without product") << 6 << false << 0.0 << 0.0 << qint64(0) << 1 << first;
-    QTest::newRow("qty with product") << 6 << true << 0.0 << 0.0 << qint64(0) << 1 << QString();
-    QTest::newRow("discount without amount")
-        << 15 << true << 0.0 << 0.0 << qint64(0) << 1 << QStringLiteral("Amount can not be zero.");
-    QTest::newRow("discount with amount") << 15 << true << 10.0 << 0.0 << qint64(0) << 1 << QString();
+    QTest::newRow("product of a blank row")
+        << 2 << false << 0.0 << 0.0 << qint64(0) << qint64(0) << 1 << QString();
+    QTest::newRow("code of a blank row")
+        << 1 << false << 0.0 << 0.0 << qint64(0) << qint64(0) << 1 << QString();
+    QTest::newRow("qty without product") << 6 << false << 0.0 << 0.0 << qint64(0) << qint64(0) << 1 << first;
+    QTest::newRow("qty with product") << 6 << true << 0.0 << 0.0 << qint64(0) << qint64(0) << 1 << QString();
+    QTest::newRow("discount without amount") << 15 << true << 0.0 << 0.0 << qint64(0) << qint64(0) << 1
+                                             << QStringLiteral("Amount can not be zero.");
+    QTest::newRow("discount with amount")
+        << 15 << true << 10.0 << 0.0 << qint64(0) << qint64(0) << 1 << QString();
     QTest::newRow("admin charge with basic rate")
-        << 32 << true << 10.0 << 5.0 << qint64(0) << 1
+        << 32 << true << 10.0 << 5.0 << qint64(0) << qint64(0) << 1
         << QStringLiteral("This is automatic calculation, therefore can not be modified.");
     QTest::newRow("tax with inclusive rates")
-        << 30 << true << 10.0 << 0.0 << qint64(0) << 3
+        << 30 << true << 10.0 << 0.0 << qint64(0) << qint64(0) << 3
         << QStringLiteral("You had set tax system as 'Rates are inclusive of tax', therefore tax will be "
                           "automatically calculated as per definition in master.");
     QTest::newRow("imported line's quantity")
-        << 6 << true << 10.0 << 0.0 << qint64(9) << 1
+        << 6 << true << 10.0 << 0.0 << qint64(9) << qint64(0) << 1
         << QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: 'DC-9'");
-    QTest::newRow("imported line's rate") << 10 << true << 10.0 << 0.0 << qint64(9) << 1 << QString();
+    QTest::newRow("imported line's rate")
+        << 10 << true << 10.0 << 0.0 << qint64(9) << qint64(0) << 1 << QString();
+    // A bill made from a challan typed by its number: every line is the challan's.
+    for (int col : {1, 2, 6, 7, 8})
+        QTest::addRow("typed challan's column %d", col)
+            << col << true << 10.0 << 0.0 << qint64(0) << qint64(12) << 1
+            << QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: 'DC12'");
+    QTest::newRow("typed challan's rate")
+        << 10 << true << 10.0 << 0.0 << qint64(0) << qint64(12) << 1 << QString();
 }
 
 void TstSalesGridEntry::editRefusal()
@@ -506,6 +518,7 @@ void TstSalesGridEntry::editRefusal()
     QFETCH(double, amount);
     QFETCH(double, basicRate);
     QFETCH(qint64, challanId);
+    QFETCH(qint64, typedChallanId);
     QFETCH(int, taxPickMode);
     QFETCH(QString, message);
     SalesRowCheck::CellState c;
@@ -515,6 +528,8 @@ void TstSalesGridEntry::editRefusal()
     c.basicRate = basicRate;
     c.challanId = challanId;
     c.challanNo = QStringLiteral("DC-9");
+    c.typedChallanId = typedChallanId;
+    c.typedChallanNo = QStringLiteral("DC12");
     c.taxPickMode = taxPickMode;
     QCOMPARE(SalesRowCheck::editRefusal(c).text, message);
 }
@@ -548,6 +563,16 @@ void TstSalesGridEntry::packQtyRowsFollowRemovedLine()
     QCOMPARE(PackQtyStore::rowsOf(w, {0, 1, 1, 77}).at(0).count, 1.0);
     QCOMPARE(PackQtyStore::rowsOf(w, {0, 2, 1, 77}).at(0).count, 3.0);
     QVERIFY(PackQtyStore::rowsOf(w, {0, 3, 1, 77}).isEmpty());
+
+    // A bill and the return it carries share the bill window's key: a line removed from the
+    // return (kind 2) leaves the bill's rows (kind 1) where they are.
+    for (int sr = 1; sr <= 2; ++sr)
+        PackQtyStore::save(w, {0, sr, 2, 77}, sr, {{double(sr * 10), 10}});
+    PackQtyStore::removeLine(w, 0, 77, 1, 2, 2);
+    QCOMPARE(PackQtyStore::rowsOf(w, {0, 1, 2, 77}).at(0).count, 20.0);
+    QVERIFY(PackQtyStore::rowsOf(w, {0, 2, 2, 77}).isEmpty());
+    QCOMPARE(PackQtyStore::rowsOf(w, {0, 1, 1, 77}).at(0).count, 1.0);
+    QCOMPARE(PackQtyStore::rowsOf(w, {0, 2, 1, 77}).at(0).count, 3.0);
 }
 
 void TstSalesGridEntry::batchesWithBalance()

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -80,12 +81,18 @@ class TstSalesHeaderFields : public QObject
     // A new document of the kind numbered 31 for the party with one line of 5 at 100.00.
     FrmSalBilNew* typedDocument(int docId = Sales::kSalesInvoice)
     {
+        // The window's kind number of each document kind.
+        static const QHash<int, int> variants{{Sales::kSalesInvoice, 1},    {Sales::kSalesOrder, 2},
+                                              {Sales::kDeliveryChallan, 3}, {Sales::kSalesReturn, 4},
+                                              {Sales::kProforma, 5},        {Sales::kExciseInvoice, 6},
+                                              {Sales::kLabourInvoice, 7},   {Sales::kLorryReceipt, 8}};
         const bool lorry = docId == Sales::kLorryReceipt;
         auto* form = qobject_cast<FrmSalBilNew*>(WindowHost::openForm(FormRequest{
             .formName = QStringLiteral("FrmSalBilNew"),
             .docId = docId,
             .caption = lorry ? QStringLiteral("Lorry Receipt(LR)") : QStringLiteral("Sales Invoice"),
-            .variant = lorry ? 8 : 1}));
+            .variant = variants.value(docId),
+            .orderMode = docId == Sales::kSalesOrder}));
         if (!form)
             return nullptr;
         headerFieldsType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
@@ -213,25 +220,34 @@ private Q_SLOTS:
         QVERIFY(form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked());
     }
 
-    // A document typed with its charges and fields, shown again, edited with nothing typed and
-    // saved again stores every column of its header and lines as before: the lorry receipt's
-    // consignment charges and service tax, the bill's charges and the narration among them.
+    // A document of every kind typed with its charges, freight terms and fields, shown again,
+    // edited with nothing typed and saved again stores every column of its header and lines as
+    // before: the lorry receipt's consignment charges and service tax, the bill's charges, freight
+    // and narration among them. The order keeps its own tables.
     void reSavedUnchangedKeepsEveryColumn_data()
     {
         QTest::addColumn<int>("docId");
         QTest::addColumn<QStringList>("charges"); // box name, then the figure typed
-        QTest::newRow("sales invoice")
-            << int(Sales::kSalesInvoice)
-            << QStringList{"TxtAORate", "2", "txtAdvance", "15", "txtMandiTax", "4"};
+        QTest::addColumn<int>("freightType");     // the freight list's entry chosen
+        const QStringList billCharges{"TxtAORate", "2", "txtAdvance", "15", "txtMandiTax", "4"};
+        QTest::newRow("sales invoice") << int(Sales::kSalesInvoice) << billCharges << 1;
+        QTest::newRow("delivery challan") << int(Sales::kDeliveryChallan) << billCharges << 1;
+        QTest::newRow("sales return") << int(Sales::kSalesReturn) << billCharges << 2;
+        QTest::newRow("proforma") << int(Sales::kProforma) << billCharges << 1;
+        QTest::newRow("excise invoice") << int(Sales::kExciseInvoice) << billCharges << 1;
+        QTest::newRow("labour invoice") << int(Sales::kLabourInvoice) << billCharges << 1;
+        QTest::newRow("sales order") << int(Sales::kSalesOrder) << QStringList{"TxtAORate", "2"} << 1;
         QTest::newRow("lorry receipt")
             << int(Sales::kLorryReceipt)
             << QStringList{"txtHamaliLR", "25", "txtDoorLR",   "30", "txtValSurLR", "12",
-                           "txtSTChrLR",  "8",  "txtAddOthLR", "5",  "txtSTRateLR", "12.36"};
+                           "txtSTChrLR",  "8",  "txtAddOthLR", "5",  "txtSTRateLR", "12.36"}
+            << 3;
     }
     void reSavedUnchangedKeepsEveryColumn()
     {
         QFETCH(int, docId);
         QFETCH(QStringList, charges);
+        QFETCH(int, freightType);
         MsgRecorder msgs;
         FrmSalBilNew* form = typedDocument(docId);
         QVERIFY(form);
@@ -246,12 +262,19 @@ private Q_SLOTS:
             QTest::keyClicks(box, charges[i + 1]);
             QTest::keyClick(box, Qt::Key_Tab);
         }
+        auto* freight = form->findChild<QComboBox*>(QStringLiteral("CmbFrieghtType"));
+        freight->setCurrentIndex(freight->findData(freightType));
+        auto* freightValue = form->findChild<QLineEdit*>(QStringLiteral("TxtFrieghtValue"));
+        freightValue->setFocus();
+        freightValue->selectAll();
+        QTest::keyClicks(freightValue, QStringLiteral("50"));
+        QTest::keyClick(freightValue, Qt::Key_Tab);
         saveWithSettlement(form);
         QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
         // Every stored column of the rows as "column=value" (null apart from ""), row after row.
-        auto rows = [docId](const char* sql) {
+        auto rows = [docId](const QString& sql) {
             QStringList out;
-            QSqlQuery q = db::exec(g().cnYear, QString::fromLatin1(sql), {docId});
+            QSqlQuery q = db::exec(g().cnYear, sql, {docId});
             while (q.next()) {
                 for (int i = 0; i < q.record().count(); ++i)
                     out << q.record().fieldName(i) + u'=' +
@@ -259,13 +282,22 @@ private Q_SLOTS:
             }
             return out;
         };
-        const char* header = "select * from SP where DocId = ? and DocNo = 31";
-        const char* lines = "select D.* from SPDet D join SP on SP.SPId = D.SpId where SP.DocId = ? and "
-                            "SP.DocNo = 31 order by D.SrNo";
+        const bool order = docId == Sales::kSalesOrder;
+        const QString header = order ? QStringLiteral("select * from SPOrd where DocId = ? and DocNo = 31")
+                                     : QStringLiteral("select * from SP where DocId = ? and DocNo = 31");
+        const QString lines =
+            order
+                ? QStringLiteral("select D.* from SPOrdDet D join SPOrd H on H.SPOrdId = D.SPOrdId where "
+                                 "H.DocId = ? and H.DocNo = 31 order by D.SrNo")
+                : QStringLiteral("select D.* from SPDet D join SP on SP.SPId = D.SpId where SP.DocId = ? and "
+                                 "SP.DocNo = 31 order by D.SrNo");
         const QStringList savedHeader = rows(header);
         const QStringList savedLines = rows(lines);
         QVERIFY(!savedHeader.isEmpty());
         QVERIFY(!savedLines.isEmpty());
+        QVERIFY2(savedHeader.contains(QStringLiteral("FreightType=%1").arg(freightType)),
+                 qPrintable(savedHeader.join(u' ')));
+        QVERIFY(savedHeader.contains(QStringLiteral("FreightVal=50")));
         if (docId == Sales::kLorryReceipt) {
             for (const char* stored :
                  {"Add1Val=25", "Add2Val=30", "TOTVal=12", "SurVal=8", "AddOthVal=5", "STaxRate=12.36"})

@@ -1,6 +1,7 @@
 // A saved sales document read back for the window, and the series the window walks: the rate of
 // a line with a rate factor, the tax kind's text, figures saved again unchanged to the paisa, and
 // the series stepping over deleted bills and stopping at its ends.
+#include "FooterCalc.h"
 #include "SalesGrid.h"
 #include "SalesLoad.h"
 #include "SalesNavigation.h"
@@ -170,6 +171,47 @@ private Q_SLOTS:
         QCOMPARE(rows.value(1).first().qty[0], 4.0);
         QCOMPARE(rows.value(1).first().qty[1], 6.0);
         QCOMPARE(SalesSaveRows::breakUpsFromWork(work, 8, id, false).value(1).first().qty[0], 55.0);
+    }
+
+    // A copied purchase voucher or proforma: each charge on what the ones before it leave, the net
+    // rounded up to the rupee.
+    void copiedVoucherFooter_data()
+    {
+        QTest::addColumn<bool>("footerTax");
+        QTest::addColumn<bool>("roundTaxes");
+        QTest::addColumn<QList<double>>("values"); // discount, tax, add-other, transport, less-other
+        QTest::addColumn<double>("roundOff");
+        QTest::addColumn<double>("net");
+        QTest::newRow("charges in their order")
+            << true << false << QList<double>{100.04, 36.01, 9.36, 18.91, 4.82} << 0.18 << 960.00;
+        QTest::newRow("tax to the rupee")
+            << true << true << QList<double>{100.04, 36.00, 9.36, 18.91, 4.82} << 0.19 << 960.00;
+        QTest::newRow("tax in the products")
+            << false << false << QList<double>{100.04, 0.00, 9.00, 18.19, 4.64} << 0.09 << 923.00;
+    }
+    void copiedVoucherFooter()
+    {
+        QFETCH(bool, footerTax);
+        QFETCH(bool, roundTaxes);
+        QFETCH(QList<double>, values);
+        QFETCH(double, roundOff);
+        QFETCH(double, net);
+        const QVariantMap header{{"DiscRate", 10},     {"STaxRate", 4},   {"STaxType", 2},
+                                 {"AddOthRate", 1},    {"TOTRate", 2},    {"LessOthRate", 0.5},
+                                 {"FreightType", "1"}, {"FreightVal", 25}};
+        Documents::ItemFooter f = SalesLoad::copiedVoucherFooter(1000.40, header, footerTax, roundTaxes);
+        QCOMPARE(
+            (QList<double>{f.discValue, f.taxValue, f.addOtherValue, f.transportValue, f.lessOtherValue}),
+            values);
+        QCOMPARE(f.roundOff, roundOff);
+        QCOMPARE(f.freightType, 1);
+        QCOMPARE(f.freightValue, 25.0);
+        QCOMPARE(f.taxType, 2);
+        // As the footer shows it: the gross of the lines less and plus the charges, and the rounding.
+        Documents::ItemLine line;
+        line.totAmount = 1000.40;
+        Documents::FooterCalc::savedFooterFigures({line}, f, false);
+        QCOMPARE(f.net, net);
     }
 
     void seriesSteps()

@@ -4,6 +4,7 @@
 #include "SalesHeaderStore.h"
 #include "SalesSaveFixture.h"
 #include "SalesSaveStore.h"
+#include "SaverChild.h"
 #include "TestMain.h"
 #include "db/Connection.h"
 #include "db/Query.h"
@@ -11,9 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTest>
-#include <QThread>
 
 using namespace SalesSaveFixture;
 
@@ -48,12 +47,7 @@ Files processFiles(const QString& folder)
 
 QProcess* startChild(const QString& folder, const char* slot, QObject* parent)
 {
-    auto* child = new QProcess(parent);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kFolderVariable), folder);
-    child->setProcessEnvironment(env);
-    child->start(QCoreApplication::applicationFilePath(), {"tst_salessaveprocess", slot});
-    return child;
+    return SaverChild::start("tst_salessaveprocess", slot, kFolderVariable, folder, parent);
 }
 
 } // namespace
@@ -78,15 +72,7 @@ void TstSalesSaveProcess::killedSaveLeavesWholeBillOrNothing()
     int lastCount = 0;
     for (int kill = 0; kill < 20; ++kill) {
         QProcess* child = startChild(folder, "killedSaverChild", this);
-        QVERIFY(child->waitForStarted());
-        QByteArray said;
-        while (!said.contains("saving")) {
-            QVERIFY2(child->waitForReadyRead(20000), "the child did not start saving");
-            said += child->readAllStandardOutput();
-        }
-        QThread::msleep(QRandomGenerator::global()->bounded(1, 80));
-        child->kill();
-        QVERIFY(child->waitForFinished(20000));
+        QVERIFY2(SaverChild::killWhileSaving(child), "the child did not start saving or did not end");
         delete child;
 
         const QSqlDatabase year = db::open(t.path("T1_2.sdb"));
@@ -134,7 +120,7 @@ void TstSalesSaveProcess::twoProcessesNeverShareANumber()
 
 void TstSalesSaveProcess::killedSaverChild()
 {
-    const QString folder = qEnvironmentVariable(kFolderVariable);
+    const QString folder = SaverChild::folder(kFolderVariable);
     if (folder.isEmpty())
         QSKIP("the child of killedSaveLeavesWholeBillOrNothing");
     db::setBusyTimeoutMs(5000);
@@ -143,36 +129,24 @@ void TstSalesSaveProcess::killedSaverChild()
         SalesSave::Document doc = processBill();
         doc.header.docNo = 1;
         SalesSaveStore::save(f.connections(), doc, context(), {});
-        if (n == 0) {
-            fputs("saving\n", stdout);
-            fflush(stdout);
-        }
+        if (n == 0)
+            SaverChild::say("saving");
     }
 }
 
 void TstSalesSaveProcess::racingSaverChild()
 {
-    const QString folder = qEnvironmentVariable(kFolderVariable);
+    const QString folder = SaverChild::folder(kFolderVariable);
     if (folder.isEmpty())
         QSKIP("the child of twoProcessesNeverShareANumber");
     const Files f = processFiles(folder);
-    int saved = 0;
-    int collisions = 0;
-    while (saved < kBillsPerRacer) {
-        // As a window does: the next number read before the save, typed into the bill.
+    // As a window does: the next number read before the save, typed into the bill.
+    QVERIFY(SaverChild::race(kBillsPerRacer, [&] {
         SalesSave::Document doc = processBill();
         doc.header.docNo = SalesHeaderStore::nextNumber(f.year, {1, 2, Sales::kSalesInvoice}, "A");
         const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
-        if (r.outcome == SalesSaveStore::Outcome::Saved) {
-            ++saved;
-        } else {
-            QVERIFY2(r.refusal.text.startsWith("Someone else on network"), qPrintable(r.refusal.text));
-            ++collisions;
-            QThread::msleep(QRandomGenerator::global()->bounded(1, 20));
-        }
-    }
-    printf("saved %d, collisions %d\n", saved, collisions);
-    fflush(stdout);
+        return r.outcome == SalesSaveStore::Outcome::Saved ? QString() : r.refusal.text;
+    }));
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSaveProcess)

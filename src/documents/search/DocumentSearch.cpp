@@ -53,40 +53,6 @@ QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, T
     return searchRows(q, cnMaster);
 }
 
-QList<int> takingKinds(int baseKind)
-{
-    switch (baseKind) {
-    case 4:
-    case 10:
-    case 79:
-    case 89:
-    case 95:
-    case kChallanOtherForm:
-        return {7, 87};
-    case 3:
-    case 9:
-    case 78:
-    case 88:
-    case 94:
-        return {6, 8, 86};
-    default:
-        return {};
-    }
-}
-
-QString takingBillSql(const QString& base, int kindCount)
-{
-    QStringList marks;
-    for (int i = 0; i < kindCount; ++i)
-        marks << QStringLiteral("?");
-    const QString named = kindCount > 0 ? QStringLiteral(" or (Bill.DocId in (%1) and Bill.DCGRN = %2.SPId)")
-                                              .arg(marks.join(QStringLiteral(", ")), base)
-                                        : QString();
-    return QStringLiteral("(select Bill.SPId from SP Bill where (Bill.SPId = %1.LinkId%2) order by Bill.SPId "
-                          "limit 1)")
-        .arg(base, named);
-}
-
 QList<Row> pending(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 partyId, bool challans,
                    int docId, int companyId, int yearId)
 {

@@ -4,6 +4,8 @@
 // masters file; the dialogs (frmSearchDoc, FrmMultiDocSrch, frmCopy) only show what these return.
 #pragma once
 
+#include "SourceUse.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -39,15 +41,9 @@ inline constexpr int kChallanOtherForm = 171;
 QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, Table table, int docId,
                      int companyId, int yearId);
 
-// When a challan or goods received note counts as taken up by a bill (the one rule of the
-// pickers and the pending-documents report): its LinkId names the bill that took it, or a bill of
-// the kinds that take it (takingKinds) names it as its challan in DCGRN. The taking kinds: the
-// sales bills (7, 87) for a challan, the purchases (6, 8, 86) for a goods received note, none for
-// another kind (only its LinkId counts).
-QList<int> takingKinds(int baseKind);
-// The SQL of the bill that took the base row aliased `base` (the first by key), as a scalar
-// subquery with the taking kinds' values bound after it; null when the base is pending.
-QString takingBillSql(const QString& base, int kindCount);
+// When a challan or goods received note counts as taken up by a bill: the one rule (SourceUse).
+using SourceUse::takingBillSql;
+using SourceUse::takingKinds;
 
 // The party's documents that no bill has taken yet, in the order they were entered: the delivery
 // challans of both kinds when challans is true, else the documents of the kind docId.

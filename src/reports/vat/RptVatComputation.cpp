@@ -7,11 +7,9 @@
 #include "Globals.h"
 #include "LedgerWindowParts.h"
 #include "LibFun01Keys.h"
-#include "Msg.h"
-#include "PrintFile.h"
-#include "ReportError.h"
 #include "ReportFileName.h"
 #include "ReportWindowKit.h"
+#include "TextPage.h"
 #include "VatStatement.h"
 #include "VatStatementText.h"
 #include "WorkProgress.h"
@@ -239,10 +237,5 @@ void RptVatComputation::showStatement()
 
 void RptVatComputation::writeFile(const QString& path)
 {
-    try {
-        Printing::writePrintFile(path, VatStatementText::write(m_totals, DTPFrDt->date(), DTPToDt->date()),
-                                 windowTitle());
-    } catch (const Printing::ReportError& e) {
-        Msg::show(e.description(), Msg::Icon::Warning, QStringLiteral("Information message"));
-    }
+    TextPage::deliver(VatStatementText::write(m_totals, DTPFrDt->date(), DTPToDt->date()), path, false);
 }

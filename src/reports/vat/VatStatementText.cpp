@@ -4,10 +4,9 @@
 #include "LedgerText.h"
 #include "LibFun01Format.h"
 #include "Rounding.h"
+#include "TextPage.h"
 #include "VatStatement.h"
 #include "mdlTextPrint.h"
-
-#include <QStringList>
 
 namespace VatStatementText {
 
@@ -16,8 +15,6 @@ namespace {
 using VatComputation::DocClass;
 using VatComputation::RateClass;
 
-const QChar kVatTextDoubleWidth(14); // double-width print for the rest of the line
-const QChar kVatTextPitchNormal(18); // condensed print off: normal pitch
 constexpr int kVatTextCell = 25;
 const QString kVatTextMargin = QStringLiteral("     ");
 
@@ -36,26 +33,16 @@ QString vatTextAmount(double value)
     return vatTextRight(LibFun01::FormatNumber(value, 0));
 }
 
-class VatTextLines
+// The statement is one page of the page model that never breaks: its 63 lines fit any form.
+class VatTextLines : public TextPage::Pages
 {
 public:
-    void line(const QString& text) { m_lines << text; }
     void caption(const QString& text, int width = kVatTextCell)
     {
-        line(kVatTextDoubleWidth + kVatTextMargin + vatTextLeft(text, width));
+        line(TextPage::kDoubleWidth + kVatTextMargin + vatTextLeft(text, width));
     }
-    void normal(const QString& text) { line(kVatTextPitchNormal + kVatTextMargin + text); }
+    void normal(const QString& text) { line(TextPage::kNormal + kVatTextMargin + text); }
     void rule() { normal(LibFun01::RepeatText(QStringLiteral("-"), 75)); }
-    QByteArray bytes() const
-    {
-        QString out;
-        for (const QString& l : m_lines)
-            out += l + QStringLiteral("\r\n");
-        return out.toLatin1();
-    }
-
-private:
-    QStringList m_lines;
 };
 
 } // namespace
@@ -72,12 +59,12 @@ QByteArray write(const VatComputation::Totals& totals, const QDate& from, const 
     VatTextLines out;
     out.line(QString());
     out.line(QString());
-    out.line(LibFun01::Blanks(nameIndent(static_cast<int>(c.strCompName.size()))) + kVatTextDoubleWidth +
+    out.line(LibFun01::Blanks(nameIndent(static_cast<int>(c.strCompName.size()))) + TextPage::kDoubleWidth +
              c.strCompName);
     for (const QString& address : LedgerText::companyAddress(80))
         out.line(address);
     out.line(QString());
-    out.line(kVatTextDoubleWidth + QStringLiteral("     VAT Computation Report."));
+    out.line(TextPage::kDoubleWidth + QStringLiteral("     VAT Computation Report."));
     out.line(QStringLiteral("     From:") + from.toString(QStringLiteral("dd-MM-yyyy")) +
              QStringLiteral("  To:") + to.toString(QStringLiteral("dd-MM-yyyy")));
 

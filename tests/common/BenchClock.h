@@ -1,4 +1,5 @@
-// Timing a report build beside the plain SQLite query that gives the same figures.
+// Timing the program (a report build, a save) beside the plain SQLite query that gives the same
+// figures or writes the same rows.
 //
 // Each side is run `runs()` times warm (after one run to fill the caches) and `runs()` times
 // cold (the files' pages dropped from the system's cache and the connections' own caches emptied

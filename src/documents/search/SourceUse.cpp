@@ -1,0 +1,101 @@
+#include "SourceUse.h"
+
+#include "db/Query.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace SourceUse {
+
+namespace {
+
+constexpr int kSourceUseChallan = 10;
+constexpr int kSourceUseChallanOtherForm = 171;
+
+Bill sourceUseBill(QSqlQuery& q)
+{
+    Bill b;
+    if (!q.next())
+        return b;
+    b.id = q.value(0).toLongLong();
+    b.docId = q.value(1).toInt();
+    b.prefix = q.value(2).toString();
+    b.number = q.value(3).toLongLong();
+    b.date = QDate::fromString(q.value(4).toString().left(10), Qt::ISODate);
+    return b;
+}
+
+} // namespace
+
+QList<int> takingKinds(int sourceKind)
+{
+    switch (sourceKind) {
+    case 4:
+    case kSourceUseChallan:
+    case 79:
+    case 89:
+    case 95:
+    case kSourceUseChallanOtherForm:
+        return {7, 87};
+    case 3:
+    case 9:
+    case 78:
+    case 88:
+    case 94:
+        return {6, 8, 86};
+    default:
+        return {};
+    }
+}
+
+QString takingBillSql(const QString& base, int kindCount)
+{
+    QStringList marks;
+    for (int i = 0; i < kindCount; ++i)
+        marks << QStringLiteral("?");
+    const QString named = kindCount > 0 ? QStringLiteral(" or (Bill.DocId in (%1) and Bill.DCGRN = %2.SPId)")
+                                              .arg(marks.join(QStringLiteral(", ")), base)
+                                        : QString();
+    return QStringLiteral("(select Bill.SPId from SP Bill where (Bill.SPId = %1.LinkId%2) order by Bill.SPId "
+                          "limit 1)")
+        .arg(base, named);
+}
+
+Bill takenBy(const QSqlDatabase& cnYear, qint64 sourceId, int sourceKind, qint64 exceptBill)
+{
+    if (sourceId <= 0)
+        return {};
+    const QList<int> kinds = takingKinds(sourceKind);
+    if (!kinds.isEmpty()) {
+        QStringList marks;
+        db::Params params{sourceId, exceptBill};
+        for (int k : kinds) {
+            marks << QStringLiteral("?");
+            params << k;
+        }
+        QSqlQuery q =
+            db::exec(cnYear,
+                     QStringLiteral("select SPId, DocId, DocPref, DocNo, DocDate from SP where DCGRN = ? "
+                                    "and SPId <> ? and DocId in (%1) order by SPId limit 1")
+                         .arg(marks.join(QStringLiteral(", "))),
+                     params);
+        const Bill named = sourceUseBill(q);
+        if (named.found())
+            return named;
+    }
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select Bill.SPId, Bill.DocId, Bill.DocPref, Bill.DocNo, Bill.DocDate "
+                                "from SP Source join SP Bill on Bill.SPId = Source.LinkId where "
+                                "Source.SPId = ? and Source.LinkId > 0 and Bill.SPId <> ?"),
+                 {sourceId, exceptBill});
+    return sourceUseBill(q);
+}
+
+QString description(const Bill& bill)
+{
+    return bill.prefix + QString::number(bill.number) + QStringLiteral(" Dated ") +
+           bill.date.toString(QStringLiteral("dd-MM-yyyy"));
+}
+
+} // namespace SourceUse

@@ -1,0 +1,390 @@
+#include "FrmSalRet.h"
+
+#include "DocumentFrame.h"
+#include "FooterCaptions.h"
+#include "FormButtons.h"
+#include "FormErrors.h"
+#include "Globals.h"
+#include "GridDelegate.h"
+#include "GridEntry.h"
+#include "GridRows.h"
+#include "HeaderBoxes.h"
+#include "JZUtil01FieldDefs.h"
+#include "LibFun01Keys.h"
+#include "LineCalc.h"
+#include "MdlMisc.h"
+#include "Msg.h"
+#include "RefusalBox.h"
+#include "SalesFooterBox.h"
+#include "SalesGrid.h"
+#include "SalesGridEntry.h"
+#include "SalesLineCells.h"
+#include "SalesLineEntry.h"
+#include "SalesLoad.h"
+#include "SalesProductLookup.h"
+#include "SalesReturnKind.h"
+#include "db/DbError.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+// The footer boxes of a bill that a return has not: advance, advance freight, mandi tax, and the
+// return and difference of a bill.
+constexpr const char* kSalRetBillOnly[] = {"Label6",     "txtAdvance",  "Label4", "txtAdvFright",
+                                           "lblMandi",   "txtMandiTax", "Label8", "lblReturn",
+                                           "lblDiffCap", "lblDiff"};
+
+} // namespace
+
+FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<SalesReturnHold::Hold>& held,
+                     qint64 windowKey, QWidget* parent)
+    : QDialog(parent), m_bill(bill), m_windowKey(windowKey)
+{
+    setObjectName(QStringLiteral("FrmSalRet"));
+    setWindowTitle(QStringLiteral("Sales and Return"));
+    const Globals& s = g();
+    try {
+        m_settings = Sales::settingsFrom(Sales::readSource(s.cnSet, s.cnSys, s.intCompId, s.intYearId,
+                                                           SalesReturn::kSettingsKind, bill.columnLayout));
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+    for (const QString& message : Sales::missingOptionMessages(m_settings))
+        Msg::show(message, Msg::Icon::Information, Sales::kMissingOptionTitle);
+    m_calcOptions = SalesReturn::calcOptions(m_settings);
+
+    buildControls();
+    DesignGrid();
+    JZUtil01::ApplyFormFieldDefs(this, SalesReturn::kSettingsKind);
+    SetDefault();
+    ReadFooterCaptions();
+    if (held)
+        showHeld(*held);
+    else if (bill.postedReturnId > 0)
+        showPosted(bill.postedReturnId);
+    else
+        m_footerBox->gridEdited();
+    // Shown as held or saved, the return is open to change at once: the next edit renews its footer.
+    m_footerBox->setSuspended(false);
+    showBill();
+    LibFun01::InstallFormKeys(this);
+    resize(1200, 560);
+    // The cursor starts on the first line's product.
+    Fg->setCurrentIndex(m_rows->index(0, SalesGrid::kProduct));
+    Fg->setFocus();
+}
+
+void FrmSalRet::buildControls()
+{
+    auto* header = new QGridLayout;
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* frame = new Entry::DocumentFrame(this);
+    TxtDocPrefix = frame->prefix;
+    txtDocNo = frame->number;
+    dtpDate = Entry::headerDateBox(QStringLiteral("dtpDate"), this);
+    optCash = new QRadioButton(QStringLiteral("Cash"), this);
+    optCash->setObjectName(QStringLiteral("optCash"));
+    optCredit = new QRadioButton(QStringLiteral("Credit"), this);
+    optCredit->setObjectName(QStringLiteral("optCredit"));
+    TxtParty = Entry::headerTextBox(QStringLiteral("TxtParty"), 50, this);
+    CmbParty = Entry::headerListBox(QStringLiteral("CmbParty"), this);
+    txtSMan = Entry::headerTextBox(QStringLiteral("txtSMan"), 50, this);
+    cmbSMan = Entry::headerListBox(QStringLiteral("cmbSMan"), this);
+    txtRmk = Entry::headerTextBox(QStringLiteral("txtRmk"), 250, this);
+
+    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(TxtDocPrefix, 0, 1);
+    header->addWidget(txtDocNo, 0, 2);
+    header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
+    header->addWidget(dtpDate, 0, 4);
+    header->addWidget(optCash, 0, 5);
+    header->addWidget(optCredit, 0, 6);
+    header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 0);
+    header->addWidget(TxtParty, 1, 1, 1, 2);
+    header->addWidget(CmbParty, 1, 3, 1, 2);
+    auto* lblSMan = label(QStringLiteral("Salesman"), txtSMan);
+    lblSMan->setObjectName(QStringLiteral("lblSMan"));
+    header->addWidget(lblSMan, 1, 5);
+    header->addWidget(txtSMan, 1, 6);
+    header->addWidget(cmbSMan, 1, 7);
+    header->setColumnStretch(4, 1);
+    header->setColumnStretch(7, 1);
+
+    Fg = new QTableView(this);
+    Fg->setObjectName(QStringLiteral("Fg"));
+    Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+    Fg->verticalHeader()->hide();
+
+    m_footerBox = new SalesFooterBox(false, m_calcOptions, this);
+    m_footerBox->setSource(
+        [this] { return lines(); },
+        [](double net) { return MdlMisc::RoundAmount(g().cnSys, g().intCompId, net, -1); });
+    for (const char* name : kSalRetBillOnly)
+        if (QWidget* w = m_footerBox->findChild<QWidget*>(QString::fromLatin1(name)))
+            w->hide();
+
+    auto* narration = new QHBoxLayout;
+    auto* lblRmk = label(QStringLiteral("Na&rration"), txtRmk);
+    lblRmk->setObjectName(QStringLiteral("LblRmk")); // shown or hidden with the box by the field definitions
+    narration->addWidget(lblRmk);
+    narration->addWidget(txtRmk, 1);
+
+    CmdCancel = FormButtons::make(QStringLiteral("O&K"), QStringLiteral("CmdCancel"), this);
+    cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CmdCancel);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(Fg, 1);
+    layout->addWidget(m_footerBox);
+    layout->addLayout(narration);
+    layout->addLayout(buttons);
+
+    setTabOrder(Fg, m_footerBox);
+    setTabOrder(m_footerBox, txtRmk);
+    setTabOrder(txtRmk, CmdCancel);
+    setTabOrder(CmdCancel, cmdClose);
+
+    connect(CmdCancel, &QPushButton::clicked, this, &FrmSalRet::HoldReturn);
+    // Close discards this visit: the return the bill held before stays as it was.
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmSalRet::DesignGrid()
+{
+    QList<Documents::GridColumn> columns = SalesReturn::gridColumns(m_settings);
+    for (Documents::GridColumn& c : columns)
+        if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
+            c.emptyKeepsCell = true;
+    QStandardItemModel* products = SalesGridEntry::addLists(columns, this);
+    m_rows = new Documents::GridRows(columns, this);
+    Fg->setModel(m_rows);
+    Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
+    Fg->setFont(QFont(QStringLiteral("Verdana")));
+    m_lineEntry = new SalesLineEntry(
+        m_rows, delegate, m_calcOptions,
+        [this](int, const Documents::ItemLine& line, double qty, double freeQty) {
+            return checkIssue(line, qty, freeQty);
+        },
+        this);
+    m_gridEntry = new SalesGridEntry(
+        Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
+    m_gridEntry->setProductList(products);
+    // The return's own line check when the cursor leaves a row.
+    delegate->setRowCheck([this](int row) {
+        return SalesReturn::lineCheck(
+            !m_rows->isBlankRow(row) && m_rows->number(row, SalesGrid::kProductId) > 0,
+            m_rows->number(row, SalesGrid::kQty), m_rows->number(row, SalesGrid::kFreeQty));
+    });
+    connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
+    Entry::GridWalk walk;
+    walk.firstColumn = SalesGrid::kCode;
+    walk.lastColumn = SalesGrid::kLastGridCol;
+    walk.endColumn = SalesGrid::kProduct;
+    walk.keyColumn = SalesGrid::kProductId;
+    auto* entry = new Entry::GridEntry(Fg, m_rows, delegate, walk, this);
+    connect(entry, &Entry::GridEntry::entered, this, [this] { m_footerBox->gridEdited(); });
+}
+
+void FrmSalRet::ReadFooterCaptions()
+{
+    try {
+        const FooterCaptions::FooterLabels labels =
+            FooterCaptions::footerLabels(g().cnSet, g().intCompId, SalesReturn::kSettingsKind);
+        if (auto* ao = m_footerBox->findChild<QLabel*>(QStringLiteral("LblAO")))
+            ao->setText(labels.addOther);
+        if (auto* lo = m_footerBox->findChild<QLabel*>(QStringLiteral("LblLO")))
+            lo->setText(labels.lessOther);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalRet::SetDefault()
+{
+    m_rows->clearLines();
+    m_footerBox->reset();
+    txtRmk->clear();
+    TxtDocPrefix->clear();
+    qint64 number = 1;
+    try {
+        number = SalesReturnHold::proposedNumber(g().cnYear, g().intCompId, g().intYearId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
+    }
+    txtDocNo->setText(QString::number(number));
+    // A new return's break-up rows go under the bill window's key and the return's temporary kind.
+    m_gridEntry->setBreakUpKey(m_windowKey, 0, 2);
+}
+
+void FrmSalRet::showBill()
+{
+    // Set without running what a click on the choice does: the party stays the bill's.
+    {
+        const QSignalBlocker cash(optCash);
+        const QSignalBlocker credit(optCredit);
+        (m_bill.cash ? optCash : optCredit)->setChecked(true);
+    }
+    dtpDate->setDate(m_bill.date);
+    TxtParty->setText(m_bill.party.code);
+    TxtParty->setProperty("Tag", m_bill.party.id > 0 ? QVariant(m_bill.party.id) : QVariant());
+    CmbParty->setEditText(m_bill.party.name);
+    txtSMan->setText(m_bill.salesman.code);
+    txtSMan->setProperty("Tag", m_bill.salesman.id > 0 ? QVariant(m_bill.salesman.id) : QVariant());
+    cmbSMan->setEditText(m_bill.salesman.name);
+    // Party, salesman, date and the cash choice are the bill's; the prefix and number stay as
+    // offered or held.
+    for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, dtpDate, optCash, optCredit,
+                                                      TxtParty, CmbParty, txtSMan, cmbSMan})
+        w->setEnabled(false);
+}
+
+void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
+{
+    const SalesSave::AttachedReturn& r = held.value;
+    TxtDocPrefix->setText(r.header.prefix);
+    txtDocNo->setText(QString::number(r.header.docNo));
+    txtRmk->setText(r.header.narration);
+    m_rows->clearLines();
+    for (const QStringList& line : r.lines)
+        m_rows->appendLine(line);
+    // The charges as held: their rates and typed values, then the footer follows the lines.
+    Documents::ItemFooter f;
+    f.discRate = r.footer.discRate;
+    f.discValue = r.footer.discVal;
+    f.taxType = r.footer.taxKind.toInt() > 0 ? r.footer.taxKind.toInt() : 1;
+    f.taxRate = r.footer.sTaxRate;
+    f.taxValue = r.footer.sTaxVal;
+    f.addOtherRate = r.footer.aoRate;
+    f.addOtherValue = r.footer.aoVal;
+    f.lessOtherRate = r.footer.loRate;
+    f.lessOtherValue = r.footer.loVal;
+    f.transportRate = r.footer.trptRate;
+    f.transportValue = r.footer.trptVal;
+    f.roundOff = r.footer.round;
+    m_footerBox->showSaved(f);
+}
+
+void FrmSalRet::showPosted(qint64 returnId)
+{
+    const Globals& s = g();
+    SalesLoad::Loaded doc;
+    try {
+        doc = SalesLoad::read(s.cnYear, s.cnMaster, m_settings, false, returnId, s.intCompId, s.intYearId);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Displaying) "));
+        return;
+    }
+    const QVariantMap& h = doc.header;
+    if (!doc.found || h.value(QStringLiteral("DocId")).toInt() != Sales::kSalesReturn)
+        return; // the number offered stays: a new return
+    TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
+    txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
+    txtRmk->setText(SalesSave::narrationOf(h.value(QStringLiteral("DocRmk")).toString()));
+    m_rows->clearLines();
+    for (const QStringList& line : doc.lines)
+        m_rows->appendLine(line);
+    m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, false));
+    try {
+        // Its quantity break-ups as the return's rows of the bill window, which the bill's save
+        // writes again with the return.
+        SalesLoad::copyBreakUpsToWork(s.cnYear, s.cnWork, returnId, m_windowKey, 2);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Information Message"), QStringLiteral("PopTempQty "));
+    }
+}
+
+QList<Documents::ItemLine> FrmSalRet::lines() const
+{
+    QList<Documents::ItemLine> out;
+    for (int r = 0; r < m_rows->lineCount(); ++r)
+        out << SalesLineCells::read(*m_rows, r);
+    return out;
+}
+
+SalesReturnHold::Entered FrmSalRet::entered() const
+{
+    SalesReturnHold::Entered e;
+    e.prefix = TxtDocPrefix->text();
+    e.docNo = txtDocNo->text().trimmed().toLongLong();
+    e.narration = txtRmk->text();
+    const QList<QStringList> rows = m_rows->lines();
+    for (int r = 0; r < rows.size(); ++r) {
+        if (SalesSave::cell(rows[r], SalesGrid::kProductId) <= 0)
+            continue;
+        QStringList line = rows[r];
+        line[SalesGrid::kSerial] = m_rows->text(r, SalesGrid::kSerial);
+        e.lines << line;
+    }
+    e.footer = m_footerBox->footer();
+    return e;
+}
+
+void FrmSalRet::HoldReturn()
+{
+    // A figure typed into the grid's editor counts.
+    Fg->setFocus();
+    const SalesReturnHold::Entered e = entered();
+    if (const Documents::Refusal refusal = SalesReturnHold::check(m_bill, e)) {
+        RefusalBox::show(refusal, this);
+        return; // the window stays, with what was typed
+    }
+    m_hold = SalesReturnHold::hold(m_bill, e);
+    accept();
+}
+
+Documents::Refusal FrmSalRet::checkIssue(const Documents::ItemLine& line, double qty, double freeQty) const
+{
+    // The goods come back into stock: only a picked batch's balance limits them.
+    Documents::LineCalc::StockPosition stock;
+    stock.receipt = true;
+    const Documents::LineCalc::IssueCheck check =
+        Documents::LineCalc::checkIssue(line, qty, freeQty, m_calcOptions, stock);
+    return check.verdict == Documents::LineCalc::IssueCheck::Verdict::Pass ? Documents::Refusal::none()
+                                                                           : check.refusal;
+}
+
+SalesProductLookup::FillContext FrmSalRet::fillContext() const
+{
+    const Globals& s = g();
+    SalesProductLookup::FillContext ctx;
+    ctx.date = m_bill.date;
+    ctx.partyId = m_bill.party.id;
+    ctx.salesmanId = m_bill.salesman.id;
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.ratePick = m_settings.strSalRatePick.isEmpty() ? QChar() : m_settings.strSalRatePick.at(0);
+    ctx.discFromMaster = m_settings.intDiscFromMaster == 1;
+    ctx.rateListStyle = m_settings.intRateListStyle;
+    ctx.options = m_calcOptions;
+    ctx.cnMaster = s.cnMaster;
+    ctx.cnYear = s.cnYear;
+    ctx.cnWork = s.cnWork;
+    ctx.cnSet = s.cnSet;
+    ctx.salColType = m_settings.intSalColType;
+    // The return looks its products up as the sales invoice does, its batches too.
+    ctx.docId = Sales::kSalesInvoice;
+    ctx.location = s.intLocId;
+    ctx.yearTo = s.dtYearTo;
+    return ctx;
+}

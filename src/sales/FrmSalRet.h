@@ -1,0 +1,89 @@
+// "Sales and Return": the goods a customer brings back, entered against the sales bill being
+// written, in a modal window over the bill. It takes the bill's date, party, salesman and cash or
+// credit (shown, not changed here), offers the next return number, and takes lines on the sales
+// grid with the return's calculation (SalesReturnKind). "O&K" checks the return and, when it
+// passes, hands the bill one value (SalesReturnHold::Hold) and closes; a refusal keeps the window
+// and its lines. "C&lose" leaves the return the bill held before as it was.
+#pragma once
+
+#include "InvoiceSettings.h"
+#include "LineCalcOptions.h"
+#include "SalesReturnHold.h"
+
+#include <QDialog>
+#include <optional>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class SalesFooterBox;
+class SalesGridEntry;
+class SalesLineEntry;
+namespace Documents {
+class GridRows;
+}
+namespace SalesProductLookup {
+struct FillContext;
+}
+
+class FrmSalRet : public QDialog
+{
+    Q_OBJECT
+public:
+    // bill: what the return takes of its bill; held: the return the bill holds already (shown
+    // again), none on a first visit; windowKey: the bill window's key of its work rows (the
+    // lines' quantity break-ups).
+    FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<SalesReturnHold::Hold>& held,
+              qint64 windowKey, QWidget* parent = nullptr);
+
+    // What O&K handed back; none when the window was closed without a hold.
+    const std::optional<SalesReturnHold::Hold>& hold() const { return m_hold; }
+
+    const Sales::InvoiceSettings& settings() const { return m_settings; }
+    Documents::GridRows* rows() const { return m_rows; }
+    SalesFooterBox* footerBox() const { return m_footerBox; }
+
+private:
+    void buildControls();
+    void DesignGrid();
+    void ReadFooterCaptions();
+    void SetDefault();
+    void showBill();
+    void showHeld(const SalesReturnHold::Hold& held);
+    // The return saved with the bill, when no return is held yet: its number, lines and footer as
+    // stored, for the operator to change and hold again. Nothing is written on showing it.
+    void showPosted(qint64 returnId);
+    QList<Documents::ItemLine> lines() const;
+    SalesReturnHold::Entered entered() const;
+    // O&K: the checks, then the hold handed back and the window closed; a refusal keeps it open.
+    void HoldReturn();
+    Documents::Refusal checkIssue(const Documents::ItemLine& line, double qty, double freeQty) const;
+    SalesProductLookup::FillContext fillContext() const;
+
+    SalesReturnHold::BillSide m_bill;
+    qint64 m_windowKey = 0;
+    std::optional<SalesReturnHold::Hold> m_hold;
+    Sales::InvoiceSettings m_settings;
+    Documents::LineCalcOptions m_calcOptions;
+
+    QLineEdit* TxtDocPrefix = nullptr;
+    QLineEdit* txtDocNo = nullptr;
+    QDateEdit* dtpDate = nullptr;
+    QRadioButton* optCash = nullptr;
+    QRadioButton* optCredit = nullptr;
+    QLineEdit* TxtParty = nullptr;
+    QComboBox* CmbParty = nullptr;
+    QLineEdit* txtSMan = nullptr;
+    QComboBox* cmbSMan = nullptr;
+    QLineEdit* txtRmk = nullptr;
+    QTableView* Fg = nullptr;
+    Documents::GridRows* m_rows = nullptr;
+    SalesFooterBox* m_footerBox = nullptr;
+    SalesGridEntry* m_gridEntry = nullptr;
+    SalesLineEntry* m_lineEntry = nullptr;
+    QPushButton* CmdCancel = nullptr; // "O&K"
+    QPushButton* cmdClose = nullptr;
+};

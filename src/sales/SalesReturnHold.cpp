@@ -1,0 +1,78 @@
+#include "SalesReturnHold.h"
+
+#include "DocumentNumbers.h"
+#include "FooterCalc.h"
+#include "SalesGrid.h"
+#include "SalesReturnKind.h"
+#include "SalesSaveRun.h"
+#include "db/Query.h"
+
+#include <QSet>
+
+namespace SalesReturnHold {
+
+Documents::Refusal check(const BillSide& bill, const Entered& entered)
+{
+    const QString validation = QStringLiteral("Validation message");
+    if (bill.party.id <= 0)
+        return Documents::Refusal::info(QString(kNoParty), validation);
+    if (entered.docNo <= 0)
+        return Documents::Refusal::info(QString(kNoNumber), validation);
+    QSet<qint64> batches;
+    for (const QStringList& l : entered.lines) {
+        const qint64 batch = qint64(SalesSave::cell(l, SalesGrid::kBatchId));
+        if (batch <= 0)
+            continue;
+        if (batches.contains(batch))
+            return Documents::Refusal::info(QString(kSameBatch), QStringLiteral("Validation Message"));
+        batches.insert(batch);
+    }
+    return Documents::Refusal::none();
+}
+
+Hold hold(const BillSide& bill, const Entered& entered)
+{
+    Hold h;
+    SalesSave::AttachedReturn& r = h.value;
+    r.header.prefix = entered.prefix.trimmed();
+    r.header.docNo = entered.docNo;
+    // No date of its own: the bill's save dates the return as the bill, whenever that is saved.
+    r.header.cash = bill.cash;
+    r.header.partyId = bill.party.id;
+    r.header.partyName = bill.party.name;
+    // The return window shows no sales account: the bill's, else the default sales account.
+    r.header.salesAccountId = bill.salesAccountId > 0 ? bill.salesAccountId : 2;
+    r.header.salesmanId = bill.salesman.id;
+    r.header.narration = entered.narration;
+    r.header.noStockUpdate = bill.noStockUpdate;
+    r.lines = entered.lines;
+    r.footer = SalesSaveRun::footerFrom(entered.footer, false);
+    h.replacesId = bill.postedReturnId;
+    return h;
+}
+
+qint64 proposedNumber(const QSqlDatabase& cnYear, int companyId, int yearId)
+{
+    return Entry::nextNumber(cnYear, SalesReturn::documentKind({}), companyId, yearId, QString());
+}
+
+double postedNet(const QSqlDatabase& cnYear, qint64 billId)
+{
+    return db::scalar(
+               cnYear,
+               QStringLiteral("select F.DocAmt from SP B join SP R on R.SPId = B.LinkId and R.DocId = ? "
+                              "join MdlsDefM M on M.MdlFrTrnId = R.SPId and M.MdlId = 2 and M.EngnId = 1 "
+                              "join File1 F on F.File1Id = M.EngnFrTrnId where B.SPId = ?"),
+               {Sales::kSalesReturn, billId})
+        .toDouble();
+}
+
+Difference difference(double billNet, double returnNet)
+{
+    Difference d;
+    d.value = Documents::LineCalc::money(billNet - returnNet);
+    d.caption = Documents::FooterCalc::differenceCaption(d.value);
+    return d;
+}
+
+} // namespace SalesReturnHold

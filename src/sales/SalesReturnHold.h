@@ -1,0 +1,92 @@
+// The interface between a sales bill and the return attached to it. The bill opens the return
+// window with what the return takes of it (BillSide); "O&K" checks the return and hands back one
+// value (Hold): the return as the bill's save writes it, in the bill's own transaction. The bill
+// keeps that value until it is saved, cancelled or closed; nothing of the return is written
+// before the bill's save, and neither window reads or writes the other's boxes.
+#pragma once
+
+#include "ItemFooter.h"
+#include "Refusal.h"
+#include "SalesSave.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace SalesReturnHold {
+
+// An account as the header shows it: id, code and name.
+struct Account
+{
+    qint64 id = 0;
+    QString code;
+    QString name;
+};
+
+// What the return takes of its bill when it opens.
+struct BillSide
+{
+    QDate date;
+    bool cash = false;
+    bool noStockUpdate = false;
+    Account party;
+    Account salesman;
+    qint64 salesAccountId = 0;
+    qint64 postedReturnId = 0; // the return saved with the bill (the bill's LinkId); 0 none
+    double billNet = 0;        // the bill's net, for the difference the hold leaves
+    int columnLayout = 0;      // the bill's entry-column layout (its settings' intSalColType)
+};
+
+// What the operator entered in the return window.
+struct Entered
+{
+    QString prefix;
+    qint64 docNo = 0;
+    QString narration;
+    QList<QStringList> lines; // rows with a product, by the sales grid's column numbers
+    Documents::ItemFooter footer;
+};
+
+// The held return the bill keeps.
+struct Hold
+{
+    SalesSave::AttachedReturn value;
+    qint64 replacesId = 0; // the posted return this one rewrites; 0 a new return
+    double net() const { return value.footer.net; }
+};
+
+inline constexpr QLatin1StringView kNoParty = QLatin1StringView("Please select the party.");
+inline constexpr QLatin1StringView kNoNumber = QLatin1StringView("Please enter the document number.");
+inline constexpr QLatin1StringView kSameBatch =
+    QLatin1StringView("Product with same Batch no already selected.");
+inline constexpr QLatin1StringView kDueDate =
+    QLatin1StringView("The due date should be greather than or equal to document date");
+
+// The checks of O&K, in order: a party, a number, no batch on two lines. A return raises no
+// customer's balance, so no credit limit is checked; its goods come in, so no stock is.
+Documents::Refusal check(const BillSide& bill, const Entered& entered);
+
+// The value O&K hands back (after check passed).
+Hold hold(const BillSide& bill, const Entered& entered);
+
+// The number a new return is offered: the largest posted return number of the empty prefix plus
+// one, 1 when there is none. Throws db::DbError.
+qint64 proposedNumber(const QSqlDatabase& cnYear, int companyId, int yearId);
+
+// The net of the return saved with a bill (the amount of its accounts voucher); 0 when the bill
+// has none. Throws db::DbError.
+double postedNet(const QSqlDatabase& cnYear, qint64 billId);
+
+// What the bill's footer shows beside its net once a return is held: the difference (bill net
+// less return net) and its caption ("Payable" above 0).
+struct Difference
+{
+    double value = 0;
+    QString caption;
+};
+Difference difference(double billNet, double returnNet);
+
+} // namespace SalesReturnHold

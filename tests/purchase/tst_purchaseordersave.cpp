@@ -1,0 +1,121 @@
+// The purchase order's save: the order header and one row per line in the order tables, written
+// again on a re-save, with nothing in stock, accounts, links or bill-wise rows; a
+// number taken meanwhile gives the next one silently; a renumbered edit takes the typed number; its
+// extra-field values are the order's, apart from a purchase's under the same key.
+#include "PurchaseOrderSave.h"
+#include "PurchaseSaveFixture.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QTest>
+
+using namespace PurchaseSaveFixture;
+
+namespace {
+
+namespace G = PurchaseGrid;
+
+PurchaseSave::Document purchaseOrderDocument()
+{
+    PurchaseSave::Document doc = purchaseSaveDocument();
+    doc.docId = Purchase::kPurchaseOrder;
+    doc.settings.intTaxPlace = 2;
+    doc.header.prefix = QStringLiteral("PO");
+    doc.header.docNo = 5;
+    doc.lines << purchaseSaveLine(2, kSaveWheat, 4, 50) << purchaseSaveLine(3, kSaveRice, 1, 90);
+    doc.lines[0][G::kTaxTypeId] = QStringLiteral("2");
+    doc.lines[0][G::kTaxRate] = QStringLiteral("4");
+    doc.lines[0][G::kTaxValue] = QStringLiteral("40.00");
+    doc.lines[0][G::kFreeQty] = QStringLiteral("1");
+    // The wheat in a batch, with 8.00 excise on its 4: 2.00 a unit.
+    doc.lines[1][G::kExumRate] = QStringLiteral("3");
+    doc.lines[1][G::kExciseValue] = QStringLiteral("8.00");
+    doc.footer.net = 1330;
+    doc.extraFields = {{3, QStringLiteral("by road")}};
+    return doc;
+}
+
+} // namespace
+
+class TstPurchaseOrderSave : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void orderRowsAndNothingElse()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, "disc+tax");
+        PurchaseSave::Document doc = purchaseOrderDocument();
+        const PurchaseSave::Result r = PurchaseOrderSave::save(f.connections(), doc, purchaseSaveContext());
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(
+            purchaseSaveRow(f.year,
+                            "select DocPref, DocNo, DocId, DocDate, Grp1Id, Act1Id, Grp2Id, Act2Id, CNTId, "
+                            "BillNo, RoundUp, UpStk, File1Id from SPOrd where SPOrdId = ?",
+                            {r.spId}),
+            QString("DocPref=PO|DocNo=5|DocId=1|DocDate=2024-05-10|Grp1Id=5|Act1Id=100|Grp2Id=0|Act2Id=0|"
+                    "CNTId=100|BillNo=INV-77|RoundUp=0|UpStk=1|File1Id=0"));
+        const QString lines =
+            "select SpOrdDetId || ':' || SrNo || ':' || PrdId || ':' || Qty || ':' || Rate || ':' "
+            "|| Disc2Val || ':' || Qty3 || ':' || PrdExt5 || ':' || ExumRate || ':' || "
+            "ExPUnit || ':' || RetlCode from SPOrdDet order by SrNo";
+        QCOMPARE(TestData::rowsText(f.year, lines),
+                 QString("1:1:10:10.0:100.0:40.0:1.0:2:0.0:0.0:;2:2:11:4.0:50.0:0.0:0.0::3.0:2.0:PO520080405;"
+                         "3:3:10:1.0:90.0:0.0:0.0::0.0:0.0:"));
+        for (const char* table :
+             {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1", "PrdEntDet"})
+            QCOMPARE(purchaseSaveCount(f.year, table), 0);
+        QCOMPARE(
+            TestData::rowsText(f.year, "select SPId || ':' || SPFldDocType || ':' || SPFldVal from SPFldDet"),
+            QString("%1:O:by road").arg(r.spId));
+
+        // Re-saved: the lines deleted and written again (keys the largest plus one), the header in place.
+        doc.spId = r.spId;
+        doc.lines.removeLast();
+        QCOMPARE(int(PurchaseOrderSave::save(f.connections(), doc, purchaseSaveContext()).outcome),
+                 int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(TestData::rowsText(f.year, "select group_concat(SpOrdDetId) from SPOrdDet"), QString("1,2"));
+        QCOMPARE(purchaseSaveCount(f.year, "SPOrd"), 1);
+
+        // A number taken meanwhile: the next of the prefix, silently; the purchase series is apart.
+        PurchaseSave::Document other = purchaseOrderDocument();
+        const PurchaseSave::Result next =
+            PurchaseOrderSave::save(f.connections(), other, purchaseSaveContext());
+        QCOMPARE(int(next.outcome), int(PurchaseSave::Outcome::Saved));
+        QCOMPARE(next.docNo, qint64(6));
+        QCOMPARE(other.header.docNo, qint64(6));
+
+        // A renumbered edit takes the typed number.
+        doc.renumber = true;
+        doc.header.docNo = 9;
+        QCOMPARE(PurchaseOrderSave::save(f.connections(), doc, purchaseSaveContext()).docNo, qint64(9));
+        QCOMPARE(db::scalar(f.year, "select DocNo from SPOrd where SPOrdId = ?", {r.spId}).toInt(), 9);
+    }
+
+    // The delete takes the order's rows and its own extra-field values only, and leaves the order
+    // its line was taken from pending again.
+    void deleteTakesTheOrderAlone()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        db::exec(f.year, "insert into SPOrd (SPOrdId, DocId, DocNo, LinkId) values (70, 4, 1, 0)");
+        PurchaseSave::Document doc = purchaseOrderDocument();
+        doc.lines[2][G::kGrnId] = QStringLiteral("70");
+        const PurchaseSave::Result r = PurchaseOrderSave::save(f.connections(), doc, purchaseSaveContext());
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        db::exec(f.year, "update SPOrd set LinkId = ? where SPOrdId = 70", {r.spId});
+        db::exec(
+            f.year,
+            "insert into SPFldDet (SPFldDetId, SPId, SPFldDocType, SPFldId, SPFldVal) values (50, ?, ' ', "
+            "3, 'a purchase')",
+            {r.spId});
+        QVERIFY(PurchaseOrderSave::remove(f.connections(), purchaseSaveContext(), r.spId, {}).deleted);
+        QCOMPARE(TestData::rowsText(f.year, "select SPOrdId || ':' || LinkId from SPOrd"), QString("70:0"));
+        QCOMPARE(purchaseSaveCount(f.year, "SPOrdDet"), 0);
+        QCOMPARE(TestData::rowsText(f.year, "select SPFldVal from SPFldDet"), QString("a purchase"));
+    }
+};
+
+ZENTAVO_TEST_GUILESS_MAIN(TstPurchaseOrderSave)
+#include "tst_purchaseordersave.moc"

@@ -1,0 +1,425 @@
+// The return window over a bill, as the operator uses it: it opens with the bill's header and the
+// next return number (telling the options the company has not chosen), takes a line with the
+// return's figures and no stock check, keeps itself and its lines when O&K is refused, hands the
+// bill its return on O&K, and the bill saved with it posts both documents in one save.
+#include "../settings/SettingsFixture.h"
+#include "Dialogs.h"
+#include "FooterCaptions.h"
+#include "FrmBilAdjDoc.h"
+#include "FrmSalBilNew.h"
+#include "FrmSalRet.h"
+#include "GridRows.h"
+#include "MsgRecorder.h"
+#include "SalesFooterBox.h"
+#include "SalesGrid.h"
+#include "SalesReturnKind.h"
+#include "SalesSaveFixture.h"
+#include "SalesWindowFixture.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kSalesRetProduct = 7;
+constexpr qint64 kSalesRetParty = 41;
+
+// Discount per cent of amount, tax on the lines, free quantity given, exempted rate in use; the
+// stock control refuses an issue beyond the stock (a return is no issue); the net is not rounded.
+void salesRetSettings()
+{
+    QString ext1(30, QLatin1Char('0'));
+    ext1[1] = QLatin1Char('1');
+    ext1[3] = QLatin1Char('2');
+    ext1[4] = QLatin1Char('1');
+    ext1[9] = QLatin1Char('1');
+    db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
+             {ext1});
+    QString res1 =
+        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+    res1[3] = QLatin1Char('0'); // no rounding of the net
+    res1[7] = QLatin1Char('1');
+    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+}
+
+SalesReturnHold::BillSide salesRetBill()
+{
+    SalesReturnHold::BillSide bill;
+    bill.date = QDate(2024, 4, 10);
+    bill.cash = true;
+    bill.party = {kSalesRetParty, QStringLiteral("RAV"), QStringLiteral("Ravi Traders")};
+    bill.salesman = {0, QString(), QString()};
+    bill.billNet = 1000;
+    return bill;
+}
+
+// Types a figure into a cell of the return's grid and presses Enter.
+void salesRetType(FrmSalRet& w, int row, int col, const QString& text)
+{
+    auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+    grid->setFocus();
+    grid->setCurrentIndex(w.rows()->index(row, col));
+    QTest::keyClicks(grid, text.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// A line of the product at 12.50 with a 2 % discount and 4 % VAT, before its quantity.
+void salesRetLine(FrmSalRet& w, int row)
+{
+    Documents::GridRows* r = w.rows();
+    if (row == r->lineCount())
+        r->appendLine();
+    r->setText(row, SalesGrid::kProductId, QString::number(kSalesRetProduct));
+    r->setText(row, SalesGrid::kProduct, QStringLiteral("Soap"));
+    r->setText(row, SalesGrid::kRate, QStringLiteral("12.50"));
+    r->setText(row, SalesGrid::kDiscRate, QStringLiteral("2"));
+    r->setText(row, SalesGrid::kTaxType, QStringLiteral("VAT"));
+    r->setText(row, SalesGrid::kTaxTypeId, QStringLiteral("1"));
+    r->setText(row, SalesGrid::kTaxRate, QStringLiteral("4.00"));
+}
+
+// The return's window as O&K finds it: one line of the product, quantity 2 at 100.00, its
+// figures written as Enter on the quantity would, then the footer renewed.
+void salesRetTwoAtHundred(FrmSalRet& w)
+{
+    Documents::GridRows* r = w.rows();
+    r->setText(0, SalesGrid::kProductId, QString::number(kSalesRetProduct));
+    r->setText(0, SalesGrid::kProduct, QStringLiteral("Soap"));
+    r->setText(0, SalesGrid::kQty, QStringLiteral("2"));
+    r->setText(0, SalesGrid::kRate, QStringLiteral("100.00"));
+    r->setText(0, SalesGrid::kAmount, QStringLiteral("200.00"));
+    r->setText(0, SalesGrid::kSubTotal, QStringLiteral("200"));
+    r->setText(0, SalesGrid::kTotal, QStringLiteral("200.00"));
+    w.footerBox()->gridEdited();
+}
+
+void salesRetEnter(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->setText(text);
+    Q_EMIT box->editingFinished();
+    QCoreApplication::processEvents();
+}
+
+QString salesRetText(QWidget* w, const char* name)
+{
+    if (auto* label = w->findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text();
+    return w->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+} // namespace
+
+class TstSalesRetWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        SettingsFixture::openCompany();
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (?, 'Ravi Traders', 4, 1, 1, 'RAV')"),
+                 {kSalesRetParty});
+        db::exec(
+            g().cnMaster,
+            QStringLiteral("INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdUnit1Id) VALUES (?, 1, 'Soap', 1)"),
+            {kSalesRetProduct});
+    }
+    void cleanup()
+    {
+        Dialogs::reset();
+        SettingsFixture::finish();
+    }
+
+    // Nothing chosen in the entry-form settings: the four messages in their order, then the window.
+    // The company's captions of kind 7 name the add-other and less-other charges.
+    void opensWithMessagesAndCaptions()
+    {
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = '' WHERE FormName = 'frmSalBilNew'"));
+        FooterCaptions::save(g().cnSet, 1, 7,
+                             {QString(), QStringLiteral("Packing"), QStringLiteral("Breakage"), QString()});
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        QCOMPARE(msgs.count(), 4);
+        const QStringList starts{QStringLiteral("You have not defined that how the discount"),
+                                 QStringLiteral("You had not defined where you want tax"),
+                                 QStringLiteral("You have not defined Free Qty"),
+                                 QStringLiteral("You have not defined Exempted Rate")};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(msgs.shown()[i].text.startsWith(starts[i]), qPrintable(msgs.shown()[i].text));
+            QCOMPARE(msgs.shown()[i].title, QStringLiteral("Informative message"));
+        }
+        QCOMPARE(salesRetText(&w, "LblAO"), QStringLiteral("Packing"));
+        QCOMPARE(salesRetText(&w, "LblLO"), QStringLiteral("Breakage"));
+    }
+
+    // A new bill's first return: number 1 of the empty prefix, the bill's party, date and cash
+    // choice, none of them open to change.
+    void newReturnTakesTheBillsHeader()
+    {
+        salesRetSettings();
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Sales and Return"));
+        QCOMPARE(salesRetText(&w, "txtDocNo"), QStringLiteral("1"));
+        QCOMPARE(salesRetText(&w, "TxtDocPrefix"), QString());
+        QCOMPARE(salesRetText(&w, "TxtParty"), QStringLiteral("RAV"));
+        QCOMPARE(w.findChild<QDateEdit*>(QStringLiteral("dtpDate"))->date(), QDate(2024, 4, 10));
+        QVERIFY(w.findChild<QRadioButton*>(QStringLiteral("optCash"))->isChecked());
+        for (const char* name : {"TxtDocPrefix", "txtDocNo", "dtpDate", "optCash", "optCredit", "TxtParty",
+                                 "CmbParty", "txtSMan", "cmbSMan"})
+            QVERIFY2(!w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), name);
+    }
+
+    // A line typed as the operator does: the return's figures, no stock to check (none in stock
+    // and the company refuses issues beyond it), the footer renewed.
+    void lineTakesTheReturnsFigures()
+    {
+        salesRetSettings();
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        salesRetLine(w, 0);
+        salesRetType(w, 0, SalesGrid::kQty, QStringLiteral("10"));
+        QCOMPARE(msgs.count(), 0);
+        Documents::GridRows* r = w.rows();
+        QCOMPARE(r->text(0, SalesGrid::kAmount), QStringLiteral("125.00"));
+        QCOMPARE(r->text(0, SalesGrid::kDiscValue), QStringLiteral("2.50"));
+        QCOMPARE(r->text(0, SalesGrid::kTaxValue), QStringLiteral("4.90"));
+        QCOMPARE(r->text(0, SalesGrid::kTotal), QStringLiteral("127.40"));
+        QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("127.40"));
+    }
+
+    // Keys refused before an editor opens: a figure of a line without a product, a discount on a
+    // line whose amount is 0; leaving a line with no quantity keeps the cursor on it.
+    void refusalsOfTheGrid()
+    {
+        salesRetSettings();
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        grid->setFocus();
+        grid->setCurrentIndex(w.rows()->index(0, SalesGrid::kQty));
+        QTest::keyClicks(grid, QStringLiteral("5"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select the product first."));
+        salesRetLine(w, 0);
+        grid->setFocus();
+        grid->setCurrentIndex(w.rows()->index(0, SalesGrid::kDiscRate));
+        QTest::keyClicks(grid, QStringLiteral("5"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Amount can not be zero."));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+        // Qty 0 on the line: moving to the next row is refused and the cursor stays.
+        w.rows()->appendLine();
+        grid->setCurrentIndex(w.rows()->index(0, SalesGrid::kProduct));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        QCOMPARE(msgs.last().text, QString(SalesReturn::kLineQuantity));
+        QCOMPARE(grid->currentIndex().row(), 0);
+    }
+
+    // O&K without a party is refused: the window stays with its lines and hands nothing back.
+    // With the party it hands the bill the return and closes.
+    void okHoldsOnlyAnAcceptedReturn()
+    {
+        salesRetSettings();
+        MsgRecorder msgs;
+        SalesReturnHold::BillSide bill = salesRetBill();
+        bill.party = {};
+        FrmSalRet refused(bill, std::nullopt, 0);
+        refused.show();
+        QVERIFY(QTest::qWaitForWindowActive(&refused));
+        salesRetLine(refused, 0);
+        salesRetType(refused, 0, SalesGrid::kQty, QStringLiteral("10"));
+        SalesWindowFixture::press(&refused, "CmdCancel");
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QString(SalesReturnHold::kNoParty));
+        QVERIFY(refused.isVisible());
+        QCOMPARE(refused.result(), int(QDialog::Rejected));
+        QVERIFY(!refused.hold());
+        QCOMPARE(refused.rows()->text(0, SalesGrid::kTotal), QStringLiteral("127.40"));
+
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        salesRetLine(w, 0);
+        salesRetType(w, 0, SalesGrid::kQty, QStringLiteral("10"));
+        salesRetLine(w, 1);
+        salesRetType(w, 1, SalesGrid::kQty, QStringLiteral("2"));
+        SalesWindowFixture::press(&w, "CmdCancel");
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(w.hold());
+        const SalesReturnHold::Hold& h = *w.hold();
+        QCOMPARE(h.value.lines.size(), 2);
+        QCOMPARE(h.value.lines[1].value(SalesGrid::kSerial), QStringLiteral("2"));
+        QCOMPARE(h.value.header.docNo, qint64(1));
+        QCOMPARE(h.net(), 152.88);
+    }
+
+    // A second visit shows the held lines; Close hands nothing back, so the bill keeps them.
+    void secondVisitShowsTheHeldLines()
+    {
+        salesRetSettings();
+        MsgRecorder msgs;
+        std::optional<SalesReturnHold::Hold> held;
+        {
+            FrmSalRet first(salesRetBill(), std::nullopt, 0);
+            first.show();
+            QVERIFY(QTest::qWaitForWindowActive(&first));
+            salesRetLine(first, 0);
+            salesRetType(first, 0, SalesGrid::kQty, QStringLiteral("10"));
+            first.findChild<QLineEdit*>(QStringLiteral("txtRmk"))->setText(QStringLiteral("Torn packs"));
+            SalesWindowFixture::press(&first, "CmdCancel");
+            held = first.hold();
+        }
+        QVERIFY(held);
+        FrmSalRet again(salesRetBill(), held, 0);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowActive(&again));
+        QCOMPARE(again.rows()->lineCount(), 1);
+        QCOMPARE(again.rows()->text(0, SalesGrid::kTotal), QStringLiteral("127.40"));
+        QCOMPARE(salesRetText(&again, "txtRmk"), QStringLiteral("Torn packs"));
+        QCOMPARE(salesRetText(&again, "LblNet"), QStringLiteral("127.40"));
+        SalesWindowFixture::press(&again, "cmdClose");
+        QCOMPARE(again.result(), int(QDialog::Rejected));
+        QVERIFY(!again.hold());
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // The bill's Return: the return held shows beside the bill's net; the bill saved with it
+    // posts both documents in its one save, the return's voucher on the opposite sides, each
+    // voucher balancing; a Cancel of the next bill drops what it held.
+    void billSavedWithItsReturnPostsBoth()
+    {
+        salesRetSettings();
+        SalesWindowFixture::addPartyAndStock(kSalesRetParty + 1, QStringLiteral("Kumar Agencies"),
+                                             QStringLiteral("KUM"), kSalesRetProduct);
+        std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
+        QVERIFY(main);
+        MsgRecorder msgs;
+        auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(*main, "mnuSales1");
+        QVERIFY(bill);
+        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                      QStringLiteral("Kumar Agencies"));
+        SalesWindowFixture::typeLine(bill, kSalesRetProduct);
+        QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
+
+        int opened = 0;
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [&opened](QDialog& d) {
+            ++opened;
+            auto& w = static_cast<FrmSalRet&>(d);
+            QCOMPARE(salesRetText(&w, "TxtParty"), QStringLiteral("KUM"));
+            salesRetTwoAtHundred(w);
+            SalesWindowFixture::press(&w, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(opened, 1);
+        QVERIFY(bill->heldReturn());
+        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("200"));
+        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("300"));
+        QCOMPARE(salesRetText(bill, "lblDiffCap"), QStringLiteral("Payable"));
+        // Nothing of the return is written before the bill's save.
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
+        // The return line's quantity break-up, as its dialog keeps it under the bill window's key.
+        db::exec(g().cnWork,
+                 "insert into SPDetQty (Qty1, Qty2, PrdId, Extra, SpId, SrNo, TempId, TempLanId) "
+                 "values (2, 1, ?, 1, 0, 1, 2, ?)",
+                 {kSalesRetProduct, bill->intTempLanId()});
+
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesWindowFixture::press(bill, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const qint64 billId =
+            db::scalar(g().cnYear, "select SPId from SP where DocId = 7 and DocNo = 31").toLongLong();
+        const qint64 retId = db::scalar(g().cnYear, "select SPId from SP where DocId = 11").toLongLong();
+        QVERIFY(billId > 0 && retId > 0);
+        QCOMPARE(db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {billId}).toLongLong(),
+                 retId);
+        QCOMPARE(db::scalar(g().cnYear, "select LinkId from SP where SPId = ?", {retId}).toLongLong(),
+                 billId);
+        QCOMPARE(
+            db::scalar(g().cnYear, "select DocPref || '/' || DocNo || '/' || DocDate from SP where SPId = ?",
+                       {retId})
+                .toString(),
+            db::scalar(g().cnYear, "select '/1/' || DocDate from SP where SPId = ?", {billId}).toString());
+        // The bill debits the party 500, the return credits it 200: each voucher balances.
+        QSqlQuery v = db::exec(g().cnYear,
+                               "select File1Id, ActEffect, printf('%.2f', DocAmt) from File1 "
+                               "where ActId = ? order by File1Id",
+                               {kSalesRetParty + 1});
+        QStringList vouchers;
+        while (v.next()) {
+            vouchers << v.value(1).toString() + u'/' + v.value(2).toString() + u'|' +
+                            SalesSaveFixture::voucherLines(g().cnYear, v.value(0).toLongLong());
+        }
+        QCOMPARE(vouchers, QStringList({QStringLiteral("1/500.00||2|2|500.00"),
+                                        QStringLiteral("2/200.00||2|1|200.00")}));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPDet").toInt(), 2);
+        // The window is ready for the next bill, with no return held.
+        QVERIFY(!bill->heldReturn());
+        QCOMPARE(salesRetText(bill, "lblReturn"), QString());
+        // Shown again, the bill tells its return and the difference.
+        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
+        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("200"));
+        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("300"));
+
+        // Edited, the bill's Return shows the saved return; held again with a third unit, the
+        // bill's save rewrites that return in place.
+        g().intNoEditPass = 1; // no edit/delete password asked
+        SalesWindowFixture::press(bill, "CmdEdit");
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            auto& w = static_cast<FrmSalRet&>(d);
+            QCOMPARE(salesRetText(&w, "txtDocNo"), QStringLiteral("1"));
+            QCOMPARE(w.rows()->lineCount(), 1);
+            QCOMPARE(w.rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
+            QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("200.00"));
+            Documents::GridRows* r = w.rows();
+            r->setText(0, SalesGrid::kQty, QStringLiteral("3"));
+            r->setText(0, SalesGrid::kAmount, QStringLiteral("300.00"));
+            r->setText(0, SalesGrid::kSubTotal, QStringLiteral("300"));
+            r->setText(0, SalesGrid::kTotal, QStringLiteral("300.00"));
+            w.footerBox()->gridEdited();
+            SalesWindowFixture::press(&w, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        QVERIFY(bill->heldReturn());
+        QCOMPARE(bill->heldReturn()->replacesId, retId);
+        QCOMPARE(salesRetText(bill, "lblDiff"), QStringLiteral("200"));
+        SalesWindowFixture::press(bill, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        QCOMPARE(db::scalar(g().cnYear, "select group_concat(SPId) from SP where DocId = 11").toString(),
+                 QString::number(retId));
+        QCOMPARE(db::scalar(g().cnYear, "select Qty from SPDet where SpId = ?", {retId}).toDouble(), 3.0);
+        QCOMPARE(SalesReturnHold::postedNet(g().cnYear, billId), 300.0);
+        // The return's break-up went with it into the year, and stays through the rewrite.
+        QCOMPARE(db::scalar(g().cnYear,
+                            "select group_concat(SrNo || ':' || Qty1 || 'x' || Qty2) from SPDetQty "
+                            "where SpId = ?",
+                            {retId})
+                     .toString(),
+                 QStringLiteral("1:2.0x1.0"));
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstSalesRetWindow)
+#include "tst_salesretwindow.moc"
