@@ -78,6 +78,15 @@ void purchaseWindowCell(QTableView* grid, int row, int col, const QString& text)
     purchaseWindowSettle();
 }
 
+// Types a line: its product by code or name (col), then the received quantity and the rate.
+void purchaseWindowLine(QTableView* grid, int row, int col, const QString& product, const QString& qty,
+                        const QString& rate)
+{
+    purchaseWindowCell(grid, row, col, product);
+    purchaseWindowCell(grid, row, PurchaseGrid::kQty, qty);
+    purchaseWindowCell(grid, row, PurchaseGrid::kRate, rate);
+}
+
 // The party's bill-wise settlement of a save is taken as the dialog proposes it.
 void purchaseWindowSettleAsProposed()
 {
@@ -278,9 +287,7 @@ private Q_SLOTS:
         QCOMPARE(msgs.last().text, QStringLiteral("Please select at least one product."));
         QCOMPARE(form->state(), Entry::DocumentState::Entering);
         using namespace PurchaseGrid;
-        purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
-        purchaseWindowCell(grid, 0, kQty, QStringLiteral("5"));
-        purchaseWindowCell(grid, 0, kRate, QStringLiteral("40"));
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
         const QString saved = number->text();
         save->click();
         purchaseWindowSettle();
@@ -300,9 +307,7 @@ private Q_SLOTS:
         form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
         purchaseWindowSettle();
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
-        purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
-        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
-        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        purchaseWindowLine(grid, 1, kCode, QStringLiteral("d1"), QStringLiteral("2"), QStringLiteral("10"));
         // Save & Print: saved, then the purchase's print dialog on the saved purchase.
         QStringList printed;
         Dialogs::answer(QStringLiteral("RptSalesBill"),
@@ -355,12 +360,8 @@ private Q_SLOTS:
         QTest::keyClicks(box("TxtDiscVal"), QStringLiteral("50"));
         QCOMPARE(box("TxtDiscVal")->text(), QString());
         using namespace PurchaseGrid;
-        purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
-        purchaseWindowCell(grid, 0, kQty, QStringLiteral("5"));
-        purchaseWindowCell(grid, 0, kRate, QStringLiteral("40"));
-        purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
-        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
-        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
+        purchaseWindowLine(grid, 1, kCode, QStringLiteral("d1"), QStringLiteral("2"), QStringLiteral("10"));
         QCOMPARE(label("LblGross"), QStringLiteral("220.00"));
         QCOMPARE(label("lblPrdQtyVal"), QStringLiteral("7.00"));
         // The company keeps the tax on the lines: the footer has no tax boxes.
@@ -633,13 +634,9 @@ private Q_SLOTS:
         QVERIFY(!label->isEnabled());
         purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
         using namespace PurchaseGrid;
-        purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
-        purchaseWindowCell(grid, 0, kQty, QStringLiteral("10"));
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("10"), QStringLiteral("40"));
         purchaseWindowCell(grid, 0, kFreeQty, QStringLiteral("2"));
-        purchaseWindowCell(grid, 0, kRate, QStringLiteral("40"));
-        purchaseWindowCell(grid, 1, kCode, QStringLiteral("s1"));
-        purchaseWindowCell(grid, 1, kQty, QStringLiteral("3"));
-        purchaseWindowCell(grid, 1, kRate, QStringLiteral("5"));
+        purchaseWindowLine(grid, 1, kCode, QStringLiteral("s1"), QStringLiteral("3"), QStringLiteral("5"));
         const QString saved = number->text();
         form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
         purchaseWindowSettle();
@@ -743,12 +740,10 @@ private Q_SLOTS:
         Documents::GridRows* rows = form->rows();
         using namespace PurchaseGrid;
         // The lines are typed by name: a key on the code would open the dialog.
-        purchaseWindowCell(grid, 0, kProduct, QStringLiteral("basmati rice"));
-        purchaseWindowCell(grid, 0, kQty, QStringLiteral("4"));
-        purchaseWindowCell(grid, 0, kRate, QStringLiteral("10"));
-        purchaseWindowCell(grid, 1, kProduct, QStringLiteral("sugar"));
-        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
-        purchaseWindowCell(grid, 1, kRate, QStringLiteral("5"));
+        purchaseWindowLine(grid, 0, kProduct, QStringLiteral("basmati rice"), QStringLiteral("4"),
+                           QStringLiteral("10"));
+        purchaseWindowLine(grid, 1, kProduct, QStringLiteral("sugar"), QStringLiteral("2"),
+                           QStringLiteral("5"));
         QCOMPARE(msgs.count(), 0);
         QStringList asked;
         Dialogs::answer(QStringLiteral("frmPrefixCode"), [&](QDialog& d) {
