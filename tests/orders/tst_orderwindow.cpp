@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -545,6 +546,48 @@ private Q_SLOTS:
             values << form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
         QCOMPARE(values.join(u' '), QStringLiteral("10.00 100.00 36.00 9.00 18.00"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("927.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // The window going while the operator is in a footer box with a figure typed: the box loses the
+    // focus as the window is destroyed, and nothing may reach back into the half-gone window.
+    void windowGoesWithFocusInFooter_data()
+    {
+        QTest::addColumn<bool>("mainWindowGoes"); // the main window with it, as on leaving the program
+        QTest::newRow("window closed") << false;
+        QTest::newRow("program left") << true;
+    }
+    void windowGoesWithFocusInFooter()
+    {
+        QFETCH(bool, mainWindowGoes);
+        MsgRecorder msgs;
+        FormRequest request;
+        request.formName = QStringLiteral("FrmSO");
+        QPointer<FrmOrder> form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 3, QStringLiteral("10"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("100"));
+        auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
+        discRate->setFocus();
+        discRate->selectAll();
+        QTest::keyClicks(discRate, QStringLiteral("10"));
+        QCOMPARE(QApplication::focusWidget(), discRate);
+        if (mainWindowGoes) {
+            m_window.reset();
+        } else {
+            delete form.data();
+            orderWindowSettle();
+            // The program goes on: the window opens again, its footer new.
+            auto* again = qobject_cast<FrmOrder*>(m_window->openForm(request));
+            QVERIFY(again);
+            QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"))->text(),
+                     QStringLiteral("0.00"));
+        }
+        QVERIFY(form.isNull());
         QCOMPARE(msgs.count(), 0);
     }
 
