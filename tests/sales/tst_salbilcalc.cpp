@@ -11,12 +11,12 @@
 #include "SalesGrid.h"
 #include "SalesWindowFixture.h"
 #include "TestMain.h"
+#include "WindowGoes.h"
 #include "WindowHost.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -254,18 +254,13 @@ private Q_SLOTS:
     // A window going while the operator is in a footer charge box with a figure typed: the box
     // loses the focus as the window is destroyed, and nothing may reach back into the half-gone
     // window (its lines, its settings). Run under the address sanitizer this read freed members.
-    void windowGoesWithFocusInFooter_data()
-    {
-        QTest::addColumn<bool>("mainWindowGoes"); // the main window with it, as on leaving the program
-        QTest::newRow("window closed") << false;
-        QTest::newRow("program left") << true;
-    }
+    void windowGoesWithFocusInFooter_data() { WindowGoes::addRows(); }
     void windowGoesWithFocusInFooter()
     {
         QFETCH(bool, mainWindowGoes);
         salBilCalcSettings(QLatin1Char('0'));
         MsgRecorder msgs;
-        QPointer<FrmSalBilNew> form = newInvoice();
+        FrmSalBilNew* form = newInvoice();
         QVERIFY(form);
         typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
         auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
@@ -273,18 +268,13 @@ private Q_SLOTS:
         discRate->selectAll();
         QTest::keyClicks(discRate, QStringLiteral("10"));
         QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("150.00"));
-        QCOMPARE(QApplication::focusWidget(), discRate);
-        if (mainWindowGoes) {
-            m_window.reset();
-        } else {
-            delete form.data();
-            QCoreApplication::processEvents();
+        QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
+        if (!mainWindowGoes) {
             // The program goes on: the window opens again, new.
             FrmSalBilNew* again = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
             QVERIFY(again);
             QCOMPARE(again->lines().size(), 0);
         }
-        QVERIFY(form.isNull());
         QCOMPARE(msgs.count(), 0);
     }
 
