@@ -4,6 +4,7 @@
 #include "FooterCalc.h"
 #include "ItemLists.h"
 #include "LeadingNumber.h"
+#include "SavedCharges.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -328,20 +329,9 @@ PurchaseSave::Footer PurchaseFooterBox::saveFooter() const
 {
     const Purchase::PurchaseFooter& f = m_footer;
     PurchaseSave::Footer s;
-    s.discRate = f.discRate;
-    s.discVal = f.discValue;
+    Entry::copySavedCharges(f, s);
     s.disc2Rate = f.disc2Rate;
     s.disc2Val = f.disc2Value;
     s.taxKind = QString::number(CboTax->currentData().toInt());
-    s.sTaxRate = f.taxRate;
-    s.sTaxVal = f.taxValue;
-    s.trptRate = f.transportRate;
-    s.trptVal = f.transportValue;
-    s.aoRate = f.addOtherRate;
-    s.aoVal = f.addOtherValue;
-    s.loRate = f.lessOtherRate;
-    s.loVal = f.lessOtherValue;
-    s.round = f.roundOff;
-    s.net = f.net;
     return s;
 }

@@ -18,7 +18,6 @@
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "JZUtil01FieldDefs.h"
-#include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "LineCalc.h"
@@ -33,6 +32,7 @@
 #include "SalesGridEntry.h"
 #include "SalesImport.h"
 #include "SalesLineCells.h"
+#include "SalesLineEntry.h"
 #include "SalesLoad.h"
 #include "SalesOrderSave.h"
 #include "SalesPrint.h"
@@ -340,9 +340,12 @@ void FrmSalBilNew::DesignGrid()
     m_rows = new Documents::GridRows(columns, this);
     Fg->setModel(m_rows);
     Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
-    delegate->setCheck(
-        [this](int row, int col, const QString& typed) { return checkGridEntry(row, col, typed); });
-    connect(delegate, &Documents::GridDelegate::committed, this, &FrmSalBilNew::gridCommitted);
+    m_lineEntry = new SalesLineEntry(
+        m_rows, delegate, m_calcOptions,
+        [this](int row, const Documents::ItemLine& line, double qty, double freeQty) {
+            return checkIssue(row, line, qty, freeQty);
+        },
+        this);
     Fg->setFont(QFont(QStringLiteral("Verdana")));
     // Captions without a right mark read from the left, as their trailing blanks widen the column:
     // "Product Name" stays whole when the column gives way.
@@ -476,7 +479,7 @@ void FrmSalBilNew::SetDefaults()
     TxtOrderNo->clear();
     TxtOrderNo->setProperty("Tag", QVariant());
     m_accountAdded = false;
-    m_pending = {};
+    m_lineEntry->forget();
     m_return.reset();
     m_rows->clearLines();
     m_gridEntry->reset();
@@ -878,56 +881,6 @@ Documents::Refusal FrmSalBilNew::checkIssue(int row, const Documents::ItemLine& 
     return answer == Msg::Answer::No ? Documents::Refusal::silent() : Documents::Refusal::none();
 }
 
-Documents::Refusal FrmSalBilNew::checkGridEntry(int row, int col, const QString& typed)
-{
-    m_pending = {};
-    const std::optional<Documents::LineCalc::Field> field = SalesLineCells::fieldOf(col);
-    if (!field)
-        return Documents::Refusal::none();
-    Documents::ItemLine before = SalesLineCells::read(*m_rows, row);
-    const double value = NumberText::leadingNumber(typed);
-    using Documents::LineCalc::Field;
-    if (field == Field::Qty) {
-        try {
-            before.litresPerUnit = SalesStockStore::litresPerUnit(g().cnMaster, before.prdId);
-        } catch (const db::DbError& e) {
-            FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("(Qty) "));
-        }
-    }
-    if ((field == Field::Qty || field == Field::FreeQty) && value >= 0) {
-        const double qty = field == Field::Qty ? value : before.qty;
-        const double freeQty = field == Field::FreeQty ? value : before.freeQty;
-        if (const Documents::Refusal refusal = checkIssue(row, before, qty, freeQty))
-            return refusal;
-    }
-    const Documents::LineCalc::Outcome outcome =
-        Documents::LineCalc::enter(*field, before, value, m_calcOptions);
-    // An emptied editor closes whatever the calculation says; the cell keeps its text unless the
-    // calculation took the 0.
-    if (!outcome.accepted && typed.trimmed().isEmpty())
-        return Documents::Refusal::none();
-    if (!outcome.accepted)
-        return outcome.refusal.refused() ? outcome.refusal : Documents::Refusal::silent();
-    m_pending.valid = true;
-    m_pending.row = row;
-    m_pending.col = col;
-    m_pending.before = before;
-    m_pending.after = outcome.line;
-    m_pending.cellText = outcome.cellText;
-    return Documents::Refusal::none();
-}
-
-void FrmSalBilNew::gridCommitted(int row, int col)
-{
-    if (!m_pending.valid || m_pending.row != row || m_pending.col != col)
-        return;
-    m_pending.valid = false;
-    // The edited cell shows the figure as the line holds it; the others that changed follow.
-    SalesLineCells::write(*m_rows, row, m_pending.after, m_pending.before, m_calcOptions, col);
-    if (!m_pending.cellText.isEmpty())
-        m_rows->setText(row, col, m_pending.cellText);
-}
-
 SalesSave::Document FrmSalBilNew::documentValue() const
 {
     SalesSave::Document doc;
@@ -1055,25 +1008,9 @@ void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)
 
 SalesProductLookup::FillContext FrmSalBilNew::fillContext() const
 {
-    const Globals& s = g();
-    SalesProductLookup::FillContext ctx;
-    ctx.date = dtpDate->date();
-    ctx.partyId = TxtParty->property("Tag").toLongLong();
-    ctx.salesmanId = txtSMan->property("Tag").toLongLong();
-    ctx.companyId = s.intCompId;
-    ctx.yearId = s.intYearId;
-    ctx.ratePick = m_settings.strSalRatePick.isEmpty() ? QChar() : m_settings.strSalRatePick.at(0);
-    ctx.discFromMaster = m_settings.intDiscFromMaster == 1;
-    ctx.rateListStyle = m_settings.intRateListStyle;
-    ctx.options = m_calcOptions;
-    ctx.cnMaster = s.cnMaster;
-    ctx.cnYear = s.cnYear;
-    ctx.cnWork = s.cnWork;
-    ctx.cnSet = s.cnSet;
-    ctx.salColType = m_settings.intSalColType;
-    ctx.docId = lngDocId;
-    ctx.location = s.intLocId;
-    ctx.yearTo = s.dtYearTo;
+    SalesProductLookup::FillContext ctx = SalesGridEntry::context(
+        m_settings, m_calcOptions, dtpDate->date(), TxtParty->property("Tag").toLongLong(),
+        txtSMan->property("Tag").toLongLong(), int(lngDocId));
     ctx.typedChallanId = TxtDcNo->property("Tag").toLongLong();
     ctx.typedChallanNo = TxtDcNo->text();
     // A new document's break-up rows go under the window's key and kind 1; a saved one's its id.
@@ -1106,7 +1043,7 @@ void FrmSalBilNew::showDocument(qint64 id)
     };
     lngTrnId = id;
     m_loaded = loaded;
-    m_pending = {};
+    m_lineEntry->forget();
     m_settingDates = true;
     TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
     txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());

@@ -39,6 +39,7 @@ struct Refusal;
 class SalesDispatchBox;
 class SalesFooterBox;
 class SalesGridEntry;
+class SalesLineEntry;
 namespace SalesProductLookup {
 struct FillContext;
 }
@@ -144,11 +145,8 @@ private:
     // The order window's save: checked as a bill is, written into SPOrd and SPOrdDet.
     void saveOrder(SalesSave::Document& doc);
 
-    // Enter in the grid's editor: the column's check and calculation, then the cell and the footer.
-    Documents::Refusal checkGridEntry(int row, int col, const QString& typed);
     // The stock checks of a quantity or free quantity; false when refused or not confirmed.
     Documents::Refusal checkIssue(int row, const Documents::ItemLine& line, double qty, double freeQty);
-    void gridCommitted(int row, int col);
     // The grid's product, list and break-up handling, and what it reads of the document.
     void bindGridEntry(Documents::GridDelegate* delegate);
     SalesProductLookup::FillContext fillContext() const;
@@ -162,16 +160,6 @@ private:
 
     Sales::InvoiceSettings m_settings;
     Documents::LineCalcOptions m_calcOptions;
-    // The line an accepted entry computed, written into the row once the editor has closed.
-    struct PendingLine
-    {
-        bool valid = false;
-        int row = -1;
-        int col = -1;
-        Documents::ItemLine before;
-        Documents::ItemLine after;
-        QString cellText;
-    } m_pending;
     qint64 m_tempLanId = 0;
     State m_state = State::Opened;
     bool m_accountAdded = false;
@@ -206,6 +194,7 @@ private:
     SalesFooterBox* m_footerBox = nullptr;
     SalesDispatchBox* m_dispatchBox = nullptr;
     SalesGridEntry* m_gridEntry = nullptr;
+    SalesLineEntry* m_lineEntry = nullptr;
     QStandardItemModel* m_products = nullptr; // the product list of the grid's name box
     QPushButton* CmdNew = nullptr;
     QPushButton* CmdSave = nullptr;

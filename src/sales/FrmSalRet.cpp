@@ -366,25 +366,7 @@ Documents::Refusal FrmSalRet::checkIssue(const Documents::ItemLine& line, double
 
 SalesProductLookup::FillContext FrmSalRet::fillContext() const
 {
-    const Globals& s = g();
-    SalesProductLookup::FillContext ctx;
-    ctx.date = m_bill.date;
-    ctx.partyId = m_bill.party.id;
-    ctx.salesmanId = m_bill.salesman.id;
-    ctx.companyId = s.intCompId;
-    ctx.yearId = s.intYearId;
-    ctx.ratePick = m_settings.strSalRatePick.isEmpty() ? QChar() : m_settings.strSalRatePick.at(0);
-    ctx.discFromMaster = m_settings.intDiscFromMaster == 1;
-    ctx.rateListStyle = m_settings.intRateListStyle;
-    ctx.options = m_calcOptions;
-    ctx.cnMaster = s.cnMaster;
-    ctx.cnYear = s.cnYear;
-    ctx.cnWork = s.cnWork;
-    ctx.cnSet = s.cnSet;
-    ctx.salColType = m_settings.intSalColType;
     // The return looks its products up as the sales invoice does, its batches too.
-    ctx.docId = Sales::kSalesInvoice;
-    ctx.location = s.intLocId;
-    ctx.yearTo = s.dtYearTo;
-    return ctx;
+    return SalesGridEntry::context(m_settings, m_calcOptions, m_bill.date, m_bill.party.id,
+                                   m_bill.salesman.id, Sales::kSalesInvoice);
 }

@@ -36,6 +36,32 @@ const QString& salesEntryErrorTitle()
 
 } // namespace
 
+SalesProductLookup::FillContext SalesGridEntry::context(const Sales::InvoiceSettings& settings,
+                                                        const Documents::LineCalcOptions& options, QDate date,
+                                                        qint64 partyId, qint64 salesmanId, int docId)
+{
+    const Globals& s = g();
+    SalesProductLookup::FillContext ctx;
+    ctx.date = date;
+    ctx.partyId = partyId;
+    ctx.salesmanId = salesmanId;
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.ratePick = settings.strSalRatePick.isEmpty() ? QChar() : settings.strSalRatePick.at(0);
+    ctx.discFromMaster = settings.intDiscFromMaster == 1;
+    ctx.rateListStyle = settings.intRateListStyle;
+    ctx.options = options;
+    ctx.cnMaster = s.cnMaster;
+    ctx.cnYear = s.cnYear;
+    ctx.cnWork = s.cnWork;
+    ctx.cnSet = s.cnSet;
+    ctx.salColType = settings.intSalColType;
+    ctx.docId = docId;
+    ctx.location = s.intLocId;
+    ctx.yearTo = s.dtYearTo;
+    return ctx;
+}
+
 QStandardItemModel* SalesGridEntry::addLists(QList<Documents::GridColumn>& columns, QObject* owner)
 {
     return Entry::ItemLists::attachLists(columns,

@@ -35,6 +35,12 @@ public:
     // window keeps (returned, a child of owner) and filtered as the name is typed, the units of the
     // unit master, the six tax types.
     static QStandardItemModel* addLists(QList<Documents::GridColumn>& columns, QObject* owner);
+    // What a product fill reads of a window on the sales columns: the document's date, party,
+    // salesman and kind (the kind the batch picker and the look-ups go by), the company's rate
+    // pick-up and layout, the open files. A challan typed on the document is the window's to add.
+    static SalesProductLookup::FillContext context(const Sales::InvoiceSettings& settings,
+                                                   const Documents::LineCalcOptions& options, QDate date,
+                                                   qint64 partyId, qint64 salesmanId, int docId);
     void setProductList(QStandardItemModel* products) { m_products = products; }
 
     // The level of the rate list entry the operator chose last ("S", "A" ...; empty before any).

@@ -1,7 +1,7 @@
 // Enter in a figure cell of an item grid on the sales columns: the typed figure is checked (the
 // issue check the window gives, then the line calculation), the line it gives is held while the
 // editor closes and then written into the row, the edited cell as the calculation wants it shown.
-// The sales return window takes its grid's figures through it.
+// The sales document and sales return windows take their grids' figures through it.
 #pragma once
 
 #include "ItemLine.h"
@@ -29,6 +29,8 @@ public:
 
     // The check of the grid's editor on Enter (what the delegate calls).
     Documents::Refusal check(int row, int col, const QString& typed);
+    // Drops a line held for an editor still closing (a new or another document shown).
+    void forget() { m_pending = {}; }
 
 private:
     void committed(int row, int col);

@@ -8,6 +8,7 @@
 #include "RefusalBox.h"
 #include "SalesSaveChecks.h"
 #include "SalesSaveRows.h"
+#include "SavedCharges.h"
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
@@ -37,15 +38,8 @@ SalesSave::Footer footerFrom(const Documents::ItemFooter& f, bool lorryReceipt)
         out.advFreight = f.lorry.doorDelivery;
         return out;
     }
-    out.sTaxRate = f.taxRate;
-    out.sTaxVal = f.taxValue;
+    Entry::copySavedCharges(f, out);
     out.mandiTax = f.mandiTax;
-    out.trptRate = f.transportRate;
-    out.trptVal = f.transportValue;
-    out.aoRate = f.addOtherRate;
-    out.aoVal = f.addOtherValue;
-    out.loRate = f.lessOtherRate;
-    out.loVal = f.lessOtherValue;
     out.advance = f.advance;
     out.advFreight = f.advanceFreight;
     return out;

@@ -12,6 +12,7 @@
 #include "OrderForms.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "WindowGoes.h"
 #include "frmJZSelPrdGrp.h"
 
 #include <QApplication>
@@ -113,6 +114,23 @@ class TstOrderWindow : public QObject
             return nullptr;
         form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
         orderWindowSettle();
+        return form;
+    }
+
+    // A new sales order with one line typed: 10 of r1 at 100.
+    FrmOrder* salesOrderWithLine()
+    {
+        FormRequest request;
+        request.formName = QStringLiteral("FrmSO");
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        if (!form)
+            return nullptr;
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        orderWindowSettle();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 3, QStringLiteral("10"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("100"));
         return form;
     }
 
@@ -516,17 +534,9 @@ private Q_SLOTS:
     void salesOrderFooter()
     {
         MsgRecorder msgs;
-        FormRequest request;
-        request.formName = QStringLiteral("FrmSO");
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        FrmOrder* form = salesOrderWithLine();
         QVERIFY(form);
         QCOMPARE(form->lngDocId, 3);
-        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
-        orderWindowSettle();
-        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
-        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
-        orderWindowCell(grid, 0, 3, QStringLiteral("10"));
-        orderWindowCell(grid, 0, 5, QStringLiteral("100"));
         auto* gross = form->findChild<QLabel*>(QStringLiteral("LblGross"));
         QCOMPARE(gross->text(), QStringLiteral("1000.00"));
         const char* steps[][2] = {
@@ -545,6 +555,33 @@ private Q_SLOTS:
             values << form->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
         QCOMPARE(values.join(u' '), QStringLiteral("10.00 100.00 36.00 9.00 18.00"));
         QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("927.00"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // The window going while the operator is in a footer box with a figure typed: the box loses the
+    // focus as the window is destroyed, and nothing may reach back into the half-gone window.
+    void windowGoesWithFocusInFooter_data() { WindowGoes::addRows(); }
+    void windowGoesWithFocusInFooter()
+    {
+        QFETCH(bool, mainWindowGoes);
+        MsgRecorder msgs;
+        FrmOrder* form = salesOrderWithLine();
+        QVERIFY(form);
+        auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
+        discRate->setFocus();
+        discRate->selectAll();
+        QTest::keyClicks(discRate, QStringLiteral("10"));
+        QCOMPARE(discRate->text(), QStringLiteral("10"));
+        QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
+        if (!mainWindowGoes) {
+            // The program goes on: the window opens again, its footer new.
+            FormRequest request;
+            request.formName = QStringLiteral("FrmSO");
+            auto* again = qobject_cast<FrmOrder*>(m_window->openForm(request));
+            QVERIFY(again);
+            QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"))->text(),
+                     QStringLiteral("0.00"));
+        }
         QCOMPARE(msgs.count(), 0);
     }
 

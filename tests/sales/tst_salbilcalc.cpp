@@ -11,6 +11,7 @@
 #include "SalesGrid.h"
 #include "SalesWindowFixture.h"
 #include "TestMain.h"
+#include "WindowGoes.h"
 #include "WindowHost.h"
 
 #include <QApplication>
@@ -248,6 +249,33 @@ private Q_SLOTS:
         QCOMPARE(footer.net, 1872.0);
         QCOMPARE(form->lines().size(), 2);
         QVERIFY(taxRate->isVisible());
+    }
+
+    // A window going while the operator is in a footer charge box with a figure typed: the box
+    // loses the focus as the window is destroyed, and nothing may reach back into the half-gone
+    // window (its lines, its settings). Run under the address sanitizer this read freed members.
+    void windowGoesWithFocusInFooter_data() { WindowGoes::addRows(); }
+    void windowGoesWithFocusInFooter()
+    {
+        QFETCH(bool, mainWindowGoes);
+        salBilCalcSettings(QLatin1Char('0'));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = newInvoice();
+        QVERIFY(form);
+        typeInto(form, 0, SalesGrid::kQty, QStringLiteral("15"));
+        auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
+        discRate->setFocus();
+        discRate->selectAll();
+        QTest::keyClicks(discRate, QStringLiteral("10"));
+        QCOMPARE(salBilCalcText(form, "TxtDiscVal"), QStringLiteral("150.00"));
+        QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
+        if (!mainWindowGoes) {
+            // The program goes on: the window opens again, new.
+            FrmSalBilNew* again = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+            QVERIFY(again);
+            QCOMPARE(again->lines().size(), 0);
+        }
+        QCOMPARE(msgs.count(), 0);
     }
 
     // The lorry receipt's charges take the place of the document charges; its net is not rounded
