@@ -7,6 +7,7 @@
 #include "PurchaseGrid.h"
 #include "PurchaseKind.h"
 #include "ReferenceCheck.h"
+#include "SourceUse.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -197,6 +198,30 @@ QList<ReferenceCheck::Reference> purchaseSaveReferences(const Document& doc)
     return refs;
 }
 
+// A goods received note the document takes (picked for a line, or kept from its load) that
+// another purchase took meanwhile, on another PC or in another window: the save is refused, so
+// that no note is billed twice. Read inside the save's transaction; the document being saved
+// again is left out.
+Documents::Refusal purchaseSaveGrnTaken(const QSqlDatabase& cnYear, const Document& doc)
+{
+    QList<qint64> notes;
+    if (doc.header.grnId > 0)
+        notes << doc.header.grnId;
+    for (const QStringList& l : doc.lines) {
+        const qint64 note = qint64(cell(l, G::kGrnId));
+        if (note > 0 && !notes.contains(note))
+            notes << note;
+    }
+    for (const qint64 note : notes) {
+        const int kind =
+            db::scalar(cnYear, QStringLiteral("select DocId from SP where SPId = ?"), {note}).toInt();
+        if (SourceUse::takenBy(cnYear, note, kind, doc.spId).found())
+            return Documents::Refusal::info(QStringLiteral("Purchase is already prepared from this GRN."),
+                                            QStringLiteral("Validation Message"));
+    }
+    return Documents::Refusal::none();
+}
+
 } // namespace
 
 QString batchCode(const QString& prefix, qint64 docNo, const QDate& billDate)
@@ -327,6 +352,7 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     r.taxKind = taxKind(doc);
     r.narration = h.narration;
     r.lines = doc.lines;
+    r.checkInside = [&cn, &doc] { return purchaseSaveGrnTaken(cn.cnYear, doc); };
     qint64 accountGroup = 0;
     try {
         r.party = h.cash ? Entry::Party{Entry::kCashAccount, Entry::kCashGroup}
