@@ -564,14 +564,8 @@ QWidget* MDIZntCor1::openForm(const FormRequest& request)
         return nullptr;
     if (!request.caption.isEmpty())
         w->setWindowTitle(request.caption);
-    // A form that set its own size keeps it inside its frame.
-    const QSize wanted = w->testAttribute(Qt::WA_Resized) ? w->size() : QSize();
     QMdiSubWindow* sub = WindowHost::addToArea(m_mdi, w);
     sub->setWindowIcon(windowIcon());
-    if (wanted.isValid()) {
-        sub->resize(wanted + (sub->size() - w->size()));
-        WindowHost::placeInArea(m_mdi, sub);
-    }
     if (single)
         m_single.insert(request.formName, w);
     m_mdi->setActiveSubWindow(sub);

@@ -6,8 +6,10 @@
 #include "TitleFit.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace WindowHost {
 namespace {
@@ -22,6 +24,43 @@ void showOnItsOwn(QWidget* window)
 {
     window->isMaximized() ? window->showMaximized() : window->show();
 }
+
+// Gives the keyboard back to the window that opened a frame when the frame closes while in front
+// (a list window closed from its options window goes back there, not to the area's first window).
+// Lives as a child of the closing frame; the opener is only activated when it is still open and
+// the frame did close (a window that refuses to close keeps the front).
+class WindowHostOpenerReturn : public QObject
+{
+public:
+    WindowHostOpenerReturn(QMdiArea* area, QMdiSubWindow* sub, QMdiSubWindow* opener)
+        : QObject(sub), m_area(area), m_sub(sub), m_opener(opener)
+    {
+        sub->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_sub && event->type() == QEvent::Close && m_opener && m_area &&
+            m_area->activeSubWindow() == m_sub) {
+            QMetaObject::invokeMethod(
+                m_area,
+                [area = m_area, sub = m_sub, opener = m_opener] {
+                    if (!area || !opener || (sub && sub->isVisible()) || !opener->isVisible())
+                        return;
+                    if (area->subWindowList().contains(opener.data()))
+                        area->setActiveSubWindow(opener);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiArea> m_area;
+    QPointer<QMdiSubWindow> m_sub;
+    QPointer<QMdiSubWindow> m_opener;
+};
 
 } // namespace
 
@@ -81,6 +120,10 @@ void placeInArea(QMdiArea* area, QMdiSubWindow* sub)
 QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window)
 {
     const bool maximized = window->isMaximized();
+    // A window that set its own size (its declared width and height) keeps it inside its frame;
+    // the frame would otherwise take the size its layout hints, often narrower.
+    const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size() : QSize();
+    QMdiSubWindow* opener = area->activeSubWindow();
     window->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -99,8 +142,12 @@ QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window)
         sub->showMaximized();
     } else {
         sub->show();
+        if (wanted.isValid())
+            sub->resize(wanted + (sub->size() - window->size()));
         placeInArea(area, sub);
     }
+    if (opener && opener != sub)
+        new WindowHostOpenerReturn(area, sub, opener);
     // The window just handed over is the one the user works in next (a preview over the report
     // window that made it).
     area->setActiveSubWindow(sub);

@@ -43,9 +43,12 @@ void showWindow(QWidget* window);
 // Puts a window into a new frame of the work area and shows it. The frame goes with the window:
 // a dialog that finishes only hides itself, so its frame is closed at once; any other window is
 // deleted when it closes, and its frame is closed right after.
-// It is shown whole inside the visible part of the area (moved in, and made smaller where it is
-// larger than the area), and becomes the active window. Its own Alt+letters (its buttons' and
-// labels' mnemonics) win over the main window's menu bar (AreaMnemonics).
+// A window that set its own size (resize before it is handed over) opens at that size, else at
+// the size its layout hints; either way it is shown whole inside the visible part of the area
+// (moved in, and made smaller where it is larger than the area), and becomes the active window.
+// When it closes while in front, the window that was in front when it opened (its opener) comes
+// to the front again, if still open. Its own Alt+letters (its buttons' and labels' mnemonics)
+// win over the main window's menu bar (AreaMnemonics).
 QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window);
 
 // Moves a frame of the area, and shrinks it where needed, so that all of it lies in the visible

@@ -9,6 +9,8 @@
 #include "MsgRecorder.h"
 #include "ReopenableForm.h"
 #include "ReportForms.h"
+#include "RptLVSales.h"
+#include "RptLvTax.h"
 #include "ShellFixture.h"
 #include "ShellForms.h"
 #include "TestMain.h"
@@ -24,7 +26,10 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -97,6 +102,10 @@ private Q_SLOTS:
     void menuRequests();
     void secondMenuItemReachesTheOpenWindow();
     void framesGoWithTheirWindows();
+    void windowsOpenAtTheirDeclaredSize_data();
+    void windowsOpenAtTheirDeclaredSize();
+    void closingAWindowReturnsToItsOpener_data();
+    void closingAWindowReturnsToItsOpener();
     void toolbarMessages();
     void logOutRefusedWhileWindowsOpen();
     void logOutClosesMenusOfLockedItems();
@@ -449,6 +458,156 @@ void TstMainWindow::framesGoWithTheirWindows()
     QTRY_COMPARE(windowCount(w), 1);
     report->close();
     QTRY_COMPARE(windowCount(w), 0);
+}
+
+namespace {
+
+// A window that declares a size far larger than a 1366x768 screen: a list above a button row, its
+// layout asking for much less.
+QWidget* oversizedWindow()
+{
+    auto* w = new QWidget;
+    auto* layout = new QVBoxLayout(w);
+    layout->addWidget(new QTreeWidget(w));
+    auto* close = new QPushButton(QStringLiteral("&Close"), w);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    layout->addWidget(close);
+    w->resize(1600, 1000);
+    return w;
+}
+
+// Shows a main window of the given size, as at the operator's screen.
+void showMainWindow(MDIZntCor1& w)
+{
+    w.resize(1366, 768);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+QMdiSubWindow* hostedFrame(QWidget* window)
+{
+    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+} // namespace
+
+void TstMainWindow::windowsOpenAtTheirDeclaredSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("asForm"); // opened by form name rather than handed over
+    QTest::addColumn<QSize>("size");  // its size in the area; empty: bounded by the area
+    QTest::newRow("sales and return list") << "RptLVSales" << false << QSize(720, 498);
+    QTest::newRow("tax summary list") << "RptLvTax" << false << QSize(1020, 597);
+    QTest::newRow("sales and return list as a form") << "RptLVSales" << true << QSize(720, 498);
+    QTest::newRow("larger than the area") << "oversized" << false << QSize();
+    QTest::newRow("larger than the area as a form") << "oversized" << true << QSize();
+}
+
+void TstMainWindow::windowsOpenAtTheirDeclaredSize()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, asForm);
+    QFETCH(QSize, size);
+    const auto make = [window]() -> QWidget* {
+        if (window == QLatin1String("RptLVSales"))
+            return new RptLVSales;
+        if (window == QLatin1String("RptLvTax"))
+            return new RptLvTax(QDate(2024, 4, 1), QDate(2025, 3, 31), 1);
+        return oversizedWindow();
+    };
+    MDIZntCor1 w;
+    showMainWindow(w);
+    QWidget* opened = nullptr;
+    if (asForm) {
+        g().intCompId = 1;
+        g().intUserId = -1;
+        g().intLoggedIn = -1;
+        FormRegistry::add(
+            QStringLiteral("SizedStandIn"), [make](const FormRequest&) { return make(); }, false);
+        opened = w.openForm(QStringLiteral("SizedStandIn"));
+        FormRegistry::remove(QStringLiteral("SizedStandIn"));
+    } else {
+        opened = make();
+        WindowHost::showWindow(opened);
+    }
+    QVERIFY(opened);
+    QMdiSubWindow* sub = hostedFrame(opened);
+    QVERIFY(sub);
+    const QRect room(QPoint(0, 0), w.mdiArea()->viewport()->size());
+    QVERIFY(room.height() < 768); // the menu, toolbar and status bar take their share
+    QVERIFY2(room.contains(sub->geometry()), qPrintable(QStringLiteral("frame %1,%2 %3x%4 in %5x%6")
+                                                            .arg(sub->x())
+                                                            .arg(sub->y())
+                                                            .arg(sub->width())
+                                                            .arg(sub->height())
+                                                            .arg(room.width())
+                                                            .arg(room.height())));
+    if (size.isValid())
+        QCOMPARE(opened->size(), size);
+    else
+        QCOMPARE(sub->width(), room.width());
+    // Every button of the window is in sight.
+    for (QPushButton* button : opened->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(opened))
+            continue;
+        const QRect r(button->mapTo(w.mdiArea()->viewport(), QPoint(0, 0)), button->size());
+        QVERIFY2(room.contains(r), qPrintable(button->text()));
+    }
+}
+
+void TstMainWindow::closingAWindowReturnsToItsOpener_data()
+{
+    QTest::addColumn<bool>("dialog");        // the child is a dialog (it finishes) or a list window
+    QTest::addColumn<QString>("beforehand"); // "": nothing; "hub": the hub brought to the front;
+                                             // "opener": the opener closed first
+    QTest::addColumn<QString>("front");      // the window in front after the child closed; "": the area's
+                                             // choice
+    QTest::newRow("list window") << false << ""
+                                 << "opener";
+    QTest::newRow("dialog") << true << ""
+                            << "opener";
+    QTest::newRow("closed behind the hub") << false << "hub"
+                                           << "hub";
+    QTest::newRow("opener already closed") << false << "opener"
+                                           << "";
+}
+
+void TstMainWindow::closingAWindowReturnsToItsOpener()
+{
+    QFETCH(bool, dialog);
+    QFETCH(QString, beforehand);
+    QFETCH(QString, front);
+    MDIZntCor1 w;
+    showMainWindow(w);
+    auto* hub = new QLabel(QStringLiteral("hub"));
+    WindowHost::showWindow(hub);
+    auto* opener = new QLabel(QStringLiteral("opener"));
+    WindowHost::showWindow(opener);
+    auto* other = new QLabel(QStringLiteral("other"));
+    WindowHost::showWindow(other);
+    w.mdiArea()->setActiveSubWindow(hostedFrame(opener));
+    QWidget* child = dialog ? static_cast<QWidget*>(new QDialog) : new QLabel(QStringLiteral("list"));
+    WindowHost::showWindow(child);
+    QCOMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(child));
+    if (beforehand == QLatin1String("hub"))
+        w.mdiArea()->setActiveSubWindow(hostedFrame(hub));
+    if (beforehand == QLatin1String("opener")) {
+        opener->close();
+        QTRY_COMPARE(windowCount(w), 3);
+        w.mdiArea()->setActiveSubWindow(hostedFrame(child));
+    }
+    if (auto* d = qobject_cast<QDialog*>(child))
+        d->accept();
+    else
+        child->close();
+    QTRY_COMPARE(windowCount(w), beforehand == QLatin1String("opener") ? 2 : 3);
+    if (front.isEmpty()) {
+        // Nothing to return to: one of the windows still open comes to the front.
+        QCoreApplication::processEvents();
+        QVERIFY(w.mdiArea()->activeSubWindow() != nullptr);
+        return;
+    }
+    QTRY_COMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(front == QLatin1String("hub") ? hub : opener));
 }
 
 void TstMainWindow::toolbarMessages()

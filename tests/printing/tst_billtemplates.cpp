@@ -364,7 +364,8 @@ void TstBillTemplates::printsHeadingLinesAndTotals_data()
                        net,
                        "Terms and Conditions"};
     QTest::newRow("purchase on the quotation's template")
-        << "RptQuatationSR.rpt" << 8 << V::Document << QStringList{"Purchase Voucher", soap, net};
+        << "RptQuatationSR.rpt" << 8 << V::Document
+        << QStringList{"Purchase Voucher", "Purchase Voucher No: D 3", soap, net};
     QTest::newRow("purchase by supplier's bill") << "RptPur150.rpt" << 150 << V::Pur150
                                                  << QStringList{"Purchase Voucher",
                                                                 "Supplier Bill No: SB-77",
