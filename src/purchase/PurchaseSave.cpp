@@ -204,22 +204,13 @@ QList<ReferenceCheck::Reference> purchaseSaveReferences(const Document& doc)
 // again is left out.
 Documents::Refusal purchaseSaveGrnTaken(const QSqlDatabase& cnYear, const Document& doc)
 {
-    QList<qint64> notes;
-    if (doc.header.grnId > 0)
-        notes << doc.header.grnId;
-    for (const QStringList& l : doc.lines) {
-        const qint64 note = qint64(cell(l, G::kGrnId));
-        if (note > 0 && !notes.contains(note))
-            notes << note;
-    }
-    for (const qint64 note : notes) {
-        const int kind =
-            db::scalar(cnYear, QStringLiteral("select DocId from SP where SPId = ?"), {note}).toInt();
-        if (SourceUse::takenBy(cnYear, note, kind, doc.spId).found())
-            return Documents::Refusal::info(QStringLiteral("Purchase is already prepared from this GRN."),
-                                            QStringLiteral("Validation Message"));
-    }
-    return Documents::Refusal::none();
+    QList<qint64> notes{doc.header.grnId};
+    for (const QStringList& l : doc.lines)
+        notes << qint64(cell(l, G::kGrnId));
+    return SourceUse::firstTaken(cnYear, notes, doc.spId) > 0
+               ? Documents::Refusal::info(QStringLiteral("Purchase is already prepared from this GRN."),
+                                          QStringLiteral("Validation Message"))
+               : Documents::Refusal::none();
 }
 
 } // namespace

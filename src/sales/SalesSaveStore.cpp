@@ -249,22 +249,13 @@ QList<ReferenceCheck::Reference> storeReferences(const SalesSave::Document& doc)
 // billed twice. Read inside the save's transaction; the bill being saved again is left out.
 Documents::Refusal storeChallanTaken(const QSqlDatabase& cnYear, const SalesSave::Document& doc)
 {
-    QList<qint64> challans;
-    if (doc.header.challanId > 0)
-        challans << doc.header.challanId;
-    for (const QStringList& l : doc.lines) {
-        const qint64 challan = qint64(SalesSave::cell(l, SalesGrid::kChallanId));
-        if (challan > 0 && !challans.contains(challan))
-            challans << challan;
-    }
-    for (const qint64 challan : challans) {
-        const int kind =
-            db::scalar(cnYear, QStringLiteral("select DocId from SP where SPId = ?"), {challan}).toInt();
-        if (SourceUse::takenBy(cnYear, challan, kind, doc.spId).found())
-            return Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
-                                            QStringLiteral("Validation Message"));
-    }
-    return Documents::Refusal::none();
+    QList<qint64> challans{doc.header.challanId};
+    for (const QStringList& l : doc.lines)
+        challans << qint64(SalesSave::cell(l, SalesGrid::kChallanId));
+    return SourceUse::firstTaken(cnYear, challans, doc.spId) > 0
+               ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
+                                          QStringLiteral("Validation Message"))
+               : Documents::Refusal::none();
 }
 
 } // namespace
