@@ -40,6 +40,8 @@
 #include "SessionContext.h"
 #include "db/DbError.h"
 #include "db/Query.h"
+#include "frmLabel.h"
+#include "frmPrefixCode.h"
 #include "frmSearchDoc.h"
 
 #include <QApplication>
@@ -56,6 +58,7 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -220,6 +223,11 @@ void FrmPurNew::buildControls()
     foot->addWidget(label(QStringLiteral("Narration"), txtRmk));
     foot->addWidget(txtRmk, 1);
     QHBoxLayout* buttons = m_frame->addButtons();
+    // Labels for the goods of the purchase on screen, beside its Print.
+    cmdLabel = FormButtons::make(QStringLiteral("Print La&bel"), QStringLiteral("cmdLabel"), this);
+    buttons->insertWidget(buttons->indexOf(m_frame->print) + 1, cmdLabel);
+    setTabOrder(m_frame->print, cmdLabel);
+    setTabOrder(cmdLabel, m_frame->cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
@@ -256,6 +264,7 @@ void FrmPurNew::buildControls()
     connect(m_frame->save, &QPushButton::clicked, this, [this] { saveDocument(); });
     connect(m_frame->savePrint, &QPushButton::clicked, this, [this] { saveDocument(true); });
     connect(m_frame->print, &QPushButton::clicked, this, &FrmPurNew::printDocument);
+    connect(cmdLabel, &QPushButton::clicked, this, &FrmPurNew::printLabels);
     connect(m_frame->search, &QPushButton::clicked, this, &FrmPurNew::searchDocument);
     connect(m_frame->edit, &QPushButton::clicked, this, &FrmPurNew::editDocument);
     connect(m_frame->remove, &QPushButton::clicked, this, &FrmPurNew::deleteDocument);
@@ -273,7 +282,16 @@ void FrmPurNew::designGrid()
         this);
     const Entry::ItemGrid grid = Entry::bindItemGrid(
         Fg, columns, [this] { return Entry::takesTyping(m_state); },
-        [this](int row, int col) { return PurchaseColumnRules::keyRefusal(*m_rows, row, col); }, this);
+        [this](int row, int col) {
+            // A company that chooses products by code range: a key on the code opens the code
+            // dialog instead of the editor, once the key has been handled; the key is typed nowhere.
+            if (col == PurchaseGrid::kCode && m_settings.intCodeRange == 1) {
+                QTimer::singleShot(0, this, [this, row] { codeByRange(row); });
+                return Documents::Refusal::silent();
+            }
+            return PurchaseColumnRules::keyRefusal(*m_rows, row, col);
+        },
+        this);
     m_rows = grid.rows;
     m_delegate = grid.delegate;
     using namespace PurchaseGrid;
@@ -346,6 +364,8 @@ void FrmPurNew::setState(State state)
     const Entry::FrameControls c = Entry::frameControls(state, {BlnPurOrOrd, true, true});
     m_frame->applyToWindow(c);
     Fg->setEnabled(c.grid);
+    // Labels are printed from the saved purchase: one shown or being edited.
+    cmdLabel->setEnabled(BlnPurOrOrd && lngTrnId > 0 && (state == State::Viewing || state == State::Editing));
     // The purchase order is saved and printed elsewhere: no button is offered that would do nothing.
     if (!BlnPurOrOrd) {
         for (QPushButton* b : {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit,
@@ -635,6 +655,42 @@ void FrmPurNew::printDocument()
 {
     if (lngTrnId > 0 && BlnPurOrOrd)
         RptSalesBill::showFor(int(lngDocId), lngTrnId, this);
+}
+
+void FrmPurNew::printLabels()
+{
+    if (lngTrnId > 0 && BlnPurOrOrd)
+        frmLabel::open(lngTrnId, this);
+}
+
+void FrmPurNew::codeByRange(int row)
+{
+    using namespace PurchaseGrid;
+    if (row < 0 || row >= m_rows->rowCount() || !Entry::takesTyping(m_state))
+        return;
+    const frmPrefixCode::Outcome found =
+        frmPrefixCode::ask(m_rows->text(row, kCode).trimmed(), qint64(m_rows->number(row, kProductId)), this);
+    switch (frmPrefixCode::lineAction(found)) {
+    case frmPrefixCode::LineAction::Remove:
+        m_gridEntry->removeLine(row);
+        break;
+    case frmPrefixCode::LineAction::Fill: {
+        try {
+            PurchaseProductStore::fill(productContext(), *m_rows, row, kCode, found.gFGPrdId,
+                                       PurchaseProductStore::Way::CodeRange, found.lineCode);
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Product code) "));
+        }
+        m_footerBox->gridEdited();
+        // On to the document quantity, or the received one where that is hidden.
+        const int next = m_rows->column(kDocQty).hidden() ? kQty : kDocQty;
+        Fg->setCurrentIndex(m_rows->index(row, next));
+        break;
+    }
+    case frmPrefixCode::LineAction::Leave:
+        break;
+    }
+    Fg->setFocus();
 }
 
 void FrmPurNew::showDocument(qint64 id)

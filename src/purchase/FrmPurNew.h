@@ -87,6 +87,12 @@ private:
     void saveDocument(bool print = false);
     // Print: the print dialog on the purchase shown.
     void printDocument();
+    // "Print La&bel": the label window on the saved purchase shown or being edited.
+    void printLabels();
+    // The code dialog of a company that chooses products by code range, on the line at row: the
+    // product found fills the line (by code range), a removal agreed to takes the line away, Esc
+    // and anything else leave it; the grid keeps the focus.
+    void codeByRange(int row);
     // A saved purchase on screen, read-only until Edit.
     void showDocument(qint64 id);
     void searchDocument();
@@ -152,4 +158,5 @@ private:
     Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
     PurchaseFooterBox* m_footerBox = nullptr;
+    QPushButton* cmdLabel = nullptr;
 };

@@ -2,9 +2,11 @@
 // without the voucher-only boxes and the goods received note column), opened for a company without
 // its entry-form row, its states through the frame, the header's look-ups at the window, and the
 // grid at the keyboard: the received quantity as typed, the discount rate with four decimals, a key
-// refused on a line with a quantity but no amount, a line taken away by emptying its product.
+// refused on a line with a quantity but no amount, a line taken away by emptying its product; the
+// label button on the saved purchase and the code dialog of a company choosing products by range.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
+#include "CompanySettings.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmPurNew.h"
@@ -15,6 +17,8 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "db/Query.h"
+#include "frmLabel.h"
+#include "frmPrefixCode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +76,15 @@ void purchaseWindowCell(QTableView* grid, int row, int col, const QString& text)
     QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     purchaseWindowSettle();
+}
+
+// Types a line: its product by code or name (col), then the received quantity and the rate.
+void purchaseWindowLine(QTableView* grid, int row, int col, const QString& product, const QString& qty,
+                        const QString& rate)
+{
+    purchaseWindowCell(grid, row, col, product);
+    purchaseWindowCell(grid, row, PurchaseGrid::kQty, qty);
+    purchaseWindowCell(grid, row, PurchaseGrid::kRate, rate);
 }
 
 // The party's bill-wise settlement of a save is taken as the dialog proposes it.
@@ -274,9 +287,7 @@ private Q_SLOTS:
         QCOMPARE(msgs.last().text, QStringLiteral("Please select at least one product."));
         QCOMPARE(form->state(), Entry::DocumentState::Entering);
         using namespace PurchaseGrid;
-        purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
-        purchaseWindowCell(grid, 0, kQty, QStringLiteral("5"));
-        purchaseWindowCell(grid, 0, kRate, QStringLiteral("40"));
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
         const QString saved = number->text();
         save->click();
         purchaseWindowSettle();
@@ -296,9 +307,7 @@ private Q_SLOTS:
         form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
         purchaseWindowSettle();
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
-        purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
-        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
-        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        purchaseWindowLine(grid, 1, kCode, QStringLiteral("d1"), QStringLiteral("2"), QStringLiteral("10"));
         // Save & Print: saved, then the purchase's print dialog on the saved purchase.
         QStringList printed;
         Dialogs::answer(QStringLiteral("RptSalesBill"),
@@ -351,12 +360,8 @@ private Q_SLOTS:
         QTest::keyClicks(box("TxtDiscVal"), QStringLiteral("50"));
         QCOMPARE(box("TxtDiscVal")->text(), QString());
         using namespace PurchaseGrid;
-        purchaseWindowCell(grid, 0, kCode, QStringLiteral("r1"));
-        purchaseWindowCell(grid, 0, kQty, QStringLiteral("5"));
-        purchaseWindowCell(grid, 0, kRate, QStringLiteral("40"));
-        purchaseWindowCell(grid, 1, kCode, QStringLiteral("d1"));
-        purchaseWindowCell(grid, 1, kQty, QStringLiteral("2"));
-        purchaseWindowCell(grid, 1, kRate, QStringLiteral("10"));
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
+        purchaseWindowLine(grid, 1, kCode, QStringLiteral("d1"), QStringLiteral("2"), QStringLiteral("10"));
         QCOMPARE(label("LblGross"), QStringLiteral("220.00"));
         QCOMPARE(label("lblPrdQtyVal"), QStringLiteral("7.00"));
         // The company keeps the tax on the lines: the footer has no tax boxes.
@@ -603,6 +608,171 @@ private Q_SLOTS:
         QCOMPARE(rows->text(1, kSerial), QStringLiteral("2"));
         QCOMPARE(rows->text(2, kSerial), QStringLiteral("3"));
         QVERIFY(rows->isBlankRow(2));
+    }
+
+    // "Print La&bel" works on the saved purchase: off while nothing is saved on screen, on for a
+    // purchase shown or being edited; it opens the label window on that purchase, whose lines count
+    // the received and the free quantity.
+    void printLabel()
+    {
+        // The company enters free quantities (entry-form option 5).
+        QString ext1 = db::scalar(g().cnSet, "select ifnull(Ext1, '') from FormDef where upper(FormName) = "
+                                             "'FRMPURNEW'")
+                           .toString()
+                           .leftJustified(5, u'0');
+        ext1[4] = u'1';
+        db::exec(g().cnSet, "update FormDef set Ext1 = ? where upper(FormName) = 'FRMPURNEW'", {ext1});
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowSettleAsProposed();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        auto* label = form->findChild<QPushButton*>(QStringLiteral("cmdLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Print La&bel"));
+        QVERIFY(!label->isEnabled());
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        using namespace PurchaseGrid;
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("10"), QStringLiteral("40"));
+        purchaseWindowCell(grid, 0, kFreeQty, QStringLiteral("2"));
+        purchaseWindowLine(grid, 1, kCode, QStringLiteral("s1"), QStringLiteral("3"), QStringLiteral("5"));
+        const QString saved = number->text();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QVERIFY(!label->isEnabled());
+        purchaseWindowType(number, saved);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QVERIFY(label->isEnabled());
+        const qint64 spId = db::scalar(g().cnYear, "select SpId from SP").toLongLong();
+        QStringList shown;
+        Dialogs::answer(QStringLiteral("frmLabel"), [&shown](QDialog& d) {
+            shown << d.windowTitle();
+            for (const PrdLabels::Line& l : static_cast<frmLabel&>(d).lines())
+                shown << l.count + u'|' + l.name + u'|' + QString::number(l.prdId);
+        });
+        QTest::keyClick(label, Qt::Key_Space);
+        purchaseWindowSettle();
+        QCOMPARE(shown, (QStringList{QStringLiteral("Print Label"), QStringLiteral("12|Basmati Rice|140"),
+                                     QStringLiteral("3|Sugar|142")}));
+        // Being edited, the labels are still the saved purchase's.
+        g().intNoEditPass = 1;
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QVERIFY(label->isEnabled());
+        shown.clear();
+        label->click();
+        purchaseWindowSettle();
+        QCOMPARE(shown.size(), 3);
+        QVERIFY(spId > 0);
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // A company that chooses products by code range: a key on a line's code opens the code dialog
+    // (the key typed nowhere) with the line's code and product; a range found puts its product on
+    // the line under the code typed in the dialog and moves on to the quantity (the received one,
+    // the document quantity being hidden in this company); a removal agreed to
+    // takes the line away; "No" and Esc leave the line with what was typed on it.
+    void codeRange_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("answer"); // 0 no question, 1 Yes, 2 No
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("cursorCol");
+        const QString kept = QStringLiteral("R1|Basmati Rice|4|10.00;S1|Sugar|2|5.00");
+        const QString question =
+            QStringLiteral("There is no such record in the Table.\rDo you want to remove current Product.");
+        QTest::newRow("range found") << "ab"
+                                     << "0012" << false << 0 << "ab0012|Toor Dal|1.00|0.00;S1|Sugar|2|5.00"
+                                     << "" << int(PurchaseGrid::kQty);
+        QTest::newRow("numeric range") << "CD"
+                                       << "15" << false << 0 << "CD15|Toor Dal|1.00|0.00;S1|Sugar|2|5.00"
+                                       << "" << int(PurchaseGrid::kQty);
+        QTest::newRow("no range, removed")
+            << "ab"
+            << "51" << false << 1 << "S1|Sugar|2|5.00" << question << int(PurchaseGrid::kCode);
+        QTest::newRow("no range, kept") << "ab"
+                                        << "51" << false << 2 << kept << question << int(PurchaseGrid::kCode);
+        QTest::newRow("escape") << "ab"
+                                << "0012" << true << 0 << kept << "" << int(PurchaseGrid::kCode);
+    }
+    void codeRange()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, code);
+        QFETCH(bool, escape);
+        QFETCH(int, answer);
+        QFETCH(QString, lines);
+        QFETCH(QString, message);
+        QFETCH(int, cursorCol);
+        CompanySettings::Strings company = CompanySettings::load(g().cnSys, g().intCompId);
+        company.res1 = company.res1.leftJustified(13, u'0');
+        company.res1[12] = u'1';
+        CompanySettings::save(g().cnSys, g().intCompId, company);
+        TestData::Masters(g().cnMaster)
+            .row("PrdCodRng", "PrdCodId", 11,
+                 {{"SrNo", 1},
+                  {"PrdId", kWinDal},
+                  {"NewId", 1},
+                  {"FromPrefix", "AB"},
+                  {"FromCode", "1"},
+                  {"ToPrefix", "AB"},
+                  {"ToCode", "50"}})
+            .row("PrdCodRng", "PrdCodId", 12,
+                 {{"SrNo", 2},
+                  {"PrdId", kWinDal},
+                  {"NewId", 1},
+                  {"FromPrefix", "CD"},
+                  {"FromCode", "9"},
+                  {"ToPrefix", "CD"},
+                  {"ToCode", "120"}});
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        QCOMPARE(form->settings().intCodeRange, 1);
+        MsgRecorder msgs;
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = form->rows();
+        using namespace PurchaseGrid;
+        // The lines are typed by name: a key on the code would open the dialog.
+        purchaseWindowLine(grid, 0, kProduct, QStringLiteral("basmati rice"), QStringLiteral("4"),
+                           QStringLiteral("10"));
+        purchaseWindowLine(grid, 1, kProduct, QStringLiteral("sugar"), QStringLiteral("2"),
+                           QStringLiteral("5"));
+        QCOMPARE(msgs.count(), 0);
+        QStringList asked;
+        Dialogs::answer(QStringLiteral("frmPrefixCode"), [&](QDialog& d) {
+            asked << static_cast<frmPrefixCode&>(d).outcome().lineCode;
+            d.findChild<QLineEdit*>(QStringLiteral("txtPrefix"))->setText(prefix);
+            d.findChild<QLineEdit*>(QStringLiteral("txtCode"))->setText(code);
+            if (!escape)
+                static_cast<frmPrefixCode&>(d).lookUp();
+        });
+        if (answer)
+            msgs.queueAnswer(answer == 1 ? Msg::Answer::Yes : Msg::Answer::No);
+        grid->setFocus();
+        grid->setCurrentIndex(rows->index(0, kCode));
+        QTest::keyClick(grid, Qt::Key_X);
+        purchaseWindowSettle();
+        QCOMPARE(asked, QStringList{QStringLiteral("R1")});
+        QStringList shown;
+        for (int r = 0; r < rows->lineCount(); ++r)
+            shown << QStringList{rows->text(r, kCode), rows->text(r, kProduct), rows->text(r, kQty),
+                                 rows->text(r, kRate)}
+                         .join(u'|');
+        QCOMPARE(shown.join(u';'), lines);
+        QCOMPARE(msgs.count() ? msgs.last().text : QString(), message);
+        QCOMPARE(rows->rowCount(), rows->lineCount() + 1);
+        QCOMPARE(grid->currentIndex().column(), cursorCol);
+        QCOMPARE(QApplication::focusWidget(), grid);
+        // The footer follows the lines.
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblGross"))->text(),
+                 lines.startsWith(u'R') ? QStringLiteral("50.00") : QStringLiteral("10.00"));
     }
 };
 

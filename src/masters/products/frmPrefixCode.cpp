@@ -53,6 +53,15 @@ frmPrefixCode::Outcome frmPrefixCode::ask(const QString& lineCode, qint64 linePr
     return d.outcome();
 }
 
+frmPrefixCode::LineAction frmPrefixCode::lineAction(const Outcome& outcome)
+{
+    if (outcome.blnRemovePrd && outcome.gFGPrdId < 1 && outcome.PrdCodPref.isEmpty())
+        return LineAction::Remove;
+    if (outcome.gFGPrdId >= 1 && !outcome.PrdCodPref.isEmpty())
+        return LineAction::Fill;
+    return LineAction::Leave;
+}
+
 void frmPrefixCode::lookUp()
 {
     const QString title = QStringLiteral("Validation message");

@@ -3,10 +3,9 @@
 // (PrdCodeRanges::findProduct) and closes. When nothing matches on a line that has a product, it
 // asks whether to remove that product from the line.
 //
-// The purchase window calls ask() with the line's product code and id and applies the outcome:
-// removeLine with no product and no code removes the line; a product of 1 or more goes on the
-// line with lineCode as its code; anything else leaves the line. Every opening starts afresh, and
-// Esc closes with an outcome that leaves the line as it was.
+// The purchase window calls ask() with the line's product code and id and applies the outcome as
+// lineAction() says. Every opening starts afresh, and Esc closes with an outcome that leaves the
+// line as it was.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +30,13 @@ public:
 
     // Shows the dialog modally and returns its outcome.
     static Outcome ask(const QString& lineCode, qint64 linePrdId, QWidget* parent = nullptr);
+
+    // What the caller does with its line: Remove when the operator agreed to take the product away
+    // (blnRemovePrd, no product, no code); Fill when a range matched (the product found goes on
+    // the line with lineCode as its code); else Leave. A "No" to the removal leaves the line as it
+    // is: filling it again with its own product would reset the quantity and rate typed on it.
+    enum class LineAction { Leave, Remove, Fill };
+    static LineAction lineAction(const Outcome& outcome);
 
     // The look-up Enter in the code box runs; it closes the dialog.
     void lookUp();
