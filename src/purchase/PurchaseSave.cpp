@@ -7,6 +7,7 @@
 #include "PurchaseGrid.h"
 #include "PurchaseKind.h"
 #include "ReferenceCheck.h"
+#include "SourceUse.h"
 #include "db/DbError.h"
 #include "db/Query.h"
 
@@ -197,6 +198,21 @@ QList<ReferenceCheck::Reference> purchaseSaveReferences(const Document& doc)
     return refs;
 }
 
+// A goods received note the document takes (picked for a line, or kept from its load) that
+// another purchase took meanwhile, on another PC or in another window: the save is refused, so
+// that no note is billed twice. Read inside the save's transaction; the document being saved
+// again is left out.
+Documents::Refusal purchaseSaveGrnTaken(const QSqlDatabase& cnYear, const Document& doc)
+{
+    QList<qint64> notes{doc.header.grnId};
+    for (const QStringList& l : doc.lines)
+        notes << qint64(cell(l, G::kGrnId));
+    return SourceUse::firstTaken(cnYear, notes, doc.spId) > 0
+               ? Documents::Refusal::info(QStringLiteral("Purchase is already prepared from this GRN."),
+                                          QStringLiteral("Validation Message"))
+               : Documents::Refusal::none();
+}
+
 } // namespace
 
 QString batchCode(const QString& prefix, qint64 docNo, const QDate& billDate)
@@ -327,6 +343,7 @@ Result save(const Entry::Connections& cn, Document& doc, const Entry::Context& c
     r.taxKind = taxKind(doc);
     r.narration = h.narration;
     r.lines = doc.lines;
+    r.checkInside = [&cn, &doc] { return purchaseSaveGrnTaken(cn.cnYear, doc); };
     qint64 accountGroup = 0;
     try {
         r.party = h.cash ? Entry::Party{Entry::kCashAccount, Entry::kCashGroup}

@@ -5,6 +5,7 @@
 #include "LineCalc.h"
 #include "Rounding.h"
 #include "SalesGrid.h"
+#include "SourceUse.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -127,10 +128,11 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
 TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnId, const QString& typed,
                               int companyId, int yearId)
 {
+    Q_UNUSED(docId) // every bill kind that takes a challan counts, not only the window's
     TypedChallan out;
     QSqlQuery q =
         db::exec(cnYear,
-                 QStringLiteral("select SPId, LinkId, Act1Id from SP where NewId = ? and OldId = ? and "
+                 QStringLiteral("select SPId, DocId, Act1Id from SP where NewId = ? and OldId = ? and "
                                 "DocId in (10, 171) and upper(trim(coalesce(DocPref, '')) || DocNo) = ? "
                                 "order by SPId limit 1"),
                  {companyId, yearId, typed.trimmed().toUpper()});
@@ -138,11 +140,8 @@ TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnI
         return out;
     out.challanId = q.value(0).toLongLong();
     out.partyId = q.value(2).toLongLong();
-    const bool linked = q.value(1).toLongLong() > 0;
-    const bool named =
-        db::exists(cnYear, QStringLiteral("select 1 from SP where DocId = ? and SPId <> ? and DCGRN = ?"),
-                   {docId, trnId, out.challanId});
-    out.state = linked || named ? Typed::AlreadyBilled : Typed::Found;
+    const bool taken = SourceUse::takenBy(cnYear, out.challanId, q.value(1).toInt(), trnId).found();
+    out.state = taken ? Typed::AlreadyBilled : Typed::Found;
     return out;
 }
 

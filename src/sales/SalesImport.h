@@ -46,8 +46,9 @@ struct TypedChallan
 };
 
 // The challan (kind 10 or 171) whose prefix and number run together are the text typed (trimmed,
-// case ignored). A bill already took it when its LinkId names one, or when another document of
-// the window's kind (docId) than the one being entered (trnId) names it as its challan (DCGRN).
+// case ignored). A bill already took it by the one rule (SourceUse::takenBy): a bill of any kind
+// that takes a challan names it as its challan (DCGRN), or its LinkId names a bill that exists;
+// the bill being entered (trnId) is left out. docId (the window's kind) no longer narrows it.
 TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnId, const QString& typed,
                               int companyId, int yearId);
 

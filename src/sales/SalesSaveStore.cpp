@@ -6,9 +6,11 @@
 #include "ReferenceCheck.h"
 #include "SalesGrid.h"
 #include "SalesHeaderStore.h"
+#include "SalesImport.h"
 #include "SalesKind.h"
 #include "SalesPosting.h"
 #include "SalesSaveRows.h"
+#include "SourceUse.h"
 #include "VoucherWriter.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -242,6 +244,20 @@ QList<ReferenceCheck::Reference> storeReferences(const SalesSave::Document& doc)
     return refs;
 }
 
+// A challan the bill takes (typed into its challan box or picked for a line) that another bill
+// took meanwhile, on another PC or in another window: the bill is refused, so that no challan is
+// billed twice. Read inside the save's transaction; the bill being saved again is left out.
+Documents::Refusal storeChallanTaken(const QSqlDatabase& cnYear, const SalesSave::Document& doc)
+{
+    QList<qint64> challans{doc.header.challanId};
+    for (const QStringList& l : doc.lines)
+        challans << qint64(SalesSave::cell(l, SalesGrid::kChallanId));
+    return SourceUse::firstTaken(cnYear, challans, doc.spId) > 0
+               ? Documents::Refusal::info(QString(SalesImport::kAlreadyBilled),
+                                          QStringLiteral("Validation Message"))
+               : Documents::Refusal::none();
+}
+
 } // namespace
 
 bool postsStock(int docId)
@@ -315,6 +331,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     r.charges = storeCharges(doc.footer, doc.lines, true);
     r.taxKind = doc.footer.taxKind;
     r.lines = doc.lines;
+    r.checkInside = [&cn, &doc] { return storeChallanTaken(cn.cnYear, doc); };
     try {
         r.party = h.cash ? Party{Entry::kCashAccount, Entry::kCashGroup}
                          : Party{h.partyId, SalesPosting::accountGroup(cn.cnMaster, h.partyId)};

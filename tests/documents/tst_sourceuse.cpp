@@ -1,6 +1,7 @@
 // The one rule of a challan or goods received note taken by a bill: named by a bill of a taking
 // kind through DCGRN, or naming its bill through LinkId; a bill of another kind, a LinkId whose
-// bill is gone and the bill being saved again do not count; the bill as the refusals name it.
+// bill is gone and the bill being saved again do not count; the bill as the refusals name it; the
+// first taken of a bill's sources.
 #include "SourceUse.h"
 #include "TestData.h"
 #include "TestDb.h"
@@ -85,6 +86,24 @@ private Q_SLOTS:
                 ? QStringLiteral("%1|%2|%3").arg(bill.id).arg(bill.docId).arg(SourceUse::description(bill))
                 : QString(),
             taken);
+    }
+
+    // A bill's save asks whether any of its sources was taken meanwhile: each source's kind is
+    // read from its row; 0, repeats and the bill being saved again are passed over.
+    void firstTaken()
+    {
+        TestDb t;
+        const QSqlDatabase year = sourceUseYear(t);
+        // Bill 10 (kind 7) names challan D2; bill 11 (kind 8) picked note G3.
+        TestData::Year(year)
+            .document(TestData::Doc(7, "A", 12).id(10).date("2024-01-05").set("DCGRN", 2))
+            .document(TestData::Doc(8, "P", 13).id(11).date("2024-01-05"));
+        db::exec(year, "update SP set LinkId = 11 where SPId = 3");
+        QCOMPARE(SourceUse::firstTaken(year, {0, 1, 1, 4}, 0), qint64(0)); // C4's bill is gone
+        QCOMPARE(SourceUse::firstTaken(year, {1, 2, 3}, 0), qint64(2));
+        QCOMPARE(SourceUse::firstTaken(year, {0, 1, 2, 3}, 10), qint64(3));
+        QCOMPARE(SourceUse::firstTaken(year, {3}, 11), qint64(0));
+        QCOMPARE(SourceUse::firstTaken(year, {}, 0), qint64(0));
     }
 };
 

@@ -2,7 +2,8 @@
 // books party, the accounts voucher under the posting definitions (none, discount only, round-off
 // with a tax account, a return mirrored), the stock and batch rows with the free quantity, a number
 // another PC took meanwhile, "Don't Update Stock" on a re-save, the excise register rewritten per
-// product, and another PC's lock: the collision message, nothing written, rates included.
+// product, a goods received note another purchase took meanwhile (refused, nothing written), and
+// another PC's lock: the collision message, nothing written, rates included.
 #include "PurchaseSaveFixture.h"
 #include "TestMain.h"
 #include "db/Query.h"
@@ -348,6 +349,56 @@ private Q_SLOTS:
         doc.lines.removeLast();
         QCOMPARE(int(purchaseSaveRun(f, doc).outcome), int(PurchaseSave::Outcome::Saved));
         QCOMPARE(register_(), QString("10|15|106.6667|1580|160|PB|12|PURC"));
+    }
+
+    // A goods received note another purchase took after this window picked it (another PC): the
+    // save is refused inside its transaction and writes nothing; the purchase that took the note
+    // itself saves again.
+    void grnTakenMeanwhileRefused_data()
+    {
+        QTest::addColumn<QString>("otherPurchase");
+        QTest::addColumn<bool>("refused");
+        const QString named = "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, %1, 1, 2, 40)";
+        QTest::newRow("named by a purchase voucher") << named.arg(8) << true;
+        QTest::newRow("named by a purchase of kind 6") << named.arg(6) << true;
+        QTest::newRow("picked by a purchase")
+            << "insert into SP (SPId, DocId, NewId, OldId) values (70, 8, 1, 2);"
+               "update SP set LinkId = 70 where SPId = 40"
+            << true;
+        QTest::newRow("linked to a purchase since gone")
+            << "update SP set LinkId = 70 where SPId = 40" << false;
+        QTest::newRow("named by a kind that takes no note") << named.arg(7) << false;
+    }
+
+    void grnTakenMeanwhileRefused()
+    {
+        QFETCH(QString, otherPurchase);
+        QFETCH(bool, refused);
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        db::exec(f.year,
+                 "insert into SP (SPId, DocId, NewId, OldId, Act1Id, UpStk) values (40, 9, 1, 2, ?, '1')",
+                 {kSaveSupplier});
+        for (const QString& statement : otherPurchase.split(';', Qt::SkipEmptyParts))
+            db::exec(f.year, statement);
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.lines[0][G::kGrnId] = QStringLiteral("40");
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        if (!refused) {
+            QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+            QCOMPARE(db::scalar(f.year, "select LinkId from SP where SPId = 40").toLongLong(), r.spId);
+            doc.spId = r.spId;
+            QCOMPARE(int(purchaseSaveRun(f, doc).outcome), int(PurchaseSave::Outcome::Saved));
+            return;
+        }
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Refused));
+        QCOMPARE(r.refusal.text, QString("Purchase is already prepared from this GRN."));
+        QCOMPARE(r.refusal.title, QString("Validation Message"));
+        QCOMPARE(int(r.refusal.icon), int(Documents::Refusal::Icon::Information));
+        QCOMPARE(db::scalar(f.year, "select count(*) from SP").toInt(),
+                 otherPurchase.contains("insert") ? 2 : 1);
+        for (const char* table : {"SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM"})
+            QCOMPARE(purchaseSaveCount(f.year, table), 0);
     }
 
     void lockedFileWritesNothing()

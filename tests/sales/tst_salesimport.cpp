@@ -1,6 +1,7 @@
 // Bills made from delivery challans: three picked challans give their lines numbered on across
 // the challans with each challan's number and key, the rate rule of a line saved at rate 0 or with
-// a rate factor, tax on the lines; a challan typed by number that a bill already took is refused.
+// a rate factor, tax on the lines; a challan typed by number that a bill of any kind taking challans
+// already took is refused.
 #include "SalesGrid.h"
 #include "SalesImport.h"
 #include "SalesLineCells.h"
@@ -129,10 +130,18 @@ private Q_SLOTS:
                                  << " c1 " << int(SalesImport::Typed::Found);
         QTest::newRow("unknown") << ""
                                  << "C9" << int(SalesImport::Typed::NotFound);
-        QTest::newRow("picked by a bill") << "update SP set LinkId = 70 where SPId = 50"
-                                          << "C1" << int(SalesImport::Typed::AlreadyBilled);
+        QTest::newRow("picked by a bill")
+            << "insert into SP (SPId, DocId, NewId, OldId) values (70, 7, 1, 2);"
+               "update SP set LinkId = 70 where SPId = 50"
+            << "C1" << int(SalesImport::Typed::AlreadyBilled);
+        // The bill its LinkId names was deleted: the challan is free again.
+        QTest::newRow("picked by a bill since gone") << "update SP set LinkId = 70 where SPId = 50"
+                                                     << "C1" << int(SalesImport::Typed::Found);
         QTest::newRow("typed on another invoice")
             << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, 7, 1, 2, 50)"
+            << "C1" << int(SalesImport::Typed::AlreadyBilled);
+        QTest::newRow("typed on a bill of the other sales kind")
+            << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, 87, 1, 2, 50)"
             << "C1" << int(SalesImport::Typed::AlreadyBilled);
         QTest::newRow("typed on the bill being edited")
             << "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (80, 7, 1, 2, 50)"
@@ -150,8 +159,8 @@ private Q_SLOTS:
         TestDb t;
         const Files f = make(t);
         importChallans(f.year);
-        if (!setup.isEmpty())
-            db::exec(f.year, setup);
+        for (const QString& statement : setup.split(';', Qt::SkipEmptyParts))
+            db::exec(f.year, statement);
         const SalesImport::TypedChallan c = SalesImport::findTypedChallan(f.year, 7, 80, typed, 1, 2);
         QCOMPARE(int(c.state), state);
         if (c.state != SalesImport::Typed::NotFound) {

@@ -92,6 +92,21 @@ Bill takenBy(const QSqlDatabase& cnYear, qint64 sourceId, int sourceKind, qint64
     return sourceUseBill(q);
 }
 
+qint64 firstTaken(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, qint64 exceptBill)
+{
+    QList<qint64> seen;
+    for (const qint64 id : sourceIds) {
+        if (id <= 0 || seen.contains(id))
+            continue;
+        seen << id;
+        const int kind =
+            db::scalar(cnYear, QStringLiteral("select DocId from SP where SPId = ?"), {id}).toInt();
+        if (takenBy(cnYear, id, kind, exceptBill).found())
+            return id;
+    }
+    return 0;
+}
+
 QString description(const Bill& bill)
 {
     return bill.prefix + QString::number(bill.number) + QStringLiteral(" Dated ") +

@@ -38,6 +38,11 @@ struct Bill
 // never counted: the bill being saved again. Throws db::DbError.
 Bill takenBy(const QSqlDatabase& cnYear, qint64 sourceId, int sourceKind, qint64 exceptBill = 0);
 
+// The first of the sources (keys of SP rows; 0 and repeats ignored, each source's kind read from
+// its row) that a bill other than exceptBill took; 0 when every one is free. For a bill's save,
+// inside its transaction: a source another bill took meanwhile refuses it. Throws db::DbError.
+qint64 firstTaken(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, qint64 exceptBill);
+
 // The bill as the refusals name it: prefix and number run together, " Dated " and the date as
 // dd-MM-yyyy ("A12 Dated 05-01-2008").
 QString description(const Bill& bill);

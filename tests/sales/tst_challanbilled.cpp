@@ -1,0 +1,153 @@
+// A delivery challan a bill takes, by its number typed into the bill's challan box or picked for a
+// line: the save names the bill in the challan's LinkId either way, so the picker no longer offers
+// it and the pending-documents register shows it taken by that bill; a challan another bill took
+// meanwhile (another PC) refuses the save inside its transaction, and nothing is written.
+#include "CompanyFiles.h"
+#include "DocumentSearch.h"
+#include "PendingDocuments.h"
+#include "SalesGrid.h"
+#include "SalesSaveFixture.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace SalesSaveFixture;
+
+namespace {
+
+// Challans C1 (key 50, kind 10) and D2 (51, kind 171) of the party, dated 2 May 2024.
+void challanBilledChallans(const QSqlDatabase& year)
+{
+    using TestData::Doc;
+    TestData::Year(year)
+        .document(Doc(10, "C", 1).id(50).date("2024-05-02").party(kParty))
+        .document(Doc(171, "D", 2).id(51).date("2024-05-02").party(kParty));
+}
+
+// The invoice taking challan 50: typed into the challan box, or picked for its one line.
+SalesSave::Document challanBilledInvoice(bool typed)
+{
+    SalesSave::Document doc = roundedInvoice();
+    if (typed) {
+        doc.header.challanId = 50;
+    } else {
+        doc.lines[0][SalesGrid::kChallanId] = QStringLiteral("50");
+        doc.lines[0][SalesGrid::kChallanNo] = QStringLiteral("C1");
+    }
+    return doc;
+}
+
+QString challanBilledPicker(const Files& f)
+{
+    QStringList ids;
+    for (const DocumentSearch::Row& r : DocumentSearch::pending(f.year, f.master, kParty, true, 7, 1, 2))
+        ids << QString::number(r.id);
+    return ids.join(QLatin1Char(','));
+}
+
+// The register's rows, pending or taken, as "challan|bill kind|bill".
+QString challanBilledRegister(const Files& f, const QSqlDatabase& work, bool pending)
+{
+    CompanyFiles files;
+    files.year = f.year;
+    files.masters = f.master;
+    files.work = work;
+    PendingDocuments::Fill fill;
+    fill.baseKinds = {10, 171};
+    fill.pending = pending;
+    fill.from = QDate(2024, 4, 1);
+    fill.to = QDate(2025, 3, 31);
+    fill.companyId = 1;
+    fill.yearId = 2;
+    fill.today = QDate(2024, 6, 1);
+    PendingDocuments::fill(files, 1, fill);
+    QStringList rows;
+    QSqlQuery q = db::exec(work, "select BasDocNo, NextDocId, NextDocNo from TmpPend where RunId = 1 "
+                                 "order by BasDocId");
+    while (q.next())
+        rows << q.value(0).toString() + '|' + q.value(1).toString() + '|' + q.value(2).toString();
+    return rows.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class TstChallanBilled : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void takenOnEitherPath_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("number typed") << true;
+        QTest::newRow("picked") << false;
+    }
+
+    void takenOnEitherPath()
+    {
+        QFETCH(bool, typed);
+        TestDb t;
+        const Files f = make(t);
+        const QSqlDatabase work = t.make("DataWork.mdb", db::FileKind::Work);
+        challanBilledChallans(f.year);
+        QCOMPARE(challanBilledPicker(f), QString("50,51"));
+
+        SalesSave::Document doc = challanBilledInvoice(typed);
+        const qint64 billId = save(f, doc).spId;
+        QCOMPARE(db::scalar(f.year, "select LinkId from SP where SPId = 50").toLongLong(), billId);
+        QCOMPARE(db::scalar(f.year, "select LinkId from SP where SPId = 51").toLongLong(), qint64(0));
+        QCOMPARE(challanBilledPicker(f), QString("51"));
+        QCOMPARE(challanBilledRegister(f, work, true), QString("D2|0|"));
+        QCOMPARE(challanBilledRegister(f, work, false), QString("C1|7|A1"));
+
+        // Saved again, the bill keeps the challan (its own earlier save does not count against it).
+        doc.spId = billId;
+        QCOMPARE(int(save(f, doc).outcome), int(SalesSaveStore::Outcome::Saved));
+        QCOMPARE(db::scalar(f.year, "select LinkId from SP where SPId = 50").toLongLong(), billId);
+        QCOMPARE(challanBilledPicker(f), QString("51"));
+    }
+
+    void takenMeanwhileRefused_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("otherBill");
+        const QString typedBy = "insert into SP (SPId, DocId, NewId, OldId, DCGRN) values (70, %1, 1, 2, 50)";
+        const QString pickedBy = "insert into SP (SPId, DocId, NewId, OldId) values (70, 7, 1, 2);"
+                                 "update SP set LinkId = 70 where SPId = 50";
+        QTest::newRow("typed, another invoice typed it") << true << typedBy.arg(7);
+        QTest::newRow("typed, a bill of the other sales kind typed it") << true << typedBy.arg(87);
+        QTest::newRow("typed, another bill picked it") << true << pickedBy;
+        QTest::newRow("picked, another bill typed it") << false << typedBy.arg(7);
+        QTest::newRow("picked, another bill picked it") << false << pickedBy;
+    }
+
+    void takenMeanwhileRefused()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, otherBill);
+        TestDb t;
+        const Files f = make(t);
+        challanBilledChallans(f.year);
+        // The other PC's bill is saved after this bill's window took the challan.
+        for (const QString& statement : otherBill.split(';', Qt::SkipEmptyParts))
+            db::exec(f.year, statement);
+        SalesSave::Document doc = challanBilledInvoice(typed);
+        const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), {});
+        QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Refused));
+        QCOMPARE(r.refusal.text, QString("Invoice is already prepared from this DC."));
+        QCOMPARE(r.refusal.title, QString("Validation Message"));
+        QCOMPARE(int(r.refusal.icon), int(Documents::Refusal::Icon::Information));
+        QCOMPARE(db::scalar(f.year, "select count(*) from SP").toInt(), 3);
+        QCOMPARE(count(f.year, "SPDet"), 0);
+        QCOMPARE(count(f.year, "File1"), 0);
+        QCOMPARE(count(f.year, "SF1"), 0);
+        QCOMPARE(db::scalar(f.year, "select LinkId from SP where SPId = 50").toLongLong(),
+                 qint64(otherBill.contains("LinkId") ? 70 : 0));
+    }
+};
+
+ZENTAVO_TEST_MAIN(TstChallanBilled)
+#include "tst_challanbilled.moc"
