@@ -363,6 +363,13 @@ void FrmPurNew::setState(State state)
     m_state = state;
     const Entry::FrameControls c = Entry::frameControls(state, {BlnPurOrOrd, true, true});
     m_frame->applyToWindow(c);
+    // An edit may move the purchase to another prefix and number.
+    if (state == State::Editing && BlnPurOrOrd) {
+        TxtDocPrefix->setEnabled(true);
+        TxtDocNo->setEnabled(true);
+    }
+    if (state != State::Editing)
+        m_renumber = false;
     Fg->setEnabled(c.grid);
     // Labels are printed from the saved purchase: one shown or being edited.
     cmdLabel->setEnabled(BlnPurOrOrd && lngTrnId > 0 && (state == State::Viewing || state == State::Editing));
@@ -419,7 +426,10 @@ bool FrmPurNew::leaving() const
 
 void FrmPurNew::prefixLeft()
 {
-    if (m_state != State::Opened || Entry::focusLeft(this))
+    // During an edit only another prefix proposes a number (passing through the box keeps it).
+    if (m_state == State::Editing && TxtDocPrefix->text().trimmed().toUpper() == m_editPrefix.toUpper())
+        return;
+    if ((m_state != State::Opened && m_state != State::Editing) || Entry::focusLeft(this))
         return;
     m_frame->proposeNumber(
         [this](const QString& prefix) {
@@ -430,6 +440,11 @@ void FrmPurNew::prefixLeft()
 
 void FrmPurNew::numberLeft()
 {
+    if (m_state == State::Editing) {
+        if (!FormButtons::focusGoesToLeaving() && !Entry::focusLeft(this))
+            editedNumberLeft();
+        return;
+    }
     if (m_state != State::Opened || FormButtons::focusGoesToLeaving() || Entry::focusLeft(this) ||
         TxtDocNo->text().trimmed().isEmpty())
         return;
@@ -458,6 +473,45 @@ void FrmPurNew::numberLeft()
     // The grid is entered at the first line's code.
     m_gridEntry->toFirstLine();
     QMetaObject::invokeMethod(DTPDate, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+}
+
+void FrmPurNew::editedNumberLeft()
+{
+    m_renumber = false;
+    const QString typed = TxtDocNo->text().trimmed();
+    if (TxtDocPrefix->text().trimmed().toUpper() == m_editPrefix.toUpper() &&
+        typed.toLongLong() == m_editNumber)
+        return;
+    if (typed.isEmpty() || typed.toLongLong() <= 0) {
+        restoreNumber();
+        return;
+    }
+    try {
+        qint64 id = 0;
+        if (Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
+                               typed.toLongLong(), &id) != Entry::NumberState::Free) {
+            // Another document holds it: the edit is neither moved onto that document (what was
+            // typed would be lost) nor saved over its number.
+            restoreNumber();
+            m_frame->refuseUsedNumber(purNewInfoTitle());
+            return;
+        }
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle());
+        restoreNumber();
+        return;
+    }
+    if (Msg::show(QStringLiteral("Do you want to modify the document number?"), Msg::Icon::Question,
+                  QStringLiteral("Confirmation question"), Msg::Buttons::YesNo) == Msg::Answer::Yes)
+        m_renumber = true;
+    else
+        restoreNumber();
+}
+
+void FrmPurNew::restoreNumber()
+{
+    TxtDocPrefix->setText(m_editPrefix);
+    TxtDocNo->setText(QString::number(m_editNumber));
 }
 
 void FrmPurNew::dateLeft()
@@ -591,6 +645,7 @@ PurchaseSave::Document FrmPurNew::documentValue() const
     d.settings = m_settings;
     d.spId = m_state == State::Editing ? lngTrnId : 0;
     d.loaded = m_loaded;
+    d.renumber = m_state == State::Editing && m_renumber;
     PurchaseSave::Header& h = d.header;
     h.prefix = TxtDocPrefix->text();
     h.docNo = TxtDocNo->text().toLongLong();
@@ -769,6 +824,8 @@ void FrmPurNew::editDocument()
         return;
     if (!Entry::confirmChange(Entry::Change::Edit, QString(), windowTitle(), DTPDate->date()))
         return;
+    m_editPrefix = TxtDocPrefix->text().trimmed();
+    m_editNumber = TxtDocNo->text().toLongLong();
     setState(State::Editing);
     DTPDate->setFocus();
 }

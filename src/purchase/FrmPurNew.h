@@ -69,6 +69,10 @@ private:
 
     void prefixLeft();
     void numberLeft();
+    // The number box left during an edit: a free number typed is taken on the save when the
+    // operator agrees; otherwise the number the edit started with comes back and the edit goes on.
+    void editedNumberLeft();
+    void restoreNumber();
     void dateLeft();
     void dueDaysEdited();
     void dueDateEdited();
@@ -119,6 +123,11 @@ private:
     qint64 m_tempKey = 0;
     State m_state = State::Opened;
     StaleEdit::Loaded m_loaded; // the saved document on screen as it was read
+    // The prefix and number of the document when Edit was pressed, and whether the operator agreed
+    // to save it under the prefix and number typed since.
+    QString m_editPrefix;
+    qint64 m_editNumber = 0;
+    bool m_renumber = false;
     bool m_addingParty = false;
     bool m_settingDates = false;
     struct Found

@@ -337,6 +337,72 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
+    // Another number typed during an edit: a free one is asked about (Yes saves the purchase under
+    // it, No brings the old number back and the edit goes on); one another purchase holds is
+    // refused, the edit staying on this purchase under its own number.
+    void renumberAtEdit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("answer"); // 1 Yes, 0 No, -1 no question
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<qint64>("savedAs");
+        QTest::newRow("yes") << "30" << 1 << "Do you want to modify the document number?"
+                             << "30" << qint64(30);
+        QTest::newRow("no") << "30" << 0 << "Do you want to modify the document number?"
+                            << "21" << qint64(21);
+        QTest::newRow("another purchase's") << "20" << -1 << "This number is already used."
+                                            << "21" << qint64(21);
+    }
+    void renumberAtEdit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, shown);
+        QFETCH(QString, box);
+        QFETCH(qint64, savedAs);
+        TestData::Year(g().cnYear, 1, 1)
+            .document(TestData::Doc(8, "PB", 20).id(50).date("2024-05-01").line(TestData::Line(kWinRice, 1)));
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowSettleAsProposed();
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        QCOMPARE(number->text(), QStringLiteral("21"));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        purchaseWindowLine(form->findChild<QTableView*>(QStringLiteral("Fg")), 0, PurchaseGrid::kCode,
+                           QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+        save->click();
+        purchaseWindowSettle();
+        purchaseWindowType(number, QStringLiteral("21"));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        const qint64 id = form->lngTrnId;
+        g().intNoEditPass = 1;
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        purchaseWindowSettle();
+        QVERIFY(number->isEnabled());
+        const int before = msgs.count();
+        if (answer >= 0)
+            msgs.queueAnswer(answer == 1 ? Msg::Answer::Yes : Msg::Answer::No);
+        purchaseWindowType(number, typed);
+        QCOMPARE(msgs.count(), before + 1);
+        QCOMPARE(msgs.last().text, shown);
+        if (answer >= 0) {
+            QCOMPARE(msgs.last().icon, Msg::Icon::Question);
+            QCOMPARE(msgs.last().title, QStringLiteral("Confirmation question"));
+        }
+        QCOMPARE(number->text(), box);
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QCOMPARE(form->lngTrnId, id);
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 2);
+        QCOMPARE(db::scalar(g().cnYear, "select DocNo from SP where SPId = ?", {id}).toLongLong(), savedAs);
+        QCOMPARE(db::scalar(g().cnYear, "select DocNo from SP where SPId = 50").toLongLong(), qint64(20));
+    }
+
     // The footer at the keyboard: the totals of the lines, a charge typed as a rate gives its value
     // and the lines' landing costs and profits follow; the save stores the charges and the net, and
     // the purchase shown again shows them as stored.
