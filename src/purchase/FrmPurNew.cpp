@@ -16,6 +16,7 @@
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "ItemLists.h"
+#include "JZFGLib01.h"
 #include "JZUtil01FieldDefs.h"
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
@@ -26,6 +27,7 @@
 #include "ProductPick.h"
 #include "PurchaseColumnRules.h"
 #include "PurchaseColumns.h"
+#include "PurchaseExtraGrid.h"
 #include "PurchaseFooterBox.h"
 #include "PurchaseGrid.h"
 #include "PurchaseHeaderStore.h"
@@ -58,6 +60,7 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -96,6 +99,13 @@ FrmPurNew::FrmPurNew(const FormRequest& request, QWidget* parent) : QWidget(pare
     if (BlnPurOrOrd)
         MdlMisc::ApplyEntryFormDef(this, s.intCompId, lngDocId);
     populateLists();
+    try {
+        JZFGLib01::LoadDocExtraFields(fgExt, lngDocId, s.intCompId, s.cnMaster);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Extra fields) "));
+    }
+    // A kind without extra fields shows no empty grid.
+    fgExt->setVisible(fgExt->rowCount() > 0);
     // A work-file run id is never given twice, so two windows of one kind, on one PC or two, keep
     // their temporary rows apart.
     try {
@@ -232,7 +242,13 @@ void FrmPurNew::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
-    layout->addWidget(m_footerBox);
+    fgExt = PurchaseExtraGrid::make(this);
+    fgExt->setMaximumWidth(300);
+    fgExt->setMaximumHeight(110);
+    auto* below = new QHBoxLayout;
+    below->addWidget(fgExt);
+    below->addWidget(m_footerBox, 1);
+    layout->addLayout(below);
     layout->addLayout(foot);
     layout->addLayout(buttons);
 
@@ -243,7 +259,7 @@ void FrmPurNew::buildControls()
                                 TxtDispTrue,  TxtDispDocNo, Fg};
     // Out of the grid, Enter goes through the footer's charges to the narration.
     QList<QWidget*> walk = chain;
-    walk << m_footerBox->focusChain() << txtRmk;
+    walk << m_footerBox->focusChain() << txtRmk << fgExt;
     for (int i = 1; i < walk.size(); ++i)
         setTabOrder(walk[i - 1], walk[i]);
 
@@ -371,6 +387,8 @@ void FrmPurNew::setState(State state)
     if (state != State::Editing)
         m_renumber = false;
     Fg->setEnabled(c.grid);
+    fgExt->setEnabled(c.grid); // a shown purchase's values can be read
+    PurchaseExtraGrid::setTyping(fgExt, c.gridTyping);
     // Labels are printed from the saved purchase: one shown or being edited.
     cmdLabel->setEnabled(BlnPurOrOrd && lngTrnId > 0 && (state == State::Viewing || state == State::Editing));
     // The purchase order is saved and printed elsewhere: no button is offered that would do nothing.
@@ -391,6 +409,7 @@ void FrmPurNew::SetDefaults()
     m_unit = {};
     m_rows->clearLines();
     m_footerBox->reset();
+    JZFGLib01::ClearExtraFieldValues(fgExt);
     optCredit->setChecked(true);
     for (QLineEdit* box :
          {TxtDocNo, TxtDueDays, TxtParty, TxtBillNo, txtGRNNo, TxtOrderNo, TxtDispTrue, TxtDispDocNo, txtRmk})
@@ -469,6 +488,7 @@ void FrmPurNew::numberLeft()
     }
     m_rows->clearLines();
     m_footerBox->reset();
+    JZFGLib01::ClearExtraFieldValues(fgExt);
     setState(State::Entering);
     // The grid is entered at the first line's code.
     m_gridEntry->toFirstLine();
@@ -670,6 +690,7 @@ PurchaseSave::Document FrmPurNew::documentValue() const
     h.narration = txtRmk->text();
     d.lines = m_rows->lines();
     d.footer = m_footerBox->saveFooter();
+    d.extraFields = PurchaseExtraGrid::values(fgExt);
     return d;
 }
 
@@ -797,6 +818,7 @@ void FrmPurNew::showDocument(qint64 id)
     for (const QStringList& l : d.lines)
         m_rows->appendLine(l);
     m_footerBox->showSaved(d.footer);
+    PurchaseExtraGrid::show(fgExt, d.extraFields);
     setState(State::Viewing);
     if (shown.otherSetting)
         Msg::show(PurchaseLoad::otherSettingMessage(), Msg::Icon::Information,

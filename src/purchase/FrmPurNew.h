@@ -25,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 class QStandardItemModel;
 class QTableView;
+class QTableWidget;
 class PurchaseFooterBox;
 
 namespace Entry {
@@ -161,6 +162,7 @@ private:
     QLineEdit* txtRmk = nullptr;
     QList<QWidget*> m_voucherOnly; // the boxes and labels the order does not have
     QTableView* Fg = nullptr;
+    QTableWidget* fgExt = nullptr; // the document's extra fields
     Documents::GridRows* m_rows = nullptr;
     Documents::GridDelegate* m_delegate = nullptr;
     Entry::GridEntry* m_gridEntry = nullptr;

@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -401,6 +402,59 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 2);
         QCOMPARE(db::scalar(g().cnYear, "select DocNo from SP where SPId = ?", {id}).toLongLong(), savedAs);
         QCOMPARE(db::scalar(g().cnYear, "select DocNo from SP where SPId = 50").toLongLong(), qint64(20));
+    }
+
+    // The extra fields at the keyboard: a value typed under its field, Enter on to the next; the
+    // save writes every field (the empty one too), the purchase shown again shows the value and
+    // takes no typing until Edit; a new purchase starts with empty values.
+    void extraFieldsSaved()
+    {
+        for (const auto& [id, name] : {std::pair{7, "Vehicle No"}, std::pair{9, "Gate Pass"}})
+            db::exec(g().cnMaster,
+                     "INSERT INTO SPFldMst (SPFldId, SPFldNewId, SPFldDocId, SPFldName) VALUES (?, 1, 8, ?)",
+                     {id, QString::fromLatin1(name)});
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowSettleAsProposed();
+        auto* ext = form->findChild<QTableWidget*>(QStringLiteral("fgExt"));
+        QVERIFY(ext);
+        QCOMPARE(ext->rowCount(), 2);
+        QCOMPARE(ext->item(0, 0)->text(), QStringLiteral("Vehicle No"));
+        QCOMPARE(ext->item(1, 0)->text(), QStringLiteral("Gate Pass"));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        purchaseWindowLine(form->findChild<QTableView*>(QStringLiteral("Fg")), 0, PurchaseGrid::kCode,
+                           QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
+        ext->setFocus();
+        ext->setCurrentCell(0, 0);
+        QCOMPARE(ext->currentColumn(), 1);
+        QTest::keyClicks(ext, QStringLiteral("M"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("H12 AB 4321"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        purchaseWindowSettle();
+        QCOMPARE(ext->item(0, 1)->text(), QStringLiteral("MH12 AB 4321"));
+        QCOMPARE(ext->currentRow(), 1);
+        const QString saved = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"))->text();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(ext->item(0, 1)->text(), QString());
+        QCOMPARE(db::scalar(g().cnYear,
+                            "select group_concat(SPFldId || '=' || SPFldVal || '/' || SPFldDocType, ';') "
+                            "from (select * from SPFldDet order by SPFldId)")
+                     .toString(),
+                 QStringLiteral("7=MH12 AB 4321/ ;9=/ "));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo")), saved);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(ext->item(0, 1)->text(), QStringLiteral("MH12 AB 4321"));
+        QCOMPARE(ext->item(1, 1)->text(), QString());
+        ext->setFocus();
+        ext->setCurrentCell(1, 1);
+        QTest::keyClicks(ext, QStringLiteral("X"));
+        purchaseWindowSettle();
+        QCOMPARE(ext->item(1, 1)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), ext);
+        QCOMPARE(msgs.count(), 0);
     }
 
     // The footer at the keyboard: the totals of the lines, a charge typed as a rate gives its value
