@@ -1077,8 +1077,16 @@ void FrmOrder::fillFigures(int row, qint64 prdId)
     const bool purchase = lngDocId == Orders::kGoodsReceived || m_variant->orderStore;
     qint64 party = TxtParty->property("Tag").toLongLong();
     double rate = 0;
+    // The challan's quotation pick-up: rate, discount and tax of the party's latest quotation of the
+    // product; a product never quoted to the party takes the usual sale rate.
+    ChallanStore::QuotedFigures quoted;
     try {
-        rate = mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
+        if (lngDocId == Orders::kChallan && m_settings.intRatePickUp == 3) {
+            const Globals& s = g();
+            quoted = ChallanStore::quotedFigures(s.cnYear, s.intCompId, s.intYearId, party, prdId);
+        }
+        rate = quoted.found ? quoted.rate
+                            : mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Rate) "));
     }
@@ -1091,4 +1099,12 @@ void FrmOrder::fillFigures(int row, qint64 prdId)
     };
     enter(at.qty, 1);
     enter(at.rate, rate);
+    if (!quoted.found)
+        return;
+    enter(at.discRate, quoted.discRate);
+    enter(at.taxRate, quoted.taxRate);
+    // A class code the list lacks leaves the row's class as it was.
+    const QString classText = Entry::ItemLists::taxTypeText(quoted.taxClass);
+    if (!classText.isEmpty())
+        writeTaxClass(row, classText);
 }
