@@ -28,10 +28,10 @@
 #include "OrderGridRules.h"
 #include "OrderHeaderStore.h"
 #include "OrderLineCalc.h"
+#include "PriceLevels.h"
 #include "ProductPick.h"
 #include "RefusalBox.h"
 #include "RptSalesBill.h"
-#include "SalesChoiceLists.h"
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
@@ -987,10 +987,10 @@ void FrmOrder::showLevels(int row, int col)
     const Globals& s = g();
     const bool rate = col == m_variant->at.rate;
     const qint64 prdId = qint64(m_rows->number(row, m_variant->at.productId));
-    QList<SalesChoiceLists::Level> levels;
+    QList<Entry::PriceLevels::Level> levels;
     try {
-        levels = rate ? SalesChoiceLists::rateLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date(), 0)
-                      : SalesChoiceLists::discountLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date());
+        levels = rate ? Entry::PriceLevels::rateLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date(), 0)
+                      : Entry::PriceLevels::discountLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date());
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Levels) "));
         return;
@@ -1001,7 +1001,7 @@ void FrmOrder::showLevels(int row, int col)
     }
     QMenu list(Fg);
     list.setObjectName(rate ? QStringLiteral("cmbRate") : QStringLiteral("cmbDisc"));
-    for (const SalesChoiceLists::Level& l : levels)
+    for (const Entry::PriceLevels::Level& l : levels)
         list.addAction(l.text)->setData(l.valueText);
     const QRect cell = Fg->visualRect(m_rows->index(row, col));
     const QAction* chosen = list.exec(Fg->viewport()->mapToGlobal(cell.topLeft()));
