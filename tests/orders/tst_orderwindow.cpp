@@ -118,16 +118,25 @@ class TstOrderWindow : public QObject
         return form;
     }
 
-    // A new sales order with one line typed: 10 of r1 at 100.
-    FrmOrder* salesOrderWithLine()
+    // The form of that name opened as a drill-down or the entry-form table would, with New pressed.
+    FrmOrder* newByName(const char* formName)
     {
         FormRequest request;
-        request.formName = QStringLiteral("FrmSO");
+        request.formName = QString::fromLatin1(formName);
         auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
         if (!form)
             return nullptr;
         form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
         orderWindowSettle();
+        return form;
+    }
+
+    // A new sales order with one line typed: 10 of r1 at 100.
+    FrmOrder* salesOrderWithLine()
+    {
+        FrmOrder* form = newByName("FrmSO");
+        if (!form)
+            return nullptr;
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
         orderWindowCell(grid, 0, 3, QStringLiteral("10"));
@@ -453,13 +462,9 @@ private Q_SLOTS:
                   {"PrdId", kOrderWinRice},
                   {"Qty", 10},
                   {"Rate", 5}});
-        FormRequest request;
-        request.formName = QStringLiteral("frmDC");
         MsgRecorder msgs;
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        FrmOrder* form = newByName("frmDC");
         QVERIFY(form);
-        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
-        orderWindowSettle();
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         const Documents::GridRows& rows = *form->rows();
         orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
@@ -501,13 +506,9 @@ private Q_SLOTS:
                           .date(day)
                           .party(kOrderWinSupplier)
                           .line(line(kOrderWinDal, 30, 1, 1, "02")));
-        FormRequest request;
-        request.formName = QStringLiteral("frmDC");
         MsgRecorder msgs;
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        FrmOrder* form = newByName("frmDC");
         QVERIFY(form);
-        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
-        orderWindowSettle();
         auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setFocus();
         party->setText(QStringLiteral("gup01"));
