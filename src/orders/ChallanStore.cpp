@@ -3,6 +3,7 @@
 #include "AccountsPosting.h"
 #include "FooterCalc.h"
 #include "LeadingNumber.h"
+#include "LibFun01Rates.h"
 #include "SourceUse.h"
 #include "db/DbError.h"
 #include "db/Query.h"
@@ -293,6 +294,33 @@ Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& c
                                                         QStringLiteral("Infomation message"));
     }
     return result;
+}
+
+QuotedFigures quotedFigures(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId,
+                            qint64 prdId)
+{
+    QuotedFigures q;
+    if (partyId <= 0 || prdId <= 0)
+        return q;
+    q.found =
+        db::scalar(cnYear,
+                   QStringLiteral("SELECT 1 FROM SP JOIN SPDet ON SPDet.SPId = SP.SPId WHERE SP.NewId = ? "
+                                  "AND SP.OldId = ? AND SP.DocId = ? AND SP.Act1Id = ? AND "
+                                  "SPDet.PrdId = ? LIMIT 1"),
+                   {companyId, yearId, Orders::kQuotation, partyId, prdId})
+            .isValid();
+    if (!q.found)
+        return q;
+    // The values themselves come from the one reading of a document kind's newest line.
+    const auto value = [&](int which) {
+        return LibFun01::GetLastRates(cnYear, prdId, Orders::kQuotation, companyId, yearId, 1, which,
+                                      partyId);
+    };
+    q.rate = value(LibFun01::LastRate);
+    q.discRate = value(LibFun01::LastDisc1Rate);
+    q.taxRate = value(LibFun01::LastDisc2Rate);
+    q.taxClass = int(value(LibFun01::LastTaxType));
+    return q;
 }
 
 } // namespace ChallanStore

@@ -85,4 +85,20 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry:
 Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& ctx,
                            const Entry::DocumentKind& kind, qint64 id, const StaleEdit::Loaded& loaded);
 
+// The figures a challan line takes from the party's newest quotation (kind 77, latest date, then
+// the one saved last) of the year that holds the product: its rate, discount %, tax % and tax
+// class code (the number in the first two characters of the stored code). Another party's
+// quotations never count. found is false when no quotation of the party holds the product: the
+// line then takes the usual sale rate. Throws db::DbError.
+struct QuotedFigures
+{
+    bool found = false;
+    double rate = 0;
+    double discRate = 0;
+    double taxRate = 0;
+    int taxClass = 0;
+};
+QuotedFigures quotedFigures(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId,
+                            qint64 prdId);
+
 } // namespace ChallanStore

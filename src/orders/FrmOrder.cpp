@@ -28,10 +28,10 @@
 #include "OrderGridRules.h"
 #include "OrderHeaderStore.h"
 #include "OrderLineCalc.h"
+#include "PriceLevels.h"
 #include "ProductPick.h"
 #include "RefusalBox.h"
 #include "RptSalesBill.h"
-#include "SalesChoiceLists.h"
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
@@ -987,10 +987,10 @@ void FrmOrder::showLevels(int row, int col)
     const Globals& s = g();
     const bool rate = col == m_variant->at.rate;
     const qint64 prdId = qint64(m_rows->number(row, m_variant->at.productId));
-    QList<SalesChoiceLists::Level> levels;
+    QList<Entry::PriceLevels::Level> levels;
     try {
-        levels = rate ? SalesChoiceLists::rateLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date(), 0)
-                      : SalesChoiceLists::discountLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date());
+        levels = rate ? Entry::PriceLevels::rateLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date(), 0)
+                      : Entry::PriceLevels::discountLevels(s.cnMaster, s.intCompId, prdId, dtpDate->date());
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Levels) "));
         return;
@@ -1001,7 +1001,7 @@ void FrmOrder::showLevels(int row, int col)
     }
     QMenu list(Fg);
     list.setObjectName(rate ? QStringLiteral("cmbRate") : QStringLiteral("cmbDisc"));
-    for (const SalesChoiceLists::Level& l : levels)
+    for (const Entry::PriceLevels::Level& l : levels)
         list.addAction(l.text)->setData(l.valueText);
     const QRect cell = Fg->visualRect(m_rows->index(row, col));
     const QAction* chosen = list.exec(Fg->viewport()->mapToGlobal(cell.topLeft()));
@@ -1077,8 +1077,16 @@ void FrmOrder::fillFigures(int row, qint64 prdId)
     const bool purchase = lngDocId == Orders::kGoodsReceived || m_variant->orderStore;
     qint64 party = TxtParty->property("Tag").toLongLong();
     double rate = 0;
+    // The challan's quotation pick-up: rate, discount and tax of the party's latest quotation of the
+    // product; a product never quoted to the party takes the usual sale rate.
+    ChallanStore::QuotedFigures quoted;
     try {
-        rate = mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
+        if (lngDocId == Orders::kChallan && m_settings.intRatePickUp == 3) {
+            const Globals& s = g();
+            quoted = ChallanStore::quotedFigures(s.cnYear, s.intCompId, s.intYearId, party, prdId);
+        }
+        rate = quoted.found ? quoted.rate
+                            : mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Rate) "));
     }
@@ -1091,4 +1099,12 @@ void FrmOrder::fillFigures(int row, qint64 prdId)
     };
     enter(at.qty, 1);
     enter(at.rate, rate);
+    if (!quoted.found)
+        return;
+    enter(at.discRate, quoted.discRate);
+    enter(at.taxRate, quoted.taxRate);
+    // A class code the list lacks leaves the row's class as it was.
+    const QString classText = Entry::ItemLists::taxTypeText(quoted.taxClass);
+    if (!classText.isEmpty())
+        writeTaxClass(row, classText);
 }

@@ -13,7 +13,7 @@
 #include "LineCalc.h"
 #include "Msg.h"
 #include "PackQtyStore.h"
-#include "SalesChoiceLists.h"
+#include "PriceLevels.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesRowCheck.h"
@@ -234,13 +234,13 @@ Documents::Refusal SalesGridEntry::checkUnit(int, const QString& typed)
     if (typed.trimmed().isEmpty())
         return Documents::Refusal::none();
     try {
-        m_unitId = SalesChoiceLists::unitIdByName(m_context().cnMaster, typed);
+        m_unitId = Entry::ItemLists::unitIdByName(m_context().cnMaster, typed);
     } catch (const db::DbError& e) {
         FormErrors::report(e, salesEntryErrorTitle(), QString());
         return Documents::Refusal::silent();
     }
     if (m_unitId <= 0)
-        return Documents::Refusal::info(QString(SalesChoiceLists::kUnitNotFound) + QStringLiteral("\r\n") +
+        return Documents::Refusal::info(QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\n") +
                                             typed,
                                         salesEntryErrorTitle());
     return Documents::Refusal::none();
@@ -264,7 +264,7 @@ bool SalesGridEntry::writeTax(int row, const QString& typed)
         m_rows->setText(row, SalesGrid::kTaxType, QString());
         return true;
     }
-    for (const SalesChoiceLists::TaxType& t : SalesChoiceLists::kTaxTypes) {
+    for (const Entry::ItemLists::TaxType& t : Entry::ItemLists::kTaxTypes) {
         if (QString::fromLatin1(t.text) == typed.trimmed()) {
             m_rows->setText(row, SalesGrid::kTaxType, typed.trimmed());
             m_rows->setText(row, SalesGrid::kTaxTypeId, QString::number(t.code));
@@ -364,12 +364,12 @@ void SalesGridEntry::showLevels(int row, int col)
 {
     const SalesProductLookup::FillContext ctx = m_context();
     const qint64 prdId = qint64(m_rows->number(row, SalesGrid::kProductId));
-    QList<SalesChoiceLists::Level> levels;
+    QList<Entry::PriceLevels::Level> levels;
     try {
         levels = col == SalesGrid::kRate
-                     ? SalesChoiceLists::rateLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date,
-                                                    m_settings.intRateListStyle)
-                     : SalesChoiceLists::discountLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date);
+                     ? Entry::PriceLevels::rateLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date,
+                                                      m_settings.intRateListStyle)
+                     : Entry::PriceLevels::discountLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date);
     } catch (const db::DbError& e) {
         FormErrors::report(e, salesEntryErrorTitle(), QString());
         return;
@@ -377,7 +377,7 @@ void SalesGridEntry::showLevels(int row, int col)
     // The list over the cell; the value taken is the hidden twin's, in full.
     QMenu list(m_grid);
     list.setObjectName(col == SalesGrid::kRate ? QStringLiteral("cmbRate") : QStringLiteral("cmbDisc"));
-    for (const SalesChoiceLists::Level& l : levels)
+    for (const Entry::PriceLevels::Level& l : levels)
         list.addAction(l.text)->setData(l.valueText);
     const QRect cell = m_grid->visualRect(m_rows->index(row, col));
     QAction* chosen = list.isEmpty() ? nullptr : list.exec(m_grid->viewport()->mapToGlobal(cell.topLeft()));

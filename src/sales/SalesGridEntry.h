@@ -2,7 +2,7 @@
 // master on request) or by code, the unit and tax type from their lists, the rate and discount
 // lists on F3, the quantity break-up on F5, the row check when the cursor leaves a row and the
 // end of the item entry. It works through the grid's one delegate (its column checks and writers)
-// and the plain functions of SalesProductLookup, SalesChoiceLists, PackQtyStore and SalesRowCheck;
+// and the plain functions of SalesProductLookup, PriceLevels, PackQtyStore and SalesRowCheck;
 // the window gives it the document's date, party and salesman and hears when a line changed.
 #pragma once
 

@@ -2,13 +2,14 @@
 
 #include "FooterCalc.h"
 #include "GridRows.h"
+#include "ItemLists.h"
 #include "LeadingNumber.h"
 #include "LibFun01Rates.h"
 #include "LibFun03Party.h"
 #include "LineCalc.h"
 #include "LookupSql.h"
 #include "MdlPlumoFun.h"
-#include "SalesChoiceLists.h"
+#include "PriceLevels.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesStockStore.h"
@@ -144,8 +145,9 @@ QString fillRow(Documents::GridRows& rows, int row, qint64 prdId, const FillCont
     } else {
         double levelRate = 0;
         if (byName && !rateLevel.isEmpty() && rateLevel != QLatin1String("S"))
-            levelRate = SalesChoiceLists::levelValue(
-                SalesChoiceLists::rateLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date, ctx.rateListStyle),
+            levelRate = Entry::PriceLevels::levelValue(
+                Entry::PriceLevels::rateLevels(ctx.cnMaster, ctx.companyId, prdId, ctx.date,
+                                               ctx.rateListStyle),
                 rateLevel);
         if (levelRate > 0) {
             line.rate = levelRate;
@@ -193,7 +195,7 @@ QString fillRow(Documents::GridRows& rows, int row, qint64 prdId, const FillCont
     // Tax type and rate. By code the newest purchase's tax rate comes first, and the master or
     // purchase pick-up is taken whatever the tax place.
     const auto setTaxType = [&](qint64 typeId) {
-        const QString text = SalesChoiceLists::taxTypeText(typeId);
+        const QString text = Entry::ItemLists::taxTypeText(typeId);
         if (text.isEmpty())
             return; // an unknown type leaves the row's as it was
         line.taxTypeId = typeId;

@@ -2,7 +2,8 @@
 // before a save, the rows a new note writes (header, lines, stock journal and its one link, no
 // accounts), a number taken meanwhile, an edit that writes the lines afresh under the same header,
 // journal and link, the delete that frees the number, the refusals of a challan a bill took
-// (outside and inside the transaction), a file another PC holds, and the document read back.
+// (outside and inside the transaction), a file another PC holds, the document read back, and the
+// figures a challan line takes from the party's latest quotation of the product.
 #include "ChallanFixture.h"
 #include "LibRG.h"
 #include "OtherPcSave.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void fileHeldByAnotherPc();
     void load_data();
     void load();
+    void quotedFigures_data();
+    void quotedFigures();
 };
 
 void TstChallanStore::check_data()
@@ -453,6 +456,83 @@ void TstChallanStore::load()
              QStringLiteral("A1"));
     QCOMPARE(shown.challan.partyId, docId == kGrn9 ? kSupplier : kCustomer);
     QVERIFY(!ChallanStore::load(f.connections(), context(), kind, 2).found);
+}
+
+void TstChallanStore::quotedFigures_data()
+{
+    QTest::addColumn<qint64>("party");
+    QTest::addColumn<qint64>("prdId");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("discRate");
+    QTest::addColumn<double>("taxRate");
+    QTest::addColumn<int>("taxClass");
+    QTest::newRow("latest quotation wins") << kCustomer << qint64(1) << true << 12.5 << 5.0 << 12.5 << 2;
+    QTest::newRow("latest of the quotations holding the product")
+        << kCustomer << qint64(3) << true << 33.0 << 0.0 << 0.0 << 0;
+    QTest::newRow("another party's quotation ignored")
+        << kCustomer << qint64(4) << false << 0.0 << 0.0 << 0.0 << 0;
+    QTest::newRow("that party's own quotation") << kSupplier << qint64(1) << true << 99.0 << 1.5 << 4.0 << 1;
+    QTest::newRow("no quotation of the product") << kSupplier << qint64(3) << false << 0.0 << 0.0 << 0.0 << 0;
+    QTest::newRow("no party chosen") << qint64(0) << qint64(1) << false << 0.0 << 0.0 << 0.0 << 0;
+}
+
+void TstChallanStore::quotedFigures()
+{
+    QFETCH(qint64, party);
+    QFETCH(qint64, prdId);
+    QFETCH(bool, found);
+    QFETCH(double, rate);
+    QFETCH(double, discRate);
+    QFETCH(double, taxRate);
+    QFETCH(int, taxClass);
+    TestDb t;
+    const Files f = make(t);
+    const auto quoted = [](qint64 product, double r, double disc, double tax, const char* code) {
+        return TestData::Line(product, 1)
+            .rate(r)
+            .set("Disc1Rate", disc)
+            .set("Disc2Rate", tax)
+            .set("PrdExt5", code);
+    };
+    // Two quotations to the customer holding Bolt (the later one counts), Nut on an older one and
+    // on one saved after that; the supplier's quotation and the customer's invoice hold Washer.
+    TestData::Year(f.year)
+        .document(TestData::Doc(77, "Q", 1)
+                      .id(41)
+                      .date("2023-05-01")
+                      .party(kCustomer)
+                      .line(quoted(1, 11, 2, 4, "01VAT"))
+                      .line(quoted(3, 30, 1, 1, "01")))
+        .document(TestData::Doc(77, "Q", 2)
+                      .id(42)
+                      .date("2023-06-01")
+                      .party(kCustomer)
+                      .line(quoted(1, 12.5, 5, 12.5, "02CST")))
+        .document(TestData::Doc(77, "Q", 3)
+                      .id(43)
+                      .date("2023-05-20")
+                      .party(kCustomer)
+                      .line(quoted(3, 33, 0, 0, "")))
+        .document(TestData::Doc(77, "Q", 4)
+                      .id(44)
+                      .date("2023-07-01")
+                      .party(kSupplier)
+                      .line(quoted(1, 99, 1.5, 4, "01"))
+                      .line(quoted(4, 7, 0, 0, "")))
+        .document(TestData::Doc(7, "A", 1)
+                      .id(45)
+                      .date("2023-08-01")
+                      .party(kCustomer)
+                      .line(quoted(4, 50, 0, 0, "")));
+    const ChallanStore::QuotedFigures q = ChallanStore::quotedFigures(f.year, 1, 2, party, prdId);
+    QCOMPARE(q.found, found);
+    QCOMPARE(q.rate, rate);
+    QCOMPARE(q.discRate, discRate);
+    QCOMPARE(q.taxRate, taxRate);
+    QCOMPARE(q.taxClass, taxClass);
+    // The company and year count too: the same party's quotations under another year are not read.
+    QVERIFY(!ChallanStore::quotedFigures(f.year, 1, 3, kCustomer, 1).found);
 }
 
 ZENTAVO_TEST_MAIN(TstChallanStore)

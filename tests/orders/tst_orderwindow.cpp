@@ -13,6 +13,7 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "WindowGoes.h"
+#include "db/Query.h"
 #include "frmJZSelPrdGrp.h"
 
 #include <QApplication>
@@ -117,16 +118,25 @@ class TstOrderWindow : public QObject
         return form;
     }
 
-    // A new sales order with one line typed: 10 of r1 at 100.
-    FrmOrder* salesOrderWithLine()
+    // The form of that name opened as a drill-down or the entry-form table would, with New pressed.
+    FrmOrder* newByName(const char* formName)
     {
         FormRequest request;
-        request.formName = QStringLiteral("FrmSO");
+        request.formName = QString::fromLatin1(formName);
         auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
         if (!form)
             return nullptr;
         form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
         orderWindowSettle();
+        return form;
+    }
+
+    // A new sales order with one line typed: 10 of r1 at 100.
+    FrmOrder* salesOrderWithLine()
+    {
+        FrmOrder* form = newByName("FrmSO");
+        if (!form)
+            return nullptr;
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
         orderWindowCell(grid, 0, 3, QStringLiteral("10"));
@@ -452,13 +462,9 @@ private Q_SLOTS:
                   {"PrdId", kOrderWinRice},
                   {"Qty", 10},
                   {"Rate", 5}});
-        FormRequest request;
-        request.formName = QStringLiteral("frmDC");
         MsgRecorder msgs;
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        FrmOrder* form = newByName("frmDC");
         QVERIFY(form);
-        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
-        orderWindowSettle();
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         const Documents::GridRows& rows = *form->rows();
         orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
@@ -468,6 +474,55 @@ private Q_SLOTS:
         orderWindowCell(grid, 0, 7, QStringLiteral("5"));
         orderWindowCell(grid, 1, 1, QStringLiteral("r1"));
         QCOMPARE(rows.text(1, 3), QStringLiteral("6.00"));
+    }
+
+    // frmDC with the company's quotation pick-up: a product quoted to the party takes the rate,
+    // discount, tax and tax class of the party's latest quotation; one never quoted to it the sale
+    // rate, with discount and tax left empty.
+    void quotationPickUp()
+    {
+        QString res1 =
+            db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+        res1 = res1.leftJustified(30, QLatin1Char('0'));
+        res1[21] = QLatin1Char('3');
+        db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+        TestData::Masters(g().cnMaster)
+            .saleRate(kOrderWinRice, "2000-01-01", 12.5)
+            .saleRate(kOrderWinDal, "2000-01-01", 8);
+        const QString day = g().dtYearFrom.toString(Qt::ISODate);
+        const auto line = [](qint64 prdId, double rate, double disc, double tax, const char* code) {
+            return TestData::Line(prdId, 1)
+                .rate(rate)
+                .set("Disc1Rate", disc)
+                .set("Disc2Rate", tax)
+                .set("PrdExt5", code);
+        };
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(77, "Q", 1)
+                          .date(day)
+                          .party(kOrderWinCustomer)
+                          .line(line(kOrderWinRice, 20, 10, 5, "01")))
+            .document(TestData::Doc(77, "Q", 2)
+                          .date(day)
+                          .party(kOrderWinSupplier)
+                          .line(line(kOrderWinDal, 30, 1, 1, "02")));
+        MsgRecorder msgs;
+        FrmOrder* form = newByName("frmDC");
+        QVERIFY(form);
+        auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setFocus();
+        party->setText(QStringLiteral("gup01"));
+        Q_EMIT party->editingFinished();
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        const Documents::GridRows& rows = *form->rows();
+        const QList<int> figures{5, 7, 8, 9, 10, 11, 12, 13, 14, 17};
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        QCOMPARE(orderWindowRow(rows, 0, figures),
+                 QStringLiteral("1|20.00|20.00|10.00|2.00|VAT|5.00|0.90|18.90|1"));
+        orderWindowCell(grid, 1, 1, QStringLiteral("d1"));
+        // Dal is quoted only to the supplier.
+        QCOMPARE(orderWindowRow(rows, 1, figures), QStringLiteral("1|8.00|8.00||||||8.00|"));
+        QCOMPARE(msgs.count(), 0);
     }
 
     // The unit cell: "pcs " is PCS, kept as typed (the grid's list editor drops the trailing

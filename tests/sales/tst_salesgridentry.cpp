@@ -6,8 +6,9 @@
 #include "BatchPickStore.h"
 #include "GridRows.h"
 #include "InvoiceSettings.h"
+#include "ItemLists.h"
 #include "PackQtyStore.h"
-#include "SalesChoiceLists.h"
+#include "PriceLevels.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesProductLookup.h"
@@ -142,10 +143,10 @@ void TstSalesGridEntry::rateLevels()
     gridEntryRate(QStringLiteral("2024-04-01"), 10, 9, 8, 0);
     gridEntryRate(QStringLiteral("2024-06-01"), 12.5, 0, 11.75, 0);
     gridEntryRate(QStringLiteral("2024-07-01"), 14, 13, 12, 0);
-    const QList<SalesChoiceLists::Level> levels =
-        SalesChoiceLists::rateLevels(g().cnMaster, 1, 1, kGridEntryDate, style);
+    const QList<Entry::PriceLevels::Level> levels =
+        Entry::PriceLevels::rateLevels(g().cnMaster, 1, 1, kGridEntryDate, style);
     QStringList gotTexts, gotValues;
-    for (const SalesChoiceLists::Level& l : levels) {
+    for (const Entry::PriceLevels::Level& l : levels) {
         gotTexts << l.text;
         gotValues << l.valueText;
     }
@@ -155,27 +156,27 @@ void TstSalesGridEntry::rateLevels()
         // The visible entry's data is the whole-number rate (halves to even); the twin the full one.
         QCOMPARE(levels.at(0).itemData, qint64(12));
         QCOMPARE(levels.at(1).letter(), QStringLiteral("B"));
-        QCOMPARE(SalesChoiceLists::levelValue(levels, QStringLiteral("B")), 11.75);
-        QCOMPARE(SalesChoiceLists::levelValue(levels, QStringLiteral("A")), 0.0);
+        QCOMPARE(Entry::PriceLevels::levelValue(levels, QStringLiteral("B")), 11.75);
+        QCOMPARE(Entry::PriceLevels::levelValue(levels, QStringLiteral("A")), 0.0);
     }
 }
 
 void TstSalesGridEntry::discountLevels()
 {
     gridEntryRate(QStringLiteral("2024-06-01"), 12.5, 0, 0, 2.5);
-    const QList<SalesChoiceLists::Level> levels =
-        SalesChoiceLists::discountLevels(g().cnMaster, 1, 1, kGridEntryDate);
+    const QList<Entry::PriceLevels::Level> levels =
+        Entry::PriceLevels::discountLevels(g().cnMaster, 1, 1, kGridEntryDate);
     QCOMPARE(levels.size(), 1);
     QCOMPARE(levels.at(0).text, QStringLiteral("Std: 2.5"));
     QCOMPARE(levels.at(0).itemData, qint64(2)); // 2.5 to even
-    QVERIFY(SalesChoiceLists::discountLevels(g().cnMaster, 1, 2, kGridEntryDate).isEmpty());
+    QVERIFY(Entry::PriceLevels::discountLevels(g().cnMaster, 1, 2, kGridEntryDate).isEmpty());
 }
 
 void TstSalesGridEntry::unitByName()
 {
-    QCOMPARE(SalesChoiceLists::unitIdByName(g().cnMaster, QStringLiteral(" pcs ")), qint64(1));
-    QCOMPARE(SalesChoiceLists::unitIdByName(g().cnMaster, QStringLiteral("Box")), qint64(0));
-    QCOMPARE(SalesChoiceLists::unitIdByName(g().cnMaster, QStringLiteral("x' or '1'='1")), qint64(0));
+    QCOMPARE(Entry::ItemLists::unitIdByName(g().cnMaster, QStringLiteral(" pcs ")), qint64(1));
+    QCOMPARE(Entry::ItemLists::unitIdByName(g().cnMaster, QStringLiteral("Box")), qint64(0));
+    QCOMPARE(Entry::ItemLists::unitIdByName(g().cnMaster, QStringLiteral("x' or '1'='1")), qint64(0));
 }
 
 void TstSalesGridEntry::productByCode_data()

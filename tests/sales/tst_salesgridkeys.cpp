@@ -9,8 +9,9 @@
 #include "FrmPackQty.h"
 #include "FrmSalBilNew.h"
 #include "GridRows.h"
+#include "ItemLists.h"
 #include "PackQtyStore.h"
-#include "SalesChoiceLists.h"
+#include "PriceLevels.h"
 #include "SalesForms.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
@@ -447,7 +448,7 @@ private Q_SLOTS:
         grid->setFocus();
         gridKeysType(grid, QStringLiteral("Box"));
         QCOMPARE(msgs.count(), 1);
-        QCOMPARE(msgs.last().text, QString(SalesChoiceLists::kUnitNotFound) + QStringLiteral("\r\nBox"));
+        QCOMPARE(msgs.last().text, QString(Entry::ItemLists::kUnitNotFound) + QStringLiteral("\r\nBox"));
         auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
         QVERIFY(box);
         QCOMPARE(box->objectName(), QStringLiteral("cmbUnit"));

@@ -4,7 +4,7 @@
 #include "FooterCalc.h"
 #include "LineCalc.h"
 #include "MdlMisc.h"
-#include "SalesChoiceLists.h"
+#include "PriceLevels.h"
 #include "SalesGrid.h"
 #include "SalesLineCells.h"
 #include "SalesReturnHold.h"
@@ -456,11 +456,12 @@ void TstSalesReturn::difference()
 
 void TstSalesReturn::levelRateIsExact()
 {
-    const QList<SalesChoiceLists::Level> levels{{QStringLiteral("Std: 120.5"), 120, QStringLiteral("120.5")},
-                                                {QStringLiteral("B: 118.75"), 119, QStringLiteral("118.75")}};
-    QCOMPARE(SalesChoiceLists::levelValue(levels, QStringLiteral("B")), 118.75);
-    QCOMPARE(SalesChoiceLists::levelValue(levels, QStringLiteral("S")), 120.5);
-    QCOMPARE(SalesChoiceLists::levelValue(levels, QStringLiteral("C")), 0.0);
+    const QList<Entry::PriceLevels::Level> levels{
+        {QStringLiteral("Std: 120.5"), 120, QStringLiteral("120.5")},
+        {QStringLiteral("B: 118.75"), 119, QStringLiteral("118.75")}};
+    QCOMPARE(Entry::PriceLevels::levelValue(levels, QStringLiteral("B")), 118.75);
+    QCOMPARE(Entry::PriceLevels::levelValue(levels, QStringLiteral("S")), 120.5);
+    QCOMPARE(Entry::PriceLevels::levelValue(levels, QStringLiteral("C")), 0.0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesReturn)

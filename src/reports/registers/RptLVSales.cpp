@@ -1,6 +1,6 @@
 #include "RptLVSales.h"
 
-#include "SalesReturnList.h"
+#include "SoldAndReturned.h"
 
 namespace {
 
@@ -25,5 +25,5 @@ RptLVSales::RptLVSales(QWidget* parent) : RegisterListWindow(kRptLVSales, parent
 void RptLVSales::fill(int layout, const QString& title, const QString& period,
                       const QList<mdlVMWLvwPrnt::ListRow>& rows)
 {
-    RegisterListWindow::fill(title, period, SalesReturnList::columns(layout), rows, {title, period});
+    RegisterListWindow::fill(title, period, SoldAndReturned::columns(layout), rows, {title, period});
 }

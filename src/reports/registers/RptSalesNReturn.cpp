@@ -11,7 +11,7 @@
 #include "ReportOutputBox.h"
 #include "ReportWindowKit.h"
 #include "RptLVSales.h"
-#include "SalesReturnList.h"
+#include "SoldAndReturned.h"
 #include "WindowHost.h"
 #include "db/Query.h"
 #include "mdlDate.h"
@@ -50,7 +50,7 @@ RptSalesNReturn::RptSalesNReturn(QWidget* parent) : QWidget(parent)
     for (int i = 1; i <= 8; ++i) {
         auto* opt =
             LedgerWindowParts::option(frame, QString::fromLatin1(kSalesNReturnOptions[i - 1]),
-                                      QString::number(i) + QStringLiteral(". ") + SalesReturnList::title(i));
+                                      QString::number(i) + QStringLiteral(". ") + SoldAndReturned::title(i));
         options->addWidget(opt);
         layouts << opt;
     }
@@ -170,7 +170,7 @@ RptLVSales* RptSalesNReturn::cmdOk_Click()
     Pg->setValue(0);
     // Every run is shown on the screen; the list window prints.
     frDest->optScreen->setChecked(true);
-    SalesReturnList::Query q;
+    SoldAndReturned::Query q;
     for (int i = 0; i < layouts.size(); ++i)
         if (layouts[i]->isChecked()) {
             q.layout = i + 1;
@@ -190,15 +190,15 @@ RptLVSales* RptSalesNReturn::cmdOk_Click()
     report.bar = Pg;
     report.build = [&](WorkProgress& progress) {
         const CompanyFiles files = CompanyFiles::current();
-        rows = SalesReturnList::rows(files.year, g().cnSec, q, &progress);
-        userName = SalesReturnList::userName(g().cnSec, q.userId);
+        rows = SoldAndReturned::rows(files.year, g().cnSec, q, &progress);
+        userName = SoldAndReturned::userName(g().cnSec, q.userId);
     };
     report.errorCaption = QStringLiteral("Information Message");
     report.output = [] { return Output::Screen; };
     report.deliver[Output::Screen] = [&] {
         auto* list = new RptLVSales;
-        list->fill(q.layout, SalesReturnList::title(q.layout),
-                   SalesReturnList::periodLine(q.userId, userName, q.from, q.to), rows);
+        list->fill(q.layout, SoldAndReturned::title(q.layout),
+                   SoldAndReturned::periodLine(q.userId, userName, q.from, q.to), rows);
         WindowHost::showWindow(list);
         list->list->setFocus();
         shown = list;

@@ -13,7 +13,7 @@
 
 class WorkProgress;
 
-namespace SalesReturnList {
+namespace SoldAndReturned {
 
 struct Query
 {
@@ -40,4 +40,4 @@ QString userName(const QSqlDatabase& users, int userId);
 QList<mdlVMWLvwPrnt::ListRow> rows(const QSqlDatabase& year, const QSqlDatabase& users, const Query& q,
                                    WorkProgress* progress = nullptr);
 
-} // namespace SalesReturnList
+} // namespace SoldAndReturned

@@ -8,7 +8,7 @@
 #include "RptLVSales.h"
 #include "RptSalesNReturn.h"
 #include "SalesDeskFixture.h"
-#include "SalesReturnList.h"
+#include "SoldAndReturned.h"
 #include "TestDb.h"
 #include "TestMain.h"
 #include "TestSeams.h"
@@ -40,7 +40,7 @@ QStringList salesReturnLines(const QList<mdlVMWLvwPrnt::ListRow>& rows)
 
 } // namespace
 
-class TstSalesReturnList : public QObject
+class TstSoldAndReturned : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<SalesDeskFixture> m_fx;
 };
 
-void TstSalesReturnList::layouts_data()
+void TstSoldAndReturned::layouts_data()
 {
     QTest::addColumn<int>("layout");
     QTest::addColumn<QDate>("from");
@@ -177,24 +177,24 @@ void TstSalesReturnList::layouts_data()
         << 5 << apr30 << apr1 << 0 << QStringList{"*Total Amount| |0.00|0.00|0.00"};
 }
 
-void TstSalesReturnList::layouts()
+void TstSoldAndReturned::layouts()
 {
     QFETCH(int, layout);
     QFETCH(QDate, from);
     QFETCH(QDate, to);
     QFETCH(int, user);
     QFETCH(QStringList, rows);
-    SalesReturnList::Query q;
+    SoldAndReturned::Query q;
     q.layout = layout;
     q.from = from;
     q.to = to;
     q.userId = user;
     q.companyId = 1;
     q.yearId = 1;
-    QCOMPARE(salesReturnLines(SalesReturnList::rows(m_fx->files.year, m_fx->users, q)), rows);
+    QCOMPARE(salesReturnLines(SoldAndReturned::rows(m_fx->files.year, m_fx->users, q)), rows);
 }
 
-void TstSalesReturnList::optionsWindowOpensOneListPerOk()
+void TstSoldAndReturned::optionsWindowOpensOneListPerOk()
 {
     MsgRecorder msgs;
     HostRecorder host;
@@ -257,7 +257,7 @@ void TstSalesReturnList::optionsWindowOpensOneListPerOk()
     QCOMPARE(msgs.count(), 0);
 }
 
-void TstSalesReturnList::listColumnsAndTextPrint()
+void TstSoldAndReturned::listColumnsAndTextPrint()
 {
     HostRecorder host;
     RptSalesNReturn w;
@@ -283,5 +283,5 @@ void TstSalesReturnList::listColumnsAndTextPrint()
                            "tests/reports/fixtures/SalesReturnBillWise.txt");
 }
 
-ZENTAVO_TEST_MAIN(TstSalesReturnList)
-#include "tst_salesreturnlist.moc"
+ZENTAVO_TEST_MAIN(TstSoldAndReturned)
+#include "tst_soldandreturned.moc"

@@ -1,4 +1,4 @@
-#include "SalesChoiceLists.h"
+#include "PriceLevels.h"
 
 #include "FooterCalc.h"
 #include "LookupSql.h"
@@ -8,7 +8,7 @@
 #include <QSqlRecord>
 #include <cmath>
 
-namespace SalesChoiceLists {
+namespace Entry::PriceLevels {
 
 namespace {
 
@@ -75,4 +75,4 @@ double levelValue(const QList<Level>& levels, const QString& letter)
     return 0.0;
 }
 
-} // namespace SalesChoiceLists
+} // namespace Entry::PriceLevels

@@ -1,4 +1,4 @@
-#include "SalesReturnList.h"
+#include "SoldAndReturned.h"
 
 #include "LibFun01Format.h"
 #include "LibRG.h"
@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace SalesReturnList {
+namespace SoldAndReturned {
 
 namespace {
 
@@ -437,4 +437,4 @@ QList<ListRow> rows(const QSqlDatabase& year, const QSqlDatabase& users, const Q
     return out.finish();
 }
 
-} // namespace SalesReturnList
+} // namespace SoldAndReturned

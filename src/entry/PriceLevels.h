@@ -1,16 +1,13 @@
-// The choice lists of the sales grid without a widget: the dated rate and discount levels of a
-// product, each an entry the operator sees with a hidden twin that holds the stored value in full,
-// the unit looked up by its short name, and the row tax types.
+// The dated rate and discount levels of a product, as every item grid's level lists show them: each
+// an entry the operator sees with a hidden twin that holds the stored value in full.
 #pragma once
-
-#include "ItemLists.h"
 
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
-namespace SalesChoiceLists {
+namespace Entry::PriceLevels {
 
 // One entry of the rate or discount list.
 struct Level
@@ -36,11 +33,4 @@ QList<Level> discountLevels(const QSqlDatabase& cnMaster, int companyId, qint64 
 // The value of the level with this letter among the rate levels; 0 when none is above 0.
 double levelValue(const QList<Level>& levels, const QString& letter);
 
-// The unit look-up and the row tax types are those of every item grid.
-using Entry::ItemLists::kTaxTypes;
-using Entry::ItemLists::kUnitNotFound;
-using Entry::ItemLists::TaxType;
-using Entry::ItemLists::taxTypeText;
-using Entry::ItemLists::unitIdByName;
-
-} // namespace SalesChoiceLists
+} // namespace Entry::PriceLevels
