@@ -50,15 +50,18 @@ QTableWidget* make(QWidget* parent)
     auto* grid = new QTableWidget(parent);
     grid->setObjectName(QStringLiteral("fgExt"));
     grid->verticalHeader()->hide();
+    // The name and the value fit; the columns beyond them are 0 wide.
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->installEventFilter(new PurchaseExtraGridKeys(grid));
     // Enter in the editor stores the value (the delegate's submit) and moves to the next field.
-    QObject::connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, grid,
-                     [grid](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                         if (hint == QAbstractItemDelegate::SubmitModelCache)
-                             purchaseExtraGridNext(grid);
-                     },
-                     Qt::QueuedConnection); // once the view has taken the editor away
+    QObject::connect(
+        grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, grid,
+        [grid](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            if (hint == QAbstractItemDelegate::SubmitModelCache)
+                purchaseExtraGridNext(grid);
+        },
+        Qt::QueuedConnection); // once the view has taken the editor away
     // The value column is the one typed into.
     QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [grid](int row, int col, int, int) {
         if (row >= 0 && col != 1)
