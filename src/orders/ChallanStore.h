@@ -89,7 +89,7 @@ Entry::DeleteResult remove(const Entry::Connections& cn, const Entry::Context& c
 // the one saved last) of the year that holds the product: its rate, discount %, tax % and tax
 // class code (the number in the first two characters of the stored code). Another party's
 // quotations never count. found is false when no quotation of the party holds the product: the
-// line then takes the usual sale rate. Throws db::DbError.
+// figures are then 0. Throws db::DbError.
 struct QuotedFigures
 {
     bool found = false;

@@ -1078,15 +1078,17 @@ void FrmOrder::fillFigures(int row, qint64 prdId)
     qint64 party = TxtParty->property("Tag").toLongLong();
     double rate = 0;
     // The challan's quotation pick-up: rate, discount and tax of the party's latest quotation of the
-    // product; a product never quoted to the party takes the usual sale rate.
+    // product; in that mode a product never quoted to the party is taken at 0, for the operator to
+    // price (the mode's list offers only quoted products).
+    const bool quotationMode = lngDocId == Orders::kChallan && m_settings.intRatePickUp == 3;
     ChallanStore::QuotedFigures quoted;
     try {
-        if (lngDocId == Orders::kChallan && m_settings.intRatePickUp == 3) {
+        if (quotationMode) {
             const Globals& s = g();
             quoted = ChallanStore::quotedFigures(s.cnYear, s.intCompId, s.intYearId, party, prdId);
         }
-        rate = quoted.found ? quoted.rate
-                            : mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
+        rate = quotationMode ? quoted.rate
+                             : mdlRptFun::GetProductRate(dtpDate->date(), prdId, party, purchase ? 1 : 2, 0);
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Rate) "));
     }
@@ -1099,7 +1101,7 @@ void FrmOrder::fillFigures(int row, qint64 prdId)
     };
     enter(at.qty, 1);
     enter(at.rate, rate);
-    if (!quoted.found)
+    if (!quotationMode)
         return;
     enter(at.discRate, quoted.discRate);
     enter(at.taxRate, quoted.taxRate);

@@ -477,8 +477,8 @@ private Q_SLOTS:
     }
 
     // frmDC with the company's quotation pick-up: a product quoted to the party takes the rate,
-    // discount, tax and tax class of the party's latest quotation; one never quoted to it the sale
-    // rate, with discount and tax left empty.
+    // discount, tax and tax class of the party's latest quotation; one never quoted to it is taken
+    // at 0 (not at its sale rate), for the operator to price.
     void quotationPickUp()
     {
         QString res1 =
@@ -521,7 +521,7 @@ private Q_SLOTS:
                  QStringLiteral("1|20.00|20.00|10.00|2.00|VAT|5.00|0.90|18.90|1"));
         orderWindowCell(grid, 1, 1, QStringLiteral("d1"));
         // Dal is quoted only to the supplier.
-        QCOMPARE(orderWindowRow(rows, 1, figures), QStringLiteral("1|8.00|8.00||||||8.00|"));
+        QCOMPARE(orderWindowRow(rows, 1, figures), QStringLiteral("1|0.00||0.00|||0.00|||"));
         QCOMPARE(msgs.count(), 0);
     }
 
