@@ -5,6 +5,7 @@
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
+#include "DocumentPick.h"
 #include "DocumentSeries.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
@@ -44,7 +45,6 @@
 #include "db/Query.h"
 #include "frmLabel.h"
 #include "frmPrefixCode.h"
-#include "frmSearchDoc.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -830,11 +830,15 @@ void FrmPurNew::searchDocument()
     if (Entry::takesTyping(m_state) || !BlnPurOrOrd)
         return;
     const Globals& s = g();
-    const qint64 chosen = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents,
-                                               lngDocId, s.intCompId, s.intYearId, this);
-    if (chosen > 0) {
-        showDocument(chosen);
-    } else if (lngTrnId <= 0) {
+    const Entry::Search search{
+        DocumentSearch::Table::Documents, false, lngDocId, s.intCompId, s.intYearId, lngTrnId};
+    if (!Entry::searchDocument(
+            s.cnYear, s.cnMaster, search,
+            [this](qint64 id) {
+                showDocument(id);
+                return lngTrnId == id;
+            },
+            this)) {
         TxtDocNo->clear();
         TxtDocPrefix->setFocus();
     }

@@ -7,6 +7,7 @@
 #include "Dialogs.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
+#include "DocumentPick.h"
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -44,7 +45,6 @@
 #include "db/Query.h"
 #include "frmActSelect.h"
 #include "frmCopy.h"
-#include "frmSearchDoc.h"
 #include "mdlRptFun.h"
 
 #include <QApplication>
@@ -1134,14 +1134,20 @@ void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
 void FrmSalBilNew::searchDocument()
 {
     const Globals& s = g();
-    const qint64 chosen = frmSearchDoc::choose(
-        s.cnYear, s.cnMaster, BlnSalOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
-        lngDocId, s.intCompId, s.intYearId, this);
-    const qint64 id = chosen > 0 ? chosen : lngTrnId;
+    const Entry::Search search{BlnSalOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
+                               false,
+                               lngDocId,
+                               s.intCompId,
+                               s.intYearId,
+                               lngTrnId};
     m_series = {};
-    if (id > 0) {
-        showDocument(id);
-    } else {
+    if (!Entry::searchDocument(
+            s.cnYear, s.cnMaster, search,
+            [this](qint64 id) {
+                showDocument(id);
+                return lngTrnId == id;
+            },
+            this)) {
         txtDocNo->clear();
         TxtDocPrefix->setFocus();
     }
