@@ -14,8 +14,8 @@ bool searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, co
     const qint64 picked =
         search.orderForm
             ? frmSrchOrd::choose(cnYear, cnMaster, search.docId, search.companyId, search.yearId, parent)
-            : frmSearchDoc::choose(cnYear, cnMaster, search.table, search.docId, search.companyId, search.yearId,
-                                   parent);
+            : frmSearchDoc::choose(cnYear, cnMaster, search.table, search.docId, search.companyId,
+                                   search.yearId, parent);
     const DocumentSearch::Table table = search.orderForm ? DocumentSearch::Table::Orders : search.table;
     try {
         auto ours = [&](qint64 id) {

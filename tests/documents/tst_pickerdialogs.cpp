@@ -60,9 +60,9 @@ PickerFiles pickerFixture(TestDb& t)
 // Keys by name, as the rows of a table give them ("Down Space Return").
 void pressKeys(QWidget* first, const QString& keys)
 {
-    static const QHash<QString, Qt::Key> names{{"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},
-                                               {"End", Qt::Key_End},   {"Home", Qt::Key_Home},
-                                               {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return},
+    static const QHash<QString, Qt::Key> names{{"Down", Qt::Key_Down},     {"Up", Qt::Key_Up},
+                                               {"End", Qt::Key_End},       {"Home", Qt::Key_Home},
+                                               {"Space", Qt::Key_Space},   {"Return", Qt::Key_Return},
                                                {"Escape", Qt::Key_Escape}, {"Tab", Qt::Key_Tab}};
     first->setFocus();
     for (const QString& key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -130,15 +130,18 @@ private Q_SLOTS:
             title = d.windowTitle();
             showAndPress(static_cast<DocumentListDialog&>(d), keys);
         });
-        const qint64 got = orderForm ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
-                                     : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents,
-                                                            10, 1, 2);
+        const qint64 got =
+            orderForm ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
+                      : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 10, 1, 2);
         QCOMPARE(got, chosen);
-        QCOMPARE(title, orderForm ? QStringLiteral("Search for Order") : QStringLiteral("Search for Voucher"));
+        QCOMPARE(title,
+                 orderForm ? QStringLiteral("Search for Order") : QStringLiteral("Search for Voucher"));
         // The next showing starts afresh: cancelled at once, it chooses nothing.
-        Dialogs::answer(name, [](QDialog& d) { showAndPress(static_cast<DocumentListDialog&>(d), "Escape"); });
-        QCOMPARE(orderForm ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
-                           : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 10, 1, 2),
+        Dialogs::answer(name,
+                        [](QDialog& d) { showAndPress(static_cast<DocumentListDialog&>(d), "Escape"); });
+        QCOMPARE(orderForm
+                     ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
+                     : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 10, 1, 2),
                  qint64(0));
     }
 
@@ -154,8 +157,9 @@ private Q_SLOTS:
                "C5|04/Jan/2008|21|Ravi Traders;C6|08/Jan/2008|22|Mohan Stores"
             << "C2|20/Dec/2007|9|Ravi Traders;C4|03/Jan/2008|20|Ravi Traders;C5|04/Jan/2008|21|Ravi Traders;"
                "C1|05/Jan/2008|5|Ravi Traders;C6|08/Jan/2008|22|Mohan Stores";
-        QTest::newRow("order search") << true << "S  1|05/Jan/2008|1|Mohan Stores;S  2|20/Dec/2007|2|Mohan Stores"
-                                      << "S  1|05/Jan/2008|1|Mohan Stores;S  2|20/Dec/2007|2|Mohan Stores";
+        QTest::newRow("order search")
+            << true << "S  1|05/Jan/2008|1|Mohan Stores;S  2|20/Dec/2007|2|Mohan Stores"
+            << "S  1|05/Jan/2008|1|Mohan Stores;S  2|20/Dec/2007|2|Mohan Stores";
     }
 
     void dateHeadingSorts()
@@ -181,9 +185,9 @@ private Q_SLOTS:
             // The row chosen when the list was filled is still the one "&Ok" returns.
             list.cmdDoc0->click();
         });
-        const qint64 got = orderForm ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
-                                     : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents,
-                                                            10, 1, 2);
+        const qint64 got =
+            orderForm ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
+                      : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 10, 1, 2);
         QCOMPARE(before, listed);
         QCOMPARE(after, sorted);
         QCOMPARE(got, orderForm ? qint64(1) : qint64(5));
@@ -203,10 +207,11 @@ private Q_SLOTS:
                                        << QList<qint64>{5, 17} << "";
         QTest::newRow("none ticked") << qint64(100) << "Return Return" << ravi << QList<qint64>{} << "";
         QTest::newRow("ticked, then Esc") << qint64(100) << "Space Escape" << ravi << QList<qint64>{} << "";
-        QTest::newRow("ticked twice") << qint64(100) << "Down Space Space Return Return" << ravi
-                                      << QList<qint64>{} << "";
-        QTest::newRow("nothing pending") << qint64(102) << "Escape" << "" << QList<qint64>{}
-                                         << "There is no Voucher.|Search for Voucher";
+        QTest::newRow("ticked twice")
+            << qint64(100) << "Down Space Space Return Return" << ravi << QList<qint64>{} << "";
+        QTest::newRow("nothing pending")
+            << qint64(102) << "Escape"
+            << "" << QList<qint64>{} << "There is no Voucher.|Search for Voucher";
     }
 
     void pendingPickerTicksInListOrder()
@@ -255,8 +260,8 @@ private Q_SLOTS:
             // Both unticked at the keyboard, then "&Ok".
             showAndPress(b, "Space Down Down Space Return Return");
         });
-        const std::optional<QList<qint64>> none = frmSrchBill::pick(
-            f.year, f.master, QDate(2007, 12, 20), QDate(2008, 1, 6), 0, {5, 17}, 1, 2);
+        const std::optional<QList<qint64>> none =
+            frmSrchBill::pick(f.year, f.master, QDate(2007, 12, 20), QDate(2008, 1, 6), 0, {5, 17}, 1, 2);
         QCOMPARE(ticked, (QList<qint64>{5, 17}));
         QCOMPARE(shown, QStringLiteral("C1|05-Jan-2008|5|Ravi Traders;C2|20-Dec-2007|9|Ravi Traders;"
                                        "D3|02-Jan-2008|17|Ravi Traders;A12|06-Jan-2008|30|Ravi Traders"));

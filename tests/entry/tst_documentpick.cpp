@@ -29,12 +29,16 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("shown"); // the keys handed to the window's loader
         QTest::addColumn<bool>("result");
         QTest::newRow("picked") << false << "" << false << qint64(0) << QList<qint64>{11} << true;
-        QTest::newRow("cancelled, one on screen") << false << "" << true << qint64(12) << QList<qint64>{12} << true;
-        QTest::newRow("cancelled, none on screen") << false << "" << true << qint64(0) << QList<qint64>{} << false;
-        QTest::newRow("now another kind") << false << "DocId = 7" << false << qint64(0) << QList<qint64>{} << false;
+        QTest::newRow("cancelled, one on screen")
+            << false << "" << true << qint64(12) << QList<qint64>{12} << true;
+        QTest::newRow("cancelled, none on screen")
+            << false << "" << true << qint64(0) << QList<qint64>{} << false;
+        QTest::newRow("now another kind")
+            << false << "DocId = 7" << false << qint64(0) << QList<qint64>{} << false;
         QTest::newRow("now another company")
             << false << "NewId = 2" << false << qint64(12) << QList<qint64>{12} << true;
-        QTest::newRow("now another year") << false << "OldId = 3" << false << qint64(0) << QList<qint64>{} << false;
+        QTest::newRow("now another year")
+            << false << "OldId = 3" << false << qint64(0) << QList<qint64>{} << false;
         QTest::newRow("deleted") << false << "" << false << qint64(0) << QList<qint64>{} << false;
         QTest::newRow("order picked") << true << "" << false << qint64(0) << QList<qint64>{21} << true;
         QTest::newRow("order now another kind")
@@ -62,29 +66,34 @@ private Q_SLOTS:
         const QString table = orderForm ? QStringLiteral("SPOrd") : QStringLiteral("SP");
         const QString key = orderForm ? QStringLiteral("SPOrdId") : QStringLiteral("SPId");
         const bool deleted = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("deleted");
-        Dialogs::answer(orderForm ? QStringLiteral("frmSrchOrd") : QStringLiteral("frmSearchDoc"),
-                        [&](QDialog& d) {
-                            auto& list = static_cast<DocumentListDialog&>(d);
-                            QCOMPARE(list.lvwDoc->topLevelItemCount(), 2);
-                            // Another PC changes or deletes the first row's document before Ok.
-                            const QString first = list.lvwDoc->topLevelItem(0)->text(DocumentListDialog::KeyCol);
-                            if (!meanwhile.isEmpty())
-                                db::exec(year, "update " + table + " set " + meanwhile + " where " + key + " = ?",
-                                         {first.toLongLong()});
-                            if (deleted)
-                                db::exec(year, "delete from " + table + " where " + key + " = ?",
-                                         {first.toLongLong()});
-                            (cancel ? list.cmdDoc1 : list.cmdDoc0)->click();
-                        });
+        Dialogs::answer(
+            orderForm ? QStringLiteral("frmSrchOrd") : QStringLiteral("frmSearchDoc"), [&](QDialog& d) {
+                auto& list = static_cast<DocumentListDialog&>(d);
+                QCOMPARE(list.lvwDoc->topLevelItemCount(), 2);
+                // Another PC changes or deletes the first row's document before Ok.
+                const QString first = list.lvwDoc->topLevelItem(0)->text(DocumentListDialog::KeyCol);
+                if (!meanwhile.isEmpty())
+                    db::exec(year, "update " + table + " set " + meanwhile + " where " + key + " = ?",
+                             {first.toLongLong()});
+                if (deleted)
+                    db::exec(year, "delete from " + table + " where " + key + " = ?", {first.toLongLong()});
+                (cancel ? list.cmdDoc1 : list.cmdDoc0)->click();
+            });
         QList<qint64> loaded;
-        const Entry::Search search{orderForm ? DocumentSearch::Table::Orders : DocumentSearch::Table::Documents,
-                                   orderForm, orderForm ? 3 : 10, 1, 2, onScreen};
-        const bool got = Entry::searchDocument(year, master, search,
-                                               [&](qint64 id) {
-                                                   loaded << id;
-                                                   return true;
-                                               },
-                                               nullptr);
+        const Entry::Search search{orderForm ? DocumentSearch::Table::Orders
+                                             : DocumentSearch::Table::Documents,
+                                   orderForm,
+                                   orderForm ? 3 : 10,
+                                   1,
+                                   2,
+                                   onScreen};
+        const bool got = Entry::searchDocument(
+            year, master, search,
+            [&](qint64 id) {
+                loaded << id;
+                return true;
+            },
+            nullptr);
         QCOMPARE(loaded, shown);
         QCOMPARE(got, result);
     }
@@ -97,8 +106,9 @@ private Q_SLOTS:
         TestData::Year(year).document(TestData::Doc(10, "C", 1).id(11).date("2024-05-02"));
         Dialogs::answer(QStringLiteral("frmSearchDoc"),
                         [](QDialog& d) { static_cast<DocumentListDialog&>(d).cmdDoc0->click(); });
-        QVERIFY(!Entry::searchDocument(year, master, {DocumentSearch::Table::Documents, false, 10, 1, 2, 0},
-                                       [](qint64) { return false; }, nullptr));
+        QVERIFY(!Entry::searchDocument(
+            year, master, {DocumentSearch::Table::Documents, false, 10, 1, 2, 0},
+            [](qint64) { return false; }, nullptr));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "frmSrchOrd.h"
 
-frmSrchOrd::frmSrchOrd(QWidget* parent) : DocumentListDialog(QStringLiteral("frmSrchOrd"), false, true, false, parent)
+frmSrchOrd::frmSrchOrd(QWidget* parent)
+    : DocumentListDialog(QStringLiteral("frmSrchOrd"), false, true, false, parent)
 {
     setWindowTitle(QStringLiteral("Search for Order"));
     setDateSortedAsText(true);
