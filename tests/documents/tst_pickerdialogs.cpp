@@ -6,6 +6,7 @@
 #include "DocumentSearch.h"
 #include "FrmMultiDocSrch.h"
 #include "MsgRecorder.h"
+#include "SearchFiles.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -24,37 +25,39 @@
 
 namespace {
 
-struct PickerFiles
-{
-    QSqlDatabase year, master;
-};
-
-// Company 1, year 2. Parties 100 "Ravi Traders", 101 "Mohan Stores".
+// Company 1, year 2; parties 100 "Ravi Traders", 101 "Mohan Stores".
 // SP, delivery challans of 100: 5 "C1" of 05-Jan-2008, 9 "C2" of 20-Dec-2007, 17 "D3" (form 171)
 // of 02-Jan-2008, all pending; 20 "C4" taken by bill 30 (its DCGRN), 21 "C5" taken by bill 31
 // (its own LinkId); 22 "C6" of 08-Jan-2008 of party 101. Sales invoices 30 "A12" and 31 "A13" of 100.
 // SPOrd: sales orders (kind 3) 1 "S 1" of 05-Jan-2008 and 2 "S 2" of 20-Dec-2007, party 101 in ActId.
-PickerFiles pickerFixture(TestDb& t)
+SearchFiles pickerFixture(TestDb& t)
 {
-    PickerFiles f;
-    f.master = t.make("M1.sdb", db::FileKind::Masters);
-    f.year = t.make("T1_2.sdb", db::FileKind::Year);
-    TestData::Masters(f.master).account(100, "Ravi Traders", 4).account(101, "Mohan Stores", 4);
-    auto doc = [](qint64 id, int docId, const char* prefix, qint64 number, const char* date, qint64 party) {
-        return TestData::Doc(docId, prefix, number).id(id).date(date).party(party);
-    };
+    const SearchFiles f = searchFiles(t);
     TestData::Year(f.year)
-        .document(doc(5, 10, "C", 1, "2008-01-05", 100))
-        .document(doc(9, 10, "C", 2, "2007-12-20", 100))
-        .document(doc(17, 171, "D", 3, "2008-01-02", 100))
-        .document(doc(20, 10, "C", 4, "2008-01-03", 100))
-        .document(doc(21, 10, "C", 5, "2008-01-04", 100).set("LinkId", 31))
-        .document(doc(22, 10, "C", 6, "2008-01-08", 101))
-        .document(doc(30, 7, "A", 12, "2008-01-06", 100).set("DCGRN", 20))
-        .document(doc(31, 7, "A", 13, "2008-01-07", 100))
+        .document(searchDoc(5, 10, "C", 1, "2008-01-05", 100))
+        .document(searchDoc(9, 10, "C", 2, "2007-12-20", 100))
+        .document(searchDoc(17, 171, "D", 3, "2008-01-02", 100))
+        .document(searchDoc(20, 10, "C", 4, "2008-01-03", 100))
+        .document(searchDoc(21, 10, "C", 5, "2008-01-04", 100).set("LinkId", 31))
+        .document(searchDoc(22, 10, "C", 6, "2008-01-08", 101))
+        .document(searchDoc(30, 7, "A", 12, "2008-01-06", 100).set("DCGRN", 20))
+        .document(searchDoc(31, 7, "A", 13, "2008-01-07", 100))
         .order(TestData::Doc(3, "S ", 1).id(1).date("2008-01-05").set("ActId", 101))
         .order(TestData::Doc(3, "S", 2).id(2).date("2007-12-20").set("ActId", 101));
     return f;
+}
+
+// The single-choice list of the fixture: the challans of kind 10 ("Search for Voucher"), or the
+// sales orders ("Search for Order"); and that dialog's name.
+qint64 chooseIn(const SearchFiles& f, bool orderForm)
+{
+    return orderForm ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
+                     : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 10, 1, 2);
+}
+
+QString listName(bool orderForm)
+{
+    return orderForm ? QStringLiteral("frmSrchOrd") : QStringLiteral("frmSearchDoc");
 }
 
 // Keys by name, as the rows of a table give them ("Down Space Return").
@@ -123,26 +126,21 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(qint64, chosen);
         TestDb t;
-        const PickerFiles f = pickerFixture(t);
-        const QString name = orderForm ? QStringLiteral("frmSrchOrd") : QStringLiteral("frmSearchDoc");
+        const SearchFiles f = pickerFixture(t);
+        const QString name = listName(orderForm);
         QString title;
         Dialogs::answer(name, [&](QDialog& d) {
             title = d.windowTitle();
             showAndPress(static_cast<DocumentListDialog&>(d), keys);
         });
-        const qint64 got =
-            orderForm ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
-                      : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 10, 1, 2);
+        const qint64 got = chooseIn(f, orderForm);
         QCOMPARE(got, chosen);
         QCOMPARE(title,
                  orderForm ? QStringLiteral("Search for Order") : QStringLiteral("Search for Voucher"));
         // The next showing starts afresh: cancelled at once, it chooses nothing.
         Dialogs::answer(name,
                         [](QDialog& d) { showAndPress(static_cast<DocumentListDialog&>(d), "Escape"); });
-        QCOMPARE(orderForm
-                     ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
-                     : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 10, 1, 2),
-                 qint64(0));
+        QCOMPARE(chooseIn(f, orderForm), qint64(0));
     }
 
     void dateHeadingSorts_data()
@@ -168,8 +166,8 @@ private Q_SLOTS:
         QFETCH(QString, listed);
         QFETCH(QString, sorted);
         TestDb t;
-        const PickerFiles f = pickerFixture(t);
-        const QString name = orderForm ? QStringLiteral("frmSrchOrd") : QStringLiteral("frmSearchDoc");
+        const SearchFiles f = pickerFixture(t);
+        const QString name = listName(orderForm);
         QString before;
         QString after;
         Dialogs::answer(name, [&](QDialog& d) {
@@ -185,9 +183,7 @@ private Q_SLOTS:
             // The row chosen when the list was filled is still the one "&Ok" returns.
             list.cmdDoc0->click();
         });
-        const qint64 got =
-            orderForm ? frmSrchOrd::choose(f.year, f.master, 3, 1, 2)
-                      : frmSearchDoc::choose(f.year, f.master, DocumentSearch::Table::Documents, 10, 1, 2);
+        const qint64 got = chooseIn(f, orderForm);
         QCOMPARE(before, listed);
         QCOMPARE(after, sorted);
         QCOMPARE(got, orderForm ? qint64(1) : qint64(5));
@@ -222,7 +218,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, picked);
         QFETCH(QString, message);
         TestDb t;
-        const PickerFiles f = pickerFixture(t);
+        const SearchFiles f = pickerFixture(t);
         MsgRecorder msgs;
         QString shown;
         bool okEnabled = false;
@@ -248,7 +244,7 @@ private Q_SLOTS:
     void billPickerKeepsTheEarlierPick()
     {
         TestDb t;
-        const PickerFiles f = pickerFixture(t);
+        const SearchFiles f = pickerFixture(t);
         db::exec(f.year, QStringLiteral("update SP set DocId = 7 where SPId in (5, 9, 17)"));
         // Opened with bills 5 and 17 picked before (17 the last of the pick): both ticked.
         QList<qint64> ticked;
@@ -294,7 +290,7 @@ private Q_SLOTS:
         QFETCH(qint64, found);
         QFETCH(QString, message);
         TestDb t;
-        const PickerFiles f = pickerFixture(t);
+        const SearchFiles f = pickerFixture(t);
         MsgRecorder msgs;
         Dialogs::answer(QStringLiteral("frmCopy"), [&](QDialog& d) {
             auto& c = static_cast<frmCopy&>(d);
