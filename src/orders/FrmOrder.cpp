@@ -946,6 +946,13 @@ void FrmOrder::search()
     if (Entry::searchDocument(
             s.cnYear, s.cnMaster, search, [this](qint64 id) { return showDocument(id); }, this))
         return;
+    // Nothing shown: a document still on the screen is gone (another PC deleted it), so the form
+    // starts afresh; the number box empties (kind 171's prefix too) and the prefix takes the keys.
+    if (lngTrnId > 0)
+        ResetForm();
+    txtDocNo->clear();
+    if (lngDocId == Orders::kChallan171)
+        TxtDocPrefix->clear();
     TxtDocPrefix->setFocus();
 }
 

@@ -839,6 +839,9 @@ void FrmPurNew::searchDocument()
                 return lngTrnId == id;
             },
             this)) {
+        // Nothing shown: a document still on the screen is gone (another PC deleted it).
+        if (lngTrnId > 0)
+            SetDefaults();
         TxtDocNo->clear();
         TxtDocPrefix->setFocus();
     }

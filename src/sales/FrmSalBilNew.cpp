@@ -1148,6 +1148,9 @@ void FrmSalBilNew::searchDocument()
                 return lngTrnId == id;
             },
             this)) {
+        // Nothing shown: a document still on the screen is gone (another PC deleted it).
+        if (lngTrnId > 0)
+            SetDefaults();
         txtDocNo->clear();
         TxtDocPrefix->setFocus();
     }

@@ -559,19 +559,24 @@ private Q_SLOTS:
     // screen is shown again, as after Cancel.
     void searchShowsThePickedBillWhileStillOurs_data()
     {
-        QTest::addColumn<QString>("meanwhile"); // done to bill A5 before Ok; "" nothing
+        QTest::addColumn<QString>("meanwhile"); // done to bill A5 (A3 on "shown") before Ok; "" nothing
+        QTest::addColumn<bool>("onScreen");
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("shown"); // the number on the screen after the search
-        QTest::newRow("picked") << "" << false << "5";
-        QTest::newRow("cancelled") << "" << true << "3";
-        QTest::newRow("now a purchase") << "update SP set DocId = 8 where SPId = ?" << false << "3";
-        QTest::newRow("now another company") << "update SP set NewId = 9 where SPId = ?" << false << "3";
-        QTest::newRow("deleted") << "delete from SP where SPId = ?" << false << "3";
+        QTest::newRow("picked") << "" << false << false << "5";
+        QTest::newRow("cancelled") << "" << false << true << "3";
+        QTest::newRow("now a purchase") << "update SP set DocId = 8 where SPId = ?" << false << false << "3";
+        QTest::newRow("now another company")
+            << "update SP set NewId = 9 where SPId = ?" << false << false << "3";
+        QTest::newRow("deleted") << "delete from SP where SPId = ?" << false << false << "3";
+        // The bill on the screen deleted meanwhile: the window starts afresh.
+        QTest::newRow("shown deleted, cancelled") << "delete from SP where SPId = ?" << true << true << "";
     }
 
     void searchShowsThePickedBillWhileStillOurs()
     {
         QFETCH(QString, meanwhile);
+        QFETCH(bool, onScreen);
         QFETCH(bool, cancel);
         QFETCH(QString, shown);
         MsgRecorder msgs;
@@ -596,14 +601,15 @@ private Q_SLOTS:
                      second->text(DocumentListDialog::DocNoCol);
             list.lvwDoc->setCurrentItem(second);
             if (!meanwhile.isEmpty())
-                db::exec(g().cnYear, meanwhile, {five});
+                db::exec(g().cnYear, meanwhile, {onScreen ? three : five});
             (cancel ? list.cmdDoc1 : list.cmdDoc0)->click();
         });
         search->click();
         QCOMPARE(listed, QStringLiteral("A3,A5"));
         QCOMPARE(number->text(), shown);
-        QCOMPARE(form->lngTrnId, shown == QLatin1String("5") ? five : three);
-        QCOMPARE(form->rows()->lineCount(), 1);
+        QCOMPARE(form->lngTrnId, shown.isEmpty() ? 0 : shown == QLatin1String("5") ? five : three);
+        QCOMPARE(form->rows()->lineCount(), shown.isEmpty() ? 0 : 1);
+        QCOMPARE(form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->isEnabled(), !shown.isEmpty());
     }
 };
 
