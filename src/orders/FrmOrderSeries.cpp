@@ -24,8 +24,8 @@ void FrmOrder::stepSeries(Entry::Direction direction)
                                                  : Entry::readSeries(s.cnYear, m_kind, s.intCompId,
                                                                      s.intYearId, TxtDocPrefix->text());
         // On the end document of the series the first press shows it again, without a word.
-        step = Entry::step(m_series, direction, txtDocNo->text().toLongLong(), rows,
-                           Entry::Opening::StayAtEnd);
+        step =
+            Entry::step(m_series, direction, txtDocNo->text().toLongLong(), rows, Entry::Opening::StayAtEnd);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Series) "));
         return;

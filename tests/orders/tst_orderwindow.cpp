@@ -133,12 +133,18 @@ class TstOrderWindow : public QObject
         return form;
     }
 
-    // The form of that name opened as a drill-down or the entry-form table would, with New pressed.
-    FrmOrder* newByName(const char* formName)
+    // The form of that name opened as a drill-down or the entry-form table would.
+    FrmOrder* openByName(const QString& formName)
     {
         FormRequest request;
-        request.formName = QString::fromLatin1(formName);
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        request.formName = formName;
+        return qobject_cast<FrmOrder*>(m_window->openForm(request));
+    }
+
+    // The same, with New pressed.
+    FrmOrder* newByName(const char* formName)
+    {
+        auto* form = openByName(QString::fromLatin1(formName));
         if (!form)
             return nullptr;
         form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
@@ -626,9 +632,7 @@ private Q_SLOTS:
             .document(doc(kind, "A", 3, 44))
             .document(doc(kind, " a", 2, 45));
         MsgRecorder msgs;
-        FormRequest request;
-        request.formName = formName;
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = openByName(formName);
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
@@ -684,9 +688,7 @@ private Q_SLOTS:
     void seriesEmpty()
     {
         MsgRecorder msgs;
-        FormRequest request;
-        request.formName = QStringLiteral("frmGRN");
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = openByName(QStringLiteral("frmGRN"));
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         prefix->setFocus();
@@ -724,9 +726,7 @@ private Q_SLOTS:
         QFETCH(QString, question);
         QFETCH(QString, boxes);
         MsgRecorder msgs;
-        FormRequest request;
-        request.formName = formName;
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = openByName(formName);
         QVERIFY(form);
         auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
@@ -786,9 +786,7 @@ private Q_SLOTS:
                   {"SalRate", 0},
                   {"RateA", 0}});
         MsgRecorder msgs;
-        FormRequest request;
-        request.formName = QStringLiteral("frmDC");
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = openByName(QStringLiteral("frmDC"));
         QVERIFY(form);
         msgs.clear();
         form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
@@ -858,9 +856,7 @@ private Q_SLOTS:
         QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
         if (!mainWindowGoes) {
             // The program goes on: the window opens again, its footer new.
-            FormRequest request;
-            request.formName = QStringLiteral("FrmSO");
-            auto* again = qobject_cast<FrmOrder*>(m_window->openForm(request));
+            auto* again = openByName(QStringLiteral("FrmSO"));
             QVERIFY(again);
             QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"))->text(),
                      QStringLiteral("0.00"));
@@ -875,9 +871,7 @@ private Q_SLOTS:
         db::exec(g().cnSet,
                  QStringLiteral("DELETE FROM FormDef WHERE upper(FormName) IN ('FRMSALBILNEW', 'FRMDC')"));
         MsgRecorder msgs;
-        FormRequest request;
-        request.formName = QStringLiteral("frmDC");
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = openByName(QStringLiteral("frmDC"));
         QVERIFY(form);
         QCOMPARE(form->lngDocId, 10);
         QCOMPARE(msgs.count(), 4);
