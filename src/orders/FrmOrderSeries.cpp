@@ -15,7 +15,9 @@
 
 void FrmOrder::stepSeries(Entry::Direction direction)
 {
-    if (Entry::takesTyping(m_state))
+    // Only the forms whose documents this window shows walk their series: a document half shown
+    // would look like one without lines.
+    if (Entry::takesTyping(m_state) || !savesHere())
         return;
     const Globals& s = g();
     Entry::Step step;

@@ -701,6 +701,29 @@ private Q_SLOTS:
         QCOMPARE(form->lngTrnId, qint64(0));
     }
 
+    // The quotation's documents are not shown by this window yet: its keys walk nothing rather than
+    // show a quotation without its lines.
+    void seriesNotWalkedWhereNotShown()
+    {
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(77, "Q", 1)
+                          .date(g().dtYearFrom.toString(Qt::ISODate))
+                          .party(kOrderWinCustomer)
+                          .line(TestData::Line(kOrderWinRice, 1)));
+        MsgRecorder msgs;
+        auto* form = openByName(QStringLiteral("frmQuatation"));
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        prefix->setFocus();
+        msgs.clear();
+        QTest::keyClick(prefix, Qt::Key_PageUp);
+        form->findChild<QPushButton*>(QStringLiteral("cmdDown"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(form->lngTrnId, qint64(0));
+    }
+
     // A number typed that no document has: frmDC starts the new challan at once; the others ask
     // their question first; No empties both boxes (nothing is on screen) and keeps the keyboard in
     // the number box; Yes starts the document under the typed number.
