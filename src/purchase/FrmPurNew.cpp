@@ -34,6 +34,7 @@
 #include "PurchaseKind.h"
 #include "PurchaseLineCells.h"
 #include "PurchaseLoad.h"
+#include "PurchaseOrderSave.h"
 #include "PurchaseProductStore.h"
 #include "PurchaseSaveChecks.h"
 #include "RefusalBox.h"
@@ -57,6 +58,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -273,7 +275,10 @@ void FrmPurNew::buildControls()
     connect(txtActCode, &QLineEdit::editingFinished, this, &FrmPurNew::accountCodeLeft);
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmPurNew::accountNameLeft);
     connect(TxtBillNo, &QLineEdit::editingFinished, this, &FrmPurNew::billNumberLeft);
+    connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmPurNew::stepSeries);
     connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
+        if (Entry::takesTyping(m_state))
+            return; // New starts from an idle window only
         prefixLeft();
         numberLeft();
     });
@@ -379,8 +384,8 @@ void FrmPurNew::setState(State state)
     m_state = state;
     const Entry::FrameControls c = Entry::frameControls(state, {BlnPurOrOrd, true, true});
     m_frame->applyToWindow(c);
-    // An edit may move the purchase to another prefix and number.
-    if (state == State::Editing && BlnPurOrOrd) {
+    // An edit may move the document to another prefix and number.
+    if (state == State::Editing) {
         TxtDocPrefix->setEnabled(true);
         TxtDocNo->setEnabled(true);
     }
@@ -391,19 +396,23 @@ void FrmPurNew::setState(State state)
     PurchaseExtraGrid::setTyping(fgExt, c.gridTyping);
     // Labels are printed from the saved purchase: one shown or being edited.
     cmdLabel->setEnabled(BlnPurOrOrd && lngTrnId > 0 && (state == State::Viewing || state == State::Editing));
-    // The purchase order is saved and printed elsewhere: no button is offered that would do nothing.
+    // An order is printed from the order reports, not the purchase's print dialog: Save & Print
+    // would print nothing. The order list comes with the windows' one search frame.
     if (!BlnPurOrOrd) {
-        for (QPushButton* b : {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit,
-                               m_frame->remove, m_frame->print})
-            b->setEnabled(false);
+        m_frame->savePrint->setEnabled(false);
+        m_frame->search->setEnabled(false);
     }
 }
 
 void FrmPurNew::SetDefaults()
 {
+    // Boxes closed and opened again here pass the focus on; that is no operator leaving the prefix
+    // or number box, so no number is proposed and no document started meanwhile.
+    const QScopedValueRollback<bool> resetting(m_resetting, true);
     const Globals& s = g();
     lngTrnId = 0;
     m_loaded = {};
+    m_series = {};
     m_addingParty = false;
     m_pick->clear();
     m_unit = {};
@@ -445,11 +454,14 @@ bool FrmPurNew::leaving() const
 
 void FrmPurNew::prefixLeft()
 {
+    if (m_resetting)
+        return;
     // During an edit only another prefix proposes a number (passing through the box keeps it).
     if (m_state == State::Editing && TxtDocPrefix->text().trimmed().toUpper() == m_editPrefix.toUpper())
         return;
     if ((m_state != State::Opened && m_state != State::Editing) || Entry::focusLeft(this))
         return;
+    m_series = {};
     m_frame->proposeNumber(
         [this](const QString& prefix) {
             return Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
@@ -459,6 +471,8 @@ void FrmPurNew::prefixLeft()
 
 void FrmPurNew::numberLeft()
 {
+    if (m_resetting)
+        return;
     if (m_state == State::Editing) {
         if (!FormButtons::focusGoesToLeaving() && !Entry::focusLeft(this))
             editedNumberLeft();
@@ -472,13 +486,12 @@ void FrmPurNew::numberLeft()
         const Entry::NumberState state =
             Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
                                TxtDocNo->text().toLongLong(), &id);
-        if (state == Entry::NumberState::Used && BlnPurOrOrd) {
+        if (state == Entry::NumberState::Used) {
             showDocument(id);
             return;
         }
         if (state != Entry::NumberState::Free) {
-            // Another kind's document of the series (or an order, not shown here): its number
-            // never starts a second one.
+            // Another kind's document of the series: its number never starts a second one.
             m_frame->refuseUsedNumber(purNewInfoTitle());
             return;
         }
@@ -508,10 +521,20 @@ void FrmPurNew::editedNumberLeft()
     }
     try {
         qint64 id = 0;
-        if (Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
-                               typed.toLongLong(), &id) != Entry::NumberState::Free) {
-            // Another document holds it: the edit is neither moved onto that document (what was
-            // typed would be lost) nor saved over its number.
+        const Entry::NumberState state = Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId,
+                                                            TxtDocPrefix->text(), typed.toLongLong(), &id);
+        if (state == Entry::NumberState::Used && id != lngTrnId) {
+            // Another document of the kind: shown once the changes are given up; otherwise the
+            // edit goes on under its own number. It is never saved over that number.
+            if (discardAgreed()) {
+                showDocument(id);
+                return;
+            }
+            restoreNumber();
+            Entry::stayIn(TxtDocNo);
+            return;
+        }
+        if (state != Entry::NumberState::Free) {
             restoreNumber();
             m_frame->refuseUsedNumber(purNewInfoTitle());
             return;
@@ -696,7 +719,7 @@ PurchaseSave::Document FrmPurNew::documentValue() const
 
 void FrmPurNew::saveDocument(bool print)
 {
-    if (!Entry::takesTyping(m_state) || !BlnPurOrOrd)
+    if (!Entry::takesTyping(m_state) || (print && !BlnPurOrOrd))
         return;
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
@@ -712,8 +735,9 @@ void FrmPurNew::saveDocument(bool print)
         return;
     }
     const PurchaseSave::Result r =
-        PurchaseSave::save({s.cnYear, s.cnMaster, s.cnSet}, doc, Entry::sessionContext(),
-                           [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); });
+        BlnPurOrOrd ? PurchaseSave::save({s.cnYear, s.cnMaster, s.cnSet}, doc, Entry::sessionContext(),
+                                         [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); })
+                    : PurchaseOrderSave::save({s.cnYear, s.cnMaster, s.cnSet}, doc, Entry::sessionContext());
     if (r.outcome != PurchaseSave::Outcome::Saved) {
         if (r.outcome == PurchaseSave::Outcome::Refused)
             RefusalBox::show(r.refusal);
@@ -786,6 +810,7 @@ void FrmPurNew::showDocument(qint64 id)
     }
     const PurchaseSave::Document& d = shown.doc;
     const PurchaseSave::Header& h = d.header;
+    m_series = {}; // a document reached another way; the series keys reopen it where it is
     lngTrnId = id;
     m_loaded = d.loaded;
     TxtDocPrefix->setText(h.prefix);
@@ -840,6 +865,59 @@ void FrmPurNew::searchDocument()
     }
 }
 
+void FrmPurNew::stepSeries(Entry::Direction direction)
+{
+    if (m_state == State::Editing) {
+        if (!discardAgreed())
+            return;
+        // The series opens at the document that was being edited, under its own number.
+        const QString prefix = m_editPrefix;
+        const qint64 number = m_editNumber;
+        SetDefaults();
+        TxtDocPrefix->setText(prefix);
+        TxtDocNo->setText(QString::number(number));
+    } else if (m_state == State::Entering) {
+        if (!discardAgreed())
+            return;
+        const QString prefix = TxtDocPrefix->text();
+        SetDefaults();
+        TxtDocPrefix->setText(prefix);
+    }
+    const Globals& s = g();
+    Entry::Step step;
+    try {
+        const Entry::Series rows = m_series.open ? Entry::Series{}
+                                                 : Entry::readSeries(s.cnYear, m_kind, s.intCompId,
+                                                                     s.intYearId, TxtDocPrefix->text());
+        step = Entry::step(m_series, direction, TxtDocNo->text().toLongLong(), rows);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(),
+                           direction == Entry::Direction::Next ? QStringLiteral("(Displaying) ")
+                                                               : QStringLiteral("(Search by click-down) "));
+        return;
+    }
+    if (step.key == 0) {
+        Msg::show(step.message, Msg::Icon::Information, QString(Entry::kNoDocumentsTitle));
+        SetDefaults();
+        return;
+    }
+    if (!step.message.isEmpty())
+        Msg::show(step.message, Msg::Icon::Information, QString());
+    const Entry::Series open = m_series;
+    showDocument(step.key);
+    m_series = open;
+    // The keys walk on from the prefix box: it keeps the focus.
+    TxtDocPrefix->setFocus();
+}
+
+bool FrmPurNew::discardAgreed()
+{
+    return Msg::show(
+               QStringLiteral("The changes to this document are not saved. Do you want to discard them?"),
+               Msg::Icon::Question, QStringLiteral("Confirmation question"),
+               Msg::Buttons::YesNo) == Msg::Answer::Yes;
+}
+
 void FrmPurNew::editDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
@@ -848,6 +926,7 @@ void FrmPurNew::editDocument()
         return;
     m_editPrefix = TxtDocPrefix->text().trimmed();
     m_editNumber = TxtDocNo->text().toLongLong();
+    m_series = {};
     setState(State::Editing);
     DTPDate->setFocus();
 }
@@ -860,8 +939,10 @@ void FrmPurNew::deleteDocument()
                               QString(), DTPDate->date()))
         return;
     const Globals& s = g();
-    const Entry::DeleteResult r = PurchaseLoad::remove({s.cnYear, s.cnMaster, s.cnSet},
-                                                       Entry::sessionContext(), lngDocId, lngTrnId, m_loaded);
+    const Entry::Connections cn{s.cnYear, s.cnMaster, s.cnSet};
+    const Entry::DeleteResult r =
+        BlnPurOrOrd ? PurchaseLoad::remove(cn, Entry::sessionContext(), lngDocId, lngTrnId, m_loaded)
+                    : PurchaseOrderSave::remove(cn, Entry::sessionContext(), lngTrnId, m_loaded);
     if (!r.deleted) {
         // Nothing was removed: the document stays on screen.
         Msg::show(r.refusal.text, Msg::Icon::Information, r.refusal.title);

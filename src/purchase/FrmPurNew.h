@@ -7,6 +7,7 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "DocumentSeries.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
 #include "PurchaseProductStore.h"
@@ -100,6 +101,11 @@ private:
     void codeByRange(int row);
     // A saved purchase on screen, read-only until Edit.
     void showDocument(qint64 id);
+    // PgUp/PgDn in the prefix box: the next or previous document of the prefix's series (every
+    // prefix when the box is empty). During an edit, only once the changes are given up.
+    void stepSeries(Entry::Direction direction);
+    // Moving to another document while one is being typed: asks whether the changes are given up.
+    bool discardAgreed();
     void searchDocument();
     void editDocument();
     void deleteDocument();
@@ -129,7 +135,9 @@ private:
     QString m_editPrefix;
     qint64 m_editNumber = 0;
     bool m_renumber = false;
+    Entry::Series m_series; // open from the first PgUp/PgDn until another way to a document
     bool m_addingParty = false;
+    bool m_resetting = false; // SetDefaults at work
     bool m_settingDates = false;
     struct Found
     {
