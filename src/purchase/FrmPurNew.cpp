@@ -10,6 +10,7 @@
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
+#include "FrmMultiDocSrch.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -46,6 +47,7 @@
 #include "frmLabel.h"
 #include "frmPrefixCode.h"
 #include "frmSearchDoc.h"
+#include "mdlRptFun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -151,6 +153,8 @@ void FrmPurNew::buildControls()
     TxtBillNo = Entry::headerTextBox(QStringLiteral("TxtBillNo"), 20, this);
     DTPBillDate = Entry::headerDateBox(QStringLiteral("DTPBillDate"), this);
     txtGRNNo = Entry::headerTextBox(QStringLiteral("txtGRNNo"), 20, this);
+    CmdGRN = FormButtons::make(QStringLiteral("..."), QStringLiteral("CmdGRN"), this);
+    CmdGRN->setMaximumWidth(30);
     DTPGRNDate = Entry::headerDateBox(QStringLiteral("DTPGRNDate"), this);
     TxtOrderNo = Entry::headerTextBox(QStringLiteral("TxtOrderNo"), 20, this);
     DTPOrderDate = Entry::headerDateBox(QStringLiteral("DTPOrderDate"), this);
@@ -189,7 +193,10 @@ void FrmPurNew::buildControls()
     auto* lblOrdNo = label(QStringLiteral("Order No"), TxtOrderNo, QStringLiteral("LblOrdNo"));
     auto* lblOrdDt = label(QStringLiteral("Order Date"), DTPOrderDate, QStringLiteral("LblOrdDt"));
     header->addWidget(lblGrnNo, 3, 0, 1, 2);
-    header->addWidget(txtGRNNo, 3, 2);
+    auto* grnBox = new QHBoxLayout;
+    grnBox->addWidget(txtGRNNo);
+    grnBox->addWidget(CmdGRN);
+    header->addLayout(grnBox, 3, 2);
     header->addWidget(lblGrnDt, 3, 3);
     header->addWidget(DTPGRNDate, 3, 4);
     header->addWidget(lblOrdNo, 3, 5);
@@ -205,9 +212,9 @@ void FrmPurNew::buildControls()
     header->addWidget(TxtDispDocNo, 4, 6);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(8, 1);
-    m_voucherOnly = {LblDocAct, txtActCode, cmbActName,  optCash,    optCredit,   lblGrnNo,     txtGRNNo,
-                     lblGrnDt,  DTPGRNDate, lblOrdNo,    TxtOrderNo, lblOrdDt,    DTPOrderDate, lblBillNo,
-                     TxtBillNo, lblBillDt,  DTPBillDate, ChkUpStk,   TxtDispTrue, TxtDispDocNo};
+    m_voucherOnly = {CmdGRN,    LblDocAct, txtActCode, cmbActName,  optCash,    optCredit,   lblGrnNo,
+                     txtGRNNo,  lblGrnDt,  DTPGRNDate, lblOrdNo,    TxtOrderNo, lblOrdDt,    DTPOrderDate,
+                     lblBillNo, TxtBillNo, lblBillDt,  DTPBillDate, ChkUpStk,   TxtDispTrue, TxtDispDocNo};
 
     Fg = new QTableView(this);
     Fg->setObjectName(QStringLiteral("Fg"));
@@ -255,10 +262,10 @@ void FrmPurNew::buildControls()
     layout->addLayout(buttons);
 
     // Enter walks the header as it reads, row by row, into the grid.
-    const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,     DTPDate,    TxtDueDays, DTPDueDate,   optCash,
-                                optCredit,    TxtParty,     CmbParty,   txtActCode, cmbActName,   TxtBillNo,
-                                DTPBillDate,  txtGRNNo,     DTPGRNDate, TxtOrderNo, DTPOrderDate, ChkUpStk,
-                                TxtDispTrue,  TxtDispDocNo, Fg};
+    const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,    DTPDate,      TxtDueDays, DTPDueDate, optCash,
+                                optCredit,    TxtParty,    CmbParty,     txtActCode, cmbActName, TxtBillNo,
+                                DTPBillDate,  txtGRNNo,    CmdGRN,       DTPGRNDate, TxtOrderNo, DTPOrderDate,
+                                ChkUpStk,     TxtDispTrue, TxtDispDocNo, Fg};
     // Out of the grid, Enter goes through the footer's charges to the narration.
     QList<QWidget*> walk = chain;
     walk << m_footerBox->focusChain() << txtRmk << fgExt;
@@ -275,6 +282,9 @@ void FrmPurNew::buildControls()
     connect(txtActCode, &QLineEdit::editingFinished, this, &FrmPurNew::accountCodeLeft);
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmPurNew::accountNameLeft);
     connect(TxtBillNo, &QLineEdit::editingFinished, this, &FrmPurNew::billNumberLeft);
+    connect(txtGRNNo, &QLineEdit::editingFinished, this, &FrmPurNew::grnLeft);
+    connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmPurNew::orderLeft);
+    connect(CmdGRN, &QPushButton::clicked, this, &FrmPurNew::pickNotes);
     connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmPurNew::stepSeries);
     connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
         if (Entry::takesTyping(m_state))
@@ -391,6 +401,7 @@ void FrmPurNew::setState(State state)
     }
     if (state != State::Editing)
         m_renumber = false;
+    lockStockBox();
     Fg->setEnabled(c.grid);
     fgExt->setEnabled(c.grid); // a shown purchase's values can be read
     PurchaseExtraGrid::setTyping(fgExt, c.gridTyping);
@@ -413,6 +424,7 @@ void FrmPurNew::SetDefaults()
     lngTrnId = 0;
     m_loaded = {};
     m_series = {};
+    m_linked = false;
     m_addingParty = false;
     m_pick->clear();
     m_unit = {};
@@ -675,6 +687,194 @@ void FrmPurNew::billNumberLeft()
     }
 }
 
+PurchaseImport::Context FrmPurNew::importContext() const
+{
+    const Globals& s = g();
+    PurchaseImport::Context ctx;
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.date = DTPDate->date();
+    ctx.settings = m_settings;
+    ctx.purchaseRate = [date = ctx.date, party = TxtParty->property("Tag").toLongLong()](qint64 prdId) {
+        qint64 partyId = party;
+        return mdlRptFun::GetProductRate(date, prdId, partyId, mdlRptFun::PurchaseRate);
+    };
+    return ctx;
+}
+
+void FrmPurNew::takeLines(const QList<QStringList>& lines)
+{
+    m_pick->clear();
+    m_rows->clearLines();
+    for (const QStringList& l : lines)
+        m_rows->appendLine(l);
+    m_footerBox->gridEdited();
+}
+
+void FrmPurNew::takeParty(qint64 actId)
+{
+    const Entry::FoundAccount a = Entry::accountById(g().cnMaster, g().intCompId, actId, {});
+    TxtParty->setText(a.code);
+    TxtParty->setProperty("Tag", QString::number(actId));
+    CmbParty->setEditText(a.name);
+}
+
+void FrmPurNew::lockStockBox()
+{
+    const bool fromNotes = m_linked || txtGRNNo->property("Tag").toLongLong() > 0;
+    if (fromNotes && Entry::takesTyping(m_state))
+        ChkUpStk->setChecked(true);
+    ChkUpStk->setEnabled(Entry::takesTyping(m_state) && !fromNotes);
+}
+
+void FrmPurNew::grnLeft()
+{
+    if (leaving() || !BlnPurOrOrd || !Entry::takesTyping(m_state))
+        return;
+    const Globals& s = g();
+    const QString typed = txtGRNNo->text();
+    const qint64 tagged = txtGRNNo->property("Tag").toLongLong();
+    try {
+        const PurchaseImport::Note n =
+            typed.trimmed().isEmpty()
+                ? PurchaseImport::Note{}
+                : PurchaseImport::findNote(s.cnYear, s.intCompId, s.intYearId,
+                                           m_state == State::Editing ? lngTrnId : 0, typed);
+        if (n.state == PurchaseImport::Found::None) {
+            // No such note: the text is kept as the party's own reference.
+            txtGRNNo->setProperty("Tag", QVariant());
+            lockStockBox();
+            return;
+        }
+        if (n.noteId == tagged)
+            return; // the note already taken: passing through the box keeps its lines as edited
+        if (n.state == PurchaseImport::Found::Used) {
+            Msg::show(QString(PurchaseImport::kNoteUsed), Msg::Icon::Information,
+                      QStringLiteral("Validation Message"));
+            Entry::stayIn(txtGRNNo);
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party > 0 && party != n.partyId &&
+            Msg::show(
+                QStringLiteral("This GRN no. is not of selected party. Do you want to copy and change the "
+                               "party name."),
+                Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            txtGRNNo->setProperty("Tag", QVariant());
+            lockStockBox();
+            return;
+        }
+        const QList<QStringList> lines =
+            PurchaseImport::noteLines(s.cnYear, s.cnMaster, n.noteId, importContext());
+        takeParty(n.partyId);
+        m_settingDates = true;
+        if (n.date.isValid())
+            DTPGRNDate->setDate(n.date);
+        if (n.orderDate.isValid())
+            DTPOrderDate->setDate(n.orderDate);
+        m_settingDates = false;
+        TxtOrderNo->setText(n.orderNo);
+        txtGRNNo->setProperty("Tag", QString::number(n.noteId));
+        takeLines(lines);
+        lockStockBox();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Reading GRN) "));
+    }
+}
+
+void FrmPurNew::pickNotes()
+{
+    if (!BlnPurOrOrd || !Entry::takesTyping(m_state))
+        return;
+    const Globals& s = g();
+    const qint64 party = TxtParty->property("Tag").toLongLong();
+    if (party <= 0) {
+        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
+        CmbParty->setFocus();
+        return;
+    }
+    // The close box and Cancel pick nothing: the lines stay as they are.
+    const QList<qint64> picked = FrmMultiDocSrch::pick(
+        s.cnYear, s.cnMaster, party, false, PurchaseImport::kNoteKind, s.intCompId, s.intYearId, this);
+    if (picked.isEmpty())
+        return;
+    try {
+        const QList<QStringList> lines =
+            PurchaseImport::pickedLines(s.cnYear, s.cnMaster, picked, importContext());
+        // The picked notes replace a typed order or note.
+        TxtOrderNo->setProperty("Tag", QVariant());
+        txtGRNNo->setProperty("Tag", QVariant());
+        m_linked = true;
+        takeLines(lines);
+        lockStockBox();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(From GRN) "));
+    }
+}
+
+void FrmPurNew::orderLeft()
+{
+    if (leaving() || !BlnPurOrOrd || !Entry::takesTyping(m_state))
+        return;
+    const Globals& s = g();
+    const QString typed = TxtOrderNo->text();
+    try {
+        const PurchaseImport::Order o =
+            typed.isEmpty() ? PurchaseImport::Order{}
+                            : PurchaseImport::findOrder(s.cnYear, s.intCompId, s.intYearId, typed);
+        if (o.orderId == 0) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        if (o.orderId == TxtOrderNo->property("Tag").toLongLong())
+            return; // the order already taken
+        if (m_linked || txtGRNNo->property("Tag").toLongLong() > 0) {
+            if (Msg::show(
+                    QStringLiteral("Records are imported from GRN.\nDo you want to remove those records and "
+                                   "add new records from Sales Order."),
+                    Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+                TxtOrderNo->setProperty("Tag", QVariant());
+                return;
+            }
+        }
+        const QList<QStringList> lines =
+            PurchaseImport::orderLines(s.cnYear, s.cnMaster, o.orderId, importContext());
+        if (lines.isEmpty()) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party != 0 && party != o.partyId &&
+            Msg::show(
+                QStringLiteral("This order no. is not of selected party. Do you want to copy and change the "
+                               "party name."),
+                Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        if (MdlMisc::IsAccountOfGroupType(s.cnMaster, o.partyId, QStringLiteral("'CASH'")))
+            optCash->setChecked(true);
+        takeParty(o.partyId);
+        m_settingDates = true;
+        if (o.date.isValid())
+            DTPOrderDate->setDate(o.date);
+        m_settingDates = false;
+        m_linked = false;
+        txtGRNNo->setProperty("Tag", QVariant());
+        TxtOrderNo->setProperty("Tag", QString::number(o.orderId));
+        takeLines(lines);
+        QList<QPair<int, double>> rates{{Documents::FooterEdited::DiscRate, o.discRate},
+                                        {Documents::FooterEdited::AddOtherRate, o.aoRate},
+                                        {Documents::FooterEdited::LessOtherRate, o.loRate}};
+        if (m_settings.intTaxPlace != 2)
+            rates << qMakePair(int(Documents::FooterEdited::TaxRate), o.sTaxRate);
+        m_footerBox->takeRates(rates);
+        lockStockBox();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Order No.) "));
+    }
+}
+
 void FrmPurNew::cancel()
 {
     SetDefaults();
@@ -840,8 +1040,11 @@ void FrmPurNew::showDocument(qint64 id)
     TxtDispDocNo->setText(h.dispDocNo);
     txtRmk->setText(h.narration);
     m_rows->clearLines();
-    for (const QStringList& l : d.lines)
+    m_linked = false;
+    for (const QStringList& l : d.lines) {
         m_rows->appendLine(l);
+        m_linked = m_linked || PurchaseColumns::cell(l, PurchaseGrid::kGrnId) > 0;
+    }
     m_footerBox->showSaved(d.footer);
     PurchaseExtraGrid::show(fgExt, d.extraFields);
     setState(State::Viewing);

@@ -10,6 +10,7 @@
 #include "DocumentSeries.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
+#include "PurchaseImport.h"
 #include "PurchaseProductStore.h"
 #include "PurchaseSave.h"
 #include "PurchaseSettings.h"
@@ -83,6 +84,18 @@ private:
     void accountCodeLeft();
     void accountNameLeft();
     void billNumberLeft();
+    // The imports: a goods received note typed by its number, notes picked from the party's pending
+    // ones ("..."), an order of the order form typed by its number. Each replaces the lines.
+    void grnLeft();
+    void pickNotes();
+    void orderLeft();
+    PurchaseImport::Context importContext() const;
+    void takeLines(const QList<QStringList>& lines);
+    // The party of a note or order taken over into the header.
+    void takeParty(qint64 actId);
+    // "Don't Update Stock" ticked and locked while the lines come from goods received notes (the
+    // notes moved the stock).
+    void lockStockBox();
     void cancel();
     void closeAsked();
 
@@ -137,6 +150,7 @@ private:
     bool m_renumber = false;
     Entry::Series m_series; // open from the first PgUp/PgDn until another way to a document
     bool m_addingParty = false;
+    bool m_linked = false;    // lines picked from goods received notes
     bool m_resetting = false; // SetDefaults at work
     bool m_settingDates = false;
     struct Found
@@ -161,6 +175,7 @@ private:
     QLineEdit* TxtBillNo = nullptr;
     QDateEdit* DTPBillDate = nullptr;
     QLineEdit* txtGRNNo = nullptr;
+    QPushButton* CmdGRN = nullptr;
     QDateEdit* DTPGRNDate = nullptr;
     QLineEdit* TxtOrderNo = nullptr;
     QDateEdit* DTPOrderDate = nullptr;

@@ -9,9 +9,11 @@
 #include "CompanySettings.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
+#include "FrmMultiDocSrch.h"
 #include "FrmPurNew.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
+#include "PurchaseFooterBox.h"
 #include "PurchaseForms.h"
 #include "PurchaseGrid.h"
 #include "TestData.h"
@@ -32,6 +34,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -535,6 +538,124 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrd").toInt(), 0);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrdDet").toInt(), 0);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    }
+
+    // Goods received notes into a purchase at the window: a typed note fills its lines and ticks and
+    // locks "Don't Update Stock"; saved, it is used: typing it again is refused; the picker's close
+    // box picks nothing; two picked notes give lines 1..5 naming their notes; an order typed then
+    // asks first (No keeps the note lines), Yes takes the order's lines and footer rates.
+    void importsNotesAndOrders()
+    {
+        using TestData::Doc;
+        using TestData::Line;
+        TestData::Year(g().cnYear, 1, 1)
+            .document(Doc(9, "G", 1)
+                          .id(201)
+                          .date("2024-05-02")
+                          .party(kWinSupplier)
+                          .line(Line(kWinRice, 10).rate(12))
+                          .line(Line(kWinDal, 4).rate(30))
+                          .line(Line(kWinSugar, 3).rate(20)))
+            .document(Doc(9, "G", 2)
+                          .id(202)
+                          .date("2024-05-03")
+                          .party(kWinSupplier)
+                          .line(Line(kWinDal, 2).rate(30))
+                          .line(Line(kWinRice, 1).rate(40)))
+            .document(Doc(9, "G", 3)
+                          .id(203)
+                          .date("2024-05-03")
+                          .party(kWinSupplier)
+                          .line(Line(kWinSugar, 1).rate(9))
+                          .line(Line(kWinDal, 1).rate(9))
+                          .line(Line(kWinRice, 1).rate(9)))
+            .order(Doc(4, "PF", 3)
+                       .id(301)
+                       .date("2024-05-04")
+                       .set("ActId", kWinSupplier)
+                       .set("DiscRate", 5)
+                       .line(Line(kWinSugar, 6).rate(15)));
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowSettleAsProposed();
+        using namespace PurchaseGrid;
+        auto* grn = form->findChild<QLineEdit*>(QStringLiteral("txtGRNNo"));
+        auto* upStk = form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        auto lines = [form](int col) {
+            QStringList cells;
+            for (int r = 0; r < form->rows()->lineCount(); ++r)
+                cells << form->rows()->text(r, col);
+            return cells.join(u' ');
+        };
+        purchaseWindowType(grn, QStringLiteral(" g1 "));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(lines(kProduct), QStringLiteral("Basmati Rice Toor Dal Sugar"));
+        QCOMPARE(lines(kTotal), QStringLiteral("120.00 120.00 60.00"));
+        QCOMPARE(form->rows()->rowCount(), 4); // and the blank line
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toLongLong(),
+                 kWinSupplier);
+        QVERIFY(upStk->isChecked());
+        QVERIFY(!upStk->isEnabled());
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear, "select DCGRN || '|' || UpStk from SP where DocId = 8").toString(),
+                 QStringLiteral("201|2"));
+        // The note is used now.
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        purchaseWindowSettle();
+        purchaseWindowType(grn, QStringLiteral("G1"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Purchase is already prepared from this GRN."));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+        QCOMPARE(form->rows()->lineCount(), 0);
+        purchaseWindowType(grn, QString());
+        QVERIFY(upStk->isEnabled());
+        // The picker without a party, then closed by its close box: nothing taken.
+        auto* pick = form->findChild<QPushButton*>(QStringLiteral("CmdGRN"));
+        pick->click();
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select party."));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        QStringList listed;
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [&listed](QDialog& d) {
+            auto& p = static_cast<FrmMultiDocSrch&>(d);
+            for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i) {
+                listed << p.lvwDoc->topLevelItem(i)->text(0);
+                p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            }
+            d.close();
+        });
+        pick->click();
+        purchaseWindowSettle();
+        QCOMPARE(listed, (QStringList{"G2", "G3"})); // G1 was taken by the purchase saved
+        QCOMPARE(form->rows()->lineCount(), 0);
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
+            auto& p = static_cast<FrmMultiDocSrch&>(d);
+            for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
+                p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            p.cmdDoc0->click();
+        });
+        pick->click();
+        purchaseWindowSettle();
+        QCOMPARE(lines(kSerial), QStringLiteral("1 2 3 4 5"));
+        QCOMPARE(lines(kGrnNo), QStringLiteral("G2 G2 G3 G3 G3"));
+        QVERIFY(upStk->isChecked() && !upStk->isEnabled());
+        // An order typed after the notes: No keeps the note lines, Yes takes the order's.
+        auto* order = form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
+        msgs.queueAnswer(Msg::Answer::No);
+        purchaseWindowType(order, QStringLiteral("PF3"));
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("Records are imported from GRN.\nDo you want to remove those "
+                                "records and add new records from Sales Order."));
+        QCOMPARE(lines(kGrnNo), QStringLiteral("G2 G2 G3 G3 G3"));
+        purchaseWindowType(order, QString());
+        msgs.queueAnswer(Msg::Answer::Yes);
+        purchaseWindowType(order, QStringLiteral("pf3"));
+        QCOMPARE(lines(kProduct), QStringLiteral("Sugar"));
+        QCOMPARE(lines(kTotal), QStringLiteral("90.00"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"))->text(), QStringLiteral("5.00"));
+        QCOMPARE(form->footerBox()->saveFooter().discVal, 4.5);
+        QVERIFY(upStk->isEnabled());
     }
 
     // Another number typed during an edit: a free one is asked about (Yes saves the purchase under
