@@ -40,14 +40,14 @@ double importTaxable(double qty, double rate, double discounts, double exumRate,
 // One source line as the grid starts it: product, stock on the date (when wanted), unit, the
 // received quantity, the short quantity, the rate (the party's purchase rate for a rate of 0, else
 // 1) and the amount. The caller fills what its import adds.
-QStringList importLine(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Context& ctx, qint64 prdId,
-                       qint64 unitId, double qty, double storedRate, bool withStock)
+QStringList importLine(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Context& ctx,
+                       qint64 prdId, qint64 unitId, double qty, double storedRate, bool withStock)
 {
     QStringList c;
     for (int i = 0; i < G::kColumnCount; ++i)
         c << QString();
-    QSqlQuery p = db::exec(cnMaster, QStringLiteral("select PrdCode, PrdName, PrdUnit1Id from PrdMst where PrdId = ?"),
-                           {prdId});
+    QSqlQuery p = db::exec(
+        cnMaster, QStringLiteral("select PrdCode, PrdName, PrdUnit1Id from PrdMst where PrdId = ?"), {prdId});
     if (p.next()) {
         c[G::kCode] = p.value(0).toString();
         c[G::kProduct] = p.value(1).toString();
@@ -55,11 +55,12 @@ QStringList importLine(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
             unitId = p.value(2).toLongLong();
     }
     if (withStock)
-        c[G::kStock] = importMoney(LibRG::GetProductStock(ctx.date, ctx.date, prdId, cnYear, QStringLiteral("CL"),
-                                                          ctx.companyId, ctx.yearId));
+        c[G::kStock] = importMoney(LibRG::GetProductStock(ctx.date, ctx.date, prdId, cnYear,
+                                                          QStringLiteral("CL"), ctx.companyId, ctx.yearId));
     c[G::kUnitId] = QString::number(unitId);
     c[G::kUnit] =
-        db::scalar(cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"), {unitId}).toString();
+        db::scalar(cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"), {unitId})
+            .toString();
     c[G::kDocQty] = importMoney(0);
     c[G::kQty] = importMoney(qty);
     c[G::kShortQty] = importMoney(0 - qty);
@@ -89,11 +90,12 @@ void importSubTotal(QStringList& c, double qty, double discount, const Context& 
 Note findNote(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 trnId, const QString& typed)
 {
     Note n;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SPId, Act1Id, DocDate, PONo, PODate from SP where NewId = ? and "
-                                          "OldId = ? and DocId = ? and upper(trim(coalesce(DocPref, '') || "
-                                          "DocNo)) = ? order by SPId limit 1"),
-                           {companyId, yearId, kNoteKind, typed.trimmed().toUpper()});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SPId, Act1Id, DocDate, PONo, PODate from SP where NewId = ? and "
+                                "OldId = ? and DocId = ? and upper(trim(coalesce(DocPref, '') || "
+                                "DocNo)) = ? order by SPId limit 1"),
+                 {companyId, yearId, kNoteKind, typed.trimmed().toUpper()});
     if (!q.next())
         return n;
     n.noteId = q.value(0).toLongLong();
@@ -109,16 +111,17 @@ QList<QStringList> noteLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnM
                              const Context& ctx)
 {
     QList<QStringList> out;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Val, DiscVal3, ExumRate "
-                                          "from SPDet where SpId = ? order by SrNo, SpDetId"),
-                           {noteId});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Val, DiscVal3, ExumRate "
+                                "from SPDet where SpId = ? order by SrNo, SpDetId"),
+                 {noteId});
     while (q.next()) {
         const double qty = q.value(3).toDouble();
         const double rate = q.value(4).toDouble();
         const double exum = q.value(7).toDouble();
-        QStringList c = importLine(cnYear, cnMaster, ctx, q.value(1).toLongLong(), q.value(2).toLongLong(), qty,
-                                   rate, true);
+        QStringList c = importLine(cnYear, cnMaster, ctx, q.value(1).toLongLong(), q.value(2).toLongLong(),
+                                   qty, rate, true);
         c[G::kSerial] = q.value(0).toString();
         c[G::kExumRate] = importMoney(exum);
         // The note's own figures: its stored rate even where the line took another one.
@@ -135,16 +138,17 @@ QList<QStringList> pickedLines(const QSqlDatabase& cnYear, const QSqlDatabase& c
 {
     QList<QStringList> out;
     for (const qint64 note : noteIds) {
-        QSqlQuery q = db::exec(cnYear,
-                               QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
-                                              "SPDet.Rate from SP join SPDet on SPDet.SpId = SP.SPId where SP.SPId "
-                                              "= ? and SP.NewId = ? and SP.OldId = ? order by SPDet.SrNo, "
-                                              "SPDet.SpDetId"),
-                               {note, ctx.companyId, ctx.yearId});
+        QSqlQuery q =
+            db::exec(cnYear,
+                     QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
+                                    "SPDet.Rate from SP join SPDet on SPDet.SpId = SP.SPId where SP.SPId "
+                                    "= ? and SP.NewId = ? and SP.OldId = ? order by SPDet.SrNo, "
+                                    "SPDet.SpDetId"),
+                     {note, ctx.companyId, ctx.yearId});
         while (q.next()) {
             const double qty = q.value(4).toDouble();
-            QStringList c = importLine(cnYear, cnMaster, ctx, q.value(2).toLongLong(), q.value(3).toLongLong(), qty,
-                                       q.value(5).toDouble(), true);
+            QStringList c = importLine(cnYear, cnMaster, ctx, q.value(2).toLongLong(),
+                                       q.value(3).toLongLong(), qty, q.value(5).toDouble(), true);
             c[G::kSerial] = QString::number(out.size() + 1);
             importSubTotal(c, qty, 0, ctx);
             c[G::kTotal] = importMoney(c[G::kRate].toDouble() * qty);
@@ -159,12 +163,13 @@ QList<QStringList> pickedLines(const QSqlDatabase& cnYear, const QSqlDatabase& c
 Order findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& typed)
 {
     Order o;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SPOrdId, ActId, DocDate, DiscRate, DiscVal, STaxRate, STaxVal, "
-                                          "AddOthRate, AddOthVal, LessOthRate, LessOthVal from SPOrd where NewId = "
-                                          "? and OldId = ? and DocId = ? and upper(trim(coalesce(DocPref, ''))) "
-                                          "|| DocNo = ? order by SPOrdId limit 1"),
-                           {companyId, yearId, kOrderFormKind, typed.trimmed().toUpper()});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SPOrdId, ActId, DocDate, DiscRate, DiscVal, STaxRate, STaxVal, "
+                                "AddOthRate, AddOthVal, LessOthRate, LessOthVal from SPOrd where NewId = "
+                                "? and OldId = ? and DocId = ? and upper(trim(coalesce(DocPref, ''))) "
+                                "|| DocNo = ? order by SPOrdId limit 1"),
+                 {companyId, yearId, kOrderFormKind, typed.trimmed().toUpper()});
     if (!q.next())
         return o;
     o.orderId = q.value(0).toLongLong();
@@ -185,15 +190,16 @@ QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cn
                               const Context& ctx)
 {
     QList<QStringList> out;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, Disc1Val from SPOrdDet "
-                                          "where SpOrdId = ? order by SrNo, SpOrdDetId"),
-                           {orderId});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, Disc1Val from SPOrdDet "
+                                "where SpOrdId = ? order by SrNo, SpOrdDetId"),
+                 {orderId});
     while (q.next()) {
         const double qty = q.value(3).toDouble();
         const double disc = q.value(6).toDouble();
-        QStringList c = importLine(cnYear, cnMaster, ctx, q.value(1).toLongLong(), q.value(2).toLongLong(), qty,
-                                   q.value(4).toDouble(), false);
+        QStringList c = importLine(cnYear, cnMaster, ctx, q.value(1).toLongLong(), q.value(2).toLongLong(),
+                                   qty, q.value(4).toDouble(), false);
         c[G::kSerial] = q.value(0).toString();
         c[G::kQty] = q.value(3).toString(); // as stored
         c[G::kDiscRate] = importMoney(q.value(5).toDouble());

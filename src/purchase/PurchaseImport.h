@@ -18,7 +18,8 @@
 
 namespace PurchaseImport {
 
-inline constexpr QLatin1StringView kNoteUsed = QLatin1StringView("Purchase is already prepared from this GRN.");
+inline constexpr QLatin1StringView kNoteUsed =
+    QLatin1StringView("Purchase is already prepared from this GRN.");
 inline constexpr int kNoteKind = 9;
 inline constexpr int kOrderFormKind = 4;
 

@@ -49,7 +49,8 @@ void purchaseImportData(const QSqlDatabase& year, qint64 g1Link = 0)
                    .set("AddOthRate", 2)
                    .line(Line(kSaveRice, 6).rate(15).set("Disc1Rate", 10).set("Disc1Val", 9))
                    .line(Line(kSaveWheat, 2.5).rate(8)))
-        .order(Doc(1, "PF", 4).id(302).date("2024-05-04").party(kSaveSupplier).line(Line(kSaveRice, 1).rate(1)));
+        .order(
+            Doc(1, "PF", 4).id(302).date("2024-05-04").party(kSaveSupplier).line(Line(kSaveRice, 1).rate(1)));
 }
 
 PurchaseImport::Context purchaseImportContext(double partyRate, int taxPlace = 1)
@@ -89,13 +90,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("purchase"); // "" none, "dcgrn" naming the note, "picked" its LinkId
         QTest::addColumn<qint64>("editing");   // the purchase being edited
         QTest::addColumn<int>("found");        // PurchaseImport::Found
-        QTest::newRow("free, any case, blanks") << " g1 " << "" << qint64(0) << int(PurchaseImport::Found::Free);
-        QTest::newRow("another number") << "G9" << "" << qint64(0) << int(PurchaseImport::Found::None);
-        QTest::newRow("named by a purchase") << "G1" << "dcgrn" << qint64(0) << int(PurchaseImport::Found::Used);
-        QTest::newRow("picked by a purchase") << "G1" << "picked" << qint64(0) << int(PurchaseImport::Found::Used);
-        QTest::newRow("picked by a purchase gone") << "G1" << "gone" << qint64(0) << int(PurchaseImport::Found::Free);
-        QTest::newRow("the purchase being edited") << "G1" << "dcgrn" << qint64(500)
-                                                   << int(PurchaseImport::Found::Free);
+        QTest::newRow("free, any case, blanks") << " g1 "
+                                                << "" << qint64(0) << int(PurchaseImport::Found::Free);
+        QTest::newRow("another number") << "G9"
+                                        << "" << qint64(0) << int(PurchaseImport::Found::None);
+        QTest::newRow("named by a purchase") << "G1"
+                                             << "dcgrn" << qint64(0) << int(PurchaseImport::Found::Used);
+        QTest::newRow("picked by a purchase") << "G1"
+                                              << "picked" << qint64(0) << int(PurchaseImport::Found::Used);
+        QTest::newRow("picked by a purchase gone") << "G1"
+                                                   << "gone" << qint64(0) << int(PurchaseImport::Found::Free);
+        QTest::newRow("the purchase being edited")
+            << "G1"
+            << "dcgrn" << qint64(500) << int(PurchaseImport::Found::Free);
     }
     void noteFoundOrUsed()
     {
@@ -105,7 +112,9 @@ private Q_SLOTS:
         QFETCH(int, found);
         TestDb t;
         const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
-        purchaseImportData(f.year, purchase == QLatin1String("picked") ? 500 : purchase == QLatin1String("gone") ? 999 : 0);
+        purchaseImportData(f.year, purchase == QLatin1String("picked") ? 500
+                                   : purchase == QLatin1String("gone") ? 999
+                                                                       : 0);
         TestData::Doc bill(8, "PB", 1);
         bill.id(500).date("2024-05-05").party(kSaveSupplier).line(TestData::Line(kSaveRice, 1));
         if (purchase == QLatin1String("dcgrn"))
@@ -142,11 +151,11 @@ private Q_SLOTS:
         purchaseImportData(f.year);
         const QList<QStringList> lines =
             PurchaseImport::noteLines(f.year, f.master, 201, purchaseImportContext(partyRate));
-        QCOMPARE(purchaseImportCells(lines, {G::kSerial, G::kProduct, G::kStock, G::kDocQty, G::kQty, G::kShortQty,
-                                             G::kRate, G::kAmount, G::kExumRate, G::kSubTotal, G::kTotal,
-                                             G::kProductId}),
-                 QStringLiteral("1|Rice|0.00|0.00|10.00|-10.00|12.50|125.00|2.00|100.00|125.00|10\n") + wheat +
-                     QStringLiteral("\n3|Rice|0.00|0.00|3.00|-3.00|20.00|60.00|0.00|60.00|60.00|10"));
+        QCOMPARE(purchaseImportCells(lines, {G::kSerial, G::kProduct, G::kStock, G::kDocQty, G::kQty,
+                                             G::kShortQty, G::kRate, G::kAmount, G::kExumRate, G::kSubTotal,
+                                             G::kTotal, G::kProductId}),
+                 QStringLiteral("1|Rice|0.00|0.00|10.00|-10.00|12.50|125.00|2.00|100.00|125.00|10\n") +
+                     wheat + QStringLiteral("\n3|Rice|0.00|0.00|3.00|-3.00|20.00|60.00|0.00|60.00|60.00|10"));
         QCOMPARE(lines[0][G::kCode], QStringLiteral("R1"));
         QCOMPARE(lines[0][G::kGrnNo], QString());
         QCOMPARE(lines[0][G::kGrnId], QString());
@@ -198,10 +207,11 @@ private Q_SLOTS:
         QCOMPARE(PurchaseImport::findOrder(f.year, 1, 2, QStringLiteral("PF4")).orderId, qint64(0));
         const QList<QStringList> lines =
             PurchaseImport::orderLines(f.year, f.master, 301, purchaseImportContext(7.25));
-        QCOMPARE(purchaseImportCells(lines, {G::kSerial, G::kProduct, G::kStock, G::kQty, G::kShortQty, G::kRate,
-                                             G::kAmount, G::kDiscRate, G::kDiscValue, G::kSubTotal, G::kTotal}),
-                 QStringLiteral("1|Rice||6|-6.00|15.00|90.00|10.00|9.00|81.00|81.00\n"
-                                "2|Wheat||2.5|-2.50|8.00|20.00|0.00|0.00|20.00|20.00"));
+        QCOMPARE(
+            purchaseImportCells(lines, {G::kSerial, G::kProduct, G::kStock, G::kQty, G::kShortQty, G::kRate,
+                                        G::kAmount, G::kDiscRate, G::kDiscValue, G::kSubTotal, G::kTotal}),
+            QStringLiteral("1|Rice||6|-6.00|15.00|90.00|10.00|9.00|81.00|81.00\n"
+                           "2|Wheat||2.5|-2.50|8.00|20.00|0.00|0.00|20.00|20.00"));
     }
 };
 
