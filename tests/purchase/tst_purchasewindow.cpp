@@ -602,6 +602,21 @@ private Q_SLOTS:
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
         QCOMPARE(db::scalar(g().cnYear, "select DCGRN || '|' || UpStk from SP where DocId = 8").toString(),
                  QStringLiteral("201|2"));
+        // Edited, the purchase keeps its note: "Don't Update Stock" stays ticked and locked, and
+        // passing through the note's box takes nothing again.
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        purchaseWindowType(number, QStringLiteral("1"));
+        g().intNoEditPass = 1;
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QVERIFY(upStk->isChecked() && !upStk->isEnabled());
+        form->rows()->setText(0, kRemarks, QStringLiteral("kept"));
+        purchaseWindowType(grn, grn->text());
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->text(0, kRemarks), QStringLiteral("kept"));
+        form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        purchaseWindowSettle();
         // The note is used now.
         form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
         purchaseWindowSettle();
