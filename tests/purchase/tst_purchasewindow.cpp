@@ -98,6 +98,23 @@ void purchaseWindowSettleAsProposed()
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
 }
 
+// Edit on the document shown (the company has the edit/delete password off).
+void purchaseWindowEdit(QWidget* form)
+{
+    g().intNoEditPass = 1;
+    form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+    purchaseWindowSettle();
+}
+
+// Delete on the document shown, Yes to its question.
+void purchaseWindowDelete(QWidget* form, MsgRecorder& msgs)
+{
+    msgs.queueAnswer(Msg::Answer::Yes);
+    form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+    purchaseWindowSettle();
+    QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+}
+
 QString purchaseWindowEnabled(QWidget* form)
 {
     QStringList on;
@@ -307,9 +324,7 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  QStringLiteral("Sharma Suppliers"));
         // Edit (the company has the edit/delete password off), a second line, saved in place.
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
         purchaseWindowLine(grid, 1, kCode, QStringLiteral("d1"), QStringLiteral("2"), QStringLiteral("10"));
         // Save & Print: saved, then the purchase's print dialog on the saved purchase.
@@ -332,10 +347,7 @@ private Q_SLOTS:
         purchaseWindowSettle();
         QCOMPARE(printed.size(), 2);
         // Delete after its question.
-        msgs.queueAnswer(Msg::Answer::Yes);
-        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
-        purchaseWindowSettle();
-        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        purchaseWindowDelete(form, msgs);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from File1").toInt(), 0);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
@@ -438,9 +450,7 @@ private Q_SLOTS:
         auto* prefixBox = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
         purchaseWindowType(number, QStringLiteral("2"));
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
         auto* bill = form->findChild<QLineEdit*>(QStringLiteral("TxtBillNo"));
         bill->setText(QStringLiteral("INV-7"));
@@ -514,9 +524,7 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  QStringLiteral("Sharma Suppliers"));
         // Edit under another number, agreed to: the order moves to it, its lines rewritten.
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
         QVERIFY(number->isEnabled());
         msgs.queueAnswer(Msg::Answer::Yes);
@@ -531,10 +539,7 @@ private Q_SLOTS:
         // Deleted after its question.
         purchaseWindowType(number, QStringLiteral("9"));
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
-        msgs.queueAnswer(Msg::Answer::Yes);
-        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
-        purchaseWindowSettle();
-        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        purchaseWindowDelete(form, msgs);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrd").toInt(), 0);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrdDet").toInt(), 0);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
@@ -606,9 +611,7 @@ private Q_SLOTS:
         // passing through the note's box takes nothing again.
         auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
         purchaseWindowType(number, QStringLiteral("1"));
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
         QVERIFY(upStk->isChecked() && !upStk->isEnabled());
         form->rows()->setText(0, kRemarks, QStringLiteral("kept"));
@@ -716,9 +719,7 @@ private Q_SLOTS:
         purchaseWindowType(number, QStringLiteral("21"));
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
         const qint64 id = form->lngTrnId;
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QVERIFY(number->isEnabled());
         const int before = msgs.count();
         msgs.queueAnswer(answer == 1 ? Msg::Answer::Yes : Msg::Answer::No);
@@ -1118,9 +1119,7 @@ private Q_SLOTS:
         QCOMPARE(shown, (QStringList{QStringLiteral("Print Label"), QStringLiteral("12|Basmati Rice|140"),
                                      QStringLiteral("3|Sugar|142")}));
         // Being edited, the labels are still the saved purchase's.
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
         QVERIFY(label->isEnabled());
         shown.clear();
