@@ -7,8 +7,8 @@
 
 namespace Entry {
 
-bool searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Search& search,
-                    const std::function<bool(qint64 id)>& show, QWidget* parent)
+Searched searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Search& search,
+                        const std::function<bool(qint64 id)>& show, QWidget* parent)
 {
     // Every showing starts from nothing picked: the list's own choice is its only result.
     const qint64 picked =
@@ -22,10 +22,14 @@ bool searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, co
             return DocumentSearch::belongs(cnYear, table, id, search.docId, search.companyId, search.yearId);
         };
         const qint64 id = picked > 0 && ours(picked) ? picked : search.shown;
-        return id > 0 && ours(id) && show(id);
+        if (id <= 0)
+            return Searched::Nothing;
+        if (id == search.shown && !ours(id))
+            return Searched::ShownGone;
+        return show(id) ? Searched::Shown : Searched::Nothing;
     } catch (const db::DbError& e) {
         LibErrorBoxes::noticeBox(QStringLiteral("(Searching) "), e);
-        return false;
+        return Searched::Nothing;
     }
 }
 

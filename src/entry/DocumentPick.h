@@ -25,10 +25,15 @@ struct Search
     qint64 shown = 0; // the document on the screen; 0 none
 };
 
+// What a search came to: a document shown; nothing shown (nothing picked and none on the screen,
+// a failed read or load); or nothing shown because the document on the screen is itself gone
+// (another PC deleted it, or its key now names another kind, company or year).
+enum class Searched { Shown, Nothing, ShownGone };
+
 // Shows the list, then the document picked (or the one shown before) through show, which returns
-// whether it showed it. Returns false when nothing was shown: the window then empties its number
-// box as its kind asks. A failed read is reported and shows nothing.
-bool searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Search& search,
-                    const std::function<bool(qint64 id)>& show, QWidget* parent);
+// whether it showed it. Unless a document was shown, the window empties its number box as its
+// kind asks, and starts afresh on ShownGone. A failed read is reported and shows nothing.
+Searched searchDocument(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Search& search,
+                        const std::function<bool(qint64 id)>& show, QWidget* parent);
 
 } // namespace Entry

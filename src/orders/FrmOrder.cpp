@@ -965,11 +965,12 @@ void FrmOrder::search()
         m_series = {};
         return true;
     };
-    if (Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this))
+    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
+    if (searched == Entry::Searched::Shown)
         return;
-    // Nothing shown: a document still on the screen is gone (another PC deleted it), so the form
-    // starts afresh; the number box empties (kind 171's prefix too) and the prefix takes the keys.
-    if (lngTrnId > 0)
+    // Nothing shown: the document on the screen is gone (the form starts afresh), or there was
+    // none; the number box empties (kind 171's prefix too) and the prefix takes the keys.
+    if (searched == Entry::Searched::ShownGone)
         ResetForm();
     txtDocNo->clear();
     if (lngDocId == Orders::kChallan171)

@@ -1060,19 +1060,18 @@ void FrmPurNew::searchDocument()
     const Globals& s = g();
     const Entry::Search search{
         DocumentSearch::Table::Documents, false, lngDocId, s.intCompId, s.intYearId, lngTrnId};
-    if (!Entry::searchDocument(
-            s.cnYear, s.cnMaster, search,
-            [this](qint64 id) {
-                showDocument(id);
-                return lngTrnId == id;
-            },
-            this)) {
-        // Nothing shown: a document still on the screen is gone (another PC deleted it).
-        if (lngTrnId > 0)
-            SetDefaults();
-        TxtDocNo->clear();
-        TxtDocPrefix->setFocus();
-    }
+    const auto show = [this](qint64 id) {
+        showDocument(id);
+        return lngTrnId == id;
+    };
+    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
+    if (searched == Entry::Searched::Shown)
+        return;
+    // The document on the screen is gone: the window starts afresh.
+    if (searched == Entry::Searched::ShownGone)
+        SetDefaults();
+    TxtDocNo->clear();
+    TxtDocPrefix->setFocus();
 }
 
 void FrmPurNew::stepSeries(Entry::Direction direction)

@@ -1136,19 +1136,18 @@ void FrmSalBilNew::searchDocument()
                                s.intYearId,
                                lngTrnId};
     m_series = {};
-    if (!Entry::searchDocument(
-            s.cnYear, s.cnMaster, search,
-            [this](qint64 id) {
-                showDocument(id);
-                return lngTrnId == id;
-            },
-            this)) {
-        // Nothing shown: a document still on the screen is gone (another PC deleted it).
-        if (lngTrnId > 0)
-            SetDefaults();
-        txtDocNo->clear();
-        TxtDocPrefix->setFocus();
-    }
+    const auto show = [this](qint64 id) {
+        showDocument(id);
+        return lngTrnId == id;
+    };
+    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
+    if (searched == Entry::Searched::Shown)
+        return;
+    // The document on the screen is gone: the window starts afresh.
+    if (searched == Entry::Searched::ShownGone)
+        SetDefaults();
+    txtDocNo->clear();
+    TxtDocPrefix->setFocus();
 }
 
 void FrmSalBilNew::editDocument()

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+Q_DECLARE_METATYPE(Entry::Searched)
+
 class TstDocumentPick : public QObject
 {
     Q_OBJECT
@@ -23,26 +25,29 @@ private Q_SLOTS:
     void pickedShownWhileStillOurs_data()
     {
         QTest::addColumn<bool>("orderForm");
-        QTest::addColumn<QString>("meanwhile"); // an update of the picked row before Ok; "" none
+        // Done to the first row's document before Ok: a column set, "delete", or "" nothing.
+        QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<qint64>("onScreen");
         QTest::addColumn<QList<qint64>>("shown"); // the keys handed to the window's loader
-        QTest::addColumn<bool>("result");
-        QTest::newRow("picked") << false << "" << false << qint64(0) << QList<qint64>{11} << true;
-        QTest::newRow("cancelled, one on screen")
-            << false << "" << true << qint64(12) << QList<qint64>{12} << true;
-        QTest::newRow("cancelled, none on screen")
-            << false << "" << true << qint64(0) << QList<qint64>{} << false;
-        QTest::newRow("now another kind")
-            << false << "DocId = 7" << false << qint64(0) << QList<qint64>{} << false;
+        QTest::addColumn<Entry::Searched>("result");
+        using R = Entry::Searched;
+        using L = QList<qint64>;
+        QTest::newRow("picked") << false << "" << false << qint64(0) << L{11} << R::Shown;
+        QTest::newRow("cancelled, one on screen") << false << "" << true << qint64(12) << L{12} << R::Shown;
+        QTest::newRow("cancelled, none on screen") << false << "" << true << qint64(0) << L{} << R::Nothing;
+        QTest::newRow("now another kind") << false << "DocId = 7" << false << qint64(0) << L{} << R::Nothing;
         QTest::newRow("now another company")
-            << false << "NewId = 2" << false << qint64(12) << QList<qint64>{12} << true;
-        QTest::newRow("now another year")
-            << false << "OldId = 3" << false << qint64(0) << QList<qint64>{} << false;
-        QTest::newRow("deleted") << false << "" << false << qint64(0) << QList<qint64>{} << false;
-        QTest::newRow("order picked") << true << "" << false << qint64(0) << QList<qint64>{21} << true;
+            << false << "NewId = 2" << false << qint64(12) << L{12} << R::Shown;
+        QTest::newRow("now another year") << false << "OldId = 3" << false << qint64(0) << L{} << R::Nothing;
+        QTest::newRow("deleted") << false << "delete" << false << qint64(0) << L{} << R::Nothing;
+        // The document on the screen itself gone: the window is told so.
+        QTest::newRow("on screen deleted") << false << "delete" << true << qint64(11) << L{} << R::ShownGone;
+        QTest::newRow("on screen picked, now another year")
+            << false << "OldId = 3" << false << qint64(11) << L{} << R::ShownGone;
+        QTest::newRow("order picked") << true << "" << false << qint64(0) << L{21} << R::Shown;
         QTest::newRow("order now another kind")
-            << true << "DocId = 4" << false << qint64(22) << QList<qint64>{22} << true;
+            << true << "DocId = 4" << false << qint64(22) << L{22} << R::Shown;
     }
 
     void pickedShownWhileStillOurs()
@@ -52,7 +57,7 @@ private Q_SLOTS:
         QFETCH(bool, cancel);
         QFETCH(qint64, onScreen);
         QFETCH(QList<qint64>, shown);
-        QFETCH(bool, result);
+        QFETCH(Entry::Searched, result);
         TestDb t;
         const QSqlDatabase master = t.make("M1.sdb", db::FileKind::Masters);
         const QSqlDatabase year = t.make("T1_2.sdb", db::FileKind::Year);
@@ -65,18 +70,17 @@ private Q_SLOTS:
             .order(TestData::Doc(3, "S", 2).id(22).date("2024-05-03").set("ActId", 100));
         const QString table = orderForm ? QStringLiteral("SPOrd") : QStringLiteral("SP");
         const QString key = orderForm ? QStringLiteral("SPOrdId") : QStringLiteral("SPId");
-        const bool deleted = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("deleted");
         Dialogs::answer(
             orderForm ? QStringLiteral("frmSrchOrd") : QStringLiteral("frmSearchDoc"), [&](QDialog& d) {
                 auto& list = static_cast<DocumentListDialog&>(d);
                 QCOMPARE(list.lvwDoc->topLevelItemCount(), 2);
                 // Another PC changes or deletes the first row's document before Ok.
                 const QString first = list.lvwDoc->topLevelItem(0)->text(DocumentListDialog::KeyCol);
-                if (!meanwhile.isEmpty())
+                if (meanwhile == QLatin1String("delete"))
+                    db::exec(year, "delete from " + table + " where " + key + " = ?", {first.toLongLong()});
+                else if (!meanwhile.isEmpty())
                     db::exec(year, "update " + table + " set " + meanwhile + " where " + key + " = ?",
                              {first.toLongLong()});
-                if (deleted)
-                    db::exec(year, "delete from " + table + " where " + key + " = ?", {first.toLongLong()});
                 (cancel ? list.cmdDoc1 : list.cmdDoc0)->click();
             });
         QList<qint64> loaded;
@@ -87,7 +91,7 @@ private Q_SLOTS:
                                    1,
                                    2,
                                    onScreen};
-        const bool got = Entry::searchDocument(
+        const Entry::Searched got = Entry::searchDocument(
             year, master, search,
             [&](qint64 id) {
                 loaded << id;
@@ -106,9 +110,10 @@ private Q_SLOTS:
         TestData::Year(year).document(TestData::Doc(10, "C", 1).id(11).date("2024-05-02"));
         Dialogs::answer(QStringLiteral("frmSearchDoc"),
                         [](QDialog& d) { static_cast<DocumentListDialog&>(d).cmdDoc0->click(); });
-        QVERIFY(!Entry::searchDocument(
-            year, master, {DocumentSearch::Table::Documents, false, 10, 1, 2, 0},
-            [](qint64) { return false; }, nullptr));
+        QCOMPARE(Entry::searchDocument(
+                     year, master, {DocumentSearch::Table::Documents, false, 10, 1, 2, 0},
+                     [](qint64) { return false; }, nullptr),
+                 Entry::Searched::Nothing);
     }
 };
 
