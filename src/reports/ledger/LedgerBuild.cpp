@@ -192,7 +192,7 @@ public:
     void opening(double balance)
     {
         m_balance = balance;
-        Row r = blank();
+        Row& r = begin();
         r.docDate = m_o.from;
         r.docInd = QStringLiteral("0");
         r.particulars = QStringLiteral("Opening Balance");
@@ -202,12 +202,12 @@ public:
             r.crAmt = -balance;
         setInterest(r, m_o.openingInterest ? rowInterest(r.drAmt - r.crAmt, m_o.from) : 0.0);
         r.mdlId = 0;
-        add(std::move(r));
+        finish(r);
     }
 
     void single(const LedgerJournalLine& l)
     {
-        Row r = fromHeader(l);
+        Row& r = fromHeader(l);
         if (l.act1Id == m_o.actId) {
             side(r, l.effect1, l.docAmt);
             r.particulars = m_names.name(l.act2Id).left(100);
@@ -219,7 +219,7 @@ public:
             r.otherActId = l.act1Id;
             r.otherGrpId = l.grp1Id;
         }
-        post(std::move(r), l.docDate);
+        post(r, l.docDate);
     }
 
     // Head row and one detail row per line of the voucher; or one summary row.
@@ -227,7 +227,7 @@ public:
     {
         const LedgerJournalLine& h = lines[first];
         const int groupNo = ++m_session.lastGroup;
-        Row head = fromHeader(h);
+        Row& head = fromHeader(h);
         head.docGroup = groupNo;
         side(head, h.effect1, h.docAmt);
         head.particulars = m_o.noDetails ? head.docType : QStringLiteral("(As per following detail)");
@@ -238,15 +238,15 @@ public:
             head.crAmt = 0;
             setInterest(head, 0.0);
             head.balAmt = m_balance;
-            add(std::move(head));
+            finish(head);
         } else {
-            post(std::move(head), h.docDate);
+            post(head, h.docDate);
         }
         if (m_o.noDetails)
             return;
         for (qsizetype i = first; i <= last; ++i) {
             const LedgerJournalLine& l = lines[i];
-            Row d = blank();
+            Row& d = begin();
             d.docGroup = groupNo;
             d.docInd = i == first ? QStringLiteral(" ") : QStringLiteral("1");
             d.particulars = m_names.name(l.act2Id).left(100);
@@ -267,7 +267,7 @@ public:
             }
             d.trnId = l.f1Id;
             d.docId = l.docId;
-            add(std::move(d));
+            finish(d);
         }
     }
 
@@ -276,15 +276,20 @@ public:
     int pageLines() const { return m_pageLines; }
 
 private:
-    // A row of the accounts journal with nothing filled in yet: a detail row until it is given
-    // interest.
-    static Row blank()
+    // The next row, made in place at the end of the list: a row of the accounts journal with
+    // nothing filled in yet, a detail row until it is given interest. It takes the next number
+    // and the page its first line falls on. Filled, it is finished before the next begins.
+    Row& begin()
     {
-        Row r;
+        Row& r = m_rows.emplaceBack();
         r.docInd = QStringLiteral(" ");
         r.mdlId = kAccountsModule;
+        r.srNo = ++m_srNo;
+        r.pageNo = m_page;
         return r;
     }
+
+    void finish(const Row& r) { countLines(r); }
 
     static void setInterest(Row& r, double interest)
     {
@@ -292,9 +297,9 @@ private:
         r.hasInterest = true;
     }
 
-    Row fromHeader(const LedgerJournalLine& l)
+    Row& fromHeader(const LedgerJournalLine& l)
     {
-        Row r = blank();
+        Row& r = begin();
         r.docDate = l.docDate;
         r.docNo =
             QString((m_o.trimPrefix ? l.docPref.trimmed() : l.docPref) + QString::number(l.docNo)).left(20);
@@ -321,21 +326,12 @@ private:
         return m_o.interestOn ? interest(signedAmount, m_o.rate, date, m_o.to) : 0.0;
     }
 
-    void post(Row&& r, const QDate& date)
+    void post(Row& r, const QDate& date)
     {
         setInterest(r, rowInterest(r.drAmt - r.crAmt, date));
         m_balance += r.drAmt - r.crAmt;
         r.balAmt = m_balance;
-        add(std::move(r));
-    }
-
-    // A row takes the next number and the page its first line falls on.
-    void add(Row&& r)
-    {
-        r.srNo = ++m_srNo;
-        r.pageNo = m_page;
-        countLines(r);
-        m_rows.append(std::move(r));
+        finish(r);
     }
 
     // The lines the text pages print for a row: its own, one per started 42 characters of its
