@@ -29,6 +29,8 @@
 namespace {
 
 constexpr qint64 kDebtor = 120;
+constexpr qint64 kSalBilSalesAct = 121;
+constexpr qint64 kSalBilSalesman = 122;
 
 // A debtor with 30 credit days, and sales A1 to A7 with A8 deleted and kept under kind 207.
 void salBilWindowData()
@@ -381,6 +383,99 @@ private Q_SLOTS:
         QCOMPARE(code->property("Tag").toLongLong(), kDebtor);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->text(), QStringLiteral("30"));
         QCOMPARE(msgs.count(), 0);
+    }
+
+    // The party, sales account and salesman boxes, each left with what the operator typed, after
+    // the boxes held another account ("OLD", key 999, "Old Name"): what is taken, what is refused
+    // with which message, and what a refusal empties. A question is answered No.
+    void headerAccountBoxes_data()
+    {
+        QTest::addColumn<QString>("codeBox");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<bool>("typedInName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("key");
+        QTest::addColumn<QString>("name");
+
+        const QString party = QStringLiteral("TxtParty"), partyList = QStringLiteral("CmbParty");
+        const QString act = QStringLiteral("txtActCode"), actList = QStringLiteral("cmbActName");
+        const QString sman = QStringLiteral("txtSMan"), smanList = QStringLiteral("cmbSMan");
+        const QString noCode = QStringLiteral("There is no party with this code.");
+        const QString old = QStringLiteral("Old Name");
+        QTest::newRow("party code") << party << partyList << false << "gup"
+                                    << ""
+                                    << "gup" << kDebtor << "Gupta Traders";
+        QTest::newRow("party code unknown")
+            << party << partyList << false << "XYZ" << noCode << "XYZ" << qint64(999) << old;
+        QTest::newRow("party code of an income account")
+            << party << partyList << false << "MEH" << noCode << "MEH" << qint64(0) << "";
+        QTest::newRow("sales account code") << act << actList << false << "EXS"
+                                            << ""
+                                            << "EXS" << kSalBilSalesAct << "Export Sales";
+        QTest::newRow("sales account code of a party")
+            << act << actList << false << "GUP" << noCode << "GUP" << qint64(0) << "";
+        QTest::newRow("sales account name") << act << actList << true << "export sales"
+                                            << ""
+                                            << "EXS" << kSalBilSalesAct << "Export Sales";
+        QTest::newRow("sales account name unknown") << act << actList << true << "Nobody"
+                                                    << "There is no account with this name!"
+                                                    << "OLD" << qint64(999) << "Nobody";
+        QTest::newRow("sales account name of a party") << act << actList << true << "Gupta Traders"
+                                                       << "There is no party with this name."
+                                                       << "" << qint64(0) << "Gupta Traders";
+        QTest::newRow("salesman code") << sman << smanList << false << "RAM"
+                                       << ""
+                                       << "RAM" << kSalBilSalesman << "Ramesh";
+        QTest::newRow("salesman code unknown") << sman << smanList << false << "XYZ"
+                                               << "There is no salesman with this code."
+                                               << "XYZ" << qint64(999) << old;
+        // Any account may be named by its code; its name is shown beside its key.
+        QTest::newRow("salesman code of another account")
+            << sman << smanList << false << "MEH"
+            << ""
+            << "MEH" << qint64(SettingsFixture::Party) << "Mehta Stores";
+        QTest::newRow("salesman name") << sman << smanList << true << "ramesh"
+                                       << ""
+                                       << "RAM" << kSalBilSalesman << "Ramesh";
+        QTest::newRow("salesman name unknown")
+            << sman << smanList << true << "Nobody"
+            << "There is no party with this name.\n Do you want to add new one?"
+            << "" << qint64(0) << "Nobody";
+    }
+    void headerAccountBoxes()
+    {
+        QFETCH(QString, codeBox);
+        QFETCH(QString, nameBox);
+        QFETCH(bool, typedInName);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, code);
+        QFETCH(qint64, key);
+        QFETCH(QString, name);
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (?, 'Export Sales', 6, 1, 1, 'EXS'), (?, 'Ramesh', 23, 1, 1, 'RAM')"),
+                 {kSalBilSalesAct, kSalBilSalesman});
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        auto* codeEdit = form->findChild<QLineEdit*>(codeBox);
+        auto* list = form->findChild<QComboBox*>(nameBox);
+        codeEdit->setText(QStringLiteral("OLD"));
+        codeEdit->setProperty("Tag", 999);
+        list->setEditText(QStringLiteral("Old Name"));
+
+        MsgRecorder msgs;
+        msgs.queueAnswer(Msg::Answer::No);
+        salBilType(typedInName ? list->lineEdit() : codeEdit, typed);
+        QCOMPARE(msgs.last().text, message);
+        QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(codeEdit->text(), code);
+        QCOMPARE(codeEdit->property("Tag").toLongLong(), key);
+        QCOMPARE(list->currentText(), name);
+        QVERIFY(!m_window->findChild<frmActMst*>());
     }
 
     // An unknown name opens the account master at once, the name in upper case; a name of an
