@@ -458,9 +458,8 @@ void FrmSalBilNew::stayIn(QWidget* box)
 void FrmSalBilNew::setState(State state)
 {
     m_state = state;
-    // Orders print from the order dialog, not this one.
-    const Entry::FrameControls c = Entry::frameControls(
-        state, {BlnSalOrOrd, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
+    const Entry::FrameControls c =
+        Entry::frameControls(state, {true, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
     m_frame->applyToWindow(c);
     cmdCopyVchr->setEnabled(c.copyIn);
     Fg->setEnabled(c.grid);
@@ -878,7 +877,7 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     Fg->setFocus();
     SalesSave::Document doc = documentValue();
     if (!BlnSalOrOrd) {
-        saveOrder(doc);
+        saveOrder(doc, andPrint);
         return;
     }
     const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_tempLanId);
@@ -1103,7 +1102,7 @@ void FrmSalBilNew::deleteDocument()
     TxtDocPrefix->setFocus();
 }
 
-void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
+void FrmSalBilNew::saveOrder(SalesSave::Document& doc, bool andPrint)
 {
     const SalesSave::Context ctx = SalesSaveRun::currentContext();
     SalesSaveChecks::normaliseDates(doc, ctx.yearFrom, ctx.yearTo);
@@ -1126,6 +1125,9 @@ void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
     txtDocNo->setText(QString::number(r.docNo));
     g().varLastDocDate = doc.header.date;
     SetDefaults();
+    // Save & Print of an order always shows the print dialog, whatever the bill print mode.
+    if (andPrint)
+        SalesPrint::printSaved(this, int(lngDocId), r.orderId, doc.footer.net, 0);
     TxtDocPrefix->setFocus();
 }
 
