@@ -16,8 +16,10 @@
 #include "frmActMst.h"
 #include "frmActSelect.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -476,6 +478,78 @@ private Q_SLOTS:
         QCOMPARE(codeEdit->property("Tag").toLongLong(), key);
         QCOMPARE(list->currentText(), name);
         QVERIFY(!m_window->findChild<frmActMst*>());
+    }
+
+    // Enter from the party code drops the party list without taking the typing: the keys go into
+    // the box and highlight the first name that begins with them; Enter takes it and goes on as
+    // Enter in the box does (the party checked, the next box); Escape closes the list, keeps the
+    // typing and the keyboard.
+    void partyListDropsOnEnter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("lastKey");
+        QTest::addColumn<QString>("highlighted");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("focus"); // "next": the box Enter reaches from the closed list
+        QTest::newRow("Enter takes the highlighted name") << "gu" << int(Qt::Key_Return) << "Gupta Traders"
+                                                          << "Gupta Traders"
+                                                          << "GUP"
+                                                          << "next";
+        QTest::newRow("nothing typed, nothing highlighted") << "" << int(Qt::Key_Return) << ""
+                                                            << ""
+                                                            << ""
+                                                            << "next";
+        QTest::newRow("Escape keeps the typing") << "gu" << int(Qt::Key_Escape) << "Gupta Traders"
+                                                 << "gu"
+                                                 << ""
+                                                 << "CmbParty";
+    }
+    void partyListDropsOnEnter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, lastKey);
+        QFETCH(QString, highlighted);
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, focus);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        auto* partyCode = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        QAbstractItemView* list = party->completer()->popup();
+        // Enter in the list box given the keyboard by the program: no list, the next box.
+        party->setFocus();
+        QTest::keyClick(party, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(!list->isVisible());
+        const QString next = QApplication::focusWidget()->objectName();
+        QVERIFY(next != party->objectName());
+        partyCode->setFocus();
+        QTest::keyClick(partyCode, Qt::Key_Return);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(QApplication::focusWidget(), party);
+        QCOMPARE(list->model()->rowCount(), party->count());
+        // The keys reach the list first, as the operator's do while it is open.
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::activePopupWidget(), c.toLatin1());
+        QCoreApplication::processEvents();
+        QCOMPARE(party->currentText(), typed);
+        QVERIFY(list->isVisible());
+        const QModelIndex current = list->currentIndex();
+        QCOMPARE(current.isValid() && list->selectionModel()->isSelected(current) ? current.data().toString()
+                                                                                  : QString(),
+                 highlighted);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(lastKey));
+        QCoreApplication::processEvents();
+        QVERIFY(!list->isVisible());
+        QCOMPARE(party->currentText(), name);
+        QCOMPARE(partyCode->text(), code);
+        QCOMPARE(partyCode->property("Tag").toLongLong(), code.isEmpty() ? 0 : kDebtor);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus == u"next" ? next : focus);
+        QCOMPARE(msgs.count(), 0);
     }
 
     // An unknown name opens the account master at once, the name in upper case; a name of an
