@@ -69,7 +69,8 @@ bool ListDropFilter::eventFilter(QObject* obj, QEvent* ev)
 void ListDropFilter::dropLater()
 {
     QTimer::singleShot(0, this, [this] {
-        if (!m_box->hasFocus() || !m_box->isEnabled() || m_box->count() == 0 || m_completer->popup()->isVisible())
+        if (!m_box->hasFocus() || !m_box->isEnabled() || m_box->count() == 0 ||
+            m_completer->popup()->isVisible())
             return;
         m_completer->setCompletionPrefix(m_box->lineEdit()->text());
         m_completer->complete();
