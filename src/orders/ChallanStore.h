@@ -37,6 +37,13 @@ struct Header
     QString discRate;
     QString discValue;
     QString round;
+    // the orders' footers besides the discount and rounding
+    QString taxRate;
+    QString taxValue;
+    QString addOtherRate;
+    QString addOtherValue;
+    QString lessOtherRate;
+    QString lessOtherValue;
 };
 
 // One challan or note as the window holds it.
@@ -49,6 +56,7 @@ struct Challan
     Header header;
     QList<QStringList> lines; // cells by column, without the blank last row
     QString net;              // the net label (frmDC171 refuses a net of 0)
+    QString gross;            // the gross label of the orders
 };
 
 // The check before a save, in the form's order: the party, the number, at least one line, each

@@ -1,6 +1,6 @@
 // The order and challan window in the real main window: opened from the menu items of the goods
 // received note and the quotation and from the challan menu routed to kind 171, its states through
-// the frame (Save stays off on the quotation), a goods received note saved, shown, edited and
+// the frame, a goods received note saved, shown, edited and
 // deleted with the stock following, figures typed through the grid into the line and the footer, a line
 // taken away by emptying its product, and the challan's question when the window is closed.
 #include "../settings/SettingsFixture.h"
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QTest::newRow("quotation") << "mnuQtn1"
                                    << "" << 77 << "Quotation"
                                    << "LblNet"
-                                   << "";
+                                   << "CmdSearch";
         QTest::newRow("challan 171") << "mnuDC1"
                                      << "frmDC171" << 171 << "DC"
                                      << "LblNet"
@@ -209,8 +209,7 @@ private Q_SLOTS:
         QCOMPARE(SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu.toLatin1().constData()), form);
     }
 
-    // Opened, New, Cancel: the controls each state enables; Save stays off (documents of the family
-    // are not saved by this window yet). A reset forgets the party.
+    // Opened, New, Cancel: the controls each state enables. A reset forgets the party.
     void states()
     {
         FrmOrder* form = newDocument("mnuQtn1");
@@ -220,8 +219,9 @@ private Q_SLOTS:
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         QCOMPARE(grid->currentIndex().row(), 0);
         QCOMPARE(grid->currentIndex().column(), 1);
-        QCOMPARE(orderWindowEnabled(form),
-                 QStringLiteral("dtpDate TxtParty CmbParty Fg txtRmk CmdCancel CmdClose"));
+        QCOMPARE(
+            orderWindowEnabled(form),
+            QStringLiteral("dtpDate TxtParty CmbParty Fg txtRmk CmdSave CmdsavePrint CmdCancel CmdClose"));
         auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setFocus();
         party->setText(QStringLiteral(" gup01 "));
