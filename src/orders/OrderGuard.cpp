@@ -22,10 +22,11 @@ SourceUse::Bill billOf(const QSqlDatabase& cnYear, int orderKind, qint64 orderId
     const QList<int> kinds = billKinds(orderKind);
     if (kinds.size() != 2 || orderId <= 0)
         return bill;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SPId, DocId, DocPref, DocNo, DocDate from SP where DocId in "
-                                          "(?, ?) and OrdLinkId = ? order by SPId limit 1"),
-                           {kinds[0], kinds[1], orderId});
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SPId, DocId, DocPref, DocNo, DocDate from SP where DocId in "
+                                "(?, ?) and OrdLinkId = ? order by SPId limit 1"),
+                 {kinds[0], kinds[1], orderId});
     if (!q.next())
         return bill;
     bill.id = q.value(0).toLongLong();
@@ -46,7 +47,8 @@ Documents::Refusal refusal(const QSqlDatabase& cnYear, int orderKind, qint64 ord
         (change == Change::Edit ? QStringLiteral("Can't Edit/Update. ") : QStringLiteral("Can't Delete. ")) +
         (sales ? QStringLiteral("Sales Invoice '") : QStringLiteral("Purchase Voucher '")) +
         SourceUse::description(bill) +
-        (sales ? QStringLiteral("' is prepared using this SO.") : QStringLiteral("' is prepared using this PO."));
+        (sales ? QStringLiteral("' is prepared using this SO.")
+               : QStringLiteral("' is prepared using this PO."));
     return Documents::Refusal::with(Documents::Refusal::Icon::Critical, text, QString());
 }
 

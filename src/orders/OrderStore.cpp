@@ -32,7 +32,8 @@ double orderStoreNumber(const QString& text)
 
 // The order's header besides its key, prefix and number. The party goes into ActId and GrpId,
 // and also into Act1Id and Grp1Id, where the searches and the bill's order look-up read a party.
-DocumentWriter::Row orderStoreOrderRow(int docId, const Entry::Context& ctx, const Order& o, qint64 partyGroup)
+DocumentWriter::Row orderStoreOrderRow(int docId, const Entry::Context& ctx, const Order& o,
+                                       qint64 partyGroup)
 {
     const ChallanStore::Header& h = o.header;
     const QVariant today = orderStoreDate(ctx.today.isValid() ? ctx.today : QDate::currentDate());
@@ -99,21 +100,16 @@ DocumentWriter::Row orderStoreQuotationRow(const Entry::Context& ctx, const Orde
                             {QStringLiteral("TermsDelevary"), QString()},
                             {QStringLiteral("BillNo"), h.billNo},
                             {QStringLiteral("BillDate"), orderStoreDate(h.billDate)}};
-    for (const char* zero : {"DiscRate", "DiscVal", "STaxRate", "STaxVal", "SurRate", "SurVal", "TOTRate", "TOTVal",
-                             "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal", "RoundUp"})
+    for (const char* zero : {"DiscRate", "DiscVal", "STaxRate", "STaxVal", "SurRate", "SurVal", "TOTRate",
+                             "TOTVal", "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal", "RoundUp"})
         row.append({QLatin1String(zero), 0});
-    row << DocumentWriter::Row{{QStringLiteral("IssDate"), today},
-                               {QStringLiteral("IssTime"), QStringLiteral("00:00")},
-                               {QStringLiteral("RemvDate"), today},
-                               {QStringLiteral("RemvTime"), QStringLiteral("00:00")},
-                               {QStringLiteral("DocRmk"), h.narration},
-                               {QStringLiteral("File1Id"), 0},
-                               {QStringLiteral("VehNo"), QString()},
-                               {QStringLiteral("LRNo"), QString()},
-                               {QStringLiteral("LRDate"), today},
-                               {QStringLiteral("FreightType"), 0},
-                               {QStringLiteral("FreightVal"), 0},
-                               {QStringLiteral("TPTName"), QString()}};
+    row << DocumentWriter::Row{
+        {QStringLiteral("IssDate"), today},      {QStringLiteral("IssTime"), QStringLiteral("00:00")},
+        {QStringLiteral("RemvDate"), today},     {QStringLiteral("RemvTime"), QStringLiteral("00:00")},
+        {QStringLiteral("DocRmk"), h.narration}, {QStringLiteral("File1Id"), 0},
+        {QStringLiteral("VehNo"), QString()},    {QStringLiteral("LRNo"), QString()},
+        {QStringLiteral("LRDate"), today},       {QStringLiteral("FreightType"), 0},
+        {QStringLiteral("FreightVal"), 0},       {QStringLiteral("TPTName"), QString()}};
     return row;
 }
 
@@ -127,14 +123,16 @@ Documents::Refusal check(const Orders::Variant& v, const Order& o, const std::fu
     if (o.partyId <= 0)
         return Refusal::info(QStringLiteral("Please select the party."), title, QStringLiteral("TxtParty"));
     if (o.identity.docNo <= 0)
-        return Refusal::info(QStringLiteral("Please enter the document number."), title, QStringLiteral("txtDocNo"));
+        return Refusal::info(QStringLiteral("Please enter the document number."), title,
+                             QStringLiteral("txtDocNo"));
     if (v.docId == kSalesOrder && o.header.orderNo.trimmed().isEmpty() && goOn && !goOn()) {
         Refusal quiet = Refusal::silent();
         quiet.focus = QStringLiteral("TxtOrderNo");
         return quiet;
     }
     if (o.lines.isEmpty())
-        return Refusal::info(QStringLiteral("Please select at least one product."), title, QStringLiteral("Fg"));
+        return Refusal::info(QStringLiteral("Please select at least one product."), title,
+                             QStringLiteral("Fg"));
     for (int i = 0; i < o.lines.size(); ++i) {
         if (orderStoreNumber(o.lines[i].value(v.at.total)) <= 0)
             return quotation ? Refusal::info(QStringLiteral("Total Amount should not be zero."), title,
@@ -145,18 +143,20 @@ Documents::Refusal check(const Orders::Variant& v, const Order& o, const std::fu
     }
     if (quotation) {
         if (orderStoreNumber(o.net) <= 0)
-            return Refusal::info(QStringLiteral("The Net value of voucher is zero."), title, QStringLiteral("Fg"));
+            return Refusal::info(QStringLiteral("The Net value of voucher is zero."), title,
+                                 QStringLiteral("Fg"));
         return Refusal::none();
     }
     if (orderStoreNumber(o.gross) <= 0)
-        return Refusal::info(QStringLiteral("The gross value of voucher is zero."), title, QStringLiteral("Fg"));
+        return Refusal::info(QStringLiteral("The gross value of voucher is zero."), title,
+                             QStringLiteral("Fg"));
     if (orderStoreNumber(o.net) <= 0)
         return Refusal::info(QStringLiteral("The net value is zero."), title, QStringLiteral("Fg"));
     return Refusal::none();
 }
 
-Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
-                       const Order& o, const QList<OrderTerms::Term>& terms)
+Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
+                       const Entry::DocumentKind& kind, const Order& o, const QList<OrderTerms::Term>& terms)
 {
     const Orders::Variant* v = Orders::variant(kind.docId);
     Entry::SaveResult failed;
@@ -183,7 +183,8 @@ Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, 
         if (!r.lines[i].isEmpty())
             r.lines[i][0] = QString::number(i + 1);
     }
-    r.headerRow = [&kind, &ctx, &o, partyGroup, quotation](const Entry::Identity& identity, bool newDocument) {
+    r.headerRow = [&kind, &ctx, &o, partyGroup, quotation](const Entry::Identity& identity,
+                                                           bool newDocument) {
         DocumentWriter::Row row;
         if (newDocument)
             row << DocumentWriter::Row{{QStringLiteral("DocPref"), identity.prefix},
@@ -194,7 +195,8 @@ Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, 
     };
     r.references << ReferenceCheck::account(QStringLiteral("party"), QString(), o.partyId);
     for (int i = 0; i < o.lines.size(); ++i) {
-        r.references << ReferenceCheck::product(QStringLiteral("product on line %1").arg(i + 1), o.lines[i].value(2),
+        r.references << ReferenceCheck::product(QStringLiteral("product on line %1").arg(i + 1),
+                                                o.lines[i].value(2),
                                                 qint64(orderStoreNumber(o.lines[i].value(v->at.productId))));
     }
     // A bill may have been made from the order since Edit was pressed: asked again under the lock.
@@ -203,11 +205,14 @@ Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, 
             return OrderGuard::refusal(cn.cnYear, kind.docId, o.id, OrderGuard::Change::Edit);
         };
     if (quotation)
-        r.afterAccounts = [&cn, &terms](const Entry::Written& w) { OrderTerms::write(cn.cnYear, w.id, terms); };
+        r.afterAccounts = [&cn, &terms](const Entry::Written& w) {
+            OrderTerms::write(cn.cnYear, w.id, terms);
+        };
     return Entry::save(cn, ctx, kind, r, {});
 }
 
-Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind, qint64 id)
+Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
+           qint64 id)
 {
     Shown shown;
     const Entry::Stored stored = Entry::readStored(cn.cnYear, kind.store, id);
@@ -232,9 +237,9 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry:
     o.lines = loaded.lines;
     ChallanStore::Header& h = o.header;
     h.narration = loaded.narration;
-    QSqlQuery q = db::exec(cn.cnYear,
-                           QStringLiteral("select * from %1 where %2 = ?").arg(kind.store.header, kind.store.headerKey),
-                           {id});
+    QSqlQuery q = db::exec(
+        cn.cnYear,
+        QStringLiteral("select * from %1 where %2 = ?").arg(kind.store.header, kind.store.headerKey), {id});
     if (q.next()) {
         auto text = [&q](const char* column) { return q.value(QLatin1String(column)).toString(); };
         auto date = [&q](const char* column) {

@@ -26,8 +26,9 @@ Documents::Refusal check(const Orders::Variant& v, const Order& o, const std::fu
 
 // Saves the order or quotation (o.id: the key being rewritten, 0 a new one). terms: the
 // quotation's terms grid in order (ignored for the orders). The user who saves is ctx.userId.
-Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
-                       const Order& o, const QList<OrderTerms::Term>& terms = {});
+Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
+                       const Entry::DocumentKind& kind, const Order& o,
+                       const QList<OrderTerms::Term>& terms = {});
 
 // A saved order or quotation as the window shows it.
 struct Shown
@@ -36,7 +37,8 @@ struct Shown
     Order order;
     QList<OrderTerms::Term> terms;
 };
-Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind, qint64 id);
+Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
+           qint64 id);
 
 // Deletes the order (header and lines) or the quotation (header, lines and terms) in one
 // transaction; an order a bill was made from meanwhile is refused there.

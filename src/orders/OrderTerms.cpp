@@ -24,7 +24,8 @@ Documents::Refusal valueWithoutTerm()
 QList<QPair<qint64, QString>> masterTerms(const QSqlDatabase& cnMaster)
 {
     QList<QPair<qint64, QString>> out;
-    QSqlQuery q = db::exec(cnMaster, QStringLiteral("select TermId, TermName from TermMst order by TermName"));
+    QSqlQuery q =
+        db::exec(cnMaster, QStringLiteral("select TermId, TermName from TermMst order by TermName"));
     while (q.next())
         out.append({q.value(0).toLongLong(), q.value(1).toString()});
     return out;
@@ -42,9 +43,9 @@ void write(const QSqlDatabase& cnYear, qint64 spId, const QList<Term>& terms)
                                     {QStringLiteral("TermVal"), t.value}};
     }
     if (!rows.isEmpty())
-        DocumentWriter::insertRows(cnYear, QStringLiteral("SPTerm"), QStringLiteral("SPTermId"),
-                                   DocumentWriter::nextId(cnYear, QStringLiteral("SPTerm"), QStringLiteral("SPTermId")),
-                                   rows);
+        DocumentWriter::insertRows(
+            cnYear, QStringLiteral("SPTerm"), QStringLiteral("SPTermId"),
+            DocumentWriter::nextId(cnYear, QStringLiteral("SPTerm"), QStringLiteral("SPTermId")), rows);
 }
 
 void remove(const QSqlDatabase& cnYear, qint64 spId)
@@ -55,9 +56,9 @@ void remove(const QSqlDatabase& cnYear, qint64 spId)
 QList<Term> read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 spId)
 {
     QList<Term> out;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select TermId, TermVal from SPTerm where SPId = ? order by SPTermId"),
-                           {spId});
+    QSqlQuery q = db::exec(
+        cnYear, QStringLiteral("select TermId, TermVal from SPTerm where SPId = ? order by SPTermId"),
+        {spId});
     while (q.next()) {
         Term t;
         t.termId = q.value(0).toLongLong();
@@ -65,8 +66,9 @@ QList<Term> read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint6
         out << t;
     }
     for (Term& t : out)
-        t.name = db::scalar(cnMaster, QStringLiteral("select TermName from TermMst where TermId = ?"), {t.termId})
-                     .toString();
+        t.name =
+            db::scalar(cnMaster, QStringLiteral("select TermName from TermMst where TermId = ?"), {t.termId})
+                .toString();
     return out;
 }
 

@@ -36,20 +36,23 @@ OrderTermsGrid::OrderTermsGrid(QTableView* view, std::function<bool()> typing, Q
                 return Documents::Refusal::none();
             // The cursor goes to the term the value needs.
             QMetaObject::invokeMethod(
-                m_view, [this, row] { m_view->setCurrentIndex(m_rows->index(row, kTerm)); }, Qt::QueuedConnection);
+                m_view, [this, row] { m_view->setCurrentIndex(m_rows->index(row, kTerm)); },
+                Qt::QueuedConnection);
             return OrderTerms::valueWithoutTerm();
         },
         this);
     m_rows = grid.rows;
     m_delegate = grid.delegate;
     m_delegate->setColumnCheck(kTerm, [this](int, int, const QString& typed) { return checkTerm(typed); });
-    m_delegate->setColumnWriter(kTerm, [this](int row, int, const QString& typed) { return writeTerm(row, typed); });
-    m_delegate->setColumnWriter(kValue,
-                                [this](int row, int, const QString& typed) { return writeValue(row, typed); });
+    m_delegate->setColumnWriter(kTerm,
+                                [this](int row, int, const QString& typed) { return writeTerm(row, typed); });
+    m_delegate->setColumnWriter(
+        kValue, [this](int row, int, const QString& typed) { return writeValue(row, typed); });
     m_delegate->setRowCheck([this](int row) {
         if (row < 0 || row >= m_rows->lineCount())
             return Documents::Refusal::none();
-        return OrderTerms::rowRefusal({m_rows->text(row, kTermId).toLongLong(), {}, m_rows->text(row, kValue)});
+        return OrderTerms::rowRefusal(
+            {m_rows->text(row, kTermId).toLongLong(), {}, m_rows->text(row, kValue)});
     });
     Entry::GridWalk walk;
     walk.firstColumn = kTerm;

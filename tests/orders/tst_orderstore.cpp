@@ -68,8 +68,9 @@ void orderStoreBill(const Files& f, qint64 spId, int docId, const char* column, 
 
 QString orderStoreLines(const QSqlDatabase& year)
 {
-    return TestData::rowsText(year, "select SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate, Disc1Val, PrdAmt "
-                                    "from SPOrdDet order by SpOrdDetId");
+    return TestData::rowsText(year,
+                              "select SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate, Disc1Val, PrdAmt "
+                              "from SPOrdDet order by SpOrdDetId");
 }
 
 } // namespace
@@ -95,15 +96,16 @@ private Q_SLOTS:
 void TstOrderStore::check_data()
 {
     QTest::addColumn<int>("docId");
-    QTest::addColumn<QString>("change");     // what differs from a good entry
-    QTest::addColumn<bool>("goOn");          // the answer to the customer's order number question
-    QTest::addColumn<QString>("refusal");    // text|title|focus|row|column|quiet
-    QTest::addColumn<int>("questions");      // how often the question was asked
+    QTest::addColumn<QString>("change");  // what differs from a good entry
+    QTest::addColumn<bool>("goOn");       // the answer to the customer's order number question
+    QTest::addColumn<QString>("refusal"); // text|title|focus|row|column|quiet
+    QTest::addColumn<int>("questions");   // how often the question was asked
     QTest::newRow("SO good") << kSo << "" << true << "|||-1|-1|0" << 0;
     QTest::newRow("SO no party") << kSo << "party" << true
                                  << "Please select the party.|Validation message|TxtParty|-1|-1|0" << 0;
     QTest::newRow("SO no number") << kSo << "number" << true
-                                  << "Please enter the document number.|Validation message|txtDocNo|-1|-1|0" << 0;
+                                  << "Please enter the document number.|Validation message|txtDocNo|-1|-1|0"
+                                  << 0;
     QTest::newRow("SO no customer order, No") << kSo << "orderNo" << false << "||TxtOrderNo|-1|-1|1" << 1;
     QTest::newRow("SO no customer order, Yes") << kSo << "orderNo" << true << "|||-1|-1|0" << 1;
     QTest::newRow("SO blank customer order asks before the lines")
@@ -122,7 +124,8 @@ void TstOrderStore::check_data()
     QTest::newRow("quotation line 2 total 0")
         << kQt << "line2" << true << "Total Amount should not be zero.|Validation message|Fg|1|12|0" << 0;
     QTest::newRow("quotation net 0") << kQt << "net" << true
-                                     << "The Net value of voucher is zero.|Validation message|Fg|-1|-1|0" << 0;
+                                     << "The Net value of voucher is zero.|Validation message|Fg|-1|-1|0"
+                                     << 0;
     QTest::newRow("quotation good") << kQt << "orderNo" << true << "|||-1|-1|0" << 0;
 }
 
@@ -179,12 +182,13 @@ void TstOrderStore::savePurchaseOrder()
         OrderStore::save(f.connections(), orderStoreContext(), Orders::documentKind(kPo), o);
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Saved));
     QCOMPARE(r.written.id, 1);
-    QCOMPARE(TestData::rowsText(f.year,
-                                "select SPOrdId, DocPref, DocNo, NewId, OldId, SttsId, OrdIsOpen, SManId, DocId, "
-                                "DocDate, EffDate, GrpId, ActId, Act1Id, CNTId, PONo, PODate, DiscRate, DiscVal, "
-                                "STaxRate, STaxVal, RoundUp, DocAmt, DocRmk, LinkId, UserId from SPOrd"),
-             QStringLiteral("1|po|4|1|2|1|1|0|4|2023-06-15|2023-07-20|5|102|102|0||2023-07-20|2|2|4|3.92|0.4|0|"
-                            "urgent|0|-1"));
+    QCOMPARE(
+        TestData::rowsText(f.year,
+                           "select SPOrdId, DocPref, DocNo, NewId, OldId, SttsId, OrdIsOpen, SManId, DocId, "
+                           "DocDate, EffDate, GrpId, ActId, Act1Id, CNTId, PONo, PODate, DiscRate, DiscVal, "
+                           "STaxRate, STaxVal, RoundUp, DocAmt, DocRmk, LinkId, UserId from SPOrd"),
+        QStringLiteral("1|po|4|1|2|1|1|0|4|2023-06-15|2023-07-20|5|102|102|0||2023-07-20|2|2|4|3.92|0.4|0|"
+                       "urgent|0|-1"));
     QCOMPARE(orderStoreLines(f.year),
              QStringLiteral("1|1|1|1|2|901|12.5|0|25;2|1|2|3|1.5|902|40|0|60;3|1|3|4|3|901|5|0|15"));
     // Nothing moves stock or the accounts.
@@ -217,8 +221,9 @@ void TstOrderStore::saveSalesOrderWithoutCustomerNumber()
     const Entry::SaveResult r =
         OrderStore::save(f.connections(), orderStoreContext(), Orders::documentKind(kSo), o);
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Saved));
-    QCOMPARE(TestData::rowsText(f.year, "select DocId, PONo, PODate, RoundUp, AddOthVal, LessOthRate, LessOthVal, "
-                                        "DocAmt, ActId from SPOrd"),
+    QCOMPARE(TestData::rowsText(f.year,
+                                "select DocId, PONo, PODate, RoundUp, AddOthVal, LessOthRate, LessOthVal, "
+                                "DocAmt, ActId from SPOrd"),
              QStringLiteral("3||2023-06-12|0|5|1|1|0|100"));
 }
 
@@ -227,8 +232,10 @@ void TstOrderStore::rewriteKeepsHeader()
     TestDb t;
     const Files f = make(t);
     const Entry::DocumentKind kind = Orders::documentKind(kPo);
-    OrderStore::save(f.connections(), orderStoreContext(), kind, orderStoreOrder(kPo, QStringLiteral("P"), 1));
-    OrderStore::save(f.connections(), orderStoreContext(), kind, orderStoreOrder(kPo, QStringLiteral("P"), 2));
+    OrderStore::save(f.connections(), orderStoreContext(), kind,
+                     orderStoreOrder(kPo, QStringLiteral("P"), 1));
+    OrderStore::save(f.connections(), orderStoreContext(), kind,
+                     orderStoreOrder(kPo, QStringLiteral("P"), 2));
     OrderStore::Shown shown = OrderStore::load(f.connections(), orderStoreContext(), kind, 1);
     OrderStore::Order edited = shown.order;
     // The typed prefix and number are not taken on a rewrite; a line goes, the others stay.
@@ -243,8 +250,9 @@ void TstOrderStore::rewriteKeepsHeader()
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Saved));
     QCOMPARE(TestData::rowsText(f.year, "select SPOrdId, DocPref, DocNo, EffDate, UserId, LinkId from SPOrd"),
              QStringLiteral("1|P|1|2023-08-01|3|0;2|P|2|2023-07-20|-1|0"));
-    QCOMPARE(orderStoreLines(f.year), QStringLiteral("4|2|1|1|2|901|12.5|0|25;5|2|2|3|1.5|902|40|0|60;6|2|3|4|3|901|5|0|"
-                                                     "15;7|1|1|3|1.5|902|40|0|60;8|1|2|4|3|901|5|0|15"));
+    QCOMPARE(orderStoreLines(f.year),
+             QStringLiteral("4|2|1|1|2|901|12.5|0|25;5|2|2|3|1.5|902|40|0|60;6|2|3|4|3|901|5|0|"
+                            "15;7|1|1|3|1.5|902|40|0|60;8|1|2|4|3|901|5|0|15"));
     // An order another PC deleted meanwhile is not written again.
     const QString lines = orderStoreLines(f.year);
     db::exec(f.year, QStringLiteral("delete from SPOrd where SPOrdId = 1"));
@@ -265,11 +273,12 @@ void TstOrderStore::guard_data()
         << kSo << 7 << "OrdLinkId"
         << "Can't Edit/Update. Sales Invoice 'A12 Dated 05-01-2024' is prepared using this SO."
         << "Can't Delete. Sales Invoice 'A12 Dated 05-01-2024' is prepared using this SO.";
-    QTest::newRow("SO by a bill of kind 2") << kSo << 2 << "OrdLinkId"
-                                            << "Can't Edit/Update. Sales Invoice 'A12 Dated 05-01-2024' is prepared "
-                                               "using this SO."
-                                            << "Can't Delete. Sales Invoice 'A12 Dated 05-01-2024' is prepared using "
-                                               "this SO.";
+    QTest::newRow("SO by a bill of kind 2")
+        << kSo << 2 << "OrdLinkId"
+        << "Can't Edit/Update. Sales Invoice 'A12 Dated 05-01-2024' is prepared "
+           "using this SO."
+        << "Can't Delete. Sales Invoice 'A12 Dated 05-01-2024' is prepared using "
+           "this SO.";
     QTest::newRow("PO by a purchase of kind 1")
         << kPo << 1 << "OrdLinkId"
         << "Can't Edit/Update. Purchase Voucher 'A12 Dated 05-01-2024' is prepared using this PO."
@@ -281,10 +290,9 @@ void TstOrderStore::guard_data()
     QTest::newRow("SO named by a purchase") << kSo << 1 << "OrdLinkId"
                                             << ""
                                             << "";
-    QTest::newRow("a bill's LinkId holding the same number is another link")
-        << kSo << 7 << "LinkId"
-        << ""
-        << "";
+    QTest::newRow("a bill's LinkId holding the same number is another link") << kSo << 7 << "LinkId"
+                                                                             << ""
+                                                                             << "";
 }
 
 void TstOrderStore::guard()
@@ -297,7 +305,8 @@ void TstOrderStore::guard()
     TestDb t;
     const Files f = make(t);
     const Entry::DocumentKind kind = Orders::documentKind(orderKind);
-    OrderStore::save(f.connections(), orderStoreContext(), kind, orderStoreOrder(orderKind, QStringLiteral("O"), 1));
+    OrderStore::save(f.connections(), orderStoreContext(), kind,
+                     orderStoreOrder(orderKind, QStringLiteral("O"), 1));
     orderStoreBill(f, 40, billKind, column.toLatin1().constData(), 1);
     const Documents::Refusal e = OrderGuard::refusal(f.year, orderKind, 1, OrderGuard::Change::Edit);
     QCOMPARE(e.text, edit);
@@ -310,8 +319,10 @@ void TstOrderStore::guard()
     const Entry::DeleteResult d = OrderStore::remove(f.connections(), orderStoreContext(), kind, 1, {});
     QCOMPARE(d.deleted, remove.isEmpty());
     QCOMPARE(d.refusal.text, remove);
-    QCOMPARE(db::scalar(f.year, QStringLiteral("select count(*) from SPOrd")).toInt(), remove.isEmpty() ? 0 : 1);
-    QCOMPARE(db::scalar(f.year, QStringLiteral("select count(*) from SPOrdDet")).toInt(), remove.isEmpty() ? 0 : 3);
+    QCOMPARE(db::scalar(f.year, QStringLiteral("select count(*) from SPOrd")).toInt(),
+             remove.isEmpty() ? 0 : 1);
+    QCOMPARE(db::scalar(f.year, QStringLiteral("select count(*) from SPOrdDet")).toInt(),
+             remove.isEmpty() ? 0 : 3);
 }
 
 void TstOrderStore::guardInsideTheTransaction()
@@ -320,15 +331,17 @@ void TstOrderStore::guardInsideTheTransaction()
     TestDb t;
     const Files f = make(t);
     const Entry::DocumentKind kind = Orders::documentKind(kSo);
-    OrderStore::save(f.connections(), orderStoreContext(), kind, orderStoreOrder(kSo, QStringLiteral("O"), 1));
+    OrderStore::save(f.connections(), orderStoreContext(), kind,
+                     orderStoreOrder(kSo, QStringLiteral("O"), 1));
     OrderStore::Order edited = OrderStore::load(f.connections(), orderStoreContext(), kind, 1).order;
     edited.lines.removeLast();
     orderStoreBill(f, 41, 7, "OrdLinkId", 1);
     const QString before = orderStoreLines(f.year);
     const Entry::SaveResult r = OrderStore::save(f.connections(), orderStoreContext(), kind, edited);
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Refused));
-    QCOMPARE(r.refusal.text,
-             QStringLiteral("Can't Edit/Update. Sales Invoice 'A12 Dated 05-01-2024' is prepared using this SO."));
+    QCOMPARE(
+        r.refusal.text,
+        QStringLiteral("Can't Edit/Update. Sales Invoice 'A12 Dated 05-01-2024' is prepared using this SO."));
     QCOMPARE(orderStoreLines(f.year), before);
 }
 
@@ -348,9 +361,11 @@ void TstOrderStore::fileHeldByAnotherPc()
     Entry::DeleteResult d;
     {
         OtherPcSave other(t.path("T1_2.sdb"), {}, 500);
-        order = OrderStore::save(f.connections(), orderStoreContext(), so, orderStoreOrder(kSo, QStringLiteral("O"), 2));
-        quotation = OrderStore::save(f.connections(), orderStoreContext(), qt,
-                                     orderStoreOrder(kQt, QStringLiteral("Q"), 1), {{7, "Delivery", "7 days"}});
+        order = OrderStore::save(f.connections(), orderStoreContext(), so,
+                                 orderStoreOrder(kSo, QStringLiteral("O"), 2));
+        quotation =
+            OrderStore::save(f.connections(), orderStoreContext(), qt,
+                             orderStoreOrder(kQt, QStringLiteral("Q"), 1), {{7, "Delivery", "7 days"}});
         d = OrderStore::remove(f.connections(), orderStoreContext(), so, 1, {});
     }
     const QString collision = QStringLiteral("Someone else on network is working on same bill OR same data. "
@@ -377,14 +392,17 @@ void TstOrderStore::quotationWithTerms()
     const Entry::SaveResult r = OrderStore::save(f.connections(), orderStoreContext(), kind, o,
                                                  {{8, "Payment", "30 days"}, {7, "Delivery", "ex works"}});
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Saved));
-    QCOMPARE(TestData::rowsText(f.year, "select SPId, DocPref, DocNo, DocId, Act1Id, Grp2Id, Act2Id, PONo, PODate, "
-                                        "BillNo, BillDate, DiscVal, IssTime, UserId from SP"),
+    QCOMPARE(TestData::rowsText(f.year,
+                                "select SPId, DocPref, DocNo, DocId, Act1Id, Grp2Id, Act2Id, PONo, PODate, "
+                                "BillNo, BillDate, DiscVal, IssTime, UserId from SP"),
              QStringLiteral("1|Q|1|77|100|6|2||2023-07-20|REF-9|2023-06-01|0|00:00|0"));
-    QCOMPARE(TestData::rowsText(f.year, "select SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, RetlCode, PrdExt5, "
-                                        "MrpRate from SPDet order by SpDetId"),
+    QCOMPARE(TestData::rowsText(f.year,
+                                "select SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate, RetlCode, PrdExt5, "
+                                "MrpRate from SPDet order by SpDetId"),
              QStringLiteral("1|1|1|1|2|901|12.5| |1|0;2|1|2|3|1.5|902|40| |1|0"));
-    QCOMPARE(TestData::rowsText(f.year, "select SPTermId, SPId, TermId, TermVal from SPTerm order by SPTermId"),
-             QStringLiteral("1|1|8|30 days;2|1|7|ex works"));
+    QCOMPARE(
+        TestData::rowsText(f.year, "select SPTermId, SPId, TermId, TermVal from SPTerm order by SPTermId"),
+        QStringLiteral("1|1|8|30 days;2|1|7|ex works"));
     const OrderStore::Shown shown = OrderStore::load(f.connections(), orderStoreContext(), kind, 1);
     QVERIFY(shown.found);
     QCOMPARE(shown.terms.size(), 2);
@@ -409,22 +427,26 @@ void TstOrderStore::quotationRewriteAndDelete()
     OrderStore::save(f.connections(), orderStoreContext(), kind, orderStoreOrder(kQt, QStringLiteral("Q"), 2),
                      {{7, "Delivery", "at once"}, {8, "Payment", "cash"}});
     OrderStore::Order edited = OrderStore::load(f.connections(), orderStoreContext(), kind, 2).order;
-    Entry::SaveResult r = OrderStore::save(f.connections(), orderStoreContext(), kind, edited, {{8, "Payment", "later"}});
+    Entry::SaveResult r =
+        OrderStore::save(f.connections(), orderStoreContext(), kind, edited, {{8, "Payment", "later"}});
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Saved));
     QCOMPARE(TestData::rowsText(f.year, "select SPId, DocPref, DocNo from SP order by SPId"),
              QStringLiteral("1|Q|1;2|Q|2"));
     QCOMPARE(TestData::rowsText(f.year, "select SpDetId, SpId from SPDet where SpId = 2 order by SpDetId"),
              QStringLiteral("4|2;5|2;6|2"));
-    QCOMPARE(TestData::rowsText(f.year, "select SPTermId, SPId, TermId, TermVal from SPTerm order by SPTermId"),
-             QStringLiteral("1|1|7|a week;2|2|8|later"));
+    QCOMPARE(
+        TestData::rowsText(f.year, "select SPTermId, SPId, TermId, TermVal from SPTerm order by SPTermId"),
+        QStringLiteral("1|1|7|a week;2|2|8|later"));
     // All terms removed: the old rows go.
     edited = OrderStore::load(f.connections(), orderStoreContext(), kind, 2).order;
     r = OrderStore::save(f.connections(), orderStoreContext(), kind, edited, {});
     QCOMPARE(int(r.outcome), int(Entry::Outcome::Saved));
-    QCOMPARE(TestData::rowsText(f.year, "select SPTermId, SPId from SPTerm order by SPTermId"), QStringLiteral("1|1"));
+    QCOMPARE(TestData::rowsText(f.year, "select SPTermId, SPId from SPTerm order by SPTermId"),
+             QStringLiteral("1|1"));
     // The delete takes header, lines and terms of the one quotation.
     OrderStore::save(f.connections(), orderStoreContext(), kind,
-                     OrderStore::load(f.connections(), orderStoreContext(), kind, 2).order, {{8, "Payment", "x"}});
+                     OrderStore::load(f.connections(), orderStoreContext(), kind, 2).order,
+                     {{8, "Payment", "x"}});
     const Entry::DeleteResult d = OrderStore::remove(f.connections(), orderStoreContext(), kind, 2, {});
     QVERIFY(d.deleted);
     QCOMPARE(TestData::rowsText(f.year, "select SPId from SP"), QStringLiteral("1"));
@@ -449,10 +471,14 @@ void TstOrderStore::quotationReadBySalesPickUp()
     o.lines[0][at.discRate] = QStringLiteral("2.00");
     o.lines[0][at.taxRate] = QStringLiteral("4.00");
     o.lines[0][at.taxClassId] = QStringLiteral("2");
-    QCOMPARE(int(OrderStore::save(f.connections(), orderStoreContext(), kind, o).outcome), int(Entry::Outcome::Saved));
-    QCOMPARE(SalesHeaderStore::latestQuotationProducts(f.year, 1, 2, ChallanFixture::kCustomer), (QList<qint64>{1, 4}));
-    QCOMPARE(LibFun01::GetLastRates(f.year, 1, kQt, 1, 2, 1, LibFun01::LastRate, ChallanFixture::kCustomer), 13.25);
-    const ChallanStore::QuotedFigures q = ChallanStore::quotedFigures(f.year, 1, 2, ChallanFixture::kCustomer, 1);
+    QCOMPARE(int(OrderStore::save(f.connections(), orderStoreContext(), kind, o).outcome),
+             int(Entry::Outcome::Saved));
+    QCOMPARE(SalesHeaderStore::latestQuotationProducts(f.year, 1, 2, ChallanFixture::kCustomer),
+             (QList<qint64>{1, 4}));
+    QCOMPARE(LibFun01::GetLastRates(f.year, 1, kQt, 1, 2, 1, LibFun01::LastRate, ChallanFixture::kCustomer),
+             13.25);
+    const ChallanStore::QuotedFigures q =
+        ChallanStore::quotedFigures(f.year, 1, 2, ChallanFixture::kCustomer, 1);
     QVERIFY(q.found);
     QCOMPARE(q.rate, 13.25);
     QCOMPARE(q.discRate, 2.0);
