@@ -6,6 +6,7 @@
 #include "Msg.h"
 #include "OrderGrid.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -58,6 +59,10 @@ OrderTermsGrid::OrderTermsGrid(QTableView* view, std::function<bool()> typing, Q
     walk.firstColumn = kTerm;
     walk.lastColumn = kValue;
     m_entry = new Entry::GridEntry(view, m_rows, m_delegate, walk, this);
+    // The term and its value share the grid's width: both are seen without scrolling sideways.
+    view->horizontalHeader()->setSectionResizeMode(kTerm, QHeaderView::Stretch);
+    view->horizontalHeader()->setSectionResizeMode(kValue, QHeaderView::Stretch);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->installEventFilter(this);
 }
 
@@ -168,6 +173,12 @@ bool OrderTermsGrid::writeValue(int row, const QString& typed)
 
 bool OrderTermsGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    // Entered from the controls before it, the grid starts on a term, never on the serial.
+    if (watched == m_view && event->type() == QEvent::FocusIn) {
+        const QModelIndex at = m_view->currentIndex();
+        if (!at.isValid() || (at.column() != kTerm && at.column() != kValue))
+            m_view->setCurrentIndex(m_rows->index(at.isValid() ? at.row() : 0, kTerm));
+    }
     if (watched == m_view && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         if (!m_typing())
