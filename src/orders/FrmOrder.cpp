@@ -988,11 +988,17 @@ bool FrmOrder::saveOrder(const ChallanStore::Challan& c)
     }
     lngTemp = saved.written.id;
     ResetForm();
+    focusAfterChange();
+    return true;
+}
+
+void FrmOrder::focusAfterChange()
+{
+    // The prefix box is off when the numbering is automatic; New then takes the focus.
     if (TxtDocPrefix->isEnabled())
         TxtDocPrefix->setFocus();
     else
         m_frame->newButton->setFocus();
-    return true;
 }
 
 bool FrmOrder::orderPasswordGiven() const
@@ -1040,6 +1046,8 @@ void FrmOrder::remove()
 {
     if (!savesHere() || lngTrnId <= 0 || m_state != State::Viewing)
         return;
+    const Globals& s = g();
+    Entry::DeleteResult r;
     if (ordersOrQuotation()) {
         // The password first, then an order a bill was made from is refused.
         restoreNumber();
@@ -1048,40 +1056,32 @@ void FrmOrder::remove()
         if (Msg::show(QStringLiteral("Are you sure to delete the bill?"), Msg::Icon::Question, QString(),
                       Msg::Buttons::YesNo) != Msg::Answer::Yes)
             return;
-        const Globals& s = g();
-        const Entry::DeleteResult r = OrderStore::remove({s.cnYear, s.cnMaster, s.cnSet},
-                                                         Entry::sessionContext(), m_kind, lngTrnId, m_loaded);
-        if (!r.deleted) {
-            RefusalBox::show(r.refusal, this);
+        r = OrderStore::remove({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, lngTrnId,
+                               m_loaded);
+    } else {
+        // The challans ask the password before anything else; the note after the used check.
+        const bool note = lngDocId == Orders::kGoodsReceived;
+        if (!note && !passwordGiven())
             return;
-        }
-        ResetForm();
-        if (TxtDocPrefix->isEnabled())
-            TxtDocPrefix->setFocus();
-        else
-            m_frame->newButton->setFocus();
-        return;
+        restoreNumber();
+        if (refusedAsUsed(ChallanStore::Change::Delete) || (note && !passwordGiven()))
+            return;
+        const QString question = note ? QStringLiteral("Are you sure to delete the GRN?")
+                                      : QStringLiteral("Are you sure to delete this DC?");
+        if (Msg::show(question, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+            return;
+        r = ChallanStore::remove({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, lngTrnId,
+                                 m_loaded);
     }
-    // The challans ask the password before anything else; the note after the used check.
-    const bool note = lngDocId == Orders::kGoodsReceived;
-    if (!note && !passwordGiven())
-        return;
-    restoreNumber();
-    if (refusedAsUsed(ChallanStore::Change::Delete) || (note && !passwordGiven()))
-        return;
-    const QString question = note ? QStringLiteral("Are you sure to delete the GRN?")
-                                  : QStringLiteral("Are you sure to delete this DC?");
-    if (Msg::show(question, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
-        return;
-    const Globals& s = g();
-    const Entry::DeleteResult r = ChallanStore::remove({s.cnYear, s.cnMaster, s.cnSet},
-                                                       Entry::sessionContext(), m_kind, lngTrnId, m_loaded);
     if (!r.deleted) {
         RefusalBox::show(r.refusal, this);
         return;
     }
     ResetForm();
-    TxtDocPrefix->setFocus();
+    if (ordersOrQuotation())
+        focusAfterChange();
+    else
+        TxtDocPrefix->setFocus();
 }
 
 void FrmOrder::search()

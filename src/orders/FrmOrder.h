@@ -132,6 +132,8 @@ private:
     // edits go without.
     bool orderPasswordGiven() const;
     bool refusedAsOrderUsed(bool edit);
+    // After an order or quotation is saved or deleted: the prefix box, else New.
+    void focusAfterChange();
     // A refusal's focus: the box it names, or the grid on its row.
     void focusRefusal(const Documents::Refusal& r);
     // The document as the window holds it: the boxes and the lines without the blank last row.

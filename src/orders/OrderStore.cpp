@@ -1,6 +1,5 @@
 #include "OrderStore.h"
 
-#include "AccountsPosting.h"
 #include "FooterCalc.h"
 #include "LeadingNumber.h"
 #include "OrderGuard.h"
@@ -16,15 +15,6 @@ namespace {
 using Orders::kQuotation;
 using Orders::kSalesOrder;
 
-// The quotation's fixed header account (sales) and its group.
-constexpr qint64 kQuotationMainAccount = 2;
-constexpr qint64 kQuotationMainGroup = 6;
-
-QVariant orderStoreDate(const QDate& date)
-{
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
-}
-
 double orderStoreNumber(const QString& text)
 {
     return NumberText::leadingNumber(text);
@@ -36,42 +26,43 @@ DocumentWriter::Row orderStoreOrderRow(int docId, const Entry::Context& ctx, con
                                        qint64 partyGroup)
 {
     const ChallanStore::Header& h = o.header;
-    const QVariant today = orderStoreDate(ctx.today.isValid() ? ctx.today : QDate::currentDate());
+    const QVariant today = ChallanStore::storedDate(ctx.today.isValid() ? ctx.today : QDate::currentDate());
     const bool sales = docId == kSalesOrder;
-    return DocumentWriter::Row{{QStringLiteral("NewId"), ctx.companyId},
-                               {QStringLiteral("OldId"), ctx.yearId},
-                               {QStringLiteral("SttsId"), ctx.sttsId},
-                               {QStringLiteral("OrdIsOpen"), QStringLiteral("1")},
-                               {QStringLiteral("SManId"), 0},
-                               {QStringLiteral("IdMark1"), QString()},
-                               {QStringLiteral("IdMark2"), QString()},
-                               {QStringLiteral("DocId"), docId},
-                               {QStringLiteral("DocDate"), orderStoreDate(o.identity.date)},
-                               {QStringLiteral("OrdType"), QString()},
-                               {QStringLiteral("EffDate"), today},
-                               {QStringLiteral("GrpId"), partyGroup},
-                               {QStringLiteral("ActId"), o.partyId},
-                               {QStringLiteral("Grp1Id"), partyGroup},
-                               {QStringLiteral("Act1Id"), o.partyId},
-                               {QStringLiteral("CNTId"), 0},
-                               {QStringLiteral("PONo"), sales ? h.orderNo : QString()},
-                               {QStringLiteral("PODate"), sales ? orderStoreDate(h.orderDate) : today},
-                               {QStringLiteral("DiscRate"), orderStoreNumber(h.discRate)},
-                               {QStringLiteral("DiscVal"), orderStoreNumber(h.discValue)},
-                               {QStringLiteral("ETRate"), 0},
-                               {QStringLiteral("ETVal"), 0},
-                               {QStringLiteral("STaxType"), QString()},
-                               {QStringLiteral("STaxRate"), orderStoreNumber(h.taxRate)},
-                               {QStringLiteral("STaxVal"), orderStoreNumber(h.taxValue)},
-                               {QStringLiteral("AddOthRate"), orderStoreNumber(h.addOtherRate)},
-                               {QStringLiteral("AddOthVal"), orderStoreNumber(h.addOtherValue)},
-                               {QStringLiteral("LessOthRate"), orderStoreNumber(h.lessOtherRate)},
-                               {QStringLiteral("LessOthVal"), orderStoreNumber(h.lessOtherValue)},
-                               {QStringLiteral("RoundUp"), sales ? 0.0 : orderStoreNumber(h.round)},
-                               {QStringLiteral("DocAmt"), 0},
-                               {QStringLiteral("DocRmk"), h.narration},
-                               {QStringLiteral("LinkId"), 0},
-                               {QStringLiteral("UserId"), ctx.userId}};
+    return DocumentWriter::Row{
+        {QStringLiteral("NewId"), ctx.companyId},
+        {QStringLiteral("OldId"), ctx.yearId},
+        {QStringLiteral("SttsId"), ctx.sttsId},
+        {QStringLiteral("OrdIsOpen"), QStringLiteral("1")},
+        {QStringLiteral("SManId"), 0},
+        {QStringLiteral("IdMark1"), QString()},
+        {QStringLiteral("IdMark2"), QString()},
+        {QStringLiteral("DocId"), docId},
+        {QStringLiteral("DocDate"), ChallanStore::storedDate(o.identity.date)},
+        {QStringLiteral("OrdType"), QString()},
+        {QStringLiteral("EffDate"), today},
+        {QStringLiteral("GrpId"), partyGroup},
+        {QStringLiteral("ActId"), o.partyId},
+        {QStringLiteral("Grp1Id"), partyGroup},
+        {QStringLiteral("Act1Id"), o.partyId},
+        {QStringLiteral("CNTId"), 0},
+        {QStringLiteral("PONo"), sales ? h.orderNo : QString()},
+        {QStringLiteral("PODate"), sales ? ChallanStore::storedDate(h.orderDate) : today},
+        {QStringLiteral("DiscRate"), orderStoreNumber(h.discRate)},
+        {QStringLiteral("DiscVal"), orderStoreNumber(h.discValue)},
+        {QStringLiteral("ETRate"), 0},
+        {QStringLiteral("ETVal"), 0},
+        {QStringLiteral("STaxType"), QString()},
+        {QStringLiteral("STaxRate"), orderStoreNumber(h.taxRate)},
+        {QStringLiteral("STaxVal"), orderStoreNumber(h.taxValue)},
+        {QStringLiteral("AddOthRate"), orderStoreNumber(h.addOtherRate)},
+        {QStringLiteral("AddOthVal"), orderStoreNumber(h.addOtherValue)},
+        {QStringLiteral("LessOthRate"), orderStoreNumber(h.lessOtherRate)},
+        {QStringLiteral("LessOthVal"), orderStoreNumber(h.lessOtherValue)},
+        {QStringLiteral("RoundUp"), sales ? 0.0 : orderStoreNumber(h.round)},
+        {QStringLiteral("DocAmt"), 0},
+        {QStringLiteral("DocRmk"), h.narration},
+        {QStringLiteral("LinkId"), 0},
+        {QStringLiteral("UserId"), ctx.userId}};
 }
 
 // The quotation's header besides its key, prefix and number: the party and the fixed sales
@@ -79,15 +70,15 @@ DocumentWriter::Row orderStoreOrderRow(int docId, const Entry::Context& ctx, con
 DocumentWriter::Row orderStoreQuotationRow(const Entry::Context& ctx, const Order& o, qint64 partyGroup)
 {
     const ChallanStore::Header& h = o.header;
-    const QVariant today = orderStoreDate(ctx.today.isValid() ? ctx.today : QDate::currentDate());
+    const QVariant today = ChallanStore::storedDate(ctx.today.isValid() ? ctx.today : QDate::currentDate());
     DocumentWriter::Row row{{QStringLiteral("NewId"), ctx.companyId},
                             {QStringLiteral("OldId"), ctx.yearId},
                             {QStringLiteral("DocId"), kQuotation},
-                            {QStringLiteral("DocDate"), orderStoreDate(o.identity.date)},
+                            {QStringLiteral("DocDate"), ChallanStore::storedDate(o.identity.date)},
                             {QStringLiteral("Grp1Id"), partyGroup},
                             {QStringLiteral("Act1Id"), o.partyId},
-                            {QStringLiteral("Grp2Id"), kQuotationMainGroup},
-                            {QStringLiteral("Act2Id"), kQuotationMainAccount},
+                            {QStringLiteral("Grp2Id"), ChallanStore::kMainGroup},
+                            {QStringLiteral("Act2Id"), ChallanStore::kMainAccount},
                             {QStringLiteral("DueDays"), QString()},
                             {QStringLiteral("DcNo"), QString()},
                             {QStringLiteral("DcDate"), today},
@@ -99,7 +90,7 @@ DocumentWriter::Row orderStoreQuotationRow(const Entry::Context& ctx, const Orde
                             {QStringLiteral("Destination"), QString()},
                             {QStringLiteral("TermsDelevary"), QString()},
                             {QStringLiteral("BillNo"), h.billNo},
-                            {QStringLiteral("BillDate"), orderStoreDate(h.billDate)}};
+                            {QStringLiteral("BillDate"), ChallanStore::storedDate(h.billDate)}};
     for (const char* zero : {"DiscRate", "DiscVal", "STaxRate", "STaxVal", "SurRate", "SurVal", "TOTRate",
                              "TOTVal", "AddOthRate", "AddOthVal", "LessOthRate", "LessOthVal", "RoundUp"})
         row.append({QLatin1String(zero), 0});
@@ -158,31 +149,15 @@ Documents::Refusal check(const Orders::Variant& v, const Order& o, const std::fu
 Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
                        const Entry::DocumentKind& kind, const Order& o, const QList<OrderTerms::Term>& terms)
 {
-    const Orders::Variant* v = Orders::variant(kind.docId);
-    Entry::SaveResult failed;
-    qint64 partyGroup = 0;
-    try {
-        // The party's group is read from the masters before the save's transaction.
-        partyGroup = Entry::accountGroup(cn.cnMaster, o.partyId);
-    } catch (const db::DbError& e) {
-        failed.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
+    ChallanStore::FamilyRequest f = ChallanStore::familyRequest(cn, kind, o);
+    if (f.refusal) {
+        Entry::SaveResult failed;
+        failed.refusal = f.refusal;
         return failed;
     }
     const bool quotation = kind.docId == kQuotation;
-    Entry::SaveRequest r;
-    r.id = o.id;
-    r.loaded = o.loaded;
-    r.identity = o.identity;
-    r.party = {o.partyId, partyGroup};
-    r.partyId = o.partyId;
-    r.accounts = false;
-    r.narration = o.header.narration;
-    // The lines are stored under their place in the grid, from 1.
-    r.lines = o.lines;
-    for (int i = 0; i < r.lines.size(); ++i) {
-        if (!r.lines[i].isEmpty())
-            r.lines[i][0] = QString::number(i + 1);
-    }
+    const qint64 partyGroup = f.partyGroup;
+    Entry::SaveRequest& r = f.request;
     r.headerRow = [&kind, &ctx, &o, partyGroup, quotation](const Entry::Identity& identity,
                                                            bool newDocument) {
         DocumentWriter::Row row;
@@ -193,12 +168,6 @@ Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
                           : orderStoreOrderRow(kind.docId, ctx, o, partyGroup));
         return row;
     };
-    r.references << ReferenceCheck::account(QStringLiteral("party"), QString(), o.partyId);
-    for (int i = 0; i < o.lines.size(); ++i) {
-        r.references << ReferenceCheck::product(QStringLiteral("product on line %1").arg(i + 1),
-                                                o.lines[i].value(2),
-                                                qint64(orderStoreNumber(o.lines[i].value(v->at.productId))));
-    }
     // A bill may have been made from the order since Edit was pressed: asked again under the lock.
     if (o.id > 0 && !quotation)
         r.checkInside = [&cn, &kind, &o] {
@@ -215,28 +184,12 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry:
            qint64 id)
 {
     Shown shown;
-    const Entry::Stored stored = Entry::readStored(cn.cnYear, kind.store, id);
-    if (!stored.found || stored.docId != kind.docId)
-        return shown;
-    Entry::LineSource source;
-    source.year = cn.cnYear;
-    source.master = cn.cnMaster;
-    source.date = stored.identity.date;
-    source.companyId = ctx.companyId;
-    source.yearId = ctx.yearId;
-    source.headerId = id;
-    const Entry::Loaded loaded = Entry::load(cn.cnYear, kind, id, source);
-    if (!loaded.header.found)
+    if (Entry::readStored(cn.cnYear, kind.store, id).docId != kind.docId ||
+        !ChallanStore::readFamily(cn, ctx, kind, id, shown.order))
         return shown;
     shown.found = true;
     Order& o = shown.order;
-    o.id = id;
-    o.loaded = StaleEdit::read(cn.cnYear, kind.store.staleTables(), id);
-    o.identity = loaded.header.identity;
-    o.partyId = loaded.header.party;
-    o.lines = loaded.lines;
     ChallanStore::Header& h = o.header;
-    h.narration = loaded.narration;
     QSqlQuery q = db::exec(
         cn.cnYear,
         QStringLiteral("select * from %1 where %2 = ?").arg(kind.store.header, kind.store.headerKey), {id});
