@@ -9,7 +9,7 @@
 #include "OrderGuard.h"
 #include "OrderStore.h"
 #include "OtherPcSave.h"
-#include "SalesHeaderStore.h"
+#include "QuotedProducts.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "db/Connection.h"
@@ -473,8 +473,7 @@ void TstOrderStore::quotationReadBySalesPickUp()
     o.lines[0][at.taxClassId] = QStringLiteral("2");
     QCOMPARE(int(OrderStore::save(f.connections(), orderStoreContext(), kind, o).outcome),
              int(Entry::Outcome::Saved));
-    QCOMPARE(SalesHeaderStore::latestQuotationProducts(f.year, 1, 2, ChallanFixture::kCustomer),
-             (QList<qint64>{1, 4}));
+    QCOMPARE(Entry::QuotedProducts::latest(f.year, 1, 2, ChallanFixture::kCustomer), (QList<qint64>{1, 4}));
     QCOMPARE(LibFun01::GetLastRates(f.year, 1, kQt, 1, 2, 1, LibFun01::LastRate, ChallanFixture::kCustomer),
              13.25);
     const ChallanStore::QuotedFigures q =
@@ -485,7 +484,7 @@ void TstOrderStore::quotationReadBySalesPickUp()
     QCOMPARE(q.taxRate, 4.0);
     QCOMPARE(q.taxClass, 2);
     // Another party has no quotation.
-    QVERIFY(SalesHeaderStore::latestQuotationProducts(f.year, 1, 2, ChallanFixture::kSupplier).isEmpty());
+    QVERIFY(Entry::QuotedProducts::latest(f.year, 1, 2, ChallanFixture::kSupplier).isEmpty());
 }
 
 ZENTAVO_TEST_MAIN(TstOrderStore)
