@@ -815,6 +815,8 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.dcNo = TxtDcNo->text();
     h.poNo = TxtOrderNo->text();
     h.challanId = TxtDcNo->property("Tag").toLongLong();
+    // A bill names the order it was made from, so that order can no longer be changed.
+    h.orderId = BlnSalOrOrd ? TxtOrderNo->property("Tag").toLongLong() : 0;
     SalesDispatch::intoHeader(m_dispatchBox->fields(), lngDocId, m_settings, h);
     // The footer's freight terms (on a lorry receipt, who pays the service tax) and value.
     const Documents::ItemFooter typedFooter = footer();
@@ -988,9 +990,10 @@ void FrmSalBilNew::showDocument(qint64 id)
     TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
-    // An order keeps the order that took its lines (LinkId) through a re-save.
-    if (!BlnSalOrOrd)
-        TxtOrderNo->setProperty("Tag", h.value(QStringLiteral("LinkId")));
+    // An order keeps the order that took its lines (LinkId) through a re-save, a bill the order it
+    // was made from (OrdLinkId).
+    TxtOrderNo->setProperty("Tag",
+                            h.value(BlnSalOrOrd ? QStringLiteral("OrdLinkId") : QStringLiteral("LinkId")));
     m_dispatchBox->setFields(SalesDispatch::fromStored(h, lngDocId, m_settings), dtpDate->date());
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)

@@ -572,7 +572,8 @@ private Q_SLOTS:
         QCOMPARE(form->dispatchBox()->fields().narration, QStringLiteral("Bought at Pune"));
     }
 
-    // A sales order's number typed into a new bill brings its party, lines and footer rates.
+    // A sales order's number typed into a new bill brings its party, lines and footer rates, and
+    // the bill names the order it is made from.
     void billFromOrderNumber()
     {
         MsgRecorder msgs;
@@ -593,6 +594,9 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->lineCount(), 1);
         QCOMPARE(form->rows()->text(0, SalesGrid::kTotal), QStringLiteral("100.00"));
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"))->text(), QStringLiteral("10.00"));
+        // The order box keeps the order's key, which the bill's save stores as its order.
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->property("Tag").toLongLong(),
+                 qint64(1));
     }
 
     void drillDownOpensTheBill()
