@@ -68,4 +68,19 @@ FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 act
     return lookupAccount(cnMaster, companyId, QStringLiteral("ActId = ?"), actId, groupTypes);
 }
 
+HeaderCheck checkAccountCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
+                             const QStringList& groupTypes)
+{
+    HeaderCheck c;
+    if (code.trimmed().isEmpty())
+        return c;
+    c.account = accountByCode(cnMaster, companyId, code, groupTypes);
+    if (c.account.actId == 0 || !c.account.inGroups) {
+        c.next = HeaderCheck::Next::Refuse;
+        c.message = QString(kNoPartyCode);
+        c.clear = c.account.actId != 0;
+    }
+    return c;
+}
+
 } // namespace Entry

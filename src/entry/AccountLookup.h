@@ -44,4 +44,12 @@ struct HeaderCheck
     FoundAccount account; // the account found (actId 0 none)
 };
 
+inline constexpr QLatin1StringView kNoPartyCode = QLatin1StringView("There is no party with this code.");
+
+// An account typed by its code into a header's code box: an empty box accepted; an unknown code
+// refused with kNoPartyCode, the name kept; an account of another group type refused the same way,
+// its key and name emptied. Throws db::DbError.
+HeaderCheck checkAccountCode(const QSqlDatabase& cnMaster, int companyId, const QString& code,
+                             const QStringList& groupTypes);
+
 } // namespace Entry

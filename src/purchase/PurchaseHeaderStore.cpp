@@ -20,16 +20,7 @@ QStringList purchaseGroupTypes()
 
 Check byCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, const QStringList& groupTypes)
 {
-    Check c;
-    if (code.trimmed().isEmpty())
-        return c;
-    c.account = Entry::accountByCode(cnMaster, companyId, code, groupTypes);
-    if (c.account.actId == 0 || !c.account.inGroups) {
-        c.next = Check::Next::Refuse;
-        c.message = QString(kNoPartyCode);
-        c.clear = c.account.actId != 0;
-    }
-    return c;
+    return Entry::checkAccountCode(cnMaster, companyId, code, groupTypes);
 }
 
 Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)

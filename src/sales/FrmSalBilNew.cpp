@@ -934,6 +934,7 @@ void FrmSalBilNew::openReturn()
     bill.party = {TxtParty->property("Tag").toLongLong(), TxtParty->text(), CmbParty->currentText()};
     bill.salesman = {txtSMan->property("Tag").toLongLong(), txtSMan->text(), cmbSMan->currentText()};
     bill.salesAccountId = txtActCode->property("Tag").toLongLong();
+    bill.dueDays = TxtDueDays->text();
     bill.billNet = footer().net;
     bill.columnLayout = m_settings.intSalColType;
     if (lngTrnId > 0) {

@@ -1,5 +1,6 @@
 #include "FrmSalRet.h"
 
+#include "AccountBoxes.h"
 #include "DocumentFrame.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
@@ -18,6 +19,7 @@
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
+#include "SalesHeaderStore.h"
 #include "SalesLineCells.h"
 #include "SalesLineEntry.h"
 #include "SalesLoad.h"
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -46,6 +49,9 @@ namespace {
 constexpr const char* kSalRetBillOnly[] = {"Label6",     "txtAdvance",  "Label4", "txtAdvFright",
                                            "lblMandi",   "txtMandiTax", "Label8", "lblReturn",
                                            "lblDiffCap", "lblDiff"};
+
+// The sales account a return is booked to when none is chosen.
+constexpr qint64 kSalRetDefaultAccount = 2;
 
 } // namespace
 
@@ -68,6 +74,7 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
 
     buildControls();
     DesignGrid();
+    ShowHeaderExtras(false);
     JZUtil01::ApplyFormFieldDefs(this, SalesReturn::kSettingsKind);
     SetDefault();
     ReadFooterCaptions();
@@ -108,6 +115,12 @@ void FrmSalRet::buildControls()
     txtSMan = Entry::headerTextBox(QStringLiteral("txtSMan"), 50, this);
     cmbSMan = Entry::headerListBox(QStringLiteral("cmbSMan"), this);
     txtRmk = Entry::headerTextBox(QStringLiteral("txtRmk"), 250, this);
+    TxtDueDays = Entry::headerTextBox(QStringLiteral("TxtDueDays"), 4, this);
+    TxtDueDays->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
+    DTPDueDate = Entry::headerDateBox(QStringLiteral("DTPDueDate"), this);
+    txtActCode = Entry::headerTextBox(QStringLiteral("txtActCode"), 50, this);
+    cmbActName = Entry::headerListBox(QStringLiteral("cmbActName"), this);
 
     header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
@@ -124,6 +137,19 @@ void FrmSalRet::buildControls()
     header->addWidget(lblSMan, 1, 5);
     header->addWidget(txtSMan, 1, 6);
     header->addWidget(cmbSMan, 1, 7);
+    auto* lblDueDay = label(QStringLiteral("Due Days"), TxtDueDays);
+    lblDueDay->setObjectName(QStringLiteral("LblDueDay"));
+    auto* lblDueDt = label(QStringLiteral("Due Date"), DTPDueDate);
+    lblDueDt->setObjectName(QStringLiteral("LblDueDt"));
+    auto* lblDocAct = label(QStringLiteral("Sales Account :"), txtActCode);
+    lblDocAct->setObjectName(QStringLiteral("LblDocAct"));
+    header->addWidget(lblDueDay, 2, 0);
+    header->addWidget(TxtDueDays, 2, 1);
+    header->addWidget(lblDueDt, 2, 2);
+    header->addWidget(DTPDueDate, 2, 3);
+    header->addWidget(lblDocAct, 2, 5);
+    header->addWidget(txtActCode, 2, 6);
+    header->addWidget(cmbActName, 2, 7);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
@@ -165,6 +191,11 @@ void FrmSalRet::buildControls()
     setTabOrder(txtRmk, CmdCancel);
     setTabOrder(CmdCancel, cmdClose);
 
+    connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalRet::partyCodeLeft);
+    connect(txtActCode, &QLineEdit::editingFinished, this, &FrmSalRet::accountCodeLeft);
+    connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalRet::accountNameLeft);
+    connect(TxtDueDays, &QLineEdit::textChanged, this, &FrmSalRet::dueDaysEdited);
+    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalRet::dueDateEdited);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalRet::HoldReturn);
     // Close discards this visit: the return the bill held before stays as it was.
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -220,6 +251,89 @@ void FrmSalRet::ReadFooterCaptions()
     }
 }
 
+void FrmSalRet::ShowHeaderExtras(bool visible)
+{
+    for (const char* name : {"LblDueDay", "TxtDueDays", "LblDueDt", "DTPDueDate", "optCash", "optCredit",
+                             "LblDocAct", "txtActCode", "cmbActName"})
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(name)))
+            w->setVisible(visible);
+}
+
+void FrmSalRet::partyCodeLeft()
+{
+    // The party is the bill's: the box takes typing only when the window was opened for it.
+    if (!TxtParty->isEnabled() || Entry::focusLeft(this))
+        return;
+    const Globals& s = g();
+    try {
+        Entry::applyCodeCheck(
+            Entry::checkAccountCode(s.cnMaster, s.intCompId, TxtParty->text(),
+                                    SalesHeaderStore::partyGroupTypes(optCash->isChecked())),
+            TxtParty, CmbParty);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalRet::accountCodeLeft()
+{
+    if (Entry::focusLeft(this))
+        return;
+    const Globals& s = g();
+    try {
+        Entry::applyCodeCheck(
+            Entry::checkAccountCode(s.cnMaster, s.intCompId, txtActCode->text(), {QStringLiteral("SALE")}),
+            txtActCode, cmbActName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalRet::accountNameLeft()
+{
+    if (Entry::focusLeft(this))
+        return;
+    const QString name = cmbActName->currentText().trimmed();
+    Entry::HeaderCheck c;
+    if (!name.isEmpty()) {
+        try {
+            c.account = Entry::accountByName(g().cnMaster, g().intCompId, name, {QStringLiteral("SALE")});
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, QStringLiteral("Informative message"));
+            return;
+        }
+        if (c.account.actId == 0) {
+            Msg::show(QStringLiteral("There is no account with this name!"), Msg::Icon::Warning,
+                      QStringLiteral("Search message"));
+            Entry::stayIn(cmbActName);
+            return;
+        }
+        if (!c.account.inGroups) {
+            Msg::show(QStringLiteral("There is no party with this name."), Msg::Icon::None, QString());
+            c.account = {};
+            Entry::takeNamedAccount(c, txtActCode);
+            Entry::stayIn(cmbActName);
+            return;
+        }
+    }
+    Entry::takeNamedAccount(c, txtActCode);
+}
+
+void FrmSalRet::dueDaysEdited()
+{
+    m_settingDates = true;
+    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
+    m_settingDates = false;
+}
+
+void FrmSalRet::dueDateEdited()
+{
+    if (m_settingDates)
+        return;
+    const QSignalBlocker blocker(TxtDueDays);
+    TxtDueDays->setText(QString::number(dtpDate->date().daysTo(DTPDueDate->date())));
+}
+
 void FrmSalRet::SetDefault()
 {
     m_rows->clearLines();
@@ -233,8 +347,21 @@ void FrmSalRet::SetDefault()
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
     }
     txtDocNo->setText(QString::number(number));
+    showSalesAccount(kSalRetDefaultAccount);
     // A new return's break-up rows go under the bill window's key and the return's temporary kind.
     m_gridEntry->setBreakUpKey(m_windowKey, 0, 2);
+}
+
+void FrmSalRet::showSalesAccount(qint64 actId)
+{
+    try {
+        const Entry::FoundAccount a = Entry::accountById(g().cnMaster, g().intCompId, actId, {});
+        txtActCode->setText(a.code);
+        txtActCode->setProperty("Tag", a.actId > 0 ? QVariant(QString::number(a.actId)) : QVariant());
+        cmbActName->setEditText(a.name);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
+    }
 }
 
 void FrmSalRet::showBill()
@@ -252,6 +379,8 @@ void FrmSalRet::showBill()
     txtSMan->setText(m_bill.salesman.code);
     txtSMan->setProperty("Tag", m_bill.salesman.id > 0 ? QVariant(m_bill.salesman.id) : QVariant());
     cmbSMan->setEditText(m_bill.salesman.name);
+    TxtDueDays->setText(m_bill.dueDays);
+    dueDaysEdited();
     // Party, salesman, date and the cash choice are the bill's; the prefix and number stay as
     // offered or held.
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, dtpDate, optCash, optCredit,
@@ -265,6 +394,7 @@ void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
     TxtDocPrefix->setText(r.header.prefix);
     txtDocNo->setText(QString::number(r.header.docNo));
     txtRmk->setText(r.header.narration);
+    showSalesAccount(r.header.salesAccountId);
     m_rows->clearLines();
     for (const QStringList& line : r.lines)
         m_rows->appendLine(line);
@@ -301,6 +431,7 @@ void FrmSalRet::showPosted(qint64 returnId)
     TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
     txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
     txtRmk->setText(SalesSave::narrationOf(h.value(QStringLiteral("DocRmk")).toString()));
+    showSalesAccount(h.value(QStringLiteral("Act2Id")).toLongLong());
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)
         m_rows->appendLine(line);
@@ -337,6 +468,12 @@ SalesReturnHold::Entered FrmSalRet::entered() const
         e.lines << line;
     }
     e.footer = m_footerBox->footer();
+    e.partyId = TxtParty->property("Tag").toLongLong();
+    e.salesAccountShown = !txtActCode->isHidden();
+    e.salesAccountId = txtActCode->property("Tag").toLongLong();
+    e.date = dtpDate->date();
+    e.dueDate = DTPDueDate->date();
+    e.batchWise = m_settings.intExumRateOption == 1;
     return e;
 }
 
@@ -345,7 +482,17 @@ void FrmSalRet::HoldReturn()
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
     const SalesReturnHold::Entered e = entered();
-    if (const Documents::Refusal refusal = SalesReturnHold::check(m_bill, e)) {
+    const qint64 postedId = m_bill.postedReturnId;
+    const auto balance = [&e, postedId](qint64 batch) {
+        try {
+            return SalesReturnHold::batchBalance(g().cnYear, batch, e.date, postedId);
+        } catch (const db::DbError& err) {
+            FormErrors::report(err, QStringLiteral("Informative message"),
+                               QStringLiteral("Form validation "));
+            return 0.0;
+        }
+    };
+    if (const Documents::Refusal refusal = SalesReturnHold::check(e, balance)) {
         RefusalBox::show(refusal, this);
         return; // the window stays, with what was typed
     }

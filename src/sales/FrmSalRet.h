@@ -45,13 +45,24 @@ public:
     const Sales::InvoiceSettings& settings() const { return m_settings; }
     Documents::GridRows* rows() const { return m_rows; }
     SalesFooterBox* footerBox() const { return m_footerBox; }
+    SalesGridEntry* gridEntry() const { return m_gridEntry; }
 
 private:
     void buildControls();
     void DesignGrid();
     void ReadFooterCaptions();
+    // The header extras a return shows only when the field definitions ask for them.
+    void ShowHeaderExtras(bool visible);
     void SetDefault();
+    // The header's look-ups, as their boxes are left.
+    void partyCodeLeft();
+    void accountCodeLeft();
+    void accountNameLeft();
+    void dueDaysEdited();
+    void dueDateEdited();
     void showBill();
+    // The sales account of that key in its code box and name list.
+    void showSalesAccount(qint64 actId);
     void showHeld(const SalesReturnHold::Hold& held);
     // The return saved with the bill, when no return is held yet: its number, lines and footer as
     // stored, for the operator to change and hold again. Nothing is written on showing it.
@@ -79,6 +90,11 @@ private:
     QLineEdit* txtSMan = nullptr;
     QComboBox* cmbSMan = nullptr;
     QLineEdit* txtRmk = nullptr;
+    QLineEdit* TxtDueDays = nullptr;
+    QDateEdit* DTPDueDate = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    bool m_settingDates = false; // the due date written from the credit days, not typed
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;

@@ -12,6 +12,7 @@
 #include "MsgRecorder.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesGridEntry.h"
 #include "SalesReturnKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesWindowFixture.h"
@@ -23,9 +24,11 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -231,6 +234,157 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(msgs.last().text, QString(SalesReturn::kLineQuantity));
         QCOMPARE(grid->currentIndex().row(), 0);
+    }
+
+    // The header's own look-ups: credit days move the due date and back; a party code of a cash
+    // account counts only on a cash return (the box taking typing as an unlocked window's does),
+    // and O&K then asks for the party the window has lost.
+    void headerChecks_data()
+    {
+        QTest::addColumn<bool>("cash");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("credit") << false << QStringLiteral("There is no party with this code.") << QString();
+        QTest::newRow("cash") << true << QString() << QStringLiteral("Counter Cash");
+    }
+    void headerChecks()
+    {
+        QFETCH(bool, cash);
+        QFETCH(QString, message);
+        QFETCH(QString, name);
+        salesRetSettings();
+        db::exec(g().cnMaster, QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, "
+                                              "ActUsrCode1) SELECT 43, 'Counter Cash', ActGrpId, 1, 1, 'CSH' "
+                                              "FROM ActGrpMst WHERE ActGrpType = 'CASH' LIMIT 1"));
+        MsgRecorder msgs;
+        SalesReturnHold::BillSide bill = salesRetBill();
+        bill.cash = cash;
+        bill.dueDays = QStringLiteral("15");
+        FrmSalRet w(bill, std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* due = w.findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
+        QCOMPARE(due->date(), QDate(2024, 4, 25));
+        due->setDate(QDate(2024, 4, 30));
+        QCOMPARE(salesRetText(&w, "TxtDueDays"), QStringLiteral("20"));
+
+        auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setEnabled(true);
+        salesRetEnter(party, QStringLiteral("csh"));
+        QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(msgs.last().text, message);
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(), name);
+        QCOMPARE(party->property("Tag").toLongLong(), cash ? 43 : 0);
+        salesRetLine(w, 0);
+        salesRetType(w, 0, SalesGrid::kQty, QStringLiteral("1"));
+        SalesWindowFixture::press(&w, "CmdCancel");
+        QCOMPARE(bool(w.hold()), cash);
+        if (!cash)
+            QCOMPARE(msgs.last().text, QString(SalesReturnHold::kNoParty));
+    }
+
+    // O&K with batch-wise stock: a line may take back what its batch holds for the return: its
+    // balance (opening 100, receipts 40, issues 70) with what the saved return itself moved (6).
+    void okChecksTheBatchBalance_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("free");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("all it holds") << QStringLiteral("76") << QString() << true;
+        QTest::newRow("a paisa more") << QStringLiteral("76.01") << QString() << false;
+        QTest::newRow("with the free quantity") << QStringLiteral("70") << QStringLiteral("7") << false;
+    }
+    void okChecksTheBatchBalance()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QString, free);
+        QFETCH(bool, held);
+        salesRetSettings();
+        const QSqlDatabase y = g().cnYear;
+        db::exec(y,
+                 QStringLiteral("INSERT INTO PrdEnt (PrdEntId, NewId, OldId, PrdId, RgEntNo, PrdExt3) "
+                                "VALUES (5, 1, 1, ?, 'B-05', '0')"),
+                 {kSalesRetProduct});
+        const QString sp = QStringLiteral("INSERT INTO SP (SPId, NewId, OldId, DocId, DocDate, UpStk) "
+                                          "VALUES (?, 1, 1, ?, '2024-04-05', '1')");
+        db::exec(y, sp, {8, 1});
+        db::exec(y, sp, {9, 7});
+        const QString det =
+            QStringLiteral("INSERT INTO PrdEntDet (PrdEntId, NewId, OldId, DocId, SpId, DocDate, "
+                           "PrdQty, BasQty, GdnId, LocId) VALUES (5, 1, 1, ?, ?, ?, ?, ?, 1, ?)");
+        db::exec(y, det, {85, 0, QStringLiteral("2024-04-01"), 100.0, 100.0, g().intLocId});
+        db::exec(y, det, {1, 8, QStringLiteral("2024-04-05"), 40.0, 40.0, g().intLocId});
+        db::exec(y, det, {7, 9, QStringLiteral("2024-04-05"), 70.0, 70.0, g().intLocId});
+        // The saved return being rewritten (no header here, so its movement is not a receipt yet).
+        db::exec(y, det, {11, 20, QStringLiteral("2024-04-10"), 6.0, 6.0, g().intLocId});
+        MsgRecorder msgs;
+        SalesReturnHold::BillSide bill = salesRetBill();
+        bill.postedReturnId = 20;
+        FrmSalRet w(bill, std::nullopt, 0);
+        Documents::GridRows* r = w.rows();
+        salesRetLine(w, 0);
+        r->setText(0, SalesGrid::kBatchId, QStringLiteral("5"));
+        r->setText(0, SalesGrid::kQty, qty);
+        r->setText(0, SalesGrid::kFreeQty, free);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        SalesWindowFixture::press(&w, "CmdCancel");
+        QCOMPARE(bool(w.hold()), held);
+        QCOMPARE(msgs.count(), held ? 0 : 1);
+        if (!held) {
+            QCOMPARE(msgs.last().text, QString(SalesReturnHold::kBatchShort));
+            QCOMPARE(msgs.last().title, QStringLiteral("Message"));
+            QVERIFY(w.isVisible());
+        }
+    }
+
+    // F3 on the rate offers the product's levels; B writes its rate in full and is remembered, so
+    // the next product typed takes its own level-B rate.
+    void rateListLevelCarriesOn()
+    {
+        salesRetSettings();
+        const QSqlDatabase m = g().cnMaster;
+        db::exec(m,
+                 QStringLiteral(
+                     "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdUnit1Id) VALUES (8, 1, 'Hair Oil', 1)"));
+        const QString rate = QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, "
+                                            "RateDate, SalRate, RateA, RateB) VALUES (1, ?, '1', '1', 0, "
+                                            "'2024-04-01', ?, 0, ?)");
+        db::exec(m, rate, {kSalesRetProduct, 120.5, 118.0});
+        db::exec(m, rate, {8, 60.0, 55.25});
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = w.rows();
+        grid->setCurrentIndex(rows->index(0, SalesGrid::kProduct));
+        salesRetType(w, 0, SalesGrid::kProduct, QStringLiteral("Soap"));
+        QCOMPARE(rows->text(0, SalesGrid::kProductId), QString::number(kSalesRetProduct));
+        grid->setCurrentIndex(rows->index(0, SalesGrid::kRate));
+        grid->setFocus();
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!list)
+                return;
+            for (QAction* a : list->actions())
+                offered << a->text();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        QTest::keyClick(grid, Qt::Key_F3);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(offered, (QStringList{QStringLiteral("Std: 120.5"), QStringLiteral("B: 118")}));
+        QCOMPARE(rows->text(0, SalesGrid::kRate), QStringLiteral("118.00"));
+        QCOMPARE(w.gridEntry()->rateLevel(), QStringLiteral("B"));
+        salesRetType(w, 1, SalesGrid::kProduct, QStringLiteral("Hair Oil"));
+        QCOMPARE(rows->text(1, SalesGrid::kProductId), QStringLiteral("8"));
+        QCOMPARE(rows->text(1, SalesGrid::kRate), QStringLiteral("55.25"));
+        QCOMPARE(msgs.count(), 0);
     }
 
     // O&K without a party is refused: the window stays with its lines and hands nothing back.
