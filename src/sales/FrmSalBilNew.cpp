@@ -918,7 +918,9 @@ SalesSave::Document FrmSalBilNew::documentValue() const
         doc.lines << line;
     }
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
-    if (m_return)
+    if (m_return && m_return->removesSaved)
+        doc.removeReturn = true;
+    else if (m_return)
         doc.attachedReturn = m_return->value;
     return doc;
 }
@@ -950,7 +952,10 @@ void FrmSalBilNew::openReturn()
     if (Dialogs::exec(window) != QDialog::Accepted || !window.hold())
         return; // closed: the return held before stays as it was
     m_return = window.hold();
-    m_footerBox->setReturnAmount(m_return->net());
+    // A return deleted before it was ever saved leaves nothing for the bill's save to do.
+    if (m_return->removesSaved && m_return->replacesId <= 0)
+        m_return.reset();
+    m_footerBox->setReturnAmount(m_return ? m_return->net() : 0.0);
 }
 
 void FrmSalBilNew::saveDocument(bool andPrint)

@@ -1,6 +1,7 @@
 #include "FrmSalRet.h"
 
 #include "AccountBoxes.h"
+#include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
@@ -15,6 +16,7 @@
 #include "LineCalc.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "PackQtyStore.h"
 #include "RefusalBox.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
@@ -26,6 +28,7 @@
 #include "SalesProductLookup.h"
 #include "SalesReturnKind.h"
 #include "db/DbError.h"
+#include "frmSearchDoc.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,7 +81,9 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
     JZUtil01::ApplyFormFieldDefs(this, SalesReturn::kSettingsKind);
     SetDefault();
     ReadFooterCaptions();
-    if (held)
+    if (held && held->removesSaved)
+        m_footerBox->gridEdited(); // the saved return goes with the bill's save: a new one
+    else if (held)
         showHeld(*held);
     else if (bill.postedReturnId > 0)
         showPosted(bill.postedReturnId);
@@ -174,8 +179,12 @@ void FrmSalRet::buildControls()
 
     CmdCancel = FormButtons::make(QStringLiteral("O&K"), QStringLiteral("CmdCancel"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    cmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("cmdDelete"), this);
+    CmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("CmdSearch"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(CmdSearch);
+    buttons->addWidget(cmdDelete);
     buttons->addWidget(CmdCancel);
     buttons->addWidget(cmdClose);
 
@@ -190,6 +199,8 @@ void FrmSalRet::buildControls()
     setTabOrder(m_footerBox, txtRmk);
     setTabOrder(txtRmk, CmdCancel);
     setTabOrder(CmdCancel, cmdClose);
+    setTabOrder(cmdClose, CmdSearch);
+    setTabOrder(CmdSearch, cmdDelete);
 
     connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalRet::partyCodeLeft);
     connect(txtActCode, &QLineEdit::editingFinished, this, &FrmSalRet::accountCodeLeft);
@@ -199,6 +210,8 @@ void FrmSalRet::buildControls()
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalRet::HoldReturn);
     // Close discards this visit: the return the bill held before stays as it was.
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdDelete, &QPushButton::clicked, this, &FrmSalRet::cmdDelete_Click);
+    connect(CmdSearch, &QPushButton::clicked, this, &FrmSalRet::CmdSearch_Click);
 }
 
 void FrmSalRet::DesignGrid()
@@ -415,7 +428,7 @@ void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
     m_footerBox->showSaved(f);
 }
 
-void FrmSalRet::showPosted(qint64 returnId)
+void FrmSalRet::showPosted(qint64 returnId, bool toWork)
 {
     const Globals& s = g();
     SalesLoad::Loaded doc;
@@ -436,6 +449,8 @@ void FrmSalRet::showPosted(qint64 returnId)
     for (const QStringList& line : doc.lines)
         m_rows->appendLine(line);
     m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, false));
+    if (!toWork)
+        return;
     try {
         // Its quantity break-ups as the return's rows of the bill window, which the bill's save
         // writes again with the return.
@@ -497,6 +512,42 @@ void FrmSalRet::HoldReturn()
         return; // the window stays, with what was typed
     }
     m_hold = SalesReturnHold::hold(m_bill, e);
+    accept();
+}
+
+void FrmSalRet::CmdSearch_Click()
+{
+    const Globals& s = g();
+    const qint64 chosen = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents,
+                                               Sales::kSalesReturn, s.intCompId, s.intYearId, this);
+    if (chosen <= 0)
+        return; // cancelled: the return on the window stays
+    const bool own = chosen == m_bill.postedReturnId;
+    showPosted(chosen, own);
+    m_footerBox->setSuspended(!own);
+    for (QWidget* w : std::initializer_list<QWidget*>{Fg, m_footerBox, txtRmk, CmdCancel, cmdDelete})
+        w->setEnabled(own);
+    (own ? static_cast<QWidget*>(Fg) : cmdClose)->setFocus();
+}
+
+void FrmSalRet::cmdDelete_Click()
+{
+    if (!Entry::confirmChange(Entry::Change::Delete, QString(SalesReturnHold::kConfirmDelete), windowTitle(),
+                              dtpDate->date(), true))
+        return;
+    SalesReturnHold::Hold removal;
+    removal.removesSaved = true;
+    removal.replacesId = m_bill.postedReturnId;
+    m_hold = removal;
+    // The window empties: nothing of the deleted return is held or shown again, its break-ups too.
+    m_rows->clearLines();
+    m_footerBox->reset();
+    txtRmk->clear();
+    try {
+        PackQtyStore::clearKind(g().cnWork, m_windowKey, 2);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
     accept();
 }
 

@@ -66,11 +66,17 @@ private:
     void showHeld(const SalesReturnHold::Hold& held);
     // The return saved with the bill, when no return is held yet: its number, lines and footer as
     // stored, for the operator to change and hold again. Nothing is written on showing it.
-    void showPosted(qint64 returnId);
+    void showPosted(qint64 returnId, bool toWork = true);
+    // Search: a saved return chosen from the list. The bill's own return is shown again to change;
+    // another bill's is shown to be looked at only (it can neither be held nor deleted from here).
+    void CmdSearch_Click();
     QList<Documents::ItemLine> lines() const;
     SalesReturnHold::Entered entered() const;
     // O&K: the checks, then the hold handed back and the window closed; a refusal keeps it open.
     void HoldReturn();
+    // Delete: after the edit/delete password and the question, hands the bill the removal of the
+    // saved return (done by the bill's save, with the bill) and leaves emptied.
+    void cmdDelete_Click();
     Documents::Refusal checkIssue(const Documents::ItemLine& line, double qty, double freeQty) const;
     SalesProductLookup::FillContext fillContext() const;
 
@@ -102,4 +108,6 @@ private:
     SalesLineEntry* m_lineEntry = nullptr;
     QPushButton* CmdCancel = nullptr; // "O&K"
     QPushButton* cmdClose = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* CmdSearch = nullptr;
 };

@@ -64,9 +64,12 @@ struct Hold
 {
     SalesSave::AttachedReturn value;
     qint64 replacesId = 0; // the posted return this one rewrites; 0 a new return
-    double net() const { return value.footer.net; }
+    // Delete: the bill's save removes the saved return (replacesId) instead of writing one.
+    bool removesSaved = false;
+    double net() const { return removesSaved ? 0.0 : value.footer.net; }
 };
 
+inline constexpr QLatin1StringView kConfirmDelete = QLatin1StringView("Are you sure to delete Sales Return?");
 inline constexpr QLatin1StringView kNoParty = QLatin1StringView("Please select the party.");
 inline constexpr QLatin1StringView kNoNumber = QLatin1StringView("Please enter the document number.");
 inline constexpr QLatin1StringView kSameBatch =

@@ -4,6 +4,7 @@
 #include "DocumentWriter.h"
 #include "JZUtil01Rates.h"
 #include "ReferenceCheck.h"
+#include "SalesDelete.h"
 #include "SalesGrid.h"
 #include "SalesHeaderStore.h"
 #include "SalesImport.h"
@@ -309,6 +310,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     SalesSave::Header& h = doc.header;
     const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
     StoreReturn ret;
+    qint64 removedReturn = 0; // the saved return this save removes
     qint64 salesGrp = 0;
 
     const SalesSave::Footer& f = doc.footer;
@@ -347,6 +349,8 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             h.prefix = stored.identity.prefix;
             h.docNo = stored.identity.docNo;
         }
+        if (doc.removeReturn)
+            removedReturn = stored.linkId;
         return !doc.attachedReturn || storePrepareReturn(cn, ctx, doc, stored, ret, settle);
     };
     r.narration = SalesSave::storedNarration(doc.settings, doc.footer, h);
@@ -384,6 +388,10 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             storeCommission(cn, ctx, doc, w.id, salesGrp, r.narration);
         if (doc.attachedReturn)
             storeWriteReturn(cn, ctx, doc, w.id, ret);
+        if (removedReturn > 0) {
+            SalesDelete::removeAttachedReturn(cn.cnYear, cn.cnMaster, removedReturn, ctx);
+            db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where SPId = ?"), {w.id});
+        }
     };
 
     const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, settle);

@@ -122,6 +122,28 @@ QString salesRetText(QWidget* w, const char* name)
     return w->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
 }
 
+// Shows saved bill 31 again in the bill window and takes it into editing (no password asked).
+void salesRetEditBill(FrmSalBilNew* bill)
+{
+    salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+    g().intNoEditPass = 1;
+    SalesWindowFixture::press(bill, "CmdEdit");
+}
+
+// The bill's Return, answered by pressing the return window's Delete, its question answered as
+// given (none: no question expected).
+void salesRetDeleteFromBill(FrmSalBilNew* bill, MsgRecorder& msgs, std::optional<Msg::Answer> answer)
+{
+    Dialogs::answer(QStringLiteral("FrmSalRet"), [&msgs, answer](QDialog& d) {
+        if (answer)
+            msgs.queueAnswer(*answer);
+        SalesWindowFixture::press(&d, "cmdDelete");
+        if (d.isVisible())
+            d.reject();
+    });
+    SalesWindowFixture::press(bill, "cmdReturn");
+}
+
 } // namespace
 
 class TstSalesRetWindow : public QObject
@@ -455,6 +477,121 @@ private Q_SLOTS:
         QCOMPARE(msgs.count(), 0);
     }
 
+    // Delete of a saved return: the password and the question (No the default) first; then the
+    // window empties and hands the bill the removal, which lands only with the bill's save, in
+    // its transaction, taking every row the return's save wrote; the bill's Cancel leaves it.
+    void deleteLandsWithTheBillsSave()
+    {
+        salesRetSettings();
+        SalesWindowFixture::addPartyAndStock(kSalesRetParty + 1, QStringLiteral("Kumar Agencies"),
+                                             QStringLiteral("KUM"), kSalesRetProduct);
+        std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
+        QVERIFY(main);
+        MsgRecorder msgs;
+        auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(*main, "mnuSales1");
+        QVERIFY(bill);
+        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+        salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                      QStringLiteral("Kumar Agencies"));
+        SalesWindowFixture::typeLine(bill, kSalesRetProduct);
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
+            SalesWindowFixture::press(&d, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesWindowFixture::press(bill, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const QSqlDatabase y = g().cnYear;
+        const qint64 billId = db::scalar(y, "select SPId from SP where DocId = 7").toLongLong();
+        const qint64 retId = db::scalar(y, "select SPId from SP where DocId = 11").toLongLong();
+        QVERIFY(billId > 0 && retId > 0);
+        const auto retRows = [&y, retId] {
+            QStringList counts;
+            for (const char* sql :
+                 {"select count(*) from SP where SPId = ?", "select count(*) from SPDet where SpId = ?",
+                  "select count(*) from SPDetQty where SpId = ?",
+                  "select count(*) from PrdEntDet where SpId = ?",
+                  "select count(*) from MdlsDefM where MdlFrTrnId = ? and MdlId = 2",
+                  "select count(*) from File1 where DocId = 11",
+                  "select count(*) from File2 where File1Id in "
+                  "(select File1Id from File1 where DocId = 11)",
+                  "select count(*) from SF1 where DocId = 11",
+                  "select count(*) from SF2 where SF1Id in "
+                  "(select SF1Id from SF1 where DocId = 11)"})
+                counts << db::scalar(y, QString::fromLatin1(sql),
+                                     QString::fromLatin1(sql).contains(u'?') ? db::Params{retId}
+                                                                             : db::Params{})
+                              .toString();
+            return counts.join(u',');
+        };
+        db::exec(y,
+                 "insert into SPDetQty (Qty1, Qty2, PrdId, Extra, SpId, SrNo, TempId) values (2, 1, ?, 1, ?, "
+                 "1, 0)",
+                 {kSalesRetProduct, retId});
+        // The movement a batch line of the return would have written.
+        db::exec(y,
+                 "insert into PrdEntDet (PrdEntId, NewId, OldId, DocId, SpId, DocDate, PrdQty, BasQty) "
+                 "values (5, 1, 1, 11, ?, '2024-04-10', 2, 2)",
+                 {retId});
+        const QString saved = retRows();
+        QVERIFY2(!saved.contains(u'0'), qPrintable(saved));
+
+        // With the password required, Delete asks it: a closed prompt changes nothing.
+        salesRetEditBill(bill);
+        g().intNoEditPass = 0;
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.reject(); });
+        salesRetDeleteFromBill(bill, msgs, std::nullopt);
+        QVERIFY(!bill->heldReturn());
+        QCOMPARE(msgs.count(), 0);
+        g().intNoEditPass = 1;
+        // No, the default answer, changes nothing.
+        salesRetDeleteFromBill(bill, msgs, Msg::Answer::No);
+        QCOMPARE(msgs.last().text, QString(SalesReturnHold::kConfirmDelete));
+        QCOMPARE(msgs.last().buttons, Msg::Buttons::YesNoDefaultNo);
+        QVERIFY(!bill->heldReturn());
+        // Yes: the bill holds the removal, shows no return, and nothing is written yet.
+        salesRetDeleteFromBill(bill, msgs, Msg::Answer::Yes);
+        QVERIFY(bill->heldReturn() && bill->heldReturn()->removesSaved);
+        QCOMPARE(bill->heldReturn()->replacesId, retId);
+        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("0"));
+        QCOMPARE(retRows(), saved);
+        // The bill's Cancel drops the removal: the return stays, still the bill's.
+        SalesWindowFixture::press(bill, "CmdCancel");
+        QVERIFY(!bill->heldReturn());
+        QCOMPARE(retRows(), saved);
+        QCOMPARE(db::scalar(y, "select LinkId from SP where SPId = ?", {billId}).toLongLong(), retId);
+
+        // Deleted again and the bill saved: the return goes with everything its save wrote.
+        salesRetEditBill(bill);
+        salesRetDeleteFromBill(bill, msgs, Msg::Answer::Yes);
+        const int shown = msgs.count();
+        SalesWindowFixture::press(bill, "CmdSave");
+        QVERIFY2(msgs.count() == shown, qPrintable(msgs.last().text));
+        QCOMPARE(retRows(), QStringLiteral("0,0,0,0,0,0,0,0,0"));
+        QCOMPARE(db::scalar(y, "select LinkId from SP where SPId = ?", {billId}).toLongLong(), qint64(0));
+        QCOMPARE(db::scalar(y, "select count(*) from SPDet where SpId = ?", {billId}).toInt(), 1);
+        QCOMPARE(SalesReturnHold::postedNet(y, billId), 0.0);
+        // The bill's voucher stays whole: the party owes the bill's 500.
+        QCOMPARE(db::scalar(y,
+                            "select group_concat(ActEffect || '/' || printf('%.2f', DocAmt)) from File1 "
+                            "where ActId = ?",
+                            {kSalesRetParty + 1})
+                     .toString(),
+                 QStringLiteral("1/500.00"));
+        // Shown again, the bill has no return; its Return offers a new one.
+        salesRetEditBill(bill);
+        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("0"));
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            auto& w = static_cast<FrmSalRet&>(d);
+            QCOMPARE(w.rows()->lineCount(), 0);
+            QCOMPARE(salesRetText(&w, "txtDocNo"), QStringLiteral("1"));
+            w.reject();
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+    }
+
     // The bill's Return: the return held shows beside the bill's net; the bill saved with it
     // posts both documents in its one save, the return's voucher on the opposite sides, each
     // voucher balancing; a Cancel of the next bill drops what it held.
@@ -572,6 +709,23 @@ private Q_SLOTS:
                             {retId})
                      .toString(),
                  QStringLiteral("1:2.0x1.0"));
+
+        // Search lists the saved returns: from its own bill the return is shown to change; from
+        // another bill it is shown to be looked at, neither held nor deleted from there.
+        Dialogs::answer(QStringLiteral("frmSearchDoc"), [](QDialog& d) { d.accept(); });
+        for (const bool own : {true, false}) {
+            SalesReturnHold::BillSide side = salesRetBill();
+            side.postedReturnId = own ? retId : 0;
+            FrmSalRet w(side, std::nullopt, 0);
+            w.findChild<QLineEdit*>(QStringLiteral("txtRmk"))->setText(QStringLiteral("typed"));
+            SalesWindowFixture::press(&w, "CmdSearch");
+            QCOMPARE(w.rows()->lineCount(), 1);
+            QCOMPARE(w.rows()->text(0, SalesGrid::kQty), QStringLiteral("3.00"));
+            QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("300.00"));
+            for (const char* name : {"CmdCancel", "cmdDelete", "Fg"})
+                QCOMPARE(w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), own);
+        }
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
     }
 };
 
