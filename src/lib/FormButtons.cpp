@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QString>
 
 namespace FormButtons {
 
@@ -10,15 +11,19 @@ namespace {
 
 const char* const kLeavingMark = "zentavoLeaves";
 
+bool formButtonsCaptionIs(const QAbstractButton* button, QLatin1String caption)
+{
+    return QString(button->text()).remove(u'&').trimmed().compare(caption, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 QPushButton* make(const QString& caption, const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    const QString plain = QString(caption).remove(u'&').trimmed();
-    if (plain.compare(QLatin1String("Close"), Qt::CaseInsensitive) == 0 ||
-        plain.compare(QLatin1String("Cancel"), Qt::CaseInsensitive) == 0)
+    if (formButtonsCaptionIs(button, QLatin1String("Close")) ||
+        formButtonsCaptionIs(button, QLatin1String("Cancel")))
         markLeaving(button);
     return button;
 }
@@ -32,6 +37,18 @@ bool focusGoesToLeaving()
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus && focus->property(kLeavingMark).toBool();
+}
+
+QAbstractButton* escapeButton(const QWidget* window)
+{
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QLatin1String caption : {QLatin1String("Close"), QLatin1String("Cancel")}) {
+        for (QPushButton* b : buttons) {
+            if (b->isVisibleTo(window) && formButtonsCaptionIs(b, caption))
+                return b;
+        }
+    }
+    return nullptr;
 }
 
 QHBoxLayout* row(std::initializer_list<QWidget*> buttons)

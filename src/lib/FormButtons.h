@@ -5,6 +5,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
@@ -23,6 +24,12 @@ void markLeaving(QWidget* button);
 // left asks this first, so that Close and Cancel are never held up by a check of what they are
 // closing.
 bool focusGoesToLeaving();
+
+// The button Escape presses in a window that is not a dialog, as Escape rejects a dialog: the
+// window's Close, else its Cancel (a voucher, which has both, closes and asks its own question).
+// A hidden button is passed over; a disabled one is returned, and Escape then does nothing.
+// nullptr when the window has neither.
+QAbstractButton* escapeButton(const QWidget* window);
 
 // A row layout holding a stretch, then the buttons in the given order (which is their tab order).
 QHBoxLayout* row(std::initializer_list<QWidget*> buttons);

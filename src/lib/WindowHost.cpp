@@ -2,14 +2,19 @@
 #include "WindowHost.h"
 
 #include "AreaMnemonics.h"
+#include "FormButtons.h"
 #include "FormRegistry.h"
 #include "TitleFit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressDialog>
 
 namespace WindowHost {
 namespace {
@@ -62,6 +67,46 @@ private:
     QPointer<QMdiSubWindow> m_opener;
 };
 
+// Escape in a window of the area that is not a dialog: a key that no control of the window took
+// (an open list, a grid's editor and the window's own Escape keys come first) reaches the frame,
+// which presses the window's Close or Cancel, as Escape rejects a dialog.
+class WindowHostEscape : public QObject
+{
+public:
+    WindowHostEscape(QMdiSubWindow* sub, QWidget* window) : QObject(sub), m_sub(sub), m_window(window)
+    {
+        sub->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_sub || event->type() != QEvent::KeyPress || !m_window)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        QAbstractButton* button = FormButtons::escapeButton(m_window);
+        if (!button)
+            return false;
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+
+private:
+    QMdiSubWindow* m_sub;
+    QPointer<QWidget> m_window;
+};
+
+// The modal dialog running now, if any: a window opened meanwhile must open over it, since the
+// work area behind it takes no keys. A progress display is not one: it goes when its work ends.
+QWidget* runningModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return qobject_cast<QProgressDialog*>(modal) ? nullptr : modal;
+}
+
 } // namespace
 
 void setHost(Host* host)
@@ -91,6 +136,19 @@ QWidget* openForm(const FormRequest& request)
 void showWindow(QWidget* window)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    if (QWidget* modal = runningModal(); modal && modal != window) {
+        // Opened from a modal dialog (the preview of a label print): a window of its own over the
+        // dialog, modal in its turn, so it comes to the front with the keyboard; the dialog has
+        // the keyboard again when it closes.
+        const Qt::WindowStates state = window->windowState();
+        window->setParent(modal, Qt::Window);
+        window->setWindowModality(Qt::ApplicationModal);
+        window->setWindowState(state);
+        showOnItsOwn(window);
+        window->raise();
+        window->activateWindow();
+        return;
+    }
     if (Host* h = installedHost())
         h->showWindow(window);
     else
@@ -132,6 +190,7 @@ QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window)
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         QObject::connect(dialog, &QDialog::finished, sub, &QMdiSubWindow::close);
     } else {
+        new WindowHostEscape(sub, window);
         // The frame cannot close while the window is being deleted; it follows once that is done.
         QObject::connect(window, &QObject::destroyed, sub, [sub] {
             QMetaObject::invokeMethod(

@@ -37,7 +37,9 @@ Host* host();
 // the form is not registered or the request names only a menu).
 QWidget* openForm(const FormRequest& request);
 // Through the host; without one the window shows on its own. Either way it is deleted when it
-// closes, and a window asked to show maximized (a report preview) shows maximized.
+// closes, and a window asked to show maximized (a report preview) shows maximized. While a modal
+// dialog runs (not a progress display), the window opens over it instead, as a modal window of
+// its own in front with the keyboard, and goes with the dialog.
 void showWindow(QWidget* window);
 
 // Puts a window into a new frame of the work area and shows it. The frame goes with the window:
@@ -48,7 +50,9 @@ void showWindow(QWidget* window);
 // (moved in, and made smaller where it is larger than the area), and becomes the active window.
 // When it closes while in front, the window that was in front when it opened (its opener) comes
 // to the front again, if still open. Its own Alt+letters (its buttons' and labels' mnemonics)
-// win over the main window's menu bar (AreaMnemonics).
+// win over the main window's menu bar (AreaMnemonics). Escape that no control of a window (not a
+// dialog, which rejects itself) took presses the window's Close, else its Cancel
+// (FormButtons::escapeButton).
 QMdiSubWindow* addToArea(QMdiArea* area, QWidget* window);
 
 // Moves a frame of the area, and shrinks it where needed, so that all of it lies in the visible

@@ -23,6 +23,7 @@
 #include "LineCalc.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "QuotedProducts.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
 #include "SalesDelete.h"
@@ -692,14 +693,8 @@ void FrmSalBilNew::PopulateMasterFromQuotation()
 {
     const Globals& s = g();
     try {
-        const QList<qint64> products = SalesHeaderStore::latestQuotationProducts(
-            s.cnYear, s.intCompId, s.intYearId, TxtParty->property("Tag").toLongLong());
-        if (products.isEmpty()) {
-            Msg::show(QString(SalesHeaderStore::kNoQuotation), Msg::Icon::Information,
-                      QStringLiteral("Help message"));
-            return;
-        }
-        Entry::ItemLists::loadProducts(*m_products, s.cnMaster, s.intCompId, products);
+        Entry::QuotedProducts::offer(*m_products, s.cnYear, s.cnMaster, s.intCompId, s.intYearId,
+                                     TxtParty->property("Tag").toLongLong());
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"),
                            QStringLiteral("Populate master from quotation "));

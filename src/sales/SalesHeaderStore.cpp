@@ -46,28 +46,6 @@ QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key)
     return Entry::latestPrefix(cnYear, headerStoreKind(key), key.companyId, key.yearId);
 }
 
-QList<qint64> latestQuotationProducts(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId)
-{
-    const QVariant quotation = db::scalar(
-        cnYear,
-        QStringLiteral(
-            "SELECT SP.SPId FROM SP JOIN SPDet ON SP.SPId = SPDet.SPId WHERE SP.NewId = ? AND "
-            "SP.OldId = ? AND SP.DocId = 77 AND SP.Act1Id = ? ORDER BY SP.DocDate DESC, SP.SPId DESC "
-            "LIMIT 1"),
-        {companyId, yearId, partyId});
-    QList<qint64> products;
-    if (!quotation.isValid() || quotation.isNull())
-        return products;
-    QSqlQuery q =
-        db::exec(cnYear, QStringLiteral("SELECT PrdId FROM SPDet WHERE SPId = ? ORDER BY SrNo"), {quotation});
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (!products.contains(id))
-            products << id;
-    }
-    return products;
-}
-
 QStringList partyGroupTypes(bool cashSale)
 {
     QStringList types{QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"),

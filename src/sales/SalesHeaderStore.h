@@ -48,14 +48,6 @@ using Entry::accountByCode;
 using Entry::accountById;
 using Entry::accountByName;
 
-// The products of the party's latest quotation of the year (kind 77: the latest date, of one date
-// the one saved last), in line order, each once; empty when the party has no quotation with lines.
-// Throws db::DbError.
-QList<qint64> latestQuotationProducts(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId);
-
-inline constexpr QLatin1StringView kNoQuotation =
-    QLatin1StringView("Not found any quotation for this customer.");
-
 // Group types a party may have: credit sales exclude cash accounts.
 QStringList partyGroupTypes(bool cashSale);
 

@@ -2,6 +2,7 @@
 // entry menus through the company's entry-form table.
 #include "CompanyStore.h"
 #include "Dispatch.h"
+#include "FormButtons.h"
 #include "FormRegistry.h"
 #include "Globals.h"
 #include "MDIZntCor1.h"
@@ -20,13 +21,17 @@
 #include "db/Query.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -106,6 +111,10 @@ private Q_SLOTS:
     void windowsOpenAtTheirDeclaredSize();
     void closingAWindowReturnsToItsOpener_data();
     void closingAWindowReturnsToItsOpener();
+    void escapePressesCloseOrCancel_data();
+    void escapePressesCloseOrCancel();
+    void windowOpenedFromAModalDialog_data();
+    void windowOpenedFromAModalDialog();
     void toolbarMessages();
     void logOutRefusedWhileWindowsOpen();
     void logOutClosesMenusOfLockedItems();
@@ -608,6 +617,110 @@ void TstMainWindow::closingAWindowReturnsToItsOpener()
         return;
     }
     QTRY_COMPARE(w.mdiArea()->activeSubWindow(), hostedFrame(front == QLatin1String("hub") ? hub : opener));
+}
+
+void TstMainWindow::escapePressesCloseOrCancel_data()
+{
+    QTest::addColumn<QStringList>("buttons"); // captions; a leading "-" disables, "~" hides
+    QTest::addColumn<bool>("editing");        // a grid cell's editor has the keyboard
+    QTest::addColumn<QString>("pressed");     // the button Escape pressed; "": none
+    QTest::newRow("close") << QStringList{"&Save", "C&lose"} << false << "C&lose";
+    QTest::newRow("cancel only") << QStringList{"&Ok", "&Cancel"} << false << "&Cancel";
+    QTest::newRow("cancel and close: close") << QStringList{"&Cancel", "C&lose"} << false << "C&lose";
+    QTest::newRow("close disabled: nothing") << QStringList{"&Cancel", "-C&lose"} << false << "";
+    QTest::newRow("close hidden: cancel") << QStringList{"&Cancel", "~C&lose"} << false << "&Cancel";
+    QTest::newRow("neither") << QStringList{"&Ok"} << false << "";
+    QTest::newRow("a grid's editor first") << QStringList{"C&lose"} << true << "";
+}
+
+// Escape in a window that is not a dialog presses its Close, else its Cancel, as Escape rejects a
+// dialog; a control that takes Escape itself (a grid's editor) keeps it.
+void TstMainWindow::escapePressesCloseOrCancel()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(bool, editing);
+    QFETCH(QString, pressed);
+    MDIZntCor1 w;
+    showMainWindow(w);
+    auto* window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    auto* box = new QLineEdit(window);
+    auto* grid = new QTableWidget(2, 2, window);
+    layout->addWidget(box);
+    layout->addWidget(grid);
+    QStringList clicked;
+    for (QString caption : buttons) {
+        const QChar mark = caption.at(0);
+        if (mark == u'-' || mark == u'~')
+            caption.remove(0, 1);
+        QPushButton* b = FormButtons::make(caption, caption, window);
+        layout->addWidget(b);
+        b->setEnabled(mark != u'-');
+        b->setVisible(mark != u'~');
+        connect(b, &QPushButton::clicked, window, [&clicked, caption] { clicked << caption; });
+    }
+    WindowHost::showWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget* focus = box;
+    if (editing) {
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        grid->setItem(0, 0, new QTableWidgetItem);
+        grid->editItem(grid->item(0, 0));
+        focus = QApplication::focusWidget();
+        QVERIFY(focus && focus != grid && grid->isAncestorOf(focus));
+    } else {
+        box->setFocus();
+    }
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QCOMPARE(clicked.join(u'|'), pressed);
+    if (editing) {
+        // The editor closed; the next Escape, in the grid, closes the window.
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QCOMPARE(clicked.join(u'|'), QString("C&lose"));
+    }
+    // An Escape with Ctrl or Shift is not the window's.
+    clicked.clear();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Escape, Qt::ShiftModifier);
+    QCOMPARE(clicked.size(), 0);
+}
+
+void TstMainWindow::windowOpenedFromAModalDialog_data()
+{
+    QTest::addColumn<bool>("progress"); // the modal window is a progress display
+    QTest::newRow("dialog") << false;
+    QTest::newRow("progress display") << true;
+}
+
+// A window opened while a modal dialog runs (the preview of a label print) opens over the dialog,
+// modal in its turn, in front and with the keyboard; the dialog has the front again when it
+// closes. A progress display is not such a dialog: the window opens in the work area.
+void TstMainWindow::windowOpenedFromAModalDialog()
+{
+    QFETCH(bool, progress);
+    MDIZntCor1 w;
+    showMainWindow(w);
+    std::unique_ptr<QDialog> dialog(progress ? new QProgressDialog(&w) : new QDialog(&w));
+    dialog->setModal(true);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    auto* preview = new QLineEdit;
+    QPointer<QWidget> guard(preview);
+    WindowHost::showWindow(preview);
+    if (progress) {
+        QCOMPARE(hostedFrame(preview)->mdiArea(), w.mdiArea());
+        return;
+    }
+    QCOMPARE(windowCount(w), 0);
+    QVERIFY(preview->isWindow());
+    QCOMPARE(preview->parentWidget(), dialog.get());
+    QCOMPARE(QApplication::activeModalWidget(), preview);
+    QVERIFY(QTest::qWaitForWindowActive(preview));
+    preview->close();
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(QApplication::activeModalWidget(), dialog.get());
 }
 
 void TstMainWindow::toolbarMessages()

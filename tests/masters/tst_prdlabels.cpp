@@ -138,6 +138,9 @@ void TstPrdLabels::windowAndPrint()
         Printing::runReport(PrdLabels::request(stationery, run, 2, pdf));
         const QString text = pdfPages(pdf).join(u'\n');
         QCOMPARE(text.count(QStringLiteral("Velmora Traders")), 13);
+        // The packing date as every print gives a date, not as it is stored.
+        QCOMPARE(text.count(QStringLiteral("Packed on 02/06/2023")), 13);
+        QVERIFY(!text.contains(QStringLiteral("2023-06-02")));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("VAT +5%"))));
         QVERIFY(text.contains(QStringLiteral("Cap")));
         // The sheets of three across hold the run on one page (five lines of 25 mm), and so do
