@@ -127,7 +127,7 @@ void FrmSalRet::buildControls()
     txtActCode = Entry::headerTextBox(QStringLiteral("txtActCode"), 50, this);
     cmbActName = Entry::headerListBox(QStringLiteral("cmbActName"), this);
 
-    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(label(QStringLiteral("Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
     header->addWidget(txtDocNo, 0, 2);
     header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
@@ -172,7 +172,7 @@ void FrmSalRet::buildControls()
             w->hide();
 
     auto* narration = new QHBoxLayout;
-    auto* lblRmk = label(QStringLiteral("Na&rration"), txtRmk);
+    auto* lblRmk = label(QStringLiteral("&Narration"), txtRmk);
     lblRmk->setObjectName(QStringLiteral("LblRmk")); // shown or hidden with the box by the field definitions
     narration->addWidget(lblRmk);
     narration->addWidget(txtRmk, 1);

@@ -97,7 +97,7 @@ struct Document
     QMap<int, QList<BreakUpRow>> breakUps; // by the line's serial number
     std::optional<AttachedReturn> attachedReturn;
     // The return saved with the bill is removed by this save (its Delete in the return window),
-    // found by the bill's link as stored when the save starts. Never with attachedReturn.
+    // found by the bill's link inside the save's transaction. Never with attachedReturn.
     bool removeReturn = false;
 };
 

@@ -310,7 +310,6 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
     SalesSave::Header& h = doc.header;
     const Entry::DocumentKind kind = Sales::documentKind(doc.docId, doc.settings);
     StoreReturn ret;
-    qint64 removedReturn = 0; // the saved return this save removes
     qint64 salesGrp = 0;
 
     const SalesSave::Footer& f = doc.footer;
@@ -349,8 +348,6 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             h.prefix = stored.identity.prefix;
             h.docNo = stored.identity.docNo;
         }
-        if (doc.removeReturn)
-            removedReturn = stored.linkId;
         return !doc.attachedReturn || storePrepareReturn(cn, ctx, doc, stored, ret, settle);
     };
     r.narration = SalesSave::storedNarration(doc.settings, doc.footer, h);
@@ -388,8 +385,12 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             storeCommission(cn, ctx, doc, w.id, salesGrp, r.narration);
         if (doc.attachedReturn)
             storeWriteReturn(cn, ctx, doc, w.id, ret);
-        if (removedReturn > 0) {
-            SalesDelete::removeAttachedReturn(cn.cnYear, cn.cnMaster, removedReturn, ctx);
+        if (doc.removeReturn) {
+            // The return the bill names now, read inside the save's transaction.
+            const qint64 linked =
+                db::scalar(cn.cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {w.id})
+                    .toLongLong();
+            SalesDelete::removeAttachedReturn(cn.cnYear, cn.cnMaster, linked, ctx);
             db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where SPId = ?"), {w.id});
         }
     };
