@@ -122,6 +122,22 @@ QString salesRetText(QWidget* w, const char* name)
     return w->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
 }
 
+// Bill 31 of Kumar Agencies (added with stock of the product) being written in the sales window:
+// one line of 5 at 100.00.
+FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
+{
+    SalesWindowFixture::addPartyAndStock(kSalesRetParty + 1, QStringLiteral("Kumar Agencies"),
+                                         QStringLiteral("KUM"), kSalesRetProduct);
+    auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(main, "mnuSales1");
+    if (!bill)
+        return nullptr;
+    salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+    salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                  QStringLiteral("Kumar Agencies"));
+    SalesWindowFixture::typeLine(bill, kSalesRetProduct);
+    return bill;
+}
+
 // Shows saved bill 31 again in the bill window and takes it into editing (no password asked).
 void salesRetEditBill(FrmSalBilNew* bill)
 {
@@ -386,20 +402,7 @@ private Q_SLOTS:
         QCOMPARE(rows->text(0, SalesGrid::kProductId), QString::number(kSalesRetProduct));
         grid->setCurrentIndex(rows->index(0, SalesGrid::kRate));
         grid->setFocus();
-        QStringList offered;
-        QTimer::singleShot(0, this, [&offered] {
-            auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!list)
-                return;
-            for (QAction* a : list->actions())
-                offered << a->text();
-            QTest::keyClick(list, Qt::Key_Down);
-            QTest::keyClick(list, Qt::Key_Down);
-            QTest::keyClick(list, Qt::Key_Return);
-        });
-        QTest::keyClick(grid, Qt::Key_F3);
-        for (int i = 0; i < 4; ++i)
-            QCoreApplication::processEvents();
+        const QStringList offered = SalesWindowFixture::pickFromList(grid, 2);
         QCOMPARE(offered, (QStringList{QStringLiteral("Std: 120.5"), QStringLiteral("B: 118")}));
         QCOMPARE(rows->text(0, SalesGrid::kRate), QStringLiteral("118.00"));
         QCOMPARE(w.gridEntry()->rateLevel(), QStringLiteral("B"));
@@ -483,17 +486,11 @@ private Q_SLOTS:
     void deleteLandsWithTheBillsSave()
     {
         salesRetSettings();
-        SalesWindowFixture::addPartyAndStock(kSalesRetParty + 1, QStringLiteral("Kumar Agencies"),
-                                             QStringLiteral("KUM"), kSalesRetProduct);
         std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
         QVERIFY(main);
         MsgRecorder msgs;
-        auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(*main, "mnuSales1");
+        FrmSalBilNew* bill = salesRetNewBill(*main);
         QVERIFY(bill);
-        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
-        salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                      QStringLiteral("Kumar Agencies"));
-        SalesWindowFixture::typeLine(bill, kSalesRetProduct);
         Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
             salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
             SalesWindowFixture::press(&d, "CmdCancel");
@@ -598,17 +595,11 @@ private Q_SLOTS:
     void billSavedWithItsReturnPostsBoth()
     {
         salesRetSettings();
-        SalesWindowFixture::addPartyAndStock(kSalesRetParty + 1, QStringLiteral("Kumar Agencies"),
-                                             QStringLiteral("KUM"), kSalesRetProduct);
         std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
         QVERIFY(main);
         MsgRecorder msgs;
-        auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(*main, "mnuSales1");
+        FrmSalBilNew* bill = salesRetNewBill(*main);
         QVERIFY(bill);
-        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
-        salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                      QStringLiteral("Kumar Agencies"));
-        SalesWindowFixture::typeLine(bill, kSalesRetProduct);
         QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
 
         int opened = 0;
