@@ -10,7 +10,7 @@
 
 namespace PurchaseHeaderStore {
 
-using Entry::kNoPartyCode;
+inline constexpr QLatin1StringView kNoPartyCode = QLatin1StringView("There is no party with this code.");
 inline constexpr QLatin1StringView kNoPartyName = QLatin1StringView("There is no party with this name.");
 inline constexpr QLatin1StringView kAddParty = QLatin1StringView(" Do you want to add new one?");
 inline constexpr QLatin1StringView kNoAccountName = QLatin1StringView("There is no account with this name!");

@@ -280,8 +280,7 @@ void FrmSalRet::partyCodeLeft()
     const Globals& s = g();
     try {
         Entry::applyCodeCheck(
-            Entry::checkAccountCode(s.cnMaster, s.intCompId, TxtParty->text(),
-                                    SalesHeaderStore::partyGroupTypes(optCash->isChecked())),
+            SalesHeaderStore::partyByCode(s.cnMaster, s.intCompId, TxtParty->text(), optCash->isChecked()),
             TxtParty, CmbParty);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
@@ -295,8 +294,8 @@ void FrmSalRet::accountCodeLeft()
     const Globals& s = g();
     try {
         Entry::applyCodeCheck(
-            Entry::checkAccountCode(s.cnMaster, s.intCompId, txtActCode->text(), {QStringLiteral("SALE")}),
-            txtActCode, cmbActName);
+            SalesHeaderStore::salesAccountByCode(s.cnMaster, s.intCompId, txtActCode->text()), txtActCode,
+            cmbActName);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -306,30 +305,14 @@ void FrmSalRet::accountNameLeft()
 {
     if (Entry::focusLeft(this))
         return;
-    const QString name = cmbActName->currentText().trimmed();
-    Entry::HeaderCheck c;
-    if (!name.isEmpty()) {
-        try {
-            c.account = Entry::accountByName(g().cnMaster, g().intCompId, name, {QStringLiteral("SALE")});
-        } catch (const db::DbError& e) {
-            FormErrors::report(e, QStringLiteral("Informative message"));
-            return;
-        }
-        if (c.account.actId == 0) {
-            Msg::show(QStringLiteral("There is no account with this name!"), Msg::Icon::Warning,
-                      QStringLiteral("Search message"));
-            Entry::stayIn(cmbActName);
-            return;
-        }
-        if (!c.account.inGroups) {
-            Msg::show(QStringLiteral("There is no party with this name."), Msg::Icon::None, QString());
-            c.account = {};
-            Entry::takeNamedAccount(c, txtActCode);
-            Entry::stayIn(cmbActName);
-            return;
-        }
+    const Globals& s = g();
+    try {
+        Entry::applyNameCheck(
+            SalesHeaderStore::salesAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText()),
+            txtActCode, cmbActName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
     }
-    Entry::takeNamedAccount(c, txtActCode);
 }
 
 void FrmSalRet::dueDaysEdited()
