@@ -832,7 +832,9 @@ SalesSave::Document FrmSalBilNew::documentValue() const
         doc.lines << line;
     }
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
-    if (m_return)
+    if (m_return && m_return->removesSaved)
+        doc.removeReturn = true;
+    else if (m_return)
         doc.attachedReturn = m_return->value;
     return doc;
 }
@@ -848,6 +850,7 @@ void FrmSalBilNew::openReturn()
     bill.party = {TxtParty->property("Tag").toLongLong(), TxtParty->text(), CmbParty->currentText()};
     bill.salesman = {txtSMan->property("Tag").toLongLong(), txtSMan->text(), cmbSMan->currentText()};
     bill.salesAccountId = txtActCode->property("Tag").toLongLong();
+    bill.dueDays = TxtDueDays->text();
     bill.billNet = footer().net;
     bill.columnLayout = m_settings.intSalColType;
     if (lngTrnId > 0) {
@@ -863,7 +866,10 @@ void FrmSalBilNew::openReturn()
     if (Dialogs::exec(window) != QDialog::Accepted || !window.hold())
         return; // closed: the return held before stays as it was
     m_return = window.hold();
-    m_footerBox->setReturnAmount(m_return->net());
+    // A return deleted before it was ever saved leaves nothing for the bill's save to do.
+    if (m_return->removesSaved && m_return->replacesId <= 0)
+        m_return.reset();
+    m_footerBox->setReturnAmount(m_return ? m_return->net() : 0.0);
 }
 
 void FrmSalBilNew::saveDocument(bool andPrint)

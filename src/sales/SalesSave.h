@@ -97,6 +97,9 @@ struct Document
     Footer footer;
     QMap<int, QList<BreakUpRow>> breakUps; // by the line's serial number
     std::optional<AttachedReturn> attachedReturn;
+    // The return saved with the bill is removed by this save (its Delete in the return window),
+    // found by the bill's link inside the save's transaction. Never with attachedReturn.
+    bool removeReturn = false;
 };
 
 // Where the save runs and who saves.
