@@ -184,8 +184,9 @@ bool OrderTermsGrid::eventFilter(QObject* watched, QEvent* event)
         if (!m_typing())
             return true;
         const int row = m_view->currentIndex().row();
+        // No is the default: an Enter typed on by habit must not take a term away.
         if (Msg::show(QStringLiteral("Are you sure to delete this entry?"), Msg::Icon::Question, QString(),
-                      Msg::Buttons::YesNo) == Msg::Answer::Yes &&
+                      Msg::Buttons::YesNoDefaultNo) == Msg::Answer::Yes &&
             row >= 0 && row < m_rows->lineCount())
             m_entry->removeLine(row);
         m_view->setFocus();

@@ -1089,6 +1089,13 @@ private Q_SLOTS:
         orderWindowCell(terms, 0, 1, QStringLiteral("payment"));
         orderWindowCell(terms, 0, 2, QStringLiteral("30 days"));
         orderWindowCell(terms, 1, 1, QStringLiteral("Delivery"));
+        // Delete on a term asks with No as the default; No keeps the row.
+        terms->setCurrentIndex(terms->model()->index(1, 1));
+        msgs.queueAnswer(Msg::Answer::No);
+        QTest::keyClick(terms, Qt::Key_Delete);
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete this entry?"));
+        QCOMPARE(msgs.last().buttons, Msg::Buttons::YesNoDefaultNo);
+        QCOMPARE(terms->model()->index(1, 1).data().toString(), QStringLiteral("Delivery"));
         // Save with the second term's value still blank.
         form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
         orderWindowSettle();
