@@ -10,7 +10,6 @@
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
-#include "FrmMultiDocSrch.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -22,10 +21,10 @@
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "LineImports.h"
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
-#include "OrderImport.h"
 #include "ProductPick.h"
 #include "PurchaseColumnRules.h"
 #include "PurchaseColumns.h"
@@ -788,20 +787,14 @@ void FrmPurNew::pickNotes()
     if (!BlnPurOrOrd || !Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const qint64 party = TxtParty->property("Tag").toLongLong();
-    if (party <= 0) {
-        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
-        CmbParty->setFocus();
-        return;
-    }
     // The close box and Cancel pick nothing: the lines stay as they are.
-    const QList<qint64> picked = FrmMultiDocSrch::pick(
-        s.cnYear, s.cnMaster, party, false, PurchaseImport::kNoteKind, s.intCompId, s.intYearId, this);
-    if (picked.isEmpty())
+    const std::optional<QList<qint64>> picked = Entry::pickPending(
+        this, TxtParty->property("Tag").toLongLong(), CmbParty, false, PurchaseImport::kNoteKind);
+    if (!picked || picked->isEmpty())
         return;
     try {
         const QList<QStringList> lines =
-            PurchaseImport::pickedLines(s.cnYear, s.cnMaster, picked, importContext());
+            PurchaseImport::pickedLines(s.cnYear, s.cnMaster, *picked, importContext());
         // The picked notes replace a typed order or note.
         TxtOrderNo->setProperty("Tag", QVariant());
         txtGRNNo->setProperty("Tag", QVariant());

@@ -130,25 +130,15 @@ QList<QStringList> pickedLines(const QSqlDatabase& cnYear, const QSqlDatabase& c
                                const QList<qint64>& noteIds, const Context& ctx)
 {
     QList<QStringList> out;
-    for (const qint64 note : noteIds) {
-        QSqlQuery q =
-            db::exec(cnYear,
-                     QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
-                                    "SPDet.Rate from SP join SPDet on SPDet.SpId = SP.SPId where SP.SPId "
-                                    "= ? and SP.NewId = ? and SP.OldId = ? order by SPDet.SrNo, "
-                                    "SPDet.SpDetId"),
-                     {note, ctx.companyId, ctx.yearId});
-        while (q.next()) {
-            const double qty = q.value(4).toDouble();
-            QStringList c = importLine(cnYear, cnMaster, ctx, q.value(2).toLongLong(),
-                                       q.value(3).toLongLong(), qty, q.value(5).toDouble(), true);
-            c[G::kSerial] = QString::number(out.size() + 1);
-            importSubTotal(c, qty, 0, ctx);
-            c[G::kTotal] = importMoney(c[G::kRate].toDouble() * qty);
-            c[G::kGrnNo] = q.value(0).toString().trimmed() + QString::number(q.value(1).toLongLong());
-            c[G::kGrnId] = QString::number(note);
-            out << c;
-        }
+    for (const SourceLines::PickedLine& l :
+         SourceLines::pickedLines(cnYear, noteIds, ctx.companyId, ctx.yearId)) {
+        QStringList c = importLine(cnYear, cnMaster, ctx, l.prdId, l.unitId, l.qty, l.rate, true);
+        c[G::kSerial] = QString::number(out.size() + 1);
+        importSubTotal(c, l.qty, 0, ctx);
+        c[G::kTotal] = importMoney(c[G::kRate].toDouble() * l.qty);
+        c[G::kGrnNo] = l.prefix.trimmed() + QString::number(l.number);
+        c[G::kGrnId] = QString::number(l.sourceId);
+        out << c;
     }
     return out;
 }

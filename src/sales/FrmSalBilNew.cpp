@@ -10,7 +10,6 @@
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
-#include "FrmMultiDocSrch.h"
 #include "FrmSalRet.h"
 #include "Globals.h"
 #include "GridDelegate.h"
@@ -21,9 +20,9 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "LineCalc.h"
+#include "LineImports.h"
 #include "MdlMisc.h"
 #include "Msg.h"
-#include "OrderImport.h"
 #include "QuotedProducts.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
@@ -1312,22 +1311,18 @@ void FrmSalBilNew::pickChallans()
     if (!Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const qint64 party = TxtParty->property("Tag").toLongLong();
-    if (party <= 0) {
-        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
-        CmbParty->setFocus();
+    const std::optional<QList<qint64>> picked = Entry::pickPending(
+        this, TxtParty->property("Tag").toLongLong(), CmbParty, true, Sales::kDeliveryChallan);
+    if (!picked)
         return;
-    }
-    const QList<qint64> picked = FrmMultiDocSrch::pick(
-        s.cnYear, s.cnMaster, party, true, Sales::kDeliveryChallan, s.intCompId, s.intYearId, this);
-    if (picked.isEmpty()) {
+    if (picked->isEmpty()) {
         // Enter pressed the button on its way through the header: it goes on from there.
         focusNextChild();
         return;
     }
     try {
         TxtDcNo->setProperty("Tag", QVariant());
-        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
+        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, *picked, importContext()));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }

@@ -33,84 +33,74 @@ QList<QStringList> challanLines(const QSqlDatabase& cnYear, const QSqlDatabase& 
     QList<QStringList> out;
     const bool lineTax = ctx.settings.intTaxPlace == 2;
     const int rateDecimals = ctx.settings.rateDecimals();
-    for (const qint64 challan : challanIds) {
-        QSqlQuery q =
-            db::exec(cnYear,
-                     QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
-                                    "SPDet.Rate, SPDet.RateFac, SPDet.Disc1Rate, SPDet.Disc1Val, "
-                                    "SPDet.Disc2Rate, SPDet.PrdExt5 from SP join SPDet on SPDet.SpId = "
-                                    "SP.SPId where SP.SPId = ? and SP.NewId = ? and SP.OldId = ? "
-                                    "order by SPDet.SrNo, SPDet.SpDetId"),
-                     {challan, ctx.companyId, ctx.yearId});
-        while (q.next()) {
-            QStringList c;
-            for (int i = 0; i < G::kColumnCount; ++i)
-                c << QString();
-            const qint64 prdId = q.value(2).toLongLong();
-            const SourceLines::Product product =
-                SourceLines::product(cnMaster, prdId, q.value(3).toLongLong());
-            const double qty = q.value(4).toDouble();
-            const double rate = q.value(5).toDouble();
-            const double factor = q.value(6).toDouble();
-            c[G::kSerial] = QString::number(out.size() + 1);
-            c[G::kCode] = product.code;
-            c[G::kProduct] = product.name;
-            c[G::kStock] = importF(LibRG::GetProductStock(ctx.billDate, ctx.billDate, prdId, cnYear,
-                                                          QStringLiteral("Cl"), ctx.companyId, ctx.yearId));
-            c[G::kQty] = importF(qty);
-            c[G::kUnitId] = QString::number(product.unitId);
-            c[G::kUnit] = product.unitName;
-            // The challan's rate; a line saved at 0 takes the product's sale rate now, else 1. A
-            // rate factor shows the rate of the factor's units (of the challan's own rate).
-            double shown = rate;
-            if (shown == 0 && ctx.saleRate)
-                shown = ctx.saleRate(prdId);
-            if (shown == 0)
-                shown = 1;
-            c[G::kRate] = importF(shown, rateDecimals);
-            if (factor > 0) {
-                c[G::kRate] = importPlain(factor * rate);
-                c[G::kRateFactor] = importPlain(factor);
-            } else {
-                c[G::kRateFactor] = QStringLiteral("0");
-            }
-            c[G::kAmount] = importF(rate * qty);
-            c[G::kDiscRate] = importF(q.value(7).toDouble());
-            c[G::kDiscValue] = importF(q.value(8).toDouble());
-            c[G::kProductId] = QString::number(prdId);
-
-            Documents::ItemLine line;
-            line.qty = qty;
-            line.rate = c[G::kRate].toDouble();
-            line.rateFac = factor > 0 ? factor : 0;
-            line.amount = c[G::kAmount].toDouble();
-            line.discValue = c[G::kDiscValue].toDouble();
-            const double unit = line.unitPrice();
-            double tax = 0;
-            if (lineTax) {
-                const QVariant ext5 = q.value(10);
-                const int code = ext5.isNull() ? 0 : ext5.toString().left(2).trimmed().toInt();
-                c[G::kTaxTypeId] = QString::number(code);
-                c[G::kTaxType] = ctx.taxText(code);
-                c[G::kTaxRate] = importF(q.value(9).toDouble());
-                tax = Documents::LineCalc::GetTaxVal(line, ctx.options, qty, unit, line.discValue, 0,
-                                                     c[G::kTaxRate].toDouble());
-                if (ctx.options.roundTaxes)
-                    tax = Rounding::halfEven(tax, 0);
-                c[G::kTaxValue] = importF(tax);
-                c[G::kSubTotal] = importF(line.subTot);
-            } else {
-                c[G::kTaxValue] = QStringLiteral("0");
-                c[G::kSubTotal] = importF(
-                    Documents::LineCalc::CalcTaxableValue(line, ctx.options, qty, unit, line.discValue, 0));
-            }
-            const double total = c[G::kAmount].toDouble() - c[G::kDiscValue].toDouble() +
-                                 (ctx.options.taxPickMode == 3 ? 0.0 : c[G::kTaxValue].toDouble());
-            c[G::kTotal] = importF(total);
-            c[G::kChallanNo] = q.value(0).toString().trimmed() + QString::number(q.value(1).toLongLong());
-            c[G::kChallanId] = QString::number(challan);
-            out << c;
+    for (const SourceLines::PickedLine& l :
+         SourceLines::pickedLines(cnYear, challanIds, ctx.companyId, ctx.yearId)) {
+        QStringList c;
+        for (int i = 0; i < G::kColumnCount; ++i)
+            c << QString();
+        const qint64 prdId = l.prdId;
+        const SourceLines::Product product = SourceLines::product(cnMaster, prdId, l.unitId);
+        const double qty = l.qty;
+        const double rate = l.rate;
+        const double factor = l.rateFac;
+        c[G::kSerial] = QString::number(out.size() + 1);
+        c[G::kCode] = product.code;
+        c[G::kProduct] = product.name;
+        c[G::kStock] = importF(LibRG::GetProductStock(ctx.billDate, ctx.billDate, prdId, cnYear,
+                                                      QStringLiteral("Cl"), ctx.companyId, ctx.yearId));
+        c[G::kQty] = importF(qty);
+        c[G::kUnitId] = QString::number(product.unitId);
+        c[G::kUnit] = product.unitName;
+        // The challan's rate; a line saved at 0 takes the product's sale rate now, else 1. A
+        // rate factor shows the rate of the factor's units (of the challan's own rate).
+        double shown = rate;
+        if (shown == 0 && ctx.saleRate)
+            shown = ctx.saleRate(prdId);
+        if (shown == 0)
+            shown = 1;
+        c[G::kRate] = importF(shown, rateDecimals);
+        if (factor > 0) {
+            c[G::kRate] = importPlain(factor * rate);
+            c[G::kRateFactor] = importPlain(factor);
+        } else {
+            c[G::kRateFactor] = QStringLiteral("0");
         }
+        c[G::kAmount] = importF(rate * qty);
+        c[G::kDiscRate] = importF(l.disc1Rate);
+        c[G::kDiscValue] = importF(l.disc1Value);
+        c[G::kProductId] = QString::number(prdId);
+
+        Documents::ItemLine line;
+        line.qty = qty;
+        line.rate = c[G::kRate].toDouble();
+        line.rateFac = factor > 0 ? factor : 0;
+        line.amount = c[G::kAmount].toDouble();
+        line.discValue = c[G::kDiscValue].toDouble();
+        const double unit = line.unitPrice();
+        double tax = 0;
+        if (lineTax) {
+            const QVariant ext5 = l.prdExt5;
+            const int code = ext5.isNull() ? 0 : ext5.toString().left(2).trimmed().toInt();
+            c[G::kTaxTypeId] = QString::number(code);
+            c[G::kTaxType] = ctx.taxText(code);
+            c[G::kTaxRate] = importF(l.disc2Rate);
+            tax = Documents::LineCalc::GetTaxVal(line, ctx.options, qty, unit, line.discValue, 0,
+                                                 c[G::kTaxRate].toDouble());
+            if (ctx.options.roundTaxes)
+                tax = Rounding::halfEven(tax, 0);
+            c[G::kTaxValue] = importF(tax);
+            c[G::kSubTotal] = importF(line.subTot);
+        } else {
+            c[G::kTaxValue] = QStringLiteral("0");
+            c[G::kSubTotal] = importF(
+                Documents::LineCalc::CalcTaxableValue(line, ctx.options, qty, unit, line.discValue, 0));
+        }
+        const double total = c[G::kAmount].toDouble() - c[G::kDiscValue].toDouble() +
+                             (ctx.options.taxPickMode == 3 ? 0.0 : c[G::kTaxValue].toDouble());
+        c[G::kTotal] = importF(total);
+        c[G::kChallanNo] = l.prefix.trimmed() + QString::number(l.number);
+        c[G::kChallanId] = QString::number(l.sourceId);
+        out << c;
     }
     return out;
 }

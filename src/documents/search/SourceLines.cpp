@@ -25,14 +25,15 @@ Order findOrder(const QSqlDatabase& cnYear, const OrderKinds& kinds, int company
                               : QStringLiteral("ActId");
     QVariantList values{companyId, yearId};
     values << kindValues << typed.trimmed().toUpper() << kindValues;
-    QSqlQuery q = db::exec(cnYear,
-                           QStringLiteral("select SPOrdId, %1, DocDate, DiscRate, DiscVal, STaxRate, STaxVal, "
-                                          "AddOthRate, AddOthVal, LessOthRate, LessOthVal from SPOrd where "
-                                          "NewId = ? and OldId = ? and DocId in (%2) and "
-                                          "upper(trim(coalesce(DocPref, '')) || DocNo) = ? order by case DocId"
-                                          "%3 end, SPOrdId limit 1")
-                               .arg(party, marks, preference),
-                           values);
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SPOrdId, %1, DocDate, DiscRate, DiscVal, STaxRate, STaxVal, "
+                                "AddOthRate, AddOthVal, LessOthRate, LessOthVal from SPOrd where "
+                                "NewId = ? and OldId = ? and DocId in (%2) and "
+                                "upper(trim(coalesce(DocPref, '')) || DocNo) = ? order by case DocId"
+                                "%3 end, SPOrdId limit 1")
+                     .arg(party, marks, preference),
+                 values);
     if (!q.next())
         return o;
     o.orderId = q.value(0).toLongLong();
@@ -86,6 +87,39 @@ QList<OrderLine> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
         l.discValue = q.value(6).toDouble();
         l.product = product(cnMaster, l.prdId, q.value(2).toLongLong());
         out << l;
+    }
+    return out;
+}
+
+QList<PickedLine> pickedLines(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, int companyId,
+                              int yearId)
+{
+    QList<PickedLine> out;
+    for (const qint64 source : sourceIds) {
+        QSqlQuery q =
+            db::exec(cnYear,
+                     QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
+                                    "SPDet.Rate, SPDet.RateFac, SPDet.Disc1Rate, SPDet.Disc1Val, "
+                                    "SPDet.Disc2Rate, SPDet.PrdExt5 from SP join SPDet on SPDet.SpId = "
+                                    "SP.SPId where SP.SPId = ? and SP.NewId = ? and SP.OldId = ? "
+                                    "order by SPDet.SrNo, SPDet.SpDetId"),
+                     {source, companyId, yearId});
+        while (q.next()) {
+            PickedLine l;
+            l.sourceId = source;
+            l.prefix = q.value(0).toString();
+            l.number = q.value(1).toLongLong();
+            l.prdId = q.value(2).toLongLong();
+            l.unitId = q.value(3).toLongLong();
+            l.qty = q.value(4).toDouble();
+            l.rate = q.value(5).toDouble();
+            l.rateFac = q.value(6).toDouble();
+            l.disc1Rate = q.value(7).toDouble();
+            l.disc1Value = q.value(8).toDouble();
+            l.disc2Rate = q.value(9).toDouble();
+            l.prdExt5 = q.value(10);
+            out << l;
+        }
     }
     return out;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 namespace SourceLines {
 
@@ -61,5 +62,24 @@ struct OrderLine
 
 // The order's lines in their order. Throws db::DbError.
 QList<OrderLine> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId);
+
+// One line of a picked source (a challan or goods received note in SP/SPDet) as stored, naming
+// its source.
+struct PickedLine
+{
+    qint64 sourceId = 0;
+    QString prefix; // the source's DocPref as stored
+    qint64 number = 0;
+    qint64 prdId = 0;
+    qint64 unitId = 0; // as stored: 0 when the line names none
+    double qty = 0, rate = 0, rateFac = 0;
+    double disc1Rate = 0, disc1Value = 0, disc2Rate = 0;
+    QVariant prdExt5; // the line's tax text (null when none)
+};
+
+// The lines of the sources, source by source in the order given, each in its serial order; a
+// source of another company or year gives none. Throws db::DbError.
+QList<PickedLine> pickedLines(const QSqlDatabase& cnYear, const QList<qint64>& sourceIds, int companyId,
+                              int yearId);
 
 } // namespace SourceLines

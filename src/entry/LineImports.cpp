@@ -1,13 +1,29 @@
-#include "OrderImport.h"
+#include "LineImports.h"
 
 #include "FormErrors.h"
+#include "FrmMultiDocSrch.h"
+#include "Globals.h"
 #include "Msg.h"
 #include "db/DbError.h"
 
 #include <QLineEdit>
 #include <QVariant>
+#include <QWidget>
 
 namespace Entry {
+
+std::optional<QList<qint64>> pickPending(QWidget* window, qint64 party, QWidget* partyName, bool challans,
+                                         int sourceKind)
+{
+    if (party <= 0) {
+        Msg::show(QString(kSelectParty), Msg::Icon::Information, QStringLiteral("Message"));
+        partyName->setFocus();
+        return std::nullopt;
+    }
+    const Globals& s = g();
+    return FrmMultiDocSrch::pick(s.cnYear, s.cnMaster, party, challans, sourceKind, s.intCompId, s.intYearId,
+                                 window);
+}
 
 std::optional<TakenOrder> importOrder(const OrderImport& import)
 {

@@ -1,5 +1,6 @@
-// What a document window does when its order number box is left: the order named by the typed
-// number replaces the window's lines. The order is read, the operator asked before lines brought
+// How a document window brings in lines from other documents. The pending sources of the party
+// are picked in a list. When the order number box is left, the order named by the typed number
+// replaces the window's lines. The order is read, the operator asked before lines brought
 // from another source are dropped, an order without lines is not taken, and an order of another
 // party is taken only on Yes. The window then takes the order's party, lines and footer its own
 // way; the questions' texts and title are the window's.
@@ -15,8 +16,17 @@
 #include <optional>
 
 class QLineEdit;
+class QWidget;
 
 namespace Entry {
+
+inline constexpr QLatin1StringView kSelectParty = QLatin1StringView("Please select party.");
+
+// The party's pending sources of the kind (challans: the sales list) that the operator ticks, in
+// list order; empty when none was ticked or the list was closed. Without a party (0) nothing is
+// listed: "Please select party." is said and the keyboard goes to partyName (nullopt).
+std::optional<QList<qint64>> pickPending(QWidget* window, qint64 party, QWidget* partyName, bool challans,
+                                         int sourceKind);
 
 inline constexpr QLatin1StringView kOrderOfOtherParty = QLatin1StringView(
     "This order no. is not of selected party. Do you want to copy and change the party name.");
