@@ -651,18 +651,9 @@ void FrmPurNew::accountNameLeft()
         return;
     const Globals& s = g();
     try {
-        const PurchaseHeaderStore::Check c =
-            PurchaseHeaderStore::purchaseAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText());
-        if (c.next == PurchaseHeaderStore::Check::Next::Refuse) {
-            Msg::show(c.message, c.title.isEmpty() ? Msg::Icon::None : Msg::Icon::Warning, c.title);
-            if (c.clear) {
-                txtActCode->clear();
-                txtActCode->setProperty("Tag", QVariant());
-            }
-            Entry::stayIn(cmbActName);
-            return;
-        }
-        Entry::takeNamedAccount(c, txtActCode);
+        Entry::applyNameCheck(
+            PurchaseHeaderStore::purchaseAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText()),
+            txtActCode, cmbActName);
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Account select) "));
     }

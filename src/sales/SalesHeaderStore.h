@@ -50,5 +50,25 @@ using Entry::accountByName;
 
 // Group types a party may have: credit sales exclude cash accounts.
 QStringList partyGroupTypes(bool cashSale);
+// Group types of a sales account.
+QStringList salesGroupTypes();
+
+inline constexpr QLatin1StringView kNoSalesmanCode =
+    QLatin1StringView("There is no salesman with this code.");
+
+// What leaving a header box leads to. The codes: a party of the sale's groups, a sales account, any
+// account as salesman ("There is no salesman with this code.").
+using Check = Entry::HeaderCheck;
+Check partyByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, bool cashSale);
+Check salesAccountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code);
+Check salesmanByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code);
+// The party's name: a party of the sale's groups is taken; an unknown name is added at once; the
+// name of an account of another group asks whether to add one. Throws db::DbError.
+Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name, bool cashSale);
+// The sales account's name: one of the sales group is taken, else refused.
+Check salesAccountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name);
+// The salesman's name: any account is taken; an unknown name asks whether to add one, No
+// emptying code and key.
+Check salesmanByName(const QSqlDatabase& cnMaster, int companyId, const QString& name);
 
 } // namespace SalesHeaderStore
