@@ -3,6 +3,7 @@
 #include "AccountBoxes.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
+#include "DocumentPick.h"
 #include "DocumentSearch.h"
 #include "DocumentSeries.h"
 #include "FooterCalc.h"
@@ -36,7 +37,6 @@
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "frmSearchDoc.h"
 #include "mdlRptFun.h"
 
 #include <QCloseEvent>
@@ -951,12 +951,30 @@ void FrmOrder::search()
     if (!savesHere() || m_state == State::Entering || m_state == State::Editing)
         return;
     const Globals& s = g();
-    const qint64 id = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents, lngDocId,
-                                           s.intCompId, s.intYearId, this);
-    if (id > 0 && showDocument(id)) {
+    // The order forms list their own orders ("Search for Order"); the others their documents.
+    const bool order = lngDocId == Orders::kSalesOrder || lngDocId == Orders::kPurchaseOrder;
+    const Entry::Search search{order ? DocumentSearch::Table::Orders : DocumentSearch::Table::Documents,
+                               order,
+                               lngDocId,
+                               s.intCompId,
+                               s.intYearId,
+                               lngTrnId};
+    const auto show = [this](qint64 id) {
+        if (!showDocument(id))
+            return false;
         m_series = {};
+        return true;
+    };
+    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
+    if (searched == Entry::Searched::Shown)
         return;
-    }
+    // Nothing shown: the document on the screen is gone (the form starts afresh), or there was
+    // none; the number box empties (kind 171's prefix too) and the prefix takes the keys.
+    if (searched == Entry::Searched::ShownGone)
+        ResetForm();
+    txtDocNo->clear();
+    if (lngDocId == Orders::kChallan171)
+        TxtDocPrefix->clear();
     TxtDocPrefix->setFocus();
 }
 

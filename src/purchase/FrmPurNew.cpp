@@ -5,6 +5,7 @@
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
+#include "DocumentPick.h"
 #include "DocumentSeries.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
@@ -46,7 +47,6 @@
 #include "db/Query.h"
 #include "frmLabel.h"
 #include "frmPrefixCode.h"
-#include "frmSearchDoc.h"
 #include "mdlRptFun.h"
 
 #include <QApplication>
@@ -1024,14 +1024,20 @@ void FrmPurNew::searchDocument()
     if (Entry::takesTyping(m_state) || !BlnPurOrOrd)
         return;
     const Globals& s = g();
-    const qint64 chosen = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents,
-                                               lngDocId, s.intCompId, s.intYearId, this);
-    if (chosen > 0) {
-        showDocument(chosen);
-    } else if (lngTrnId <= 0) {
-        TxtDocNo->clear();
-        TxtDocPrefix->setFocus();
-    }
+    const Entry::Search search{
+        DocumentSearch::Table::Documents, false, lngDocId, s.intCompId, s.intYearId, lngTrnId};
+    const auto show = [this](qint64 id) {
+        showDocument(id);
+        return lngTrnId == id;
+    };
+    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
+    if (searched == Entry::Searched::Shown)
+        return;
+    // The document on the screen is gone: the window starts afresh.
+    if (searched == Entry::Searched::ShownGone)
+        SetDefaults();
+    TxtDocNo->clear();
+    TxtDocPrefix->setFocus();
 }
 
 void FrmPurNew::stepSeries(Entry::Direction direction)

@@ -8,6 +8,7 @@
 #include "Dialogs.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
+#include "DocumentPick.h"
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -46,7 +47,6 @@
 #include "db/Query.h"
 #include "frmActSelect.h"
 #include "frmCopy.h"
-#include "frmSearchDoc.h"
 #include "mdlRptFun.h"
 
 #include <QApplication>
@@ -1046,17 +1046,25 @@ void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
 void FrmSalBilNew::searchDocument()
 {
     const Globals& s = g();
-    const qint64 chosen = frmSearchDoc::choose(
-        s.cnYear, s.cnMaster, BlnSalOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
-        lngDocId, s.intCompId, s.intYearId, this);
-    const qint64 id = chosen > 0 ? chosen : lngTrnId;
+    const Entry::Search search{BlnSalOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
+                               false,
+                               lngDocId,
+                               s.intCompId,
+                               s.intYearId,
+                               lngTrnId};
     m_series = {};
-    if (id > 0) {
+    const auto show = [this](qint64 id) {
         showDocument(id);
-    } else {
-        txtDocNo->clear();
-        TxtDocPrefix->setFocus();
-    }
+        return lngTrnId == id;
+    };
+    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
+    if (searched == Entry::Searched::Shown)
+        return;
+    // The document on the screen is gone: the window starts afresh.
+    if (searched == Entry::Searched::ShownGone)
+        SetDefaults();
+    txtDocNo->clear();
+    TxtDocPrefix->setFocus();
 }
 
 void FrmSalBilNew::editDocument()
