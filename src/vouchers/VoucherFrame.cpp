@@ -310,10 +310,10 @@ void VoucherFrame::buildControls()
     layout->addLayout(buttonRow);
 
     // Enter walks the header as it reads, to the grid.
-    QList<QWidget*> chain{txtDocNo0, txtDocNo1, dtpDate};
+    // The journal's side stands under the account, before the amount on the same line.
+    QList<QWidget*> chain{txtDocNo0, txtDocNo1, dtpDate, txtActCode, cmbActName};
     if (cmbCrDr)
         chain << cmbCrDr;
-    chain << txtActCode << cmbActName;
     if (txtAmt)
         chain << txtAmt;
     if (txtDebAmt)
