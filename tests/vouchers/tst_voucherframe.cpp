@@ -453,6 +453,15 @@ void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
     QCOMPARE(QApplication::focusWidget(), amount);
     frameType(amount, "250");
     QCOMPARE(QApplication::focusWidget(), form->txtRmk);
+    // Enter from the narration to the new voucher's empty grid: the code typed at once lands in
+    // the first line's code cell.
+    frameType(form->txtRmk, "Rent");
+    QCOMPARE(QApplication::focusWidget(), form->Fg);
+    QTest::keyClicks(form->Fg, "M");
+    QTest::keyClicks(QApplication::focusWidget(), "S");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(form->rows()->text(0, 1) + "|" + form->rows()->text(0, 2), QString("MS|Mohan Stores"));
     SettingsFixture::closeForm(form);
 }
 
