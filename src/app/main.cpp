@@ -6,6 +6,7 @@
 #include "MDIZntCor1.h"
 #include "Msg.h"
 #include "OrderForms.h"
+#include "ProcessMemory.h"
 #include "ProductForms.h"
 #include "PurchaseForms.h"
 #include "RateForms.h"
@@ -23,6 +24,7 @@
 
 int main(int argc, char* argv[])
 {
+    ProcessMemory::keepFreedForReuse();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Zentavo"));

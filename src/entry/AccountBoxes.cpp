@@ -33,9 +33,25 @@ void takeNamedAccount(const HeaderCheck& c, QLineEdit* code)
     code->setProperty("Tag", c.account.actId > 0 ? QVariant(QString::number(c.account.actId)) : QVariant());
 }
 
+bool applyNameCheck(const HeaderCheck& c, QLineEdit* code, QComboBox* name)
+{
+    if (c.next != HeaderCheck::Next::Refuse) {
+        takeNamedAccount(c, code);
+        return true;
+    }
+    Msg::show(c.message, c.title.isEmpty() ? Msg::Icon::None : Msg::Icon::Warning, c.title);
+    if (c.clear) {
+        code->clear();
+        code->setProperty("Tag", QVariant());
+    }
+    stayIn(name);
+    return false;
+}
+
 bool offerToAddParty(const HeaderCheck& c, QLineEdit* code, QComboBox* name, qint64 groupId)
 {
-    if (Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo) == Msg::Answer::Yes) {
+    if (c.next == HeaderCheck::Next::Add ||
+        Msg::show(c.message, Msg::Icon::Question, c.title, Msg::Buttons::YesNo) == Msg::Answer::Yes) {
         AccountForms::AddPartyOnTheFly(name->currentText().trimmed(), groupId);
         return true;
     }

@@ -19,9 +19,15 @@ bool applyCodeCheck(const HeaderCheck& check, QLineEdit* code, QComboBox* name);
 // none was found).
 void takeNamedAccount(const HeaderCheck& check, QLineEdit* code);
 
-// A name that is no party of the window's: asks the check's question; on Yes opens the account
-// master to add the name typed under the group and returns true; on No empties the code box and
-// its key when the check says so and keeps the keyboard in the name list.
+// A name taken from a main account's list (the name check refuses, it does not offer to add): a
+// refusal is shown (a warning when it has a title), the code box and its key emptied when the
+// check says so, the keyboard kept in the list; else as takeNamedAccount. False when refused.
+bool applyNameCheck(const HeaderCheck& check, QLineEdit* code, QComboBox* name);
+
+// A name that is no party of the window's: asks the check's question (AskToAdd) or asks nothing
+// (Add); on Yes, or at once, opens the account master to add the name typed under the group and
+// returns true; on No empties the code box and its key when the check says so and keeps the
+// keyboard in the name list.
 bool offerToAddParty(const HeaderCheck& check, QLineEdit* code, QComboBox* name, qint64 groupId);
 
 } // namespace Entry

@@ -62,6 +62,42 @@ FoundAccount accountByCode(const QSqlDatabase& cnMaster, int companyId, const QS
                          code.trimmed().toUpper(), groupTypes);
 }
 
+HeaderCheck codeCheck(const QSqlDatabase& cnMaster, int companyId, const QString& code,
+                      const QStringList& groupTypes, QLatin1StringView refusal)
+{
+    HeaderCheck c;
+    if (code.trimmed().isEmpty())
+        return c;
+    c.account = accountByCode(cnMaster, companyId, code, groupTypes);
+    if (c.account.actId == 0 || (!groupTypes.isEmpty() && !c.account.inGroups)) {
+        c.next = HeaderCheck::Next::Refuse;
+        c.message = QString(refusal);
+        c.clear = c.account.actId != 0;
+    }
+    return c;
+}
+
+HeaderCheck mainAccountNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                                 const QStringList& groupTypes)
+{
+    HeaderCheck c;
+    if (name.trimmed().isEmpty()) {
+        c.clear = true;
+        return c;
+    }
+    c.account = accountByName(cnMaster, companyId, name, groupTypes);
+    if (c.account.actId == 0) {
+        c.next = HeaderCheck::Next::Refuse;
+        c.message = QString(kNoAccountName);
+        c.title = QString(kSearchTitle);
+    } else if (!c.account.inGroups) {
+        c.next = HeaderCheck::Next::Refuse;
+        c.message = QString(kNoPartyName);
+        c.clear = true;
+    }
+    return c;
+}
+
 FoundAccount accountById(const QSqlDatabase& cnMaster, int companyId, qint64 actId,
                          const QStringList& groupTypes)
 {

@@ -36,6 +36,7 @@ struct HeaderCheck
         Accept,   // the account found (or an empty box) is taken
         Refuse,   // the message shown, the focus stays; clear: the box's partner and key emptied
         AskToAdd, // the adding question (a party only): Yes adds the typed name, No empties code and key
+        Add,      // the typed name added as a party at once, without a question
     };
     Next next = Next::Accept;
     QString message; // the box's text ("" none); the adding question's two lines joined by "\n"
@@ -43,5 +44,24 @@ struct HeaderCheck
     bool clear = false;
     FoundAccount account; // the account found (actId 0 none)
 };
+
+inline constexpr QLatin1StringView kNoPartyCode = QLatin1StringView("There is no party with this code.");
+inline constexpr QLatin1StringView kNoPartyName = QLatin1StringView("There is no party with this name.");
+inline constexpr QLatin1StringView kAddPartyQuestion =
+    QLatin1StringView("There is no party with this name.\n Do you want to add new one?");
+inline constexpr QLatin1StringView kNoAccountName = QLatin1StringView("There is no account with this name!");
+inline constexpr QLatin1StringView kSearchTitle = QLatin1StringView("Search message");
+
+// A code box left. An empty code is taken as no account; an account of one of the group types (of
+// any group when none are given) is taken; any other code is refused with the message, the name
+// and key emptied when the code is an account's of another group. Throws db::DbError.
+HeaderCheck codeCheck(const QSqlDatabase& cnMaster, int companyId, const QString& code,
+                      const QStringList& groupTypes, QLatin1StringView refusal = kNoPartyCode);
+
+// A main account's name list left (a sales or purchase account). An empty name empties code and
+// key; an account of the group types is taken; an unknown name is refused ("Search message"), the
+// name of an account of another group too, with code and key emptied. Throws db::DbError.
+HeaderCheck mainAccountNameCheck(const QSqlDatabase& cnMaster, int companyId, const QString& name,
+                                 const QStringList& groupTypes);
 
 } // namespace Entry

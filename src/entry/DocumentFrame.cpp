@@ -49,6 +49,22 @@ QHBoxLayout* DocumentFrame::addButtons()
     return FormButtons::row({newButton, edit, save, savePrint, remove, search, print, cancel, close});
 }
 
+void DocumentFrame::addSeriesButtons()
+{
+    auto make = [this](const QString& arrow, const char* name, Direction direction) {
+        auto* b = new QPushButton(arrow, m_window);
+        b->setObjectName(QLatin1String(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(arrow) + 16);
+        connect(b, &QPushButton::clicked, this, [this, direction] { Q_EMIT seriesStep(direction); });
+        return b;
+    };
+    up = make(QStringLiteral("\u25B2"), "cmdUp", Direction::Next);
+    down = make(QStringLiteral("\u25BC"), "cmdDown", Direction::Previous);
+    up->setToolTip(QStringLiteral("Next in the series (PgUp in the prefix box)"));
+    down->setToolTip(QStringLiteral("Previous in the series (PgDn in the prefix box)"));
+}
+
 void DocumentFrame::apply(const FrameControls& c)
 {
     for (QWidget* w : {static_cast<QWidget*>(save), static_cast<QWidget*>(savePrint)})
@@ -56,6 +72,10 @@ void DocumentFrame::apply(const FrameControls& c)
     for (QWidget* w : {static_cast<QWidget*>(number), static_cast<QWidget*>(newButton)})
         w->setEnabled(c.number);
     prefix->setEnabled(c.prefix);
+    for (QPushButton* b : {up, down}) {
+        if (b)
+            b->setEnabled(c.prefix);
+    }
     search->setEnabled(c.search);
     cancel->setEnabled(true);
     close->setEnabled(true);
@@ -68,8 +88,12 @@ void DocumentFrame::apply(const FrameControls& c)
 
 void DocumentFrame::applyToWindow(const FrameControls& c)
 {
+    // The frame's own controls are set once, by apply: a box with the focus that went off and on
+    // again would lose the focus and run its leave check in between.
+    const QList<QWidget*> own{prefix, number, newButton, edit,  save, savePrint, remove,
+                              search, print,  cancel,    close, up,   down};
     for (QWidget* w : m_window->findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(w) || w->parentWidget() != m_window)
+        if (qobject_cast<QLabel*>(w) || w->parentWidget() != m_window || own.contains(w))
             continue;
         w->setEnabled(c.boxes);
     }

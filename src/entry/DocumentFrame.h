@@ -32,6 +32,11 @@ public:
     // wants the buttons, once.
     QHBoxLayout* addButtons();
 
+    // Builds the two series buttons beside the number box (up: the next document, as PgUp; down:
+    // the previous one, as PgDn) for a window that shows them; the window places them. They stay
+    // out of the focus chain: the keys reach them from the prefix box.
+    void addSeriesButtons();
+
     // Enables the frame's own controls for the state: the window's other boxes follow
     // `controls.boxes`.
     void apply(const FrameControls& controls);
@@ -62,9 +67,11 @@ public:
     QPushButton* print = nullptr;
     QPushButton* cancel = nullptr;
     QPushButton* close = nullptr;
+    QPushButton* up = nullptr; // the series buttons, when the window has them
+    QPushButton* down = nullptr;
 
 Q_SIGNALS:
-    // PgUp (Next) or PgDn (Previous) pressed in the prefix box.
+    // PgUp (Next) or PgDn (Previous) pressed in the prefix box, or a series button.
     void seriesStep(Entry::Direction direction);
 
 private:

@@ -27,7 +27,7 @@ Series readSeries(const QSqlDatabase& cnYear, const DocumentKind& kind, int comp
     return s;
 }
 
-Step step(Series& series, Direction direction, qint64 shownNumber, const Series& rows)
+Step step(Series& series, Direction direction, qint64 shownNumber, const Series& rows, Opening opening)
 {
     Step out;
     const bool next = direction == Direction::Next;
@@ -37,9 +37,11 @@ Step step(Series& series, Direction direction, qint64 shownNumber, const Series&
         if (pos > last) {
             pos = last;
             out.message = QString(kLastOfSeries);
+            out.edge = Step::Edge::Last;
         } else if (pos < 0) {
             pos = 0;
             out.message = QString(kFirstOfSeries);
+            out.edge = Step::Edge::First;
         }
         series.pos = pos;
         out.key = series.keys.value(pos);
@@ -48,6 +50,7 @@ Step step(Series& series, Direction direction, qint64 shownNumber, const Series&
     if (rows.keys.isEmpty()) {
         series = Series{};
         out.message = QString(kNoDocuments);
+        out.edge = Step::Edge::Empty;
         return out;
     }
     series = rows;
@@ -57,7 +60,10 @@ Step step(Series& series, Direction direction, qint64 shownNumber, const Series&
         series.pos = 0;
     } else {
         const int pos = found + (next ? 1 : -1);
-        series.pos = pos >= int(series.keys.size()) || pos < 0 ? 0 : pos;
+        if (pos >= 0 && pos < int(series.keys.size()))
+            series.pos = pos;
+        else
+            series.pos = opening == Opening::StayAtEnd ? found : 0;
     }
     out.key = series.keys.at(series.pos);
     return out;

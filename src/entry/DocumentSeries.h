@@ -6,9 +6,10 @@
 // of the prefix typed when one is, in the order they were entered; kinds sharing its numbers never
 // belong to it. The keys walk stored rows, not numbers, so gaps in the numbering are stepped over.
 // The first press opens the series at the document on screen (found by its number) and moves one
-// step; a number the series does not hold, or none, opens it at its first document. An open series
-// stays open between presses and stops at its ends with kLastOfSeries or kFirstOfSeries, staying on
-// the end document.
+// step; a number the series does not hold, or none, opens it at its first document. A first step
+// past either end goes to the first document, or stays on the end document (a window's choice,
+// Opening); it says nothing. An open series stays open between presses and stops at its ends with
+// kLastOfSeries or kFirstOfSeries, staying on the end document.
 #pragma once
 
 #include "DocumentKind.h"
@@ -36,12 +37,22 @@ enum class Direction { Next, Previous };
 
 struct Step
 {
+    // Where the press ended: inside the series, held at its last or first document, or on none.
+    enum class Edge { None, Last, First, Empty };
     qint64 key = 0;  // the document to show; 0 when the series is empty
     QString message; // the box to show first ("" none)
+    Edge edge = Edge::None;
+};
+
+// Where the first press lands when the document on screen is the series' end in its direction.
+enum class Opening {
+    WrapToFirst, // at the first document of the series
+    StayAtEnd,   // on that end document again
 };
 
 // One press. A closed series is opened with the rows given (readSeries) at the number shown (0: none).
-Step step(Series& series, Direction direction, qint64 shownNumber, const Series& rows);
+Step step(Series& series, Direction direction, qint64 shownNumber, const Series& rows,
+          Opening opening = Opening::WrapToFirst);
 
 enum class NumberState {
     Free,   // no document with lines has it: a new document starts under it

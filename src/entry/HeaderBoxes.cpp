@@ -3,6 +3,7 @@
 #include "FormButtons.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
+#include "ListDrop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,6 +39,7 @@ QComboBox* headerListBox(const QString& name, QWidget* parent)
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     headerBoxesNoQuote(box->lineEdit());
+    dropListOnEnter(box);
     return box;
 }
 

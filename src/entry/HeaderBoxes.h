@@ -1,5 +1,6 @@
 // The boxes of a document window's header, made one way for every window: a text box and the
-// text of a list box never take the single quote, a date box shows dd-MM-yyyy; a list box filled
+// text of a list box never take the single quote, a list box drops its list when the keyboard
+// reaches it and keeps the typing (ListDrop), a date box shows dd-MM-yyyy; a list box filled
 // from a query keeps what the operator typed; the date a new document starts on; and the two
 // focus rules the header's checks follow (a check whose box lost the keyboard to another window
 // does nothing; a refused box takes the keyboard back once the message has closed).

@@ -189,9 +189,22 @@ void Run::end()
 qint64 Session::restart(const QSqlDatabase& work)
 {
     // The previous run goes first, so the window never shows two.
+    m_held = nullptr;
     end();
     m_runId = 0;
     return id(work);
+}
+
+qint64 Session::tableRunId()
+{
+    if (m_held && m_runId != 0) {
+        const QSqlDatabase work = workFile();
+        db::Transaction tx(work);
+        m_held(work, m_runId);
+        tx.commit();
+        m_held = nullptr;
+    }
+    return m_runId;
 }
 
 } // namespace ReportRuns

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace ReportRuns {
 
 // The column every work table keeps the run id in.
@@ -48,6 +50,10 @@ public:
     // Deletes the run's rows of its tables and its id; a later id() takes a new one.
     void end();
 
+protected:
+    // The work file the id was taken from.
+    const QSqlDatabase& workFile() const { return m_work; }
+
 private:
     QStringList m_tables;
     QSqlDatabase m_work;
@@ -67,12 +73,31 @@ public:
     qint64 runId() const { return m_runId; }
     // Deletes the previous run's rows and takes the id the next build writes under.
     qint64 restart(const QSqlDatabase& work);
-    void setRunId(qint64 id) { m_runId = id; }
+    void setRunId(qint64 id)
+    {
+        m_runId = id;
+        m_held = nullptr;
+    }
+
+    // Rows a build holds in memory for its window, which reads them there; they go to the work
+    // table only when an output reads the table (a template, the engine's print, a caller by the
+    // run id). hold() records the finished build's id and how to write its rows; tableRunId()
+    // writes them once, in a transaction of its own, and gives the id to select them by. A failed
+    // write rolls back and throws db::DbError; the rows stay held for another try.
+    using RowsWriter = std::function<void(const QSqlDatabase& work, qint64 runId)>;
+    void hold(qint64 id, RowsWriter write)
+    {
+        m_runId = id;
+        m_held = std::move(write);
+    }
+    qint64 tableRunId();
+    bool holdsRows() const { return bool(m_held); }
     // The session itself, for builds written against the plain run.
     Run& run() { return *this; }
 
 private:
     qint64 m_runId = 0;
+    RowsWriter m_held;
 };
 
 } // namespace ReportRuns

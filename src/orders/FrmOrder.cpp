@@ -208,7 +208,13 @@ void FrmOrder::buildControls()
     auto* header = new QGridLayout;
     header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
-    header->addWidget(txtDocNo, 0, 2);
+    m_frame->addSeriesButtons();
+    auto* numberRow = new QHBoxLayout;
+    numberRow->setSpacing(2);
+    numberRow->addWidget(txtDocNo, 1);
+    numberRow->addWidget(m_frame->up);
+    numberRow->addWidget(m_frame->down);
+    header->addLayout(numberRow, 0, 2);
     header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
     header->addWidget(dtpDate, 0, 4);
     header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 0);
@@ -276,6 +282,9 @@ void FrmOrder::buildControls()
         setTabOrder(chain[i - 1], chain[i]);
 
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmOrder::prefixLeft);
+    // A prefix typed closes the series: the next key reads it again under that prefix.
+    connect(TxtDocPrefix, &QLineEdit::textEdited, this, [this] { m_series = {}; });
+    connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmOrder::stepSeries);
     connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmOrder::numberLeft);
     connect(dtpDate, &QDateEdit::editingFinished, this, &FrmOrder::dateLeft);
     if (TxtDueDays && DTPDueDate) {
@@ -448,6 +457,7 @@ void FrmOrder::ResetForm()
     const Globals& s = g();
     lngTrnId = 0;
     m_loaded = {};
+    m_series = {};
     m_pick->clear();
     m_pending = {};
     m_rows->clearLines();
@@ -515,6 +525,9 @@ void FrmOrder::numberLeft()
         FormErrors::report(e, orderInfoTitle());
         return;
     }
+    if (!newUnderTypedNumber())
+        return;
+    m_series = {};
     m_rows->clearLines();
     setState(State::Entering);
     m_gridEntry->toFirstLine();
@@ -576,6 +589,8 @@ void FrmOrder::partyNameLeft()
             TxtDueDays->setText(c.account.dueDays);
             dueDaysEdited();
         }
+        if (c.next == OrderHeaderStore::Check::Next::Accept)
+            offerQuotedProducts();
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Select party) "));
     }
@@ -900,6 +915,7 @@ void FrmOrder::edit()
     if (refusedAsUsed(ChallanStore::Change::Edit) || !passwordGiven())
         return;
     restoreNumber();
+    m_series = {};
     setState(State::Editing);
     dtpDate->setFocus();
 }
@@ -937,8 +953,10 @@ void FrmOrder::search()
     const Globals& s = g();
     const qint64 id = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents, lngDocId,
                                            s.intCompId, s.intYearId, this);
-    if (id > 0 && showDocument(id))
+    if (id > 0 && showDocument(id)) {
+        m_series = {};
         return;
+    }
     TxtDocPrefix->setFocus();
 }
 

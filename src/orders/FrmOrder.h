@@ -8,6 +8,7 @@
 #include "ChallanSettings.h"
 #include "ChallanStore.h"
 #include "DocumentKind.h"
+#include "DocumentSeries.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
 #include "LineCalcOptions.h"
@@ -50,6 +51,8 @@ public:
     Documents::GridRows* rows() const { return m_rows; }
     Entry::DocumentState state() const { return m_state; }
     const Documents::ItemFooter& footer() const { return m_footer; }
+    // The product box's list (by name, PrdId as item data).
+    const QStandardItemModel* productList() const { return m_products; }
 
     // The idle state: no document, no party, the proposed prefix, the work date.
     void ResetForm();
@@ -78,6 +81,17 @@ private:
 
     void prefixLeft();
     void numberLeft();
+    // PgUp/PgDn in the prefix box or a series button: the next or previous saved document of the
+    // kind under the prefix, in the order entered; at either end the kind's message and the end
+    // document again (FrmOrderSeries.cpp).
+    void stepSeries(Entry::Direction direction);
+    // A free number typed: the kind's question before a new document under it (none on frmDC).
+    // No puts the number boxes back (the quotation keeps them as typed) and keeps the keyboard in
+    // the number box. True when the new document may start.
+    bool newUnderTypedNumber();
+    // Puts the product list of frmDC in quotation mode to the products of the party's latest
+    // quotation, after the party is accepted by name (FrmOrderSeries.cpp).
+    void offerQuotedProducts();
     void newDocument();
     void dateLeft();
     void dueDaysEdited();
@@ -137,6 +151,7 @@ private:
     Entry::DocumentKind m_kind;
     State m_state = State::Opened;
     StaleEdit::Loaded m_loaded; // the document on screen as it was read
+    Entry::Series m_series;     // the series the keys walk, while open
     bool m_settingDates = false;
     bool m_showingFooter = false;
     bool m_closing = false;

@@ -68,6 +68,13 @@ struct Variant
     bool duplicateRefused = false;      // a product may stand on one row only
     bool zeroChecks = true;             // typing past a zero quantity is refused
     bool amountChecked = false;         // the orders: typing past a zero amount too, in exclamation boxes
+    // The series: the noun its end messages and its empty box's title name ("Last DC of the
+    // series", "Search DC"), the question before a new document under a typed number that is free
+    // ("" starts it without asking), and whether No keeps the number as typed (else the boxes go
+    // back to the document on screen, empty when there is none).
+    const char* seriesNoun = "Bill";
+    const char* newQuestion = "";
+    bool typedNumberKeptOnNo = false;
     // Window size and place when it opens, twips.
     int heightTwips = 0;
     int widthTwips = 0;

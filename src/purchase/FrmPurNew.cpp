@@ -10,6 +10,7 @@
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
+#include "FrmMultiDocSrch.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -34,6 +35,7 @@
 #include "PurchaseKind.h"
 #include "PurchaseLineCells.h"
 #include "PurchaseLoad.h"
+#include "PurchaseOrderSave.h"
 #include "PurchaseProductStore.h"
 #include "PurchaseSaveChecks.h"
 #include "RefusalBox.h"
@@ -45,6 +47,7 @@
 #include "frmLabel.h"
 #include "frmPrefixCode.h"
 #include "frmSearchDoc.h"
+#include "mdlRptFun.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,6 +60,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -149,6 +153,8 @@ void FrmPurNew::buildControls()
     TxtBillNo = Entry::headerTextBox(QStringLiteral("TxtBillNo"), 20, this);
     DTPBillDate = Entry::headerDateBox(QStringLiteral("DTPBillDate"), this);
     txtGRNNo = Entry::headerTextBox(QStringLiteral("txtGRNNo"), 20, this);
+    CmdGRN = FormButtons::make(QStringLiteral("..."), QStringLiteral("CmdGRN"), this);
+    CmdGRN->setMaximumWidth(30);
     DTPGRNDate = Entry::headerDateBox(QStringLiteral("DTPGRNDate"), this);
     TxtOrderNo = Entry::headerTextBox(QStringLiteral("TxtOrderNo"), 20, this);
     DTPOrderDate = Entry::headerDateBox(QStringLiteral("DTPOrderDate"), this);
@@ -187,7 +193,10 @@ void FrmPurNew::buildControls()
     auto* lblOrdNo = label(QStringLiteral("Order No"), TxtOrderNo, QStringLiteral("LblOrdNo"));
     auto* lblOrdDt = label(QStringLiteral("Order Date"), DTPOrderDate, QStringLiteral("LblOrdDt"));
     header->addWidget(lblGrnNo, 3, 0, 1, 2);
-    header->addWidget(txtGRNNo, 3, 2);
+    auto* grnBox = new QHBoxLayout;
+    grnBox->addWidget(txtGRNNo);
+    grnBox->addWidget(CmdGRN);
+    header->addLayout(grnBox, 3, 2);
     header->addWidget(lblGrnDt, 3, 3);
     header->addWidget(DTPGRNDate, 3, 4);
     header->addWidget(lblOrdNo, 3, 5);
@@ -203,9 +212,9 @@ void FrmPurNew::buildControls()
     header->addWidget(TxtDispDocNo, 4, 6);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(8, 1);
-    m_voucherOnly = {LblDocAct, txtActCode, cmbActName,  optCash,    optCredit,   lblGrnNo,     txtGRNNo,
-                     lblGrnDt,  DTPGRNDate, lblOrdNo,    TxtOrderNo, lblOrdDt,    DTPOrderDate, lblBillNo,
-                     TxtBillNo, lblBillDt,  DTPBillDate, ChkUpStk,   TxtDispTrue, TxtDispDocNo};
+    m_voucherOnly = {CmdGRN,    LblDocAct, txtActCode, cmbActName,  optCash,    optCredit,   lblGrnNo,
+                     txtGRNNo,  lblGrnDt,  DTPGRNDate, lblOrdNo,    TxtOrderNo, lblOrdDt,    DTPOrderDate,
+                     lblBillNo, TxtBillNo, lblBillDt,  DTPBillDate, ChkUpStk,   TxtDispTrue, TxtDispDocNo};
 
     Fg = new QTableView(this);
     Fg->setObjectName(QStringLiteral("Fg"));
@@ -253,10 +262,10 @@ void FrmPurNew::buildControls()
     layout->addLayout(buttons);
 
     // Enter walks the header as it reads, row by row, into the grid.
-    const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,     DTPDate,    TxtDueDays, DTPDueDate,   optCash,
-                                optCredit,    TxtParty,     CmbParty,   txtActCode, cmbActName,   TxtBillNo,
-                                DTPBillDate,  txtGRNNo,     DTPGRNDate, TxtOrderNo, DTPOrderDate, ChkUpStk,
-                                TxtDispTrue,  TxtDispDocNo, Fg};
+    const QList<QWidget*> chain{TxtDocPrefix, TxtDocNo,    DTPDate,      TxtDueDays, DTPDueDate, optCash,
+                                optCredit,    TxtParty,    CmbParty,     txtActCode, cmbActName, TxtBillNo,
+                                DTPBillDate,  txtGRNNo,    CmdGRN,       DTPGRNDate, TxtOrderNo, DTPOrderDate,
+                                ChkUpStk,     TxtDispTrue, TxtDispDocNo, Fg};
     // Out of the grid, Enter goes through the footer's charges to the narration.
     QList<QWidget*> walk = chain;
     walk << m_footerBox->focusChain() << txtRmk << fgExt;
@@ -273,7 +282,13 @@ void FrmPurNew::buildControls()
     connect(txtActCode, &QLineEdit::editingFinished, this, &FrmPurNew::accountCodeLeft);
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmPurNew::accountNameLeft);
     connect(TxtBillNo, &QLineEdit::editingFinished, this, &FrmPurNew::billNumberLeft);
+    connect(txtGRNNo, &QLineEdit::editingFinished, this, &FrmPurNew::grnLeft);
+    connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmPurNew::orderLeft);
+    connect(CmdGRN, &QPushButton::clicked, this, &FrmPurNew::pickNotes);
+    connect(m_frame, &Entry::DocumentFrame::seriesStep, this, &FrmPurNew::stepSeries);
     connect(m_frame->newButton, &QPushButton::clicked, this, [this] {
+        if (Entry::takesTyping(m_state))
+            return; // New starts from an idle window only
         prefixLeft();
         numberLeft();
     });
@@ -379,31 +394,37 @@ void FrmPurNew::setState(State state)
     m_state = state;
     const Entry::FrameControls c = Entry::frameControls(state, {BlnPurOrOrd, true, true});
     m_frame->applyToWindow(c);
-    // An edit may move the purchase to another prefix and number.
-    if (state == State::Editing && BlnPurOrOrd) {
+    // An edit may move the document to another prefix and number.
+    if (state == State::Editing) {
         TxtDocPrefix->setEnabled(true);
         TxtDocNo->setEnabled(true);
     }
     if (state != State::Editing)
         m_renumber = false;
+    lockStockBox();
     Fg->setEnabled(c.grid);
     fgExt->setEnabled(c.grid); // a shown purchase's values can be read
     PurchaseExtraGrid::setTyping(fgExt, c.gridTyping);
     // Labels are printed from the saved purchase: one shown or being edited.
     cmdLabel->setEnabled(BlnPurOrOrd && lngTrnId > 0 && (state == State::Viewing || state == State::Editing));
-    // The purchase order is saved and printed elsewhere: no button is offered that would do nothing.
+    // An order is printed from the order reports, not the purchase's print dialog: Save & Print
+    // would print nothing. The order list comes with the windows' one search frame.
     if (!BlnPurOrOrd) {
-        for (QPushButton* b : {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit,
-                               m_frame->remove, m_frame->print})
-            b->setEnabled(false);
+        m_frame->savePrint->setEnabled(false);
+        m_frame->search->setEnabled(false);
     }
 }
 
 void FrmPurNew::SetDefaults()
 {
+    // Boxes closed and opened again here pass the focus on; that is no operator leaving the prefix
+    // or number box, so no number is proposed and no document started meanwhile.
+    const QScopedValueRollback<bool> resetting(m_resetting, true);
     const Globals& s = g();
     lngTrnId = 0;
     m_loaded = {};
+    m_series = {};
+    m_linked = false;
     m_addingParty = false;
     m_pick->clear();
     m_unit = {};
@@ -445,11 +466,14 @@ bool FrmPurNew::leaving() const
 
 void FrmPurNew::prefixLeft()
 {
+    if (m_resetting)
+        return;
     // During an edit only another prefix proposes a number (passing through the box keeps it).
     if (m_state == State::Editing && TxtDocPrefix->text().trimmed().toUpper() == m_editPrefix.toUpper())
         return;
     if ((m_state != State::Opened && m_state != State::Editing) || Entry::focusLeft(this))
         return;
+    m_series = {};
     m_frame->proposeNumber(
         [this](const QString& prefix) {
             return Entry::nextNumber(g().cnYear, m_kind, g().intCompId, g().intYearId, prefix);
@@ -459,6 +483,8 @@ void FrmPurNew::prefixLeft()
 
 void FrmPurNew::numberLeft()
 {
+    if (m_resetting)
+        return;
     if (m_state == State::Editing) {
         if (!FormButtons::focusGoesToLeaving() && !Entry::focusLeft(this))
             editedNumberLeft();
@@ -472,13 +498,12 @@ void FrmPurNew::numberLeft()
         const Entry::NumberState state =
             Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
                                TxtDocNo->text().toLongLong(), &id);
-        if (state == Entry::NumberState::Used && BlnPurOrOrd) {
+        if (state == Entry::NumberState::Used) {
             showDocument(id);
             return;
         }
         if (state != Entry::NumberState::Free) {
-            // Another kind's document of the series (or an order, not shown here): its number
-            // never starts a second one.
+            // Another kind's document of the series: its number never starts a second one.
             m_frame->refuseUsedNumber(purNewInfoTitle());
             return;
         }
@@ -508,10 +533,20 @@ void FrmPurNew::editedNumberLeft()
     }
     try {
         qint64 id = 0;
-        if (Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId, TxtDocPrefix->text(),
-                               typed.toLongLong(), &id) != Entry::NumberState::Free) {
-            // Another document holds it: the edit is neither moved onto that document (what was
-            // typed would be lost) nor saved over its number.
+        const Entry::NumberState state = Entry::numberState(g().cnYear, m_kind, g().intCompId, g().intYearId,
+                                                            TxtDocPrefix->text(), typed.toLongLong(), &id);
+        if (state == Entry::NumberState::Used && id != lngTrnId) {
+            // Another document of the kind: shown once the changes are given up; otherwise the
+            // edit goes on under its own number. It is never saved over that number.
+            if (discardAgreed()) {
+                showDocument(id);
+                return;
+            }
+            restoreNumber();
+            Entry::stayIn(TxtDocNo);
+            return;
+        }
+        if (state != Entry::NumberState::Free) {
             restoreNumber();
             m_frame->refuseUsedNumber(purNewInfoTitle());
             return;
@@ -616,18 +651,9 @@ void FrmPurNew::accountNameLeft()
         return;
     const Globals& s = g();
     try {
-        const PurchaseHeaderStore::Check c =
-            PurchaseHeaderStore::purchaseAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText());
-        if (c.next == PurchaseHeaderStore::Check::Next::Refuse) {
-            Msg::show(c.message, c.title.isEmpty() ? Msg::Icon::None : Msg::Icon::Warning, c.title);
-            if (c.clear) {
-                txtActCode->clear();
-                txtActCode->setProperty("Tag", QVariant());
-            }
-            Entry::stayIn(cmbActName);
-            return;
-        }
-        Entry::takeNamedAccount(c, txtActCode);
+        Entry::applyNameCheck(
+            PurchaseHeaderStore::purchaseAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText()),
+            txtActCode, cmbActName);
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Account select) "));
     }
@@ -649,6 +675,194 @@ void FrmPurNew::billNumberLeft()
         }
     } catch (const db::DbError& e) {
         FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Bill No) "));
+    }
+}
+
+PurchaseImport::Context FrmPurNew::importContext() const
+{
+    const Globals& s = g();
+    PurchaseImport::Context ctx;
+    ctx.companyId = s.intCompId;
+    ctx.yearId = s.intYearId;
+    ctx.date = DTPDate->date();
+    ctx.settings = m_settings;
+    ctx.purchaseRate = [date = ctx.date, party = TxtParty->property("Tag").toLongLong()](qint64 prdId) {
+        qint64 partyId = party;
+        return mdlRptFun::GetProductRate(date, prdId, partyId, mdlRptFun::PurchaseRate);
+    };
+    return ctx;
+}
+
+void FrmPurNew::takeLines(const QList<QStringList>& lines)
+{
+    m_pick->clear();
+    m_rows->clearLines();
+    for (const QStringList& l : lines)
+        m_rows->appendLine(l);
+    m_footerBox->gridEdited();
+}
+
+void FrmPurNew::takeParty(qint64 actId)
+{
+    const Entry::FoundAccount a = Entry::accountById(g().cnMaster, g().intCompId, actId, {});
+    TxtParty->setText(a.code);
+    TxtParty->setProperty("Tag", QString::number(actId));
+    CmbParty->setEditText(a.name);
+}
+
+void FrmPurNew::lockStockBox()
+{
+    const bool fromNotes = m_linked || txtGRNNo->property("Tag").toLongLong() > 0;
+    if (fromNotes && Entry::takesTyping(m_state))
+        ChkUpStk->setChecked(true);
+    ChkUpStk->setEnabled(Entry::takesTyping(m_state) && !fromNotes);
+}
+
+void FrmPurNew::grnLeft()
+{
+    if (leaving() || !BlnPurOrOrd || !Entry::takesTyping(m_state))
+        return;
+    const Globals& s = g();
+    const QString typed = txtGRNNo->text();
+    const qint64 tagged = txtGRNNo->property("Tag").toLongLong();
+    try {
+        const PurchaseImport::Note n =
+            typed.trimmed().isEmpty()
+                ? PurchaseImport::Note{}
+                : PurchaseImport::findNote(s.cnYear, s.intCompId, s.intYearId,
+                                           m_state == State::Editing ? lngTrnId : 0, typed);
+        if (n.state == PurchaseImport::Found::None) {
+            // No such note: the text is kept as the party's own reference.
+            txtGRNNo->setProperty("Tag", QVariant());
+            lockStockBox();
+            return;
+        }
+        if (n.noteId == tagged)
+            return; // the note already taken: passing through the box keeps its lines as edited
+        if (n.state == PurchaseImport::Found::Used) {
+            Msg::show(QString(PurchaseImport::kNoteUsed), Msg::Icon::Information,
+                      QStringLiteral("Validation Message"));
+            Entry::stayIn(txtGRNNo);
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party > 0 && party != n.partyId &&
+            Msg::show(
+                QStringLiteral("This GRN no. is not of selected party. Do you want to copy and change the "
+                               "party name."),
+                Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            txtGRNNo->setProperty("Tag", QVariant());
+            lockStockBox();
+            return;
+        }
+        const QList<QStringList> lines =
+            PurchaseImport::noteLines(s.cnYear, s.cnMaster, n.noteId, importContext());
+        takeParty(n.partyId);
+        m_settingDates = true;
+        if (n.date.isValid())
+            DTPGRNDate->setDate(n.date);
+        if (n.orderDate.isValid())
+            DTPOrderDate->setDate(n.orderDate);
+        m_settingDates = false;
+        TxtOrderNo->setText(n.orderNo);
+        txtGRNNo->setProperty("Tag", QString::number(n.noteId));
+        takeLines(lines);
+        lockStockBox();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Reading GRN) "));
+    }
+}
+
+void FrmPurNew::pickNotes()
+{
+    if (!BlnPurOrOrd || !Entry::takesTyping(m_state))
+        return;
+    const Globals& s = g();
+    const qint64 party = TxtParty->property("Tag").toLongLong();
+    if (party <= 0) {
+        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
+        CmbParty->setFocus();
+        return;
+    }
+    // The close box and Cancel pick nothing: the lines stay as they are.
+    const QList<qint64> picked = FrmMultiDocSrch::pick(
+        s.cnYear, s.cnMaster, party, false, PurchaseImport::kNoteKind, s.intCompId, s.intYearId, this);
+    if (picked.isEmpty())
+        return;
+    try {
+        const QList<QStringList> lines =
+            PurchaseImport::pickedLines(s.cnYear, s.cnMaster, picked, importContext());
+        // The picked notes replace a typed order or note.
+        TxtOrderNo->setProperty("Tag", QVariant());
+        txtGRNNo->setProperty("Tag", QVariant());
+        m_linked = true;
+        takeLines(lines);
+        lockStockBox();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(From GRN) "));
+    }
+}
+
+void FrmPurNew::orderLeft()
+{
+    if (leaving() || !BlnPurOrOrd || !Entry::takesTyping(m_state))
+        return;
+    const Globals& s = g();
+    const QString typed = TxtOrderNo->text();
+    try {
+        const PurchaseImport::Order o =
+            typed.isEmpty() ? PurchaseImport::Order{}
+                            : PurchaseImport::findOrder(s.cnYear, s.intCompId, s.intYearId, typed);
+        if (o.orderId == 0) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        if (o.orderId == TxtOrderNo->property("Tag").toLongLong())
+            return; // the order already taken
+        if (m_linked || txtGRNNo->property("Tag").toLongLong() > 0) {
+            if (Msg::show(
+                    QStringLiteral("Records are imported from GRN.\nDo you want to remove those records and "
+                                   "add new records from Sales Order."),
+                    Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+                TxtOrderNo->setProperty("Tag", QVariant());
+                return;
+            }
+        }
+        const QList<QStringList> lines =
+            PurchaseImport::orderLines(s.cnYear, s.cnMaster, o.orderId, importContext());
+        if (lines.isEmpty()) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party != 0 && party != o.partyId &&
+            Msg::show(
+                QStringLiteral("This order no. is not of selected party. Do you want to copy and change the "
+                               "party name."),
+                Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtOrderNo->setProperty("Tag", QVariant());
+            return;
+        }
+        if (MdlMisc::IsAccountOfGroupType(s.cnMaster, o.partyId, QStringLiteral("'CASH'")))
+            optCash->setChecked(true);
+        takeParty(o.partyId);
+        m_settingDates = true;
+        if (o.date.isValid())
+            DTPOrderDate->setDate(o.date);
+        m_settingDates = false;
+        m_linked = false;
+        txtGRNNo->setProperty("Tag", QVariant());
+        TxtOrderNo->setProperty("Tag", QString::number(o.orderId));
+        takeLines(lines);
+        QList<QPair<int, double>> rates{{Documents::FooterEdited::DiscRate, o.discRate},
+                                        {Documents::FooterEdited::AddOtherRate, o.aoRate},
+                                        {Documents::FooterEdited::LessOtherRate, o.loRate}};
+        if (m_settings.intTaxPlace != 2)
+            rates << qMakePair(int(Documents::FooterEdited::TaxRate), o.sTaxRate);
+        m_footerBox->takeRates(rates);
+        lockStockBox();
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Order No.) "));
     }
 }
 
@@ -696,7 +910,7 @@ PurchaseSave::Document FrmPurNew::documentValue() const
 
 void FrmPurNew::saveDocument(bool print)
 {
-    if (!Entry::takesTyping(m_state) || !BlnPurOrOrd)
+    if (!Entry::takesTyping(m_state) || (print && !BlnPurOrOrd))
         return;
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
@@ -712,8 +926,9 @@ void FrmPurNew::saveDocument(bool print)
         return;
     }
     const PurchaseSave::Result r =
-        PurchaseSave::save({s.cnYear, s.cnMaster, s.cnSet}, doc, Entry::sessionContext(),
-                           [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); });
+        BlnPurOrOrd ? PurchaseSave::save({s.cnYear, s.cnMaster, s.cnSet}, doc, Entry::sessionContext(),
+                                         [this](BillWise::Proposal& p) { return FrmBilAdjDoc::run(p, this); })
+                    : PurchaseOrderSave::save({s.cnYear, s.cnMaster, s.cnSet}, doc, Entry::sessionContext());
     if (r.outcome != PurchaseSave::Outcome::Saved) {
         if (r.outcome == PurchaseSave::Outcome::Refused)
             RefusalBox::show(r.refusal);
@@ -786,6 +1001,7 @@ void FrmPurNew::showDocument(qint64 id)
     }
     const PurchaseSave::Document& d = shown.doc;
     const PurchaseSave::Header& h = d.header;
+    m_series = {}; // a document reached another way; the series keys reopen it where it is
     lngTrnId = id;
     m_loaded = d.loaded;
     TxtDocPrefix->setText(h.prefix);
@@ -815,8 +1031,11 @@ void FrmPurNew::showDocument(qint64 id)
     TxtDispDocNo->setText(h.dispDocNo);
     txtRmk->setText(h.narration);
     m_rows->clearLines();
-    for (const QStringList& l : d.lines)
+    m_linked = false;
+    for (const QStringList& l : d.lines) {
         m_rows->appendLine(l);
+        m_linked = m_linked || PurchaseColumns::cell(l, PurchaseGrid::kGrnId) > 0;
+    }
     m_footerBox->showSaved(d.footer);
     PurchaseExtraGrid::show(fgExt, d.extraFields);
     setState(State::Viewing);
@@ -840,6 +1059,59 @@ void FrmPurNew::searchDocument()
     }
 }
 
+void FrmPurNew::stepSeries(Entry::Direction direction)
+{
+    if (m_state == State::Editing) {
+        if (!discardAgreed())
+            return;
+        // The series opens at the document that was being edited, under its own number.
+        const QString prefix = m_editPrefix;
+        const qint64 number = m_editNumber;
+        SetDefaults();
+        TxtDocPrefix->setText(prefix);
+        TxtDocNo->setText(QString::number(number));
+    } else if (m_state == State::Entering) {
+        if (!discardAgreed())
+            return;
+        const QString prefix = TxtDocPrefix->text();
+        SetDefaults();
+        TxtDocPrefix->setText(prefix);
+    }
+    const Globals& s = g();
+    Entry::Step step;
+    try {
+        const Entry::Series rows = m_series.open ? Entry::Series{}
+                                                 : Entry::readSeries(s.cnYear, m_kind, s.intCompId,
+                                                                     s.intYearId, TxtDocPrefix->text());
+        step = Entry::step(m_series, direction, TxtDocNo->text().toLongLong(), rows);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, purNewInfoTitle(),
+                           direction == Entry::Direction::Next ? QStringLiteral("(Displaying) ")
+                                                               : QStringLiteral("(Search by click-down) "));
+        return;
+    }
+    if (step.key == 0) {
+        Msg::show(step.message, Msg::Icon::Information, QString(Entry::kNoDocumentsTitle));
+        SetDefaults();
+        return;
+    }
+    if (!step.message.isEmpty())
+        Msg::show(step.message, Msg::Icon::Information, QString());
+    const Entry::Series open = m_series;
+    showDocument(step.key);
+    m_series = open;
+    // The keys walk on from the prefix box: it keeps the focus.
+    TxtDocPrefix->setFocus();
+}
+
+bool FrmPurNew::discardAgreed()
+{
+    return Msg::show(
+               QStringLiteral("The changes to this document are not saved. Do you want to discard them?"),
+               Msg::Icon::Question, QStringLiteral("Confirmation question"),
+               Msg::Buttons::YesNo) == Msg::Answer::Yes;
+}
+
 void FrmPurNew::editDocument()
 {
     if (m_state != State::Viewing || lngTrnId <= 0)
@@ -848,6 +1120,7 @@ void FrmPurNew::editDocument()
         return;
     m_editPrefix = TxtDocPrefix->text().trimmed();
     m_editNumber = TxtDocNo->text().toLongLong();
+    m_series = {};
     setState(State::Editing);
     DTPDate->setFocus();
 }
@@ -860,8 +1133,10 @@ void FrmPurNew::deleteDocument()
                               QString(), DTPDate->date()))
         return;
     const Globals& s = g();
-    const Entry::DeleteResult r = PurchaseLoad::remove({s.cnYear, s.cnMaster, s.cnSet},
-                                                       Entry::sessionContext(), lngDocId, lngTrnId, m_loaded);
+    const Entry::Connections cn{s.cnYear, s.cnMaster, s.cnSet};
+    const Entry::DeleteResult r =
+        BlnPurOrOrd ? PurchaseLoad::remove(cn, Entry::sessionContext(), lngDocId, lngTrnId, m_loaded)
+                    : PurchaseOrderSave::remove(cn, Entry::sessionContext(), lngTrnId, m_loaded);
     if (!r.deleted) {
         // Nothing was removed: the document stays on screen.
         Msg::show(r.refusal.text, Msg::Icon::Information, r.refusal.title);

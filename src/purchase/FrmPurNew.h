@@ -7,8 +7,10 @@
 #pragma once
 
 #include "DocumentKind.h"
+#include "DocumentSeries.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
+#include "PurchaseImport.h"
 #include "PurchaseProductStore.h"
 #include "PurchaseSave.h"
 #include "PurchaseSettings.h"
@@ -82,6 +84,18 @@ private:
     void accountCodeLeft();
     void accountNameLeft();
     void billNumberLeft();
+    // The imports: a goods received note typed by its number, notes picked from the party's pending
+    // ones ("..."), an order of the order form typed by its number. Each replaces the lines.
+    void grnLeft();
+    void pickNotes();
+    void orderLeft();
+    PurchaseImport::Context importContext() const;
+    void takeLines(const QList<QStringList>& lines);
+    // The party of a note or order taken over into the header.
+    void takeParty(qint64 actId);
+    // "Don't Update Stock" ticked and locked while the lines come from goods received notes (the
+    // notes moved the stock).
+    void lockStockBox();
     void cancel();
     void closeAsked();
 
@@ -100,6 +114,11 @@ private:
     void codeByRange(int row);
     // A saved purchase on screen, read-only until Edit.
     void showDocument(qint64 id);
+    // PgUp/PgDn in the prefix box: the next or previous document of the prefix's series (every
+    // prefix when the box is empty). During an edit, only once the changes are given up.
+    void stepSeries(Entry::Direction direction);
+    // Moving to another document while one is being typed: asks whether the changes are given up.
+    bool discardAgreed();
     void searchDocument();
     void editDocument();
     void deleteDocument();
@@ -129,7 +148,10 @@ private:
     QString m_editPrefix;
     qint64 m_editNumber = 0;
     bool m_renumber = false;
+    Entry::Series m_series; // open from the first PgUp/PgDn until another way to a document
     bool m_addingParty = false;
+    bool m_linked = false;    // lines picked from goods received notes
+    bool m_resetting = false; // SetDefaults at work
     bool m_settingDates = false;
     struct Found
     {
@@ -153,6 +175,7 @@ private:
     QLineEdit* TxtBillNo = nullptr;
     QDateEdit* DTPBillDate = nullptr;
     QLineEdit* txtGRNNo = nullptr;
+    QPushButton* CmdGRN = nullptr;
     QDateEdit* DTPGRNDate = nullptr;
     QLineEdit* TxtOrderNo = nullptr;
     QDateEdit* DTPOrderDate = nullptr;

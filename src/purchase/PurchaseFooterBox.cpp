@@ -249,6 +249,17 @@ bool PurchaseFooterBox::takesKeys(int code) const
     }
 }
 
+void PurchaseFooterBox::takeRates(const QList<QPair<int, double>>& rates)
+{
+    for (const auto& [code, rate] : rates) {
+        const QString text = FooterCalc::moneyText(rate);
+        keyed(code);
+        edited(code, text);
+        m_boxes->write(code, text); // the box as if typed: the show leaves the box just edited
+    }
+    m_footer.intFooterEdited = FooterEdited::None; // no box is being typed in
+}
+
 void PurchaseFooterBox::edited(int code, const QString& text)
 {
     QList<Purchase::PurchaseLine> ls = lines();

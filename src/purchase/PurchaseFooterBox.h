@@ -49,6 +49,10 @@ public:
     // costs and profits recomputed from them.
     void showSaved(const PurchaseSave::Footer& stored);
 
+    // Charge rates brought from elsewhere (an order taken into the purchase), by FooterEdited code:
+    // each taken as if typed into its box, its value following, and shown with two decimals.
+    void takeRates(const QList<QPair<int, double>>& rates);
+
     // The boxes in the order Enter walks them.
     QList<QWidget*> focusChain() const;
 

@@ -20,16 +20,7 @@ QStringList purchaseGroupTypes()
 
 Check byCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, const QStringList& groupTypes)
 {
-    Check c;
-    if (code.trimmed().isEmpty())
-        return c;
-    c.account = Entry::accountByCode(cnMaster, companyId, code, groupTypes);
-    if (c.account.actId == 0 || !c.account.inGroups) {
-        c.next = Check::Next::Refuse;
-        c.message = QString(kNoPartyCode);
-        c.clear = c.account.actId != 0;
-    }
-    return c;
+    return Entry::codeCheck(cnMaster, companyId, code, groupTypes, kNoPartyCode);
 }
 
 Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)
@@ -52,22 +43,7 @@ Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& na
 
 Check purchaseAccountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)
 {
-    Check c;
-    if (name.trimmed().isEmpty()) {
-        c.clear = true;
-        return c;
-    }
-    c.account = Entry::accountByName(cnMaster, companyId, name, purchaseGroupTypes());
-    if (c.account.actId == 0) {
-        c.next = Check::Next::Refuse;
-        c.message = QString(kNoAccountName);
-        c.title = QString(kSearchTitle);
-    } else if (!c.account.inGroups) {
-        c.next = Check::Next::Refuse;
-        c.message = QString(kNoPartyName);
-        c.clear = true;
-    }
-    return c;
+    return Entry::mainAccountNameCheck(cnMaster, companyId, name, purchaseGroupTypes());
 }
 
 qint64 dueDays(const QDate& date, const QDate& dueDate)

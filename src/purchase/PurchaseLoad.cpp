@@ -47,8 +47,15 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
            const Purchase::PurchaseSettings& settings, qint64 id)
 {
     Shown shown;
-    const Entry::DocumentKind kind = Purchase::documentKind(docId, settings);
-    QSqlQuery q = db::exec(cn.cnYear, QStringLiteral("select * from SP where SPId = ?"), {id});
+    const bool order = docId == Purchase::kPurchaseOrder;
+    Entry::DocumentKind kind = Purchase::documentKind(docId, settings);
+    // An order's lines keep the purchase's columns (those an order lacks read as 0), so they are
+    // read back by the purchase's load rules.
+    if (order)
+        PurchaseColumns::addStored(kind, settings);
+    QSqlQuery q = db::exec(
+        cn.cnYear,
+        QStringLiteral("select * from %1 where %2 = ?").arg(kind.store.header, kind.store.headerKey), {id});
     if (!q.next())
         return shown;
     shown.found = true;
@@ -109,7 +116,8 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
     shown.accountName = account.second;
 
     d.lines = Entry::load(cn.cnYear, kind, id).lines;
-    d.extraFields = ExtraFieldValues::read(cn.cnYear, ExtraFieldValues::Owner::Document, id);
+    d.extraFields = ExtraFieldValues::read(
+        cn.cnYear, order ? ExtraFieldValues::Owner::Order : ExtraFieldValues::Owner::Document, id);
     for (QStringList& l : d.lines) {
         const qint64 prdId = qint64(PurchaseColumns::cell(l, G::kProductId));
         QSqlQuery p = db::exec(
@@ -127,6 +135,8 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
                                                           QStringLiteral("CL"), ctx.companyId, ctx.yearId),
                                    2);
     }
+    if (order)
+        return shown; // an order keeps none of the columns the settings may hide
     QSqlQuery lines = db::exec(cn.cnYear, QStringLiteral("select * from SPDet where SpId = ?"), {id});
     while (lines.next() && !shown.otherSetting)
         shown.otherSetting = PurchaseColumns::hiddenValues(settings, lines.record());

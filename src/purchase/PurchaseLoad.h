@@ -22,8 +22,9 @@ struct Shown
     bool otherSetting = false; // a line holds a value in a column the settings hide
 };
 
-// Reads the purchase of kind docId under key id. The party is CNTId when above 0, else Act1Id; a
-// cash purchase is one booked to the cash account.
+// Reads the purchase of kind docId under key id (the purchase order: its SPOrd key, its lines and
+// its own extra-field values). The party is CNTId when above 0, else Act1Id; a cash purchase is one
+// booked to the cash account.
 Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
            const Purchase::PurchaseSettings& settings, qint64 id);
 

@@ -5,6 +5,7 @@
 #include "JZUtil01Rates.h"
 #include "PurchaseColumns.h"
 #include "PurchaseGrid.h"
+#include "PurchaseImport.h"
 #include "PurchaseKind.h"
 #include "ReferenceCheck.h"
 #include "SourceUse.h"
@@ -208,7 +209,7 @@ Documents::Refusal purchaseSaveGrnTaken(const QSqlDatabase& cnYear, const Docume
     for (const QStringList& l : doc.lines)
         notes << qint64(cell(l, G::kGrnId));
     return SourceUse::firstTaken(cnYear, notes, doc.spId) > 0
-               ? Documents::Refusal::info(QStringLiteral("Purchase is already prepared from this GRN."),
+               ? Documents::Refusal::info(QString(PurchaseImport::kNoteUsed),
                                           QStringLiteral("Validation Message"))
                : Documents::Refusal::none();
 }

@@ -2,6 +2,7 @@
 
 #include "ItemLists.h"
 
+#include "AccountBoxes.h"
 #include "AccountForms.h"
 #include "AccountStore.h"
 #include "Dialogs.h"
@@ -23,6 +24,7 @@
 #include "LineCalc.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "QuotedProducts.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
 #include "SalesDelete.h"
@@ -457,9 +459,8 @@ void FrmSalBilNew::stayIn(QWidget* box)
 void FrmSalBilNew::setState(State state)
 {
     m_state = state;
-    // Orders print from the order dialog, not this one.
-    const Entry::FrameControls c = Entry::frameControls(
-        state, {BlnSalOrOrd, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
+    const Entry::FrameControls c =
+        Entry::frameControls(state, {true, m_settings.intNoEditBill != 1, m_settings.intNoDeleteBill != 1});
     m_frame->applyToWindow(c);
     cmdCopyVchr->setEnabled(c.copyIn);
     Fg->setEnabled(c.grid);
@@ -595,20 +596,9 @@ void FrmSalBilNew::partyCodeLeft()
         return;
     const Globals& s = g();
     try {
-        const auto a = SalesHeaderStore::accountByCode(s.cnMaster, s.intCompId, TxtParty->text(),
-                                                       SalesHeaderStore::partyGroupTypes(cashSale()));
-        if (a.actId == 0 || !a.inGroups) {
-            Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None, QString());
-            if (a.actId != 0) {
-                TxtParty->setProperty("Tag", QVariant());
-                CmbParty->setEditText(QString());
-            }
-            stayIn(TxtParty);
-            return;
-        }
-        TxtParty->setProperty("Tag", a.actId);
-        CmbParty->setEditText(a.name);
-        m_accountAdded = false;
+        const auto c = SalesHeaderStore::partyByCode(s.cnMaster, s.intCompId, TxtParty->text(), cashSale());
+        if (Entry::applyCodeCheck(c, TxtParty, CmbParty))
+            m_accountAdded = false;
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -643,44 +633,28 @@ void FrmSalBilNew::partyNameLeft()
     // The account master opened to add a name takes the focus, which ends the edit a second time.
     if (Entry::headerCheckSkipped(m_state, this))
         return;
-    const QString name = CmbParty->currentText().trimmed();
-    if (name.isEmpty()) {
-        TxtParty->clear();
-        TxtParty->setProperty("Tag", QVariant());
-        m_accountAdded = false;
-        return;
-    }
     const Globals& s = g();
     try {
-        const auto a = SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name,
-                                                       SalesHeaderStore::partyGroupTypes(cashSale()));
-        if (a.actId != 0 && a.inGroups) {
-            if (m_accountAdded && CmbParty->findData(a.actId) < 0)
-                CmbParty->addItem(a.name.toUpper(), a.actId);
-            m_accountAdded = false;
-            TxtParty->setText(a.code);
-            TxtParty->setProperty("Tag", a.actId);
-            TxtDueDays->setText(a.dueDays);
-            dueDaysEdited();
-            if (m_settings.intSalRatePick == 6)
-                PopulateMasterFromQuotation();
+        const auto c =
+            SalesHeaderStore::partyByName(s.cnMaster, s.intCompId, CmbParty->currentText(), cashSale());
+        if (c.next != SalesHeaderStore::Check::Next::Accept) {
+            m_accountAdded = Entry::offerToAddParty(c, TxtParty, CmbParty, AccountStore::kDebtorsGroupId);
             return;
         }
-        if (a.actId != 0) {
-            const Msg::Answer answer =
-                Msg::show(QStringLiteral("There is no party with this name.\n Do you want "
-                                         "to add new one?"),
-                          Msg::Icon::Question, QString(), Msg::Buttons::YesNo);
-            if (answer != Msg::Answer::Yes) {
-                TxtParty->clear();
-                TxtParty->setProperty("Tag", QVariant());
-                m_accountAdded = false;
-                stayIn(CmbParty);
-                return;
-            }
+        Entry::takeNamedAccount(c, TxtParty);
+        const Entry::FoundAccount& a = c.account;
+        if (a.actId <= 0) {
+            m_accountAdded = false;
+            return;
         }
-        m_accountAdded = true;
-        AccountForms::AddPartyOnTheFly(name, AccountStore::kDebtorsGroupId);
+        // A party added from here joins the list under its name in upper case.
+        if (m_accountAdded && CmbParty->findData(a.actId) < 0)
+            CmbParty->addItem(a.name.toUpper(), a.actId);
+        m_accountAdded = false;
+        TxtDueDays->setText(a.dueDays);
+        dueDaysEdited();
+        if (m_settings.intSalRatePick == 6)
+            PopulateMasterFromQuotation();
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -692,14 +666,8 @@ void FrmSalBilNew::PopulateMasterFromQuotation()
 {
     const Globals& s = g();
     try {
-        const QList<qint64> products = SalesHeaderStore::latestQuotationProducts(
-            s.cnYear, s.intCompId, s.intYearId, TxtParty->property("Tag").toLongLong());
-        if (products.isEmpty()) {
-            Msg::show(QString(SalesHeaderStore::kNoQuotation), Msg::Icon::Information,
-                      QStringLiteral("Help message"));
-            return;
-        }
-        Entry::ItemLists::loadProducts(*m_products, s.cnMaster, s.intCompId, products);
+        Entry::QuotedProducts::offer(*m_products, s.cnYear, s.cnMaster, s.intCompId, s.intYearId,
+                                     TxtParty->property("Tag").toLongLong());
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"),
                            QStringLiteral("Populate master from quotation "));
@@ -712,19 +680,9 @@ void FrmSalBilNew::accountCodeLeft()
         return;
     const Globals& s = g();
     try {
-        const auto a = SalesHeaderStore::accountByCode(s.cnMaster, s.intCompId, txtActCode->text(),
-                                                       {QStringLiteral("SALE")});
-        if (a.actId == 0 || !a.inGroups) {
-            Msg::show(QStringLiteral("There is no party with this code."), Msg::Icon::None, QString());
-            if (a.actId != 0) {
-                txtActCode->setProperty("Tag", QVariant());
-                cmbActName->setEditText(QString());
-            }
-            stayIn(txtActCode);
-            return;
-        }
-        txtActCode->setProperty("Tag", a.actId);
-        cmbActName->setEditText(a.name);
+        Entry::applyCodeCheck(
+            SalesHeaderStore::salesAccountByCode(s.cnMaster, s.intCompId, txtActCode->text()), txtActCode,
+            cmbActName);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -734,31 +692,11 @@ void FrmSalBilNew::accountNameLeft()
 {
     if (Entry::headerCheckSkipped(m_state, this))
         return;
-    const QString name = cmbActName->currentText().trimmed();
-    if (name.isEmpty()) {
-        txtActCode->clear();
-        txtActCode->setProperty("Tag", QVariant());
-        return;
-    }
     const Globals& s = g();
     try {
-        const auto a =
-            SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name, {QStringLiteral("SALE")});
-        if (a.actId <= 0) {
-            Msg::show(QStringLiteral("There is no account with this name!"), Msg::Icon::Warning,
-                      QStringLiteral("Search message"));
-            stayIn(cmbActName);
-            return;
-        }
-        if (!a.inGroups) {
-            Msg::show(QStringLiteral("There is no party with this name."), Msg::Icon::None, QString());
-            txtActCode->clear();
-            txtActCode->setProperty("Tag", QVariant());
-            stayIn(cmbActName);
-            return;
-        }
-        txtActCode->setText(a.code);
-        txtActCode->setProperty("Tag", a.actId);
+        Entry::applyNameCheck(
+            SalesHeaderStore::salesAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText()),
+            txtActCode, cmbActName);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -770,16 +708,8 @@ void FrmSalBilNew::salesmanCodeLeft()
         return;
     const Globals& s = g();
     try {
-        const auto a = SalesHeaderStore::accountByCode(s.cnMaster, s.intCompId, txtSMan->text(), {});
-        if (a.actId == 0) {
-            Msg::show(QStringLiteral("There is no salesman with this code."), Msg::Icon::None, QString());
-            stayIn(txtSMan);
-            return;
-        }
-        txtSMan->setProperty("Tag", a.actId);
-        const int index = cmbSMan->findData(a.actId);
-        if (index >= 0)
-            cmbSMan->setCurrentIndex(index);
+        Entry::applyCodeCheck(SalesHeaderStore::salesmanByCode(s.cnMaster, s.intCompId, txtSMan->text()),
+                              txtSMan, cmbSMan);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -789,31 +719,13 @@ void FrmSalBilNew::salesmanNameLeft()
 {
     if (Entry::headerCheckSkipped(m_state, this))
         return;
-    const QString name = cmbSMan->currentText().trimmed();
-    if (name.isEmpty()) {
-        txtSMan->clear();
-        txtSMan->setProperty("Tag", QVariant());
-        return;
-    }
     const Globals& s = g();
     try {
-        const auto a = SalesHeaderStore::accountByName(s.cnMaster, s.intCompId, name, {});
-        if (a.actId != 0) {
-            txtSMan->setText(a.code);
-            txtSMan->setProperty("Tag", a.actId);
-            return;
-        }
-        const Msg::Answer answer =
-            Msg::show(QStringLiteral("There is no party with this name.\n Do you want to add new one?"),
-                      Msg::Icon::Question, QString(), Msg::Buttons::YesNo);
-        if (answer == Msg::Answer::Yes) {
+        const auto c = SalesHeaderStore::salesmanByName(s.cnMaster, s.intCompId, cmbSMan->currentText());
+        if (c.next == SalesHeaderStore::Check::Next::Accept)
+            Entry::takeNamedAccount(c, txtSMan);
+        else if (Entry::offerToAddParty(c, txtSMan, cmbSMan, AccountStore::kDebtorsGroupId))
             m_accountAdded = true;
-            AccountForms::AddPartyOnTheFly(name, AccountStore::kDebtorsGroupId);
-            return;
-        }
-        txtSMan->clear();
-        txtSMan->setProperty("Tag", QVariant());
-        stayIn(cmbSMan);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -960,7 +872,7 @@ void FrmSalBilNew::saveDocument(bool andPrint)
     Fg->setFocus();
     SalesSave::Document doc = documentValue();
     if (!BlnSalOrOrd) {
-        saveOrder(doc);
+        saveOrder(doc, andPrint);
         return;
     }
     const SalesSaveStore::Result r = SalesSaveRun::run(this, doc, m_tempLanId);
@@ -1185,7 +1097,7 @@ void FrmSalBilNew::deleteDocument()
     TxtDocPrefix->setFocus();
 }
 
-void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
+void FrmSalBilNew::saveOrder(SalesSave::Document& doc, bool andPrint)
 {
     const SalesSave::Context ctx = SalesSaveRun::currentContext();
     SalesSaveChecks::normaliseDates(doc, ctx.yearFrom, ctx.yearTo);
@@ -1208,6 +1120,9 @@ void FrmSalBilNew::saveOrder(SalesSave::Document& doc)
     txtDocNo->setText(QString::number(r.docNo));
     g().varLastDocDate = doc.header.date;
     SetDefaults();
+    // Save & Print of an order always shows the print dialog, whatever the bill print mode.
+    if (andPrint)
+        SalesPrint::printSaved(this, int(lngDocId), r.orderId, doc.footer.net, 0);
     TxtDocPrefix->setFocus();
 }
 

@@ -143,7 +143,7 @@ private:
     bool holdsChallanLines() const;
     SalesImport::Context importContext() const;
     // The order window's save: checked as a bill is, written into SPOrd and SPOrdDet.
-    void saveOrder(SalesSave::Document& doc);
+    void saveOrder(SalesSave::Document& doc, bool andPrint);
 
     // The stock checks of a quantity or free quantity; false when refused or not confirmed.
     Documents::Refusal checkIssue(int row, const Documents::ItemLine& line, double qty, double freeQty);

@@ -46,28 +46,6 @@ QString latestPrefix(const QSqlDatabase& cnYear, const DocKey& key)
     return Entry::latestPrefix(cnYear, headerStoreKind(key), key.companyId, key.yearId);
 }
 
-QList<qint64> latestQuotationProducts(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId)
-{
-    const QVariant quotation = db::scalar(
-        cnYear,
-        QStringLiteral(
-            "SELECT SP.SPId FROM SP JOIN SPDet ON SP.SPId = SPDet.SPId WHERE SP.NewId = ? AND "
-            "SP.OldId = ? AND SP.DocId = 77 AND SP.Act1Id = ? ORDER BY SP.DocDate DESC, SP.SPId DESC "
-            "LIMIT 1"),
-        {companyId, yearId, partyId});
-    QList<qint64> products;
-    if (!quotation.isValid() || quotation.isNull())
-        return products;
-    QSqlQuery q =
-        db::exec(cnYear, QStringLiteral("SELECT PrdId FROM SPDet WHERE SPId = ? ORDER BY SrNo"), {quotation});
-    while (q.next()) {
-        const qint64 id = q.value(0).toLongLong();
-        if (!products.contains(id))
-            products << id;
-    }
-    return products;
-}
-
 QStringList partyGroupTypes(bool cashSale)
 {
     QStringList types{QStringLiteral("ASST"), QStringLiteral("LIAB"), QStringLiteral("EMPY"),
@@ -75,6 +53,65 @@ QStringList partyGroupTypes(bool cashSale)
     if (cashSale)
         types << QStringLiteral("CASH");
     return types;
+}
+
+QStringList salesGroupTypes()
+{
+    return {QStringLiteral("SALE")};
+}
+
+Check partyByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, bool cashSale)
+{
+    return Entry::codeCheck(cnMaster, companyId, code, partyGroupTypes(cashSale));
+}
+
+Check salesAccountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code)
+{
+    return Entry::codeCheck(cnMaster, companyId, code, salesGroupTypes());
+}
+
+Check salesmanByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code)
+{
+    return Entry::codeCheck(cnMaster, companyId, code, {}, kNoSalesmanCode);
+}
+
+Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name, bool cashSale)
+{
+    Check c;
+    if (name.trimmed().isEmpty()) {
+        c.clear = true;
+        return c;
+    }
+    c.account = Entry::accountByName(cnMaster, companyId, name, partyGroupTypes(cashSale));
+    if (c.account.actId == 0) {
+        c.next = Check::Next::Add;
+    } else if (!c.account.inGroups) {
+        c.next = Check::Next::AskToAdd;
+        c.message = QString(Entry::kAddPartyQuestion);
+        c.clear = true;
+    }
+    return c;
+}
+
+Check salesAccountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)
+{
+    return Entry::mainAccountNameCheck(cnMaster, companyId, name, salesGroupTypes());
+}
+
+Check salesmanByName(const QSqlDatabase& cnMaster, int companyId, const QString& name)
+{
+    Check c;
+    if (name.trimmed().isEmpty()) {
+        c.clear = true;
+        return c;
+    }
+    c.account = Entry::accountByName(cnMaster, companyId, name, {});
+    if (c.account.actId == 0) {
+        c.next = Check::Next::AskToAdd;
+        c.message = QString(Entry::kAddPartyQuestion);
+        c.clear = true;
+    }
+    return c;
 }
 
 } // namespace SalesHeaderStore

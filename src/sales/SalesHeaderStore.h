@@ -48,15 +48,27 @@ using Entry::accountByCode;
 using Entry::accountById;
 using Entry::accountByName;
 
-// The products of the party's latest quotation of the year (kind 77: the latest date, of one date
-// the one saved last), in line order, each once; empty when the party has no quotation with lines.
-// Throws db::DbError.
-QList<qint64> latestQuotationProducts(const QSqlDatabase& cnYear, int companyId, int yearId, qint64 partyId);
-
-inline constexpr QLatin1StringView kNoQuotation =
-    QLatin1StringView("Not found any quotation for this customer.");
-
 // Group types a party may have: credit sales exclude cash accounts.
 QStringList partyGroupTypes(bool cashSale);
+// Group types of a sales account.
+QStringList salesGroupTypes();
+
+inline constexpr QLatin1StringView kNoSalesmanCode =
+    QLatin1StringView("There is no salesman with this code.");
+
+// What leaving a header box leads to. The codes: a party of the sale's groups, a sales account, any
+// account as salesman ("There is no salesman with this code.").
+using Check = Entry::HeaderCheck;
+Check partyByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code, bool cashSale);
+Check salesAccountByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code);
+Check salesmanByCode(const QSqlDatabase& cnMaster, int companyId, const QString& code);
+// The party's name: a party of the sale's groups is taken; an unknown name is added at once; the
+// name of an account of another group asks whether to add one. Throws db::DbError.
+Check partyByName(const QSqlDatabase& cnMaster, int companyId, const QString& name, bool cashSale);
+// The sales account's name: one of the sales group is taken, else refused.
+Check salesAccountByName(const QSqlDatabase& cnMaster, int companyId, const QString& name);
+// The salesman's name: any account is taken; an unknown name asks whether to add one, No
+// emptying code and key.
+Check salesmanByName(const QSqlDatabase& cnMaster, int companyId, const QString& name);
 
 } // namespace SalesHeaderStore

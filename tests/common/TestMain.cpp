@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "Passwords.h"
+#include "ProcessMemory.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -124,6 +125,8 @@ int main(int argc, char* argv[])
 {
     useOwnHome();
     useTestMainVfs();
+    // As the program keeps freed memory, so do the tests: the benchmarks time what it does.
+    ProcessMemory::keepFreedForReuse();
     // Hundreds of passwords are hashed across the tests: at the lowest cost, not the program's.
     Passwords::setHashCost(Passwords::lowestHashCost());
     if (argc < 2)

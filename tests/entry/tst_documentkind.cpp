@@ -130,6 +130,8 @@ private Q_SLOTS:
     void typedNumbers_data();
     void typedNumbers();
     void seriesWalk();
+    void seriesOpening_data();
+    void seriesOpening();
 };
 
 void TstDocumentKind::saveLoadEditDelete()
@@ -464,6 +466,44 @@ void TstDocumentKind::seriesWalk()
     QCOMPARE(empty.key, qint64(0));
     QCOMPARE(empty.message, QStringLiteral("No records"));
     QVERIFY(!none.open);
+}
+
+void TstDocumentKind::seriesOpening_data()
+{
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<qint64>("shown");
+    QTest::addColumn<bool>("stayAtEnd");
+    QTest::addColumn<qint64>("key");
+    // The series entered as 30, 31, 33 with the numbers 7, 3, 8.
+    QTest::newRow("on from the middle") << true << qint64(3) << true << qint64(33);
+    QTest::newRow("back from the middle") << false << qint64(3) << true << qint64(30);
+    QTest::newRow("on from the last: stays") << true << qint64(8) << true << qint64(33);
+    QTest::newRow("on from the last: to the first") << true << qint64(8) << false << qint64(30);
+    QTest::newRow("back from the first: stays") << false << qint64(7) << true << qint64(30);
+    QTest::newRow("back from the first: to the first") << false << qint64(7) << false << qint64(30);
+    QTest::newRow("a number not in the series") << true << qint64(99) << true << qint64(30);
+    QTest::newRow("no number, back") << false << qint64(0) << true << qint64(30);
+}
+
+// The first press never says anything: it opens the series at the number shown and moves one step,
+// or at an end stays there or goes to the first document, as the window chooses.
+void TstDocumentKind::seriesOpening()
+{
+    QFETCH(bool, next);
+    QFETCH(qint64, shown);
+    QFETCH(bool, stayAtEnd);
+    QFETCH(qint64, key);
+    Entry::Series rows;
+    rows.keys = {30, 31, 33};
+    rows.numbers = {7, 3, 8};
+    Entry::Series series;
+    const Entry::Step s =
+        Entry::step(series, next ? Entry::Direction::Next : Entry::Direction::Previous, shown, rows,
+                    stayAtEnd ? Entry::Opening::StayAtEnd : Entry::Opening::WrapToFirst);
+    QCOMPARE(s.key, key);
+    QCOMPARE(s.message, QString());
+    QVERIFY(s.edge == Entry::Step::Edge::None);
+    QVERIFY(series.open);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstDocumentKind)

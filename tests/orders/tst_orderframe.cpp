@@ -1,5 +1,6 @@
 // The frame of the order and challan family as data: each form's header boxes (label, length, key
-// filter, hidden) and the question its closing asks.
+// filter, hidden), the question its closing asks, what its series keys say at the ends and the
+// question before a new document under a typed number.
 #include "OrderFrame.h"
 #include "OrderKind.h"
 #include "TestMain.h"
@@ -74,6 +75,46 @@ private Q_SLOTS:
         QCOMPARE(q.text + u'|' + q.title + u'|' + (q.noIsDefault ? "no" : "yes") + u'|' +
                      (q.onUnload ? "unload" : "close"),
                  question);
+    }
+
+    void series_data()
+    {
+        QTest::addColumn<int>("docId");
+        QTest::addColumn<QString>("texts");
+        // last|first|empty text:empty title|question before a new document|No keeps the typed number
+        QTest::newRow("frmDC: no question")
+            << int(kChallan) << "Last DC of the series|First DC of the series|No records:Search DC||";
+        QTest::newRow("frmDC171") << int(kChallan171)
+                                  << "Last DC of the series|First DC of the series|No records:Search DC|"
+                                     "Do you want to add new delivery challan?|";
+        QTest::newRow("frmGRN") << int(kGoodsReceived)
+                                << "Last GRN of the series|First GRN of the series|No records:Search GRN|"
+                                   "Do you want to add new GRN?|";
+        const QString orders =
+            QStringLiteral("Last Bill of the series|First Bill of the series|No "
+                           "records:Search Bill|Do you want to add new purchase voucher?|");
+        QTest::newRow("FrmSO") << int(kSalesOrder) << orders;
+        QTest::newRow("FrmPO") << int(kPurchaseOrder) << orders;
+        QTest::newRow("frmQuatation: No keeps the number")
+            << int(kQuotation)
+            << "Last Bill of the series|First Bill of the series|No records:Search Bill|"
+               "Do you want to add new Quotation?|kept";
+    }
+    void series()
+    {
+        QFETCH(int, docId);
+        QFETCH(QString, texts);
+        using Edge = Entry::Step::Edge;
+        const SeriesBox empty = seriesBox(docId, Edge::Empty);
+        QCOMPARE(seriesBox(docId, Edge::Last).title, QString());
+        QCOMPARE(seriesBox(docId, Edge::First).title, QString());
+        QCOMPARE(seriesBox(docId, Edge::None).text, QString());
+        const Variant* v = variant(docId);
+        QVERIFY(v);
+        QCOMPARE(seriesBox(docId, Edge::Last).text + u'|' + seriesBox(docId, Edge::First).text + u'|' +
+                     empty.text + u':' + empty.title + u'|' + QLatin1String(v->newQuestion) + u'|' +
+                     (v->typedNumberKeptOnNo ? "kept" : ""),
+                 texts);
     }
 };
 

@@ -2,7 +2,9 @@
 // received note and the quotation and from the challan menu routed to kind 171, its states through
 // the frame (Save stays off on the quotation), a goods received note saved, shown, edited and
 // deleted with the stock following, figures typed through the grid into the line and the footer, a line
-// taken away by emptying its product, and the challan's question when the window is closed.
+// taken away by emptying its product, the challan's question when the window is closed, the series
+// walked with the keys and the buttons, a typed number that is free, and the challan's product list
+// in quotation mode.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "Dialogs.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 
@@ -41,6 +44,16 @@ void orderWindowData()
         .product(kOrderWinDal, "Toor Dal", {{"PrdCode", "D1"}})
         .product(kOrderWinSugar, "Sugar", {{"PrdCode", "S1"}})
         .row("UnitMst", "UnitId", 905, {{"UnitName", "Pieces"}, {"UnitSName", "PCS"}});
+}
+
+// The company's challan rate pick-up set to 3: frmDC works from the party's quotations.
+void orderWindowQuotationMode()
+{
+    QString res1 =
+        db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
+    res1 = res1.leftJustified(30, QLatin1Char('0'));
+    res1[21] = QLatin1Char('3');
+    db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
 }
 
 void orderWindowSettle()
@@ -88,6 +101,8 @@ class TstOrderWindow : public QObject
     Q_OBJECT
 
     std::unique_ptr<MDIZntCor1> m_window;
+    // Answers what a test does not record itself (New asks on most forms of the family).
+    std::unique_ptr<MsgRecorder> m_answers;
 
     void showMainWindow()
     {
@@ -118,12 +133,18 @@ class TstOrderWindow : public QObject
         return form;
     }
 
-    // The form of that name opened as a drill-down or the entry-form table would, with New pressed.
-    FrmOrder* newByName(const char* formName)
+    // The form of that name opened as a drill-down or the entry-form table would.
+    FrmOrder* openByName(const QString& formName)
     {
         FormRequest request;
-        request.formName = QString::fromLatin1(formName);
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        request.formName = formName;
+        return qobject_cast<FrmOrder*>(m_window->openForm(request));
+    }
+
+    // The same, with New pressed.
+    FrmOrder* newByName(const char* formName)
+    {
+        auto* form = openByName(QString::fromLatin1(formName));
         if (!form)
             return nullptr;
         form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
@@ -151,11 +172,13 @@ private Q_SLOTS:
         orderWindowData();
         OrderForms::registerForms();
         AccountForms::registerForms();
+        m_answers = std::make_unique<MsgRecorder>();
         showMainWindow();
     }
     void cleanup()
     {
         m_window.reset();
+        m_answers.reset();
         SettingsFixture::finish();
     }
 
@@ -481,11 +504,7 @@ private Q_SLOTS:
     // at 0 (not at its sale rate), for the operator to price.
     void quotationPickUp()
     {
-        QString res1 =
-            db::scalar(g().cnSys, QStringLiteral("SELECT NewRes1 FROM NewMst WHERE NewId = 1")).toString();
-        res1 = res1.leftJustified(30, QLatin1Char('0'));
-        res1[21] = QLatin1Char('3');
-        db::exec(g().cnSys, QStringLiteral("UPDATE NewMst SET NewRes1 = ? WHERE NewId = 1"), {res1});
+        orderWindowQuotationMode();
         TestData::Masters(g().cnMaster)
             .saleRate(kOrderWinRice, "2000-01-01", 12.5)
             .saleRate(kOrderWinDal, "2000-01-01", 8);
@@ -525,6 +544,234 @@ private Q_SLOTS:
         QCOMPARE(msgs.count(), 0);
     }
 
+    // The challan's quotation mode: a party chosen by name narrows the product box to the products
+    // of its latest quotation; a party without one is told so and the list stays as it was. A code
+    // typed is still found in the whole master.
+    void quotedProductList()
+    {
+        orderWindowQuotationMode();
+        const QString day = g().dtYearFrom.toString(Qt::ISODate);
+        const QString later = g().dtYearFrom.addDays(3).toString(Qt::ISODate);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(77, "Q", 1)
+                          .date(day)
+                          .party(kOrderWinCustomer)
+                          .line(TestData::Line(kOrderWinSugar, 1)))
+            .document(TestData::Doc(77, "Q", 2)
+                          .date(later)
+                          .party(kOrderWinCustomer)
+                          .line(TestData::Line(kOrderWinRice, 1))
+                          .line(TestData::Line(kOrderWinDal, 2)));
+        MsgRecorder msgs;
+        FrmOrder* form = newByName("frmDC");
+        QVERIFY(form);
+        auto list = [form] {
+            QStringList names;
+            for (int r = 0; r < form->productList()->rowCount(); ++r)
+                names << form->productList()->item(r)->text();
+            return names.join(u'|');
+        };
+        const QString every = QStringLiteral("Basmati Rice|Sugar|Toor Dal");
+        QCOMPARE(list(), every);
+        auto* name = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        auto choose = [name](const QString& party) {
+            name->setFocus();
+            name->setEditText(party);
+            Q_EMIT name->lineEdit()->editingFinished();
+            orderWindowSettle();
+        };
+        choose(QStringLiteral("sharma suppliers "));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Not found any quotation for this customer."));
+        QCOMPARE(msgs.last().title, QStringLiteral("Help message"));
+        QVERIFY(msgs.last().icon == Msg::Icon::Information);
+        QCOMPARE(list(), every);
+        choose(QStringLiteral("Gupta Stores"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(list(), QStringLiteral("Basmati Rice|Toor Dal"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("s1"));
+        QCOMPARE(form->rows()->text(0, 2), QStringLiteral("Sugar"));
+        QCOMPARE(msgs.count(), 1);
+    }
+
+    // The series of the challan and the note walked with PgUp/PgDn in the prefix box and with the
+    // two buttons: "a" walks the documents stored under "A " and "A" in the order entered, never
+    // another prefix's or kind's; the ends say the kind's message and show the end document again.
+    // A number typed under "a" shows its document, and the first press from the last one shows it
+    // again without a word.
+    void seriesWalk_data()
+    {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("buttons");
+        QTest::addColumn<QString>("noun");
+        QTest::newRow("frmDC171, keys") << "frmDC171" << 171 << false << "DC";
+        QTest::newRow("frmGRN, buttons") << "frmGRN" << 9 << true << "GRN";
+        QTest::newRow("frmDC, keys") << "frmDC" << 10 << false << "DC";
+    }
+    void seriesWalk()
+    {
+        QFETCH(QString, formName);
+        QFETCH(int, kind);
+        QFETCH(bool, buttons);
+        QFETCH(QString, noun);
+        const QString day = g().dtYearFrom.toString(Qt::ISODate);
+        const int other = kind == 9 ? 10 : 9;
+        auto doc = [&](int docId, const char* prefix, qint64 number, qint64 id) {
+            return TestData::Doc(docId, QString::fromLatin1(prefix), number)
+                .id(id)
+                .date(day)
+                .party(kOrderWinCustomer)
+                .line(TestData::Line(kOrderWinRice, double(number)).rate(10));
+        };
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(doc(kind, "A ", 1, 41))
+            .document(doc(kind, "B", 5, 42))
+            .document(doc(other, "A", 2, 43))
+            .document(doc(kind, "A", 3, 44))
+            .document(doc(kind, " a", 2, 45));
+        MsgRecorder msgs;
+        auto* form = openByName(formName);
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        prefix->setFocus();
+        prefix->selectAll();
+        QTest::keyClicks(prefix, QStringLiteral("a"));
+        QStringList walked;
+        auto press = [&](bool up) {
+            msgs.clear();
+            if (buttons)
+                form->findChild<QPushButton*>(up ? QStringLiteral("cmdUp") : QStringLiteral("cmdDown"))
+                    ->click();
+            else
+                QTest::keyClick(prefix, up ? Qt::Key_PageUp : Qt::Key_PageDown);
+            orderWindowSettle();
+            walked << number->text() + u':' +
+                          (msgs.count() ? msgs.last().text + u'/' + msgs.last().title : QString());
+        };
+        for (bool up : {true, true, true, true, false, false, false})
+            press(up);
+        const QString last = QStringLiteral("Last %1 of the series/").arg(noun);
+        const QString first = QStringLiteral("First %1 of the series/").arg(noun);
+        QCOMPARE(walked.join(u';'), QStringLiteral("1:;3:;2:;2:") + last + ";3:;1:;1:" + first);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(41));
+        QCOMPARE(orderWindowEnabled(form),
+                 QStringLiteral("TxtDocPrefix Fg CmdEdit CmdDelete CmdSearch CmdPrint CmdCancel CmdClose"));
+
+        // A number typed under "a": its document; the first press from it (the series' last) shows
+        // it again without a word, the next one says so.
+        form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        orderWindowSettle();
+        prefix->setFocus();
+        prefix->selectAll();
+        QTest::keyClicks(prefix, QStringLiteral("a"));
+        QTest::keyClick(prefix, Qt::Key_Return);
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("2"));
+        QTest::keyClick(number, Qt::Key_Return);
+        orderWindowSettle();
+        QCOMPARE(form->lngTrnId, qint64(45));
+        prefix->setFocus();
+        walked.clear();
+        press(true);
+        press(true);
+        QCOMPARE(walked.join(u';'), QStringLiteral("2:;2:") + last);
+        QCOMPARE(form->lngTrnId, qint64(45));
+    }
+
+    // A prefix with no document of the kind: "No records" under the kind's search title, the
+    // window idle.
+    void seriesEmpty()
+    {
+        MsgRecorder msgs;
+        auto* form = openByName(QStringLiteral("frmGRN"));
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        prefix->setFocus();
+        msgs.clear();
+        QTest::keyClick(prefix, Qt::Key_PageDown);
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text + u'|' + msgs.last().title, QStringLiteral("No records|Search GRN"));
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(form->lngTrnId, qint64(0));
+    }
+
+    // The quotation's documents are not shown by this window yet: its keys walk nothing rather than
+    // show a quotation without its lines.
+    void seriesNotWalkedWhereNotShown()
+    {
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .document(TestData::Doc(77, "Q", 1)
+                          .date(g().dtYearFrom.toString(Qt::ISODate))
+                          .party(kOrderWinCustomer)
+                          .line(TestData::Line(kOrderWinRice, 1)));
+        MsgRecorder msgs;
+        auto* form = openByName(QStringLiteral("frmQuatation"));
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        prefix->setFocus();
+        msgs.clear();
+        QTest::keyClick(prefix, Qt::Key_PageUp);
+        form->findChild<QPushButton*>(QStringLiteral("cmdDown"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(form->lngTrnId, qint64(0));
+    }
+
+    // A number typed that no document has: frmDC starts the new challan at once; the others ask
+    // their question first; No empties both boxes (nothing is on screen) and keeps the keyboard in
+    // the number box; Yes starts the document under the typed number.
+    void freeNumberTyped_data()
+    {
+        QTest::addColumn<QString>("formName");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("boxes");
+        QTest::newRow("frmDC: no question") << "frmDC" << true << ""
+                                            << "K|7";
+        QTest::newRow("frmGRN, Yes") << "frmGRN" << true << "Do you want to add new GRN?"
+                                     << "K|7";
+        QTest::newRow("frmGRN, No") << "frmGRN" << false << "Do you want to add new GRN?"
+                                    << "|";
+        QTest::newRow("frmDC171, No") << "frmDC171" << false << "Do you want to add new delivery challan?"
+                                      << "|";
+    }
+    void freeNumberTyped()
+    {
+        QFETCH(QString, formName);
+        QFETCH(bool, yes);
+        QFETCH(QString, question);
+        QFETCH(QString, boxes);
+        MsgRecorder msgs;
+        auto* form = openByName(formName);
+        QVERIFY(form);
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        prefix->setText(QStringLiteral("K"));
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("7"));
+        msgs.clear();
+        if (!yes)
+            msgs.queueAnswer(Msg::Answer::No);
+        QTest::keyClick(number, Qt::Key_Return);
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), question.isEmpty() ? 0 : 1);
+        if (!question.isEmpty()) {
+            QCOMPARE(msgs.last().text + u'|' + msgs.last().title, question + QStringLiteral("|Question"));
+            QVERIFY(msgs.last().icon == Msg::Icon::Question);
+        }
+        QCOMPARE(prefix->text() + u'|' + number->text(), boxes);
+        QCOMPARE(form->state(), yes ? Entry::DocumentState::Entering : Entry::DocumentState::Opened);
+        if (!yes)
+            QCOMPARE(QApplication::focusWidget(), number);
+    }
+
     // The unit cell: "pcs " is PCS, kept as typed (the grid's list editor drops the trailing
     // blank) with PCS's UnitId; a unit of no master is refused
     // with its name and the row unchanged.
@@ -562,9 +809,7 @@ private Q_SLOTS:
                   {"SalRate", 0},
                   {"RateA", 0}});
         MsgRecorder msgs;
-        FormRequest request;
-        request.formName = QStringLiteral("frmDC");
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = openByName(QStringLiteral("frmDC"));
         QVERIFY(form);
         msgs.clear();
         form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
@@ -592,6 +837,10 @@ private Q_SLOTS:
         FrmOrder* form = salesOrderWithLine();
         QVERIFY(form);
         QCOMPARE(form->lngDocId, 3);
+        // New asks before the order's first number (the family's question, the purchase's words).
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Do you want to add new purchase voucher?"));
+        msgs.clear();
         auto* gross = form->findChild<QLabel*>(QStringLiteral("LblGross"));
         QCOMPARE(gross->text(), QStringLiteral("1000.00"));
         const char* steps[][2] = {
@@ -619,9 +868,9 @@ private Q_SLOTS:
     void windowGoesWithFocusInFooter()
     {
         QFETCH(bool, mainWindowGoes);
-        MsgRecorder msgs;
         FrmOrder* form = salesOrderWithLine();
         QVERIFY(form);
+        MsgRecorder msgs;
         auto* discRate = form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"));
         discRate->setFocus();
         discRate->selectAll();
@@ -630,9 +879,7 @@ private Q_SLOTS:
         QVERIFY(WindowGoes::destroyWithFocusIn(discRate, form, m_window, mainWindowGoes));
         if (!mainWindowGoes) {
             // The program goes on: the window opens again, its footer new.
-            FormRequest request;
-            request.formName = QStringLiteral("FrmSO");
-            auto* again = qobject_cast<FrmOrder*>(m_window->openForm(request));
+            auto* again = openByName(QStringLiteral("FrmSO"));
             QVERIFY(again);
             QCOMPARE(again->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"))->text(),
                      QStringLiteral("0.00"));
@@ -647,9 +894,7 @@ private Q_SLOTS:
         db::exec(g().cnSet,
                  QStringLiteral("DELETE FROM FormDef WHERE upper(FormName) IN ('FRMSALBILNEW', 'FRMDC')"));
         MsgRecorder msgs;
-        FormRequest request;
-        request.formName = QStringLiteral("frmDC");
-        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        auto* form = openByName(QStringLiteral("frmDC"));
         QVERIFY(form);
         QCOMPARE(form->lngDocId, 10);
         QCOMPARE(msgs.count(), 4);

@@ -180,7 +180,8 @@ struct BillTemplatesCompany
     }
 };
 
-enum class BillTemplatesVia { Document, Quotation, Order, Pur150, Sales };
+// SalesOrder: an order saved by the sales window (its party in Act1Id), printed by the sales print.
+enum class BillTemplatesVia { Document, Quotation, Order, Pur150, Sales, SalesOrder };
 
 } // namespace
 
@@ -476,7 +477,8 @@ void TstBillTemplates::printsHeadingLinesAndTotals()
         printed =
             DocBillPrint::printPur150(kind, id, billTemplatesToFile(pdf)) == DocBillPrint::Result::Printed;
         break;
-    case BillTemplatesVia::Sales: {
+    case BillTemplatesVia::Sales:
+    case BillTemplatesVia::SalesOrder: {
         SalesBillPrint::Document doc;
         doc.docKind = kind;
         doc.spId = id;
@@ -662,7 +664,8 @@ void TstBillTemplates::billPrintsItsStoredText_data()
         {"RptSalExc.rpt", 2, V::Document, "RptSalExc"}, // as the excise form prints it
         // bills of the newer parts, which share the letterhead
         {"RptSlsRetBill.rpt", 11, V::Document, "RptSlsRetBill"},
-        {"RPTCM3PART.RPT", 7, V::Sales, "CashMemoNameParts"}};
+        {"RPTCM3PART.RPT", 7, V::Sales, "CashMemoNameParts"},
+        {"RptPO.Rpt", 2, V::SalesOrder, "RptPO-SalesWindow"}};
     for (const auto& [name, kind, via, text] : bills)
         for (const int lines : {2, 60})
             QTest::addRow("%s, %d lines", name, lines)
@@ -720,11 +723,29 @@ void TstBillTemplates::billPrintsItsStoredText()
                      {{QStringLiteral("SpDetId"), firstLine + i}, {QStringLiteral("SrNo"), i}});
     }
     db::exec(gl.cnYear, QStringLiteral("INSERT INTO SPTerm (SPId, TermId) VALUES (?, 1)"), {spId});
+    if (via == BillTemplatesVia::SalesOrder) {
+        // The same document as an order under the same key, and the bill renumbered: what prints
+        // is read from the order's tables.
+        db::exec(gl.cnYear,
+                 QStringLiteral(
+                     "INSERT INTO SPOrd (SPOrdId, NewId, OldId, DocId, DocPref, DocNo, DocDate, Act1Id, "
+                     "ActId, DiscVal, STaxVal, SurVal, AddOthVal, LessOthVal, RoundUp) SELECT SPId, "
+                     "NewId, OldId, 2, DocPref, DocNo, DocDate, Act1Id, 0, DiscVal, STaxVal, SurVal, "
+                     "AddOthVal, LessOthVal, RoundUp FROM SP WHERE SPId = ?"),
+                 {spId});
+        db::exec(gl.cnYear,
+                 QStringLiteral(
+                     "INSERT INTO SPOrdDet (SpOrdId, SrNo, PrdId, UnitId, Qty, Rate, Disc1Val, Disc2Rate, "
+                     "Disc2Val) SELECT SPId, SrNo, PrdId, UnitId, Qty, Rate, Disc1Val, Disc2Rate, "
+                     "Disc2Val FROM SPDet WHERE SPId = ?"),
+                 {spId});
+        db::exec(gl.cnYear, QStringLiteral("UPDATE SP SET DocNo = 99 WHERE SPId = ?"), {spId});
+    }
     c.f.format(kind, 1, name);
     MsgRecorder boxes;
     const QString pdf = c.f.path(QStringLiteral("bill.pdf"));
     DocBillPrint::Result result = DocBillPrint::Result::Failed;
-    if (via == BillTemplatesVia::Sales) {
+    if (via == BillTemplatesVia::Sales || via == BillTemplatesVia::SalesOrder) {
         SalesBillPrint::Document doc;
         doc.docKind = kind;
         doc.spId = spId;

@@ -9,9 +9,11 @@
 #include "CompanySettings.h"
 #include "Dialogs.h"
 #include "FrmBilAdjDoc.h"
+#include "FrmMultiDocSrch.h"
 #include "FrmPurNew.h"
 #include "GridRows.h"
 #include "MsgRecorder.h"
+#include "PurchaseFooterBox.h"
 #include "PurchaseForms.h"
 #include "PurchaseGrid.h"
 #include "TestData.h"
@@ -32,6 +34,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -93,6 +96,23 @@ void purchaseWindowSettleAsProposed()
 {
     Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
                     [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+}
+
+// Edit on the document shown (the company has the edit/delete password off).
+void purchaseWindowEdit(QWidget* form)
+{
+    g().intNoEditPass = 1;
+    form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+    purchaseWindowSettle();
+}
+
+// Delete on the document shown, Yes to its question.
+void purchaseWindowDelete(QWidget* form, MsgRecorder& msgs)
+{
+    msgs.queueAnswer(Msg::Answer::Yes);
+    form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+    purchaseWindowSettle();
+    QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
 }
 
 QString purchaseWindowEnabled(QWidget* form)
@@ -304,9 +324,7 @@ private Q_SLOTS:
         QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
                  QStringLiteral("Sharma Suppliers"));
         // Edit (the company has the edit/delete password off), a second line, saved in place.
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
         purchaseWindowLine(grid, 1, kCode, QStringLiteral("d1"), QStringLiteral("2"), QStringLiteral("10"));
         // Save & Print: saved, then the purchase's print dialog on the saved purchase.
@@ -329,22 +347,342 @@ private Q_SLOTS:
         purchaseWindowSettle();
         QCOMPARE(printed.size(), 2);
         // Delete after its question.
-        msgs.queueAnswer(Msg::Answer::Yes);
-        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
-        purchaseWindowSettle();
-        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete the bill?"));
+        purchaseWindowDelete(form, msgs);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SP").toInt(), 0);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from File1").toInt(), 0);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
     }
 
+    // PgUp/PgDn in the prefix box walk the prefix's series ("pb " and "PB" are one series, an empty
+    // box every prefix): the first press moves one step from the number typed, then one document a
+    // press up to the end of the series; a prefix without documents gives "No records".
+    void seriesWalk_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("proposed"); // the number proposed when the prefix is left
+        QTest::addColumn<QString>("typed");    // the number typed then ("" none)
+        QTest::addColumn<QString>("presses");  // u PgUp, d PgDn
+        QTest::addColumn<QString>("shown");    // the number box after each press
+        QTest::addColumn<QStringList>("messages");
+        const QString last = QStringLiteral("Last Bill of the series");
+        QTest::newRow("last typed, up") << "PB"
+                                        << "5"
+                                        << "4"
+                                        << "uuuuu"
+                                        << "1 2 3 4 4" << QStringList{last};
+        QTest::newRow("lower case, blanks") << " pb "
+                                            << "5"
+                                            << ""
+                                            << "uu"
+                                            << "1 2" << QStringList{};
+        QTest::newRow("down from the first")
+            << "PB"
+            << "5"
+            << "1"
+            << "dd"
+            << "1 1" << QStringList{QStringLiteral("First Bill of the series")};
+        QTest::newRow("every prefix") << ""
+                                      << "1"
+                                      << ""
+                                      << "uuuuuu"
+                                      << "1 2 3 4 1 1" << QStringList{last};
+        QTest::newRow("new prefix") << "QQ"
+                                    << "1"
+                                    << ""
+                                    << "u"
+                                    << "" << QStringList{QStringLiteral("No records")};
+    }
+    void seriesWalk()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, proposed);
+        QFETCH(QString, typed);
+        QFETCH(QString, presses);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, messages);
+        TestData::Year year(g().cnYear, 1, 1);
+        int id = 11;
+        for (const auto& [pref, no] :
+             QList<QPair<const char*, int>>{{"PB", 1}, {"PB", 2}, {"PB", 3}, {"pb ", 4}, {"X", 1}})
+            year.document(
+                TestData::Doc(8, pref, no).id(id++).date("2024-05-01").line(TestData::Line(kWinRice, 1)));
+        FrmPurNew* form = openPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* prefixBox = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        purchaseWindowType(prefixBox, prefix);
+        QCOMPARE(number->text(), proposed);
+        purchaseWindowType(number, typed);
+        QStringList numbers;
+        for (const QChar key : presses) {
+            prefixBox->setFocus();
+            QTest::keyClick(prefixBox, key == u'u' ? Qt::Key_PageUp : Qt::Key_PageDown);
+            purchaseWindowSettle();
+            // The number of the document shown (none when the window went back to idle).
+            numbers << (form->state() == Entry::DocumentState::Viewing ? number->text() : QString());
+        }
+        QCOMPARE(numbers.join(u' '), shown);
+        QStringList texts;
+        for (int i = 0; i < msgs.count(); ++i)
+            texts << msgs.shown().at(i).text;
+        QCOMPARE(texts, messages);
+        if (shown.isEmpty()) {
+            QCOMPARE(msgs.last().title, QStringLiteral("Search Bill"));
+            QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        } else {
+            QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+            QCOMPARE(form->rows()->lineCount(), 1);
+        }
+    }
+
+    // PgUp during an edit: asked first; No keeps the edit and what was typed, Yes gives it up and
+    // walks on from the document that was being edited.
+    void seriesWhileEditing()
+    {
+        TestData::Year year(g().cnYear, 1, 1);
+        for (int no = 1; no <= 3; ++no)
+            year.document(
+                TestData::Doc(8, "PB", no).id(10 + no).date("2024-05-01").line(TestData::Line(kWinRice, 1)));
+        FrmPurNew* form = openPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* prefixBox = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        purchaseWindowType(number, QStringLiteral("2"));
+        purchaseWindowEdit(form);
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        auto* bill = form->findChild<QLineEdit*>(QStringLiteral("TxtBillNo"));
+        bill->setText(QStringLiteral("INV-7"));
+        msgs.queueAnswer(Msg::Answer::No);
+        prefixBox->setFocus();
+        QTest::keyClick(prefixBox, Qt::Key_PageUp);
+        purchaseWindowSettle();
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("The changes to this document are not saved. Do you want to discard them?"));
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QCOMPARE(form->lngTrnId, qint64(12));
+        QCOMPARE(bill->text(), QStringLiteral("INV-7"));
+        msgs.queueAnswer(Msg::Answer::Yes);
+        prefixBox->setFocus();
+        QTest::keyClick(prefixBox, Qt::Key_PageUp);
+        purchaseWindowSettle();
+        QCOMPARE(msgs.count(), 2);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(13));
+        QCOMPARE(number->text(), QStringLiteral("3"));
+        QCOMPARE(db::scalar(g().cnYear, "select coalesce(BillNo, '') from SP where SPId = 12").toString(),
+                 QString());
+    }
+
+    // The purchase order at the window: typed and saved into the order tables alone (nothing
+    // posted), shown again by its number, edited under another number after Yes, deleted.
+    void orderSaveShowEditDelete()
+    {
+        FrmPurNew* form = SettingsFixture::openFromMenu<FrmPurNew>(*m_window, "mnuPO1");
+        QVERIFY(form);
+        MsgRecorder msgs;
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        auto* prefix = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("CmdSave"));
+        purchaseWindowType(prefix, QStringLiteral("po"));
+        QCOMPARE(number->text(), QStringLiteral("1"));
+        purchaseWindowType(number, QStringLiteral("1"));
+        QCOMPARE(form->state(), Entry::DocumentState::Entering);
+        QVERIFY(save->isEnabled());
+        QVERIFY(!form->findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->isEnabled());
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        using namespace PurchaseGrid;
+        purchaseWindowLine(grid, 0, kCode, QStringLiteral("r1"), QStringLiteral("5"), QStringLiteral("40"));
+        purchaseWindowLine(grid, 1, kCode, QStringLiteral("d1"), QStringLiteral("2"), QStringLiteral("10"));
+        purchaseWindowLine(grid, 2, kCode, QStringLiteral("s1"), QStringLiteral("3"), QStringLiteral("7.5"));
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear, "select DocPref || '|' || DocNo || '|' || DocId || '|' || Act1Id || "
+                                        "'|' || CNTId from SPOrd")
+                     .toString(),
+                 QStringLiteral("po|1|1|130|130"));
+        QCOMPARE(db::scalar(g().cnYear,
+                            "select group_concat(PrdId || ':' || printf('%.2f', Qty) || ':' || "
+                            "printf('%.2f', Rate), ' ') from (select * from SPOrdDet order by SrNo)")
+                     .toString(),
+                 QStringLiteral("140:5.00:40.00 141:2.00:10.00 142:3.00:7.50"));
+        for (const char* table : {"SP", "SPDet", "SF1", "SF2", "File1", "File2", "MdlsDefM", "AgA1"})
+            QVERIFY2(db::scalar(g().cnYear, QStringLiteral("select count(*) from %1").arg(table)).toInt() ==
+                         0,
+                     table);
+        // Shown again by its number ("PO" is the series of "po"), read-only.
+        purchaseWindowType(prefix, QStringLiteral("PO"));
+        purchaseWindowType(number, QStringLiteral("1"));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->rows()->lineCount(), 3);
+        QCOMPARE(form->rows()->text(2, kProduct), QStringLiteral("Sugar"));
+        QCOMPARE(form->rows()->text(0, kAmount), QStringLiteral("200.00"));
+        QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(),
+                 QStringLiteral("Sharma Suppliers"));
+        // Edit under another number, agreed to: the order moves to it, its lines rewritten.
+        purchaseWindowEdit(form);
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QVERIFY(number->isEnabled());
+        msgs.queueAnswer(Msg::Answer::Yes);
+        purchaseWindowType(number, QStringLiteral("9"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Do you want to modify the document number?"));
+        save->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) || '|' || max(DocNo) from SPOrd").toString(),
+                 QStringLiteral("1|9"));
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrdDet").toInt(), 3);
+        // Deleted after its question.
+        purchaseWindowType(number, QStringLiteral("9"));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        purchaseWindowDelete(form, msgs);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrd").toInt(), 0);
+        QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrdDet").toInt(), 0);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    }
+
+    // Goods received notes into a purchase at the window: a typed note fills its lines and ticks and
+    // locks "Don't Update Stock"; saved, it is used: typing it again is refused; the picker's close
+    // box picks nothing; two picked notes give lines 1..5 naming their notes; an order typed then
+    // asks first (No keeps the note lines), Yes takes the order's lines and footer rates.
+    void importsNotesAndOrders()
+    {
+        using TestData::Doc;
+        using TestData::Line;
+        TestData::Year(g().cnYear, 1, 1)
+            .document(Doc(9, "G", 1)
+                          .id(201)
+                          .date("2024-05-02")
+                          .party(kWinSupplier)
+                          .line(Line(kWinRice, 10).rate(12))
+                          .line(Line(kWinDal, 4).rate(30))
+                          .line(Line(kWinSugar, 3).rate(20)))
+            .document(Doc(9, "G", 2)
+                          .id(202)
+                          .date("2024-05-03")
+                          .party(kWinSupplier)
+                          .line(Line(kWinDal, 2).rate(30))
+                          .line(Line(kWinRice, 1).rate(40)))
+            .document(Doc(9, "G", 3)
+                          .id(203)
+                          .date("2024-05-03")
+                          .party(kWinSupplier)
+                          .line(Line(kWinSugar, 1).rate(9))
+                          .line(Line(kWinDal, 1).rate(9))
+                          .line(Line(kWinRice, 1).rate(9)))
+            .order(Doc(4, "PF", 3)
+                       .id(301)
+                       .date("2024-05-04")
+                       .set("ActId", kWinSupplier)
+                       .set("DiscRate", 5)
+                       .line(Line(kWinSugar, 6).rate(15)));
+        FrmPurNew* form = newPurchase();
+        QVERIFY(form);
+        MsgRecorder msgs;
+        purchaseWindowSettleAsProposed();
+        using namespace PurchaseGrid;
+        auto* grn = form->findChild<QLineEdit*>(QStringLiteral("txtGRNNo"));
+        auto* upStk = form->findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        auto lines = [form](int col) {
+            QStringList cells;
+            for (int r = 0; r < form->rows()->lineCount(); ++r)
+                cells << form->rows()->text(r, col);
+            return cells.join(u' ');
+        };
+        purchaseWindowType(grn, QStringLiteral(" g1 "));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(lines(kProduct), QStringLiteral("Basmati Rice Toor Dal Sugar"));
+        QCOMPARE(lines(kTotal), QStringLiteral("120.00 120.00 60.00"));
+        QCOMPARE(form->rows()->rowCount(), 4); // and the blank line
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtParty"))->property("Tag").toLongLong(),
+                 kWinSupplier);
+        QVERIFY(upStk->isChecked());
+        QVERIFY(!upStk->isEnabled());
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(db::scalar(g().cnYear, "select DCGRN || '|' || UpStk from SP where DocId = 8").toString(),
+                 QStringLiteral("201|2"));
+        // Edited, the purchase keeps its note: "Don't Update Stock" stays ticked and locked, and
+        // passing through the note's box takes nothing again.
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"));
+        purchaseWindowType(number, QStringLiteral("1"));
+        purchaseWindowEdit(form);
+        QCOMPARE(form->state(), Entry::DocumentState::Editing);
+        QVERIFY(upStk->isChecked() && !upStk->isEnabled());
+        form->rows()->setText(0, kRemarks, QStringLiteral("kept"));
+        purchaseWindowType(grn, grn->text());
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(form->rows()->text(0, kRemarks), QStringLiteral("kept"));
+        form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        purchaseWindowSettle();
+        // The note is used now.
+        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
+        purchaseWindowSettle();
+        purchaseWindowType(grn, QStringLiteral("G1"));
+        QCOMPARE(msgs.last().text, QStringLiteral("Purchase is already prepared from this GRN."));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+        QCOMPARE(form->rows()->lineCount(), 0);
+        purchaseWindowType(grn, QString());
+        QVERIFY(upStk->isEnabled());
+        // The picker without a party, then closed by its close box: nothing taken.
+        auto* pick = form->findChild<QPushButton*>(QStringLiteral("CmdGRN"));
+        pick->click();
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select party."));
+        purchaseWindowType(form->findChild<QLineEdit*>(QStringLiteral("TxtParty")), QStringLiteral("sha01"));
+        QStringList listed;
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [&listed](QDialog& d) {
+            auto& p = static_cast<FrmMultiDocSrch&>(d);
+            for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i) {
+                listed << p.lvwDoc->topLevelItem(i)->text(0);
+                p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            }
+            d.close();
+        });
+        pick->click();
+        purchaseWindowSettle();
+        QCOMPARE(listed, (QStringList{"G2", "G3"})); // G1 was taken by the purchase saved
+        QCOMPARE(form->rows()->lineCount(), 0);
+        Dialogs::answer(QStringLiteral("FrmMultiDocSrch"), [](QDialog& d) {
+            auto& p = static_cast<FrmMultiDocSrch&>(d);
+            for (int i = 0; i < p.lvwDoc->topLevelItemCount(); ++i)
+                p.lvwDoc->topLevelItem(i)->setCheckState(0, Qt::Checked);
+            p.cmdDoc0->click();
+        });
+        pick->click();
+        purchaseWindowSettle();
+        QCOMPARE(lines(kSerial), QStringLiteral("1 2 3 4 5"));
+        QCOMPARE(lines(kGrnNo), QStringLiteral("G2 G2 G3 G3 G3"));
+        QVERIFY(upStk->isChecked() && !upStk->isEnabled());
+        // An order typed after the notes: No keeps the note lines, Yes takes the order's.
+        auto* order = form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"));
+        msgs.queueAnswer(Msg::Answer::No);
+        purchaseWindowType(order, QStringLiteral("PF3"));
+        QCOMPARE(msgs.last().text,
+                 QStringLiteral("Records are imported from GRN.\nDo you want to remove those "
+                                "records and add new records from Sales Order."));
+        QCOMPARE(lines(kGrnNo), QStringLiteral("G2 G2 G3 G3 G3"));
+        purchaseWindowType(order, QString());
+        msgs.queueAnswer(Msg::Answer::Yes);
+        purchaseWindowType(order, QStringLiteral("pf3"));
+        QCOMPARE(lines(kProduct), QStringLiteral("Sugar"));
+        QCOMPARE(lines(kTotal), QStringLiteral("90.00"));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDiscRate"))->text(), QStringLiteral("5.00"));
+        QCOMPARE(form->footerBox()->saveFooter().discVal, 4.5);
+        QVERIFY(upStk->isEnabled());
+    }
+
     // Another number typed during an edit: a free one is asked about (Yes saves the purchase under
-    // it, No brings the old number back and the edit goes on); one another purchase holds is
-    // refused, the edit staying on this purchase under its own number.
+    // it, No brings the old number back and the edit goes on); one another purchase holds is shown
+    // once the changes are given up, otherwise the edit stays on this purchase under its own number.
     void renumberAtEdit_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("answer"); // 1 Yes, 0 No, -1 no question
+        QTest::addColumn<int>("answer"); // 1 Yes, 0 No
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("box");
         QTest::addColumn<qint64>("savedAs");
@@ -352,8 +690,10 @@ private Q_SLOTS:
                              << "30" << qint64(30);
         QTest::newRow("no") << "30" << 0 << "Do you want to modify the document number?"
                             << "21" << qint64(21);
-        QTest::newRow("another purchase's") << "20" << -1 << "This number is already used."
-                                            << "21" << qint64(21);
+        const char* discard = "The changes to this document are not saved. Do you want to discard them?";
+        QTest::newRow("another purchase's, kept") << "20" << 0 << discard << "21" << qint64(21);
+        // Given up: the other purchase is shown, this one stays as saved.
+        QTest::newRow("another purchase's, given up") << "20" << 1 << discard << "20" << qint64(0);
     }
     void renumberAtEdit()
     {
@@ -379,21 +719,23 @@ private Q_SLOTS:
         purchaseWindowType(number, QStringLiteral("21"));
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
         const qint64 id = form->lngTrnId;
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QVERIFY(number->isEnabled());
         const int before = msgs.count();
-        if (answer >= 0)
-            msgs.queueAnswer(answer == 1 ? Msg::Answer::Yes : Msg::Answer::No);
+        msgs.queueAnswer(answer == 1 ? Msg::Answer::Yes : Msg::Answer::No);
         purchaseWindowType(number, typed);
         QCOMPARE(msgs.count(), before + 1);
         QCOMPARE(msgs.last().text, shown);
-        if (answer >= 0) {
-            QCOMPARE(msgs.last().icon, Msg::Icon::Question);
-            QCOMPARE(msgs.last().title, QStringLiteral("Confirmation question"));
-        }
+        QCOMPARE(msgs.last().icon, Msg::Icon::Question);
+        QCOMPARE(msgs.last().title, QStringLiteral("Confirmation question"));
         QCOMPARE(number->text(), box);
+        if (savedAs == 0) {
+            QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+            QCOMPARE(form->lngTrnId, qint64(50));
+            QCOMPARE(db::scalar(g().cnYear, "select DocNo from SP where SPId = ?", {id}).toLongLong(),
+                     qint64(21));
+            return;
+        }
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
         QCOMPARE(form->lngTrnId, id);
         save->click();
@@ -777,9 +1119,7 @@ private Q_SLOTS:
         QCOMPARE(shown, (QStringList{QStringLiteral("Print Label"), QStringLiteral("12|Basmati Rice|140"),
                                      QStringLiteral("3|Sugar|142")}));
         // Being edited, the labels are still the saved purchase's.
-        g().intNoEditPass = 1;
-        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
-        purchaseWindowSettle();
+        purchaseWindowEdit(form);
         QCOMPARE(form->state(), Entry::DocumentState::Editing);
         QVERIFY(label->isEnabled());
         shown.clear();

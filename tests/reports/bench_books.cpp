@@ -131,8 +131,7 @@ void BenchBooks::cashBookOfTheYear()
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
         BenchClock::compare("cash book", state,
                             [&] {
-                                const qint64 run = LedgerBuild::build(s, o, m_files);
-                                rows = LedgerBuild::readRows(m_files.work, s.table(), run);
+                                rows = LedgerBuild::rows(s, o, m_files);
                                 book = CashBook::lines(rows, CashBook::Period::Daily);
                             },
                             {{"join", plainQuery("FROM File1 JOIN File2 ON File2.File1Id = File1.File1Id")},

@@ -1,8 +1,11 @@
 // Benchmark: the ledger of the busiest account of the benchmark year (Sales: a posting on every
 // document), against the fastest plain SQLite query that reads the same postings in the ledger's
-// order with their running balance; then the same build under the window's progress box. It
+// order with their running balance; the window's build, which keeps its rows in memory, is the
+// program's side. Then the same build under the window's progress box, and the build with its
+// rows written to the work table as a template needs them, each against the build alone. It
 // prints the medians and their ratios (BenchClock); it asserts only the figures (the ledger's
-// last balance is the account's closing balance and the plain query's), never a time.
+// last balance is the account's closing balance and the plain query's, and the table holds every
+// row), never a time.
 #include "BenchClock.h"
 #include "BigYear.h"
 #include "LedgerBuild.h"
@@ -42,7 +45,7 @@ void BenchLedger::busiestAccount()
     o.yearId = 2;
 
     LedgerBuild::Session s;
-    qint64 run = 0;
+    QList<LedgerBuild::Row> rows;
     double plainBalance = 0;
     int plainRows = 0;
     // The account's postings with the columns a ledger row shows, in date order, the balance run
@@ -75,16 +78,18 @@ void BenchLedger::busiestAccount()
     };
     BenchClock::inBothStates(m_files.year, m_files.masters, [&](const QString& state) {
         BenchClock::compare("ledger of the busiest account", state,
-                            [&] { run = LedgerBuild::build(s, o, m_files); },
+                            [&] { rows = LedgerBuild::rows(s, o, m_files); },
                             {{"join", plainQuery("FROM File2 JOIN File1 ON File1.File1Id = File2.File1Id ")},
                              {"lines by account",
                               plainQuery("FROM File2 CROSS JOIN File1 ON File1.File1Id = File2.File1Id ")}},
                             {m_files.year, m_files.masters, m_files.work});
     });
+    const qint64 run = s.tableRunId();
     const double last =
         db::scalar(m_files.work, "SELECT BalAmt FROM ActLedg WHERE RunId = ? ORDER BY SrNo DESC LIMIT 1",
                    {run})
             .toDouble();
+    QCOMPARE(rows.constLast().balAmt, last);
     const double closing = LibActBal01::GetAccountBalance(20, o.to, "CL", m_files.year, 1, 2);
     QVERIFY(qAbs(last - closing) < 0.005);
     QVERIFY(qAbs(plainBalance - closing) < 0.005);
@@ -93,15 +98,19 @@ void BenchLedger::busiestAccount()
              BigYear::documents() + 1);
 
     // The window builds under its progress box: the box must cost next to nothing.
-    const BenchClock::Median bare = BenchClock::time([&] { LedgerBuild::build(s, o, m_files); }, {});
+    const BenchClock::Median bare = BenchClock::time([&] { LedgerBuild::rows(s, o, m_files); }, {});
     const BenchClock::Median boxed = BenchClock::time(
         [&] {
             WorkProgressDialog progress("Ledger", "Building the ledger...", false);
-            LedgerBuild::build(s, o, m_files, &progress);
+            LedgerBuild::rows(s, o, m_files, &progress);
         },
         {});
     qInfo("%s", qPrintable(BenchClock::report("ledger under the progress box", "against the build alone",
                                               boxed, bare)));
+    // What a template or the engine's print adds: the rows written to the work table.
+    const BenchClock::Median written = BenchClock::time([&] { LedgerBuild::build(s, o, m_files); }, {});
+    qInfo("%s", qPrintable(BenchClock::report("ledger written to the work table", "against the build alone",
+                                              written, bare)));
 }
 
 ZENTAVO_TEST_MAIN(BenchLedger)

@@ -440,9 +440,6 @@ void TstCashBook::failingBuildShowsNothing()
     TestDb t;
     BooksFixture fx(t);
     fx.makeCurrent();
-    // The work file refuses the fifth row: the build fails half-way.
-    db::exec(fx.files.work, "CREATE TRIGGER BooksFail BEFORE INSERT ON ActLedg WHEN NEW.SrNo = 5 "
-                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     MsgRecorder boxes;
     rptLedgerCash form;
     form.show();
@@ -452,10 +449,12 @@ void TstCashBook::failingBuildShowsNothing()
     QTest::keyClick(code, Qt::Key_Return);
     form.findChild<QDateEdit*>("DTPFrDt")->setDate(QDate(2023, 4, 1));
     form.findChild<QDateEdit*>("DTPToDt")->setDate(QDate(2023, 5, 31));
+    // The year's postings cannot be read: the build fails.
+    db::exec(fx.files.year, "ALTER TABLE File2 RENAME TO File2Gone");
     boxes.clear();
     form.findChild<QPushButton*>("cmdOk")->click();
     QCOMPARE(boxes.count(), 1);
-    QVERIFY(boxes.last().text.contains("disk full"));
+    QVERIFY(boxes.last().text.contains("File2"));
     QVERIFY(!form.lastScreen());
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
     // Nothing was built, so Ok may try again.

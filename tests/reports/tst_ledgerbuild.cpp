@@ -36,6 +36,20 @@ QStringList ledgerBuildRows(const LedgerBuild::Files& f, qint64 runId)
     return out;
 }
 
+// Every column a row is read back with, the page, the number and the interest's presence too.
+QString ledgerBuildRowWhole(const LedgerBuildRow& r)
+{
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+        .arg(r.srNo)
+        .arg(r.pageNo)
+        .arg(ledgerBuildRowText(r))
+        .arg(r.hasInterest ? QStringLiteral("i") : QStringLiteral("-"))
+        .arg(r.interest, 0, 'g', 17)
+        .arg(r.mdlId)
+        .arg(r.isOpening())
+        .arg(r.isDetail());
+}
+
 int ledgerBuildCount(const QSqlDatabase& work)
 {
     return db::scalar(work, "SELECT COUNT(*) FROM ActLedg").toInt();
@@ -59,6 +73,9 @@ private Q_SLOTS:
     void filterOnAccount();
     void failingBuildLeavesNothing();
     void twoWindowsKeepTheirRuns();
+    void heldRowsAreWhatTheTableGets_data();
+    void heldRowsAreWhatTheTableGets();
+    void failedTableWriteKeepsTheRows();
 };
 
 void TstLedgerBuild::partyLedger()
@@ -303,3 +320,79 @@ void TstLedgerBuild::twoWindowsKeepTheirRuns()
 
 ZENTAVO_TEST_GUILESS_MAIN(TstLedgerBuild)
 #include "tst_ledgerbuild.moc"
+
+void TstLedgerBuild::heldRowsAreWhatTheTableGets_data()
+{
+    QTest::addColumn<qint64>("actId");
+    QTest::addColumn<bool>("noDetails");
+    QTest::addColumn<bool>("interestOn");
+    QTest::addColumn<bool>("filterOn");
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<int>("rowCount");
+    QTest::newRow("party, details") << qint64(10) << false << false << false << 0 << 7;
+    QTest::newRow("party, summary rows") << qint64(10) << true << false << false << 0 << 5;
+    QTest::newRow("party, interest") << qint64(10) << false << true << false << 0 << 7;
+    QTest::newRow("party, filter on account 21") << qint64(10) << false << false << true << 0 << 2;
+    QTest::newRow("party, pages of 18 lines") << qint64(10) << false << false << false << 18 << 7;
+    QTest::newRow("cash") << qint64(1) << false << false << false << 0 << 3;
+}
+
+void TstLedgerBuild::heldRowsAreWhatTheTableGets()
+{
+    QFETCH(qint64, actId);
+    QFETCH(bool, noDetails);
+    QFETCH(bool, interestOn);
+    QFETCH(bool, filterOn);
+    QFETCH(int, linesPerPage);
+    QFETCH(int, rowCount);
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    LedgerBuild::Options o = LedgerFixture::partyYear();
+    o.actId = actId;
+    o.noDetails = noDetails;
+    o.interestOn = interestOn;
+    o.rate = 12;
+    o.filterOn = filterOn;
+    o.filterActId = 21;
+    o.linesPerPage = linesPerPage;
+    const QList<LedgerBuildRow> held = LedgerBuild::rows(s, o, fx.files);
+    QCOMPARE(held.size(), rowCount);
+    // Shown from memory: the table has nothing until an output asks for it.
+    QVERIFY(s.runId() > 0);
+    QVERIFY(s.holdsRows());
+    QCOMPARE(ledgerBuildCount(fx.files.work), 0);
+    const qint64 run = s.tableRunId();
+    QCOMPARE(run, s.runId());
+    QVERIFY(!s.holdsRows());
+    QStringList inMemory, inTable;
+    for (const LedgerBuildRow& r : held)
+        inMemory << ledgerBuildRowWhole(r);
+    for (const LedgerBuildRow& r : LedgerBuild::readRows(fx.files.work, "ActLedg", run))
+        inTable << ledgerBuildRowWhole(r);
+    QCOMPARE(inTable, inMemory);
+    // Asked again, it writes nothing more.
+    QCOMPARE(s.tableRunId(), run);
+    QCOMPARE(ledgerBuildCount(fx.files.work), rowCount);
+}
+
+void TstLedgerBuild::failedTableWriteKeepsTheRows()
+{
+    TestDb t;
+    LedgerFixture fx(t);
+    LedgerBuild::Session s;
+    const QList<LedgerBuildRow> held = LedgerBuild::rows(s, LedgerFixture::partyYear(), fx.files);
+    QCOMPARE(held.size(), 7);
+    // The work file refuses the fourth row: nothing of the write stays, the rows stay held.
+    db::exec(fx.files.work, "CREATE TRIGGER HeldFails BEFORE INSERT ON ActLedg WHEN NEW.SrNo = 4 "
+                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, s.tableRunId());
+    QCOMPARE(ledgerBuildCount(fx.files.work), 0);
+    QVERIFY(s.holdsRows());
+    // Once the file takes rows again, the same run's rows go in whole.
+    db::exec(fx.files.work, "DROP TRIGGER HeldFails");
+    const qint64 run = s.runId();
+    QCOMPARE(s.tableRunId(), run);
+    QCOMPARE(LedgerBuild::readRows(fx.files.work, "ActLedg", run).size(), 7);
+    QCOMPARE(ledgerBuildCount(fx.files.work), 7);
+}

@@ -235,6 +235,8 @@ void TstLedgerWindows::reportWindowBuildsAndCloses()
     QCOMPARE(list->topLevelItemCount(), 7 + 5 + 1 + 2);
     QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 1)->text(LedgerScreen::ColDebit),
              QString("16250"));
+    // The screen shows the rows from memory: none reach the work table until they are asked for.
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
     const qint64 run = form->lngActLedgId();
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg WHERE RunId = ?", {run}).toInt(), 7);
     // Closing the report window deletes its run; the screen keeps what it shows.

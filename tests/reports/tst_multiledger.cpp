@@ -305,7 +305,10 @@ void TstMultiLedger::windowWritesEveryAccountToOneFile()
     QVERIFY(expected.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected.readAll());
     written.remove();
-    // Closing the window deletes the rows of its last account.
+    // The file is written from memory; the last account's rows reach the table when asked for,
+    // and closing the window deletes them.
+    QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
+    QVERIFY(form->lngActLedgId() > 0);
     QVERIFY(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt() > 0);
     form->close();
     QTRY_VERIFY(!form);

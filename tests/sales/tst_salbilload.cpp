@@ -293,6 +293,69 @@ private Q_SLOTS:
         QCOMPARE(prefix->text(), QStringLiteral("SO"));
     }
 
+    // An order on screen prints: Print is offered and hands the print dialog the order's key under
+    // the order's kind with the net shown; Save & Print of a new order shows the dialog for the
+    // order just saved.
+    void orderPrints()
+    {
+        MsgRecorder msgs;
+        CompanySettings::Strings company = CompanySettings::current();
+        company.put(CompanySettings::BillPrinting, QStringLiteral("0"));
+        CompanySettings::save(g().cnSys, g().intCompId, company);
+        db::exec(g().cnYear,
+                 "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id, CNTId, "
+                 "Grp1Id, "
+                 "Act2Id) values (5, 'SO', 9, ?, ?, 2, '2024-06-01', ?, ?, 4, 2)",
+                 {g().intCompId, g().intYearId, kSalBilLoadParty, kSalBilLoadParty});
+        db::exec(g().cnYear,
+                 "insert into SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 5, "
+                 "1, ?, 3, "
+                 "1, 10)",
+                 {kSalBilLoadProduct});
+        auto* order = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSO1");
+        QVERIFY(order);
+        auto* number = order->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        salBilLoadType(order->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix")), QStringLiteral("SO"));
+        salBilLoadType(number, QStringLiteral("9"));
+        QCOMPARE(order->lngTrnId, qint64(5));
+
+        QList<SalesBillPrint::Document> printed;
+        const auto record = [&printed](QDialog& d) {
+            printed << static_cast<RptSales&>(d).document();
+            d.reject();
+        };
+        Dialogs::answer(QStringLiteral("RptSales"), record);
+        auto* print = order->findChild<QPushButton*>(QStringLiteral("CmdPrint"));
+        QVERIFY(print->isEnabled());
+        print->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(printed.size(), 1);
+        QCOMPARE(printed.first().docKind, 2);
+        QCOMPARE(printed.first().spId, qint64(5));
+        QCOMPARE(printed.first().billAmt, 30.0);
+
+        // A new order saved with Save & Print.
+        printed.clear();
+        Dialogs::answer(QStringLiteral("RptSales"), record);
+        order->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        salBilLoadType(number, QStringLiteral("10"));
+        salBilLoadType(order->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                       QStringLiteral("Kumar Agencies"));
+        order->rows()->setText(0, SalesGrid::kProductId, QString::number(kSalBilLoadProduct));
+        order->rows()->setText(0, SalesGrid::kQty, QStringLiteral("2.00"));
+        order->rows()->setText(0, SalesGrid::kRate, QStringLiteral("10"));
+        order->rows()->setText(0, SalesGrid::kAmount, QStringLiteral("20.00"));
+        order->findChild<QPushButton*>(QStringLiteral("CmdsavePrint"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const qint64 saved =
+            db::scalar(g().cnYear, "select SPOrdId from SPOrd where DocNo = 10").toLongLong();
+        QVERIFY(saved > 5);
+        QCOMPARE(printed.size(), 1);
+        QCOMPARE(printed.first().docKind, 2);
+        QCOMPARE(printed.first().spId, saved);
+    }
+
     // A bill from two picked challans: their lines numbered on, the bill saved without moving the
     // stock again, both challans taken; typing one of them on the next bill is refused.
     void billFromPickedChallans()

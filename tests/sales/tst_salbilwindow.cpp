@@ -16,8 +16,10 @@
 #include "frmActMst.h"
 #include "frmActSelect.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +31,8 @@
 namespace {
 
 constexpr qint64 kDebtor = 120;
+constexpr qint64 kSalBilSalesAct = 121;
+constexpr qint64 kSalBilSalesman = 122;
 
 // A debtor with 30 credit days, and sales A1 to A7 with A8 deleted and kept under kind 207.
 void salBilWindowData()
@@ -380,6 +384,171 @@ private Q_SLOTS:
         QCOMPARE(code->text(), QStringLiteral("GUP"));
         QCOMPARE(code->property("Tag").toLongLong(), kDebtor);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDueDays"))->text(), QStringLiteral("30"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
+    // The party, sales account and salesman boxes, each left with what the operator typed, after
+    // the boxes held another account ("OLD", key 999, "Old Name"): what is taken, what is refused
+    // with which message, and what a refusal empties. A question is answered No.
+    void headerAccountBoxes_data()
+    {
+        QTest::addColumn<QString>("codeBox");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<bool>("typedInName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<qint64>("key");
+        QTest::addColumn<QString>("name");
+
+        const QString party = QStringLiteral("TxtParty"), partyList = QStringLiteral("CmbParty");
+        const QString act = QStringLiteral("txtActCode"), actList = QStringLiteral("cmbActName");
+        const QString sman = QStringLiteral("txtSMan"), smanList = QStringLiteral("cmbSMan");
+        const QString noCode = QStringLiteral("There is no party with this code.");
+        const QString old = QStringLiteral("Old Name");
+        QTest::newRow("party code") << party << partyList << false << "gup"
+                                    << ""
+                                    << "gup" << kDebtor << "Gupta Traders";
+        QTest::newRow("party code unknown")
+            << party << partyList << false << "XYZ" << noCode << "XYZ" << qint64(999) << old;
+        QTest::newRow("party code of an income account")
+            << party << partyList << false << "MEH" << noCode << "MEH" << qint64(0) << "";
+        QTest::newRow("sales account code") << act << actList << false << "EXS"
+                                            << ""
+                                            << "EXS" << kSalBilSalesAct << "Export Sales";
+        QTest::newRow("sales account code of a party")
+            << act << actList << false << "GUP" << noCode << "GUP" << qint64(0) << "";
+        QTest::newRow("sales account name") << act << actList << true << "export sales"
+                                            << ""
+                                            << "EXS" << kSalBilSalesAct << "Export Sales";
+        QTest::newRow("sales account name unknown") << act << actList << true << "Nobody"
+                                                    << "There is no account with this name!"
+                                                    << "OLD" << qint64(999) << "Nobody";
+        QTest::newRow("sales account name of a party") << act << actList << true << "Gupta Traders"
+                                                       << "There is no party with this name."
+                                                       << "" << qint64(0) << "Gupta Traders";
+        QTest::newRow("salesman code") << sman << smanList << false << "RAM"
+                                       << ""
+                                       << "RAM" << kSalBilSalesman << "Ramesh";
+        QTest::newRow("salesman code unknown") << sman << smanList << false << "XYZ"
+                                               << "There is no salesman with this code."
+                                               << "XYZ" << qint64(999) << old;
+        // Any account may be named by its code; its name is shown beside its key.
+        QTest::newRow("salesman code of another account")
+            << sman << smanList << false << "MEH"
+            << ""
+            << "MEH" << qint64(SettingsFixture::Party) << "Mehta Stores";
+        QTest::newRow("salesman name") << sman << smanList << true << "ramesh"
+                                       << ""
+                                       << "RAM" << kSalBilSalesman << "Ramesh";
+        QTest::newRow("salesman name unknown")
+            << sman << smanList << true << "Nobody"
+            << "There is no party with this name.\n Do you want to add new one?"
+            << "" << qint64(0) << "Nobody";
+    }
+    void headerAccountBoxes()
+    {
+        QFETCH(QString, codeBox);
+        QFETCH(QString, nameBox);
+        QFETCH(bool, typedInName);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, code);
+        QFETCH(qint64, key);
+        QFETCH(QString, name);
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (?, 'Export Sales', 6, 1, 1, 'EXS'), (?, 'Ramesh', 23, 1, 1, 'RAM')"),
+                 {kSalBilSalesAct, kSalBilSalesman});
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        auto* codeEdit = form->findChild<QLineEdit*>(codeBox);
+        auto* list = form->findChild<QComboBox*>(nameBox);
+        codeEdit->setText(QStringLiteral("OLD"));
+        codeEdit->setProperty("Tag", 999);
+        list->setEditText(QStringLiteral("Old Name"));
+
+        MsgRecorder msgs;
+        msgs.queueAnswer(Msg::Answer::No);
+        salBilType(typedInName ? list->lineEdit() : codeEdit, typed);
+        QCOMPARE(msgs.last().text, message);
+        QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(codeEdit->text(), code);
+        QCOMPARE(codeEdit->property("Tag").toLongLong(), key);
+        QCOMPARE(list->currentText(), name);
+        QVERIFY(!m_window->findChild<frmActMst*>());
+    }
+
+    // Enter from the party code drops the party list without taking the typing: the keys go into
+    // the box and highlight the first name that begins with them; Enter takes it and goes on as
+    // Enter in the box does (the party checked, the next box); Escape closes the list, keeps the
+    // typing and the keyboard.
+    void partyListDropsOnEnter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("lastKey");
+        QTest::addColumn<QString>("highlighted");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("focus"); // "next": the box Enter reaches from the closed list
+        QTest::newRow("Enter takes the highlighted name") << "gu" << int(Qt::Key_Return) << "Gupta Traders"
+                                                          << "Gupta Traders"
+                                                          << "GUP"
+                                                          << "next";
+        QTest::newRow("nothing typed, nothing highlighted") << "" << int(Qt::Key_Return) << ""
+                                                            << ""
+                                                            << ""
+                                                            << "next";
+        QTest::newRow("Escape keeps the typing") << "gu" << int(Qt::Key_Escape) << "Gupta Traders"
+                                                 << "gu"
+                                                 << ""
+                                                 << "CmbParty";
+    }
+    void partyListDropsOnEnter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, lastKey);
+        QFETCH(QString, highlighted);
+        QFETCH(QString, name);
+        QFETCH(QString, code);
+        QFETCH(QString, focus);
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        auto* partyCode = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        auto* party = form->findChild<QComboBox*>(QStringLiteral("CmbParty"));
+        QAbstractItemView* list = party->completer()->popup();
+        // Enter in the list box given the keyboard by the program: no list, the next box.
+        party->setFocus();
+        QTest::keyClick(party, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(!list->isVisible());
+        const QString next = QApplication::focusWidget()->objectName();
+        QVERIFY(next != party->objectName());
+        partyCode->setFocus();
+        QTest::keyClick(partyCode, Qt::Key_Return);
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(QApplication::focusWidget(), party);
+        QCOMPARE(list->model()->rowCount(), party->count());
+        // The keys reach the list first, as the operator's do while it is open.
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::activePopupWidget(), c.toLatin1());
+        QCoreApplication::processEvents();
+        QCOMPARE(party->currentText(), typed);
+        QVERIFY(list->isVisible());
+        const QModelIndex current = list->currentIndex();
+        QCOMPARE(current.isValid() && list->selectionModel()->isSelected(current) ? current.data().toString()
+                                                                                  : QString(),
+                 highlighted);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(lastKey));
+        QCoreApplication::processEvents();
+        QVERIFY(!list->isVisible());
+        QCOMPARE(party->currentText(), name);
+        QCOMPARE(partyCode->text(), code);
+        QCOMPARE(partyCode->property("Tag").toLongLong(), code.isEmpty() ? 0 : kDebtor);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus == u"next" ? next : focus);
         QCOMPARE(msgs.count(), 0);
     }
 

@@ -271,7 +271,7 @@ Result printOrder(int docKind, qint64 orderId, const Output& out)
         rq.setSelectionFormula(QStringLiteral("{SPOrd.SPOrdId} = ?"), {orderId});
         docBillPrintDestination(rq, out);
         docBillPrintCompany(rq, docKind, 0, true);
-        if (docKind == 3)
+        if (docKind == 3 || docKind == 2)
             rq.setFormula(10, QStringLiteral("RptHdng"), QStringLiteral("Sales Order"));
         else if (docKind == 4)
             rq.setFormula(10, QStringLiteral("RptHdng"), QStringLiteral("Purchase Order"));

@@ -33,7 +33,8 @@ Result printDocumentBill(int docKind, qint64 spId, const Output& out);
 enum class QuotationText { Standard, SixBySix, EightBySix };
 Result printQuotation(qint64 spId, const Output& out, QuotationText textLayout);
 
-// Sales (kind 3) and purchase (kind 4) orders, through "RptPO.Rpt".
+// Sales orders (kind 3 of the order window, kind 2 of the sales window) and purchase orders
+// (kind 4), through "RptPO.Rpt", by the order's key (SPOrd.SPOrdId).
 Result printOrder(int docKind, qint64 orderId, const Output& out);
 
 // The purchase keyed by the supplier's bill number (kind 150).

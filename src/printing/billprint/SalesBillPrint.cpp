@@ -2,6 +2,7 @@
 #include "LibRG.h"
 
 #include "BillPrintCodes.h"
+#include "DocBillPrint.h"
 #include "Globals.h"
 #include "LibActBal01.h"
 #include "LibErrorBoxes.h"
@@ -346,6 +347,12 @@ bool runWithOneRetry(const Printing::ReportRequest& rq)
 Outcome print(const Document& doc, const Choice& choice)
 {
     Outcome out;
+    if (doc.docKind == kSalesOrder) {
+        // An order is kept in the order tables under its own key: it prints on the order template,
+        // without the party's balance (a bill's figures) and without a text layout.
+        out.result = DocBillPrint::printOrder(doc.docKind, doc.spId, {choice.destination, choice.fileName});
+        return out;
+    }
     try {
         out.figures = partyFigures(doc.spId, doc.billAmt);
     } catch (const db::DbError& e) {

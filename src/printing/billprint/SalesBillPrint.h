@@ -30,6 +30,9 @@ struct Choice
     Caller caller = Caller::SalesDialog;
 };
 
+// The sales order of the sales window: its key is the order's (SPOrd.SPOrdId), not a bill's.
+inline constexpr int kSalesOrder = 2;
+
 // The document printed.
 struct Document
 {
@@ -91,7 +94,8 @@ struct Outcome
 };
 
 // Prints the document as chosen: party figures, then the text layout (Printer in Text Mode) or
-// the template. Every refusal and failure is shown to the operator.
+// the template. A sales order prints on the order template whatever the mode. Every refusal and
+// failure is shown to the operator.
 Outcome print(const Document& doc, const Choice& choice);
 
 } // namespace SalesBillPrint

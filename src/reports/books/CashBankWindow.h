@@ -22,7 +22,8 @@ class CashBankWindow : public QWidget
     Q_OBJECT
 public:
     ~CashBankWindow() override;
-    qint64 lngActLedgId() const { return m_session.runId(); }
+    // The run's rows in the work table, written there on the first ask.
+    qint64 lngActLedgId() { return m_session.tableRunId(); }
     CashBook::Book book() const { return m_book; }
     // The screen the Ok opened, if it is still open.
     QWidget* lastScreen() const { return m_screen; }

@@ -121,7 +121,7 @@ void run(LedgerBuild::Session& session, qint64 groupId, const Options& o, const 
         Ledger l;
         l.actId = actId;
         l.name = name;
-        l.rows = LedgerBuild::readRows(files.work, session.table(), LedgerBuild::build(session, b, files));
+        l.rows = LedgerBuild::rows(session, b, files);
         l.lastPage = session.pageNo;
         l.pageLines = session.pageLines;
         for (const LedgerBuild::Row& r : l.rows) {

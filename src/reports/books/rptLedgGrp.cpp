@@ -105,7 +105,7 @@ void rptLedgGrp::accept()
     ReportWindowKit::Report report =
         LedgerWindowParts::ledgerReport(this, m_session, o, m_dest, m_mode, m_screen, name, rows);
     report.deliver[Output::Preview] = [&] {
-        Printing::runReportReported(GroupLedger::preview(m_session.runId(), name, o.from, o.to,
+        Printing::runReportReported(GroupLedger::preview(m_session.tableRunId(), name, o.from, o.to,
                                                          GroupLedger::balances(rows), chk3Inch->isChecked()));
     };
     report.deliver[Output::TextFile] = [&] {

@@ -25,7 +25,8 @@ public:
     explicit rptLedgGrp(QWidget* parent = nullptr);
     ~rptLedgGrp() override;
 
-    qint64 lngActLedgId() const { return m_session.runId(); }
+    // The run's rows in the work table, written there on the first ask.
+    qint64 lngActLedgId() { return m_session.tableRunId(); }
     QWidget* lastScreen() const { return m_screen; }
 
 private:

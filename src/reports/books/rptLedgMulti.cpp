@@ -367,7 +367,8 @@ void rptLedgMulti::accept()
         MultiLedger::run(m_session, groupId, o, CompanyFiles::current(), [&](const MultiLedger::Ledger& l) {
             m_printed << l.name;
             if (out == Output::Screen || out == Output::Preview)
-                Printing::runReportReported(LedgerTemplate::request(m_session.runId(), l.name, t.from, t.to));
+                Printing::runReportReported(
+                    LedgerTemplate::request(m_session.tableRunId(), l.name, t.from, t.to));
             else if (out == Output::TextFile)
                 file += MultiLedgerText::write(l, t);
             else if (out == Output::TextPrinter)

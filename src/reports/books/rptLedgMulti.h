@@ -25,7 +25,8 @@ public:
     explicit rptLedgMulti(QWidget* parent = nullptr);
     ~rptLedgMulti() override;
 
-    qint64 lngActLedgId() const { return m_session.runId(); }
+    // The run's rows in the work table, written there on the first ask.
+    qint64 lngActLedgId() { return m_session.tableRunId(); }
     // The names of the accounts the last run printed, in order.
     const QStringList& printedAccounts() const { return m_printed; }
 

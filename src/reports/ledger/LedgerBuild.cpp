@@ -179,44 +179,12 @@ private:
     QHash<qint64, QString> m_names;
 };
 
-// The row being written, in the table's columns.
-struct LedgerOut
-{
-    std::optional<int> docGroup; // none: stored empty
-    QString docDate;             // ISO; a null text is stored empty
-    QString docNo;
-    QString docType;
-    QString docInd = QStringLiteral(" ");
-    QString particulars;
-    QString narration;
-    QString chNo;
-    QString chBank;
-    double innerCol = 0;
-    double drAmt = 0;
-    double crAmt = 0;
-    std::optional<double> interest; // none on detail rows
-    double balAmt = 0;
-    qint64 trnId = 0;
-    int docId = 0;
-    int mdlId = kAccountsModule;
-    // The other side of the posting, on the group-wise ledger's rows; 0 on its head rows.
-    qint64 actId = 0;
-    qint64 grpId = 0;
-};
-
-class LedgerWriter
+// The rows of a build, made in the ledger's order, numbered and paged as they come.
+class LedgerRows
 {
 public:
-    LedgerWriter(Session& s, const Options& o, const Files& f, qint64 runId)
-        : m_session(s), m_o(o), m_work(f.work), m_names(f.masters), m_runId(runId),
-          m_out(f.work,
-                QStringLiteral(
-                    "INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, DocType, DocIND, "
-                    "Particulars, Narration, ChNo, ChBank, InnerCol, DrAmt, CrAmt, Interest, BalAmt, "
-                    "TrnId, DocId, MdlId%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, ?, ?%3)")
-                    .arg(s.table(), o.groupWise ? QStringLiteral(", ActId, GrpId") : QString(),
-                         o.groupWise ? QStringLiteral(", ?, ?") : QString())),
+    LedgerRows(Session& s, const Options& o, const Files& f)
+        : m_session(s), m_o(o), m_names(f.masters),
           m_pageLines(kFirstPageFixedLines + o.topMargin + o.bottomMargin)
     {
     }
@@ -224,36 +192,34 @@ public:
     void opening(double balance)
     {
         m_balance = balance;
-        LedgerOut r;
-        r.docDate = m_o.from.toString(Qt::ISODate);
+        Row& r = begin();
+        r.docDate = m_o.from;
         r.docInd = QStringLiteral("0");
         r.particulars = QStringLiteral("Opening Balance");
         if (balance >= 0)
             r.drAmt = balance;
         else
             r.crAmt = -balance;
-        r.interest = m_o.openingInterest ? rowInterest(r.drAmt - r.crAmt, m_o.from) : 0.0;
+        setInterest(r, m_o.openingInterest ? rowInterest(r.drAmt - r.crAmt, m_o.from) : 0.0);
         r.mdlId = 0;
-        write(r);
-        countLines(r);
+        finish(r);
     }
 
     void single(const LedgerJournalLine& l)
     {
-        LedgerOut r = fromHeader(l);
+        Row& r = fromHeader(l);
         if (l.act1Id == m_o.actId) {
             side(r, l.effect1, l.docAmt);
             r.particulars = m_names.name(l.act2Id).left(100);
-            r.actId = l.act2Id;
-            r.grpId = l.grp2Id;
+            r.otherActId = l.act2Id;
+            r.otherGrpId = l.grp2Id;
         } else {
             side(r, l.effect2, l.amt);
             r.particulars = m_names.name(l.act1Id).left(100);
-            r.actId = l.act1Id;
-            r.grpId = l.grp1Id;
+            r.otherActId = l.act1Id;
+            r.otherGrpId = l.grp1Id;
         }
         post(r, l.docDate);
-        countLines(r);
     }
 
     // Head row and one detail row per line of the voucher; or one summary row.
@@ -261,7 +227,7 @@ public:
     {
         const LedgerJournalLine& h = lines[first];
         const int groupNo = ++m_session.lastGroup;
-        LedgerOut head = fromHeader(h);
+        Row& head = fromHeader(h);
         head.docGroup = groupNo;
         side(head, h.effect1, h.docAmt);
         head.particulars = m_o.noDetails ? head.docType : QStringLiteral("(As per following detail)");
@@ -270,18 +236,17 @@ public:
             m_balance += head.drAmt - head.crAmt;
             head.drAmt = 0;
             head.crAmt = 0;
-            head.interest = 0.0;
+            setInterest(head, 0.0);
             head.balAmt = m_balance;
-            write(head);
+            finish(head);
         } else {
             post(head, h.docDate);
         }
-        countLines(head);
         if (m_o.noDetails)
             return;
         for (qsizetype i = first; i <= last; ++i) {
             const LedgerJournalLine& l = lines[i];
-            LedgerOut d;
+            Row& d = begin();
             d.docGroup = groupNo;
             d.docInd = i == first ? QStringLiteral(" ") : QStringLiteral("1");
             d.particulars = m_names.name(l.act2Id).left(100);
@@ -293,8 +258,8 @@ public:
             d.innerCol = l.effect2 == QLatin1String("2") ? l.amt : -l.amt;
             if (m_o.groupWise) {
                 // A credit line of the other accounts is a debit of the ledger account.
-                d.actId = l.act2Id;
-                d.grpId = l.grp2Id;
+                d.otherActId = l.act2Id;
+                d.otherGrpId = l.grp2Id;
                 if (l.effect2 == QLatin1String("2"))
                     d.drAmt = l.amt;
                 else if (l.effect2 == QLatin1String("1"))
@@ -302,17 +267,40 @@ public:
             }
             d.trnId = l.f1Id;
             d.docId = l.docId;
-            write(d);
-            countLines(d);
+            finish(d);
         }
     }
 
+    QList<Row> take() { return std::move(m_rows); }
+    int page() const { return m_page; }
+    int pageLines() const { return m_pageLines; }
+
 private:
-    LedgerOut fromHeader(const LedgerJournalLine& l)
+    // The next row, made in place at the end of the list: a row of the accounts journal with
+    // nothing filled in yet, a detail row until it is given interest. It takes the next number
+    // and the page its first line falls on. Filled, it is finished before the next begins.
+    Row& begin()
     {
-        LedgerOut r;
-        // The stored date without a time of day: the text as read when it is a plain date.
-        r.docDate = l.dateText.size() == 10 ? l.dateText : l.docDate.toString(Qt::ISODate);
+        Row& r = m_rows.emplaceBack();
+        r.docInd = QStringLiteral(" ");
+        r.mdlId = kAccountsModule;
+        r.srNo = ++m_srNo;
+        r.pageNo = m_page;
+        return r;
+    }
+
+    void finish(const Row& r) { countLines(r); }
+
+    static void setInterest(Row& r, double interest)
+    {
+        r.interest = interest;
+        r.hasInterest = true;
+    }
+
+    Row& fromHeader(const LedgerJournalLine& l)
+    {
+        Row& r = begin();
+        r.docDate = l.docDate;
         r.docNo =
             QString((m_o.trimPrefix ? l.docPref.trimmed() : l.docPref) + QString::number(l.docNo)).left(20);
         r.docType = FurModTemp::GetDocTypeCode(l.docId).left(10);
@@ -324,7 +312,7 @@ private:
         return r;
     }
 
-    static void side(LedgerOut& r, const QString& effect, double amount)
+    static void side(Row& r, const QString& effect, double amount)
     {
         if (effect == QLatin1String("1"))
             r.drAmt = amount;
@@ -338,38 +326,17 @@ private:
         return m_o.interestOn ? interest(signedAmount, m_o.rate, date, m_o.to) : 0.0;
     }
 
-    void post(LedgerOut& r, const QDate& date)
+    void post(Row& r, const QDate& date)
     {
-        r.interest = rowInterest(r.drAmt - r.crAmt, date);
+        setInterest(r, rowInterest(r.drAmt - r.crAmt, date));
         m_balance += r.drAmt - r.crAmt;
         r.balAmt = m_balance;
-        write(r);
-    }
-
-    // Each row is written as it is made, with one prepared statement, inside the build's
-    // transaction. A row takes the page its first line falls on.
-    void write(const LedgerOut& r)
-    {
-        m_out << m_runId << ++m_srNo << m_page;
-        if (r.docGroup)
-            m_out << *r.docGroup;
-        else
-            m_out << nullptr;
-        m_out << r.docDate << r.docNo << r.docType << r.docInd << r.particulars << r.narration << r.chNo
-              << r.chBank << r.innerCol << r.drAmt << r.crAmt;
-        if (r.interest)
-            m_out << *r.interest;
-        else
-            m_out << nullptr;
-        m_out << r.balAmt << r.trnId << r.docId << r.mdlId;
-        if (m_o.groupWise)
-            m_out << r.actId << r.grpId;
-        m_out.next();
+        finish(r);
     }
 
     // The lines the text pages print for a row: its own, one per started 42 characters of its
     // narration, one for its cheque. A row's later lines may run onto the next page.
-    void countLines(const LedgerOut& r)
+    void countLines(const Row& r)
     {
         if (m_o.linesPerPage <= 0)
             return;
@@ -394,22 +361,50 @@ private:
         }
     }
 
-public:
-    int page() const { return m_page; }
-    int pageLines() const { return m_pageLines; }
-
-private:
     Session& m_session;
     const Options& m_o;
-    QSqlDatabase m_work;
     LedgerNames m_names;
-    qint64 m_runId;
-    db::RowWriter m_out;
+    QList<Row> m_rows;
     int m_srNo = 0;
     double m_balance = 0;
     int m_pageLines;
     int m_page = 1;
 };
+
+// Writes a build's rows to the session's table under the run id, inside the caller's
+// transaction: in bulk to the run's own table, indexed once they are all written.
+void writeLedgerRows(const QSqlDatabase& work, const QString& table, qint64 runId, const QList<Row>& rows,
+                     bool groupWise)
+{
+    ReportRuns::keepRowsLocal(work, table, runId);
+    db::RowWriter out(work,
+                      QStringLiteral("INSERT INTO %1 (RunId, SrNo, PageNo, DocGroup, DocDate, DocNo, "
+                                     "DocType, DocIND, Particulars, Narration, ChNo, ChBank, InnerCol, "
+                                     "DrAmt, CrAmt, Interest, BalAmt, TrnId, DocId, MdlId%2) VALUES (?, "
+                                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?%3)")
+                          .arg(table, groupWise ? QStringLiteral(", ActId, GrpId") : QString(),
+                               groupWise ? QStringLiteral(", ?, ?") : QString()));
+    for (const Row& r : rows) {
+        out << runId << r.srNo << r.pageNo;
+        if (r.docGroup != 0)
+            out << r.docGroup;
+        else
+            out << nullptr;
+        // A detail row has no date: stored NULL.
+        out << (r.docDate.isValid() ? r.docDate.toString(Qt::ISODate) : QString()) << r.docNo << r.docType
+            << r.docInd << r.particulars << r.narration << r.chNo << r.chBank << r.innerCol << r.drAmt
+            << r.crAmt;
+        if (r.hasInterest)
+            out << r.interest;
+        else
+            out << nullptr;
+        out << r.balAmt << r.trnId << r.docId << r.mdlId;
+        if (groupWise)
+            out << r.otherActId << r.otherGrpId;
+        out.next();
+    }
+    ReportRuns::indexLocalRows(work, table);
+}
 
 bool ledgerFilterMatches(const Options& o, const LedgerJournalLine& l)
 {
@@ -476,7 +471,7 @@ double interest(double signedAmount, double rate, const QDate& rowDate, const QD
     return signedAmount * rate / 100 / 365 * double(rowDate.daysTo(to));
 }
 
-qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+QList<Row> rows(Session& session, const Options& o, const Files& f, WorkProgress* progress)
 {
     const qint64 runId = session.restart(f.work);
     const LedgerOpening parts = ledgerOpeningParts(f.year, o);
@@ -484,10 +479,7 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     // Progress by the day reached: the rows come in date order, their number is not known.
     const int days = int(qMax<qint64>(o.from.daysTo(o.to) + 1, 1));
 
-    db::Transaction tx(f.work);
-    // The rows go in bulk to the run's own table, indexed once they are all written.
-    ReportRuns::keepRowsLocal(f.work, session.table(), runId);
-    LedgerWriter out(session, o, f, runId);
+    LedgerRows out(session, o, f);
     double lineDebits = 0, lineCredits = 0;
     bool openingWritten = false;
     // The opening balance as the balance look-up sums it (LibActBal01::GetAccountBalance "OP").
@@ -538,14 +530,29 @@ qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* p
     if (!openingWritten)
         writeOpening();
     writeVoucher();
-    ReportRuns::indexLocalRows(f.work, session.table());
-    tx.commit();
     session.pageNo = out.page();
     session.pageLines = out.pageLines();
+    QList<Row> rows = out.take();
+    // The session shares the list with the window (no copy); the table gets it when asked.
+    session.hold(
+        runId, [rows, table = session.table(), groupWise = o.groupWise](const QSqlDatabase& work, qint64 id) {
+            writeLedgerRows(work, table, id, rows, groupWise);
+        });
     if (progress)
         progress->finish();
-    session.setRunId(runId);
-    return runId;
+    return rows;
+}
+
+qint64 build(Session& session, const Options& o, const Files& f, WorkProgress* progress)
+{
+    rows(session, o, f, progress);
+    try {
+        return session.tableRunId();
+    } catch (...) {
+        // Nothing of a failed build stays to print from.
+        session.setRunId(0);
+        throw;
+    }
 }
 
 QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId)

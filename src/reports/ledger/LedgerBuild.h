@@ -5,9 +5,10 @@
 // options below, not in code. Every output (screen, text print, graphics print, template) reads
 // the rows of one run.
 //
-// The rows of a build are written under a fresh run id (ReportRuns) in one transaction on the
-// work file; the previous run of the same window is deleted first. A failing build rolls back
-// and throws db::DbError: nothing of it stays, and the caller shows the error and prints nothing.
+// The rows of a build are kept in memory under a fresh run id (ReportRuns); the previous run of
+// the same window is deleted first. They are written to the work file, in one transaction, only
+// when an output reads them there. A failing build throws db::DbError: nothing of it stays, and
+// the caller shows the error and prints nothing.
 #pragma once
 
 #include "CompanyFiles.h"
@@ -95,9 +96,6 @@ qint64 accountByName(const QSqlDatabase& masters, int companyId, const QString& 
 Documents::Refusal unknownCode();
 Documents::Refusal unknownName();
 
-// Builds the rows; returns the run id (also kept in the session). Throws db::DbError.
-qint64 build(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
-
 // Interest of a row of the given date and signed amount (debit positive): amount × rate ÷ 100 ÷
 // 365 × days to the To date, unrounded.
 double interest(double signedAmount, double rate, const QDate& rowDate, const QDate& to);
@@ -125,10 +123,25 @@ struct Row
     qint64 trnId = 0;
     int docId = 0;
     int mdlId = 0;
+    // The other side of the posting (account, group), on the group-wise ledger's rows; 0 on its
+    // head rows. Written to its table, not read back.
+    qint64 otherActId = 0;
+    qint64 otherGrpId = 0;
 
     bool isOpening() const { return docInd.trimmed() == QLatin1String("0"); }
     bool isDetail() const { return !hasInterest; }
 };
+
+// Builds the rows and gives them to the window, which shows, prints and totals them from memory.
+// The session holds them too, and writes them to its table only when an output reads the table
+// (Session::tableRunId): a window that only shows its rows never writes them. A failing build
+// throws db::DbError and leaves the session without a run.
+QList<Row> rows(Session& session, const Options& options, const Files& files,
+                WorkProgress* progress = nullptr);
+
+// Builds the rows and writes them to the session's table at once; returns the run id (also kept in
+// the session). Throws db::DbError; nothing of a failed build stays.
+qint64 build(Session& session, const Options& options, const Files& files, WorkProgress* progress = nullptr);
 
 QList<Row> readRows(const QSqlDatabase& work, const QString& table, qint64 runId);
 

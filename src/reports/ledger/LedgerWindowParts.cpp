@@ -150,8 +150,7 @@ std::function<void(WorkProgress&)> build(LedgerBuild::Session& session, const Le
                                          QList<LedgerBuild::Row>& rows)
 {
     return [&session, o, &rows](WorkProgress& progress) {
-        const qint64 run = LedgerBuild::build(session, o, CompanyFiles::current(), &progress);
-        rows = LedgerBuild::readRows(g().cnWork, session.table(), run);
+        rows = LedgerBuild::rows(session, o, CompanyFiles::current(), &progress);
     };
 }
 

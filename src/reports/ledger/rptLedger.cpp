@@ -106,7 +106,7 @@ void rptLedger::accept()
         LedgerWindowParts::ledgerReport(this, m_session, o, m_dest, m_mode, m_screen, name, rows);
     report.title = QStringLiteral("Ledger");
     report.deliver[Output::Preview] = [&] {
-        Printing::runReportReported(LedgerTemplate::request(m_session.runId(), name, o.from, o.to));
+        Printing::runReportReported(LedgerTemplate::request(m_session.tableRunId(), name, o.from, o.to));
     };
     report.deliver[Output::Printer] = [&] {
         LedgerWindowParts::printDrawn(

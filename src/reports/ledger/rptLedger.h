@@ -23,7 +23,8 @@ class rptLedger : public QWidget
 public:
     explicit rptLedger(QWidget* parent = nullptr);
 
-    qint64 lngActLedgId() const { return m_session.runId(); }
+    // The run's rows in the work table, written there on the first ask.
+    qint64 lngActLedgId() { return m_session.tableRunId(); }
     // The screen the last Ok opened, if it is still open.
     QWidget* lastScreen() const { return m_screen; }
 

@@ -1,0 +1,138 @@
+#include "ListDrop.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace Entry {
+
+namespace {
+
+class ListDropFilter : public QObject
+{
+public:
+    ListDropFilter(QComboBox* box, QCompleter* completer);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void dropLater();
+    QModelIndex matching() const;
+    void highlightCurrent();
+    void takeHighlighted();
+
+    QComboBox* m_box;
+    QCompleter* m_completer;
+};
+
+ListDropFilter::ListDropFilter(QComboBox* box, QCompleter* completer)
+    : QObject(box), m_box(box), m_completer(completer)
+{
+    // The box holds the keyboard itself and hands its line edit the focus events directly.
+    box->installEventFilter(this);
+    // The completer watches its popup itself; a filter installed after it sees a key first.
+    completer->popup()->installEventFilter(this);
+    // The completer makes the first name that begins with the typing current once the box has
+    // taken the key; it is shown selected after that.
+    connect(box->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { QTimer::singleShot(0, this, [this] { highlightCurrent(); }); });
+}
+
+bool ListDropFilter::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (obj == m_box && ev->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(ev)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            dropLater();
+        return false;
+    }
+    if (obj == m_completer->popup() && ev->type() == QEvent::KeyPress) {
+        const auto* ke = static_cast<QKeyEvent*>(ev);
+        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
+            !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            takeHighlighted();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Shown once the focus change is complete; the operator may have moved on meanwhile.
+void ListDropFilter::dropLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!m_box->hasFocus() || !m_box->isEnabled() || m_box->count() == 0 ||
+            m_completer->popup()->isVisible())
+            return;
+        m_completer->setCompletionPrefix(m_box->lineEdit()->text());
+        m_completer->complete();
+        highlightCurrent();
+    });
+}
+
+// The completer's current name when it begins with what is typed (a name moved to with the
+// arrows is in the box whole); none while nothing is typed.
+QModelIndex ListDropFilter::matching() const
+{
+    const QString typed = m_box->lineEdit()->text();
+    const QModelIndex current = m_completer->popup()->currentIndex();
+    if (typed.isEmpty() || !current.isValid() ||
+        !current.data(Qt::DisplayRole).toString().startsWith(typed, Qt::CaseInsensitive))
+        return {};
+    return current;
+}
+
+// Selected quietly: the completer would otherwise write the name over the typing.
+void ListDropFilter::highlightCurrent()
+{
+    QAbstractItemView* popup = m_completer->popup();
+    if (!popup->isVisible())
+        return;
+    const QSignalBlocker quiet(popup->selectionModel());
+    const QModelIndex name = matching();
+    if (name.isValid())
+        popup->selectionModel()->select(name, QItemSelectionModel::ClearAndSelect);
+    else
+        popup->selectionModel()->clearSelection();
+    popup->viewport()->update();
+}
+
+// The highlighted name (if any) into the box, the list closed, then Enter as the box takes it.
+void ListDropFilter::takeHighlighted()
+{
+    QAbstractItemView* popup = m_completer->popup();
+    const QModelIndex current = matching();
+    const QString name = current.isValid() ? current.data(Qt::DisplayRole).toString() : QString();
+    popup->hide();
+    if (current.isValid()) {
+        const int row = m_box->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (row >= 0)
+            m_box->setCurrentIndex(row);
+        else
+            m_box->setEditText(name);
+    }
+    // The box holds the keyboard: Enter goes to it as the operator's key would.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_box, &enter);
+}
+
+} // namespace
+
+void dropListOnEnter(QComboBox* box)
+{
+    auto* completer = new QCompleter(box->model(), box);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    box->setCompleter(completer);
+    new ListDropFilter(box, completer);
+}
+
+} // namespace Entry

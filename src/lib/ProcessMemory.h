@@ -1,0 +1,21 @@
+// How the process keeps the memory it frees.
+//
+// A report build holds its rows in memory (a ledger of 100,000 rows is about 40 MB with its
+// texts) and the next build of the same window frees them and takes as much again. By default the
+// C library hands a large block back to the system as soon as it is freed, and every page of the
+// next build's block is then faulted in afresh: on a 100,000-row ledger that was a third of the
+// build. keepFreedForReuse() asks the library to keep freed memory, up to a cap, for the next
+// allocation instead. Called once at start-up, before any thread.
+#pragma once
+
+namespace ProcessMemory {
+
+// Blocks up to this size (bytes) come from the heap and go back to it, not to the system.
+inline constexpr long kReusedBlockBytes = 64L * 1024 * 1024;
+// Free memory at the top of the heap the process keeps before it returns any to the system.
+inline constexpr long kKeptFreeBytes = 256L * 1024 * 1024;
+
+// Where the C library has no such settings (other than glibc), does nothing.
+void keepFreedForReuse();
+
+} // namespace ProcessMemory
