@@ -88,11 +88,15 @@ CREATE TABLE SP (
     PayCheque REAL DEFAULT 0,
     PayOther REAL DEFAULT 0,
     PayGV REAL DEFAULT 0,
-    ReturnAmt REAL DEFAULT 0
+    ReturnAmt REAL DEFAULT 0,
+    -- added by the order forms: the sales or purchase order (SPOrd key) the bill was made from;
+    -- 0 none. LinkId holds other links (a bill's attached return), so an order is never found there.
+    OrdLinkId INTEGER DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS SP_Kind ON SP (NewId, OldId, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SP_Party ON SP (Act1Id, DocId, DocDate);
 CREATE INDEX IF NOT EXISTS SP_LinkId ON SP (LinkId);
+CREATE INDEX IF NOT EXISTS SP_OrdLinkId ON SP (OrdLinkId);
 -- The numbers of a series (prefix compared trimmed and without case), read inside every save.
 CREATE INDEX IF NOT EXISTS SP_Number ON SP (NewId, OldId, DocId, upper(trim(coalesce(DocPref, ''))), DocNo);
 

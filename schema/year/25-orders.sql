@@ -63,7 +63,21 @@ CREATE TABLE SPOrd (
     DCGRN INTEGER DEFAULT 0,
     UpStk TEXT COLLATE NOCASE,
     SttsId TEXT COLLATE NOCASE,
-    SManId INTEGER DEFAULT 0
+    SManId INTEGER DEFAULT 0,
+    -- added by the order forms' save (kinds 3 and 4): the party's group, "1" while no bill took
+    -- the order, two marks and the order type kept empty, the date of the save and who saved it
+    -- (-1 the superuser)
+    GrpId INTEGER DEFAULT 0,
+    OrdIsOpen TEXT COLLATE NOCASE,
+    IdMark1 TEXT COLLATE NOCASE,
+    IdMark2 TEXT COLLATE NOCASE,
+    OrdType TEXT COLLATE NOCASE,
+    EffDate TEXT,
+    UserId INTEGER DEFAULT 0,
+    ETRate REAL DEFAULT 0,
+    ETVal REAL DEFAULT 0,
+    -- the order forms store no net: 0
+    DocAmt REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS SPOrd_Number ON SPOrd (NewId, OldId, DocId, upper(trim(coalesce(DocPref, ''))), DocNo);
 
@@ -99,6 +113,12 @@ CREATE TABLE SPOrdDet (
     ExumRate REAL DEFAULT 0,
     LnkDocNo TEXT COLLATE NOCASE,
     LnkTrnId INTEGER DEFAULT 0,
-    SubRate REAL DEFAULT 0
+    SubRate REAL DEFAULT 0,
+    -- added by the order forms' save: excise and second tax kept 0, the line total as shown
+    EDRate REAL DEFAULT 0,
+    EDVal REAL DEFAULT 0,
+    STax1Rate REAL DEFAULT 0,
+    STax1Val REAL DEFAULT 0,
+    PrdAmt REAL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS SPOrdDet_SpOrdId ON SPOrdDet (SpOrdId);

@@ -1,13 +1,15 @@
 -- Rows of the year that name masters kept by the terms and extra-field windows: the terms a
 -- quotation carries (SPTerm), the values of document header fields (SPFldDet) and of voucher
 -- fields (File1FldDet). The masters refuse to delete a term or field that a row here names.
--- Only the columns read so far are declared; the windows that write them add theirs.
 CREATE TABLE SPTerm (
     SPTermId INTEGER PRIMARY KEY,
     SPId INTEGER DEFAULT 0,
-    TermId INTEGER DEFAULT 0
+    TermId INTEGER DEFAULT 0,
+    -- added by the quotation's save: the value typed for the term
+    TermVal TEXT COLLATE NOCASE
 );
 CREATE INDEX IF NOT EXISTS SPTerm_TermId ON SPTerm (TermId);
+CREATE INDEX IF NOT EXISTS SPTerm_SPId ON SPTerm (SPId);
 
 -- SPFldDet.SPId is the key of a sales or purchase document (SP) or of an order (SPOrd):
 -- SPFldDocType " " for a document, "O" for an order, so that the two never share rows.

@@ -6,13 +6,15 @@
 
 namespace Entry {
 
-bool confirmChange(Change change, const QString& question, const QString& title, const QDate& documentDate)
+bool confirmChange(Change change, const QString& question, const QString& title, const QDate& documentDate,
+                   bool noByDefault)
 {
     if (g().intNoEditPass == 0 && !VMChkRgt::CheckEditDeletePassword(g().intUserId, documentDate))
         return false;
     if (change == Change::Edit)
         return true;
-    return Msg::show(question, Msg::Icon::Question, title, Msg::Buttons::YesNo) == Msg::Answer::Yes;
+    return Msg::show(question, Msg::Icon::Question, title,
+                     noByDefault ? Msg::Buttons::YesNoDefaultNo : Msg::Buttons::YesNo) == Msg::Answer::Yes;
 }
 
 } // namespace Entry

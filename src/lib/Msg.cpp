@@ -40,6 +40,7 @@ QMessageBox::StandardButtons toQt(Buttons buttons)
     case Buttons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
@@ -69,6 +70,8 @@ Answer show(const QString& text, Icon icon, const QString& title, Buttons button
     if (handler())
         return handler()(shown);
     QMessageBox box(toQt(icon), title, text, toQt(buttons), QApplication::activeWindow());
+    if (buttons == Buttons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     TitleFit::fitMessageBox(box);
     return fromQt(box.exec());
 }

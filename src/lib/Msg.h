@@ -10,7 +10,7 @@
 namespace Msg {
 
 enum class Icon { None, Information, Warning, Critical, Question };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo }; // YesNoDefaultNo: Enter answers No
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct Shown

@@ -20,15 +20,6 @@ using Orders::kChallan;
 using Orders::kChallan171;
 using Orders::kGoodsReceived;
 
-// The fixed sales or purchase account a challan's header names, and its group.
-constexpr qint64 kChallanMainAccount = 2;
-constexpr qint64 kChallanMainGroup = 6;
-
-QVariant challanDate(const QDate& date)
-{
-    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
-}
-
 double challanNumber(const QString& text)
 {
     return NumberText::leadingNumber(text);
@@ -40,7 +31,7 @@ DocumentWriter::Row challanHeaderRow(const Entry::DocumentKind& kind, const Entr
                                      bool newDocument)
 {
     const Header& h = c.header;
-    const QVariant today = challanDate(ctx.today.isValid() ? ctx.today : QDate::currentDate());
+    const QVariant today = storedDate(ctx.today.isValid() ? ctx.today : QDate::currentDate());
     const bool dispatch = kind.docId != kGoodsReceived; // both challans carry dispatch and freight
     const bool challan = kind.docId == kChallan;
     DocumentWriter::Row row;
@@ -50,24 +41,24 @@ DocumentWriter::Row challanHeaderRow(const Entry::DocumentKind& kind, const Entr
     row << DocumentWriter::Row{{QStringLiteral("NewId"), ctx.companyId},
                                {QStringLiteral("OldId"), ctx.yearId},
                                {QStringLiteral("DocId"), kind.docId},
-                               {QStringLiteral("DocDate"), challanDate(identity.date)},
+                               {QStringLiteral("DocDate"), storedDate(identity.date)},
                                {QStringLiteral("Grp1Id"), partyGroup},
                                {QStringLiteral("Act1Id"), c.partyId},
-                               {QStringLiteral("Grp2Id"), kChallanMainGroup},
-                               {QStringLiteral("Act2Id"), kChallanMainAccount},
+                               {QStringLiteral("Grp2Id"), kMainGroup},
+                               {QStringLiteral("Act2Id"), kMainAccount},
                                {QStringLiteral("CNTId"), 0},
                                {QStringLiteral("DueDays"), h.dueDays},
                                {QStringLiteral("DcNo"), QString()},
                                {QStringLiteral("DcDate"), today},
                                {QStringLiteral("PONo"), h.orderNo},
-                               {QStringLiteral("PODate"), challanDate(h.orderDate)},
+                               {QStringLiteral("PODate"), storedDate(h.orderDate)},
                                {QStringLiteral("DispThrough"), dispatch ? h.dispThrough : QString()},
                                {QStringLiteral("DispDocNo"), dispatch ? h.dispDocNo : QString()},
-                               {QStringLiteral("DispDocDate"), dispatch ? challanDate(h.dispDocDate) : today},
+                               {QStringLiteral("DispDocDate"), dispatch ? storedDate(h.dispDocDate) : today},
                                {QStringLiteral("Destination"), dispatch ? h.destination : QString()},
                                {QStringLiteral("TermsDelevary"), dispatch ? h.termsDelivery : QString()},
                                {QStringLiteral("BillNo"), challan ? h.billNo : QString()},
-                               {QStringLiteral("BillDate"), challan ? challanDate(h.billDate) : today},
+                               {QStringLiteral("BillDate"), challan ? storedDate(h.billDate) : today},
                                {QStringLiteral("DiscRate"), challan ? challanNumber(h.discRate) : 0.0},
                                {QStringLiteral("DiscVal"), challan ? challanNumber(h.discValue) : 0.0},
                                {QStringLiteral("STaxType"), QString()}};
@@ -106,6 +97,11 @@ QString challanFreightText(const QString& stored)
 }
 
 } // namespace
+
+QVariant storedDate(const QDate& date)
+{
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
+}
 
 Documents::Refusal check(const Orders::Variant& v, const Challan& c)
 {
@@ -156,26 +152,22 @@ Documents::Refusal usedRefusal(const QSqlDatabase& cnYear, int docId, qint64 id,
     return Documents::Refusal::with(Documents::Refusal::Icon::Critical, text, QString());
 }
 
-Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
-                       const Entry::DocumentKind& kind, const Challan& c)
+FamilyRequest familyRequest(const Entry::Connections& cn, const Entry::DocumentKind& kind, const Challan& c)
 {
-    const Orders::Variant* v = Orders::variant(kind.docId);
-    Entry::SaveResult failed;
-    qint64 partyGroup = 0;
+    FamilyRequest f;
     try {
         // The party's group is read from the masters before the save's transaction.
-        partyGroup = Entry::accountGroup(cn.cnMaster, c.partyId);
+        f.partyGroup = Entry::accountGroup(cn.cnMaster, c.partyId);
     } catch (const db::DbError& e) {
-        failed.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
-        return failed;
+        f.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
+        return f;
     }
-    Entry::SaveRequest r;
+    Entry::SaveRequest& r = f.request;
     r.id = c.id;
     r.loaded = c.loaded;
     r.identity = c.identity;
-    r.party = {c.partyId, partyGroup};
+    r.party = {c.partyId, f.partyGroup};
     r.partyId = c.partyId;
-    r.mainAccount = {kChallanMainAccount, kChallanMainGroup};
     r.accounts = false;
     r.narration = c.header.narration;
     // The lines are stored (and journalled) under their place in the grid, from 1.
@@ -184,15 +176,56 @@ Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
         if (!r.lines[i].isEmpty())
             r.lines[i][0] = QString::number(i + 1);
     }
-    r.headerRow = [&kind, &ctx, &c, partyGroup](const Entry::Identity& identity, bool newDocument) {
-        return challanHeaderRow(kind, ctx, c, partyGroup, identity, newDocument);
-    };
+    const Orders::Variant* v = Orders::variant(kind.docId);
     r.references << ReferenceCheck::account(QStringLiteral("party"), QString(), c.partyId);
     for (int i = 0; i < c.lines.size(); ++i) {
         r.references << ReferenceCheck::product(QStringLiteral("product on line %1").arg(i + 1),
                                                 c.lines[i].value(2),
                                                 qint64(challanNumber(c.lines[i].value(v->at.productId))));
     }
+    return f;
+}
+
+bool readFamily(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
+                qint64 id, Challan& c)
+{
+    const Entry::Stored stored = Entry::readStored(cn.cnYear, kind.store, id);
+    if (!stored.found)
+        return false;
+    Entry::LineSource source;
+    source.year = cn.cnYear;
+    source.master = cn.cnMaster;
+    source.date = stored.identity.date;
+    source.companyId = ctx.companyId;
+    source.yearId = ctx.yearId;
+    source.headerId = id;
+    const Entry::Loaded loaded = Entry::load(cn.cnYear, kind, id, source);
+    if (!loaded.header.found)
+        return false;
+    c.id = id;
+    c.loaded = StaleEdit::read(cn.cnYear, kind.store.staleTables(), id);
+    c.identity = loaded.header.identity;
+    c.partyId = loaded.header.party;
+    c.lines = loaded.lines;
+    c.header.narration = loaded.narration;
+    return true;
+}
+
+Entry::SaveResult save(const Entry::Connections& cn, const Entry::Context& ctx,
+                       const Entry::DocumentKind& kind, const Challan& c)
+{
+    FamilyRequest f = familyRequest(cn, kind, c);
+    if (f.refusal) {
+        Entry::SaveResult failed;
+        failed.refusal = f.refusal;
+        return failed;
+    }
+    Entry::SaveRequest& r = f.request;
+    r.mainAccount = {kMainAccount, kMainGroup};
+    r.headerRow = [&kind, &ctx, &c, partyGroup = f.partyGroup](const Entry::Identity& identity,
+                                                               bool newDocument) {
+        return challanHeaderRow(kind, ctx, c, partyGroup, identity, newDocument);
+    };
     // A bill may have taken the challan since Edit was pressed: asked again under the lock.
     if (c.id > 0)
         r.checkInside = [&cn, &kind, &c] { return usedRefusal(cn.cnYear, kind.docId, c.id, Change::Edit); };
@@ -203,28 +236,10 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, const Entry:
            qint64 id)
 {
     Shown shown;
-    const Entry::Stored stored = Entry::readStored(cn.cnYear, kind.store, id);
-    if (!stored.found)
+    if (!(shown.found = readFamily(cn, ctx, kind, id, shown.challan)))
         return shown;
-    Entry::LineSource source;
-    source.year = cn.cnYear;
-    source.master = cn.cnMaster;
-    source.date = stored.identity.date;
-    source.companyId = ctx.companyId;
-    source.yearId = ctx.yearId;
-    source.headerId = id;
-    const Entry::Loaded loaded = Entry::load(cn.cnYear, kind, id, source);
-    if (!loaded.header.found)
-        return shown;
-    shown.found = true;
     Challan& c = shown.challan;
-    c.id = id;
-    c.loaded = StaleEdit::read(cn.cnYear, kind.store.staleTables(), id);
-    c.identity = loaded.header.identity;
-    c.partyId = loaded.header.party;
-    c.lines = loaded.lines;
     Header& h = c.header;
-    h.narration = loaded.narration;
     QSqlQuery q = db::exec(cn.cnYear, QStringLiteral("select * from SP where SPId = ?"), {id});
     if (q.next()) {
         auto text = [&q](const char* column) { return q.value(QLatin1String(column)).toString(); };

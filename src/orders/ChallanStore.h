@@ -14,6 +14,13 @@
 
 namespace ChallanStore {
 
+// The fixed sales account (and its group) the headers of the challans and the quotation name.
+inline constexpr qint64 kMainAccount = 2;
+inline constexpr qint64 kMainGroup = 6;
+
+// A date as the family stores it (ISO text); null for none.
+QVariant storedDate(const QDate& date);
+
 // The header's and footer's boxes as typed (those a form lacks stay empty).
 struct Header
 {
@@ -37,6 +44,13 @@ struct Header
     QString discRate;
     QString discValue;
     QString round;
+    // the orders' footers besides the discount and rounding
+    QString taxRate;
+    QString taxValue;
+    QString addOtherRate;
+    QString addOtherValue;
+    QString lessOtherRate;
+    QString lessOtherValue;
 };
 
 // One challan or note as the window holds it.
@@ -49,6 +63,7 @@ struct Challan
     Header header;
     QList<QStringList> lines; // cells by column, without the blank last row
     QString net;              // the net label (frmDC171 refuses a net of 0)
+    QString gross;            // the gross label of the orders
 };
 
 // The check before a save, in the form's order: the party, the number, at least one line, each
@@ -62,6 +77,23 @@ enum class Change { Edit, Delete };
 // 'A12 Dated 05-01-2008' is prepared using this challan."); none while it is free. Throws
 // db::DbError.
 Documents::Refusal usedRefusal(const QSqlDatabase& cnYear, int docId, qint64 id, Change change);
+
+// What every save of the family starts from: the document's key, stamp, identity and party (its
+// group read from the masters first), no accounts, the narration, the lines numbered from 1 in grid
+// order and the masters they name, checked inside the transaction. refusal is set (the request
+// unusable) when the masters could not be read.
+struct FamilyRequest
+{
+    Entry::SaveRequest request;
+    qint64 partyGroup = 0;
+    Documents::Refusal refusal;
+};
+FamilyRequest familyRequest(const Entry::Connections& cn, const Entry::DocumentKind& kind, const Challan& c);
+
+// What every document of the family reads back alike into c: its key and stamp, identity, party,
+// narration and lines (cells as the grid shows them). False when it is gone. Throws db::DbError.
+bool readFamily(const Entry::Connections& cn, const Entry::Context& ctx, const Entry::DocumentKind& kind,
+                qint64 id, Challan& c);
 
 // Saves the challan or note; an edit of one a bill took meanwhile is refused inside the
 // transaction with the Edit refusal.

@@ -3,6 +3,7 @@
 #include "AccountBoxes.h"
 #include "DocumentFrame.h"
 #include "DocumentNumbers.h"
+#include "DocumentPick.h"
 #include "DocumentSearch.h"
 #include "DocumentSeries.h"
 #include "FooterCalc.h"
@@ -26,17 +27,21 @@
 #include "OrderFrame.h"
 #include "OrderGrid.h"
 #include "OrderGridRules.h"
+#include "OrderGuard.h"
 #include "OrderHeaderStore.h"
 #include "OrderLineCalc.h"
+#include "OrderStore.h"
+#include "OrderTermsGrid.h"
 #include "PriceLevels.h"
 #include "ProductPick.h"
 #include "RefusalBox.h"
+#include "RptQuotBill.h"
+#include "RptSO.h"
 #include "RptSalesBill.h"
 #include "SessionContext.h"
 #include "VMChkRgtEditPass.h"
 #include "db/DbError.h"
 #include "db/Query.h"
-#include "frmSearchDoc.h"
 #include "mdlRptFun.h"
 
 #include <QCloseEvent>
@@ -264,6 +269,20 @@ void FrmOrder::buildControls()
     Fg->setProperty("Tag", QString(LibFun01::kNoEnterTag));
     Fg->verticalHeader()->hide();
     chain << Fg;
+    if (lngDocId == Orders::kQuotation) {
+        fgTerm = new QTableView(this);
+        fgTerm->setObjectName(QStringLiteral("fgTerm"));
+        fgTerm->setProperty("Tag", QString(LibFun01::kNoEnterTag));
+        fgTerm->verticalHeader()->hide();
+        m_terms = new OrderTermsGrid(
+            fgTerm, [this] { return Entry::takesTyping(m_state); }, this);
+        try {
+            m_terms->fillList(OrderTerms::masterTerms(g().cnMaster));
+        } catch (const db::DbError& e) {
+            FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Populating combo) "));
+        }
+        chain << fgTerm;
+    }
 
     auto* foot = new QGridLayout;
     foot->addWidget(label(QStringLiteral("Narration"), txtRmk), 0, 0);
@@ -276,6 +295,13 @@ void FrmOrder::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
     layout->addWidget(Fg, 1);
+    if (fgTerm) {
+        auto* terms = new QLabel(QStringLiteral("Te&rms"), this);
+        terms->setBuddy(fgTerm);
+        layout->addWidget(terms);
+        fgTerm->setMaximumHeight(120);
+        layout->addWidget(fgTerm);
+    }
     layout->addLayout(foot);
     layout->addLayout(m_frame->addButtons());
     for (int i = 1; i < chain.size(); ++i)
@@ -443,13 +469,8 @@ void FrmOrder::setState(State state)
     const Entry::FrameControls c = Entry::frameControls(state, {true, true, true});
     m_frame->applyToWindow(c);
     Fg->setEnabled(c.grid);
-    // The orders and the quotation are not saved by this window yet: no button is offered that
-    // would do nothing.
-    if (!savesHere()) {
-        for (QPushButton* b : {m_frame->save, m_frame->savePrint, m_frame->search, m_frame->edit,
-                               m_frame->remove, m_frame->print})
-            b->setEnabled(false);
-    }
+    if (fgTerm)
+        fgTerm->setEnabled(c.grid);
 }
 
 void FrmOrder::ResetForm()
@@ -461,6 +482,8 @@ void FrmOrder::ResetForm()
     m_pick->clear();
     m_pending = {};
     m_rows->clearLines();
+    if (m_terms)
+        m_terms->clear();
     const OrderHeaderStore::HeaderState idle = OrderHeaderStore::idleState();
     TxtParty->clear();
     TxtParty->setProperty("Tag", idle.partyId);
@@ -517,7 +540,7 @@ void FrmOrder::numberLeft()
         if (state == Entry::NumberState::Used && savesHere() && id > 0 && showDocument(id))
             return;
         if (state != Entry::NumberState::Free) {
-            // A saved order or quotation is not shown here yet; its number never starts a second one.
+            // A used number that shows nothing never starts a second document.
             m_frame->refuseUsedNumber(orderInfoTitle());
             return;
         }
@@ -722,8 +745,12 @@ void FrmOrder::footerLeft(int box)
 
 bool FrmOrder::savesHere() const
 {
-    return lngDocId == Orders::kChallan || lngDocId == Orders::kChallan171 ||
-           lngDocId == Orders::kGoodsReceived;
+    return Orders::variant(lngDocId) != nullptr;
+}
+
+bool FrmOrder::ordersOrQuotation() const
+{
+    return m_variant->orderStore || lngDocId == Orders::kQuotation;
 }
 
 ChallanStore::Challan FrmOrder::challanOnScreen() const
@@ -763,6 +790,12 @@ ChallanStore::Challan FrmOrder::challanOnScreen() const
     h.discRate = text("TxtDiscRate");
     h.discValue = text("TxtDiscVal");
     h.round = TxtRound ? TxtRound->text() : QString();
+    h.taxRate = text("TxtSTaxRate");
+    h.taxValue = text("TxtSTaxVal");
+    h.addOtherRate = text("TxtAORate");
+    h.addOtherValue = text("TxtAOVal");
+    h.lessOtherRate = text("TxtLORate");
+    h.lessOtherValue = text("TxtLOVal");
     for (int r = 0; r < m_rows->rowCount(); ++r) {
         if (m_rows->isBlankRow(r))
             continue;
@@ -772,6 +805,7 @@ ChallanStore::Challan FrmOrder::challanOnScreen() const
         c.lines << cells;
     }
     c.net = LblNet->text();
+    c.gross = LblGross ? LblGross->text() : c.net;
     return c;
 }
 
@@ -779,8 +813,15 @@ bool FrmOrder::showDocument(qint64 id)
 {
     const Globals& s = g();
     ChallanStore::Shown shown;
+    OrderStore::Shown order;
     try {
-        shown = ChallanStore::load({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, id);
+        if (ordersOrQuotation()) {
+            order = OrderStore::load({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, id);
+            shown.found = order.found;
+            shown.challan = order.order;
+        } else {
+            shown = ChallanStore::load({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, id);
+        }
     } catch (const db::DbError& e) {
         FormErrors::report(e, orderInfoTitle(), QStringLiteral("(Display) "));
         return false;
@@ -845,6 +886,18 @@ bool FrmOrder::showDocument(qint64 id)
     m_footer.roundOff = NumberText::leadingNumber(h.round);
     m_footer.totals.gross = NumberText::leadingNumber(shown.gross);
     m_footer.net = NumberText::leadingNumber(shown.net);
+    if (ordersOrQuotation()) {
+        // The orders' charges as stored, the gross and net worked out again from the lines.
+        m_footer.taxRate = NumberText::leadingNumber(h.taxRate);
+        m_footer.taxValue = NumberText::leadingNumber(h.taxValue);
+        m_footer.addOtherRate = NumberText::leadingNumber(h.addOtherRate);
+        m_footer.addOtherValue = NumberText::leadingNumber(h.addOtherValue);
+        m_footer.lessOtherRate = NumberText::leadingNumber(h.lessOtherRate);
+        m_footer.lessOtherValue = NumberText::leadingNumber(h.lessOtherValue);
+        OrderFooterCalc::calcFooter(*m_variant, linesOnScreen(), m_footer, m_roundNet);
+    }
+    if (m_terms)
+        m_terms->show(order.terms);
     showFooter();
     setState(State::Viewing);
     return true;
@@ -885,6 +938,8 @@ bool FrmOrder::save()
     if (!savesHere() || !Entry::takesTyping(m_state))
         return false;
     dateLeft();
+    if (ordersOrQuotation())
+        return saveOrder(challanOnScreen());
     if (TxtDueDays && DTPDueDate && lngDocId != Orders::kChallan171)
         dueDaysEdited();
     const ChallanStore::Challan c = challanOnScreen();
@@ -908,10 +963,94 @@ bool FrmOrder::save()
     return true;
 }
 
+void FrmOrder::focusRefusal(const Documents::Refusal& r)
+{
+    if (r.focus == QLatin1String("Fg") && r.row >= 0)
+        Fg->setCurrentIndex(m_rows->index(r.row, r.column));
+    if (QWidget* box = r.focus.isEmpty() ? nullptr : findChild<QWidget*>(r.focus))
+        box->setFocus();
+}
+
+bool FrmOrder::saveOrder(const ChallanStore::Challan& c)
+{
+    // A term row without its value is refused first, as leaving the terms grid would.
+    if (m_terms) {
+        if (const Documents::Refusal r = m_terms->check()) {
+            RefusalBox::show(r, this);
+            fgTerm->setCurrentIndex(m_terms->rows()->index(r.row, r.column));
+            fgTerm->setFocus();
+            return false;
+        }
+    }
+    const Documents::Refusal r = OrderStore::check(*m_variant, c, [] {
+        return Msg::show(QStringLiteral("Customer Order No is not entered. Do you want to continue?"),
+                         Msg::Icon::Question, QString(), Msg::Buttons::YesNo) == Msg::Answer::Yes;
+    });
+    if (r) {
+        if (!r.quiet)
+            RefusalBox::show(r, this);
+        focusRefusal(r);
+        return false;
+    }
+    const Globals& s = g();
+    const Entry::SaveResult saved =
+        OrderStore::save({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, c,
+                         m_terms ? m_terms->terms() : QList<OrderTerms::Term>{});
+    if (saved.outcome != Entry::Outcome::Saved) {
+        // The window keeps what was typed for another try.
+        RefusalBox::show(saved.refusal, this);
+        return false;
+    }
+    lngTemp = saved.written.id;
+    ResetForm();
+    focusAfterChange();
+    return true;
+}
+
+void FrmOrder::focusAfterChange()
+{
+    // The prefix box is off when the numbering is automatic; New then takes the focus.
+    if (TxtDocPrefix->isEnabled())
+        TxtDocPrefix->setFocus();
+    else
+        m_frame->newButton->setFocus();
+}
+
+bool FrmOrder::orderPasswordGiven() const
+{
+    if (lngDocId == Orders::kQuotation && g().intNoEditPass == 1)
+        return true;
+    return VMChkRgt::CheckEditDeletePassword(g().intUserId, QDate());
+}
+
+bool FrmOrder::refusedAsOrderUsed(bool edit)
+{
+    try {
+        const Documents::Refusal r = OrderGuard::refusal(
+            g().cnYear, lngDocId, lngTrnId, edit ? OrderGuard::Change::Edit : OrderGuard::Change::Delete);
+        if (!r)
+            return false;
+        RefusalBox::show(r, this);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, orderInfoTitle());
+    }
+    return true;
+}
+
 void FrmOrder::edit()
 {
     if (!savesHere() || lngTrnId <= 0 || m_state != State::Viewing)
         return;
+    if (ordersOrQuotation()) {
+        // An order a bill was made from is refused before the password is asked.
+        restoreNumber();
+        if (refusedAsOrderUsed(true) || !orderPasswordGiven())
+            return;
+        m_series = {};
+        setState(State::Editing);
+        dtpDate->setFocus();
+        return;
+    }
     if (refusedAsUsed(ChallanStore::Change::Edit) || !passwordGiven())
         return;
     restoreNumber();
@@ -924,26 +1063,42 @@ void FrmOrder::remove()
 {
     if (!savesHere() || lngTrnId <= 0 || m_state != State::Viewing)
         return;
-    // The challans ask the password before anything else; the note after the used check.
-    const bool note = lngDocId == Orders::kGoodsReceived;
-    if (!note && !passwordGiven())
-        return;
-    restoreNumber();
-    if (refusedAsUsed(ChallanStore::Change::Delete) || (note && !passwordGiven()))
-        return;
-    const QString question = note ? QStringLiteral("Are you sure to delete the GRN?")
-                                  : QStringLiteral("Are you sure to delete this DC?");
-    if (Msg::show(question, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
-        return;
     const Globals& s = g();
-    const Entry::DeleteResult r = ChallanStore::remove({s.cnYear, s.cnMaster, s.cnSet},
-                                                       Entry::sessionContext(), m_kind, lngTrnId, m_loaded);
+    Entry::DeleteResult r;
+    if (ordersOrQuotation()) {
+        // The password first, then an order a bill was made from is refused.
+        restoreNumber();
+        if (!orderPasswordGiven() || refusedAsOrderUsed(false))
+            return;
+        if (Msg::show(QStringLiteral("Are you sure to delete the bill?"), Msg::Icon::Question, QString(),
+                      Msg::Buttons::YesNo) != Msg::Answer::Yes)
+            return;
+        r = OrderStore::remove({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, lngTrnId,
+                               m_loaded);
+    } else {
+        // The challans ask the password before anything else; the note after the used check.
+        const bool note = lngDocId == Orders::kGoodsReceived;
+        if (!note && !passwordGiven())
+            return;
+        restoreNumber();
+        if (refusedAsUsed(ChallanStore::Change::Delete) || (note && !passwordGiven()))
+            return;
+        const QString question = note ? QStringLiteral("Are you sure to delete the GRN?")
+                                      : QStringLiteral("Are you sure to delete this DC?");
+        if (Msg::show(question, Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes)
+            return;
+        r = ChallanStore::remove({s.cnYear, s.cnMaster, s.cnSet}, Entry::sessionContext(), m_kind, lngTrnId,
+                                 m_loaded);
+    }
     if (!r.deleted) {
         RefusalBox::show(r.refusal, this);
         return;
     }
     ResetForm();
-    TxtDocPrefix->setFocus();
+    if (ordersOrQuotation())
+        focusAfterChange();
+    else
+        TxtDocPrefix->setFocus();
 }
 
 void FrmOrder::search()
@@ -951,18 +1106,42 @@ void FrmOrder::search()
     if (!savesHere() || m_state == State::Entering || m_state == State::Editing)
         return;
     const Globals& s = g();
-    const qint64 id = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents, lngDocId,
-                                           s.intCompId, s.intYearId, this);
-    if (id > 0 && showDocument(id)) {
+    // The order forms list their own orders ("Search for Order"); the others their documents.
+    const bool order = m_variant->orderStore;
+    const Entry::Search search{order ? DocumentSearch::Table::Orders : DocumentSearch::Table::Documents,
+                               order,
+                               lngDocId,
+                               s.intCompId,
+                               s.intYearId,
+                               lngTrnId};
+    const auto show = [this](qint64 id) {
+        if (!showDocument(id))
+            return false;
         m_series = {};
+        return true;
+    };
+    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
+    if (searched == Entry::Searched::Shown)
         return;
-    }
+    // Nothing shown: the document on the screen is gone (the form starts afresh), or there was
+    // none; the number box empties (kind 171's prefix too) and the prefix takes the keys.
+    if (searched == Entry::Searched::ShownGone)
+        ResetForm();
+    txtDocNo->clear();
+    if (lngDocId == Orders::kChallan171)
+        TxtDocPrefix->clear();
     TxtDocPrefix->setFocus();
 }
 
 void FrmOrder::print()
 {
-    if (lngTemp > 0)
+    if (lngTemp <= 0)
+        return;
+    if (m_variant->orderStore)
+        RptSO::showFor(lngDocId, lngTemp, this);
+    else if (lngDocId == Orders::kQuotation)
+        RptQuotBill::showFor(lngTemp, this);
+    else
         RptSalesBill::showFor(lngDocId, lngTemp, this);
 }
 

@@ -138,6 +138,18 @@ private:
 
     // True for the forms whose documents this window saves, shows and deletes.
     bool savesHere() const;
+    // The sales and purchase orders and the quotation (OrderStore); else the challans and note.
+    bool ordersOrQuotation() const;
+    // The order's or quotation's save after its checks; true when saved.
+    bool saveOrder(const ChallanStore::Challan& c);
+    // The edit/delete password: the orders always ask it, the quotation unless the company lets
+    // edits go without.
+    bool orderPasswordGiven() const;
+    bool refusedAsOrderUsed(bool edit);
+    // After an order or quotation is saved or deleted: the prefix box, else New.
+    void focusAfterChange();
+    // A refusal's focus: the box it names, or the grid on its row.
+    void focusRefusal(const Documents::Refusal& r);
     // The document as the window holds it: the boxes and the lines without the blank last row.
     ChallanStore::Challan challanOnScreen() const;
     // The number boxes show the stored prefix and number of the document on screen again.
@@ -187,4 +199,6 @@ private:
     Entry::GridEntry* m_gridEntry = nullptr;
     Entry::ProductPick* m_pick = nullptr;
     QStandardItemModel* m_products = nullptr;
+    QTableView* fgTerm = nullptr;            // the quotation's terms
+    class OrderTermsGrid* m_terms = nullptr; // the quotation's terms grid
 };

@@ -1,6 +1,7 @@
 #include "OrderKind.h"
 
 #include "FooterCalc.h"
+#include "ItemLists.h"
 #include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
@@ -83,17 +84,18 @@ void orderKindNumber(Entry::ItemColumn& c, const char* stored, LoadRule load)
     c.load = std::move(load);
 }
 
-// What the challans and the goods received note store of a line and how it comes back: the
-// figures and keys in SPDet, the product's code, name and unit from the masters, its balance
-// stock on the document's date, the amount and total worked out again. frmDC's extra quantity
-// (Qty4) always comes back as stored, whether its column is shown or not.
+// What a document of the family stores of a line and how it comes back: the figures and keys in
+// SPDet (the orders: SPOrdDet), the product's code, name and unit from the masters, its balance
+// stock on the document's date, the amount and total worked out again (the orders also store
+// their line total). frmDC's extra quantity (Qty4) always comes back as stored, whether its
+// column is shown or not.
 void orderKindStoredLines(Entry::DocumentKind& kind, const Variant& v, const ChallanSettings& settings)
 {
     const FigureColumns& at = v.at;
     auto col = [&kind](int number) -> Entry::ItemColumn& { return kind.columns[number]; };
     const bool challan = v.docId == kChallan;
-    // frmDC and frmGRN show a quantity with two decimals, frmDC171 as it is.
-    const int qtyDecimals = v.docId == kChallan171 ? 0 : 2;
+    // frmDC and frmGRN show a quantity with two decimals, the others as it is.
+    const int qtyDecimals = v.docId == kChallan || v.docId == kGoodsReceived ? 2 : 0;
     const int rateDecimals = challan ? settings.rateDecimals() : 2;
     col(0).load = orderKindStored("SrNo", 0);
     col(1).load = orderKindName("select PrdCode from PrdMst where PrdId = ?", "PrdId");
@@ -110,7 +112,7 @@ void orderKindStoredLines(Entry::DocumentKind& kind, const Variant& v, const Cha
         orderKindNumber(col(4), "Qty4", orderKindStored("Qty4", 2));
     orderKindNumber(col(at.qty), "Qty", orderKindStored("Qty", qtyDecimals));
     if (at.unitId >= 0) {
-        const int unitCell = challan ? 6 : 5;
+        const int unitCell = at.qty + 1; // every form shows the unit after the quantity
         col(unitCell).load = orderKindName("select UnitSName from UnitMst where UnitId = ?", "UnitId");
         orderKindNumber(col(at.unitId), "UnitId", orderKindStored("UnitId", 0));
     }
@@ -129,13 +131,23 @@ void orderKindStoredLines(Entry::DocumentKind& kind, const Variant& v, const Cha
     }
     if (at.total >= 0) {
         col(at.total).derived = true;
-        // frmDC: amount - discount + tax of the cells just written; frmDC171 from the stored figures.
-        col(at.total).load = [challan, at](const StoredLine& l) {
-            if (challan)
+        // With a tax column (frmDC, the quotation): amount - discount + tax of the cells just
+        // written; without (frmDC171, the orders) from the stored figures.
+        const bool taxed = at.taxValue >= 0;
+        col(at.total).load = [taxed, at](const StoredLine& l) {
+            if (taxed)
                 return orderKindFixed(l.cell(at.amount) - l.cell(at.discValue) + l.cell(at.taxValue));
             return orderKindFixed(l.number(QStringLiteral("Rate")) * l.number(QStringLiteral("Qty")) -
                                   l.number(QStringLiteral("Disc1Val")));
         };
+        // The orders keep the line total as shown.
+        if (v.orderStore) {
+            const int total = at.total;
+            col(total).stored = QStringLiteral("PrdAmt");
+            col(total).write = [total](const QStringList& cells) {
+                return QVariant(NumberText::leadingNumber(cells.value(total)));
+            };
+        }
     }
     orderKindNumber(col(at.productId), "PrdId", orderKindStored("PrdId", 0));
     if (at.taxClassId >= 0) {
@@ -144,6 +156,32 @@ void orderKindStoredLines(Entry::DocumentKind& kind, const Variant& v, const Cha
         c.stored = QStringLiteral("PrdExt5");
         c.write = [taxClass](const QStringList& cells) { return QVariant(cells.value(taxClass).trimmed()); };
         c.load = [](const StoredLine& l) { return l.value(QStringLiteral("PrdExt5")).toString().left(2); };
+    }
+    if (v.orderStore) {
+        // The figures an order line has no column for are stored 0, its unused texts empty.
+        for (const char* zero : {"Disc2Rate", "Disc2Val", "ExRate", "ExPUnit", "EDRate", "EDVal", "STax1Rate",
+                                 "STax1Val", "Qty1"})
+            kind.fixedStored.append({QLatin1String(zero), 0});
+        for (const char* empty : {"RgEntNo", "RgPgNo", "PrdExt3"})
+            kind.fixedStored.append({QLatin1String(empty), QString()});
+        return;
+    }
+    if (v.docId == kQuotation) {
+        // The tax class's name from its code; a quotation's unused texts hold one blank.
+        for (Entry::ItemColumn& c : kind.columns) {
+            if (c.grid.objectName != QLatin1String("cmbPrdTax"))
+                continue;
+            c.derived = true;
+            c.load = [taxClass = at.taxClassId](const StoredLine& l) {
+                return Entry::ItemLists::taxTypeText(
+                    qint64(NumberText::leadingNumber(l.cells.value(taxClass))));
+            };
+        }
+        for (const char* zero : {"MrpRate", "ExRate", "ExPUnit", "Qty1", "Qty2", "Qty3", "Qty4"})
+            kind.fixedStored.append({QLatin1String(zero), 0});
+        for (const char* blank : {"RetlCode", "RgEntNo", "RgPgNo", "PrdExt3", "PrdExt4"})
+            kind.fixedStored.append({QLatin1String(blank), QStringLiteral(" ")});
+        return;
     }
     // The text columns the forms do not use are stored empty, not unknown.
     for (const char* empty : {"RgEntNo", "RgPgNo", "PrdExt3", "PrdExt4", "RetlCode"})
@@ -326,8 +364,8 @@ Entry::DocumentKind documentKind(int docId, const ChallanSettings& settings)
         kind.posting.stock = true;
         kind.posting.side = docId == kGoodsReceived ? Entry::Side::Purchase : Entry::Side::Sale;
         kind.stockColumns = {0, at.productId, at.qty, at.unitId, at.rate};
-        orderKindStoredLines(kind, *v, settings);
     }
+    orderKindStoredLines(kind, *v, settings);
     return kind;
 }
 

@@ -33,6 +33,17 @@ double batchOwnIssue(const QSqlDatabase& cn, qint64 prdEntId, const QDate& date,
 
 } // namespace
 
+double balance(const QSqlDatabase& cnYear, qint64 prdEntId, const QDate& date, const Place& p)
+{
+    const QString cl = QStringLiteral("CL");
+    using namespace MdlExumRateTmp;
+    return GetBatchBalance(cnYear, Opening, p.companyId, p.yearId, prdEntId, date, p.godown, p.location, cl) +
+           GetBatchBalance(cnYear, Receipts, p.companyId, p.yearId, prdEntId, date, p.godown, p.location,
+                           cl) -
+           GetBatchBalance(cnYear, Issues, p.companyId, p.yearId, prdEntId, p.yearTo, p.godown, p.location,
+                           cl);
+}
+
 QList<Batch> batches(const QSqlDatabase& cnYear, qint64 prdId, const QDate& date, qint64 spId, const Place& p)
 {
     QList<Batch> out;
@@ -45,15 +56,7 @@ QList<Batch> batches(const QSqlDatabase& cnYear, qint64 prdId, const QDate& date
         b.prdEntId = q.value(0).toLongLong();
         b.batchNo = q.value(1).toString();
         b.exumRate = q.value(2).toString().toDouble();
-        const QString cl = QStringLiteral("CL");
-        using namespace MdlExumRateTmp;
-        b.balance = GetBatchBalance(cnYear, Opening, p.companyId, p.yearId, b.prdEntId, date, p.godown,
-                                    p.location, cl) +
-                    GetBatchBalance(cnYear, Receipts, p.companyId, p.yearId, b.prdEntId, date, p.godown,
-                                    p.location, cl) -
-                    GetBatchBalance(cnYear, Issues, p.companyId, p.yearId, b.prdEntId, p.yearTo, p.godown,
-                                    p.location, cl) +
-                    batchOwnIssue(cnYear, b.prdEntId, date, spId, p);
+        b.balance = balance(cnYear, b.prdEntId, date, p) + batchOwnIssue(cnYear, b.prdEntId, date, spId, p);
         // A balance that shows as 0.00 is used up.
         if (std::round(b.balance * 100.0) / 100.0 > 0)
             out << b;

@@ -33,6 +33,10 @@ struct Place
     QDate yearTo;     // issues up to the year's end already count against a batch
 };
 
+// The batch's balance on the date: its opening quantity, plus the receipts up to the date, less
+// the issues up to the year's end. Throws db::DbError.
+double balance(const QSqlDatabase& cnYear, qint64 prdEntId, const QDate& date, const Place& place);
+
 // The product's batches whose balance, to two decimals, is above 0: the opening quantity, plus the
 // receipts up to the document date, less the issues up to the year's end, plus what the document
 // on screen (spId; 0 a new one) itself issues from the batch up to its date. Throws db::DbError.

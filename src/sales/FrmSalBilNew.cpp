@@ -8,10 +8,10 @@
 #include "Dialogs.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
+#include "DocumentPick.h"
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
-#include "FrmMultiDocSrch.h"
 #include "FrmSalRet.h"
 #include "Globals.h"
 #include "GridDelegate.h"
@@ -22,6 +22,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "LineCalc.h"
+#include "LineImports.h"
 #include "MdlMisc.h"
 #include "Msg.h"
 #include "QuotedProducts.h"
@@ -46,7 +47,6 @@
 #include "db/Query.h"
 #include "frmActSelect.h"
 #include "frmCopy.h"
-#include "frmSearchDoc.h"
 #include "mdlRptFun.h"
 
 #include <QApplication>
@@ -815,6 +815,8 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.dcNo = TxtDcNo->text();
     h.poNo = TxtOrderNo->text();
     h.challanId = TxtDcNo->property("Tag").toLongLong();
+    // A bill names the order it was made from, so that order can no longer be changed.
+    h.orderId = BlnSalOrOrd ? TxtOrderNo->property("Tag").toLongLong() : 0;
     SalesDispatch::intoHeader(m_dispatchBox->fields(), lngDocId, m_settings, h);
     // The footer's freight terms (on a lorry receipt, who pays the service tax) and value.
     const Documents::ItemFooter typedFooter = footer();
@@ -830,7 +832,9 @@ SalesSave::Document FrmSalBilNew::documentValue() const
         doc.lines << line;
     }
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
-    if (m_return)
+    if (m_return && m_return->removesSaved)
+        doc.removeReturn = true;
+    else if (m_return)
         doc.attachedReturn = m_return->value;
     return doc;
 }
@@ -846,6 +850,7 @@ void FrmSalBilNew::openReturn()
     bill.party = {TxtParty->property("Tag").toLongLong(), TxtParty->text(), CmbParty->currentText()};
     bill.salesman = {txtSMan->property("Tag").toLongLong(), txtSMan->text(), cmbSMan->currentText()};
     bill.salesAccountId = txtActCode->property("Tag").toLongLong();
+    bill.dueDays = TxtDueDays->text();
     bill.billNet = footer().net;
     bill.columnLayout = m_settings.intSalColType;
     if (lngTrnId > 0) {
@@ -861,7 +866,10 @@ void FrmSalBilNew::openReturn()
     if (Dialogs::exec(window) != QDialog::Accepted || !window.hold())
         return; // closed: the return held before stays as it was
     m_return = window.hold();
-    m_footerBox->setReturnAmount(m_return->net());
+    // A return deleted before it was ever saved leaves nothing for the bill's save to do.
+    if (m_return->removesSaved && m_return->replacesId <= 0)
+        m_return.reset();
+    m_footerBox->setReturnAmount(m_return ? m_return->net() : 0.0);
 }
 
 void FrmSalBilNew::saveDocument(bool andPrint)
@@ -988,9 +996,10 @@ void FrmSalBilNew::showDocument(qint64 id)
     TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
     TxtDcNo->setText(h.value(QStringLiteral("DcNo")).toString());
     TxtDcNo->setProperty("Tag", h.value(QStringLiteral("DCGRN")));
-    // An order keeps the order that took its lines (LinkId) through a re-save.
-    if (!BlnSalOrOrd)
-        TxtOrderNo->setProperty("Tag", h.value(QStringLiteral("LinkId")));
+    // An order keeps the order that took its lines (LinkId) through a re-save, a bill the order it
+    // was made from (OrdLinkId).
+    TxtOrderNo->setProperty("Tag",
+                            h.value(BlnSalOrOrd ? QStringLiteral("OrdLinkId") : QStringLiteral("LinkId")));
     m_dispatchBox->setFields(SalesDispatch::fromStored(h, lngDocId, m_settings), dtpDate->date());
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)
@@ -1046,17 +1055,25 @@ void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
 void FrmSalBilNew::searchDocument()
 {
     const Globals& s = g();
-    const qint64 chosen = frmSearchDoc::choose(
-        s.cnYear, s.cnMaster, BlnSalOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
-        lngDocId, s.intCompId, s.intYearId, this);
-    const qint64 id = chosen > 0 ? chosen : lngTrnId;
+    const Entry::Search search{BlnSalOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
+                               false,
+                               lngDocId,
+                               s.intCompId,
+                               s.intYearId,
+                               lngTrnId};
     m_series = {};
-    if (id > 0) {
+    const auto show = [this](qint64 id) {
         showDocument(id);
-    } else {
-        txtDocNo->clear();
-        TxtDocPrefix->setFocus();
-    }
+        return lngTrnId == id;
+    };
+    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
+    if (searched == Entry::Searched::Shown)
+        return;
+    // The document on the screen is gone: the window starts afresh.
+    if (searched == Entry::Searched::ShownGone)
+        SetDefaults();
+    txtDocNo->clear();
+    TxtDocPrefix->setFocus();
 }
 
 void FrmSalBilNew::editDocument()
@@ -1231,22 +1248,18 @@ void FrmSalBilNew::pickChallans()
     if (!Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const qint64 party = TxtParty->property("Tag").toLongLong();
-    if (party <= 0) {
-        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
-        CmbParty->setFocus();
+    const std::optional<QList<qint64>> picked = Entry::pickPending(
+        this, TxtParty->property("Tag").toLongLong(), CmbParty, true, Sales::kDeliveryChallan);
+    if (!picked)
         return;
-    }
-    const QList<qint64> picked = FrmMultiDocSrch::pick(
-        s.cnYear, s.cnMaster, party, true, Sales::kDeliveryChallan, s.intCompId, s.intYearId, this);
-    if (picked.isEmpty()) {
+    if (picked->isEmpty()) {
         // Enter pressed the button on its way through the header: it goes on from there.
         focusNextChild();
         return;
     }
     try {
         TxtDcNo->setProperty("Tag", QVariant());
-        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
+        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, *picked, importContext()));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -1350,63 +1363,46 @@ void FrmSalBilNew::orderNumberLeft()
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    if (TxtOrderNo->text().trimmed().isEmpty()) {
-        TxtOrderNo->setProperty("Tag", QVariant());
-        return;
-    }
-    try {
-        const SalesImport::Order o =
-            SalesImport::findOrder(s.cnYear, TxtOrderNo->text(), s.intCompId, s.intYearId);
-        TxtOrderNo->setProperty("Tag", o.orderId);
-        if (o.orderId <= 0)
-            return; // kept as a plain reference of the bill
-        if (holdsChallanLines() &&
-            Msg::show(QStringLiteral(
-                          "Records are imported from DC.\nDo you want to remove those records and add new "
-                          "records from Sales Order."),
-                      Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const QList<QStringList> rows =
-            SalesImport::orderLines(s.cnYear, s.cnMaster, o.orderId, importContext());
-        if (rows.isEmpty()) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const qint64 party = TxtParty->property("Tag").toLongLong();
-        if (party > 0 && party != o.partyId &&
-            Msg::show(
-                QStringLiteral("This order no. is not of selected party. Do you want to copy and change the "
-                               "party name."),
-                Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const SalesHeaderStore::Account a =
-            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
-        TxtParty->setText(a.code);
-        TxtParty->setProperty("Tag", o.partyId);
-        CmbParty->setEditText(a.name);
-        m_rows->clearLines();
-        for (const QStringList& line : rows)
-            m_rows->appendLine(line);
-        // An order moved no stock: the bill does.
-        m_dispatchBox->releaseChallanLines();
-        TxtDcNo->setProperty("Tag", QVariant());
-        Documents::ItemFooter f;
-        f.discRate = o.discRate;
-        f.discValue = o.discVal;
-        f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;
-        f.taxValue = m_settings.intTaxPlace == 1 ? o.sTaxVal : 0.0;
-        f.addOtherRate = o.aoRate;
-        f.addOtherValue = o.aoVal;
-        f.lessOtherRate = o.loRate;
-        f.lessOtherValue = o.loVal;
-        m_footerBox->showSaved(f);
-        m_footerBox->setSuspended(false);
-        m_footerBox->gridEdited();
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    Entry::OrderImport import;
+    import.numberBox = TxtOrderNo;
+    import.find = [&s](const QString& typed) {
+        return SalesImport::findOrder(s.cnYear, typed, s.intCompId, s.intYearId);
+};
+import.lines = [&s, ctx = importContext() ](qint64 orderId) {
+    return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
+}
+;
+import.party = TxtParty->property("Tag").toLongLong();
+import.holdsOtherLines = holdsChallanLines();
+import.replaceQuestion =
+    QStringLiteral("Records are imported from DC.\nDo you want to remove those records and "
+                   "add new records from Sales Order.");
+import.title = windowTitle();
+import.errorTitle = QStringLiteral("Informative message");
+const std::optional<Entry::TakenOrder> taken = Entry::importOrder(import);
+if (!taken)
+    return;
+const SalesImport::Order& o = taken->order;
+const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
+TxtParty->setText(a.code);
+TxtParty->setProperty("Tag", o.partyId);
+CmbParty->setEditText(a.name);
+m_rows->clearLines();
+for (const QStringList& line : taken->lines)
+    m_rows->appendLine(line);
+// An order moved no stock: the bill does.
+m_dispatchBox->releaseChallanLines();
+TxtDcNo->setProperty("Tag", QVariant());
+Documents::ItemFooter f;
+f.discRate = o.discRate;
+f.discValue = o.discVal;
+f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;
+f.taxValue = m_settings.intTaxPlace == 1 ? o.sTaxVal : 0.0;
+f.addOtherRate = o.aoRate;
+f.addOtherValue = o.aoVal;
+f.lessOtherRate = o.loRate;
+f.lessOtherValue = o.loVal;
+m_footerBox->showSaved(f);
+m_footerBox->setSuspended(false);
+m_footerBox->gridEdited();
 }

@@ -1,5 +1,7 @@
 #include "FrmSalRet.h"
 
+#include "AccountBoxes.h"
+#include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
@@ -14,16 +16,19 @@
 #include "LineCalc.h"
 #include "MdlMisc.h"
 #include "Msg.h"
+#include "PackQtyStore.h"
 #include "RefusalBox.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
+#include "SalesHeaderStore.h"
 #include "SalesLineCells.h"
 #include "SalesLineEntry.h"
 #include "SalesLoad.h"
 #include "SalesProductLookup.h"
 #include "SalesReturnKind.h"
 #include "db/DbError.h"
+#include "frmSearchDoc.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -46,6 +52,9 @@ namespace {
 constexpr const char* kSalRetBillOnly[] = {"Label6",     "txtAdvance",  "Label4", "txtAdvFright",
                                            "lblMandi",   "txtMandiTax", "Label8", "lblReturn",
                                            "lblDiffCap", "lblDiff"};
+
+// The sales account a return is booked to when none is chosen.
+constexpr qint64 kSalRetDefaultAccount = 2;
 
 } // namespace
 
@@ -68,10 +77,13 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
 
     buildControls();
     DesignGrid();
+    ShowHeaderExtras(false);
     JZUtil01::ApplyFormFieldDefs(this, SalesReturn::kSettingsKind);
     SetDefault();
     ReadFooterCaptions();
-    if (held)
+    if (held && held->removesSaved)
+        m_footerBox->gridEdited(); // the saved return goes with the bill's save: a new one
+    else if (held)
         showHeld(*held);
     else if (bill.postedReturnId > 0)
         showPosted(bill.postedReturnId);
@@ -108,8 +120,14 @@ void FrmSalRet::buildControls()
     txtSMan = Entry::headerTextBox(QStringLiteral("txtSMan"), 50, this);
     cmbSMan = Entry::headerListBox(QStringLiteral("cmbSMan"), this);
     txtRmk = Entry::headerTextBox(QStringLiteral("txtRmk"), 250, this);
+    TxtDueDays = Entry::headerTextBox(QStringLiteral("TxtDueDays"), 4, this);
+    TxtDueDays->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), TxtDueDays));
+    DTPDueDate = Entry::headerDateBox(QStringLiteral("DTPDueDate"), this);
+    txtActCode = Entry::headerTextBox(QStringLiteral("txtActCode"), 50, this);
+    cmbActName = Entry::headerListBox(QStringLiteral("cmbActName"), this);
 
-    header->addWidget(label(QStringLiteral("&Doc"), TxtDocPrefix), 0, 0);
+    header->addWidget(label(QStringLiteral("Doc"), TxtDocPrefix), 0, 0);
     header->addWidget(TxtDocPrefix, 0, 1);
     header->addWidget(txtDocNo, 0, 2);
     header->addWidget(label(QStringLiteral("Da&te"), dtpDate), 0, 3);
@@ -124,6 +142,19 @@ void FrmSalRet::buildControls()
     header->addWidget(lblSMan, 1, 5);
     header->addWidget(txtSMan, 1, 6);
     header->addWidget(cmbSMan, 1, 7);
+    auto* lblDueDay = label(QStringLiteral("Due Days"), TxtDueDays);
+    lblDueDay->setObjectName(QStringLiteral("LblDueDay"));
+    auto* lblDueDt = label(QStringLiteral("Due Date"), DTPDueDate);
+    lblDueDt->setObjectName(QStringLiteral("LblDueDt"));
+    auto* lblDocAct = label(QStringLiteral("Sales Account :"), txtActCode);
+    lblDocAct->setObjectName(QStringLiteral("LblDocAct"));
+    header->addWidget(lblDueDay, 2, 0);
+    header->addWidget(TxtDueDays, 2, 1);
+    header->addWidget(lblDueDt, 2, 2);
+    header->addWidget(DTPDueDate, 2, 3);
+    header->addWidget(lblDocAct, 2, 5);
+    header->addWidget(txtActCode, 2, 6);
+    header->addWidget(cmbActName, 2, 7);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
@@ -141,15 +172,19 @@ void FrmSalRet::buildControls()
             w->hide();
 
     auto* narration = new QHBoxLayout;
-    auto* lblRmk = label(QStringLiteral("Na&rration"), txtRmk);
+    auto* lblRmk = label(QStringLiteral("&Narration"), txtRmk);
     lblRmk->setObjectName(QStringLiteral("LblRmk")); // shown or hidden with the box by the field definitions
     narration->addWidget(lblRmk);
     narration->addWidget(txtRmk, 1);
 
     CmdCancel = FormButtons::make(QStringLiteral("O&K"), QStringLiteral("CmdCancel"), this);
     cmdClose = FormButtons::make(QStringLiteral("C&lose"), QStringLiteral("cmdClose"), this);
+    cmdDelete = FormButtons::make(QStringLiteral("&Delete"), QStringLiteral("cmdDelete"), this);
+    CmdSearch = FormButtons::make(QStringLiteral("Sea&rch"), QStringLiteral("CmdSearch"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(CmdSearch);
+    buttons->addWidget(cmdDelete);
     buttons->addWidget(CmdCancel);
     buttons->addWidget(cmdClose);
 
@@ -164,10 +199,19 @@ void FrmSalRet::buildControls()
     setTabOrder(m_footerBox, txtRmk);
     setTabOrder(txtRmk, CmdCancel);
     setTabOrder(CmdCancel, cmdClose);
+    setTabOrder(cmdClose, CmdSearch);
+    setTabOrder(CmdSearch, cmdDelete);
 
+    connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalRet::partyCodeLeft);
+    connect(txtActCode, &QLineEdit::editingFinished, this, &FrmSalRet::accountCodeLeft);
+    connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalRet::accountNameLeft);
+    connect(TxtDueDays, &QLineEdit::textChanged, this, &FrmSalRet::dueDaysEdited);
+    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalRet::dueDateEdited);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalRet::HoldReturn);
     // Close discards this visit: the return the bill held before stays as it was.
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdDelete, &QPushButton::clicked, this, &FrmSalRet::cmdDelete_Click);
+    connect(CmdSearch, &QPushButton::clicked, this, &FrmSalRet::CmdSearch_Click);
 }
 
 void FrmSalRet::DesignGrid()
@@ -220,6 +264,72 @@ void FrmSalRet::ReadFooterCaptions()
     }
 }
 
+void FrmSalRet::ShowHeaderExtras(bool visible)
+{
+    for (const char* name : {"LblDueDay", "TxtDueDays", "LblDueDt", "DTPDueDate", "optCash", "optCredit",
+                             "LblDocAct", "txtActCode", "cmbActName"})
+        if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(name)))
+            w->setVisible(visible);
+}
+
+void FrmSalRet::partyCodeLeft()
+{
+    // The party is the bill's: the box takes typing only when the window was opened for it.
+    if (!TxtParty->isEnabled() || Entry::focusLeft(this))
+        return;
+    const Globals& s = g();
+    try {
+        Entry::applyCodeCheck(
+            SalesHeaderStore::partyByCode(s.cnMaster, s.intCompId, TxtParty->text(), optCash->isChecked()),
+            TxtParty, CmbParty);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalRet::accountCodeLeft()
+{
+    if (Entry::focusLeft(this))
+        return;
+    const Globals& s = g();
+    try {
+        Entry::applyCodeCheck(
+            SalesHeaderStore::salesAccountByCode(s.cnMaster, s.intCompId, txtActCode->text()), txtActCode,
+            cmbActName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalRet::accountNameLeft()
+{
+    if (Entry::focusLeft(this))
+        return;
+    const Globals& s = g();
+    try {
+        Entry::applyNameCheck(
+            SalesHeaderStore::salesAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText()),
+            txtActCode, cmbActName);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
+}
+
+void FrmSalRet::dueDaysEdited()
+{
+    m_settingDates = true;
+    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
+    m_settingDates = false;
+}
+
+void FrmSalRet::dueDateEdited()
+{
+    if (m_settingDates)
+        return;
+    const QSignalBlocker blocker(TxtDueDays);
+    TxtDueDays->setText(QString::number(dtpDate->date().daysTo(DTPDueDate->date())));
+}
+
 void FrmSalRet::SetDefault()
 {
     m_rows->clearLines();
@@ -233,8 +343,21 @@ void FrmSalRet::SetDefault()
         FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
     }
     txtDocNo->setText(QString::number(number));
+    showSalesAccount(kSalRetDefaultAccount);
     // A new return's break-up rows go under the bill window's key and the return's temporary kind.
     m_gridEntry->setBreakUpKey(m_windowKey, 0, 2);
+}
+
+void FrmSalRet::showSalesAccount(qint64 actId)
+{
+    try {
+        const Entry::FoundAccount a = Entry::accountById(g().cnMaster, g().intCompId, actId, {});
+        txtActCode->setText(a.code);
+        txtActCode->setProperty("Tag", a.actId > 0 ? QVariant(QString::number(a.actId)) : QVariant());
+        cmbActName->setEditText(a.name);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"), QStringLiteral("Set default "));
+    }
 }
 
 void FrmSalRet::showBill()
@@ -252,6 +375,8 @@ void FrmSalRet::showBill()
     txtSMan->setText(m_bill.salesman.code);
     txtSMan->setProperty("Tag", m_bill.salesman.id > 0 ? QVariant(m_bill.salesman.id) : QVariant());
     cmbSMan->setEditText(m_bill.salesman.name);
+    TxtDueDays->setText(m_bill.dueDays);
+    dueDaysEdited();
     // Party, salesman, date and the cash choice are the bill's; the prefix and number stay as
     // offered or held.
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, dtpDate, optCash, optCredit,
@@ -265,6 +390,7 @@ void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
     TxtDocPrefix->setText(r.header.prefix);
     txtDocNo->setText(QString::number(r.header.docNo));
     txtRmk->setText(r.header.narration);
+    showSalesAccount(r.header.salesAccountId);
     m_rows->clearLines();
     for (const QStringList& line : r.lines)
         m_rows->appendLine(line);
@@ -285,7 +411,7 @@ void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
     m_footerBox->showSaved(f);
 }
 
-void FrmSalRet::showPosted(qint64 returnId)
+void FrmSalRet::showPosted(qint64 returnId, bool toWork)
 {
     const Globals& s = g();
     SalesLoad::Loaded doc;
@@ -301,10 +427,13 @@ void FrmSalRet::showPosted(qint64 returnId)
     TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
     txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
     txtRmk->setText(SalesSave::narrationOf(h.value(QStringLiteral("DocRmk")).toString()));
+    showSalesAccount(h.value(QStringLiteral("Act2Id")).toLongLong());
     m_rows->clearLines();
     for (const QStringList& line : doc.lines)
         m_rows->appendLine(line);
     m_footerBox->showSaved(SalesLoad::savedFooter(h, m_settings, false));
+    if (!toWork)
+        return;
     try {
         // Its quantity break-ups as the return's rows of the bill window, which the bill's save
         // writes again with the return.
@@ -337,6 +466,12 @@ SalesReturnHold::Entered FrmSalRet::entered() const
         e.lines << line;
     }
     e.footer = m_footerBox->footer();
+    e.partyId = TxtParty->property("Tag").toLongLong();
+    e.salesAccountShown = !txtActCode->isHidden();
+    e.salesAccountId = txtActCode->property("Tag").toLongLong();
+    e.date = dtpDate->date();
+    e.dueDate = DTPDueDate->date();
+    e.batchWise = m_settings.intExumRateOption == 1;
     return e;
 }
 
@@ -345,11 +480,57 @@ void FrmSalRet::HoldReturn()
     // A figure typed into the grid's editor counts.
     Fg->setFocus();
     const SalesReturnHold::Entered e = entered();
-    if (const Documents::Refusal refusal = SalesReturnHold::check(m_bill, e)) {
+    const qint64 postedId = m_bill.postedReturnId;
+    const auto balance = [&e, postedId](qint64 batch) {
+        try {
+            return SalesReturnHold::batchBalance(g().cnYear, batch, e.date, postedId);
+        } catch (const db::DbError& err) {
+            FormErrors::report(err, QStringLiteral("Informative message"),
+                               QStringLiteral("Form validation "));
+            return 0.0;
+        }
+    };
+    if (const Documents::Refusal refusal = SalesReturnHold::check(e, balance)) {
         RefusalBox::show(refusal, this);
         return; // the window stays, with what was typed
     }
     m_hold = SalesReturnHold::hold(m_bill, e);
+    accept();
+}
+
+void FrmSalRet::CmdSearch_Click()
+{
+    const Globals& s = g();
+    const qint64 chosen = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents,
+                                               Sales::kSalesReturn, s.intCompId, s.intYearId, this);
+    if (chosen <= 0)
+        return; // cancelled: the return on the window stays
+    const bool own = chosen == m_bill.postedReturnId;
+    showPosted(chosen, own);
+    m_footerBox->setSuspended(!own);
+    for (QWidget* w : std::initializer_list<QWidget*>{Fg, m_footerBox, txtRmk, CmdCancel, cmdDelete})
+        w->setEnabled(own);
+    (own ? static_cast<QWidget*>(Fg) : cmdClose)->setFocus();
+}
+
+void FrmSalRet::cmdDelete_Click()
+{
+    if (!Entry::confirmChange(Entry::Change::Delete, QString(SalesReturnHold::kConfirmDelete), windowTitle(),
+                              dtpDate->date(), true))
+        return;
+    SalesReturnHold::Hold removal;
+    removal.removesSaved = true;
+    removal.replacesId = m_bill.postedReturnId;
+    m_hold = removal;
+    // The window empties: nothing of the deleted return is held or shown again, its break-ups too.
+    m_rows->clearLines();
+    m_footerBox->reset();
+    txtRmk->clear();
+    try {
+        PackQtyStore::clearKind(g().cnWork, m_windowKey, 2);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
     accept();
 }
 

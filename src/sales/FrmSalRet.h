@@ -45,21 +45,38 @@ public:
     const Sales::InvoiceSettings& settings() const { return m_settings; }
     Documents::GridRows* rows() const { return m_rows; }
     SalesFooterBox* footerBox() const { return m_footerBox; }
+    SalesGridEntry* gridEntry() const { return m_gridEntry; }
 
 private:
     void buildControls();
     void DesignGrid();
     void ReadFooterCaptions();
+    // The header extras a return shows only when the field definitions ask for them.
+    void ShowHeaderExtras(bool visible);
     void SetDefault();
+    // The header's look-ups, as their boxes are left.
+    void partyCodeLeft();
+    void accountCodeLeft();
+    void accountNameLeft();
+    void dueDaysEdited();
+    void dueDateEdited();
     void showBill();
+    // The sales account of that key in its code box and name list.
+    void showSalesAccount(qint64 actId);
     void showHeld(const SalesReturnHold::Hold& held);
     // The return saved with the bill, when no return is held yet: its number, lines and footer as
     // stored, for the operator to change and hold again. Nothing is written on showing it.
-    void showPosted(qint64 returnId);
+    void showPosted(qint64 returnId, bool toWork = true);
+    // Search: a saved return chosen from the list. The bill's own return is shown again to change;
+    // another bill's is shown to be looked at only (it can neither be held nor deleted from here).
+    void CmdSearch_Click();
     QList<Documents::ItemLine> lines() const;
     SalesReturnHold::Entered entered() const;
     // O&K: the checks, then the hold handed back and the window closed; a refusal keeps it open.
     void HoldReturn();
+    // Delete: after the edit/delete password and the question, hands the bill the removal of the
+    // saved return (done by the bill's save, with the bill) and leaves emptied.
+    void cmdDelete_Click();
     Documents::Refusal checkIssue(const Documents::ItemLine& line, double qty, double freeQty) const;
     SalesProductLookup::FillContext fillContext() const;
 
@@ -79,6 +96,11 @@ private:
     QLineEdit* txtSMan = nullptr;
     QComboBox* cmbSMan = nullptr;
     QLineEdit* txtRmk = nullptr;
+    QLineEdit* TxtDueDays = nullptr;
+    QDateEdit* DTPDueDate = nullptr;
+    QLineEdit* txtActCode = nullptr;
+    QComboBox* cmbActName = nullptr;
+    bool m_settingDates = false; // the due date written from the credit days, not typed
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;
@@ -86,4 +108,6 @@ private:
     SalesLineEntry* m_lineEntry = nullptr;
     QPushButton* CmdCancel = nullptr; // "O&K"
     QPushButton* cmdClose = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* CmdSearch = nullptr;
 };

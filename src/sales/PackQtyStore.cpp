@@ -86,6 +86,12 @@ void removeLine(const QSqlDatabase& cnWork, qint64 spId, qint64 tempLanId, int s
     t.commit();
 }
 
+void clearKind(const QSqlDatabase& cnWork, qint64 tempLanId, int tempId)
+{
+    db::exec(cnWork, QStringLiteral("delete from SpDetQty where TempLanId = ? and TempId = ?"),
+             {tempLanId, tempId});
+}
+
 void clearWindow(const QSqlDatabase& cnWork, qint64 tempLanId)
 {
     db::exec(cnWork, QStringLiteral("delete from SpDetQty where TempLanId = ?"), {tempLanId});

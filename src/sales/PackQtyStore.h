@@ -46,6 +46,10 @@ Totals save(const QSqlDatabase& cnWork, const LineKey& key, qint64 prdId, const 
 void removeLine(const QSqlDatabase& cnWork, qint64 spId, qint64 tempLanId, int srNo, int lastSrNo,
                 int tempId = 0);
 
+// The window's rows of one break-up kind go (a return's rows, leaving its bill's). Throws
+// db::DbError.
+void clearKind(const QSqlDatabase& cnWork, qint64 tempLanId, int tempId);
+
 // All the window's rows go (a reset for a new document). Throws db::DbError.
 void clearWindow(const QSqlDatabase& cnWork, qint64 tempLanId);
 

@@ -1,10 +1,10 @@
 #include "SalesColumns.h"
 
+#include "BatchPickStore.h"
 #include "FooterCalc.h"
 #include "Globals.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
-#include "MdlExumRateTmp.h"
 #include "Rounding.h"
 #include "SalesGrid.h"
 #include "SalesSave.h"
@@ -354,14 +354,13 @@ QList<ItemColumn> itemColumns(const InvoiceSettings& s, bool orderWindow, const 
         if (orders || batch <= 0)
             return QStringLiteral("0");
         const Entry::LineSource& src = l.source;
-        const QString closing = QStringLiteral("CL");
-        using namespace MdlExumRateTmp;
-        const double balance = GetBatchBalance(src.year, Opening, src.companyId, src.yearId, batch, src.date,
-                                               1, g().intLocId, closing) +
-                               GetBatchBalance(src.year, Receipts, src.companyId, src.yearId, batch, src.date,
-                                               1, g().intLocId, closing) -
-                               GetBatchBalance(src.year, Issues, src.companyId, src.yearId, batch,
-                                               g().dtYearTo, 1, g().intLocId, closing);
+        BatchPickStore::Place place;
+        place.companyId = src.companyId;
+        place.yearId = src.yearId;
+        place.godown = 1;
+        place.location = g().intLocId;
+        place.yearTo = g().dtYearTo;
+        const double balance = BatchPickStore::balance(src.year, batch, src.date, place);
         return columnsPlain(balance + l.number(QStringLiteral("Qty")) + l.number(QStringLiteral("Qty3")));
     });
     figure(G::kBatchBalance, &ItemLine::batchBalance, std::nullopt, columnsPlainText);

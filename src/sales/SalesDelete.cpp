@@ -76,13 +76,8 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
             deleteRows(cnYear, id);
 
         // A bill's LinkId names its attached return; a challan's names the bill that took it.
-        if (!isChallan(bill.docId) && bill.linkId > 0) {
-            const Entry::Stored ret = Entry::readStored(cnYear, Entry::Store{}, bill.linkId);
-            if (ret.found && ret.docId == Sales::kSalesReturn) {
-                deletePostings(cnYear, cnMaster, ret, bill.linkId, ctx);
-                deleteRows(cnYear, bill.linkId);
-            }
-        }
+        if (!isChallan(bill.docId) && bill.linkId > 0)
+            removeAttachedReturn(cnYear, cnMaster, bill.linkId, ctx);
         tx.commit();
         result.deleted = true;
     } catch (const db::DbError& e) {
@@ -92,6 +87,19 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
                                      QStringLiteral("Infomation message"));
     }
     return result;
+}
+
+bool removeAttachedReturn(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 returnId,
+                          const SalesSave::Context& ctx)
+{
+    if (returnId <= 0)
+        return false;
+    const Entry::Stored ret = Entry::readStored(cnYear, Entry::Store{}, returnId);
+    if (!ret.found || ret.docId != Sales::kSalesReturn)
+        return false;
+    deletePostings(cnYear, cnMaster, ret, returnId, ctx);
+    deleteRows(cnYear, returnId);
+    return true;
 }
 
 } // namespace SalesDelete

@@ -31,4 +31,12 @@ Result remove(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docI
               const QString& keepDeleted, const SalesSave::Context& ctx,
               const StaleEdit::Loaded& loaded = {});
 
+// Inside the caller's transaction on the year file: the saved return of that id with everything
+// its save wrote (lines, break-ups, batch movements, stock journal, accounts voucher, links, the
+// party's bill-wise item); the bill naming it is left to the caller. False when no return has
+// that id (another PC removed it, or it is another kind), and nothing is touched. Throws
+// db::DbError.
+bool removeAttachedReturn(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 returnId,
+                          const SalesSave::Context& ctx);
+
 } // namespace SalesDelete

@@ -1,7 +1,10 @@
 #include "SalesReturnHold.h"
 
+#include "BatchPickStore.h"
 #include "DocumentNumbers.h"
 #include "FooterCalc.h"
+#include "Globals.h"
+#include "LineCalc.h"
 #include "SalesGrid.h"
 #include "SalesReturnKind.h"
 #include "SalesSaveRun.h"
@@ -11,23 +14,60 @@
 
 namespace SalesReturnHold {
 
-Documents::Refusal check(const BillSide& bill, const Entered& entered)
+Documents::Refusal check(const Entered& entered, const BatchBalance& batchBalance)
 {
     const QString validation = QStringLiteral("Validation message");
-    if (bill.party.id <= 0)
-        return Documents::Refusal::info(QString(kNoParty), validation);
+    if (entered.partyId <= 0)
+        return Documents::Refusal::info(QString(kNoParty), validation, QStringLiteral("TxtParty"));
     if (entered.docNo <= 0)
-        return Documents::Refusal::info(QString(kNoNumber), validation);
+        return Documents::Refusal::info(QString(kNoNumber), validation, QStringLiteral("txtDocNo"));
+    if (entered.salesAccountShown && entered.salesAccountId <= 0)
+        return Documents::Refusal::info(QString(kNoSalesAccount), QStringLiteral("Message"),
+                                        QStringLiteral("txtActCode"));
+    const QString grid = QStringLiteral("Fg");
     QSet<qint64> batches;
     for (const QStringList& l : entered.lines) {
         const qint64 batch = qint64(SalesSave::cell(l, SalesGrid::kBatchId));
         if (batch <= 0)
             continue;
+        const int row = int(SalesSave::cell(l, SalesGrid::kSerial)) - 1;
         if (batches.contains(batch))
-            return Documents::Refusal::info(QString(kSameBatch), QStringLiteral("Validation Message"));
+            return Documents::Refusal::info(QString(kSameBatch), QStringLiteral("Validation Message"), grid,
+                                            row, SalesGrid::kBatch);
         batches.insert(batch);
+        if (!entered.batchWise || !batchBalance)
+            continue;
+        const double taken = SalesSave::cell(l, SalesGrid::kQty) + SalesSave::cell(l, SalesGrid::kFreeQty);
+        if (Documents::LineCalc::money(batchBalance(batch)) < Documents::LineCalc::money(taken)) {
+            Documents::Refusal r = Documents::Refusal::with(
+                Documents::Refusal::Icon::Critical, QString(kBatchShort), QStringLiteral("Message"), grid);
+            r.row = row;
+            r.column = SalesGrid::kQty;
+            return r;
+        }
     }
+    if (entered.dueDate.isValid() && entered.date.isValid() && entered.dueDate < entered.date)
+        return Documents::Refusal::info(QString(kDueDate), validation, QStringLiteral("DTPDueDate"));
     return Documents::Refusal::none();
+}
+
+double batchBalance(const QSqlDatabase& cnYear, qint64 batchId, const QDate& date, qint64 postedId)
+{
+    const Globals& s = g();
+    BatchPickStore::Place place;
+    place.companyId = s.intCompId;
+    place.yearId = s.intYearId;
+    place.godown = 1;
+    place.location = s.intLocId;
+    place.yearTo = s.dtYearTo;
+    double own = 0;
+    if (postedId > 0)
+        own = db::scalar(cnYear,
+                         QStringLiteral("select sum(PrdQty) from PrdEntDet where NewId = ? and OldId = ? and "
+                                        "PrdEntId = ? and SpId = ?"),
+                         {s.intCompId, s.intYearId, batchId, postedId})
+                  .toDouble();
+    return BatchPickStore::balance(cnYear, batchId, date, place) + own;
 }
 
 Hold hold(const BillSide& bill, const Entered& entered)

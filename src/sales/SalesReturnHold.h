@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace SalesReturnHold {
@@ -36,6 +37,7 @@ struct BillSide
     Account salesman;
     qint64 salesAccountId = 0;
     qint64 postedReturnId = 0; // the return saved with the bill (the bill's LinkId); 0 none
+    QString dueDays;           // the bill's credit days, as typed
     double billNet = 0;        // the bill's net, for the difference the hold leaves
     int columnLayout = 0;      // the bill's entry-column layout (its settings' intSalColType)
 };
@@ -48,6 +50,13 @@ struct Entered
     QString narration;
     QList<QStringList> lines; // rows with a product, by the sales grid's column numbers
     Documents::ItemFooter footer;
+    // The return window's own header, which its checks read (the hold takes the bill's).
+    qint64 partyId = 0;             // the party box's key; 0 when the party was emptied
+    qint64 salesAccountId = 0;      // 0 none chosen
+    bool salesAccountShown = false; // the sales account boxes are shown to the operator
+    QDate date;
+    QDate dueDate;
+    bool batchWise = false; // exempted rates with batch-wise stock: each batch line is checked
 };
 
 // The held return the bill keeps.
@@ -55,19 +64,35 @@ struct Hold
 {
     SalesSave::AttachedReturn value;
     qint64 replacesId = 0; // the posted return this one rewrites; 0 a new return
-    double net() const { return value.footer.net; }
+    // Delete: the bill's save removes the saved return (replacesId) instead of writing one.
+    bool removesSaved = false;
+    double net() const { return removesSaved ? 0.0 : value.footer.net; }
 };
 
+inline constexpr QLatin1StringView kConfirmDelete = QLatin1StringView("Are you sure to delete Sales Return?");
 inline constexpr QLatin1StringView kNoParty = QLatin1StringView("Please select the party.");
 inline constexpr QLatin1StringView kNoNumber = QLatin1StringView("Please enter the document number.");
 inline constexpr QLatin1StringView kSameBatch =
     QLatin1StringView("Product with same Batch no already selected.");
 inline constexpr QLatin1StringView kDueDate =
     QLatin1StringView("The due date should be greather than or equal to document date");
+inline constexpr QLatin1StringView kNoSalesAccount = QLatin1StringView("please select Sales Account.");
+inline constexpr QLatin1StringView kBatchShort =
+    QLatin1StringView("Product Quantity is more than balance quantity");
 
-// The checks of O&K, in order: a party, a number, no batch on two lines. A return raises no
-// customer's balance, so no credit limit is checked; its goods come in, so no stock is.
-Documents::Refusal check(const BillSide& bill, const Entered& entered);
+// What a batch holds for this return (quantity in the line's unit), read when O&K is pressed.
+using BatchBalance = std::function<double(qint64 batchId)>;
+
+// The checks of O&K, in order, each refusal naming where the cursor goes: the window's party,
+// a number, a sales account (only when its boxes are shown: hidden, the default one is taken),
+// no batch on two lines, each batch line within what its batch holds (batch-wise stock only),
+// the due date not before the date. A return raises no customer's balance, so no credit limit is
+// checked.
+Documents::Refusal check(const Entered& entered, const BatchBalance& batchBalance = {});
+
+// What the batch holds for the return on screen: its balance on the date, plus what the saved
+// return being rewritten (postedId; 0 none) itself moved of it. Throws db::DbError.
+double batchBalance(const QSqlDatabase& cnYear, qint64 batchId, const QDate& date, qint64 postedId);
 
 // The value O&K hands back (after check passed).
 Hold hold(const BillSide& bill, const Entered& entered);

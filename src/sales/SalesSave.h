@@ -64,6 +64,7 @@ struct Header
     bool salesAccountShown = true; // hidden: the fixed sales account 2 is taken
     qint64 salesmanId = 0;
     qint64 challanId = 0; // a picked delivery challan (DCGRN); 0 none
+    qint64 orderId = 0;   // the sales order the bill was made from (OrdLinkId, an SPOrd key); 0 none
     QString tptName, dcNo, poNo, dispThrough, dispDocNo, destination, termsDelivery, billNo, vehNo;
     QDate dcDate, poDate, dispDocDate, issDate, remvDate;
     QString issTime, remvTime;
@@ -96,6 +97,9 @@ struct Document
     Footer footer;
     QMap<int, QList<BreakUpRow>> breakUps; // by the line's serial number
     std::optional<AttachedReturn> attachedReturn;
+    // The return saved with the bill is removed by this save (its Delete in the return window),
+    // found by the bill's link inside the save's transaction. Never with attachedReturn.
+    bool removeReturn = false;
 };
 
 // Where the save runs and who saves.

@@ -79,6 +79,7 @@ DocumentWriter::Row headerRow(const SalesSave::Document& doc, const SalesSave::H
                {QStringLiteral("UpStk"), h.noStockUpdate ? QStringLiteral("2") : QStringLiteral("1")},
                {QStringLiteral("SttsId"), h.addressId},
                {QStringLiteral("SManId"), h.salesmanId},
+               {QStringLiteral("OrdLinkId"), h.orderId},
                {QStringLiteral("Add1Rate"), 0},
                {QStringLiteral("Add2Rate"), 0},
                {QStringLiteral("Add1Val"), f.advance},

@@ -4,6 +4,7 @@
 #include "DocumentWriter.h"
 #include "JZUtil01Rates.h"
 #include "ReferenceCheck.h"
+#include "SalesDelete.h"
 #include "SalesGrid.h"
 #include "SalesHeaderStore.h"
 #include "SalesImport.h"
@@ -384,6 +385,14 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
             storeCommission(cn, ctx, doc, w.id, salesGrp, r.narration);
         if (doc.attachedReturn)
             storeWriteReturn(cn, ctx, doc, w.id, ret);
+        if (doc.removeReturn) {
+            // The return the bill names now, read inside the save's transaction.
+            const qint64 linked =
+                db::scalar(cn.cnYear, QStringLiteral("select LinkId from SP where SPId = ?"), {w.id})
+                    .toLongLong();
+            SalesDelete::removeAttachedReturn(cn.cnYear, cn.cnMaster, linked, ctx);
+            db::exec(cn.cnYear, QStringLiteral("update SP set LinkId = 0 where SPId = ?"), {w.id});
+        }
     };
 
     const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, settle);

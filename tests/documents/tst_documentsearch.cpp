@@ -5,6 +5,7 @@
 #include "DocumentSearch.h"
 #include "FrmMultiDocSrch.h"
 #include "MsgRecorder.h"
+#include "SearchFiles.h"
 #include "TestData.h"
 #include "TestDb.h"
 #include "TestMain.h"
@@ -21,25 +22,17 @@
 
 namespace {
 
-struct SearchFiles
-{
-    QSqlDatabase year, master;
-};
-
 // Company 1, year 2. Party 100 "Ravi Traders", 101 "Mohan Stores" (the cash account 1 comes with the file).
 // SP: 1 invoice A1 of 100; 2 challan C5 of 100, pending; 3 cash invoice A2 naming 101;
 // 4 challan C6 of 100 taken by invoice 1; 5 challan (form 171) D7 of 100, pending; 6 challan of
 // 101, pending; 7 an invoice of another year; 8 a deleted invoice (207). SPOrd: 1 order S3 of 101.
 SearchFiles searchFixture(TestDb& t)
 {
-    SearchFiles f;
-    f.master = t.make("M1.sdb", db::FileKind::Masters);
-    f.year = t.make("T1_2.sdb", db::FileKind::Year);
-    TestData::Masters(f.master).account(100, "Ravi Traders", 4).account(101, "Mohan Stores", 4);
+    const SearchFiles f = searchFiles(t);
     // A document of the fixture: key, kind, prefix, number, date, account, named party.
     auto doc = [](qint64 id, int docId, const char* prefix, qint64 number, const char* date, qint64 actId,
                   qint64 party) {
-        return TestData::Doc(docId, prefix, number).id(id).date(date).party(actId).set("CNTId", party);
+        return searchDoc(id, docId, prefix, number, date, actId).set("CNTId", party);
     };
     TestData::Year(f.year)
         .document(doc(1, 7, "A", 1, "2024-05-10", 100, 100).set("BillNo", "R-9"))

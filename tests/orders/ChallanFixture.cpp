@@ -63,7 +63,7 @@ QStringList line(int docId, const LineFigures& f)
     c[at.productId] = QString::number(f.prdId);
     if (at.unitId >= 0) {
         c[at.unitId] = QString::number(f.unitId);
-        c[docId == Orders::kChallan ? 6 : 5] = QLatin1String(f.unit);
+        c[at.qty + 1] = QLatin1String(f.unit); // every form shows the unit after the quantity
     }
     if (at.discValue >= 0)
         c[at.discValue] = QLatin1String(f.discValue);

@@ -1,10 +1,12 @@
 // The order and challan window in the real main window: opened from the menu items of the goods
 // received note and the quotation and from the challan menu routed to kind 171, its states through
-// the frame (Save stays off on the quotation), a goods received note saved, shown, edited and
-// deleted with the stock following, figures typed through the grid into the line and the footer, a line
-// taken away by emptying its product, the challan's question when the window is closed, the series
-// walked with the keys and the buttons, a typed number that is free, and the challan's product list
-// in quotation mode.
+// the frame, a goods received note saved, shown, edited and deleted with the stock following,
+// figures typed through the grid into the line and the footer, a line taken away by emptying its
+// product, the challan's question when the window is closed, the series walked with the keys and
+// the buttons, a typed number that is free, and the challan's product list in quotation mode; the
+// sales order's question on a blank customer's order number, the purchase order's refusal of a line
+// of 0, the refusals of an order an invoice was made from, and a quotation with two terms typed,
+// saved and shown again.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "Dialogs.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,7 +46,9 @@ void orderWindowData()
         .product(kOrderWinRice, "Basmati Rice", {{"PrdCode", "R1"}})
         .product(kOrderWinDal, "Toor Dal", {{"PrdCode", "D1"}})
         .product(kOrderWinSugar, "Sugar", {{"PrdCode", "S1"}})
-        .row("UnitMst", "UnitId", 905, {{"UnitName", "Pieces"}, {"UnitSName", "PCS"}});
+        .row("UnitMst", "UnitId", 905, {{"UnitName", "Pieces"}, {"UnitSName", "PCS"}})
+        .row("TermMst", "TermId", 7, {{"TermName", "Delivery"}})
+        .row("TermMst", "TermId", 8, {{"TermName", "Payment"}});
 }
 
 // The company's challan rate pick-up set to 3: frmDC works from the party's quotations.
@@ -60,6 +65,16 @@ void orderWindowSettle()
 {
     for (int i = 0; i < 4; ++i)
         QCoreApplication::processEvents();
+}
+
+// The party box given a code and left, as the operator does.
+void orderWindowParty(QWidget* form, const QString& code)
+{
+    auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+    party->setFocus();
+    party->setText(code);
+    Q_EMIT party->editingFinished();
+    orderWindowSettle();
 }
 
 // Types into the cell at (row, col): the first key opens its editor, the rest go there, Enter.
@@ -197,7 +212,7 @@ private Q_SLOTS:
         QTest::newRow("quotation") << "mnuQtn1"
                                    << "" << 77 << "Quotation"
                                    << "LblNet"
-                                   << "";
+                                   << "CmdSearch";
         QTest::newRow("challan 171") << "mnuDC1"
                                      << "frmDC171" << 171 << "DC"
                                      << "LblNet"
@@ -232,8 +247,7 @@ private Q_SLOTS:
         QCOMPARE(SettingsFixture::openFromMenu<FrmOrder>(*m_window, menu.toLatin1().constData()), form);
     }
 
-    // Opened, New, Cancel: the controls each state enables; Save stays off (documents of the family
-    // are not saved by this window yet). A reset forgets the party.
+    // Opened, New, Cancel: the controls each state enables. A reset forgets the party.
     void states()
     {
         FrmOrder* form = newDocument("mnuQtn1");
@@ -243,8 +257,9 @@ private Q_SLOTS:
         auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
         QCOMPARE(grid->currentIndex().row(), 0);
         QCOMPARE(grid->currentIndex().column(), 1);
-        QCOMPARE(orderWindowEnabled(form),
-                 QStringLiteral("dtpDate TxtParty CmbParty Fg txtRmk CmdCancel CmdClose"));
+        QCOMPARE(
+            orderWindowEnabled(form),
+            QStringLiteral("dtpDate TxtParty CmbParty Fg txtRmk CmdSave CmdsavePrint CmdCancel CmdClose"));
         auto* party = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
         party->setFocus();
         party->setText(QStringLiteral(" gup01 "));
@@ -701,15 +716,15 @@ private Q_SLOTS:
         QCOMPARE(form->lngTrnId, qint64(0));
     }
 
-    // The quotation's documents are not shown by this window yet: its keys walk nothing rather than
-    // show a quotation without its lines.
-    void seriesNotWalkedWhereNotShown()
+    // The quotation's keys walk its saved quotations and show each with its lines.
+    void seriesShowsTheQuotations()
     {
         TestData::Year(g().cnYear, g().intCompId, g().intYearId)
             .document(TestData::Doc(77, "Q", 1)
+                          .id(3)
                           .date(g().dtYearFrom.toString(Qt::ISODate))
                           .party(kOrderWinCustomer)
-                          .line(TestData::Line(kOrderWinRice, 1)));
+                          .line(TestData::Line(kOrderWinRice, 1).rate(20)));
         MsgRecorder msgs;
         auto* form = openByName(QStringLiteral("frmQuatation"));
         QVERIFY(form);
@@ -717,11 +732,11 @@ private Q_SLOTS:
         prefix->setFocus();
         msgs.clear();
         QTest::keyClick(prefix, Qt::Key_PageUp);
-        form->findChild<QPushButton*>(QStringLiteral("cmdDown"))->click();
         orderWindowSettle();
         QCOMPARE(msgs.count(), 0);
-        QCOMPARE(form->state(), Entry::DocumentState::Opened);
-        QCOMPARE(form->lngTrnId, qint64(0));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(3));
+        QCOMPARE(orderWindowRow(*form->rows(), 0, {0, 1, 3, 5, 12}), QStringLiteral("1|R1|1|20.00|20.00"));
     }
 
     // A number typed that no document has: frmDC starts the new challan at once; the others ask
@@ -930,6 +945,185 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(msgs.count(), 2);
         QVERIFY(!form || !form->isVisible());
+    }
+
+    // FrmSO with no customer's order number asks first; No keeps the entry with the focus on the
+    // box, Yes saves it with PONo empty and PODate from its picker, the window idle again.
+    void salesOrderAsksForTheCustomerNumber()
+    {
+        FrmOrder* form = salesOrderWithLine();
+        QVERIFY(form);
+        orderWindowParty(form, QStringLiteral("GUP01"));
+        form->findChild<QDateEdit*>(QStringLiteral("DTPOrderDate"))->setDate(g().dtYearFrom.addDays(3));
+        MsgRecorder msgs;
+        const QString question = QStringLiteral("Customer Order No is not entered. Do you want to continue?");
+        msgs.queueAnswer(Msg::Answer::No);
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, question);
+        QCOMPARE(msgs.last().icon, Msg::Icon::Question);
+        QCOMPARE(form->state(), Entry::DocumentState::Entering);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtOrderNo"));
+        QCOMPARE(db::scalar(g().cnYear, QStringLiteral("select count(*) from SPOrd")).toInt(), 0);
+        msgs.queueAnswer(Msg::Answer::Yes);
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 2);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select SPOrdId, DocNo, DocId, ActId, PONo, PODate, RoundUp, DocAmt "
+                                    "from SPOrd"),
+                 QStringLiteral("1|1|3|150||%1|0|0").arg(g().dtYearFrom.addDays(3).toString(Qt::ISODate)));
+        QCOMPARE(TestData::rowsText(g().cnYear, "select SrNo, PrdId, Qty, Rate, PrdAmt from SPOrdDet"),
+                 QStringLiteral("1|160|10|100|1000"));
+        // Shown again as saved.
+        QVERIFY(form->showDocument(1));
+        QCOMPARE(orderWindowRow(*form->rows(), 0, {0, 1, 2, 3, 5, 6, 9}),
+                 QStringLiteral("1|R1|Basmati Rice|10|100.00|1000.00|1000.00"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("1000.00"));
+    }
+
+    // FrmPO with a line whose total is 0 on line 2: refused with the cursor on line 2, nothing
+    // written; the save of the rest then writes the purchase order's own columns.
+    void purchaseOrderLineOfZeroRefused()
+    {
+        FrmOrder* form = newByName("FrmPO");
+        QVERIFY(form);
+        orderWindowParty(form, QStringLiteral("SHA01"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("20"));
+        orderWindowCell(grid, 1, 1, QStringLiteral("d1"));
+        orderWindowCell(grid, 1, 5, QStringLiteral("30"));
+        orderWindowCell(grid, 2, 1, QStringLiteral("s1"));
+        orderWindowCell(grid, 2, 5, QStringLiteral("10"));
+        form->rows()->setText(1, 9, QStringLiteral("0.00"));
+        MsgRecorder msgs;
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Total Amount can not be zero."));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(db::scalar(g().cnYear, QStringLiteral("select count(*) from SPOrd")).toInt(), 0);
+        form->rows()->removeLine(1);
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select DocId, ActId, PONo, PODate = EffDate, DocAmt, LinkId, UserId "
+                                    "from SPOrd"),
+                 QStringLiteral("4|151||1|0|0|%1").arg(g().intUserId));
+        QCOMPARE(
+            TestData::rowsText(g().cnYear, "select SrNo, PrdId, Qty, Rate from SPOrdDet order by SpOrdDetId"),
+            QStringLiteral("1|160|1|20;2|162|1|10"));
+    }
+
+    // A sales order named by an invoice: Edit refuses at once, without the password; Delete asks
+    // the password first, then refuses; nothing changes.
+    void orderNamedByAnInvoiceRefused()
+    {
+        const QString yearStart = g().dtYearFrom.toString(Qt::ISODate);
+        TestData::Year(g().cnYear, g().intCompId, g().intYearId)
+            .order(TestData::Doc(3, "SO", 5)
+                       .id(4)
+                       .date(yearStart)
+                       .party(kOrderWinCustomer)
+                       .line(TestData::Line(kOrderWinRice, 2).rate(50)))
+            .document(
+                TestData::Doc(7, "A", 12).id(9).date(yearStart).party(kOrderWinCustomer).set("OrdLinkId", 4))
+            // A bill whose LinkId merely holds the same number refuses nothing.
+            .document(TestData::Doc(7, "A", 13).id(10).date(yearStart).set("LinkId", 4));
+        FormRequest request;
+        request.formName = QStringLiteral("FrmSO");
+        request.showId = 4;
+        auto* form = qobject_cast<FrmOrder*>(m_window->openForm(request));
+        QVERIFY(form);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        int prompts = 0;
+        Dialogs::answer("frmEdtDelPass", [&prompts](QDialog& d) {
+            ++prompts;
+            d.accept();
+        });
+        MsgRecorder msgs;
+        const QString bill = QStringLiteral("A12 Dated %1' is prepared using this SO.")
+                                 .arg(g().dtYearFrom.toString(QStringLiteral("dd-MM-yyyy")));
+        form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->click();
+        orderWindowSettle();
+        QCOMPARE(prompts, 0);
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Can't Edit/Update. Sales Invoice '") + bill);
+        QCOMPARE(msgs.last().icon, Msg::Icon::Critical);
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        form->findChild<QPushButton*>(QStringLiteral("CmdDelete"))->click();
+        orderWindowSettle();
+        QCOMPARE(prompts, 1);
+        QCOMPARE(msgs.count(), 2);
+        QCOMPARE(msgs.last().text, QStringLiteral("Can't Delete. Sales Invoice '") + bill);
+        QCOMPARE(TestData::rowsText(g().cnYear, "select SPOrdId, DocNo from SPOrd"), QStringLiteral("4|5"));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+    }
+
+    // A quotation of two lines and two terms typed at the keyboard: a value before its term and a
+    // term left without a value are refused; the save writes the lines and the terms in grid
+    // order, and the quotation shown again shows its terms.
+    void quotationWithTwoTerms()
+    {
+        FrmOrder* form = newDocument("mnuQtn1");
+        QVERIFY(form);
+        orderWindowParty(form, QStringLiteral("GUP01"));
+        auto* grid = form->findChild<QTableView*>(QStringLiteral("Fg"));
+        orderWindowCell(grid, 0, 1, QStringLiteral("r1"));
+        orderWindowCell(grid, 0, 5, QStringLiteral("40"));
+        orderWindowCell(grid, 1, 1, QStringLiteral("d1"));
+        orderWindowCell(grid, 1, 5, QStringLiteral("25"));
+        auto* terms = form->findChild<QTableView*>(QStringLiteral("fgTerm"));
+        QVERIFY(terms);
+        MsgRecorder msgs;
+        orderWindowCell(terms, 0, 2, QStringLiteral("x"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, QStringLiteral("Please select the term first."));
+        QCOMPARE(msgs.last().title, QStringLiteral("Validation message"));
+        QCOMPARE(terms->currentIndex().column(), 1);
+        orderWindowCell(terms, 0, 1, QStringLiteral("payment"));
+        orderWindowCell(terms, 0, 2, QStringLiteral("30 days"));
+        orderWindowCell(terms, 1, 1, QStringLiteral("Delivery"));
+        // Delete on a term asks with No as the default; No keeps the row.
+        terms->setCurrentIndex(terms->model()->index(1, 1));
+        msgs.queueAnswer(Msg::Answer::No);
+        QTest::keyClick(terms, Qt::Key_Delete);
+        QCOMPARE(msgs.last().text, QStringLiteral("Are you sure to delete this entry?"));
+        QCOMPARE(msgs.last().buttons, Msg::Buttons::YesNoDefaultNo);
+        QCOMPARE(terms->model()->index(1, 1).data().toString(), QStringLiteral("Delivery"));
+        // Save with the second term's value still blank.
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.last().text, QStringLiteral("Value should not be blank."));
+        QCOMPARE(terms->currentIndex().row(), 1);
+        QCOMPARE(db::scalar(g().cnYear, QStringLiteral("select count(*) from SP")).toInt(), 0);
+        orderWindowCell(terms, 1, 2, QStringLiteral("ex works"));
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("65.00"));
+        const int before = msgs.count();
+        form->findChild<QPushButton*>(QStringLiteral("CmdSave"))->click();
+        orderWindowSettle();
+        QCOMPARE(msgs.count(), before);
+        QCOMPARE(form->state(), Entry::DocumentState::Opened);
+        QCOMPARE(TestData::rowsText(g().cnYear, "select SPId, DocId, Act1Id from SP"),
+                 QStringLiteral("1|77|150"));
+        QCOMPARE(
+            TestData::rowsText(g().cnYear, "select SpDetId, SrNo, PrdId, Rate from SPDet order by SpDetId"),
+            QStringLiteral("1|1|160|40;2|2|161|25"));
+        QCOMPARE(TestData::rowsText(g().cnYear,
+                                    "select SPTermId, SPId, TermId, TermVal from SPTerm order by SPTermId"),
+                 QStringLiteral("1|1|8|30 days;2|1|7|ex works"));
+        QCOMPARE(form->rows()->lineCount(), 0);
+        QVERIFY(form->showDocument(1));
+        const auto& termRows = *qobject_cast<Documents::GridRows*>(terms->model());
+        QCOMPARE(orderWindowRow(termRows, 0, {0, 1, 2, 3}), QStringLiteral("1|Payment|30 days|8"));
+        QCOMPARE(orderWindowRow(termRows, 1, {0, 1, 2, 3}), QStringLiteral("2|Delivery|ex works|7"));
+        QCOMPARE(termRows.rowCount(), 3);
+        QCOMPARE(form->findChild<QLabel*>(QStringLiteral("LblNet"))->text(), QStringLiteral("65.00"));
     }
 };
 

@@ -11,11 +11,34 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace SalesWindowFixture {
+
+// F3 on the grid's cell, then in the pick list it opens: `downs` presses of Down and Enter. The
+// texts the list offered, none when no list opened.
+inline QStringList pickFromList(QTableView* grid, int downs)
+{
+    QStringList offered;
+    QTimer::singleShot(0, grid, [&offered, downs] {
+        auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!list)
+            return;
+        for (QAction* a : list->actions())
+            offered << a->text();
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    QTest::keyClick(grid, Qt::Key_F3);
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+    return offered;
+}
 
 // The main window with the sales and account forms registered, shown and made active; null when
 // the window did not become active.

@@ -1,7 +1,9 @@
 // A delivery challan a bill takes, by its number typed into the bill's challan box or picked for a
 // line: the save names the bill in the challan's LinkId either way, so the picker no longer offers
 // it and the pending-documents register shows it taken by that bill; a challan another bill took
-// meanwhile (another PC) refuses the save inside its transaction, and nothing is written.
+// meanwhile (another PC) refuses the save inside its transaction, and nothing is written. A bill
+// made from a sales order names the order in its own column (OrdLinkId), kept through a re-save,
+// and leaves LinkId to its other links.
 #include "CompanyFiles.h"
 #include "DocumentSearch.h"
 #include "PendingDocuments.h"
@@ -146,6 +148,22 @@ private Q_SLOTS:
         QCOMPARE(count(f.year, "SF1"), 0);
         QCOMPARE(db::scalar(f.year, "select LinkId from SP where SPId = 50").toLongLong(),
                  qint64(otherBill.contains("LinkId") ? 70 : 0));
+    }
+
+    void orderNamedByTheBill()
+    {
+        TestDb t;
+        const Files f = make(t);
+        TestData::Year(f.year).order(TestData::Doc(3, "SO", 1).id(6).date("2024-05-02").party(kParty));
+        SalesSave::Document doc = roundedInvoice();
+        doc.header.orderId = 6;
+        const qint64 billId = save(f, doc).spId;
+        QCOMPARE(TestData::rowsText(f.year, "select OrdLinkId, LinkId from SP where SPId = ?", {billId}),
+                 QString("6|0"));
+        doc.spId = billId;
+        QCOMPARE(int(save(f, doc).outcome), int(SalesSaveStore::Outcome::Saved));
+        QCOMPARE(TestData::rowsText(f.year, "select OrdLinkId from SP where SPId = ?", {billId}),
+                 QString("6"));
     }
 };
 

@@ -1,10 +1,12 @@
 // Saved bills in the sales window as the operator reaches them: a used number typed shows its bill,
 // PgUp and PgDn in the prefix box walk the series and stop at its ends, Delete removes the bill
-// shown after asking, and the drill-down of a bill's posting opens the window on that bill.
+// shown after asking, the drill-down of a bill's posting opens the window on that bill, and Search
+// shows the bill picked only while it is still a sales bill of the company and year.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "CompanySettings.h"
 #include "Dialogs.h"
+#include "DocumentListDialog.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmMultiDocSrch.h"
 #include "FrmSalBilNew.h"
@@ -570,7 +572,8 @@ private Q_SLOTS:
         QCOMPARE(form->dispatchBox()->fields().narration, QStringLiteral("Bought at Pune"));
     }
 
-    // A sales order's number typed into a new bill brings its party, lines and footer rates.
+    // A sales order's number typed into a new bill brings its party, lines and footer rates, and
+    // the bill names the order it is made from.
     void billFromOrderNumber()
     {
         MsgRecorder msgs;
@@ -591,6 +594,9 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->lineCount(), 1);
         QCOMPARE(form->rows()->text(0, SalesGrid::kTotal), QStringLiteral("100.00"));
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"))->text(), QStringLiteral("10.00"));
+        // The order box keeps the order's key, which the bill's save stores as its order.
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->property("Tag").toLongLong(),
+                 qint64(1));
     }
 
     void drillDownOpensTheBill()
@@ -613,6 +619,64 @@ private Q_SLOTS:
         QCOMPARE(form->lngTrnId, id);
         QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"))->text(), QStringLiteral("4"));
         QCOMPARE(form->rows()->lineCount(), 1);
+    }
+
+    // Search shows the bill picked in the list; a bill that another PC moved to another kind or
+    // company, or deleted, while the list was open is not shown, and the bill that was on the
+    // screen is shown again, as after Cancel.
+    void searchShowsThePickedBillWhileStillOurs_data()
+    {
+        QTest::addColumn<QString>("meanwhile"); // done to bill A5 (A3 on "shown") before Ok; "" nothing
+        QTest::addColumn<bool>("onScreen");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("shown"); // the number on the screen after the search
+        QTest::newRow("picked") << "" << false << false << "5";
+        QTest::newRow("cancelled") << "" << false << true << "3";
+        QTest::newRow("now a purchase") << "update SP set DocId = 8 where SPId = ?" << false << false << "3";
+        QTest::newRow("now another company")
+            << "update SP set NewId = 9 where SPId = ?" << false << false << "3";
+        QTest::newRow("deleted") << "delete from SP where SPId = ?" << false << false << "3";
+        // The bill on the screen deleted meanwhile: the window starts afresh.
+        QTest::newRow("shown deleted, cancelled") << "delete from SP where SPId = ?" << true << true << "";
+    }
+
+    void searchShowsThePickedBillWhileStillOurs()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, onScreen);
+        QFETCH(bool, cancel);
+        QFETCH(QString, shown);
+        MsgRecorder msgs;
+        const qint64 three = salBilLoadSave(3);
+        const qint64 five = salBilLoadSave(5);
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        auto* number = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        auto* search = form->findChild<QPushButton*>(QStringLiteral("CmdSearch"));
+        // Bill A3 on the screen: the first row, Ok at once.
+        Dialogs::answer(QStringLiteral("frmSearchDoc"),
+                        [](QDialog& d) { static_cast<DocumentListDialog&>(d).cmdDoc0->click(); });
+        search->click();
+        QCOMPARE(number->text(), QStringLiteral("3"));
+        QCOMPARE(form->lngTrnId, three);
+
+        QString listed;
+        Dialogs::answer(QStringLiteral("frmSearchDoc"), [&](QDialog& d) {
+            auto& list = static_cast<DocumentListDialog&>(d);
+            QTreeWidgetItem* second = list.lvwDoc->topLevelItem(1);
+            listed = list.lvwDoc->topLevelItem(0)->text(DocumentListDialog::DocNoCol) + QLatin1Char(',') +
+                     second->text(DocumentListDialog::DocNoCol);
+            list.lvwDoc->setCurrentItem(second);
+            if (!meanwhile.isEmpty())
+                db::exec(g().cnYear, meanwhile, {onScreen ? three : five});
+            (cancel ? list.cmdDoc1 : list.cmdDoc0)->click();
+        });
+        search->click();
+        QCOMPARE(listed, QStringLiteral("A3,A5"));
+        QCOMPARE(number->text(), shown);
+        QCOMPARE(form->lngTrnId, shown.isEmpty() ? 0 : shown == QLatin1String("5") ? five : three);
+        QCOMPARE(form->rows()->lineCount(), shown.isEmpty() ? 0 : 1);
+        QCOMPARE(form->findChild<QPushButton*>(QStringLiteral("CmdEdit"))->isEnabled(), !shown.isEmpty());
     }
 };
 

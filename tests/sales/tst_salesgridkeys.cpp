@@ -298,19 +298,7 @@ private Q_SLOTS:
         gridKeysType(grid, QStringLiteral("Soap Bar"));
         grid->setCurrentIndex(form->rows()->index(0, SalesGrid::kRate));
         grid->setFocus();
-        QStringList offered;
-        QTimer::singleShot(0, this, [&offered] {
-            auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!list)
-                return;
-            for (QAction* a : list->actions())
-                offered << a->text();
-            QTest::keyClick(list, Qt::Key_Down);
-            QTest::keyClick(list, Qt::Key_Down);
-            QTest::keyClick(list, Qt::Key_Return);
-        });
-        QTest::keyClick(grid, Qt::Key_F3);
-        gridKeysSettle();
+        const QStringList offered = SalesWindowFixture::pickFromList(grid, 2);
         QCOMPARE(offered, (QStringList{QStringLiteral("Std: 12.5"), QStringLiteral("B: 11.75")}));
         QCOMPARE(form->rows()->text(0, SalesGrid::kRate), QStringLiteral("11.75"));
         QCOMPARE(form->rows()->text(0, SalesGrid::kAmount), QStringLiteral("11.75"));

@@ -372,32 +372,67 @@ void TstSalesReturn::holdChecks_data()
 {
     QTest::addColumn<qint64>("party");
     QTest::addColumn<qint64>("docNo");
+    QTest::addColumn<int>("salesAccount"); // -1 boxes hidden, else shown with this key
     QTest::addColumn<QList<qint64>>("batches");
+    QTest::addColumn<bool>("batchWise");
+    QTest::addColumn<int>("dueDays");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("row");
 
-    QTest::newRow("passes") << qint64(31) << qint64(1) << QList<qint64>{4, 0, 0, 5} << QString() << QString();
-    QTest::newRow("no party") << qint64(0) << qint64(1) << QList<qint64>{}
-                              << QString(SalesReturnHold::kNoParty) << QString("Validation message");
-    QTest::newRow("no number") << qint64(31) << qint64(0) << QList<qint64>{}
-                               << QString(SalesReturnHold::kNoNumber) << QString("Validation message");
+    const QString v = QStringLiteral("Validation message");
+    // Batch 4 holds 2, batch 5 holds 1.99, batch 7 holds 10; every line takes 2.
+    QTest::newRow("passes") << qint64(31) << qint64(1) << -1 << QList<qint64>{4, 0, 0, 7} << true << 0
+                            << QString() << QString() << QString() << -1;
+    QTest::newRow("no party") << qint64(0) << qint64(1) << -1 << QList<qint64>{} << true << 0
+                              << QString(SalesReturnHold::kNoParty) << v << QString("TxtParty") << -1;
+    QTest::newRow("no number") << qint64(31) << qint64(0) << -1 << QList<qint64>{} << true << 0
+                               << QString(SalesReturnHold::kNoNumber) << v << QString("txtDocNo") << -1;
+    QTest::newRow("sales account shown, none chosen")
+        << qint64(31) << qint64(1) << 0 << QList<qint64>{} << true << 0
+        << QString(SalesReturnHold::kNoSalesAccount) << QString("Message") << QString("txtActCode") << -1;
+    QTest::newRow("sales account shown and chosen") << qint64(31) << qint64(1) << 5 << QList<qint64>{} << true
+                                                    << 0 << QString() << QString() << QString() << -1;
     QTest::newRow("one batch on two lines")
-        << qint64(31) << qint64(1) << QList<qint64>{4, 7, 4} << QString(SalesReturnHold::kSameBatch)
-        << QString("Validation Message");
+        << qint64(31) << qint64(1) << -1 << QList<qint64>{4, 7, 4} << true << 0
+        << QString(SalesReturnHold::kSameBatch) << QString("Validation Message") << QString("Fg") << 2;
+    QTest::newRow("batch short by a paisa")
+        << qint64(31) << qint64(1) << -1 << QList<qint64>{4, 5} << true << 0
+        << QString(SalesReturnHold::kBatchShort) << QString("Message") << QString("Fg") << 1;
+    QTest::newRow("batch short, stock not batch-wise")
+        << qint64(31) << qint64(1) << -1 << QList<qint64>{4, 5} << false << 0 << QString() << QString()
+        << QString() << -1;
+    QTest::newRow("due date a day before the date")
+        << qint64(31) << qint64(1) << -1 << QList<qint64>{} << true << -1
+        << QString(SalesReturnHold::kDueDate) << v << QString("DTPDueDate") << -1;
 }
 
 void TstSalesReturn::holdChecks()
 {
     QFETCH(qint64, party);
     QFETCH(qint64, docNo);
+    QFETCH(int, salesAccount);
     QFETCH(QList<qint64>, batches);
+    QFETCH(bool, batchWise);
+    QFETCH(int, dueDays);
     QFETCH(QString, message);
     QFETCH(QString, title);
-    SalesReturnHold::BillSide bill;
-    bill.party.id = party;
-    const Refusal r = SalesReturnHold::check(bill, salesReturnEntered(docNo, batches));
+    QFETCH(QString, focus);
+    QFETCH(int, row);
+    SalesReturnHold::Entered e = salesReturnEntered(docNo, batches);
+    e.partyId = party;
+    e.salesAccountShown = salesAccount >= 0;
+    e.salesAccountId = qMax(salesAccount, 0);
+    e.batchWise = batchWise;
+    e.date = QDate(2024, 4, 10);
+    e.dueDate = e.date.addDays(dueDays);
+    const QHash<qint64, double> held{{4, 2.0}, {5, 1.99}, {7, 10.0}};
+    const Refusal r = SalesReturnHold::check(e, [&held](qint64 batch) { return held.value(batch); });
     QCOMPARE(r.text, message);
     QCOMPARE(r.title, title);
+    QCOMPARE(r.focus, focus);
+    QCOMPARE(r.row, row);
     QCOMPARE(bool(r), !message.isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "MsgRecorder.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
+#include "SalesGridEntry.h"
 #include "SalesReturnKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesWindowFixture.h"
@@ -23,9 +24,11 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -117,6 +120,44 @@ QString salesRetText(QWidget* w, const char* name)
     if (auto* label = w->findChild<QLabel*>(QString::fromLatin1(name)))
         return label->text();
     return w->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+}
+
+// Bill 31 of Kumar Agencies (added with stock of the product) being written in the sales window:
+// one line of 5 at 100.00.
+FrmSalBilNew* salesRetNewBill(MDIZntCor1& main)
+{
+    SalesWindowFixture::addPartyAndStock(kSalesRetParty + 1, QStringLiteral("Kumar Agencies"),
+                                         QStringLiteral("KUM"), kSalesRetProduct);
+    auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(main, "mnuSales1");
+    if (!bill)
+        return nullptr;
+    salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+    salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
+                  QStringLiteral("Kumar Agencies"));
+    SalesWindowFixture::typeLine(bill, kSalesRetProduct);
+    return bill;
+}
+
+// Shows saved bill 31 again in the bill window and takes it into editing (no password asked).
+void salesRetEditBill(FrmSalBilNew* bill)
+{
+    salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
+    g().intNoEditPass = 1;
+    SalesWindowFixture::press(bill, "CmdEdit");
+}
+
+// The bill's Return, answered by pressing the return window's Delete, its question answered as
+// given (none: no question expected).
+void salesRetDeleteFromBill(FrmSalBilNew* bill, MsgRecorder& msgs, std::optional<Msg::Answer> answer)
+{
+    Dialogs::answer(QStringLiteral("FrmSalRet"), [&msgs, answer](QDialog& d) {
+        if (answer)
+            msgs.queueAnswer(*answer);
+        SalesWindowFixture::press(&d, "cmdDelete");
+        if (d.isVisible())
+            d.reject();
+    });
+    SalesWindowFixture::press(bill, "cmdReturn");
 }
 
 } // namespace
@@ -233,6 +274,144 @@ private Q_SLOTS:
         QCOMPARE(grid->currentIndex().row(), 0);
     }
 
+    // The header's own look-ups: credit days move the due date and back; a party code of a cash
+    // account counts only on a cash return (the box taking typing as an unlocked window's does),
+    // and O&K then asks for the party the window has lost.
+    void headerChecks_data()
+    {
+        QTest::addColumn<bool>("cash");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("credit") << false << QStringLiteral("There is no party with this code.") << QString();
+        QTest::newRow("cash") << true << QString() << QStringLiteral("Counter Cash");
+    }
+    void headerChecks()
+    {
+        QFETCH(bool, cash);
+        QFETCH(QString, message);
+        QFETCH(QString, name);
+        salesRetSettings();
+        db::exec(g().cnMaster, QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, "
+                                              "ActUsrCode1) SELECT 43, 'Counter Cash', ActGrpId, 1, 1, 'CSH' "
+                                              "FROM ActGrpMst WHERE ActGrpType = 'CASH' LIMIT 1"));
+        MsgRecorder msgs;
+        SalesReturnHold::BillSide bill = salesRetBill();
+        bill.cash = cash;
+        bill.dueDays = QStringLiteral("15");
+        FrmSalRet w(bill, std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* due = w.findChild<QDateEdit*>(QStringLiteral("DTPDueDate"));
+        QCOMPARE(due->date(), QDate(2024, 4, 25));
+        due->setDate(QDate(2024, 4, 30));
+        QCOMPARE(salesRetText(&w, "TxtDueDays"), QStringLiteral("20"));
+
+        auto* party = w.findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        party->setEnabled(true);
+        salesRetEnter(party, QStringLiteral("csh"));
+        QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(msgs.last().text, message);
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("CmbParty"))->currentText(), name);
+        QCOMPARE(party->property("Tag").toLongLong(), cash ? 43 : 0);
+        salesRetLine(w, 0);
+        salesRetType(w, 0, SalesGrid::kQty, QStringLiteral("1"));
+        SalesWindowFixture::press(&w, "CmdCancel");
+        QCOMPARE(bool(w.hold()), cash);
+        if (!cash)
+            QCOMPARE(msgs.last().text, QString(SalesReturnHold::kNoParty));
+    }
+
+    // O&K with batch-wise stock: a line may take back what its batch holds for the return: its
+    // balance (opening 100, receipts 40, issues 70) with what the saved return itself moved (6).
+    void okChecksTheBatchBalance_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("free");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("all it holds") << QStringLiteral("76") << QString() << true;
+        QTest::newRow("a paisa more") << QStringLiteral("76.01") << QString() << false;
+        QTest::newRow("with the free quantity") << QStringLiteral("70") << QStringLiteral("7") << false;
+    }
+    void okChecksTheBatchBalance()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QString, free);
+        QFETCH(bool, held);
+        salesRetSettings();
+        const QSqlDatabase y = g().cnYear;
+        db::exec(y,
+                 QStringLiteral("INSERT INTO PrdEnt (PrdEntId, NewId, OldId, PrdId, RgEntNo, PrdExt3) "
+                                "VALUES (5, 1, 1, ?, 'B-05', '0')"),
+                 {kSalesRetProduct});
+        const QString sp = QStringLiteral("INSERT INTO SP (SPId, NewId, OldId, DocId, DocDate, UpStk) "
+                                          "VALUES (?, 1, 1, ?, '2024-04-05', '1')");
+        db::exec(y, sp, {8, 1});
+        db::exec(y, sp, {9, 7});
+        const QString det =
+            QStringLiteral("INSERT INTO PrdEntDet (PrdEntId, NewId, OldId, DocId, SpId, DocDate, "
+                           "PrdQty, BasQty, GdnId, LocId) VALUES (5, 1, 1, ?, ?, ?, ?, ?, 1, ?)");
+        db::exec(y, det, {85, 0, QStringLiteral("2024-04-01"), 100.0, 100.0, g().intLocId});
+        db::exec(y, det, {1, 8, QStringLiteral("2024-04-05"), 40.0, 40.0, g().intLocId});
+        db::exec(y, det, {7, 9, QStringLiteral("2024-04-05"), 70.0, 70.0, g().intLocId});
+        // The saved return being rewritten (no header here, so its movement is not a receipt yet).
+        db::exec(y, det, {11, 20, QStringLiteral("2024-04-10"), 6.0, 6.0, g().intLocId});
+        MsgRecorder msgs;
+        SalesReturnHold::BillSide bill = salesRetBill();
+        bill.postedReturnId = 20;
+        FrmSalRet w(bill, std::nullopt, 0);
+        Documents::GridRows* r = w.rows();
+        salesRetLine(w, 0);
+        r->setText(0, SalesGrid::kBatchId, QStringLiteral("5"));
+        r->setText(0, SalesGrid::kQty, qty);
+        r->setText(0, SalesGrid::kFreeQty, free);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        SalesWindowFixture::press(&w, "CmdCancel");
+        QCOMPARE(bool(w.hold()), held);
+        QCOMPARE(msgs.count(), held ? 0 : 1);
+        if (!held) {
+            QCOMPARE(msgs.last().text, QString(SalesReturnHold::kBatchShort));
+            QCOMPARE(msgs.last().title, QStringLiteral("Message"));
+            QVERIFY(w.isVisible());
+        }
+    }
+
+    // F3 on the rate offers the product's levels; B writes its rate in full and is remembered, so
+    // the next product typed takes its own level-B rate.
+    void rateListLevelCarriesOn()
+    {
+        salesRetSettings();
+        const QSqlDatabase m = g().cnMaster;
+        db::exec(m,
+                 QStringLiteral(
+                     "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdUnit1Id) VALUES (8, 1, 'Hair Oil', 1)"));
+        const QString rate = QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, "
+                                            "RateDate, SalRate, RateA, RateB) VALUES (1, ?, '1', '1', 0, "
+                                            "'2024-04-01', ?, 0, ?)");
+        db::exec(m, rate, {kSalesRetProduct, 120.5, 118.0});
+        db::exec(m, rate, {8, 60.0, 55.25});
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* grid = w.findChild<QTableView*>(QStringLiteral("Fg"));
+        Documents::GridRows* rows = w.rows();
+        grid->setCurrentIndex(rows->index(0, SalesGrid::kProduct));
+        salesRetType(w, 0, SalesGrid::kProduct, QStringLiteral("Soap"));
+        QCOMPARE(rows->text(0, SalesGrid::kProductId), QString::number(kSalesRetProduct));
+        grid->setCurrentIndex(rows->index(0, SalesGrid::kRate));
+        grid->setFocus();
+        const QStringList offered = SalesWindowFixture::pickFromList(grid, 2);
+        QCOMPARE(offered, (QStringList{QStringLiteral("Std: 120.5"), QStringLiteral("B: 118")}));
+        QCOMPARE(rows->text(0, SalesGrid::kRate), QStringLiteral("118.00"));
+        QCOMPARE(w.gridEntry()->rateLevel(), QStringLiteral("B"));
+        salesRetType(w, 1, SalesGrid::kProduct, QStringLiteral("Hair Oil"));
+        QCOMPARE(rows->text(1, SalesGrid::kProductId), QStringLiteral("8"));
+        QCOMPARE(rows->text(1, SalesGrid::kRate), QStringLiteral("55.25"));
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // O&K without a party is refused: the window stays with its lines and hands nothing back.
     // With the party it hands the bill the return and closes.
     void okHoldsOnlyAnAcceptedReturn()
@@ -301,23 +480,126 @@ private Q_SLOTS:
         QCOMPARE(msgs.count(), 0);
     }
 
+    // Delete of a saved return: the password and the question (No the default) first; then the
+    // window empties and hands the bill the removal, which lands only with the bill's save, in
+    // its transaction, taking every row the return's save wrote; the bill's Cancel leaves it.
+    void deleteLandsWithTheBillsSave()
+    {
+        salesRetSettings();
+        std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
+        QVERIFY(main);
+        MsgRecorder msgs;
+        FrmSalBilNew* bill = salesRetNewBill(*main);
+        QVERIFY(bill);
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            salesRetTwoAtHundred(static_cast<FrmSalRet&>(d));
+            SalesWindowFixture::press(&d, "CmdCancel");
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+        Dialogs::answer(QStringLiteral("FrmBilAdjDoc"),
+                        [](QDialog& d) { QVERIFY(static_cast<FrmBilAdjDoc&>(d).CmdSaveClose_Click()); });
+        SalesWindowFixture::press(bill, "CmdSave");
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
+        const QSqlDatabase y = g().cnYear;
+        const qint64 billId = db::scalar(y, "select SPId from SP where DocId = 7").toLongLong();
+        const qint64 retId = db::scalar(y, "select SPId from SP where DocId = 11").toLongLong();
+        QVERIFY(billId > 0 && retId > 0);
+        const auto retRows = [&y, retId] {
+            QStringList counts;
+            for (const char* sql :
+                 {"select count(*) from SP where SPId = ?", "select count(*) from SPDet where SpId = ?",
+                  "select count(*) from SPDetQty where SpId = ?",
+                  "select count(*) from PrdEntDet where SpId = ?",
+                  "select count(*) from MdlsDefM where MdlFrTrnId = ? and MdlId = 2",
+                  "select count(*) from File1 where DocId = 11",
+                  "select count(*) from File2 where File1Id in "
+                  "(select File1Id from File1 where DocId = 11)",
+                  "select count(*) from SF1 where DocId = 11",
+                  "select count(*) from SF2 where SF1Id in "
+                  "(select SF1Id from SF1 where DocId = 11)"})
+                counts << db::scalar(y, QString::fromLatin1(sql),
+                                     QString::fromLatin1(sql).contains(u'?') ? db::Params{retId}
+                                                                             : db::Params{})
+                              .toString();
+            return counts.join(u',');
+        };
+        db::exec(y,
+                 "insert into SPDetQty (Qty1, Qty2, PrdId, Extra, SpId, SrNo, TempId) values (2, 1, ?, 1, ?, "
+                 "1, 0)",
+                 {kSalesRetProduct, retId});
+        // The movement a batch line of the return would have written.
+        db::exec(y,
+                 "insert into PrdEntDet (PrdEntId, NewId, OldId, DocId, SpId, DocDate, PrdQty, BasQty) "
+                 "values (5, 1, 1, 11, ?, '2024-04-10', 2, 2)",
+                 {retId});
+        const QString saved = retRows();
+        QVERIFY2(!saved.contains(u'0'), qPrintable(saved));
+
+        // With the password required, Delete asks it: a closed prompt changes nothing.
+        salesRetEditBill(bill);
+        g().intNoEditPass = 0;
+        Dialogs::answer(QStringLiteral("frmEdtDelPass"), [](QDialog& d) { d.reject(); });
+        salesRetDeleteFromBill(bill, msgs, std::nullopt);
+        QVERIFY(!bill->heldReturn());
+        QCOMPARE(msgs.count(), 0);
+        g().intNoEditPass = 1;
+        // No, the default answer, changes nothing.
+        salesRetDeleteFromBill(bill, msgs, Msg::Answer::No);
+        QCOMPARE(msgs.last().text, QString(SalesReturnHold::kConfirmDelete));
+        QCOMPARE(msgs.last().buttons, Msg::Buttons::YesNoDefaultNo);
+        QVERIFY(!bill->heldReturn());
+        // Yes: the bill holds the removal, shows no return, and nothing is written yet.
+        salesRetDeleteFromBill(bill, msgs, Msg::Answer::Yes);
+        QVERIFY(bill->heldReturn() && bill->heldReturn()->removesSaved);
+        QCOMPARE(bill->heldReturn()->replacesId, retId);
+        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("0"));
+        QCOMPARE(retRows(), saved);
+        // The bill's Cancel drops the removal: the return stays, still the bill's.
+        SalesWindowFixture::press(bill, "CmdCancel");
+        QVERIFY(!bill->heldReturn());
+        QCOMPARE(retRows(), saved);
+        QCOMPARE(db::scalar(y, "select LinkId from SP where SPId = ?", {billId}).toLongLong(), retId);
+
+        // Deleted again and the bill saved: the return goes with everything its save wrote.
+        salesRetEditBill(bill);
+        salesRetDeleteFromBill(bill, msgs, Msg::Answer::Yes);
+        const int shown = msgs.count();
+        SalesWindowFixture::press(bill, "CmdSave");
+        QVERIFY2(msgs.count() == shown, qPrintable(msgs.last().text));
+        QCOMPARE(retRows(), QStringLiteral("0,0,0,0,0,0,0,0,0"));
+        QCOMPARE(db::scalar(y, "select LinkId from SP where SPId = ?", {billId}).toLongLong(), qint64(0));
+        QCOMPARE(db::scalar(y, "select count(*) from SPDet where SpId = ?", {billId}).toInt(), 1);
+        QCOMPARE(SalesReturnHold::postedNet(y, billId), 0.0);
+        // The bill's voucher stays whole: the party owes the bill's 500.
+        QCOMPARE(db::scalar(y,
+                            "select group_concat(ActEffect || '/' || printf('%.2f', DocAmt)) from File1 "
+                            "where ActId = ?",
+                            {kSalesRetParty + 1})
+                     .toString(),
+                 QStringLiteral("1/500.00"));
+        // Shown again, the bill has no return; its Return offers a new one.
+        salesRetEditBill(bill);
+        QCOMPARE(salesRetText(bill, "lblReturn"), QStringLiteral("0"));
+        Dialogs::answer(QStringLiteral("FrmSalRet"), [](QDialog& d) {
+            auto& w = static_cast<FrmSalRet&>(d);
+            QCOMPARE(w.rows()->lineCount(), 0);
+            QCOMPARE(salesRetText(&w, "txtDocNo"), QStringLiteral("1"));
+            w.reject();
+        });
+        SalesWindowFixture::press(bill, "cmdReturn");
+    }
+
     // The bill's Return: the return held shows beside the bill's net; the bill saved with it
     // posts both documents in its one save, the return's voucher on the opposite sides, each
     // voucher balancing; a Cancel of the next bill drops what it held.
     void billSavedWithItsReturnPostsBoth()
     {
         salesRetSettings();
-        SalesWindowFixture::addPartyAndStock(kSalesRetParty + 1, QStringLiteral("Kumar Agencies"),
-                                             QStringLiteral("KUM"), kSalesRetProduct);
         std::unique_ptr<MDIZntCor1> main = SalesWindowFixture::shownMainWindow();
         QVERIFY(main);
         MsgRecorder msgs;
-        auto* bill = SettingsFixture::openFromMenu<FrmSalBilNew>(*main, "mnuSales1");
+        FrmSalBilNew* bill = salesRetNewBill(*main);
         QVERIFY(bill);
-        salesRetEnter(bill->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("31"));
-        salesRetEnter(bill->findChild<QComboBox*>(QStringLiteral("CmbParty"))->lineEdit(),
-                      QStringLiteral("Kumar Agencies"));
-        SalesWindowFixture::typeLine(bill, kSalesRetProduct);
         QCOMPARE(salesRetText(bill, "LblNet"), QStringLiteral("500.00"));
 
         int opened = 0;
@@ -418,6 +700,23 @@ private Q_SLOTS:
                             {retId})
                      .toString(),
                  QStringLiteral("1:2.0x1.0"));
+
+        // Search lists the saved returns: from its own bill the return is shown to change; from
+        // another bill it is shown to be looked at, neither held nor deleted from there.
+        Dialogs::answer(QStringLiteral("frmSearchDoc"), [](QDialog& d) { d.accept(); });
+        for (const bool own : {true, false}) {
+            SalesReturnHold::BillSide side = salesRetBill();
+            side.postedReturnId = own ? retId : 0;
+            FrmSalRet w(side, std::nullopt, 0);
+            w.findChild<QLineEdit*>(QStringLiteral("txtRmk"))->setText(QStringLiteral("typed"));
+            SalesWindowFixture::press(&w, "CmdSearch");
+            QCOMPARE(w.rows()->lineCount(), 1);
+            QCOMPARE(w.rows()->text(0, SalesGrid::kQty), QStringLiteral("3.00"));
+            QCOMPARE(salesRetText(&w, "LblNet"), QStringLiteral("300.00"));
+            for (const char* name : {"CmdCancel", "cmdDelete", "Fg"})
+                QCOMPARE(w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(), own);
+        }
+        QVERIFY2(msgs.count() == 0, qPrintable(msgs.last().text));
     }
 };
 

@@ -11,15 +11,16 @@ namespace {
 
 constexpr qint64 kSearchCashAccount = 1;
 
-// The rows of a header query whose columns are: key, prefix, number, date, Act1Id, CNTId, BillNo.
-QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster)
+// The rows of a header query whose columns are: key, prefix, number, date, party, CNTId, BillNo.
+// The number shows as the trimmed prefix, the separator and the number.
+QList<Row> searchRows(QSqlQuery& q, const QSqlDatabase& cnMaster, const QString& separator = QString())
 {
     QList<Row> rows;
     QHash<qint64, QString> names;
     while (q.next()) {
         Row r;
         r.id = q.value(0).toLongLong();
-        r.docNo = q.value(1).toString().trimmed() + QString::number(q.value(2).toLongLong());
+        r.docNo = q.value(1).toString().trimmed() + separator + QString::number(q.value(2).toLongLong());
         r.date = QDate::fromString(q.value(3).toString().left(10), Qt::ISODate);
         const qint64 act1 = q.value(4).toLongLong();
         const qint64 party =
@@ -51,6 +52,28 @@ QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, T
                              "where DocId = ? and NewId = ? and OldId = ? order by SPId");
     QSqlQuery q = db::exec(cnYear, sql, {docId, companyId, yearId});
     return searchRows(q, cnMaster);
+}
+
+QList<Row> orders(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, int companyId,
+                  int yearId)
+{
+    QSqlQuery q = db::exec(cnYear,
+                           QStringLiteral("select SPOrdId, DocPref, DocNo, DocDate, ActId, 0, '' from SPOrd "
+                                          "where DocId = ? and NewId = ? and OldId = ? order by SPOrdId"),
+                           {docId, companyId, yearId});
+    return searchRows(q, cnMaster, QStringLiteral("  "));
+}
+
+bool belongs(const QSqlDatabase& cnYear, Table table, qint64 id, int docId, int companyId, int yearId)
+{
+    if (id <= 0)
+        return false;
+    const QString sql =
+        table == Table::Orders
+            ? QStringLiteral(
+                  "select 1 from SPOrd where SPOrdId = ? and DocId = ? and NewId = ? and OldId = ?")
+            : QStringLiteral("select 1 from SP where SPId = ? and DocId = ? and NewId = ? and OldId = ?");
+    return db::exists(cnYear, sql, {id, docId, companyId, yearId});
 }
 
 QList<Row> pending(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 partyId, bool challans,

@@ -1,7 +1,9 @@
 // The look-ups of the document search and picker dialogs: the saved documents of a kind (the
-// search), a party's challans no bill has taken yet (the challan picker) and a document named by
-// kind and number (the copy). Plain functions over the year file, with party names from the
-// masters file; the dialogs (frmSearchDoc, FrmMultiDocSrch, frmCopy) only show what these return.
+// search), the orders of the order forms, a party's challans no bill has taken yet (the challan
+// picker), a period's sales bills (the bill picker), a document named by kind and number (the
+// copy) and the check that a picked key still names a document of the kind, company and year. Plain functions
+// over the year file, with party names from the masters file; the dialogs (frmSearchDoc, FrmMultiDocSrch,
+// frmCopy) only show what these return.
 #pragma once
 
 #include "SourceUse.h"
@@ -40,6 +42,17 @@ inline constexpr int kChallanOtherForm = 171;
 // is the named party (CNTId) of a cash document (Act1Id 1), else Act1Id; a missing name is "".
 QList<Row> documents(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, Table table, int docId,
                      int companyId, int yearId);
+
+// The orders of the kind (3 sales, 4 purchase orders) of the company and year that the order
+// forms' search lists, by key: the number as the trimmed prefix, two blanks and the number
+// ("S  3"), the party the order's ActId.
+QList<Row> orders(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, int docId, int companyId,
+                  int yearId);
+
+// Whether the key names a document of the kind, company and year in the table: what a window
+// checks before it shows a document picked from a list, since a key alone may meanwhile name
+// another document (the listed one deleted and its key taken again).
+bool belongs(const QSqlDatabase& cnYear, Table table, qint64 id, int docId, int companyId, int yearId);
 
 // When a challan or goods received note counts as taken up by a bill: the one rule (SourceUse).
 using SourceUse::takingBillSql;

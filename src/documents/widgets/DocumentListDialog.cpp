@@ -1,8 +1,11 @@
 #include "DocumentListDialog.h"
 
+#include "Dialogs.h"
 #include "FormButtons.h"
+#include "LibErrorBoxes.h"
 #include "LibFun01Keys.h"
 #include "Msg.h"
+#include "db/DbError.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -38,7 +41,8 @@ DocumentListDialog::DocumentListDialog(const QString& objectName, bool checkable
     lvwDoc->setColumnHidden(AmountCol, true);
     lvwDoc->header()->setSectionsClickable(true);
     connect(lvwDoc->header(), &QHeaderView::sectionClicked, this, [this](int column) {
-        lvwDoc->sortItems(column == DocDateCol ? SortDateCol : column, Qt::AscendingOrder);
+        lvwDoc->sortItems(column == DocDateCol && !m_dateSortedAsText ? SortDateCol : column,
+                          Qt::AscendingOrder);
     });
 
     cmdDoc0 = FormButtons::make(QStringLiteral("&Ok"), QStringLiteral("cmdDoc0"), this);
@@ -58,7 +62,7 @@ void DocumentListDialog::setRows(const QList<DocumentSearch::Row>& rows)
     for (const DocumentSearch::Row& r : rows) {
         auto* item = new QTreeWidgetItem(lvwDoc);
         item->setText(DocNoCol, r.docNo);
-        item->setText(DocDateCol, r.date.toString(QStringLiteral("dd/MMM/yyyy")));
+        item->setText(DocDateCol, r.date.toString(m_dateFormat));
         item->setText(KeyCol, QString::number(r.id));
         item->setText(PartyCol, r.partyName);
         item->setText(SortDateCol, r.date.toString(QStringLiteral("yyyyMMdd")));
@@ -96,4 +100,27 @@ QList<qint64> DocumentListDialog::tickedKeys() const
             keys << item->text(KeyCol).toLongLong();
     }
     return keys;
+}
+
+bool DocumentListDialog::fill(const std::function<QList<DocumentSearch::Row>()>& read, const QString& tag)
+{
+    QList<DocumentSearch::Row> rows;
+    try {
+        rows = read();
+    } catch (const db::DbError& e) {
+        LibErrorBoxes::noticeBox(tag, e);
+        return false;
+    }
+    setRows(rows);
+    return true;
+}
+
+qint64 DocumentListDialog::chooseOne(DocumentListDialog& d,
+                                     const std::function<QList<DocumentSearch::Row>()>& read)
+{
+    if (!d.fill(read, QStringLiteral("(Searching) ")))
+        return 0;
+    if (Dialogs::exec(d) != QDialog::Accepted)
+        return 0;
+    return d.currentKey();
 }

@@ -1,12 +1,10 @@
 #include "frmSearchDoc.h"
 
-#include "Dialogs.h"
-#include "LibErrorBoxes.h"
-#include "db/DbError.h"
-
 frmSearchDoc::frmSearchDoc(QWidget* parent)
     : DocumentListDialog(QStringLiteral("frmSearchDoc"), false, true, true, parent)
 {
+    // 8880 by 6060 twips.
+    resize(592, 404);
 }
 
 qint64 frmSearchDoc::choose(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
@@ -14,13 +12,6 @@ qint64 frmSearchDoc::choose(const QSqlDatabase& cnYear, const QSqlDatabase& cnMa
                             QWidget* parent)
 {
     frmSearchDoc d(parent);
-    try {
-        d.setRows(DocumentSearch::documents(cnYear, cnMaster, table, docId, companyId, yearId));
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::noticeBox(QStringLiteral("(Searching) "), e);
-        return 0;
-    }
-    if (Dialogs::exec(d) != QDialog::Accepted)
-        return 0;
-    return d.currentKey();
+    return chooseOne(
+        d, [&] { return DocumentSearch::documents(cnYear, cnMaster, table, docId, companyId, yearId); });
 }

@@ -1,8 +1,6 @@
 #include "frmSrchBill.h"
 
 #include "Dialogs.h"
-#include "LibErrorBoxes.h"
-#include "db/DbError.h"
 
 #include <QTreeWidget>
 
@@ -10,6 +8,9 @@ frmSrchBill::frmSrchBill(QWidget* parent)
     : DocumentListDialog(QStringLiteral("frmSrchBill"), true, true, false, parent)
 {
     setWindowTitle(QStringLiteral("Search Bill"));
+    setDateFormat(QStringLiteral("dd-MMM-yyyy"));
+    // 6930 by 6060 twips.
+    resize(462, 404);
 }
 
 void frmSrchBill::tick(const QList<qint64>& picked)
@@ -27,12 +28,12 @@ std::optional<QList<qint64>> frmSrchBill::pick(const QSqlDatabase& cnYear, const
                                                QWidget* parent)
 {
     frmSrchBill d(parent);
-    try {
-        d.setRows(DocumentSearch::salesBills(cnYear, cnMaster, from, to, salesmanId, companyId, yearId));
-    } catch (const db::DbError& e) {
-        LibErrorBoxes::noticeBox(QStringLiteral("Searching Bill "), e);
+    if (!d.fill(
+            [&] {
+                return DocumentSearch::salesBills(cnYear, cnMaster, from, to, salesmanId, companyId, yearId);
+            },
+            QStringLiteral("Activating ")))
         return std::nullopt;
-    }
     d.tick(picked);
     if (Dialogs::exec(d) != QDialog::Accepted)
         return std::nullopt;

@@ -1,0 +1,55 @@
+#include "OrderGuard.h"
+
+#include "OrderKind.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+
+namespace OrderGuard {
+
+QList<int> billKinds(int orderKind)
+{
+    if (orderKind == Orders::kSalesOrder)
+        return {7, 2};
+    if (orderKind == Orders::kPurchaseOrder)
+        return {1, 8};
+    return {};
+}
+
+SourceUse::Bill billOf(const QSqlDatabase& cnYear, int orderKind, qint64 orderId)
+{
+    SourceUse::Bill bill;
+    const QList<int> kinds = billKinds(orderKind);
+    if (kinds.size() != 2 || orderId <= 0)
+        return bill;
+    QSqlQuery q =
+        db::exec(cnYear,
+                 QStringLiteral("select SPId, DocId, DocPref, DocNo, DocDate from SP where DocId in "
+                                "(?, ?) and OrdLinkId = ? order by SPId limit 1"),
+                 {kinds[0], kinds[1], orderId});
+    if (!q.next())
+        return bill;
+    bill.id = q.value(0).toLongLong();
+    bill.docId = q.value(1).toInt();
+    bill.prefix = q.value(2).toString();
+    bill.number = q.value(3).toLongLong();
+    bill.date = QDate::fromString(q.value(4).toString().left(10), Qt::ISODate);
+    return bill;
+}
+
+Documents::Refusal refusal(const QSqlDatabase& cnYear, int orderKind, qint64 orderId, Change change)
+{
+    const SourceUse::Bill bill = billOf(cnYear, orderKind, orderId);
+    if (!bill.found())
+        return Documents::Refusal::none();
+    const bool sales = orderKind == Orders::kSalesOrder;
+    const QString text =
+        (change == Change::Edit ? QStringLiteral("Can't Edit/Update. ") : QStringLiteral("Can't Delete. ")) +
+        (sales ? QStringLiteral("Sales Invoice '") : QStringLiteral("Purchase Voucher '")) +
+        SourceUse::description(bill) +
+        (sales ? QStringLiteral("' is prepared using this SO.")
+               : QStringLiteral("' is prepared using this PO."));
+    return Documents::Refusal::with(Documents::Refusal::Icon::Critical, text, QString());
+}
+
+} // namespace OrderGuard

@@ -1,0 +1,28 @@
+// The guard of a sales or purchase order (kinds 3 and 4) from which a bill was made: such an order
+// can be neither edited nor deleted. A bill names the order it was made from by its own column
+// (SP.OrdLinkId), never by LinkId, which holds other links (a bill's attached return), so a key
+// that merely coincides never refuses anything.
+#pragma once
+
+#include "Refusal.h"
+#include "SourceUse.h"
+
+#include <QSqlDatabase>
+
+namespace OrderGuard {
+
+enum class Change { Edit, Delete };
+
+// The bill kinds that take an order of the kind: sales invoices (7 and 2) for a sales order,
+// purchases (1 and 8) for a purchase order; none for any other kind.
+QList<int> billKinds(int orderKind);
+
+// The first bill (by key) made from the order; not found when none. Throws db::DbError.
+SourceUse::Bill billOf(const QSqlDatabase& cnYear, int orderKind, qint64 orderId);
+
+// The refusal of Edit or Delete of an order a bill was made from ("Can't Edit/Update. Sales
+// Invoice 'A12 Dated 05-01-2008' is prepared using this SO."); none while no bill names it.
+// Throws db::DbError.
+Documents::Refusal refusal(const QSqlDatabase& cnYear, int orderKind, qint64 orderId, Change change);
+
+} // namespace OrderGuard
