@@ -9,10 +9,12 @@
 #include "FrmSalBilNew.h"
 #include "FrmSalRet.h"
 #include "GridRows.h"
+#include "LineImports.h"
 #include "MsgRecorder.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
+#include "SalesReturnImport.h"
 #include "SalesReturnKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesWindowFixture.h"
@@ -203,6 +205,18 @@ QStringList salesRetGridLines(FrmSalRet& w)
                            r->text(row, SalesGrid::kTaxValue), r->text(row, SalesGrid::kTotal)}
                    .join(QLatin1Char('|'));
     return got;
+}
+
+// Types a number into a header box of the return and leaves it with Tab.
+void salesRetTypeNumber(FrmSalRet& w, const char* box, const QString& text)
+{
+    auto* b = w.findChild<QLineEdit*>(QString::fromLatin1(box));
+    b->setFocus();
+    b->clear();
+    QTest::keyClicks(b, text);
+    QTest::keyClick(b, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 } // namespace
 
@@ -505,6 +519,57 @@ private Q_SLOTS:
         QCOMPARE(w.hold()->value.header.challanId, challan);
         QCOMPARE(w.hold()->value.header.noStockUpdate, noStock);
         QCOMPARE(w.hold()->value.lines.size(), lines.size());
+    }
+
+    // The questions before an order's lines are taken: over a challan's lines (No keeps them and
+    // the challan, Yes frees the lines and the stock box), and for an order of another party (No
+    // takes nothing).
+    void orderAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("challanFirst");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<qint64>("challan");
+        QTest::newRow("challan kept")
+            << true << QString(SalesReturnImport::kReplaceQuestion) << false << 1 << qint64(60);
+        QTest::newRow("challan replaced")
+            << true << QString(SalesReturnImport::kReplaceQuestion) << true << 2 << qint64(0);
+        QTest::newRow("other party declined")
+            << false << QString(Entry::kOrderOfOtherParty) << false << 0 << qint64(0);
+    }
+    void orderAsksBeforeReplacing()
+    {
+        QFETCH(bool, challanFirst);
+        QFETCH(QString, question);
+        QFETCH(bool, yes);
+        QFETCH(int, lines);
+        QFETCH(qint64, challan);
+        salesRetSettings();
+        salesRetSources();
+        db::exec(
+            g().cnSet,
+            QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName IN ('TxtOrderNo', 'TxtDcNo')"));
+        if (!challanFirst)
+            db::exec(g().cnYear, QStringLiteral("UPDATE SPOrd SET ActId = ? WHERE SPOrdId = 1"),
+                     {kSalesRetParty + 1});
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (challanFirst)
+            salesRetTypeNumber(w, "TxtDcNo", QStringLiteral("DC7"));
+        QCOMPARE(msgs.count(), 0);
+        msgs.queueAnswer(yes ? Msg::Answer::Yes : Msg::Answer::No);
+        salesRetTypeNumber(w, "TxtOrderNo", QStringLiteral("SO/12"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, question);
+        QCOMPARE(msgs.last().title, QStringLiteral("Sales and Return"));
+        QCOMPARE(w.rows()->lineCount(), lines);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->property("Tag").toLongLong(),
+                 yes ? qint64(1) : qint64(0));
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"))->property("Tag").toLongLong(), challan);
+        QCOMPARE(w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked(), challan > 0);
     }
 
     // F3 on the rate offers the product's levels; B writes its rate in full and is remembered, so
