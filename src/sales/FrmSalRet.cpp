@@ -601,38 +601,38 @@ void FrmSalRet::orderNumberLeft()
     if (!TxtOrderNo->isEnabled() || Entry::focusLeft(this) || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    Entry::OrderImport import;
-    import.numberBox = TxtOrderNo;
-    import.find = [&s](const QString& typed) {
+    const SalesImport::Context ctx =
+        SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
+                                   SalesReturnImport::Source::Order, s.intCompId, s.intYearId);
+    Entry::OrderImport source;
+    source.numberBox = TxtOrderNo;
+    source.find = [&s](const QString& typed) {
         return SalesImport::findOrder(s.cnYear, typed, s.intCompId, s.intYearId);
-};
-import.lines =
-    [
-        &s, ctx = SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
-                                             SalesReturnImport::Source::Order, s.intCompId, s.intYearId)
-    ](qint64 orderId) {
+    };
+    source.lines = [&s, &ctx](qint64 orderId) {
         return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
-}
-;
-import.party = TxtParty->property("Tag").toLongLong();
-import.holdsOtherLines = TxtDcNo->property("Tag").toLongLong() > 0;
-import.replaceQuestion = QString(SalesReturnImport::kReplaceQuestion);
-import.title = windowTitle();
-import.errorTitle = QStringLiteral("Informative message");
-const std::optional<Entry::TakenOrder> taken = Entry::importOrder(import);
-if (!taken)
-    return;
-// The return's party stays its bill's: the order gives its date, lines and footer.
-DTPOrderDate->setDate(taken->order.date);
-m_rows->clearLines();
-for (const QStringList& line : taken->lines)
-    m_rows->appendLine(line);
-TxtDcNo->setProperty("Tag", QVariant());
-showStockChoice();
-m_footerBox->showSaved(SalesReturnImport::orderFooter(taken->order, m_footerBox->footer(),
-                                                      m_settings.intTaxPlace));
-m_footerBox->setSuspended(false);
-m_footerBox->gridEdited();
+    };
+    source.party = TxtParty->property("Tag").toLongLong();
+    source.holdsOtherLines = TxtDcNo->property("Tag").toLongLong() > 0;
+    source.replaceQuestion = QString(SalesReturnImport::kReplaceQuestion);
+    source.title = windowTitle();
+    source.errorTitle = QStringLiteral("Informative message");
+    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(source);
+    if (!taken)
+        return;
+    // The return's party stays its bill's: the order gives its date, lines and footer.
+    DTPOrderDate->setDate(taken->order.date);
+    m_rows->clearLines();
+    for (const QStringList& line : taken->lines)
+        m_rows->appendLine(line);
+    // The challan is forgotten, its number too: leaving its box again must not take it back.
+    TxtDcNo->clear();
+    TxtDcNo->setProperty("Tag", QVariant());
+    showStockChoice();
+    m_footerBox->showSaved(
+        SalesReturnImport::orderFooter(taken->order, m_footerBox->footer(), m_settings.intTaxPlace));
+    m_footerBox->setSuspended(false);
+    m_footerBox->gridEdited();
 }
 
 void FrmSalRet::challanNumberLeft()

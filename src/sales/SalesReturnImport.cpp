@@ -5,8 +5,9 @@
 
 namespace SalesReturnImport {
 
-SalesImport::Context context(const Sales::InvoiceSettings& settings, const Documents::LineCalcOptions& options,
-                             const QDate& date, qint64 party, Source source, int companyId, int yearId)
+SalesImport::Context context(const Sales::InvoiceSettings& settings,
+                             const Documents::LineCalcOptions& options, const QDate& date, qint64 party,
+                             Source source, int companyId, int yearId)
 {
     SalesImport::Context ctx;
     ctx.companyId = companyId;

@@ -15,11 +15,11 @@
 
 namespace SalesReturnImport {
 
-inline constexpr QLatin1StringView kReplaceQuestion =
-    QLatin1StringView("Records are imported from DC.\nDo you want to remove those records and add new records "
-                      "from Sales Order.");
-inline constexpr QLatin1StringView kChallanOfOtherParty = QLatin1StringView(
-    "This DC no. is not of selected party. Do you want to copy and change the party name.");
+inline constexpr QLatin1StringView kReplaceQuestion = QLatin1StringView(
+    "Records are imported from DC.\nDo you want to remove those records and add new records "
+    "from Sales Order.");
+inline constexpr QLatin1StringView kChallanOfOtherParty =
+    QLatin1StringView("This DC no. is not of selected party. Do you want to copy and change the party name.");
 
 enum class Source { Order, Challan };
 
@@ -27,8 +27,9 @@ enum class Source { Order, Challan };
 // takes the product's rate of the pick-up rules: the purchase rate for an order, the sale rate
 // for a challan; an order line with no rate found stays at 0 for the operator, a challan line
 // takes 1.
-SalesImport::Context context(const Sales::InvoiceSettings& settings, const Documents::LineCalcOptions& options,
-                             const QDate& date, qint64 party, Source source, int companyId, int yearId);
+SalesImport::Context context(const Sales::InvoiceSettings& settings,
+                             const Documents::LineCalcOptions& options, const QDate& date, qint64 party,
+                             Source source, int companyId, int yearId);
 
 // The footer after an order is taken: its discount, tax (only with the tax in the footer),
 // add-other and less-other rates and values; the rest as shown.

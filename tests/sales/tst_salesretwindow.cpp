@@ -570,6 +570,11 @@ private Q_SLOTS:
                  yes ? qint64(1) : qint64(0));
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"))->property("Tag").toLongLong(), challan);
         QCOMPARE(w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked(), challan > 0);
+        // Passing through the challan box afterwards takes nothing back.
+        salesRetTypeNumber(w, "TxtDcNo", salesRetText(&w, "TxtDcNo"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(w.rows()->lineCount(), lines);
+        QCOMPARE(salesRetText(&w, "TxtDcNo"), QString(challan > 0 ? "DC7" : ""));
     }
 
     // F3 on the rate offers the product's levels; B writes its rate in full and is remembered, so
