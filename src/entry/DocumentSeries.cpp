@@ -1,5 +1,7 @@
 #include "DocumentSeries.h"
 
+#include "FormErrors.h"
+#include "db/DbError.h"
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -67,6 +69,20 @@ Step step(Series& series, Direction direction, qint64 shownNumber, const Series&
     }
     out.key = series.keys.at(series.pos);
     return out;
+}
+
+std::optional<Step> stepAt(Series& series, const QSqlDatabase& cnYear, const DocumentKind& kind,
+                           int companyId, int yearId, const QString& prefix, Direction direction,
+                           qint64 shownNumber, const QString& errorTitle, const QString& errorLead,
+                           Opening opening)
+{
+    try {
+        const Series rows = series.open ? Series{} : readSeries(cnYear, kind, companyId, yearId, prefix);
+        return step(series, direction, shownNumber, rows, opening);
+    } catch (const db::DbError& e) {
+        FormErrors::report(e, errorTitle, errorLead);
+        return std::nullopt;
+    }
 }
 
 NumberState numberState(const QSqlDatabase& cnYear, const DocumentKind& kind, int companyId, int yearId,

@@ -14,6 +14,8 @@
 
 #include "DocumentKind.h"
 
+#include <optional>
+
 namespace Entry {
 
 inline constexpr QLatin1StringView kLastOfSeries = QLatin1StringView("Last Bill of the series");
@@ -53,6 +55,14 @@ enum class Opening {
 // One press. A closed series is opened with the rows given (readSeries) at the number shown (0: none).
 Step step(Series& series, Direction direction, qint64 shownNumber, const Series& rows,
           Opening opening = Opening::WrapToFirst);
+
+// One press at a window: the kind's series under the prefix read when the series is not open,
+// then step. A failed read is reported under errorTitle, its text led by errorLead, and gives no
+// step; the series stays as it was.
+std::optional<Step> stepAt(Series& series, const QSqlDatabase& cnYear, const DocumentKind& kind,
+                           int companyId, int yearId, const QString& prefix, Direction direction,
+                           qint64 shownNumber, const QString& errorTitle, const QString& errorLead,
+                           Opening opening = Opening::WrapToFirst);
 
 enum class NumberState {
     Free,   // no document with lines has it: a new document starts under it

@@ -20,25 +20,20 @@ void FrmOrder::stepSeries(Entry::Direction direction)
     if (Entry::takesTyping(m_state) || !savesHere())
         return;
     const Globals& s = g();
-    Entry::Step step;
-    try {
-        const Entry::Series rows = m_series.open ? Entry::Series{}
-                                                 : Entry::readSeries(s.cnYear, m_kind, s.intCompId,
-                                                                     s.intYearId, TxtDocPrefix->text());
-        // On the end document of the series the first press shows it again, without a word.
-        step =
-            Entry::step(m_series, direction, txtDocNo->text().toLongLong(), rows, Entry::Opening::StayAtEnd);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Information message"), QStringLiteral("(Series) "));
+    // On the end document of the series the first press shows it again, without a word.
+    const std::optional<Entry::Step> step =
+        Entry::stepAt(m_series, s.cnYear, m_kind, s.intCompId, s.intYearId, TxtDocPrefix->text(), direction,
+                      txtDocNo->text().toLongLong(), QStringLiteral("Information message"),
+                      QStringLiteral("(Series) "), Entry::Opening::StayAtEnd);
+    if (!step)
         return;
-    }
-    const Orders::SeriesBox box = Orders::seriesBox(lngDocId, step.edge);
+    const Orders::SeriesBox box = Orders::seriesBox(lngDocId, step->edge);
     if (!box.text.isEmpty())
         Msg::show(box.text, Msg::Icon::Information, box.title);
-    if (step.key <= 0) {
+    if (step->key <= 0) {
         ResetForm();
     } else {
-        showDocument(step.key);
+        showDocument(step->key);
     }
     // The keys walk on from the prefix box: it keeps the focus.
     TxtDocPrefix->setFocus();

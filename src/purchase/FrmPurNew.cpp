@@ -11,7 +11,6 @@
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "FrmBilAdjDoc.h"
-#include "FrmMultiDocSrch.h"
 #include "Globals.h"
 #include "GridDelegate.h"
 #include "GridEntry.h"
@@ -23,6 +22,7 @@
 #include "JZUtil01Products.h"
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
+#include "LineImports.h"
 #include "MdlMisc.h"
 #include "MdlMiscEntryForm.h"
 #include "Msg.h"
@@ -778,20 +778,14 @@ void FrmPurNew::pickNotes()
     if (!BlnPurOrOrd || !Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const qint64 party = TxtParty->property("Tag").toLongLong();
-    if (party <= 0) {
-        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
-        CmbParty->setFocus();
-        return;
-    }
     // The close box and Cancel pick nothing: the lines stay as they are.
-    const QList<qint64> picked = FrmMultiDocSrch::pick(
-        s.cnYear, s.cnMaster, party, false, PurchaseImport::kNoteKind, s.intCompId, s.intYearId, this);
-    if (picked.isEmpty())
+    const std::optional<QList<qint64>> picked = Entry::pickPending(
+        this, TxtParty->property("Tag").toLongLong(), CmbParty, false, PurchaseImport::kNoteKind);
+    if (!picked || picked->isEmpty())
         return;
     try {
         const QList<QStringList> lines =
-            PurchaseImport::pickedLines(s.cnYear, s.cnMaster, picked, importContext());
+            PurchaseImport::pickedLines(s.cnYear, s.cnMaster, *picked, importContext());
         // The picked notes replace a typed order or note.
         TxtOrderNo->setProperty("Tag", QVariant());
         txtGRNNo->setProperty("Tag", QVariant());
@@ -808,62 +802,43 @@ void FrmPurNew::orderLeft()
     if (leaving() || !BlnPurOrOrd || !Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const QString typed = TxtOrderNo->text();
-    try {
-        const PurchaseImport::Order o =
-            typed.isEmpty() ? PurchaseImport::Order{}
-                            : PurchaseImport::findOrder(s.cnYear, s.intCompId, s.intYearId, typed);
-        if (o.orderId == 0) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        if (o.orderId == TxtOrderNo->property("Tag").toLongLong())
-            return; // the order already taken
-        if (m_linked || txtGRNNo->property("Tag").toLongLong() > 0) {
-            if (Msg::show(
-                    QStringLiteral("Records are imported from GRN.\nDo you want to remove those records and "
-                                   "add new records from Sales Order."),
-                    Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-                TxtOrderNo->setProperty("Tag", QVariant());
-                return;
-            }
-        }
-        const QList<QStringList> lines =
-            PurchaseImport::orderLines(s.cnYear, s.cnMaster, o.orderId, importContext());
-        if (lines.isEmpty()) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const qint64 party = TxtParty->property("Tag").toLongLong();
-        if (party != 0 && party != o.partyId &&
-            Msg::show(
-                QStringLiteral("This order no. is not of selected party. Do you want to copy and change the "
-                               "party name."),
-                Msg::Icon::Question, QString(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        if (MdlMisc::IsAccountOfGroupType(s.cnMaster, o.partyId, QStringLiteral("'CASH'")))
-            optCash->setChecked(true);
-        takeParty(o.partyId);
-        m_settingDates = true;
-        if (o.date.isValid())
-            DTPOrderDate->setDate(o.date);
-        m_settingDates = false;
-        m_linked = false;
-        txtGRNNo->setProperty("Tag", QVariant());
-        TxtOrderNo->setProperty("Tag", QString::number(o.orderId));
-        takeLines(lines);
-        QList<QPair<int, double>> rates{{Documents::FooterEdited::DiscRate, o.discRate},
-                                        {Documents::FooterEdited::AddOtherRate, o.aoRate},
-                                        {Documents::FooterEdited::LessOtherRate, o.loRate}};
-        if (m_settings.intTaxPlace != 2)
-            rates << qMakePair(int(Documents::FooterEdited::TaxRate), o.sTaxRate);
-        m_footerBox->takeRates(rates);
-        lockStockBox();
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, purNewInfoTitle(), QStringLiteral("(Order No.) "));
-    }
+    Entry::OrderImport import;
+    import.numberBox = TxtOrderNo;
+    import.find = [&s](const QString& typed) {
+        return PurchaseImport::findOrder(s.cnYear, s.intCompId, s.intYearId, typed);
+};
+import.lines = [&s, ctx = importContext() ](qint64 orderId) {
+    return PurchaseImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
+}
+;
+import.party = TxtParty->property("Tag").toLongLong();
+import.holdsOtherLines = m_linked || txtGRNNo->property("Tag").toLongLong() > 0;
+import.replaceQuestion = QStringLiteral("Records are imported from GRN.\nDo you want to remove those records "
+                                        "and add new records from Sales Order.");
+import.keepTaken = true;
+import.errorTitle = purNewInfoTitle();
+import.errorLead = QStringLiteral("(Order No.) ");
+const std::optional<Entry::TakenOrder> taken = Entry::importOrder(import);
+if (!taken)
+    return;
+const PurchaseImport::Order& o = taken->order;
+if (MdlMisc::IsAccountOfGroupType(s.cnMaster, o.partyId, QStringLiteral("'CASH'")))
+    optCash->setChecked(true);
+takeParty(o.partyId);
+m_settingDates = true;
+if (o.date.isValid())
+    DTPOrderDate->setDate(o.date);
+m_settingDates = false;
+m_linked = false;
+txtGRNNo->setProperty("Tag", QVariant());
+takeLines(taken->lines);
+QList<QPair<int, double>> rates{{Documents::FooterEdited::DiscRate, o.discRate},
+                                {Documents::FooterEdited::AddOtherRate, o.aoRate},
+                                {Documents::FooterEdited::LessOtherRate, o.loRate}};
+if (m_settings.intTaxPlace != 2)
+    rates << qMakePair(int(Documents::FooterEdited::TaxRate), o.sTaxRate);
+m_footerBox->takeRates(rates);
+lockStockBox();
 }
 
 void FrmPurNew::cancel()
@@ -1084,18 +1059,14 @@ void FrmPurNew::stepSeries(Entry::Direction direction)
         TxtDocPrefix->setText(prefix);
     }
     const Globals& s = g();
-    Entry::Step step;
-    try {
-        const Entry::Series rows = m_series.open ? Entry::Series{}
-                                                 : Entry::readSeries(s.cnYear, m_kind, s.intCompId,
-                                                                     s.intYearId, TxtDocPrefix->text());
-        step = Entry::step(m_series, direction, TxtDocNo->text().toLongLong(), rows);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, purNewInfoTitle(),
-                           direction == Entry::Direction::Next ? QStringLiteral("(Displaying) ")
-                                                               : QStringLiteral("(Search by click-down) "));
+    const std::optional<Entry::Step> found =
+        Entry::stepAt(m_series, s.cnYear, m_kind, s.intCompId, s.intYearId, TxtDocPrefix->text(), direction,
+                      TxtDocNo->text().toLongLong(), purNewInfoTitle(),
+                      direction == Entry::Direction::Next ? QStringLiteral("(Displaying) ")
+                                                          : QStringLiteral("(Search by click-down) "));
+    if (!found)
         return;
-    }
+    const Entry::Step& step = *found;
     if (step.key == 0) {
         Msg::show(step.message, Msg::Icon::Information, QString(Entry::kNoDocumentsTitle));
         SetDefaults();

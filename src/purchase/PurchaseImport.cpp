@@ -46,21 +46,14 @@ QStringList importLine(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster,
     QStringList c;
     for (int i = 0; i < G::kColumnCount; ++i)
         c << QString();
-    QSqlQuery p = db::exec(
-        cnMaster, QStringLiteral("select PrdCode, PrdName, PrdUnit1Id from PrdMst where PrdId = ?"), {prdId});
-    if (p.next()) {
-        c[G::kCode] = p.value(0).toString();
-        c[G::kProduct] = p.value(1).toString();
-        if (unitId == 0)
-            unitId = p.value(2).toLongLong();
-    }
+    const SourceLines::Product product = SourceLines::product(cnMaster, prdId, unitId);
+    c[G::kCode] = product.code;
+    c[G::kProduct] = product.name;
     if (withStock)
         c[G::kStock] = importMoney(LibRG::GetProductStock(ctx.date, ctx.date, prdId, cnYear,
                                                           QStringLiteral("CL"), ctx.companyId, ctx.yearId));
-    c[G::kUnitId] = QString::number(unitId);
-    c[G::kUnit] =
-        db::scalar(cnMaster, QStringLiteral("select UnitSName from UnitMst where UnitId = ?"), {unitId})
-            .toString();
+    c[G::kUnitId] = QString::number(product.unitId);
+    c[G::kUnit] = product.unitName;
     c[G::kDocQty] = importMoney(0);
     c[G::kQty] = importMoney(qty);
     c[G::kShortQty] = importMoney(0 - qty);
@@ -137,75 +130,36 @@ QList<QStringList> pickedLines(const QSqlDatabase& cnYear, const QSqlDatabase& c
                                const QList<qint64>& noteIds, const Context& ctx)
 {
     QList<QStringList> out;
-    for (const qint64 note : noteIds) {
-        QSqlQuery q =
-            db::exec(cnYear,
-                     QStringLiteral("select SP.DocPref, SP.DocNo, SPDet.PrdId, SPDet.UnitId, SPDet.Qty, "
-                                    "SPDet.Rate from SP join SPDet on SPDet.SpId = SP.SPId where SP.SPId "
-                                    "= ? and SP.NewId = ? and SP.OldId = ? order by SPDet.SrNo, "
-                                    "SPDet.SpDetId"),
-                     {note, ctx.companyId, ctx.yearId});
-        while (q.next()) {
-            const double qty = q.value(4).toDouble();
-            QStringList c = importLine(cnYear, cnMaster, ctx, q.value(2).toLongLong(),
-                                       q.value(3).toLongLong(), qty, q.value(5).toDouble(), true);
-            c[G::kSerial] = QString::number(out.size() + 1);
-            importSubTotal(c, qty, 0, ctx);
-            c[G::kTotal] = importMoney(c[G::kRate].toDouble() * qty);
-            c[G::kGrnNo] = q.value(0).toString().trimmed() + QString::number(q.value(1).toLongLong());
-            c[G::kGrnId] = QString::number(note);
-            out << c;
-        }
+    for (const SourceLines::PickedLine& l :
+         SourceLines::pickedLines(cnYear, noteIds, ctx.companyId, ctx.yearId)) {
+        QStringList c = importLine(cnYear, cnMaster, ctx, l.prdId, l.unitId, l.qty, l.rate, true);
+        c[G::kSerial] = QString::number(out.size() + 1);
+        importSubTotal(c, l.qty, 0, ctx);
+        c[G::kTotal] = importMoney(c[G::kRate].toDouble() * l.qty);
+        c[G::kGrnNo] = l.prefix.trimmed() + QString::number(l.number);
+        c[G::kGrnId] = QString::number(l.sourceId);
+        out << c;
     }
     return out;
 }
 
 Order findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& typed)
 {
-    Order o;
-    QSqlQuery q =
-        db::exec(cnYear,
-                 QStringLiteral("select SPOrdId, ActId, DocDate, DiscRate, DiscVal, STaxRate, STaxVal, "
-                                "AddOthRate, AddOthVal, LessOthRate, LessOthVal from SPOrd where NewId = "
-                                "? and OldId = ? and DocId = ? and upper(trim(coalesce(DocPref, ''))) "
-                                "|| DocNo = ? order by SPOrdId limit 1"),
-                 {companyId, yearId, kOrderFormKind, typed.trimmed().toUpper()});
-    if (!q.next())
-        return o;
-    o.orderId = q.value(0).toLongLong();
-    o.partyId = q.value(1).toLongLong();
-    o.date = importDate(q.value(2));
-    o.discRate = q.value(3).toDouble();
-    o.discVal = q.value(4).toDouble();
-    o.sTaxRate = q.value(5).toDouble();
-    o.sTaxVal = q.value(6).toDouble();
-    o.aoRate = q.value(7).toDouble();
-    o.aoVal = q.value(8).toDouble();
-    o.loRate = q.value(9).toDouble();
-    o.loVal = q.value(10).toDouble();
-    return o;
+    return SourceLines::findOrder(cnYear, kOrderKinds, companyId, yearId, typed);
 }
 
 QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, qint64 orderId,
                               const Context& ctx)
 {
     QList<QStringList> out;
-    QSqlQuery q =
-        db::exec(cnYear,
-                 QStringLiteral("select SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, Disc1Val from SPOrdDet "
-                                "where SpOrdId = ? order by SrNo, SpOrdDetId"),
-                 {orderId});
-    while (q.next()) {
-        const double qty = q.value(3).toDouble();
-        const double disc = q.value(6).toDouble();
-        QStringList c = importLine(cnYear, cnMaster, ctx, q.value(1).toLongLong(), q.value(2).toLongLong(),
-                                   qty, q.value(4).toDouble(), false);
-        c[G::kSerial] = q.value(0).toString();
-        c[G::kQty] = q.value(3).toString(); // as stored
-        c[G::kDiscRate] = importMoney(q.value(5).toDouble());
-        c[G::kDiscValue] = importMoney(disc);
-        importSubTotal(c, qty, disc, ctx);
-        c[G::kTotal] = importMoney(c[G::kRate].toDouble() * qty - disc);
+    for (const SourceLines::OrderLine& l : SourceLines::orderLines(cnYear, cnMaster, orderId)) {
+        QStringList c = importLine(cnYear, cnMaster, ctx, l.prdId, l.product.unitId, l.qty, l.rate, false);
+        c[G::kSerial] = l.serial;
+        c[G::kQty] = l.storedQty; // as stored
+        c[G::kDiscRate] = importMoney(l.discRate);
+        c[G::kDiscValue] = importMoney(l.discValue);
+        importSubTotal(c, l.qty, l.discValue, ctx);
+        c[G::kTotal] = importMoney(c[G::kRate].toDouble() * l.qty - l.discValue);
         out << c;
     }
     return out;

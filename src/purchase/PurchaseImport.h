@@ -8,6 +8,7 @@
 #pragma once
 
 #include "PurchaseSettings.h"
+#include "SourceLines.h"
 
 #include <QDate>
 #include <QList>
@@ -64,13 +65,8 @@ QList<QStringList> pickedLines(const QSqlDatabase& cnYear, const QSqlDatabase& c
 
 // An order of the purchase-order form named by its number (prefix and number run together, trimmed,
 // case ignored), with the footer rates and values it brings.
-struct Order
-{
-    qint64 orderId = 0; // 0: no such order
-    qint64 partyId = 0; // ActId
-    QDate date;
-    double discRate = 0, discVal = 0, sTaxRate = 0, sTaxVal = 0, aoRate = 0, aoVal = 0, loRate = 0, loVal = 0;
-};
+inline const SourceLines::OrderKinds kOrderKinds{{kOrderFormKind}, false};
+using Order = SourceLines::Order;
 Order findOrder(const QSqlDatabase& cnYear, int companyId, int yearId, const QString& typed);
 
 // The grid lines of the order, numbered as on the order. Throws db::DbError.

@@ -12,7 +12,6 @@
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
-#include "FrmMultiDocSrch.h"
 #include "FrmSalRet.h"
 #include "Globals.h"
 #include "GridDelegate.h"
@@ -23,6 +22,7 @@
 #include "LibFun01Format.h"
 #include "LibFun01Keys.h"
 #include "LineCalc.h"
+#include "LineImports.h"
 #include "MdlMisc.h"
 #include "Msg.h"
 #include "QuotedProducts.h"
@@ -1248,22 +1248,18 @@ void FrmSalBilNew::pickChallans()
     if (!Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const qint64 party = TxtParty->property("Tag").toLongLong();
-    if (party <= 0) {
-        Msg::show(QStringLiteral("Please select party."), Msg::Icon::Information, QStringLiteral("Message"));
-        CmbParty->setFocus();
+    const std::optional<QList<qint64>> picked = Entry::pickPending(
+        this, TxtParty->property("Tag").toLongLong(), CmbParty, true, Sales::kDeliveryChallan);
+    if (!picked)
         return;
-    }
-    const QList<qint64> picked = FrmMultiDocSrch::pick(
-        s.cnYear, s.cnMaster, party, true, Sales::kDeliveryChallan, s.intCompId, s.intYearId, this);
-    if (picked.isEmpty()) {
+    if (picked->isEmpty()) {
         // Enter pressed the button on its way through the header: it goes on from there.
         focusNextChild();
         return;
     }
     try {
         TxtDcNo->setProperty("Tag", QVariant());
-        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, picked, importContext()));
+        takeChallanLines(SalesImport::challanLines(s.cnYear, s.cnMaster, *picked, importContext()));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -1367,63 +1363,46 @@ void FrmSalBilNew::orderNumberLeft()
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    if (TxtOrderNo->text().trimmed().isEmpty()) {
-        TxtOrderNo->setProperty("Tag", QVariant());
-        return;
-    }
-    try {
-        const SalesImport::Order o =
-            SalesImport::findOrder(s.cnYear, TxtOrderNo->text(), s.intCompId, s.intYearId);
-        TxtOrderNo->setProperty("Tag", o.orderId);
-        if (o.orderId <= 0)
-            return; // kept as a plain reference of the bill
-        if (holdsChallanLines() &&
-            Msg::show(QStringLiteral(
-                          "Records are imported from DC.\nDo you want to remove those records and add new "
-                          "records from Sales Order."),
-                      Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const QList<QStringList> rows =
-            SalesImport::orderLines(s.cnYear, s.cnMaster, o.orderId, importContext());
-        if (rows.isEmpty()) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const qint64 party = TxtParty->property("Tag").toLongLong();
-        if (party > 0 && party != o.partyId &&
-            Msg::show(
-                QStringLiteral("This order no. is not of selected party. Do you want to copy and change the "
-                               "party name."),
-                Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtOrderNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const SalesHeaderStore::Account a =
-            SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
-        TxtParty->setText(a.code);
-        TxtParty->setProperty("Tag", o.partyId);
-        CmbParty->setEditText(a.name);
-        m_rows->clearLines();
-        for (const QStringList& line : rows)
-            m_rows->appendLine(line);
-        // An order moved no stock: the bill does.
-        m_dispatchBox->releaseChallanLines();
-        TxtDcNo->setProperty("Tag", QVariant());
-        Documents::ItemFooter f;
-        f.discRate = o.discRate;
-        f.discValue = o.discVal;
-        f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;
-        f.taxValue = m_settings.intTaxPlace == 1 ? o.sTaxVal : 0.0;
-        f.addOtherRate = o.aoRate;
-        f.addOtherValue = o.aoVal;
-        f.lessOtherRate = o.loRate;
-        f.lessOtherValue = o.loVal;
-        m_footerBox->showSaved(f);
-        m_footerBox->setSuspended(false);
-        m_footerBox->gridEdited();
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    Entry::OrderImport import;
+    import.numberBox = TxtOrderNo;
+    import.find = [&s](const QString& typed) {
+        return SalesImport::findOrder(s.cnYear, typed, s.intCompId, s.intYearId);
+};
+import.lines = [&s, ctx = importContext() ](qint64 orderId) {
+    return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
+}
+;
+import.party = TxtParty->property("Tag").toLongLong();
+import.holdsOtherLines = holdsChallanLines();
+import.replaceQuestion =
+    QStringLiteral("Records are imported from DC.\nDo you want to remove those records and "
+                   "add new records from Sales Order.");
+import.title = windowTitle();
+import.errorTitle = QStringLiteral("Informative message");
+const std::optional<Entry::TakenOrder> taken = Entry::importOrder(import);
+if (!taken)
+    return;
+const SalesImport::Order& o = taken->order;
+const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
+TxtParty->setText(a.code);
+TxtParty->setProperty("Tag", o.partyId);
+CmbParty->setEditText(a.name);
+m_rows->clearLines();
+for (const QStringList& line : taken->lines)
+    m_rows->appendLine(line);
+// An order moved no stock: the bill does.
+m_dispatchBox->releaseChallanLines();
+TxtDcNo->setProperty("Tag", QVariant());
+Documents::ItemFooter f;
+f.discRate = o.discRate;
+f.discValue = o.discVal;
+f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;
+f.taxValue = m_settings.intTaxPlace == 1 ? o.sTaxVal : 0.0;
+f.addOtherRate = o.aoRate;
+f.addOtherValue = o.aoVal;
+f.lessOtherRate = o.loRate;
+f.lessOtherValue = o.loVal;
+m_footerBox->showSaved(f);
+m_footerBox->setSuspended(false);
+m_footerBox->gridEdited();
 }

@@ -8,6 +8,7 @@
 #include "InvoiceSettings.h"
 #include "LineCalcOptions.h"
 #include "SalesLoad.h"
+#include "SourceLines.h"
 
 #include <QDate>
 #include <QList>
@@ -53,14 +54,9 @@ TypedChallan findTypedChallan(const QSqlDatabase& cnYear, int docId, qint64 trnI
                               int companyId, int yearId);
 
 // A sales order named by its number: the orders of the order form (kind 3, party ActId) and of the
-// sales window's order mode (kind 2, party Act1Id), both kept in SPOrd.
-struct Order
-{
-    qint64 orderId = 0; // 0: no order of that number
-    qint64 partyId = 0;
-    QDate date;
-    double discRate = 0, discVal = 0, sTaxRate = 0, sTaxVal = 0, aoRate = 0, aoVal = 0, loRate = 0, loVal = 0;
-};
+// sales window's order mode (kind 2, party Act1Id), both kept in SPOrd; the order form's first.
+inline const SourceLines::OrderKinds kOrderKinds{{3, 2}, true};
+using Order = SourceLines::Order;
 Order findOrder(const QSqlDatabase& cnYear, const QString& typed, int companyId, int yearId);
 
 // The grid rows of the order's lines, in their order.
