@@ -3,6 +3,7 @@
 #include "AccountBoxes.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
+#include "DocumentPick.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -28,7 +29,6 @@
 #include "SalesProductLookup.h"
 #include "SalesReturnKind.h"
 #include "db/DbError.h"
-#include "frmSearchDoc.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -501,8 +501,13 @@ void FrmSalRet::HoldReturn()
 void FrmSalRet::CmdSearch_Click()
 {
     const Globals& s = g();
-    const qint64 chosen = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents,
-                                               Sales::kSalesReturn, s.intCompId, s.intYearId, this);
+    // No document on the screen is handed over: a cancelled search leaves the return shown as it
+    // is, and a picked id is taken only while it is still a return of this company and year.
+    const Entry::Search search{
+        DocumentSearch::Table::Documents, false, Sales::kSalesReturn, s.intCompId, s.intYearId, 0};
+    qint64 chosen = 0;
+    Entry::searchDocument(
+        s.cnYear, s.cnMaster, search, [&chosen](qint64 id) { return (chosen = id) > 0; }, this);
     if (chosen <= 0)
         return; // cancelled: the return on the window stays
     const bool own = chosen == m_bill.postedReturnId;
