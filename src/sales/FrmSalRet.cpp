@@ -504,6 +504,9 @@ SalesReturnHold::Entered FrmSalRet::entered() const
     e.challanId = TxtDcNo->property("Tag").toLongLong();
     e.dcNo = TxtDcNo->text().trimmed();
     e.poNo = TxtOrderNo->text().trimmed();
+    e.payment = optCash->isChecked()     ? SalesReturnHold::Entered::Payment::Cash
+                : optCredit->isChecked() ? SalesReturnHold::Entered::Payment::Credit
+                                         : SalesReturnHold::Entered::Payment::Neither;
     return e;
 }
 
@@ -522,7 +525,16 @@ void FrmSalRet::HoldReturn()
             return 0.0;
         }
     };
-    if (const Documents::Refusal refusal = SalesReturnHold::check(e, balance)) {
+    const auto challanParty = [](qint64 challanId) {
+        try {
+            return SalesReturnHold::challanParty(g().cnYear, challanId);
+        } catch (const db::DbError& err) {
+            FormErrors::report(err, QStringLiteral("Informative message"),
+                               QStringLiteral("Form validation "));
+            return qint64(-1); // unread: refused rather than taken on trust
+        }
+    };
+    if (const Documents::Refusal refusal = SalesReturnHold::check(e, balance, challanParty)) {
         RefusalBox::show(refusal, this);
         return; // the window stays, with what was typed
     }

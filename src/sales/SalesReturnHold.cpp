@@ -14,7 +14,8 @@
 
 namespace SalesReturnHold {
 
-Documents::Refusal check(const Entered& entered, const BatchBalance& batchBalance)
+Documents::Refusal check(const Entered& entered, const BatchBalance& batchBalance,
+                         const ChallanParty& challanParty)
 {
     const QString validation = QStringLiteral("Validation message");
     if (entered.partyId <= 0)
@@ -24,6 +25,12 @@ Documents::Refusal check(const Entered& entered, const BatchBalance& batchBalanc
     if (entered.salesAccountShown && entered.salesAccountId <= 0)
         return Documents::Refusal::info(QString(kNoSalesAccount), QStringLiteral("Message"),
                                         QStringLiteral("txtActCode"));
+    if (entered.challanId > 0 && challanParty && entered.payment != Entered::Payment::Neither) {
+        const qint64 expected = entered.payment == Entered::Payment::Cash ? 1 : entered.partyId;
+        if (challanParty(entered.challanId) != expected)
+            return Documents::Refusal::info(QString(kChallanParty), QStringLiteral("Validation Message"),
+                                            QStringLiteral("CmbParty"));
+    }
     const QString grid = QStringLiteral("Fg");
     QSet<qint64> batches;
     for (const QStringList& l : entered.lines) {
@@ -68,6 +75,12 @@ double batchBalance(const QSqlDatabase& cnYear, qint64 batchId, const QDate& dat
                          {s.intCompId, s.intYearId, batchId, postedId})
                   .toDouble();
     return BatchPickStore::balance(cnYear, batchId, date, place) + own;
+}
+
+qint64 challanParty(const QSqlDatabase& cnYear, qint64 challanId)
+{
+    return db::scalar(cnYear, QStringLiteral("select Act1Id from SP where SPId = ?"), {challanId})
+        .toLongLong();
 }
 
 Hold hold(const BillSide& bill, const Entered& entered)

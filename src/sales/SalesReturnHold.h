@@ -59,6 +59,8 @@ struct Entered
     bool batchWise = false; // exempted rates with batch-wise stock: each batch line is checked
     qint64 challanId = 0;   // the delivery challan the lines were taken from (it moved the stock)
     QString dcNo, poNo;     // the challan and order numbers as typed
+    // Cash or Credit as chosen (neither: the challan's party is not compared).
+    enum class Payment { Neither, Cash, Credit } payment = Payment::Neither;
 };
 
 // The held return the bill keeps.
@@ -79,22 +81,33 @@ inline constexpr QLatin1StringView kSameBatch =
 inline constexpr QLatin1StringView kDueDate =
     QLatin1StringView("The due date should be greather than or equal to document date");
 inline constexpr QLatin1StringView kNoSalesAccount = QLatin1StringView("please select Sales Account.");
+inline constexpr QLatin1StringView kChallanParty =
+    QLatin1StringView("Party Name of DC and Sales Invoice is not matching.");
 inline constexpr QLatin1StringView kBatchShort =
     QLatin1StringView("Product Quantity is more than balance quantity");
 
 // What a batch holds for this return (quantity in the line's unit), read when O&K is pressed.
 using BatchBalance = std::function<double(qint64 batchId)>;
 
+// The party of a delivery challan (its Act1Id); read only when a challan is attached.
+using ChallanParty = std::function<qint64(qint64 challanId)>;
+
 // The checks of O&K, in order, each refusal naming where the cursor goes: the window's party,
 // a number, a sales account (only when its boxes are shown: hidden, the default one is taken),
+// an attached challan's party (the cash account on a cash return, the party on a credit one),
 // no batch on two lines, each batch line within what its batch holds (batch-wise stock only),
 // the due date not before the date. A return raises no customer's balance, so no credit limit is
 // checked.
-Documents::Refusal check(const Entered& entered, const BatchBalance& batchBalance = {});
+Documents::Refusal check(const Entered& entered, const BatchBalance& batchBalance = {},
+                         const ChallanParty& challanParty = {});
 
 // What the batch holds for the return on screen: its balance on the date, plus what the saved
 // return being rewritten (postedId; 0 none) itself moved of it. Throws db::DbError.
 double batchBalance(const QSqlDatabase& cnYear, qint64 batchId, const QDate& date, qint64 postedId);
+
+// The party (Act1Id) a delivery challan was made out to; 0 when there is no such challan.
+// Throws db::DbError.
+qint64 challanParty(const QSqlDatabase& cnYear, qint64 challanId);
 
 // The value O&K hands back (after check passed).
 Hold hold(const BillSide& bill, const Entered& entered);

@@ -194,6 +194,8 @@ private Q_SLOTS:
     void lineCheck();
     void holdChecks_data();
     void holdChecks();
+    void challanPartyCheck_data();
+    void challanPartyCheck();
     void holdValue();
     void difference_data();
     void difference();
@@ -434,6 +436,51 @@ void TstSalesReturn::holdChecks()
     QCOMPARE(r.focus, focus);
     QCOMPARE(r.row, row);
     QCOMPARE(bool(r), !message.isEmpty());
+}
+
+void TstSalesReturn::challanPartyCheck_data()
+{
+    using Payment = SalesReturnHold::Entered::Payment;
+    QTest::addColumn<int>("payment");
+    QTest::addColumn<qint64>("challan");      // the attached challan; 0 none
+    QTest::addColumn<qint64>("challanParty"); // its Act1Id
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("credit, the party's challan") << int(Payment::Credit) << qint64(9) << qint64(31) << false;
+    QTest::newRow("credit, another party's challan")
+        << int(Payment::Credit) << qint64(9) << qint64(40) << true;
+    QTest::newRow("cash, a cash challan") << int(Payment::Cash) << qint64(9) << qint64(1) << false;
+    QTest::newRow("cash, the party's challan") << int(Payment::Cash) << qint64(9) << qint64(31) << true;
+    QTest::newRow("neither chosen: not compared")
+        << int(Payment::Neither) << qint64(9) << qint64(40) << false;
+    QTest::newRow("no challan") << int(Payment::Credit) << qint64(0) << qint64(40) << false;
+}
+
+void TstSalesReturn::challanPartyCheck()
+{
+    QFETCH(int, payment);
+    QFETCH(qint64, challan);
+    QFETCH(qint64, challanParty);
+    QFETCH(bool, refused);
+    SalesReturnHold::Entered e = salesReturnEntered(1, {});
+    e.partyId = 31;
+    e.date = QDate(2024, 4, 10);
+    e.dueDate = e.date;
+    e.challanId = challan;
+    e.payment = SalesReturnHold::Entered::Payment(payment);
+    QList<qint64> asked;
+    const Refusal r = SalesReturnHold::check(e, {}, [&](qint64 id) {
+        asked << id;
+        return challanParty;
+    });
+    QCOMPARE(bool(r), refused);
+    if (refused) {
+        QCOMPARE(r.text, QStringLiteral("Party Name of DC and Sales Invoice is not matching."));
+        QCOMPARE(r.title, QStringLiteral("Validation Message"));
+        QCOMPARE(r.focus, QStringLiteral("CmbParty"));
+    }
+    QCOMPARE(asked, challan > 0 && payment != int(SalesReturnHold::Entered::Payment::Neither)
+                        ? QList<qint64>{challan}
+                        : QList<qint64>{});
 }
 
 void TstSalesReturn::holdValue()

@@ -476,7 +476,11 @@ private Q_SLOTS:
             g().cnSet,
             QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName IN ('TxtOrderNo', 'TxtDcNo')"));
         MsgRecorder msgs;
-        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        SalesReturnHold::BillSide bill = salesRetBill();
+        // The challan is made out to the party, so it goes with a credit bill (a cash bill's
+        // challan is made out to the cash account).
+        bill.cash = challan == 0;
+        FrmSalRet w(bill, std::nullopt, 0);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* typedBox = w.findChild<QLineEdit*>(box);
