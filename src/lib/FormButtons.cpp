@@ -10,6 +10,7 @@ namespace FormButtons {
 namespace {
 
 const char* const kLeavingMark = "zentavoLeaves";
+const char* const kKeepTypingMark = "zentavoKeepsTypingFromEscape";
 
 bool formButtonsCaptionIs(const QAbstractButton* button, QLatin1String caption)
 {
@@ -41,6 +42,8 @@ bool focusGoesToLeaving()
 
 QAbstractButton* escapeButton(const QWidget* window)
 {
+    if (window->property(kKeepTypingMark).toBool())
+        return nullptr;
     const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
     for (QLatin1String caption : {QLatin1String("Close"), QLatin1String("Cancel")}) {
         for (QPushButton* b : buttons) {
@@ -49,6 +52,11 @@ QAbstractButton* escapeButton(const QWidget* window)
         }
     }
     return nullptr;
+}
+
+void keepTypingFromEscape(QWidget* window, bool keep)
+{
+    window->setProperty(kKeepTypingMark, keep);
 }
 
 QHBoxLayout* row(std::initializer_list<QWidget*> buttons)

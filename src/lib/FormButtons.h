@@ -28,8 +28,13 @@ bool focusGoesToLeaving();
 // The button Escape presses in a window that is not a dialog, as Escape rejects a dialog: the
 // window's Close, else its Cancel (a voucher, which has both, closes and asks its own question).
 // A hidden button is passed over; a disabled one is returned, and Escape then does nothing.
-// nullptr when the window has neither.
+// nullptr when the window has neither, or while the window keeps Escape from its typing
+// (keepTypingFromEscape).
 QAbstractButton* escapeButton(const QWidget* window);
+
+// A window whose Close asks nothing sets this while a document is being typed into it, so that one
+// stray Escape does not close it and throw the typing away; Close itself still closes it.
+void keepTypingFromEscape(QWidget* window, bool keep);
 
 // A row layout holding a stretch, then the buttons in the given order (which is their tab order).
 QHBoxLayout* row(std::initializer_list<QWidget*> buttons);

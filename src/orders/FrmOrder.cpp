@@ -471,6 +471,10 @@ void FrmOrder::setState(State state)
     Fg->setEnabled(c.grid);
     if (fgTerm)
         fgTerm->setEnabled(c.grid);
+    // A form whose Close asks nothing (the quotation) would lose a document being typed to one
+    // stray Escape.
+    FormButtons::keepTypingFromEscape(this, Entry::takesTyping(state) &&
+                                                Orders::closeQuestion(lngDocId).text.isEmpty());
 }
 
 void FrmOrder::ResetForm()

@@ -66,8 +66,14 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> doc, const Re
     connect(m_zoomBox, &QComboBox::activated, this,
             [this](int i) { setZoom(m_zoomBox->itemData(i).toDouble()); });
     bar->addWidget(m_zoomBox);
-    add("actZoomIn", QStringLiteral("+"), QKeySequence::ZoomIn, [this] { setZoom(m_zoom * 1.25); });
-    add("actZoomOut", QStringLiteral("-"), QKeySequence::ZoomOut, [this] { setZoom(m_zoom / 1.25); });
+    // "+" and "-" alone zoom as well as Ctrl with them: a reader at the preview has no text to type,
+    // and the search box keeps its own "+" and "-" (a line edit takes printable keys first).
+    QAction* zoomIn =
+        add("actZoomIn", QStringLiteral("+"), QKeySequence::ZoomIn, [this] { setZoom(m_zoom * 1.25); });
+    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+    QAction* zoomOut =
+        add("actZoomOut", QStringLiteral("-"), QKeySequence::ZoomOut, [this] { setZoom(m_zoom / 1.25); });
+    zoomOut->setShortcuts({QKeySequence::ZoomOut, QKeySequence(Qt::Key_Minus)});
     bar->addSeparator();
     // Search: Ctrl+F goes to the box, Enter (or F3) shows the next page that holds the text.
     m_search = new QLineEdit(this);
@@ -247,11 +253,21 @@ void ReportPreview::exportClicked()
 
 QAction* ReportPreview::actionForKey(const QKeyEvent* event) const
 {
-    const QKeySequence key(event->keyCombination());
+    // The key as pressed, and a symbol such as "+" also without the Shift that typed it and the
+    // keypad it came from, so "+" is one key whether typed as Shift+= or on the keypad.
+    const int key = event->key();
+    Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    QList<QKeySequence> keys{QKeySequence(QKeyCombination(mods, Qt::Key(key)))};
+    const bool symbol = key > Qt::Key_Space && key < Qt::Key_A;
+    if (symbol && (mods & Qt::ShiftModifier))
+        keys << QKeySequence(QKeyCombination(mods & ~Qt::ShiftModifier, Qt::Key(key)));
     for (QAction* a : findChildren<QAction*>()) {
-        if (a->isVisible() && a->isEnabled() && !a->shortcut().isEmpty() &&
-            a->shortcut().matches(key) == QKeySequence::ExactMatch)
-            return a;
+        if (!a->isVisible() || !a->isEnabled())
+            continue;
+        for (const QKeySequence& shortcut : a->shortcuts())
+            for (const QKeySequence& k : keys)
+                if (!shortcut.isEmpty() && shortcut.matches(k) == QKeySequence::ExactMatch)
+                    return a;
     }
     return nullptr;
 }

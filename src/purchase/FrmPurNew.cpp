@@ -408,11 +408,9 @@ void FrmPurNew::setState(State state)
     // Labels are printed from the saved purchase: one shown or being edited.
     cmdLabel->setEnabled(BlnPurOrOrd && lngTrnId > 0 && (state == State::Viewing || state == State::Editing));
     // An order is printed from the order reports, not the purchase's print dialog: Save & Print
-    // would print nothing. The order list comes with the windows' one search frame.
-    if (!BlnPurOrOrd) {
+    // would print nothing.
+    if (!BlnPurOrOrd)
         m_frame->savePrint->setEnabled(false);
-        m_frame->search->setEnabled(false);
-    }
 }
 
 void FrmPurNew::SetDefaults()
@@ -1021,11 +1019,16 @@ void FrmPurNew::showDocument(qint64 id)
 
 void FrmPurNew::searchDocument()
 {
-    if (Entry::takesTyping(m_state) || !BlnPurOrOrd)
+    if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    const Entry::Search search{
-        DocumentSearch::Table::Documents, false, lngDocId, s.intCompId, s.intYearId, lngTrnId};
+    // In order mode the list is the orders' own ("Search for Order").
+    const Entry::Search search{BlnPurOrOrd ? DocumentSearch::Table::Documents : DocumentSearch::Table::Orders,
+                               !BlnPurOrOrd,
+                               lngDocId,
+                               s.intCompId,
+                               s.intYearId,
+                               lngTrnId};
     const auto show = [this](qint64 id) {
         showDocument(id);
         return lngTrnId == id;

@@ -85,7 +85,8 @@ Shown load(const Entry::Connections& cn, const Entry::Context& ctx, int docId,
     h.grnDate = purchaseLoadDate(r.value(QStringLiteral("DcDate")));
     h.orderNo = text("PONo");
     h.orderDate = purchaseLoadDate(r.value(QStringLiteral("PODate")));
-    h.orderId = key("LinkId");
+    // A purchase saved before it named its order in OrdLinkId still names it in LinkId.
+    h.orderId = key("OrdLinkId") > 0 ? key("OrdLinkId") : key("LinkId");
     h.billNo = text("BillNo");
     h.billDate = purchaseLoadDate(r.value(QStringLiteral("BillDate")));
     h.noStockUpdate = text("UpStk") == QLatin1String("2");

@@ -24,6 +24,8 @@ DocumentWriter::Row headerRow(const PurchaseSave::Document& doc, const Entry::Co
     for (const auto& [column, value] : purchase) {
         if (column == QLatin1String("SPDisc2Rate") || column == QLatin1String("SPDisc2Val"))
             continue; // an order keeps no second discount
+        if (column == QLatin1String("OrdLinkId"))
+            continue; // only a bill names the order it was made from (SPOrd has no such column)
         if (column == QLatin1String("Act2Id") || column == QLatin1String("RoundUp"))
             row << qMakePair(column, QVariant(0));
         else

@@ -270,6 +270,9 @@ DocumentWriter::Row headerRow(const Document& doc, const Entry::Context& ctx, co
         {QStringLiteral("LessOthVal"), f.loVal},
         {QStringLiteral("AmtRct"), 0},
         {QStringLiteral("LinkId"), h.orderId},
+        // The order guard reads the order a purchase was made from here: LinkId alone may hold
+        // other links.
+        {QStringLiteral("OrdLinkId"), h.orderId},
         {QStringLiteral("RoundUp"), f.round},
         {QStringLiteral("IssDate"), today},
         {QStringLiteral("IssTime"), QStringLiteral("00:00")},

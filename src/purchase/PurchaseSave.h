@@ -32,7 +32,7 @@ struct Header
     qint64 grnId = 0; // the goods received note the document was made from (DCGRN)
     QDate grnDate;
     QString orderNo;
-    qint64 orderId = 0; // the purchase order (LinkId)
+    qint64 orderId = 0; // the purchase order (an SPOrd key; LinkId and OrdLinkId)
     QDate orderDate;
     QString billNo; // the supplier's bill
     QDate billDate;

@@ -259,6 +259,25 @@ Documents::Refusal storeChallanTaken(const QSqlDatabase& cnYear, const SalesSave
                : Documents::Refusal::none();
 }
 
+// The return a bill's save removes (the one its stored row names), as the bill-wise identity its
+// items carry; none when the bill removes no return or names none.
+std::optional<BillWise::Document> storeReturnGoing(const QSqlDatabase& cnYear, const SalesSave::Document& doc)
+{
+    if (!doc.removeReturn || doc.spId <= 0)
+        return std::nullopt;
+    const Entry::Store store;
+    const Entry::Stored bill = Entry::readStored(cnYear, store, doc.spId);
+    const Entry::Stored ret =
+        bill.linkId > 0 ? Entry::readStored(cnYear, store, bill.linkId) : Entry::Stored{};
+    if (!ret.found || ret.docId != Sales::kSalesReturn)
+        return std::nullopt;
+    BillWise::Document going;
+    going.docId = Sales::kSalesReturn;
+    going.docPref = ret.identity.prefix;
+    going.docNo = ret.identity.docNo;
+    return going;
+}
+
 } // namespace
 
 bool postsStock(int docId)
@@ -342,6 +361,22 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         return result;
     }
     r.mainAccount = {h.salesAccountId, salesGrp};
+    // The items of a return the save removes are not offered to settle the bill: they are about to
+    // go. The save itself still removes the return (read again inside its transaction).
+    std::optional<BillWise::Document> going;
+    try {
+        going = storeReturnGoing(cn.cnYear, doc);
+    } catch (const db::DbError& e) {
+        result.refusal = Entry::saveFailure(e.description(), e.number(), e.source());
+        return result;
+    }
+    const Settle billSettle = !going ? settle : Settle([&settle, &going](BillWise::Proposal& p) {
+        BillWise::leaveOut(p, *going);
+        if (settle)
+            return settle(p);
+        BillWise::autoAdjust(p);
+        return BillWise::Outcome::Saved;
+    });
     r.prepare = [&](const Entry::Stored& stored) {
         if (doc.spId > 0) {
             // An edit keeps the stored prefix and number.
@@ -395,7 +430,7 @@ Result save(const Connections& cn, SalesSave::Document& doc, const SalesSave::Co
         }
     };
 
-    const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, settle);
+    const Entry::SaveResult saved = Entry::save(cn, ctx, kind, r, billSettle);
     result.outcome = saved.outcome == Entry::Outcome::Saved       ? Outcome::Saved
                      : saved.outcome == Entry::Outcome::Cancelled ? Outcome::Cancelled
                                                                   : Outcome::Refused;

@@ -310,10 +310,10 @@ void VoucherFrame::buildControls()
     layout->addLayout(buttonRow);
 
     // Enter walks the header as it reads, to the grid.
-    QList<QWidget*> chain{txtDocNo0, txtDocNo1, dtpDate};
+    // The journal's side stands under the account, before the amount on the same line.
+    QList<QWidget*> chain{txtDocNo0, txtDocNo1, dtpDate, txtActCode, cmbActName};
     if (cmbCrDr)
         chain << cmbCrDr;
-    chain << txtActCode << cmbActName;
     if (txtAmt)
         chain << txtAmt;
     if (txtDebAmt)
@@ -346,6 +346,7 @@ void VoucherFrame::buildControls()
     }
 
     txtDocNo0->installEventFilter(this);
+    Fg->installEventFilter(this);
     connect(txtDocNo0, &QLineEdit::editingFinished, this, &VoucherFrame::prefixLeft);
     connect(txtDocNo1, &QLineEdit::editingFinished, this, &VoucherFrame::numberLeft);
     connect(cmdUp, &QPushButton::clicked, this, [this] { stepSeries(true); });
@@ -1236,6 +1237,12 @@ bool VoucherFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // The grid entered without a current cell (a new voucher's empty lines) starts on the first
+    // line's code: the view would take the serial column, which is not typed, and drop the keys
+    // typed next.
+    if (watched == Fg && event->type() == QEvent::FocusIn && !Fg->currentIndex().isValid() &&
+        m_rows->rowCount() > 0)
+        Fg->setCurrentIndex(m_rows->index(0, m_kind.at.code));
     return QWidget::eventFilter(watched, event);
 }
 

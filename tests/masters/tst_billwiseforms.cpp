@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void init() { db::setBusyTimeoutMs(100); }
     void cleanup() { TestSeams::reset(); }
     void dialogShowsTheAllocation();
+    void dialogShowsEveryColumnWhileTyping();
     void dialogRefusesTypedAmountAboveOpen();
     void dialogClosedIsCancelledNeverSilent();
     void openingBalanceWindowSavesInOneShortTransaction();
@@ -81,6 +83,26 @@ void TstBillWiseForms::dialogShowsTheAllocation()
     QVERIFY(dlg.CmdSaveClose_Click());
     QCOMPARE(dlg.outcome(), BillWise::Outcome::Saved);
     QCOMPARE(dlg.proposal().adjusted(), 1000.0);
+}
+
+// Typing the adjusted amount (the last column) leaves the bill's serial and date in sight.
+void TstBillWiseForms::dialogShowsEveryColumnWhileTyping()
+{
+    Env env;
+    item(67, 1, "2", 300, day(1));
+    item(67, 2, "2", 500, day(5));
+    FrmBilAdjDoc dlg;
+    dlg.PopGrid(
+        BillWise::read(g().cnMaster, g().cnYear, doc(7, "S", 1, "1", day(10)), 1000, BillWise::Status::New));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QModelIndex adjusted = dlg.Fg->model()->index(1, 6);
+    dlg.Fg->setCurrentIndex(adjusted);
+    dlg.Fg->scrollTo(adjusted);
+    QVERIFY(!dlg.Fg->horizontalScrollBar()->isVisible());
+    for (int column : {0, 1, 6})
+        QVERIFY2(dlg.Fg->viewport()->rect().contains(dlg.Fg->visualRect(dlg.Fg->model()->index(1, column))),
+                 qPrintable(QString::number(column)));
 }
 
 void TstBillWiseForms::dialogRefusesTypedAmountAboveOpen()

@@ -25,6 +25,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -1063,6 +1064,32 @@ private Q_SLOTS:
         QCOMPARE(msgs.last().text, QStringLiteral("Can't Delete. Sales Invoice '") + bill);
         QCOMPARE(TestData::rowsText(g().cnYear, "select SPOrdId, DocNo from SPOrd"), QStringLiteral("4|5"));
         QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+    }
+
+    // The quotation's Close asks nothing, so Escape leaves a quotation being typed alone and
+    // closes the window only once nothing is being typed.
+    void escapeKeepsAQuotationBeingTyped()
+    {
+        FrmOrder* form = newDocument("mnuQtn1");
+        QVERIFY(form);
+        QPointer<FrmOrder> guard(form);
+        orderWindowParty(form, QStringLiteral("GUP01"));
+        auto* narration = form->findChild<QLineEdit*>(QStringLiteral("txtRmk"));
+        narration->setFocus();
+        QTest::keyClicks(narration, "Rates firm");
+        QTest::keyClick(narration, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        orderWindowSettle();
+        QVERIFY(!guard.isNull());
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->state(), Entry::DocumentState::Entering);
+        QCOMPARE(narration->text(), QStringLiteral("Rates firm"));
+        form->findChild<QPushButton*>(QStringLiteral("CmdCancel"))->click();
+        orderWindowSettle();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        orderWindowSettle();
+        QVERIFY(guard.isNull());
     }
 
     // A quotation of two lines and two terms typed at the keyboard: a value before its term and a

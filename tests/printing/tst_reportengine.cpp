@@ -354,6 +354,18 @@ void TstReportEngine::termMasterPreviewInsideTheMainWindow()
     const int width100 = image->pixmap().width();
     preview->setZoom(2.0);
     QVERIFY(qAbs(image->pixmap().width() - 2 * width100) <= 2);
+    // "+" and "-" zoom alone, typed with Shift or on the keypad, as Ctrl with them does.
+    QTest::keyClick(preview, Qt::Key_Plus);
+    QCOMPARE(preview->zoom(), 2.5);
+    QTest::keyClick(preview, Qt::Key_Minus);
+    QCOMPARE(preview->zoom(), 2.0);
+    QTest::keyClick(preview, Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(preview->zoom(), 2.5);
+    QTest::keyClick(preview, Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(preview->zoom(), 2.0);
+    QTest::keyClick(preview, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(preview->zoom(), 2.5);
+    preview->setZoom(2.0);
     QVERIFY(preview->findChild<QAction*>("actPrint")->isVisible());
     QVERIFY(preview->findChild<QAction*>("actExport")->isVisible());
 

@@ -1,8 +1,11 @@
 // A saved purchase read back for the window: the header with the party of CNTId on a cash
 // purchase, the lines' cells under the window's settings (short quantity, hidden columns, the
-// stock after the purchase), the box of values hidden by the settings, and the delete with its
-// postings, batch movements and a stale window refused.
+// stock after the purchase), the box of values hidden by the settings, the order a purchase was
+// made from through a re-save, and the delete with its postings, batch movements and a stale window
+// refused.
 #include "BillWise.h"
+#include "OrderGuard.h"
+#include "OrderKind.h"
 #include "PurchaseLoad.h"
 #include "PurchaseSaveFixture.h"
 #include "TestData.h"
@@ -55,6 +58,46 @@ private Q_SLOTS:
                               "Purchase A/c", "INV-77", "2008-04-05", "by cash", "12.5"}));
         QVERIFY(!s.otherSetting);
         QCOMPARE(s.doc.loaded.id, r.spId);
+    }
+
+    // A purchase made from a purchase-order form's order names it for the order guard: the save
+    // writes it, the load shows it back, a re-save keeps it; a purchase stored before (LinkId only)
+    // shows its order and names it from its next save. The guard then refuses that order's Edit and
+    // Delete, and leaves another order alone.
+    void orderNamedThroughResave()
+    {
+        TestDb t;
+        const PurchaseSaveFiles f = purchaseSaveFiles(t, QString());
+        TestData::Year(f.year, 1, 2)
+            .order(TestData::Doc(4, "PF", 3).id(61).date("2024-05-04").set("ActId", kSaveSupplier))
+            .order(TestData::Doc(4, "PF", 4).id(62).date("2024-05-04").set("ActId", kSaveSupplier));
+        PurchaseSave::Document doc = purchaseSaveDocument();
+        doc.header.orderNo = QStringLiteral("PF3");
+        doc.header.orderId = 61;
+        const PurchaseSave::Result r = purchaseSaveRun(f, doc);
+        QCOMPARE(int(r.outcome), int(PurchaseSave::Outcome::Saved));
+        const QString stored = QStringLiteral("PONo=PF3|LinkId=61|OrdLinkId=61");
+        const char* links = "select PONo, LinkId, OrdLinkId from SP where SPId = ?";
+        QCOMPARE(purchaseSaveRow(f.year, links, {r.spId}), stored);
+        auto reSave = [&] {
+            PurchaseLoad::Shown s = PurchaseLoad::load(f.connections(), purchaseSaveContext(),
+                                                       Purchase::kPurchase, doc.settings, r.spId);
+            QCOMPARE(s.doc.header.orderId, qint64(61));
+            QCOMPARE(s.doc.header.orderNo, QStringLiteral("PF3"));
+            QCOMPARE(int(purchaseSaveRun(f, s.doc).outcome), int(PurchaseSave::Outcome::Saved));
+            QCOMPARE(purchaseSaveRow(f.year, links, {r.spId}), stored);
+        };
+        reSave();
+        db::exec(f.year, "update SP set OrdLinkId = 0 where SPId = ?", {r.spId});
+        reSave();
+        using OrderGuard::Change;
+        QCOMPARE(OrderGuard::refusal(f.year, Orders::kPurchaseOrder, 61, Change::Edit).text,
+                 QStringLiteral("Can't Edit/Update. Purchase Voucher 'PB12 Dated 10-05-2024' is prepared "
+                                "using this PO."));
+        QCOMPARE(OrderGuard::refusal(f.year, Orders::kPurchaseOrder, 61, Change::Delete).text,
+                 QStringLiteral("Can't Delete. Purchase Voucher 'PB12 Dated 10-05-2024' is prepared using "
+                                "this PO."));
+        QVERIFY(!OrderGuard::refusal(f.year, Orders::kPurchaseOrder, 62, Change::Edit));
     }
 
     void lineCells_data()

@@ -1,13 +1,15 @@
 // The purchase window in the real main window: opened from the menu item of each kind (the order
-// without the voucher-only boxes and the goods received note column), opened for a company without
-// its entry-form row, its states through the frame, the header's look-ups at the window, and the
-// grid at the keyboard: the received quantity as typed, the discount rate with four decimals, a key
-// refused on a line with a quantity but no amount, a line taken away by emptying its product; the
-// label button on the saved purchase and the code dialog of a company choosing products by range.
+// without the voucher-only boxes and the goods received note column; its Search lists the orders),
+// opened for a company without its entry-form row, its states through the frame, the header's
+// look-ups at the window, and the grid at the keyboard: the received quantity as typed, the
+// discount rate with four decimals, a key refused on a line with a quantity but no amount, a line
+// taken away by emptying its product; the label button on the saved purchase and the code dialog
+// of a company choosing products by range.
 #include "../settings/SettingsFixture.h"
 #include "AccountForms.h"
 #include "CompanySettings.h"
 #include "Dialogs.h"
+#include "DocumentListDialog.h"
 #include "FrmBilAdjDoc.h"
 #include "FrmMultiDocSrch.h"
 #include "FrmPurNew.h"
@@ -543,6 +545,58 @@ private Q_SLOTS:
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrd").toInt(), 0);
         QCOMPARE(db::scalar(g().cnYear, "select count(*) from SPOrdDet").toInt(), 0);
         QCOMPARE(form->state(), Entry::DocumentState::Opened);
+    }
+
+    // Search in order mode lists the window's own orders ("Search for Order"; not an order of the
+    // purchase-order form, kind 4) and shows the one picked; Cancel shows nothing.
+    void orderFoundBySearch()
+    {
+        using TestData::Doc;
+        using TestData::Line;
+        TestData::Year(g().cnYear, 1, 1)
+            .order(
+                Doc(1, "PO", 1).id(31).date("2024-05-02").set("ActId", kWinSupplier).line(Line(kWinRice, 5)))
+            .order(Doc(1, "PO", 2)
+                       .id(32)
+                       .date("2024-05-03")
+                       .set("ActId", kWinSupplier)
+                       .line(Line(kWinDal, 2).rate(10))
+                       .line(Line(kWinSugar, 3).rate(7.5)))
+            .order(Doc(4, "PF", 3)
+                       .id(33)
+                       .date("2024-05-04")
+                       .set("ActId", kWinSupplier)
+                       .line(Line(kWinSugar, 1)));
+        FrmPurNew* form = SettingsFixture::openFromMenu<FrmPurNew>(*m_window, "mnuPO1");
+        QVERIFY(form);
+        auto* search = form->findChild<QPushButton*>(QStringLiteral("CmdSearch"));
+        QVERIFY(search->isEnabled());
+        QStringList listed;
+        Dialogs::answer(QStringLiteral("frmSrchOrd"), [&](QDialog& d) {
+            auto& list = static_cast<DocumentListDialog&>(d);
+            QCOMPARE(d.windowTitle(), QStringLiteral("Search for Order"));
+            for (int i = 0; i < list.lvwDoc->topLevelItemCount(); ++i)
+                listed << list.lvwDoc->topLevelItem(i)->text(DocumentListDialog::DocNoCol);
+            list.lvwDoc->setFocus();
+            QTest::keyClick(list.lvwDoc, Qt::Key_Down);
+            list.cmdDoc0->click();
+        });
+        search->click();
+        purchaseWindowSettle();
+        QCOMPARE(listed.join(u'|'), QStringLiteral("PO  1|PO  2"));
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(32));
+        QCOMPARE(form->findChild<QLineEdit*>(QStringLiteral("TxtDocNo"))->text(), QStringLiteral("2"));
+        QCOMPARE(form->rows()->lineCount(), 2);
+        QCOMPARE(form->rows()->text(1, PurchaseGrid::kProduct), QStringLiteral("Sugar"));
+        QCOMPARE(form->rows()->text(1, PurchaseGrid::kAmount), QStringLiteral("22.50"));
+        // Cancel in the list shows the order on the screen again.
+        Dialogs::answer(QStringLiteral("frmSrchOrd"),
+                        [](QDialog& d) { static_cast<DocumentListDialog&>(d).cmdDoc1->click(); });
+        search->click();
+        purchaseWindowSettle();
+        QCOMPARE(form->state(), Entry::DocumentState::Viewing);
+        QCOMPARE(form->lngTrnId, qint64(32));
     }
 
     // Goods received notes into a purchase at the window: a typed note fills its lines and ticks and

@@ -103,6 +103,7 @@ private Q_SLOTS:
     void bankLedgerText();
     void cashWindowRefusesPartyAndRunsAgain();
     void cashWindowWithoutAccountIsRefused();
+    void cashWindowNameWiderThanCode();
     void failingBuildShowsNothing();
     void bankWindowInterestChangesNoRow();
 };
@@ -433,6 +434,21 @@ void TstCashBook::cashWindowWithoutAccountIsRefused()
     QVERIFY(!form.lastScreen());
     QCOMPARE(form.lngActLedgId(), qint64(0));
     QCOMPARE(db::scalar(fx.files.work, "SELECT COUNT(*) FROM ActLedg").toInt(), 0);
+}
+
+// The account's name beside its code has the wider box: a long name is read in full.
+void TstCashBook::cashWindowNameWiderThanCode()
+{
+    TestDb t;
+    BooksFixture fx(t);
+    fx.makeCurrent();
+    MsgRecorder boxes;
+    rptLedgerCash form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const int code = form.findChild<QLineEdit*>("txtActCode")->width();
+    const int name = form.findChild<QComboBox*>("cmbActName")->width();
+    QVERIFY2(name > code, qPrintable(QStringLiteral("code %1, name %2").arg(code).arg(name)));
 }
 
 void TstCashBook::failingBuildShowsNothing()

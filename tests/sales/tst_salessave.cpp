@@ -1,6 +1,7 @@
 // The sales save on a small company: what each kind writes, the accounts voucher of a rounded bill
 // to the paisa, the balances and stock it leaves, the commission voucher, the attached return in
 // the bill's transaction, and a save that meets another PC's lock.
+#include "BillWise.h"
 #include "DocumentWriter.h"
 #include "LibActBal01.h"
 #include "LibRG.h"
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void billBelowItsReceiptsReleasesTheExcess();
     void breakUpCopiedFromTheWindowsWorkRows();
     void stockNotUpdatedKeepsTheLink();
+    void returnBeingRemovedIsNotOffered_data();
+    void returnBeingRemovedIsNotOffered();
 };
 
 void TstSalesSave::roundedInvoicePostsToThePaisa()
@@ -606,6 +609,95 @@ void TstSalesSave::breakUpCopiedFromTheWindowsWorkRows()
     save(f, doc);
     QCOMPARE(db::scalar(f.year, "select group_concat(SrNo || ':' || Qty1) from SPDetQty").toString(),
              QString("1:10.0"));
+}
+
+void TstSalesSave::returnBeingRemovedIsNotOffered_data()
+{
+    QTest::addColumn<bool>("settledBefore"); // the bill adjusted everything in an earlier edit
+    QTest::addColumn<bool>("removeReturn");
+    QTest::addColumn<QString>("offered"); // item open/adjusted as the dialog gets them
+    QTest::addColumn<QString>("adjustments");
+    QTest::addColumn<QString>("ownItem");
+    QTest::addColumn<int>("returnItems");
+    QTest::newRow("kept, on account") << false << false << "R1 94.00/0.00;RC5 300.00/0.00"
+                                      << "R1:94.00;RC5:300.00"
+                                      << "1011.00" << 1;
+    QTest::newRow("removed, on account") << false << true << "RC5 300.00/0.00"
+                                         << "RC5:300.00"
+                                         << "1105.00" << 0;
+    QTest::newRow("kept, settled before") << true << false << "R1 94.00/94.00;RC5 300.00/300.00"
+                                          << "R1:94.00;RC5:300.00"
+                                          << "1011.00" << 1;
+    QTest::newRow("removed, settled before") << true << true << "RC5 300.00/300.00"
+                                             << "RC5:300.00"
+                                             << "1105.00" << 0;
+}
+
+// A bill of 1405.00 saved with its return R1 (94.00, on account) and a receipt RC5 of 300.00 on
+// account: when the bill's save removes the return, the return's item is not offered for
+// adjustment, and adjusting everything offered settles only the receipt.
+void TstSalesSave::returnBeingRemovedIsNotOffered()
+{
+    QFETCH(bool, settledBefore);
+    QFETCH(bool, removeReturn);
+    TestDb t;
+    const Files f = make(t);
+    SalesSave::Document doc = roundedInvoice();
+    SalesSave::AttachedReturn ret;
+    ret.header.prefix = QStringLiteral("R");
+    ret.header.docNo = 1;
+    ret.lines << line(1, kProduct, 2, 47);
+    ret.footer.gross = ret.footer.net = 94.00;
+    doc.attachedReturn = ret;
+    const SalesSaveStore::Result first = save(f, doc);
+    QVERIFY(first.returnId > 0);
+    BillWise::Document receipt{1,
+                               2,
+                               1,
+                               67,
+                               QStringLiteral("RC"),
+                               5,
+                               QDate(2024, 5, 11),
+                               QDate(2024, 5, 11),
+                               0,
+                               kParty,
+                               QStringLiteral("2")};
+    BillWise::applyOnAccount(f.year, receipt, 4, 300.00);
+
+    QString offered;
+    auto adjustEverything = [&offered](BillWise::Proposal& p) {
+        QStringList shown;
+        for (BillWise::Line& l : p.lines) {
+            shown << QStringLiteral("%1 %2/%3")
+                         .arg(l.docText())
+                         .arg(l.openAmt, 0, 'f', 2)
+                         .arg(l.adjusted, 0, 'f', 2);
+            l.adjusted = l.openAmt;
+        }
+        offered = shown.join(u';');
+        return BillWise::Outcome::Saved;
+    };
+    doc.spId = first.spId;
+    doc.attachedReturn.reset();
+    if (settledBefore)
+        QCOMPARE(int(SalesSaveStore::save(f.connections(), doc, context(), adjustEverything).outcome),
+                 int(SalesSaveStore::Outcome::Saved));
+    doc.removeReturn = removeReturn;
+    const SalesSaveStore::Result r = SalesSaveStore::save(f.connections(), doc, context(), adjustEverything);
+    QCOMPARE(int(r.outcome), int(SalesSaveStore::Outcome::Saved));
+    QTEST(offered, "offered");
+    QTEST(db::scalar(
+              f.year,
+              "select group_concat(a1.DocPref || a1.DocNo || ':' || printf('%.2f', a2.AdjAmt), ';') from "
+              "AgA2 a2 join AgA1 a1 on a1.AgA1Id = a2.AgA1Id where a2.DocId = 7 order by a1.DocPref")
+              .toString(),
+          "adjustments");
+    QTEST(db::scalar(f.year, "select printf('%.2f', DocAmt) from AgA1 where DocId = 7").toString(),
+          "ownItem");
+    QTEST(db::scalar(f.year, "select count(*) from AgA1 where DocId = 11").toInt(), "returnItems");
+    QCOMPARE(
+        db::scalar(f.year, "select count(*) from AgA2 where AgA1Id not in (select AgA1Id from AgA1)").toInt(),
+        0);
 }
 
 ZENTAVO_TEST_GUILESS_MAIN(TstSalesSave)

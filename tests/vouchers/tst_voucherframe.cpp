@@ -127,6 +127,7 @@ private Q_SLOTS:
     void receiptFromASalesBillTakesOnlyAmounts();
     void partOfANameTakesTheFirstMatch();
     void journalAtTheKeyboard();
+    void journalEnterWalksTheHeaderAsItReads();
     void notesFromTheMenu_data();
     void notesFromTheMenu();
     void searchList_data();
@@ -415,6 +416,52 @@ void TstVoucherFrame::partOfANameTakesTheFirstMatch()
     QCOMPARE(form->rows()->text(1, 2), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     frameSettle();
+    SettingsFixture::closeForm(form);
+}
+
+// Enter goes from the date to the account, then to the side below it, the amount beside the side
+// and the narration: what is typed next lands in the box the operator sees next.
+void TstVoucherFrame::journalEnterWalksTheHeaderAsItReads()
+{
+    MsgRecorder msgs;
+    auto w = SettingsFixture::mainWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* form = SettingsFixture::openFromMenu<VoucherFrame>(*w, "mnuJV1");
+    QVERIFY(form);
+    msgs.queueAnswer(Msg::Answer::Yes);
+    frameType(form->txtDocNo0, "J");
+    frameType(form->txtDocNo1, "");
+    QCOMPARE(int(form->state()), int(VoucherFrame::State::New));
+    auto* side = form->findChild<QComboBox*>("cmbCrDr");
+    auto* amount = form->findChild<QLineEdit*>("txtAmt");
+    form->dtpDate->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(QApplication::focusWidget(), form->txtActCode);
+    frameType(form->txtActCode, "RT");
+    QCOMPARE(form->cmbActName->currentText(), QString("Ravi Traders"));
+    frameType(form->cmbActName, "Ravi Traders");
+    // The side's list drops open as it takes the focus; Down and Enter choose "Debit".
+    QCOMPARE(QApplication::focusWidget(), side->view());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(side->currentText() + "|" + form->rows()->headerData(4, Qt::Horizontal).toString(),
+             QString("Debit|Credit Amount"));
+    QCOMPARE(QApplication::focusWidget(), amount);
+    frameType(amount, "250");
+    QCOMPARE(QApplication::focusWidget(), form->txtRmk);
+    // Enter from the narration to the new voucher's empty grid: the code typed at once lands in
+    // the first line's code cell.
+    frameType(form->txtRmk, "Rent");
+    QCOMPARE(QApplication::focusWidget(), form->Fg);
+    QTest::keyClicks(form->Fg, "M");
+    QTest::keyClicks(QApplication::focusWidget(), "S");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    frameSettle();
+    QCOMPARE(form->rows()->text(0, 1) + "|" + form->rows()->text(0, 2), QString("MS|Mohan Stores"));
     SettingsFixture::closeForm(form);
 }
 

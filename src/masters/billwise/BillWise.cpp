@@ -285,6 +285,21 @@ Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Do
     return p;
 }
 
+void leaveOut(Proposal& p, const Document& going)
+{
+    const QString prefix = Rows::prefixKey(going.docPref);
+    QList<Line> kept;
+    for (const Line& l : std::as_const(p.lines)) {
+        if (l.docId != going.docId || l.docNo != going.docNo || Rows::prefixKey(l.docPref) != prefix)
+            kept << l;
+        else if (l.aga2Id != 0)
+            p.leaving << l;
+    }
+    p.lines = kept;
+    if (p.status == Status::New)
+        allocate(p, p.total);
+}
+
 void autoAdjust(Proposal& p)
 {
     for (Line& l : p.lines)
@@ -345,6 +360,12 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
     if (!problem.isEmpty())
         throw std::invalid_argument(problem.toStdString());
     const Document& d = p.doc;
+    // Stored adjustments on items going away are checked like the rest and deleted (adjusted 0).
+    QList<Line> lines = p.lines;
+    for (Line l : p.leaving) {
+        l.adjusted = 0;
+        lines << l;
+    }
     db::Transaction tx(cn);
 
     // What the proposal relied on must still hold.
@@ -361,7 +382,7 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
                        ownParams(d, true));
         int count = 0;
         double sum = 0;
-        for (const Line& l : p.lines) {
+        for (const Line& l : lines) {
             if (l.aga2Id != 0) {
                 ++count;
                 sum = paisa(sum + l.storedAdj);
@@ -371,7 +392,7 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
         if (parts.value(0).toInt() != count || differ(parts.value(1).toDouble(), sum))
             collision(QStringLiteral("adjustments of the document changed"));
     }
-    for (const Line& l : p.lines) {
+    for (const Line& l : lines) {
         if (l.adjusted <= 0 && l.aga2Id == 0)
             continue;
         double storedAdj = 0;
@@ -393,7 +414,7 @@ void apply(const QSqlDatabase& cn, const Proposal& p)
             collision(QStringLiteral("open amount changed"));
     }
 
-    for (const Line& l : p.lines) {
+    for (const Line& l : lines) {
         const double adj = paisa(l.adjusted);
         if (adj <= 0) {
             if (l.aga2Id != 0)

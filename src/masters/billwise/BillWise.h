@@ -101,6 +101,9 @@ struct Proposal
     double adjustedBy = 0; // settled by other documents against this document's own item
     double previous = 0; // the party amount as stored (own item + own adjustments); total for a new document
     QList<Line> lines;
+    // This document's stored adjustments on items that go away in the same save (see leaveOut):
+    // not offered; apply checks them like the lines and deletes them.
+    QList<Line> leaving;
 
     // What apply relies on: the own item's amount and the own adjustments as read.
     double storedOwnAmt = 0;
@@ -116,6 +119,11 @@ struct Proposal
 // the amount is pre-allocated oldest first; for an edited one the stored adjustments come first.
 Proposal read(const QSqlDatabase& cnMaster, const QSqlDatabase& cnYear, const Document& doc, double amount,
               Status status);
+
+// Takes the open items of a document that goes away in the same save (its kind, prefix and number on
+// the proposal's party) off the grid, so that nothing is settled on them. This document's stored
+// adjustments on them move to `leaving`; a new document's amount is allocated again over the rest.
+void leaveOut(Proposal& p, const Document& going);
 
 // First-in-first-out allocation of total - adjustedBy over the lines in grid order.
 void autoAdjust(Proposal& p);

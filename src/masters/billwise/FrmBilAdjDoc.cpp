@@ -76,6 +76,9 @@ FrmBilAdjDoc::FrmBilAdjDoc(QWidget* parent) : QDialog(parent)
     Fg->verticalHeader()->hide();
     Fg->setSelectionMode(QAbstractItemView::SingleSelection);
     Documents::GridDelegate* editors = Documents::bindGrid(Fg, m_rows->columns());
+    // Every column in sight: the operator types the adjusted amount, the last column, and must
+    // still see which bill (serial, date, number) the row is.
+    Documents::askWidthOfColumns(Fg);
     editors->setCheck([this](int row, int, const QString& typed) {
         return Documents::Refusal::info(BillWise::checkEntry(m_p, row, LibFun01::Val(typed)),
                                         QStringLiteral("Validation Message"));

@@ -45,6 +45,10 @@ PeriodAccountBox::PeriodAccountBox(const Setup& setup, Lookup lookup, QWidget* p
         cmbActName->setInsertPolicy(QComboBox::NoInsert);
     }
     if (setup.nameBesideCode) {
+        // A code is a few letters, a name may be long: the width the window has to spare goes
+        // to the name's columns, not to the code under the From date.
+        txtActCode->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        m_grid->setColumnStretch(3, 1);
         m_grid->addWidget(cmbActName, 1, 2, 1, 2);
     } else {
         auto* nameLabel = new QLabel(QStringLiteral("Account"), this);
