@@ -173,12 +173,6 @@ bool OrderTermsGrid::writeValue(int row, const QString& typed)
 
 bool OrderTermsGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    // Entered from the controls before it, the grid starts on a term, never on the serial.
-    if (watched == m_view && event->type() == QEvent::FocusIn) {
-        const QModelIndex at = m_view->currentIndex();
-        if (!at.isValid() || (at.column() != kTerm && at.column() != kValue))
-            m_view->setCurrentIndex(m_rows->index(at.isValid() ? at.row() : 0, kTerm));
-    }
     if (watched == m_view && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         if (!m_typing())

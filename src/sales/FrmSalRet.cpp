@@ -3,6 +3,7 @@
 #include "AccountBoxes.h"
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
+#include "DocumentPick.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -14,6 +15,7 @@
 #include "JZUtil01FieldDefs.h"
 #include "LibFun01Keys.h"
 #include "LineCalc.h"
+#include "LineImports.h"
 #include "MdlMisc.h"
 #include "Msg.h"
 #include "PackQtyStore.h"
@@ -26,10 +28,11 @@
 #include "SalesLineEntry.h"
 #include "SalesLoad.h"
 #include "SalesProductLookup.h"
+#include "SalesReturnImport.h"
 #include "SalesReturnKind.h"
 #include "db/DbError.h"
-#include "frmSearchDoc.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -155,6 +158,24 @@ void FrmSalRet::buildControls()
     header->addWidget(lblDocAct, 2, 5);
     header->addWidget(txtActCode, 2, 6);
     header->addWidget(cmbActName, 2, 7);
+    TxtOrderNo = Entry::headerTextBox(QStringLiteral("TxtOrderNo"), 20, this);
+    DTPOrderDate = Entry::headerDateBox(QStringLiteral("DTPOrderDate"), this);
+    TxtDcNo = Entry::headerTextBox(QStringLiteral("TxtDcNo"), 20, this);
+    DTPDCDate = Entry::headerDateBox(QStringLiteral("DTPDCDate"), this);
+    ChkUpStk = new QCheckBox(QStringLiteral("Don't &Update Stock"), this);
+    ChkUpStk->setObjectName(QStringLiteral("ChkUpStk"));
+    // Shown or hidden with their boxes by the field definitions.
+    auto* lblOrdNo = label(QStringLiteral("&Order No"), TxtOrderNo);
+    lblOrdNo->setObjectName(QStringLiteral("LblOrdNo"));
+    auto* lblDcNo = label(QStringLiteral("D&C No"), TxtDcNo);
+    lblDcNo->setObjectName(QStringLiteral("LblDcNo"));
+    header->addWidget(lblOrdNo, 3, 0);
+    header->addWidget(TxtOrderNo, 3, 1);
+    header->addWidget(DTPOrderDate, 3, 2);
+    header->addWidget(lblDcNo, 3, 3);
+    header->addWidget(TxtDcNo, 3, 4);
+    header->addWidget(DTPDCDate, 3, 5);
+    header->addWidget(ChkUpStk, 3, 6);
     header->setColumnStretch(4, 1);
     header->setColumnStretch(7, 1);
 
@@ -205,6 +226,8 @@ void FrmSalRet::buildControls()
     connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalRet::partyCodeLeft);
     connect(txtActCode, &QLineEdit::editingFinished, this, &FrmSalRet::accountCodeLeft);
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalRet::accountNameLeft);
+    connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmSalRet::orderNumberLeft);
+    connect(TxtDcNo, &QLineEdit::editingFinished, this, &FrmSalRet::challanNumberLeft);
     connect(TxtDueDays, &QLineEdit::textChanged, this, &FrmSalRet::dueDaysEdited);
     connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalRet::dueDateEdited);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalRet::HoldReturn);
@@ -377,6 +400,9 @@ void FrmSalRet::showBill()
     cmbSMan->setEditText(m_bill.salesman.name);
     TxtDueDays->setText(m_bill.dueDays);
     dueDaysEdited();
+    showStockChoice();
+    // Only a new return takes a challan by its number.
+    TxtDcNo->setEnabled(m_bill.postedReturnId <= 0);
     // Party, salesman, date and the cash choice are the bill's; the prefix and number stay as
     // offered or held.
     for (QWidget* w : std::initializer_list<QWidget*>{TxtDocPrefix, txtDocNo, dtpDate, optCash, optCredit,
@@ -390,6 +416,9 @@ void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
     TxtDocPrefix->setText(r.header.prefix);
     txtDocNo->setText(QString::number(r.header.docNo));
     txtRmk->setText(r.header.narration);
+    TxtOrderNo->setText(r.header.poNo);
+    TxtDcNo->setText(r.header.dcNo);
+    TxtDcNo->setProperty("Tag", r.header.challanId > 0 ? QVariant(r.header.challanId) : QVariant());
     showSalesAccount(r.header.salesAccountId);
     m_rows->clearLines();
     for (const QStringList& line : r.lines)
@@ -472,6 +501,9 @@ SalesReturnHold::Entered FrmSalRet::entered() const
     e.date = dtpDate->date();
     e.dueDate = DTPDueDate->date();
     e.batchWise = m_settings.intExumRateOption == 1;
+    e.challanId = TxtDcNo->property("Tag").toLongLong();
+    e.dcNo = TxtDcNo->text().trimmed();
+    e.poNo = TxtOrderNo->text().trimmed();
     return e;
 }
 
@@ -501,8 +533,13 @@ void FrmSalRet::HoldReturn()
 void FrmSalRet::CmdSearch_Click()
 {
     const Globals& s = g();
-    const qint64 chosen = frmSearchDoc::choose(s.cnYear, s.cnMaster, DocumentSearch::Table::Documents,
-                                               Sales::kSalesReturn, s.intCompId, s.intYearId, this);
+    // No document on the screen is handed over: a cancelled search leaves the return shown as it
+    // is, and a picked id is taken only while it is still a return of this company and year.
+    const Entry::Search search{
+        DocumentSearch::Table::Documents, false, Sales::kSalesReturn, s.intCompId, s.intYearId, 0};
+    qint64 chosen = 0;
+    Entry::searchDocument(
+        s.cnYear, s.cnMaster, search, [&chosen](qint64 id) { return (chosen = id) > 0; }, this);
     if (chosen <= 0)
         return; // cancelled: the return on the window stays
     const bool own = chosen == m_bill.postedReturnId;
@@ -548,6 +585,122 @@ Documents::Refusal FrmSalRet::checkIssue(const Documents::ItemLine& line, double
 SalesProductLookup::FillContext FrmSalRet::fillContext() const
 {
     // The return looks its products up as the sales invoice does, its batches too.
-    return SalesGridEntry::context(m_settings, m_calcOptions, m_bill.date, m_bill.party.id,
-                                   m_bill.salesman.id, Sales::kSalesInvoice);
+    SalesProductLookup::FillContext ctx = SalesGridEntry::context(
+        m_settings, m_calcOptions, m_bill.date, m_bill.party.id, m_bill.salesman.id, Sales::kSalesInvoice);
+    // The lines of a challan taken keep its product, quantity and unit.
+    ctx.typedChallanId = TxtDcNo->property("Tag").toLongLong();
+    ctx.typedChallanNo = TxtDcNo->text();
+    return ctx;
+}
+
+void FrmSalRet::showStockChoice()
+{
+    const bool challan = TxtDcNo->property("Tag").toLongLong() > 0;
+    ChkUpStk->setChecked(challan || m_bill.noStockUpdate);
+    // Otherwise the bill's choice: the return moves stock as its bill does.
+    ChkUpStk->setEnabled(false);
+}
+
+void FrmSalRet::orderNumberLeft()
+{
+    if (!TxtOrderNo->isEnabled() || Entry::focusLeft(this) || FormButtons::focusGoesToLeaving())
+        return;
+    const Globals& s = g();
+    const SalesImport::Context ctx =
+        SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
+                                   SalesReturnImport::Source::Order, s.intCompId, s.intYearId);
+    Entry::OrderImport source;
+    source.numberBox = TxtOrderNo;
+    source.find = [&s](const QString& typed) {
+        return SalesImport::findOrder(s.cnYear, typed, s.intCompId, s.intYearId);
+    };
+    source.lines = [&s, &ctx](qint64 orderId) {
+        return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
+    };
+    source.party = TxtParty->property("Tag").toLongLong();
+    source.holdsOtherLines = TxtDcNo->property("Tag").toLongLong() > 0;
+    source.replaceQuestion = QString(SalesReturnImport::kReplaceQuestion);
+    source.title = windowTitle();
+    source.errorTitle = QStringLiteral("Informative message");
+    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(source);
+    if (!taken)
+        return;
+    // The return's party stays its bill's: the order gives its date, lines and footer.
+    DTPOrderDate->setDate(taken->order.date);
+    m_rows->clearLines();
+    for (const QStringList& line : taken->lines)
+        m_rows->appendLine(line);
+    // The challan is forgotten, its number too: leaving its box again must not take it back.
+    TxtDcNo->clear();
+    TxtDcNo->setProperty("Tag", QVariant());
+    showStockChoice();
+    m_footerBox->showSaved(
+        SalesReturnImport::orderFooter(taken->order, m_footerBox->footer(), m_settings.intTaxPlace));
+    m_footerBox->setSuspended(false);
+    m_footerBox->gridEdited();
+}
+
+void FrmSalRet::challanNumberLeft()
+{
+    if (!TxtDcNo->isEnabled() || Entry::focusLeft(this) || FormButtons::focusGoesToLeaving())
+        return;
+    const Globals& s = g();
+    if (TxtDcNo->text().trimmed().isEmpty()) {
+        TxtDcNo->setProperty("Tag", QVariant());
+        showStockChoice();
+        return;
+    }
+    try {
+        const SalesImport::TypedChallan c = SalesImport::findTypedChallan(
+            s.cnYear, Sales::kSalesInvoice, 0, TxtDcNo->text(), s.intCompId, s.intYearId);
+        if (c.state == SalesImport::Typed::NotFound) {
+            TxtDcNo->setProperty("Tag", QVariant());
+            showStockChoice();
+            return;
+        }
+        if (c.state == SalesImport::Typed::AlreadyBilled) {
+            Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,
+                      QStringLiteral("Validation Message"));
+            Entry::stayIn(TxtDcNo);
+            return;
+        }
+        const QList<QStringList> rows = SalesReturnImport::typedChallanRows(SalesImport::challanLines(
+            s.cnYear, s.cnMaster, {c.challanId},
+            SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
+                                       SalesReturnImport::Source::Challan, s.intCompId, s.intYearId)));
+        if (rows.isEmpty()) {
+            TxtDcNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const qint64 party = TxtParty->property("Tag").toLongLong();
+        if (party > 0 && party != c.partyId &&
+            Msg::show(QString(SalesReturnImport::kChallanOfOtherParty), Msg::Icon::Question, windowTitle(),
+                      Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            TxtDcNo->setProperty("Tag", QVariant());
+            return;
+        }
+        const QVariantMap h = SalesLoad::readHeader(s.cnYear, false, c.challanId);
+        DTPDCDate->setDate(
+            QDate::fromString(h.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate));
+        TxtOrderNo->setText(h.value(QStringLiteral("PONo")).toString());
+        TxtOrderNo->setProperty("Tag", QVariant());
+        if (const QDate po =
+                QDate::fromString(h.value(QStringLiteral("PODate")).toString().left(10), Qt::ISODate);
+            po.isValid())
+            DTPOrderDate->setDate(po);
+        txtRmk->setText(h.value(QStringLiteral("DocRmk")).toString());
+        TxtDcNo->setProperty("Tag", c.challanId);
+        m_rows->clearLines();
+        for (const QStringList& line : rows)
+            m_rows->appendLine(line);
+        showStockChoice();
+        Documents::ItemFooter f = m_footerBox->footer();
+        f.discRate = h.value(QStringLiteral("DiscRate")).toDouble();
+        m_footerBox->showSaved(f);
+        m_footerBox->setSuspended(false);
+        m_footerBox->gridEdited();
+    } catch (const db::DbError& e) {
+        // Nothing taken: the lines stay as they were and the window stays open.
+        FormErrors::report(e, QStringLiteral("Informative message"));
+    }
 }

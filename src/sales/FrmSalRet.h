@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -58,6 +59,12 @@ private:
     void partyCodeLeft();
     void accountCodeLeft();
     void accountNameLeft();
+    // The order or challan typed into its box, as the box is left: its lines replace the grid's.
+    void orderNumberLeft();
+    void challanNumberLeft();
+    // The stock box: ticked and locked while a challan (which moved the stock) is taken, else the
+    // bill's choice.
+    void showStockChoice();
     void dueDaysEdited();
     void dueDateEdited();
     void showBill();
@@ -100,7 +107,12 @@ private:
     QDateEdit* DTPDueDate = nullptr;
     QLineEdit* txtActCode = nullptr;
     QComboBox* cmbActName = nullptr;
-    bool m_settingDates = false; // the due date written from the credit days, not typed
+    QLineEdit* TxtOrderNo = nullptr; // "Tag": the order taken
+    QDateEdit* DTPOrderDate = nullptr;
+    QLineEdit* TxtDcNo = nullptr; // "Tag": the challan taken
+    QDateEdit* DTPDCDate = nullptr;
+    QCheckBox* ChkUpStk = nullptr; // "Don't &Update Stock"
+    bool m_settingDates = false;   // the due date written from the credit days, not typed
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;

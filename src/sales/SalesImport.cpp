@@ -150,22 +150,23 @@ QList<QStringList> orderLines(const QSqlDatabase& cnYear, const QSqlDatabase& cn
         double shown = l.rate;
         if (shown == 0 && ctx.saleRate)
             shown = ctx.saleRate(l.prdId);
-        if (shown == 0)
+        if (shown == 0 && ctx.orderRateFallsBackToOne)
             shown = 1;
         c[G::kRate] = importF(shown, ctx.settings.rateDecimals());
         c[G::kRateFactor] = QStringLiteral("0");
-        c[G::kAmount] = importF(l.rate * l.qty);
+        // The amount is of the rate shown, the one the line goes on with.
+        c[G::kAmount] = importF(shown * l.qty);
         c[G::kDiscRate] = importF(l.discRate);
         c[G::kDiscValue] = importF(l.discValue);
         c[G::kProductId] = QString::number(l.prdId);
         Documents::ItemLine line;
         line.qty = l.qty;
         line.rate = shown;
-        line.amount = l.rate * l.qty;
+        line.amount = shown * l.qty;
         line.discValue = l.discValue;
         c[G::kSubTotal] =
             importF(Documents::LineCalc::CalcTaxableValue(line, ctx.options, l.qty, shown, l.discValue, 0));
-        c[G::kTotal] = importF(l.rate * l.qty - l.discValue);
+        c[G::kTotal] = importF(shown * l.qty - l.discValue);
         out << c;
     }
     return out;

@@ -30,6 +30,9 @@ struct Context
     Documents::LineCalcOptions options;
     // The product's sale rate for the bill's party on its date, for a line saved at rate 0.
     std::function<double(qint64 prdId)> saleRate;
+    // An order line left at rate 0 with no rate found takes the rate 1; off, it stays 0 for the
+    // operator to type (a return's).
+    bool orderRateFallsBackToOne = true;
     SalesLoad::TaxText taxText = SalesLoad::rowTaxText;
 };
 

@@ -84,7 +84,11 @@ Hold hold(const BillSide& bill, const Entered& entered)
     r.header.salesAccountId = bill.salesAccountId > 0 ? bill.salesAccountId : 2;
     r.header.salesmanId = bill.salesman.id;
     r.header.narration = entered.narration;
-    r.header.noStockUpdate = bill.noStockUpdate;
+    // The goods of a challan's lines went out by the challan: the return moves no stock either.
+    r.header.noStockUpdate = bill.noStockUpdate || entered.challanId > 0;
+    r.header.challanId = entered.challanId;
+    r.header.dcNo = entered.dcNo;
+    r.header.poNo = entered.poNo;
     r.lines = entered.lines;
     r.footer = SalesSaveRun::footerFrom(entered.footer, false);
     h.replacesId = bill.postedReturnId;

@@ -57,6 +57,8 @@ struct Entered
     QDate date;
     QDate dueDate;
     bool batchWise = false; // exempted rates with batch-wise stock: each batch line is checked
+    qint64 challanId = 0;   // the delivery challan the lines were taken from (it moved the stock)
+    QString dcNo, poNo;     // the challan and order numbers as typed
 };
 
 // The held return the bill keeps.

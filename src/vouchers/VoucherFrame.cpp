@@ -346,7 +346,6 @@ void VoucherFrame::buildControls()
     }
 
     txtDocNo0->installEventFilter(this);
-    Fg->installEventFilter(this);
     connect(txtDocNo0, &QLineEdit::editingFinished, this, &VoucherFrame::prefixLeft);
     connect(txtDocNo1, &QLineEdit::editingFinished, this, &VoucherFrame::numberLeft);
     connect(cmdUp, &QPushButton::clicked, this, [this] { stepSeries(true); });
@@ -1237,12 +1236,6 @@ bool VoucherFrame::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // The grid entered without a current cell (a new voucher's empty lines) starts on the first
-    // line's code: the view would take the serial column, which is not typed, and drop the keys
-    // typed next.
-    if (watched == Fg && event->type() == QEvent::FocusIn && !Fg->currentIndex().isValid() &&
-        m_rows->rowCount() > 0)
-        Fg->setCurrentIndex(m_rows->index(0, m_kind.at.code));
     return QWidget::eventFilter(watched, event);
 }
 

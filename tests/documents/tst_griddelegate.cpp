@@ -85,6 +85,8 @@ private Q_SLOTS:
     void currentCellIsInSight();
     void windowAroundTheGridShowsEveryColumn();
     void entryGridShowsTheCurrentCell();
+    void gridEnteredFromTheKeysStartsOnAnEntryCell_data();
+    void gridEnteredFromTheKeysStartsOnAnEntryCell();
 };
 
 void TstGridDelegate::editorsFollowTheirColumns()
@@ -270,6 +272,54 @@ void TstGridDelegate::entryGridShowsTheCurrentCell()
     elsewhere.setFocus();
     QTRY_VERIFY(!grid.view.hasFocus());
     QCOMPARE(colourAt(kDlgShare), QColor(Qt::white));
+}
+
+// A grid entered from the keyboard starts on a cell that takes typing, so the first key typed is
+// kept: the first shown entry column of the current line, or of line 1 without a current cell. A
+// cell that takes typing is kept, and a click picks its own cell.
+void TstGridDelegate::gridEnteredFromTheKeysStartsOnAnEntryCell_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("row"); // the current cell before the focus; -1 none
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("nameHidden"); // the window hides the first entry column
+    QTest::addColumn<QString>("starts");  // "row,col" of the current cell after the focus
+    QTest::newRow("Tab, no current cell") << int(Qt::TabFocusReason) << -1 << -1 << false << QString("0,1");
+    QTest::newRow("Backtab, no current cell")
+        << int(Qt::BacktabFocusReason) << -1 << -1 << false << QString("0,1");
+    QTest::newRow("set by the window, no current cell")
+        << int(Qt::OtherFocusReason) << -1 << -1 << false << QString("0,1");
+    QTest::newRow("Tab, on the serial of line 2")
+        << int(Qt::TabFocusReason) << 1 << int(kDlgSr) << false << QString("1,1");
+    QTest::newRow("Tab, on an entry cell")
+        << int(Qt::TabFocusReason) << 1 << int(kDlgShare) << false << QString("1,3");
+    QTest::newRow("Tab, first entry column hidden")
+        << int(Qt::TabFocusReason) << -1 << -1 << true << QString("0,2");
+    QTest::newRow("click, on the serial")
+        << int(Qt::MouseFocusReason) << 0 << int(kDlgSr) << false << QString("0,0");
+}
+
+void TstGridDelegate::gridEnteredFromTheKeysStartsOnAnEntryCell()
+{
+    QFETCH(int, reason);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(bool, nameHidden);
+    QFETCH(QString, starts);
+    GridRows rows{delegateColumns()};
+    rows.enter(0, kDlgName, QStringLiteral("Asha"));
+    QCOMPARE(rows.rowCount(), 2);
+    QTableView view;
+    view.setModel(&rows);
+    bindGrid(&view, rows.columns());
+    view.setColumnHidden(kDlgName, nameHidden);
+    if (row >= 0)
+        view.setCurrentIndex(rows.index(row, col));
+    QCOMPARE(view.currentIndex().isValid(), row >= 0);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::FocusReason(reason));
+    QCoreApplication::sendEvent(&view, &focusIn);
+    const QModelIndex at = view.currentIndex();
+    QCOMPARE(QString::number(at.row()) + "," + QString::number(at.column()), starts);
 }
 
 // A current cell chosen while the grid was hidden, or left outside a grid made narrower, is

@@ -118,7 +118,7 @@ private Q_SLOTS:
             got << QStringList{c[SalesGrid::kSerial], c[SalesGrid::kQty],       c[SalesGrid::kRate],
                                c[SalesGrid::kAmount], c[SalesGrid::kDiscValue], c[SalesGrid::kTotal]}
                        .join(QLatin1Char('|'));
-        QCOMPARE(got, (QStringList{"1|2.5|40.00|100.00|5.00|95.00", "2|3|1.00|0.00|0.00|0.00"}));
+        QCOMPARE(got, (QStringList{"1|2.5|40.00|100.00|5.00|95.00", "2|3|1.00|3.00|0.00|3.00"}));
     }
 
     void typedChallan_data()

@@ -9,10 +9,12 @@
 #include "FrmSalBilNew.h"
 #include "FrmSalRet.h"
 #include "GridRows.h"
+#include "LineImports.h"
 #include "MsgRecorder.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
+#include "SalesReturnImport.h"
 #include "SalesReturnKind.h"
 #include "SalesSaveFixture.h"
 #include "SalesWindowFixture.h"
@@ -20,6 +22,7 @@
 #include "db/Query.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -160,6 +163,61 @@ void salesRetDeleteFromBill(FrmSalBilNew* bill, MsgRecorder& msgs, std::optional
     SalesWindowFixture::press(bill, "cmdReturn");
 }
 
+// The sources a return takes lines from: order SO/12 of the party in SPOrd (Soap 2 at 40.00 less
+// 5.00, and 3 saved at rate 0 with no rate to find), challan DC/7 (key 60, Soap 4 at 25.00 with
+// 4 % VAT of kind "10") and challan DC/8 (key 61) that bill 62 took.
+void salesRetSources()
+{
+    const QSqlDatabase y = g().cnYear;
+    db::exec(
+        y,
+        QStringLiteral("INSERT INTO SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId, DocDate, ActId, "
+                       "DiscRate, DiscVal) VALUES (1, 'SO/', 12, 1, 1, 3, '2024-04-02', ?, 2, 1.5)"),
+        {kSalesRetParty});
+    db::execBatch(y,
+                  "INSERT INTO SPOrdDet (SpOrdDetId, SpOrdId, SrNo, PrdId, UnitId, Qty, Rate, Disc1Rate, "
+                  "Disc1Val) VALUES (?, 1, ?, ?, 0, ?, ?, ?, ?)",
+                  {{1, 1, kSalesRetProduct, 2, 40, 6.25, 5}, {2, 2, kSalesRetProduct, 3, 0, 0, 0}});
+    db::execBatch(y,
+                  "INSERT INTO SP (SPId, NewId, OldId, DocId, DocPref, DocNo, DocDate, Act1Id, LinkId, "
+                  "PONo, DocRmk, UpStk) VALUES (?, 1, 1, ?, ?, ?, '2024-04-03', ?, ?, ?, ?, '1')",
+                  {{60, 10, "DC", 7, kSalesRetParty, 0, "P-9", "Sent by van"},
+                   {61, 10, "DC", 8, kSalesRetParty, 62, "", ""},
+                   {62, 7, "", 5, kSalesRetParty, 61, "", ""}});
+    db::exec(y,
+             QStringLiteral("INSERT INTO SPDet (SpDetId, SpId, SrNo, PrdId, UnitId, Qty, Rate, Disc2Rate, "
+                            "PrdExt5) VALUES (?, ?, 1, ?, 1, ?, 25, 4, '10')"),
+             {1, 60, kSalesRetProduct, 4});
+    db::exec(y,
+             QStringLiteral("INSERT INTO SPDet (SpDetId, SpId, SrNo, PrdId, UnitId, Qty, Rate, Disc2Rate, "
+                            "PrdExt5) VALUES (?, ?, 1, ?, 1, ?, 25, 4, '10')"),
+             {2, 61, kSalesRetProduct, 1});
+}
+
+QStringList salesRetGridLines(FrmSalRet& w)
+{
+    QStringList got;
+    Documents::GridRows* r = w.rows();
+    for (int row = 0; row < r->lineCount(); ++row)
+        got << QStringList{r->text(row, SalesGrid::kSerial),   r->text(row, SalesGrid::kProduct),
+                           r->text(row, SalesGrid::kQty),      r->text(row, SalesGrid::kRate),
+                           r->text(row, SalesGrid::kAmount),   r->text(row, SalesGrid::kDiscValue),
+                           r->text(row, SalesGrid::kTaxValue), r->text(row, SalesGrid::kTotal)}
+                   .join(QLatin1Char('|'));
+    return got;
+}
+
+// Types a number into a header box of the return and leaves it with Tab.
+void salesRetTypeNumber(FrmSalRet& w, const char* box, const QString& text)
+{
+    auto* b = w.findChild<QLineEdit*>(QString::fromLatin1(box));
+    b->setFocus();
+    b->clear();
+    QTest::keyClicks(b, text);
+    QTest::keyClick(b, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
 } // namespace
 
 class TstSalesRetWindow : public QObject
@@ -375,6 +433,148 @@ private Q_SLOTS:
             QCOMPARE(msgs.last().title, QStringLiteral("Message"));
             QVERIFY(w.isVisible());
         }
+    }
+
+    // A source typed into its box as the box is left: an order's lines replace the grid's (a line
+    // saved at rate 0 stays 0 for the operator) with its footer discount; a challan's lines are
+    // taken with its tax, tie the return to it (no stock moved, lines locked) and the hold names
+    // it; a challan a bill took is refused and the keyboard stays in its box.
+    void importsFromTypedSources_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("challan");
+        QTest::addColumn<bool>("noStock");
+        QTest::newRow("order") << "TxtOrderNo"
+                               << " so/12 "
+                               << QStringList{"1|Soap|2|40.00|80.00|5.00||75.00",
+                                              "2|Soap|3|0.00|0.00|0.00||0.00"}
+                               << "73.50" << QString() << qint64(0) << false;
+        QTest::newRow("challan") << "TxtDcNo"
+                                 << "dc7" << QStringList{"1|Soap|4.00|25.00|100.00|0.00|4.00|104.00"}
+                                 << "104.00" << QString() << qint64(60) << true;
+        QTest::newRow("used challan") << "TxtDcNo"
+                                      << "DC8" << QStringList{} << "0.00"
+                                      << "Invoice is already prepared from this DC." << qint64(0) << false;
+    }
+    void importsFromTypedSources()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, net);
+        QFETCH(QString, message);
+        QFETCH(qint64, challan);
+        QFETCH(bool, noStock);
+        salesRetSettings();
+        salesRetSources();
+        // The company shows both boxes on its returns.
+        db::exec(
+            g().cnSet,
+            QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName IN ('TxtOrderNo', 'TxtDcNo')"));
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* typedBox = w.findChild<QLineEdit*>(box);
+        QVERIFY2(typedBox->isVisible(), "hidden");
+        QVERIFY2(typedBox->isEnabled(), "disabled");
+        // Typed and left with Tab, as the operator does.
+        typedBox->setFocus();
+        QTest::keyClicks(typedBox, typed);
+        QTest::keyClick(typedBox, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(salesRetGridLines(w), lines);
+        QCOMPARE(salesRetText(&w, "LblNet"), net);
+        QCOMPARE(msgs.count(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(msgs.last().text, message);
+            QCOMPARE(msgs.last().title, QStringLiteral("Validation Message"));
+            QCOMPARE(QApplication::focusWidget(), typedBox);
+            return;
+        }
+        auto* stock = w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"));
+        QCOMPARE(stock->isChecked(), noStock);
+        QVERIFY(!stock->isEnabled());
+        if (challan > 0) {
+            QCOMPARE(salesRetText(&w, "TxtOrderNo"), QStringLiteral("P-9"));
+            QCOMPARE(salesRetText(&w, "txtRmk"), QStringLiteral("Sent by van"));
+            QCOMPARE(w.rows()->text(0, SalesGrid::kTaxType), QStringLiteral("S.T."));
+            // The challan's quantity is not the return's to change.
+            salesRetType(w, 0, SalesGrid::kQty, QStringLiteral("9"));
+            QCOMPARE(msgs.count(), 1);
+            QCOMPARE(
+                msgs.last().text,
+                QStringLiteral("Can't Edit or Delete product.\nThis product is imported from DC: 'dc7'"));
+            QCOMPARE(w.rows()->text(0, SalesGrid::kQty), QStringLiteral("4.00"));
+            msgs.clear();
+        }
+        SalesWindowFixture::press(&w, "CmdCancel");
+        QCOMPARE(msgs.count(), 0);
+        QVERIFY(w.hold());
+        QCOMPARE(w.hold()->value.header.challanId, challan);
+        QCOMPARE(w.hold()->value.header.noStockUpdate, noStock);
+        QCOMPARE(w.hold()->value.lines.size(), lines.size());
+    }
+
+    // The questions before an order's lines are taken: over a challan's lines (No keeps them and
+    // the challan, Yes frees the lines and the stock box), and for an order of another party (No
+    // takes nothing).
+    void orderAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("challanFirst");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<qint64>("challan");
+        QTest::newRow("challan kept")
+            << true << QString(SalesReturnImport::kReplaceQuestion) << false << 1 << qint64(60);
+        QTest::newRow("challan replaced")
+            << true << QString(SalesReturnImport::kReplaceQuestion) << true << 2 << qint64(0);
+        QTest::newRow("other party declined")
+            << false << QString(Entry::kOrderOfOtherParty) << false << 0 << qint64(0);
+    }
+    void orderAsksBeforeReplacing()
+    {
+        QFETCH(bool, challanFirst);
+        QFETCH(QString, question);
+        QFETCH(bool, yes);
+        QFETCH(int, lines);
+        QFETCH(qint64, challan);
+        salesRetSettings();
+        salesRetSources();
+        db::exec(
+            g().cnSet,
+            QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName IN ('TxtOrderNo', 'TxtDcNo')"));
+        if (!challanFirst)
+            db::exec(g().cnYear, QStringLiteral("UPDATE SPOrd SET ActId = ? WHERE SPOrdId = 1"),
+                     {kSalesRetParty + 1});
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (challanFirst)
+            salesRetTypeNumber(w, "TxtDcNo", QStringLiteral("DC7"));
+        QCOMPARE(msgs.count(), 0);
+        msgs.queueAnswer(yes ? Msg::Answer::Yes : Msg::Answer::No);
+        salesRetTypeNumber(w, "TxtOrderNo", QStringLiteral("SO/12"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(msgs.last().text, question);
+        QCOMPARE(msgs.last().title, QStringLiteral("Sales and Return"));
+        QCOMPARE(w.rows()->lineCount(), lines);
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtOrderNo"))->property("Tag").toLongLong(),
+                 yes ? qint64(1) : qint64(0));
+        QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("TxtDcNo"))->property("Tag").toLongLong(), challan);
+        QCOMPARE(w.findChild<QCheckBox*>(QStringLiteral("ChkUpStk"))->isChecked(), challan > 0);
+        // Passing through the challan box afterwards takes nothing back.
+        salesRetTypeNumber(w, "TxtDcNo", salesRetText(&w, "TxtDcNo"));
+        QCOMPARE(msgs.count(), 1);
+        QCOMPARE(w.rows()->lineCount(), lines);
+        QCOMPARE(salesRetText(&w, "TxtDcNo"), QString(challan > 0 ? "DC7" : ""));
     }
 
     // F3 on the rate offers the product's levels; B writes its rate in full and is remembered, so

@@ -96,7 +96,7 @@ private:
 class GridDelegateKeys : public QObject
 {
 public:
-    GridDelegateKeys(QAbstractItemView* view, GridDelegate* delegate)
+    GridDelegateKeys(QTableView* view, GridDelegate* delegate)
         : QObject(view), m_view(view), m_delegate(delegate)
     {
     }
@@ -118,6 +118,8 @@ protected:
                     view->scrollTo(view->currentIndex());
             });
         }
+        if (watched == m_view && event->type() == QEvent::FocusIn)
+            startOnEntryCell(static_cast<QFocusEvent*>(event)->reason());
         if (watched != m_view || event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -177,7 +179,32 @@ protected:
     }
 
 private:
-    QAbstractItemView* m_view;
+    // Entered from the keyboard (Enter, Tab, Backtab alike: one rule) with no current cell or with
+    // the cursor on a column that takes no typing (the serial), the grid starts on the first shown
+    // column that takes typing: of the current line, else of line 1. The view would otherwise take
+    // the line's first column and drop the key typed next. A click picks its own cell; a grid with
+    // no such column keeps the view's choice.
+    void startOnEntryCell(Qt::FocusReason reason)
+    {
+        QAbstractItemModel* model = m_view->model();
+        if (reason == Qt::MouseFocusReason || !model || model->rowCount() == 0)
+            return;
+        const QModelIndex at = m_view->currentIndex();
+        const auto takesEntry = [this](int col) {
+            const GridColumn* column = m_delegate->columnOf(col);
+            return column && column->editable && !column->hidden() && !m_view->isColumnHidden(col);
+        };
+        if (at.isValid() && takesEntry(at.column()))
+            return;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            if (takesEntry(col)) {
+                m_view->setCurrentIndex(model->index(at.isValid() ? at.row() : 0, col));
+                return;
+            }
+        }
+    }
+
+    QTableView* m_view;
     GridDelegate* m_delegate;
 };
 
