@@ -85,6 +85,10 @@ int GridRows::appendLine(const QStringList& cells)
     QStringList line = blankLine();
     for (int c = 0; c < cells.size() && c < line.size(); ++c)
         line[c] = cells.at(c);
+    // Cells past the last column ride along with the line unseen (what a line read from the file
+    // keeps of its stored row for its re-save); lines() hands them back.
+    for (qsizetype c = line.size(); c < cells.size(); ++c)
+        line << cells.at(c);
     m_lines << line;
     endInsertRows();
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));

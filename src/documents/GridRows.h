@@ -46,7 +46,8 @@ public:
     // Writes the text as it stands (computed cells, keys, rows read from the file).
     void setText(int row, int col, const QString& text);
 
-    // Appends a line of texts by column number (missing cells stay blank); returns its row.
+    // Appends a line of texts by column number (missing cells stay blank; cells past the last
+    // column are carried unseen with the line and come back from lines()); returns its row.
     int appendLine(const QStringList& cells = {});
     void removeLine(int row);
     void clearLines();

@@ -124,10 +124,61 @@ void ListDropFilter::takeHighlighted()
     QCoreApplication::sendEvent(m_box, &enter);
 }
 
+// A list box the operator picks from (no typing of its own): reached by Enter or Tab its own
+// list drops; the keys move in it as usual; Enter takes the highlighted entry and goes on as
+// Enter in the box does; Escape closes it and keeps the entry the box had.
+class ListPickFilter : public QObject
+{
+public:
+    // The list is made first and kept: asking the box for it from the filter while the box makes
+    // it would make it again.
+    explicit ListPickFilter(QComboBox* box) : QObject(box), m_box(box), m_view(box->view())
+    {
+        box->installEventFilter(this);
+        m_view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override
+    {
+        if (obj == m_box && ev->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(ev)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                QTimer::singleShot(0, this, [this] {
+                    if (m_box->hasFocus() && m_box->isEnabled() && m_box->count() > 0 && !m_view->isVisible())
+                        m_box->showPopup();
+                });
+            return false;
+        }
+        if (obj == m_view && ev->type() == QEvent::KeyPress) {
+            const auto* ke = static_cast<QKeyEvent*>(ev);
+            if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
+                !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+                const QModelIndex current = m_view->currentIndex();
+                if (current.isValid())
+                    m_box->setCurrentIndex(current.row());
+                m_box->hidePopup();
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(m_box, &enter);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_box;
+    QAbstractItemView* m_view;
+};
+
 } // namespace
 
 void dropListOnEnter(QComboBox* box)
 {
+    if (!box->isEditable()) {
+        new ListPickFilter(box);
+        return;
+    }
     auto* completer = new QCompleter(box->model(), box);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);

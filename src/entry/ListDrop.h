@@ -10,7 +10,11 @@ class QComboBox;
 
 namespace Entry {
 
-// Gives the box this behaviour; the box must be editable. Called once by headerListBox.
+// A list box that takes no typing (a footer's tax kind or freight terms) drops its own list the
+// same way; its keys move in the list, Enter takes the highlighted entry and goes on as Enter in
+// the box does, Escape keeps the entry it had.
+//
+// Gives the box this behaviour, once (headerListBox does it for every header list box).
 void dropListOnEnter(QComboBox* box);
 
 } // namespace Entry

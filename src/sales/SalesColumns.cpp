@@ -3,6 +3,7 @@
 #include "BatchPickStore.h"
 #include "FooterCalc.h"
 #include "Globals.h"
+#include "LeadingNumber.h"
 #include "LibFun01Format.h"
 #include "LibRG.h"
 #include "Rounding.h"
@@ -115,11 +116,12 @@ double columnsAmount(const StoredLine& l)
     return l.number(QStringLiteral("Rate")) * l.number(QStringLiteral("Qty"));
 }
 
-// The tax kind code of a stored line: the first two characters of PrdExt5; 0 when it is null.
+// The tax kind code of a stored line: the number the first two characters of PrdExt5 begin with
+// ("1X" is 1, as every reader of the field takes it); 0 when it is null.
 int columnsTaxCode(const StoredLine& l)
 {
     const QVariant ext5 = l.value(QStringLiteral("PrdExt5"));
-    return ext5.isNull() ? 0 : ext5.toString().left(2).trimmed().toInt();
+    return ext5.isNull() ? 0 : int(NumberText::leadingNumber(ext5.toString().left(2)));
 }
 
 // What lies between a line's discounted amount and its total besides the tax: the second discount

@@ -4,6 +4,7 @@
 #include "GridColumn.h"
 #include "LeadingNumber.h"
 #include "LibFun01Keys.h"
+#include "ListDrop.h"
 #include "NumberInput.h"
 
 #include <QComboBox>
@@ -111,6 +112,7 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
     for (const auto& [text, code] :
          {std::pair{"VAT", 1}, {"CST", 2}, {"LST", 3}, {"RST", 4}, {"URD", 11}, {"S.T.", 10}})
         CboTax->addItem(QString::fromLatin1(text), code);
+    Entry::dropListOnEnter(CboTax);
     tax->addWidget(CboTax);
     tax->addWidget(addBox(QStringLiteral("TxtSTaxRate"), 2, &ItemFooter::taxRate, false));
     tax->addWidget(addBox(QStringLiteral("TxtSTaxVal"), 3, &ItemFooter::taxValue, false));
@@ -140,6 +142,7 @@ SalesFooterBox::SalesFooterBox(bool lorryReceipt, const Documents::LineCalcOptio
         CmbFrieghtType->addItem(QStringLiteral("To Pay"), 1);
         CmbFrieghtType->addItem(QStringLiteral("Paid"), 2);
     }
+    Entry::dropListOnEnter(CmbFrieghtType);
     TxtFrieghtValue = new QLineEdit(this);
     TxtFrieghtValue->setObjectName(QStringLiteral("TxtFrieghtValue"));
     NumberInput::apply(TxtFrieghtValue, NumberInput::kAmount);

@@ -55,6 +55,9 @@ inline constexpr int kTaxTypeId = 40;
 inline constexpr int kChallanId = 41;
 inline constexpr int kRateFactor = 42;
 inline constexpr int kColumnCount = 43;
+// Carried unseen past the columns by a line loaded from an order: its PrdExt5 as stored, so a
+// re-save keeps what follows the tax code.
+inline constexpr int kStoredTaxField = kColumnCount;
 // The last column the editor visits before it moves to the next row.
 inline constexpr int kLastGridCol = kChallanNo;
 

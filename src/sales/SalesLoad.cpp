@@ -71,7 +71,9 @@ Loaded read(const QSqlDatabase& cnYear, const QSqlDatabase& cnMaster, const Sale
     const bool footerTax = settings.intTaxPlace == 1;
     while (q.next()) {
         const QSqlRecord r = q.record();
-        const QStringList cells = Entry::loadedCells(columns, r, source);
+        QStringList cells = Entry::loadedCells(columns, r, source);
+        if (orders)
+            cells << r.value(QStringLiteral("PrdExt5")).toString();
         auto n = [&](const char* name) {
             return r.indexOf(QLatin1String(name)) >= 0 ? r.value(QLatin1String(name)).toDouble() : 0.0;
         };

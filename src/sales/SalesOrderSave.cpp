@@ -23,12 +23,20 @@ QString orderText(const QStringList& line, int col)
     return col < line.size() ? line.at(col) : QString();
 }
 
-// The line's tax kind code as stored: none (an empty cell, or the "0" a line without one loads
-// with) stores "", so a re-saved line keeps what it had.
-QString orderTaxKind(const QStringList& line)
+// The line's PrdExt5: its tax kind code ("0" with tax in the footer; none, an empty cell or the
+// "0" a line without one loads with, stores "") followed by what the stored field held from its
+// third character on (a line loaded from the file carries it; a new line has none). With such a
+// rest the code is padded to its two characters, so the rest stays where it was and the code is
+// still read from the first two.
+QString orderTaxField(const QStringList& line, bool footerTax)
 {
-    const QString id = orderText(line, SalesGrid::kTaxTypeId).trimmed();
-    return id == u"0" ? QString() : id;
+    QString code = orderText(line, SalesGrid::kTaxTypeId).trimmed();
+    if (footerTax)
+        code = QStringLiteral("0");
+    else if (code == u"0")
+        code.clear();
+    const QString rest = orderText(line, SalesGrid::kStoredTaxField).mid(2);
+    return rest.isEmpty() ? code : code.left(2).leftJustified(2, QLatin1Char(' ')) + rest;
 }
 
 DocumentWriter::Row orderHeader(const SalesSave::Document& doc, const SalesSave::Context& ctx,
@@ -123,7 +131,7 @@ DocumentWriter::Row orderLine(const SalesSave::Document& doc, const QStringList&
         {QStringLiteral("RgPgNo"), QString()},
         {QStringLiteral("PrdExt4"), QString()},
         {QStringLiteral("PrdExt3"), orderText(l, G::kRemarks)},
-        {QStringLiteral("PrdExt5"), footerTax ? QStringLiteral("0") : orderTaxKind(l)},
+        {QStringLiteral("PrdExt5"), orderTaxField(l, footerTax)},
         {QStringLiteral("Qty2"), cell(l, G::kLitres)},
         {QStringLiteral("Qty3"), cell(l, G::kFreeQty)},
         {QStringLiteral("ExumRate"), doc.settings.intExumRateOption == 1 ? cell(l, G::kExumRate) : 0.0},

@@ -552,6 +552,74 @@ private Q_SLOTS:
         QCOMPARE(msgs.count(), 0);
     }
 
+    // The footer's tax kind and freight terms drop their list when the Enter walk reaches them
+    // (tax charged in the footer, so its box shows); a key moves in the list, Enter takes the
+    // entry and walks on, Escape keeps the entry the box had. Given the keyboard by the program,
+    // a box does not drop.
+    void footerListsDropOnEnter_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("move");
+        QTest::addColumn<int>("lastKey");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("tax kind, Down, Enter")
+            << "CboTax" << int(Qt::Key_Down) << int(Qt::Key_Return) << "VAT"
+            << "CST"
+            << "TxtSTaxRate";
+        QTest::newRow("tax kind, Down, Escape")
+            << "CboTax" << int(Qt::Key_Down) << int(Qt::Key_Escape) << "VAT"
+            << "VAT"
+            << "CboTax";
+        QTest::newRow("freight terms, Up, Enter")
+            << "CmbFrieghtType" << int(Qt::Key_Up) << int(Qt::Key_Return) << "Paid"
+            << "To Pay"
+            << "TxtFrieghtValue";
+    }
+    void footerListsDropOnEnter()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, move);
+        QFETCH(int, lastKey);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, focus);
+        QString ext1 = db::scalar(g().cnSet, QStringLiteral("SELECT Ext1 FROM FormDef WHERE FormName = "
+                                                            "'frmSalBilNew'"))
+                           .toString()
+                           .leftJustified(30, QLatin1Char('0'));
+        ext1[3] = QLatin1Char('1');
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef SET Ext1 = ? WHERE FormName = 'frmSalBilNew'"),
+                 {ext1});
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlType <> 'FG'"));
+        MsgRecorder msgs;
+        FrmSalBilNew* form = openInvoice();
+        QVERIFY(form);
+        salBilType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("20"));
+        auto* list = form->findChild<QComboBox*>(box);
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->currentText(), before);
+        // Given the keyboard by the program: no list.
+        list->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(!list->view()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), list);
+        // Reached as the Enter walk reaches a box: from another box, the focus moved on as by Tab.
+        form->findChild<QLineEdit*>(QStringLiteral("TxtDiscVal"))->setFocus();
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(list->view()->model()->rowCount(), list->count());
+        QTest::keyClick(list->view(), Qt::Key(move));
+        QTest::keyClick(list->view(), Qt::Key(lastKey));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(list->currentText(), after);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(msgs.count(), 0);
+    }
+
     // An unknown name opens the account master at once, the name in upper case; a name of an
     // account that is no party asks first.
     void unknownPartyOpensTheAccountMaster()

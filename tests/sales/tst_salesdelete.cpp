@@ -3,10 +3,12 @@
 // picked challans and a typed one offered again, a challan's delete leaving the bill that took
 // it, the attached return and the commission voucher going with the bill, a delete failing
 // halfway leaving everything; an order saved under the next free number with rates per stock
-// unit, and its narration kept through re-saves.
+// unit, its narration kept through re-saves, and what a line's PrdExt5 holds after the tax code
+// kept through a load and a re-save.
 #include "MdlExumRateTmp.h"
 #include "SalesDelete.h"
 #include "SalesGrid.h"
+#include "SalesLoad.h"
 #include "SalesOrderSave.h"
 #include "SalesSaveFixture.h"
 #include "TestMain.h"
@@ -275,6 +277,72 @@ private Q_SLOTS:
         order.header.narration = QStringLiteral("Qty check at gate");
         SalesOrderSave::save(f.year, f.master, order, context(), 0);
         QCOMPARE(db::scalar(f.year, "select DocRmk from SPOrd").toString(), QString("Qty check at gate"));
+    }
+
+    // stored: the line's PrdExt5 as another PC left it before the order is loaded ("" = the line
+    // as this save wrote it); code: the tax code typed on the loaded line ("" = as loaded).
+    void orderReSaveKeepsTheRestOfTheTaxField_data()
+    {
+        QTest::addColumn<int>("taxPlace");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("resaved");
+        QTest::newRow("new line, no rest") << 2 << ""
+                                           << ""
+                                           << "1"
+                                           << "1";
+        QTest::newRow("re-saved line with a rest") << 2 << "01 GODOWN-B"
+                                                   << ""
+                                                   << "1"
+                                                   << "1  GODOWN-B";
+        QTest::newRow("one-character code and a rest") << 2 << "1X7"
+                                                       << ""
+                                                       << "1"
+                                                       << "1 7";
+        QTest::newRow("tax code changed, rest kept") << 2 << "1 GODOWN-B"
+                                                     << "2"
+                                                     << "1"
+                                                     << "2 GODOWN-B";
+        QTest::newRow("tax code taken off, rest kept") << 2 << "1 GODOWN-B"
+                                                       << "0"
+                                                       << "1"
+                                                       << "  GODOWN-B";
+        QTest::newRow("tax in the footer, rest kept") << 1 << "1 GODOWN-B"
+                                                      << ""
+                                                      << "0"
+                                                      << "0 GODOWN-B";
+    }
+
+    void orderReSaveKeepsTheRestOfTheTaxField()
+    {
+        QFETCH(int, taxPlace);
+        QFETCH(QString, stored);
+        QFETCH(QString, code);
+        QFETCH(QString, first);
+        QFETCH(QString, resaved);
+        TestDb t;
+        const Files f = make(t);
+        SalesSave::Document order = invoice();
+        order.docId = Sales::kSalesOrder;
+        order.settings.intTaxPlace = taxPlace;
+        QStringList l = line(1, kProduct, 3, 10);
+        l[SalesGrid::kTaxTypeId] = QStringLiteral("1");
+        order.lines << l;
+        const SalesOrderSave::Result r = SalesOrderSave::save(f.year, f.master, order, context(), 0);
+        QVERIFY(r.saved);
+        QCOMPARE(db::scalar(f.year, "select PrdExt5 from SPOrdDet").toString(), first);
+        if (!stored.isEmpty())
+            db::exec(f.year, "update SPOrdDet set PrdExt5 = ?", {stored});
+        const SalesLoad::Loaded loaded =
+            SalesLoad::read(f.year, f.master, order.settings, true, r.orderId, 1, 2);
+        QCOMPARE(loaded.lines.size(), 1);
+        order.spId = r.orderId;
+        order.lines = loaded.lines;
+        if (!code.isEmpty())
+            order.lines[0][SalesGrid::kTaxTypeId] = code;
+        QVERIFY(SalesOrderSave::save(f.year, f.master, order, context(), 0).saved);
+        QCOMPARE(db::scalar(f.year, "select PrdExt5 from SPOrdDet").toString(), resaved);
     }
 };
 
