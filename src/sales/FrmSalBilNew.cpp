@@ -28,6 +28,7 @@
 #include "QuotedProducts.h"
 #include "RefusalBox.h"
 #include "ReportRuns.h"
+#include "SalesAccountBox.h"
 #include "SalesDelete.h"
 #include "SalesDispatchBox.h"
 #include "SalesFooterBox.h"
@@ -678,28 +679,14 @@ void FrmSalBilNew::accountCodeLeft()
 {
     if (Entry::headerCheckSkipped(m_state, this) || txtActCode->text().trimmed().isEmpty())
         return;
-    const Globals& s = g();
-    try {
-        Entry::applyCodeCheck(
-            SalesHeaderStore::salesAccountByCode(s.cnMaster, s.intCompId, txtActCode->text()), txtActCode,
-            cmbActName);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    SalesAccountBox::codeLeft(txtActCode, cmbActName);
 }
 
 void FrmSalBilNew::accountNameLeft()
 {
     if (Entry::headerCheckSkipped(m_state, this))
         return;
-    const Globals& s = g();
-    try {
-        Entry::applyNameCheck(
-            SalesHeaderStore::salesAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText()),
-            txtActCode, cmbActName);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    SalesAccountBox::nameLeft(txtActCode, cmbActName);
 }
 
 void FrmSalBilNew::salesmanCodeLeft()

@@ -20,6 +20,7 @@
 #include "Msg.h"
 #include "PackQtyStore.h"
 #include "RefusalBox.h"
+#include "SalesAccountBox.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
@@ -314,28 +315,14 @@ void FrmSalRet::accountCodeLeft()
 {
     if (Entry::focusLeft(this))
         return;
-    const Globals& s = g();
-    try {
-        Entry::applyCodeCheck(
-            SalesHeaderStore::salesAccountByCode(s.cnMaster, s.intCompId, txtActCode->text()), txtActCode,
-            cmbActName);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    SalesAccountBox::codeLeft(txtActCode, cmbActName);
 }
 
 void FrmSalRet::accountNameLeft()
 {
     if (Entry::focusLeft(this))
         return;
-    const Globals& s = g();
-    try {
-        Entry::applyNameCheck(
-            SalesHeaderStore::salesAccountByName(s.cnMaster, s.intCompId, cmbActName->currentText()),
-            txtActCode, cmbActName);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
-    }
+    SalesAccountBox::nameLeft(txtActCode, cmbActName);
 }
 
 void FrmSalRet::dueDaysEdited()
