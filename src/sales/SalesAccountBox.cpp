@@ -15,8 +15,8 @@ void codeLeft(QLineEdit* code, QComboBox* name)
 {
     const Globals& s = g();
     try {
-        Entry::applyCodeCheck(SalesHeaderStore::salesAccountByCode(s.cnMaster, s.intCompId, code->text()), code,
-                              name);
+        Entry::applyCodeCheck(SalesHeaderStore::salesAccountByCode(s.cnMaster, s.intCompId, code->text()),
+                              code, name);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -26,8 +26,8 @@ void nameLeft(QLineEdit* code, QComboBox* name)
 {
     const Globals& s = g();
     try {
-        Entry::applyNameCheck(SalesHeaderStore::salesAccountByName(s.cnMaster, s.intCompId, name->currentText()),
-                              code, name);
+        Entry::applyNameCheck(
+            SalesHeaderStore::salesAccountByName(s.cnMaster, s.intCompId, name->currentText()), code, name);
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
