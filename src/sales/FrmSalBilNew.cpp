@@ -9,6 +9,7 @@
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "DocumentPick.h"
+#include "DueDateBoxes.h"
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -288,8 +289,8 @@ void FrmSalBilNew::buildControls()
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
     connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::numberLeft);
     connect(dtpDate, &QDateEdit::editingFinished, this, &FrmSalBilNew::dateLeft);
-    connect(TxtDueDays, &QLineEdit::textEdited, this, &FrmSalBilNew::dueDaysEdited);
-    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalBilNew::dueDateEdited);
+    // The days stay when the bill's date moves: the due date is counted again from it.
+    m_due = new Entry::DueDateBoxes(dtpDate, TxtDueDays, DTPDueDate, Entry::DueOnDateMove::FollowDays, this);
     connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalBilNew::partyCodeLeft);
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalBilNew::partyNameLeft);
     // Ctrl+G in the party list picks the party by group and account instead of by typing.
@@ -510,10 +511,11 @@ void FrmSalBilNew::SetDefaults()
     }
     // The date of the last document when it lies in the year, else today, kept inside the year.
     const QDate work = Entry::workDate();
-    m_settingDates = true;
-    dtpDate->setDate(work);
-    DTPDueDate->setDate(work);
-    m_settingDates = false;
+    {
+        const Entry::DueDateBoxes::Quiet quiet(*m_due);
+        dtpDate->setDate(work);
+        DTPDueDate->setDate(work);
+    }
     m_dispatchBox->clear(work);
     setState(State::Opened);
 }
@@ -574,21 +576,7 @@ void FrmSalBilNew::numberLeft()
 void FrmSalBilNew::dateLeft()
 {
     if (Entry::keepInYear(dtpDate, this))
-        dueDaysEdited();
-}
-
-void FrmSalBilNew::dueDaysEdited()
-{
-    m_settingDates = true;
-    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
-}
-
-void FrmSalBilNew::dueDateEdited()
-{
-    if (m_settingDates)
-        return;
-    TxtDueDays->setText(QString::number(dtpDate->date().daysTo(DTPDueDate->date())));
+        m_due->dateMoved();
 }
 
 void FrmSalBilNew::partyCodeLeft()
@@ -652,8 +640,7 @@ void FrmSalBilNew::partyNameLeft()
         if (m_accountAdded && CmbParty->findData(a.actId) < 0)
             CmbParty->addItem(a.name.toUpper(), a.actId);
         m_accountAdded = false;
-        TxtDueDays->setText(a.dueDays);
-        dueDaysEdited();
+        m_due->takeDays(a.dueDays);
         if (m_settings.intSalRatePick == 6)
             PopulateMasterFromQuotation();
     } catch (const db::DbError& e) {
@@ -951,13 +938,10 @@ void FrmSalBilNew::showDocument(qint64 id)
     lngTrnId = id;
     m_loaded = loaded;
     m_lineEntry->forget();
-    m_settingDates = true;
     TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
     txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
     dtpDate->setDate(date("DocDate"));
-    TxtDueDays->setText(h.value(QStringLiteral("DueDays")).toString());
-    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
+    m_due->takeDays(h.value(QStringLiteral("DueDays")).toString());
     const qint64 act1 = h.value(QStringLiteral("Act1Id")).toLongLong();
     const qint64 named = h.value(QStringLiteral("CNTId")).toLongLong();
     try {

@@ -30,7 +30,8 @@ class QTableView;
 
 namespace Entry {
 class DocumentFrame;
-}
+class DueDateBoxes;
+} // namespace Entry
 namespace Documents {
 class GridDelegate;
 class GridRows;
@@ -102,8 +103,6 @@ private:
     void prefixLeft();
     void numberLeft();
     void dateLeft();
-    void dueDaysEdited();
-    void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
     void PopulateMasterFromQuotation();
@@ -163,11 +162,11 @@ private:
     qint64 m_tempLanId = 0;
     State m_state = State::Opened;
     bool m_accountAdded = false;
-    bool m_settingDates = false;
     SalesNavigation::Series m_series; // open from the first series press until an action closes it
     std::optional<SalesReturnHold::Hold> m_return;
 
     Entry::DocumentFrame* m_frame = nullptr; // the number box and the command buttons
+    Entry::DueDateBoxes* m_due = nullptr;    // the credit days and the due date
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
     QDateEdit* dtpDate = nullptr;
