@@ -995,30 +995,24 @@ void FrmSalBilNew::showDocument(qint64 id)
         Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
 }
 
-void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
+void FrmSalBilNew::stepSeries(Entry::Direction direction)
 {
     if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    SalesNavigation::Step step;
-    try {
-        const SalesNavigation::Series rows =
-            m_series.open ? SalesNavigation::Series{}
-                          : SalesNavigation::read(s.cnYear, !BlnSalOrOrd, lngDocId, s.intCompId, s.intYearId,
-                                                  TxtDocPrefix->text());
-        step = SalesNavigation::step(m_series, direction, txtDocNo->text().toLongLong(), rows);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
+    const std::optional<Entry::Step> step = Entry::stepAt(
+        m_series, s.cnYear, SalesHeaderStore::kindOf(key()), s.intCompId, s.intYearId, TxtDocPrefix->text(),
+        direction, txtDocNo->text().toLongLong(), QStringLiteral("Informative message"), QString());
+    if (!step)
         return;
-    }
-    if (step.key == 0) {
-        Msg::show(step.message, Msg::Icon::Information, QString(SalesNavigation::kNoRecordsTitle));
+    if (step->key == 0) {
+        Msg::show(step->message, Msg::Icon::Information, QString(Entry::kNoDocumentsTitle));
         SetDefaults();
         return;
     }
-    if (!step.message.isEmpty())
-        Msg::show(step.message, Msg::Icon::Information, QString());
-    showDocument(step.key);
+    if (!step->message.isEmpty())
+        Msg::show(step->message, Msg::Icon::Information, QString());
+    showDocument(step->key);
     // The keys walk on from the prefix box: it keeps the focus.
     TxtDocPrefix->setFocus();
 }
