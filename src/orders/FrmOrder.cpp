@@ -1110,17 +1110,11 @@ void FrmOrder::search()
         m_series = {};
         return true;
     };
-    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
-    if (searched == Entry::Searched::Shown)
-        return;
-    // Nothing shown: the document on the screen is gone (the form starts afresh), or there was
-    // none; the number box empties (kind 171's prefix too) and the prefix takes the keys.
-    if (searched == Entry::Searched::ShownGone)
-        ResetForm();
-    txtDocNo->clear();
-    if (lngDocId == Orders::kChallan171)
+    const Entry::Searched searched = Entry::searchFromNumberBox(
+        s.cnYear, s.cnMaster, search, show, [this] { ResetForm(); }, {TxtDocPrefix, txtDocNo}, this);
+    // Nothing shown: kind 171's prefix empties with the number.
+    if (searched != Entry::Searched::Shown && lngDocId == Orders::kChallan171)
         TxtDocPrefix->clear();
-    TxtDocPrefix->setFocus();
 }
 
 void FrmOrder::print()

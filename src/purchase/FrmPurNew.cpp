@@ -1018,14 +1018,8 @@ void FrmPurNew::searchDocument()
         showDocument(id);
         return lngTrnId == id;
     };
-    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
-    if (searched == Entry::Searched::Shown)
-        return;
-    // The document on the screen is gone: the window starts afresh.
-    if (searched == Entry::Searched::ShownGone)
-        SetDefaults();
-    TxtDocNo->clear();
-    TxtDocPrefix->setFocus();
+    Entry::searchFromNumberBox(
+        s.cnYear, s.cnMaster, search, show, [this] { SetDefaults(); }, {TxtDocPrefix, TxtDocNo}, this);
 }
 
 void FrmPurNew::stepSeries(Entry::Direction direction)

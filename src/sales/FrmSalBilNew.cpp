@@ -1031,14 +1031,8 @@ void FrmSalBilNew::searchDocument()
         showDocument(id);
         return lngTrnId == id;
     };
-    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
-    if (searched == Entry::Searched::Shown)
-        return;
-    // The document on the screen is gone: the window starts afresh.
-    if (searched == Entry::Searched::ShownGone)
-        SetDefaults();
-    txtDocNo->clear();
-    TxtDocPrefix->setFocus();
+    Entry::searchFromNumberBox(
+        s.cnYear, s.cnMaster, search, show, [this] { SetDefaults(); }, {TxtDocPrefix, txtDocNo}, this);
 }
 
 void FrmSalBilNew::editDocument()

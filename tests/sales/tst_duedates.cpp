@@ -86,18 +86,11 @@ class DueDatesTest : public QObject
             holder = std::make_unique<FrmSalRet>(dueDatesBill(), std::nullopt, 0);
             return holder.get();
         }
-        QWidget* form = nullptr;
         if (window == QLatin1String("invoice"))
-            form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
-        else if (window == QLatin1String("purchase"))
-            form = SettingsFixture::openFromMenu<FrmPurNew>(*m_window, "mnuPurch1");
-        else if (window == QLatin1String("goods received note"))
-            form = SettingsFixture::openFromMenu<FrmOrder>(*m_window, "mnuMRN1");
-        if (!form)
-            return nullptr;
-        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
-        dueDatesSettle();
-        return form;
+            return SettingsFixture::newFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        if (window == QLatin1String("purchase"))
+            return SettingsFixture::newFromMenu<FrmPurNew>(*m_window, "mnuPurch1");
+        return SettingsFixture::newFromMenu<FrmOrder>(*m_window, "mnuMRN1");
     }
 
 private Q_SLOTS:
@@ -109,10 +102,8 @@ private Q_SLOTS:
         OrderForms::registerForms();
         AccountForms::registerForms();
         m_answers = std::make_unique<MsgRecorder>();
-        m_window = SettingsFixture::mainWindow();
-        m_window->show();
-        m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_window = SettingsFixture::activeMainWindow();
+        QVERIFY(m_window);
     }
     void cleanup()
     {
