@@ -9,6 +9,7 @@
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "DocumentPick.h"
+#include "DueDateBoxes.h"
 #include "FooterCalc.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -288,8 +289,8 @@ void FrmSalBilNew::buildControls()
     connect(TxtDocPrefix, &QLineEdit::editingFinished, this, &FrmSalBilNew::prefixLeft);
     connect(txtDocNo, &QLineEdit::editingFinished, this, &FrmSalBilNew::numberLeft);
     connect(dtpDate, &QDateEdit::editingFinished, this, &FrmSalBilNew::dateLeft);
-    connect(TxtDueDays, &QLineEdit::textEdited, this, &FrmSalBilNew::dueDaysEdited);
-    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalBilNew::dueDateEdited);
+    // The days stay when the bill's date moves: the due date is counted again from it.
+    m_due = new Entry::DueDateBoxes(dtpDate, TxtDueDays, DTPDueDate, Entry::DueOnDateMove::FollowDays, this);
     connect(TxtParty, &QLineEdit::editingFinished, this, &FrmSalBilNew::partyCodeLeft);
     connect(CmbParty->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalBilNew::partyNameLeft);
     // Ctrl+G in the party list picks the party by group and account instead of by typing.
@@ -510,10 +511,11 @@ void FrmSalBilNew::SetDefaults()
     }
     // The date of the last document when it lies in the year, else today, kept inside the year.
     const QDate work = Entry::workDate();
-    m_settingDates = true;
-    dtpDate->setDate(work);
-    DTPDueDate->setDate(work);
-    m_settingDates = false;
+    {
+        const Entry::DueDateBoxes::Quiet quiet(*m_due);
+        dtpDate->setDate(work);
+        DTPDueDate->setDate(work);
+    }
     m_dispatchBox->clear(work);
     setState(State::Opened);
 }
@@ -574,21 +576,7 @@ void FrmSalBilNew::numberLeft()
 void FrmSalBilNew::dateLeft()
 {
     if (Entry::keepInYear(dtpDate, this))
-        dueDaysEdited();
-}
-
-void FrmSalBilNew::dueDaysEdited()
-{
-    m_settingDates = true;
-    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
-}
-
-void FrmSalBilNew::dueDateEdited()
-{
-    if (m_settingDates)
-        return;
-    TxtDueDays->setText(QString::number(dtpDate->date().daysTo(DTPDueDate->date())));
+        m_due->dateMoved();
 }
 
 void FrmSalBilNew::partyCodeLeft()
@@ -652,8 +640,7 @@ void FrmSalBilNew::partyNameLeft()
         if (m_accountAdded && CmbParty->findData(a.actId) < 0)
             CmbParty->addItem(a.name.toUpper(), a.actId);
         m_accountAdded = false;
-        TxtDueDays->setText(a.dueDays);
-        dueDaysEdited();
+        m_due->takeDays(a.dueDays);
         if (m_settings.intSalRatePick == 6)
             PopulateMasterFromQuotation();
     } catch (const db::DbError& e) {
@@ -951,13 +938,10 @@ void FrmSalBilNew::showDocument(qint64 id)
     lngTrnId = id;
     m_loaded = loaded;
     m_lineEntry->forget();
-    m_settingDates = true;
     TxtDocPrefix->setText(h.value(QStringLiteral("DocPref")).toString());
     txtDocNo->setText(h.value(QStringLiteral("DocNo")).toString());
     dtpDate->setDate(date("DocDate"));
-    TxtDueDays->setText(h.value(QStringLiteral("DueDays")).toString());
-    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
+    m_due->takeDays(h.value(QStringLiteral("DueDays")).toString());
     const qint64 act1 = h.value(QStringLiteral("Act1Id")).toLongLong();
     const qint64 named = h.value(QStringLiteral("CNTId")).toLongLong();
     try {
@@ -1011,30 +995,24 @@ void FrmSalBilNew::showDocument(qint64 id)
         Msg::show(SalesLoad::oldSettingMessage(), Msg::Icon::Information, QStringLiteral("Help message"));
 }
 
-void FrmSalBilNew::stepSeries(SalesNavigation::Direction direction)
+void FrmSalBilNew::stepSeries(Entry::Direction direction)
 {
     if (Entry::takesTyping(m_state))
         return;
     const Globals& s = g();
-    SalesNavigation::Step step;
-    try {
-        const SalesNavigation::Series rows =
-            m_series.open ? SalesNavigation::Series{}
-                          : SalesNavigation::read(s.cnYear, !BlnSalOrOrd, lngDocId, s.intCompId, s.intYearId,
-                                                  TxtDocPrefix->text());
-        step = SalesNavigation::step(m_series, direction, txtDocNo->text().toLongLong(), rows);
-    } catch (const db::DbError& e) {
-        FormErrors::report(e, QStringLiteral("Informative message"));
+    const std::optional<Entry::Step> step = Entry::stepAt(
+        m_series, s.cnYear, SalesHeaderStore::kindOf(key()), s.intCompId, s.intYearId, TxtDocPrefix->text(),
+        direction, txtDocNo->text().toLongLong(), QStringLiteral("Informative message"), QString());
+    if (!step)
         return;
-    }
-    if (step.key == 0) {
-        Msg::show(step.message, Msg::Icon::Information, QString(SalesNavigation::kNoRecordsTitle));
+    if (step->key == 0) {
+        Msg::show(step->message, Msg::Icon::Information, QString(Entry::kNoDocumentsTitle));
         SetDefaults();
         return;
     }
-    if (!step.message.isEmpty())
-        Msg::show(step.message, Msg::Icon::Information, QString());
-    showDocument(step.key);
+    if (!step->message.isEmpty())
+        Msg::show(step->message, Msg::Icon::Information, QString());
+    showDocument(step->key);
     // The keys walk on from the prefix box: it keeps the focus.
     TxtDocPrefix->setFocus();
 }
@@ -1053,14 +1031,8 @@ void FrmSalBilNew::searchDocument()
         showDocument(id);
         return lngTrnId == id;
     };
-    const Entry::Searched searched = Entry::searchDocument(s.cnYear, s.cnMaster, search, show, this);
-    if (searched == Entry::Searched::Shown)
-        return;
-    // The document on the screen is gone: the window starts afresh.
-    if (searched == Entry::Searched::ShownGone)
-        SetDefaults();
-    txtDocNo->clear();
-    TxtDocPrefix->setFocus();
+    Entry::searchFromNumberBox(
+        s.cnYear, s.cnMaster, search, show, [this] { SetDefaults(); }, {TxtDocPrefix, txtDocNo}, this);
 }
 
 void FrmSalBilNew::editDocument()

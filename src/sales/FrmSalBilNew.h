@@ -5,6 +5,7 @@
 // documents), date, due days, cash or credit, party, sales account and salesman.
 #pragma once
 
+#include "DocumentSeries.h"
 #include "DocumentState.h"
 #include "FormRequest.h"
 #include "InvoiceSettings.h"
@@ -13,7 +14,6 @@
 #include "LineCalcOptions.h"
 #include "SalesHeaderStore.h"
 #include "SalesImport.h"
-#include "SalesNavigation.h"
 #include "SalesReturnHold.h"
 #include "SalesSave.h"
 
@@ -30,7 +30,8 @@ class QTableView;
 
 namespace Entry {
 class DocumentFrame;
-}
+class DueDateBoxes;
+} // namespace Entry
 namespace Documents {
 class GridDelegate;
 class GridRows;
@@ -102,8 +103,6 @@ private:
     void prefixLeft();
     void numberLeft();
     void dateLeft();
-    void dueDaysEdited();
-    void dueDateEdited();
     void partyCodeLeft();
     void partyNameLeft();
     void PopulateMasterFromQuotation();
@@ -122,7 +121,7 @@ private:
     // A saved document on screen, to look at, edit or delete (read by SalesLoad).
     void showDocument(qint64 id);
     // PgUp and PgDn in the prefix box: the next or previous document of the series.
-    void stepSeries(SalesNavigation::Direction direction);
+    void stepSeries(Entry::Direction direction);
     void searchDocument();
     void editDocument();
     // A saved sales invoice, purchase voucher or proforma invoice copied into the new document
@@ -163,11 +162,11 @@ private:
     qint64 m_tempLanId = 0;
     State m_state = State::Opened;
     bool m_accountAdded = false;
-    bool m_settingDates = false;
-    SalesNavigation::Series m_series; // open from the first series press until an action closes it
+    Entry::Series m_series; // open from the first series press until an action closes it
     std::optional<SalesReturnHold::Hold> m_return;
 
     Entry::DocumentFrame* m_frame = nullptr; // the number box and the command buttons
+    Entry::DueDateBoxes* m_due = nullptr;    // the credit days and the due date
     QLineEdit* TxtDocPrefix = nullptr;
     QLineEdit* txtDocNo = nullptr;
     QDateEdit* dtpDate = nullptr;

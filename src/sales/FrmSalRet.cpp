@@ -4,6 +4,7 @@
 #include "DocumentChange.h"
 #include "DocumentFrame.h"
 #include "DocumentPick.h"
+#include "DueDateBoxes.h"
 #include "FooterCaptions.h"
 #include "FormButtons.h"
 #include "FormErrors.h"
@@ -229,8 +230,8 @@ void FrmSalRet::buildControls()
     connect(cmbActName->lineEdit(), &QLineEdit::editingFinished, this, &FrmSalRet::accountNameLeft);
     connect(TxtOrderNo, &QLineEdit::editingFinished, this, &FrmSalRet::orderNumberLeft);
     connect(TxtDcNo, &QLineEdit::editingFinished, this, &FrmSalRet::challanNumberLeft);
-    connect(TxtDueDays, &QLineEdit::textChanged, this, &FrmSalRet::dueDaysEdited);
-    connect(DTPDueDate, &QDateEdit::dateChanged, this, &FrmSalRet::dueDateEdited);
+    // The return's date is the bill's and never moves here.
+    m_due = new Entry::DueDateBoxes(dtpDate, TxtDueDays, DTPDueDate, Entry::DueOnDateMove::KeepDueDate, this);
     connect(CmdCancel, &QPushButton::clicked, this, &FrmSalRet::HoldReturn);
     // Close discards this visit: the return the bill held before stays as it was.
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -325,21 +326,6 @@ void FrmSalRet::accountNameLeft()
     SalesAccountBox::nameLeft(txtActCode, cmbActName);
 }
 
-void FrmSalRet::dueDaysEdited()
-{
-    m_settingDates = true;
-    DTPDueDate->setDate(dtpDate->date().addDays(TxtDueDays->text().toInt()));
-    m_settingDates = false;
-}
-
-void FrmSalRet::dueDateEdited()
-{
-    if (m_settingDates)
-        return;
-    const QSignalBlocker blocker(TxtDueDays);
-    TxtDueDays->setText(QString::number(dtpDate->date().daysTo(DTPDueDate->date())));
-}
-
 void FrmSalRet::SetDefault()
 {
     m_rows->clearLines();
@@ -385,8 +371,7 @@ void FrmSalRet::showBill()
     txtSMan->setText(m_bill.salesman.code);
     txtSMan->setProperty("Tag", m_bill.salesman.id > 0 ? QVariant(m_bill.salesman.id) : QVariant());
     cmbSMan->setEditText(m_bill.salesman.name);
-    TxtDueDays->setText(m_bill.dueDays);
-    dueDaysEdited();
+    m_due->takeDays(m_bill.dueDays);
     showStockChoice();
     // Only a new return takes a challan by its number.
     TxtDcNo->setEnabled(m_bill.postedReturnId <= 0);

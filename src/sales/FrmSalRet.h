@@ -26,6 +26,9 @@ class SalesLineEntry;
 namespace Documents {
 class GridRows;
 }
+namespace Entry {
+class DueDateBoxes;
+}
 namespace SalesProductLookup {
 struct FillContext;
 }
@@ -65,8 +68,6 @@ private:
     // The stock box: ticked and locked while a challan (which moved the stock) is taken, else the
     // bill's choice.
     void showStockChoice();
-    void dueDaysEdited();
-    void dueDateEdited();
     void showBill();
     // The sales account of that key in its code box and name list.
     void showSalesAccount(qint64 actId);
@@ -111,8 +112,8 @@ private:
     QDateEdit* DTPOrderDate = nullptr;
     QLineEdit* TxtDcNo = nullptr; // "Tag": the challan taken
     QDateEdit* DTPDCDate = nullptr;
-    QCheckBox* ChkUpStk = nullptr; // "Don't &Update Stock"
-    bool m_settingDates = false;   // the due date written from the credit days, not typed
+    QCheckBox* ChkUpStk = nullptr;        // "Don't &Update Stock"
+    Entry::DueDateBoxes* m_due = nullptr; // the credit days and the due date
     QTableView* Fg = nullptr;
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;

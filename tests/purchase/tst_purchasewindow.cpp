@@ -140,15 +140,7 @@ class TstPurchaseWindow : public QObject
     FrmPurNew* openPurchase() { return SettingsFixture::openFromMenu<FrmPurNew>(*m_window, "mnuPurch1"); }
 
     // A new purchase under the offered number, the cursor in the grid's first line.
-    FrmPurNew* newPurchase()
-    {
-        FrmPurNew* form = openPurchase();
-        if (!form)
-            return nullptr;
-        form->findChild<QPushButton*>(QStringLiteral("CmdNew"))->click();
-        purchaseWindowSettle();
-        return form;
-    }
+    FrmPurNew* newPurchase() { return SettingsFixture::newFromMenu<FrmPurNew>(*m_window, "mnuPurch1"); }
 
 private Q_SLOTS:
     void init()

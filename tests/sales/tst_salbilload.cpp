@@ -217,6 +217,87 @@ private Q_SLOTS:
         QCOMPARE(printed.amountInWords, QStringLiteral("Rupees Ten"));
     }
 
+    // PgUp and PgDn from the prefix box walk the window's series: the invoices of the prefix (the
+    // orders in order mode), stopping at either end with its message, going round to the first
+    // when the first press is made on the last; a prefix without documents says so and starts
+    // afresh. Each press: the number shown, then the message with its title when one came.
+    void seriesWalk_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("prefix"); // typed before the walk ("-": the window's own)
+        QTest::addColumn<QString>("number"); // typed before the walk ("": none)
+        QTest::addColumn<QString>("keys");   // U PgUp, D PgDn
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("invoices to both ends")
+            << "mnuSales1"
+            << "A"
+            << "5"
+            << "UUDDDU"
+            << QStringList{"9", "9 Last Bill of the series/", "5", "3", "3 First Bill of the series/", "5"};
+        QTest::newRow("invoices, the first press on the last goes round") << "mnuSales1"
+                                                                          << "A"
+                                                                          << "9"
+                                                                          << "UU" << QStringList{"3", "5"};
+        QTest::newRow("invoices, the first press back on the first goes round") << "mnuSales1"
+                                                                                << "A"
+                                                                                << "3"
+                                                                                << "D" << QStringList{"3"};
+        QTest::newRow("invoices, nothing shown opens at the first")
+            << "mnuSales1"
+            << "-"
+            << ""
+            << "DD" << QStringList{"3", "3 First Bill of the series/"};
+        QTest::newRow("invoices of a prefix without any") << "mnuSales1"
+                                                          << "Z"
+                                                          << ""
+                                                          << "U" << QStringList{" No records/Search Bill"};
+        QTest::newRow("orders to both ends")
+            << "mnuSO1"
+            << "-"
+            << ""
+            << "UUUDD"
+            << QStringList{"6", "8", "8 Last Bill of the series/", "6", "6 First Bill of the series/"};
+    }
+    void seriesWalk()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, prefix);
+        QFETCH(QString, number);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, shown);
+        MsgRecorder msgs;
+        for (qint64 n : {3, 5, 9})
+            QVERIFY(salBilLoadSave(n) > 0);
+        for (qint64 n : {6, 8})
+            db::exec(
+                g().cnYear,
+                "insert into SPOrd (SPOrdId, DocPref, DocNo, NewId, OldId, DocId) values (?, '', ?, ?, ?, 2)",
+                {n, n, g().intCompId, g().intYearId});
+        auto* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, menu.toLatin1().constData());
+        QVERIFY(form);
+        auto* prefixBox = form->findChild<QLineEdit*>(QStringLiteral("TxtDocPrefix"));
+        auto* numberBox = form->findChild<QLineEdit*>(QStringLiteral("txtDocNo"));
+        if (prefix != QLatin1String("-"))
+            salBilLoadType(prefixBox, prefix);
+        if (!number.isEmpty())
+            salBilLoadType(numberBox, number);
+        msgs.clear();
+        QStringList walked;
+        for (QChar key : keys) {
+            prefixBox->setFocus();
+            const int before = msgs.count();
+            QTest::keyClick(prefixBox, key == u'U' ? Qt::Key_PageUp : Qt::Key_PageDown);
+            QCoreApplication::processEvents();
+            QString step = numberBox->text();
+            if (msgs.count() > before)
+                step += u' ' + msgs.last().text + u'/' + msgs.last().title;
+            walked << step;
+        }
+        QCOMPARE(walked, shown);
+        QCOMPARE(msgs.count(), int(std::count_if(shown.cbegin(), shown.cend(),
+                                                 [](const QString& s) { return s.contains(u'/'); })));
+    }
+
     // The order window saves into the order tables, a taken number moving on, and shows a saved
     // order by its number.
     void orderSavedAndShown()
