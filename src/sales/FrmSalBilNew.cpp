@@ -14,8 +14,6 @@
 #include "FormErrors.h"
 #include "FrmSalRet.h"
 #include "Globals.h"
-#include "GridDelegate.h"
-#include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "JZUtil01FieldDefs.h"
@@ -35,6 +33,7 @@
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
 #include "SalesImport.h"
+#include "SalesItemGrid.h"
 #include "SalesLineCells.h"
 #include "SalesLineEntry.h"
 #include "SalesLoad.h"
@@ -333,28 +332,21 @@ void FrmSalBilNew::buildControls()
 
 void FrmSalBilNew::DesignGrid()
 {
-    QList<Documents::GridColumn> columns = SalesGrid::columns(m_settings, !BlnSalOrOrd);
-    // Enter on an emptied figure leaves the cell to the column's calculation (which takes it as
-    // 0, or refuses 0 and keeps what the cell had).
-    for (Documents::GridColumn& c : columns)
-        if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
-            c.emptyKeepsCell = true;
-    m_products = SalesGridEntry::addLists(columns, this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
-    m_lineEntry = new SalesLineEntry(
-        m_rows, delegate, m_calcOptions,
-        [this](int row, const Documents::ItemLine& line, double qty, double freeQty) {
-            return checkIssue(row, line, qty, freeQty);
-        },
-        this);
-    Fg->setFont(QFont(QStringLiteral("Verdana")));
+    SalesItemGrid::Hooks hooks;
+    hooks.issue = [this](int row, const Documents::ItemLine& line, double qty, double freeQty) {
+        return checkIssue(row, line, qty, freeQty);
+    };
+    hooks.context = [this] { return fillContext(); };
+    hooks.edited = [this] { m_footerBox->gridEdited(); };
+    const SalesItemGrid::Bound grid = SalesItemGrid::bind(Fg, SalesGrid::columns(m_settings, !BlnSalOrOrd),
+                                                          m_settings, m_calcOptions, std::move(hooks), this);
+    m_rows = grid.rows;
+    m_products = grid.products;
+    m_lineEntry = grid.lineEntry;
+    m_gridEntry = grid.gridEntry;
     // Captions without a right mark read from the left, as their trailing blanks widen the column:
     // "Product Name" stays whole when the column gives way.
     Fg->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    bindGridEntry(delegate);
-    m_gridEntry->setProductList(m_products);
 }
 
 void FrmSalBilNew::fitProductColumn()
@@ -895,22 +887,6 @@ void FrmSalBilNew::closeEvent(QCloseEvent* event)
 void FrmSalBilNew::closeAsked()
 {
     m_frame->closeWhenConfirmed();
-}
-
-void FrmSalBilNew::bindGridEntry(Documents::GridDelegate* delegate)
-{
-    m_gridEntry = new SalesGridEntry(
-        Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
-    connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
-    // Enter walks the line to the challan column, then the next line from the code; Enter on the
-    // name of a line without a product leaves the grid.
-    Entry::GridWalk walk;
-    walk.firstColumn = SalesGrid::kCode;
-    walk.lastColumn = SalesGrid::kLastGridCol;
-    walk.endColumn = SalesGrid::kProduct;
-    walk.keyColumn = SalesGrid::kProductId;
-    auto* entry = new Entry::GridEntry(Fg, m_rows, delegate, walk, this);
-    connect(entry, &Entry::GridEntry::entered, this, [this] { m_footerBox->gridEdited(); });
 }
 
 SalesProductLookup::FillContext FrmSalBilNew::fillContext() const

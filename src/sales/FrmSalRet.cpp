@@ -8,8 +8,6 @@
 #include "FormButtons.h"
 #include "FormErrors.h"
 #include "Globals.h"
-#include "GridDelegate.h"
-#include "GridEntry.h"
 #include "GridRows.h"
 #include "HeaderBoxes.h"
 #include "JZUtil01FieldDefs.h"
@@ -25,8 +23,8 @@
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
 #include "SalesHeaderStore.h"
+#include "SalesItemGrid.h"
 #include "SalesLineCells.h"
-#include "SalesLineEntry.h"
 #include "SalesLoad.h"
 #include "SalesProductLookup.h"
 #include "SalesReturnImport.h"
@@ -45,7 +43,6 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -240,38 +237,22 @@ void FrmSalRet::buildControls()
 
 void FrmSalRet::DesignGrid()
 {
-    QList<Documents::GridColumn> columns = SalesReturn::gridColumns(m_settings);
-    for (Documents::GridColumn& c : columns)
-        if (c.isNumeric() && SalesLineCells::fieldOf(c.number))
-            c.emptyKeepsCell = true;
-    QStandardItemModel* products = SalesGridEntry::addLists(columns, this);
-    m_rows = new Documents::GridRows(columns, this);
-    Fg->setModel(m_rows);
-    Documents::GridDelegate* delegate = Documents::bindGrid(Fg, m_rows->columns());
-    Fg->setFont(QFont(QStringLiteral("Verdana")));
-    m_lineEntry = new SalesLineEntry(
-        m_rows, delegate, m_calcOptions,
-        [this](int, const Documents::ItemLine& line, double qty, double freeQty) {
-            return checkIssue(line, qty, freeQty);
-        },
-        this);
-    m_gridEntry = new SalesGridEntry(
-        Fg, m_rows, delegate, m_settings, [this] { return fillContext(); }, this);
-    m_gridEntry->setProductList(products);
+    SalesItemGrid::Hooks hooks;
+    hooks.issue = [this](int, const Documents::ItemLine& line, double qty, double freeQty) {
+        return checkIssue(line, qty, freeQty);
+    };
+    hooks.context = [this] { return fillContext(); };
     // The return's own line check when the cursor leaves a row.
-    delegate->setRowCheck([this](int row) {
+    hooks.rowCheck = [this](int row) {
         return SalesReturn::lineCheck(
             !m_rows->isBlankRow(row) && m_rows->number(row, SalesGrid::kProductId) > 0,
             m_rows->number(row, SalesGrid::kQty), m_rows->number(row, SalesGrid::kFreeQty));
-    });
-    connect(m_gridEntry, &SalesGridEntry::lineChanged, this, [this] { m_footerBox->gridEdited(); });
-    Entry::GridWalk walk;
-    walk.firstColumn = SalesGrid::kCode;
-    walk.lastColumn = SalesGrid::kLastGridCol;
-    walk.endColumn = SalesGrid::kProduct;
-    walk.keyColumn = SalesGrid::kProductId;
-    auto* entry = new Entry::GridEntry(Fg, m_rows, delegate, walk, this);
-    connect(entry, &Entry::GridEntry::entered, this, [this] { m_footerBox->gridEdited(); });
+    };
+    hooks.edited = [this] { m_footerBox->gridEdited(); };
+    const SalesItemGrid::Bound grid = SalesItemGrid::bind(Fg, SalesReturn::gridColumns(m_settings),
+                                                          m_settings, m_calcOptions, std::move(hooks), this);
+    m_rows = grid.rows;
+    m_gridEntry = grid.gridEntry;
 }
 
 void FrmSalRet::ReadFooterCaptions()
