@@ -1157,10 +1157,8 @@ void FrmSalBilNew::challanNumberLeft()
         }
         const qint64 party = TxtParty->property("Tag").toLongLong();
         if (party > 0 && party != c.partyId &&
-            Msg::show(
-                QStringLiteral("This DC no. is not of selected party. Do you want to copy and change the "
-                               "party name."),
-                Msg::Icon::Question, windowTitle(), Msg::Buttons::YesNo) != Msg::Answer::Yes) {
+            Msg::show(QString(SalesImport::kChallanOfOtherParty), Msg::Icon::Question, windowTitle(),
+                      Msg::Buttons::YesNo) != Msg::Answer::Yes) {
             TxtDcNo->setProperty("Tag", QVariant());
             return;
         }
@@ -1168,11 +1166,8 @@ void FrmSalBilNew::challanNumberLeft()
         // The rates the challan left at 0 are the challan's party's.
         if (party != c.partyId)
             rows = SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
-        // A typed challan is named by the bill's challan box, not by its lines.
-        for (QStringList& line : rows)
-            line[SalesGrid::kChallanNo] = line[SalesGrid::kChallanId] = QString();
         TxtDcNo->setProperty("Tag", c.challanId);
-        takeChallanLines(rows);
+        takeChallanLines(SalesImport::typedChallanRows(rows));
     } catch (const db::DbError& e) {
         FormErrors::report(e, QStringLiteral("Informative message"));
     }
@@ -1231,18 +1226,8 @@ void FrmSalBilNew::pickChallans()
 
 SalesImport::Context FrmSalBilNew::importContext() const
 {
-    SalesImport::Context ctx;
-    ctx.companyId = g().intCompId;
-    ctx.yearId = g().intYearId;
-    ctx.billDate = dtpDate->date();
-    ctx.settings = m_settings;
-    ctx.options = m_calcOptions;
-    const QDate date = dtpDate->date();
-    qint64 party = TxtParty->property("Tag").toLongLong();
-    ctx.saleRate = [date, party](qint64 prdId) mutable {
-        return mdlRptFun::GetProductRate(date, prdId, party, 2, 0);
-    };
-    return ctx;
+    return SalesImport::context(m_settings, m_calcOptions, dtpDate->date(),
+                                TxtParty->property("Tag").toLongLong(), g().intCompId, g().intYearId);
 }
 
 void FrmSalBilNew::copyVoucher()
@@ -1337,9 +1322,7 @@ import.lines = [&s, ctx = importContext() ](qint64 orderId) {
 ;
 import.party = TxtParty->property("Tag").toLongLong();
 import.holdsOtherLines = holdsChallanLines();
-import.replaceQuestion =
-    QStringLiteral("Records are imported from DC.\nDo you want to remove those records and "
-                   "add new records from Sales Order.");
+import.replaceQuestion = QString(SalesImport::kReplaceQuestion);
 import.title = windowTitle();
 import.errorTitle = QStringLiteral("Informative message");
 const std::optional<Entry::TakenOrder> taken = Entry::importOrder(import);
@@ -1356,16 +1339,8 @@ for (const QStringList& line : taken->lines)
 // An order moved no stock: the bill does.
 m_dispatchBox->releaseChallanLines();
 TxtDcNo->setProperty("Tag", QVariant());
-Documents::ItemFooter f;
-f.discRate = o.discRate;
-f.discValue = o.discVal;
-f.taxRate = m_settings.intTaxPlace == 1 ? o.sTaxRate : 0.0;
-f.taxValue = m_settings.intTaxPlace == 1 ? o.sTaxVal : 0.0;
-f.addOtherRate = o.aoRate;
-f.addOtherValue = o.aoVal;
-f.lessOtherRate = o.loRate;
-f.lessOtherValue = o.loVal;
-m_footerBox->showSaved(f);
+// The order's charges on an otherwise empty footer.
+m_footerBox->showSaved(SalesImport::orderFooter(o, {}, m_settings.intTaxPlace));
 m_footerBox->setSuspended(false);
 m_footerBox->gridEdited();
 }

@@ -599,7 +599,7 @@ void FrmSalRet::orderNumberLeft()
     };
     source.party = TxtParty->property("Tag").toLongLong();
     source.holdsOtherLines = TxtDcNo->property("Tag").toLongLong() > 0;
-    source.replaceQuestion = QString(SalesReturnImport::kReplaceQuestion);
+    source.replaceQuestion = QString(SalesImport::kReplaceQuestion);
     source.title = windowTitle();
     source.errorTitle = QStringLiteral("Informative message");
     const std::optional<Entry::TakenOrder> taken = Entry::importOrder(source);
@@ -615,7 +615,7 @@ void FrmSalRet::orderNumberLeft()
     TxtDcNo->setProperty("Tag", QVariant());
     showStockChoice();
     m_footerBox->showSaved(
-        SalesReturnImport::orderFooter(taken->order, m_footerBox->footer(), m_settings.intTaxPlace));
+        SalesImport::orderFooter(taken->order, m_footerBox->footer(), m_settings.intTaxPlace));
     m_footerBox->setSuspended(false);
     m_footerBox->gridEdited();
 }
@@ -644,7 +644,7 @@ void FrmSalRet::challanNumberLeft()
             Entry::stayIn(TxtDcNo);
             return;
         }
-        const QList<QStringList> rows = SalesReturnImport::typedChallanRows(SalesImport::challanLines(
+        const QList<QStringList> rows = SalesImport::typedChallanRows(SalesImport::challanLines(
             s.cnYear, s.cnMaster, {c.challanId},
             SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
                                        SalesReturnImport::Source::Challan, s.intCompId, s.intYearId)));
@@ -654,7 +654,7 @@ void FrmSalRet::challanNumberLeft()
         }
         const qint64 party = TxtParty->property("Tag").toLongLong();
         if (party > 0 && party != c.partyId &&
-            Msg::show(QString(SalesReturnImport::kChallanOfOtherParty), Msg::Icon::Question, windowTitle(),
+            Msg::show(QString(SalesImport::kChallanOfOtherParty), Msg::Icon::Question, windowTitle(),
                       Msg::Buttons::YesNo) != Msg::Answer::Yes) {
             TxtDcNo->setProperty("Tag", QVariant());
             return;

@@ -608,9 +608,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("lines");
         QTest::addColumn<qint64>("challan");
         QTest::newRow("challan kept")
-            << true << QString(SalesReturnImport::kReplaceQuestion) << false << 1 << qint64(60);
+            << true << QString(SalesImport::kReplaceQuestion) << false << 1 << qint64(60);
         QTest::newRow("challan replaced")
-            << true << QString(SalesReturnImport::kReplaceQuestion) << true << 2 << qint64(0);
+            << true << QString(SalesImport::kReplaceQuestion) << true << 2 << qint64(0);
         QTest::newRow("other party declined")
             << false << QString(Entry::kOrderOfOtherParty) << false << 0 << qint64(0);
     }
