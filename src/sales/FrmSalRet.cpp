@@ -29,6 +29,7 @@
 #include "SalesProductLookup.h"
 #include "SalesReturnImport.h"
 #include "SalesReturnKind.h"
+#include "SavedCharges.h"
 #include "db/DbError.h"
 
 #include <QCheckBox>
@@ -103,9 +104,12 @@ FrmSalRet::FrmSalRet(const SalesReturnHold::BillSide& bill, const std::optional<
 void FrmSalRet::buildControls()
 {
     auto* header = new QGridLayout;
-    auto label = [this](const QString& text, QWidget* buddy) {
+    // A caption for its box; a named one is shown or hidden with the box by the field definitions.
+    auto label = [this](const QString& text, QWidget* buddy, const char* name = nullptr) {
         auto* l = new QLabel(text, this);
         l->setBuddy(buddy);
+        if (name)
+            l->setObjectName(QString::fromLatin1(name));
         return l;
     };
     auto* frame = new Entry::DocumentFrame(this);
@@ -138,22 +142,14 @@ void FrmSalRet::buildControls()
     header->addWidget(label(QStringLiteral("Part&y"), TxtParty), 1, 0);
     header->addWidget(TxtParty, 1, 1, 1, 2);
     header->addWidget(CmbParty, 1, 3, 1, 2);
-    auto* lblSMan = label(QStringLiteral("Salesman"), txtSMan);
-    lblSMan->setObjectName(QStringLiteral("lblSMan"));
-    header->addWidget(lblSMan, 1, 5);
+    header->addWidget(label(QStringLiteral("Salesman"), txtSMan, "lblSMan"), 1, 5);
     header->addWidget(txtSMan, 1, 6);
     header->addWidget(cmbSMan, 1, 7);
-    auto* lblDueDay = label(QStringLiteral("Due Days"), TxtDueDays);
-    lblDueDay->setObjectName(QStringLiteral("LblDueDay"));
-    auto* lblDueDt = label(QStringLiteral("Due Date"), DTPDueDate);
-    lblDueDt->setObjectName(QStringLiteral("LblDueDt"));
-    auto* lblDocAct = label(QStringLiteral("Sales Account :"), txtActCode);
-    lblDocAct->setObjectName(QStringLiteral("LblDocAct"));
-    header->addWidget(lblDueDay, 2, 0);
+    header->addWidget(label(QStringLiteral("Due Days"), TxtDueDays, "LblDueDay"), 2, 0);
     header->addWidget(TxtDueDays, 2, 1);
-    header->addWidget(lblDueDt, 2, 2);
+    header->addWidget(label(QStringLiteral("Due Date"), DTPDueDate, "LblDueDt"), 2, 2);
     header->addWidget(DTPDueDate, 2, 3);
-    header->addWidget(lblDocAct, 2, 5);
+    header->addWidget(label(QStringLiteral("Sales Account :"), txtActCode, "LblDocAct"), 2, 5);
     header->addWidget(txtActCode, 2, 6);
     header->addWidget(cmbActName, 2, 7);
     TxtOrderNo = Entry::headerTextBox(QStringLiteral("TxtOrderNo"), 20, this);
@@ -162,15 +158,10 @@ void FrmSalRet::buildControls()
     DTPDCDate = Entry::headerDateBox(QStringLiteral("DTPDCDate"), this);
     ChkUpStk = new QCheckBox(QStringLiteral("Don't &Update Stock"), this);
     ChkUpStk->setObjectName(QStringLiteral("ChkUpStk"));
-    // Shown or hidden with their boxes by the field definitions.
-    auto* lblOrdNo = label(QStringLiteral("&Order No"), TxtOrderNo);
-    lblOrdNo->setObjectName(QStringLiteral("LblOrdNo"));
-    auto* lblDcNo = label(QStringLiteral("D&C No"), TxtDcNo);
-    lblDcNo->setObjectName(QStringLiteral("LblDcNo"));
-    header->addWidget(lblOrdNo, 3, 0);
+    header->addWidget(label(QStringLiteral("&Order No"), TxtOrderNo, "LblOrdNo"), 3, 0);
     header->addWidget(TxtOrderNo, 3, 1);
     header->addWidget(DTPOrderDate, 3, 2);
-    header->addWidget(lblDcNo, 3, 3);
+    header->addWidget(label(QStringLiteral("D&C No"), TxtDcNo, "LblDcNo"), 3, 3);
     header->addWidget(TxtDcNo, 3, 4);
     header->addWidget(DTPDCDate, 3, 5);
     header->addWidget(ChkUpStk, 3, 6);
@@ -191,9 +182,7 @@ void FrmSalRet::buildControls()
             w->hide();
 
     auto* narration = new QHBoxLayout;
-    auto* lblRmk = label(QStringLiteral("&Narration"), txtRmk);
-    lblRmk->setObjectName(QStringLiteral("LblRmk")); // shown or hidden with the box by the field definitions
-    narration->addWidget(lblRmk);
+    narration->addWidget(label(QStringLiteral("&Narration"), txtRmk, "LblRmk"));
     narration->addWidget(txtRmk, 1);
 
     CmdCancel = FormButtons::make(QStringLiteral("O&K"), QStringLiteral("CmdCancel"), this);
@@ -393,18 +382,8 @@ void FrmSalRet::showHeld(const SalesReturnHold::Hold& held)
         m_rows->appendLine(line);
     // The charges as held: their rates and typed values, then the footer follows the lines.
     Documents::ItemFooter f;
-    f.discRate = r.footer.discRate;
-    f.discValue = r.footer.discVal;
+    Entry::takeSavedCharges(r.footer, f);
     f.taxType = r.footer.taxKind.toInt() > 0 ? r.footer.taxKind.toInt() : 1;
-    f.taxRate = r.footer.sTaxRate;
-    f.taxValue = r.footer.sTaxVal;
-    f.addOtherRate = r.footer.aoRate;
-    f.addOtherValue = r.footer.aoVal;
-    f.lessOtherRate = r.footer.loRate;
-    f.lessOtherValue = r.footer.loVal;
-    f.transportRate = r.footer.trptRate;
-    f.transportValue = r.footer.trptVal;
-    f.roundOff = r.footer.round;
     m_footerBox->showSaved(f);
 }
 
