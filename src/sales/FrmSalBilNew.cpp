@@ -718,10 +718,7 @@ void FrmSalBilNew::cancel()
 
 QList<Documents::ItemLine> FrmSalBilNew::lines() const
 {
-    QList<Documents::ItemLine> out;
-    for (int r = 0; r < m_rows->lineCount(); ++r)
-        out << SalesLineCells::read(*m_rows, r);
-    return out;
+    return SalesLineCells::readAll(*m_rows);
 }
 
 Documents::ItemFooter FrmSalBilNew::footer() const
@@ -802,14 +799,7 @@ SalesSave::Document FrmSalBilNew::documentValue() const
     h.freightType = typedFooter.freightType;
     h.freightVal = typedFooter.freightValue;
     // Only a row with a product is a line of the document; its serial is the one the grid shows.
-    const QList<QStringList> rows = m_rows->lines();
-    for (int r = 0; r < rows.size(); ++r) {
-        if (SalesSave::cell(rows[r], SalesGrid::kProductId) <= 0)
-            continue;
-        QStringList line = rows[r];
-        line[SalesGrid::kSerial] = m_rows->text(r, SalesGrid::kSerial);
-        doc.lines << line;
-    }
+    doc.lines = SalesLineCells::documentRows(*m_rows);
     doc.footer = SalesSaveRun::footerFrom(footer(), lngDocId == Sales::kLorryReceipt);
     if (m_return && m_return->removesSaved)
         doc.removeReturn = true;

@@ -421,10 +421,7 @@ void FrmSalRet::showPosted(qint64 returnId, bool toWork)
 
 QList<Documents::ItemLine> FrmSalRet::lines() const
 {
-    QList<Documents::ItemLine> out;
-    for (int r = 0; r < m_rows->lineCount(); ++r)
-        out << SalesLineCells::read(*m_rows, r);
-    return out;
+    return SalesLineCells::readAll(*m_rows);
 }
 
 SalesReturnHold::Entered FrmSalRet::entered() const
@@ -433,14 +430,7 @@ SalesReturnHold::Entered FrmSalRet::entered() const
     e.prefix = TxtDocPrefix->text();
     e.docNo = txtDocNo->text().trimmed().toLongLong();
     e.narration = txtRmk->text();
-    const QList<QStringList> rows = m_rows->lines();
-    for (int r = 0; r < rows.size(); ++r) {
-        if (SalesSave::cell(rows[r], SalesGrid::kProductId) <= 0)
-            continue;
-        QStringList line = rows[r];
-        line[SalesGrid::kSerial] = m_rows->text(r, SalesGrid::kSerial);
-        e.lines << line;
-    }
+    e.lines = SalesLineCells::documentRows(*m_rows);
     e.footer = m_footerBox->footer();
     e.partyId = TxtParty->property("Tag").toLongLong();
     e.salesAccountShown = !txtActCode->isHidden();
