@@ -27,6 +27,7 @@
 #include "RefusalBox.h"
 #include "ReportRuns.h"
 #include "SalesAccountBox.h"
+#include "SalesChallanBox.h"
 #include "SalesDelete.h"
 #include "SalesDispatchBox.h"
 #include "SalesFooterBox.h"
@@ -1121,39 +1122,19 @@ void FrmSalBilNew::challanNumberLeft()
         focusLeftTheWindow() || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    if (TxtDcNo->text().trimmed().isEmpty()) {
-        TxtDcNo->setProperty("Tag", QVariant());
-        return;
-    }
+    using Outcome = SalesChallanBox::Typed::Outcome;
     try {
-        const SalesImport::TypedChallan c = SalesImport::findTypedChallan(
-            s.cnYear, lngDocId, lngTrnId, TxtDcNo->text(), s.intCompId, s.intYearId);
-        if (c.state == SalesImport::Typed::NotFound) {
-            // Kept as a plain reference of the bill.
-            TxtDcNo->setProperty("Tag", 0);
-            return;
-        }
-        if (c.state == SalesImport::Typed::AlreadyBilled) {
-            Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
-            stayIn(TxtDcNo);
-            return;
-        }
-        QList<QStringList> rows =
-            SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
-        if (rows.isEmpty()) {
-            TxtDcNo->setProperty("Tag", QVariant());
-            return;
-        }
         const qint64 party = TxtParty->property("Tag").toLongLong();
-        if (party > 0 && party != c.partyId &&
-            Msg::show(QString(SalesImport::kChallanOfOtherParty), Msg::Icon::Question, windowTitle(),
-                      Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtDcNo->setProperty("Tag", QVariant());
+        const SalesChallanBox::Typed typed =
+            SalesChallanBox::typedLeft(TxtDcNo, lngDocId, lngTrnId, party, importContext(), windowTitle());
+        if (typed.outcome == Outcome::NotFound)
+            TxtDcNo->setProperty("Tag", 0); // kept as a plain reference of the bill
+        if (typed.outcome != Outcome::Taken)
             return;
-        }
+        const SalesImport::TypedChallan& c = typed.challan;
         copyChallanHeader(c);
         // The rates the challan left at 0 are the challan's party's.
+        QList<QStringList> rows = typed.rows;
         if (party != c.partyId)
             rows = SalesImport::challanLines(s.cnYear, s.cnMaster, {c.challanId}, importContext());
         TxtDcNo->setProperty("Tag", c.challanId);

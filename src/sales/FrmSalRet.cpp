@@ -19,6 +19,7 @@
 #include "PackQtyStore.h"
 #include "RefusalBox.h"
 #include "SalesAccountBox.h"
+#include "SalesChallanBox.h"
 #include "SalesFooterBox.h"
 #include "SalesGrid.h"
 #include "SalesGridEntry.h"
@@ -594,40 +595,21 @@ void FrmSalRet::challanNumberLeft()
     if (!TxtDcNo->isEnabled() || Entry::focusLeft(this) || FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    if (TxtDcNo->text().trimmed().isEmpty()) {
-        TxtDcNo->setProperty("Tag", QVariant());
-        showStockChoice();
-        return;
-    }
+    using Outcome = SalesChallanBox::Typed::Outcome;
     try {
-        const SalesImport::TypedChallan c = SalesImport::findTypedChallan(
-            s.cnYear, Sales::kSalesInvoice, 0, TxtDcNo->text(), s.intCompId, s.intYearId);
-        if (c.state == SalesImport::Typed::NotFound) {
+        const SalesChallanBox::Typed typed = SalesChallanBox::typedLeft(
+            TxtDcNo, Sales::kSalesInvoice, 0, TxtParty->property("Tag").toLongLong(),
+            SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
+                                       SalesReturnImport::Source::Challan, s.intCompId, s.intYearId),
+            windowTitle());
+        if (typed.outcome == Outcome::Empty || typed.outcome == Outcome::NotFound) {
             TxtDcNo->setProperty("Tag", QVariant());
             showStockChoice();
-            return;
         }
-        if (c.state == SalesImport::Typed::AlreadyBilled) {
-            Msg::show(QString(SalesImport::kAlreadyBilled), Msg::Icon::Information,
-                      QStringLiteral("Validation Message"));
-            Entry::stayIn(TxtDcNo);
+        if (typed.outcome != Outcome::Taken)
             return;
-        }
-        const QList<QStringList> rows = SalesImport::typedChallanRows(SalesImport::challanLines(
-            s.cnYear, s.cnMaster, {c.challanId},
-            SalesReturnImport::context(m_settings, m_calcOptions, dtpDate->date(), m_bill.party.id,
-                                       SalesReturnImport::Source::Challan, s.intCompId, s.intYearId)));
-        if (rows.isEmpty()) {
-            TxtDcNo->setProperty("Tag", QVariant());
-            return;
-        }
-        const qint64 party = TxtParty->property("Tag").toLongLong();
-        if (party > 0 && party != c.partyId &&
-            Msg::show(QString(SalesImport::kChallanOfOtherParty), Msg::Icon::Question, windowTitle(),
-                      Msg::Buttons::YesNo) != Msg::Answer::Yes) {
-            TxtDcNo->setProperty("Tag", QVariant());
-            return;
-        }
+        const SalesImport::TypedChallan& c = typed.challan;
+        const QList<QStringList> rows = SalesImport::typedChallanRows(typed.rows);
         const QVariantMap h = SalesLoad::readHeader(s.cnYear, false, c.challanId);
         DTPDCDate->setDate(
             QDate::fromString(h.value(QStringLiteral("DocDate")).toString().left(10), Qt::ISODate));
