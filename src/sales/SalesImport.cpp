@@ -181,8 +181,11 @@ Context context(const Sales::InvoiceSettings& settings, const Documents::LineCal
     ctx.billDate = date;
     ctx.settings = settings;
     ctx.options = options;
-    ctx.saleRate = [date, party, rateKind](qint64 prdId) mutable {
-        return mdlRptFun::GetProductRate(date, prdId, party, rateKind, 0);
+    // The look-up empties the party it is given when the party has no rate of its own for the
+    // product: each line asks with a copy, so the next product still looks at the party's rates.
+    ctx.saleRate = [date, party, rateKind](qint64 prdId) {
+        qint64 partyId = party;
+        return mdlRptFun::GetProductRate(date, prdId, partyId, rateKind, 0);
     };
     return ctx;
 }

@@ -600,6 +600,42 @@ private Q_SLOTS:
     // The questions before an order's lines are taken: over a challan's lines (No keeps them and
     // the challan, Yes frees the lines and the stock box), and for an order of another party (No
     // takes nothing).
+    // A challan's lines saved at rate 0 each take their own product's sale rate for the party: the
+    // party's rate where it has one, else the general one, whatever the line before found (a
+    // product without a party rate must not leave the next line without the party).
+    void challanLinesAtRateZeroTakeEachProductsRate()
+    {
+        salesRetSettings();
+        const QSqlDatabase m = g().cnMaster;
+        db::exec(m,
+                 QStringLiteral(
+                     "INSERT INTO PrdMst (PrdId, NewId, PrdName, PrdUnit1Id) VALUES (8, 1, 'Hair Oil', 1)"));
+        const QString rate = QStringLiteral("INSERT INTO PrtyWRate (NewId, PrdId, RateType, DefType, ActId, "
+                                            "RateDate, SalRate) VALUES (1, ?, ?, '1', ?, '2024-04-01', ?)");
+        db::execBatch(m, rate,
+                      {{kSalesRetProduct, "1", 0, 10.0}, {8, "1", 0, 15.0}, {8, "2", kSalesRetParty, 20.0}});
+        const QSqlDatabase y = g().cnYear;
+        db::exec(y,
+                 QStringLiteral("INSERT INTO SP (SPId, NewId, OldId, DocId, DocPref, DocNo, DocDate, Act1Id, "
+                                "LinkId, UpStk) VALUES (63, 1, 1, 10, 'DC', 9, '2024-04-03', ?, 0, '1')"),
+                 {kSalesRetParty});
+        db::execBatch(
+            y,
+            "INSERT INTO SPDet (SpDetId, SpId, SrNo, PrdId, UnitId, Qty, Rate) VALUES (?, 63, ?, ?, 1, "
+            "1, 0)",
+            {{3, 1, kSalesRetProduct}, {4, 2, 8}});
+        db::exec(g().cnSet, QStringLiteral("UPDATE FormDef2 SET Required = 1 WHERE CtrlName = 'TxtDcNo'"));
+        MsgRecorder msgs;
+        FrmSalRet w(salesRetBill(), std::nullopt, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        salesRetTypeNumber(w, "TxtDcNo", QStringLiteral("dc9"));
+        QCOMPARE(msgs.count(), 0);
+        QCOMPARE(w.rows()->lineCount(), 2);
+        QCOMPARE(w.rows()->text(0, SalesGrid::kRate), QStringLiteral("10.00"));
+        QCOMPARE(w.rows()->text(1, SalesGrid::kRate), QStringLiteral("20.00"));
+    }
+
     void orderAsksBeforeReplacing_data()
     {
         QTest::addColumn<bool>("challanFirst");
