@@ -1282,36 +1282,35 @@ void FrmSalBilNew::orderNumberLeft()
         FormButtons::focusGoesToLeaving())
         return;
     const Globals& s = g();
-    Entry::OrderImport import;
-    import.numberBox = TxtOrderNo;
-    import.find = [&s](const QString& typed) {
+    Entry::OrderImport source;
+    source.numberBox = TxtOrderNo;
+    source.find = [&s](const QString& typed) {
         return SalesImport::findOrder(s.cnYear, typed, s.intCompId, s.intYearId);
-};
-import.lines = [&s, ctx = importContext() ](qint64 orderId) {
-    return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
-}
-;
-import.party = TxtParty->property("Tag").toLongLong();
-import.holdsOtherLines = holdsChallanLines();
-import.replaceQuestion = QString(SalesImport::kReplaceQuestion);
-import.title = windowTitle();
-import.errorTitle = QStringLiteral("Informative message");
-const std::optional<Entry::TakenOrder> taken = Entry::importOrder(import);
-if (!taken)
-    return;
-const SalesImport::Order& o = taken->order;
-const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
-TxtParty->setText(a.code);
-TxtParty->setProperty("Tag", o.partyId);
-CmbParty->setEditText(a.name);
-m_rows->clearLines();
-for (const QStringList& line : taken->lines)
-    m_rows->appendLine(line);
-// An order moved no stock: the bill does.
-m_dispatchBox->releaseChallanLines();
-TxtDcNo->setProperty("Tag", QVariant());
-// The order's charges on an otherwise empty footer.
-m_footerBox->showSaved(SalesImport::orderFooter(o, {}, m_settings.intTaxPlace));
-m_footerBox->setSuspended(false);
-m_footerBox->gridEdited();
+    };
+    source.lines = [&s, ctx = importContext()](qint64 orderId) {
+        return SalesImport::orderLines(s.cnYear, s.cnMaster, orderId, ctx);
+    };
+    source.party = TxtParty->property("Tag").toLongLong();
+    source.holdsOtherLines = holdsChallanLines();
+    source.replaceQuestion = QString(SalesImport::kReplaceQuestion);
+    source.title = windowTitle();
+    source.errorTitle = QStringLiteral("Informative message");
+    const std::optional<Entry::TakenOrder> taken = Entry::importOrder(source);
+    if (!taken)
+        return;
+    const SalesImport::Order& o = taken->order;
+    const SalesHeaderStore::Account a = SalesHeaderStore::accountById(s.cnMaster, s.intCompId, o.partyId, {});
+    TxtParty->setText(a.code);
+    TxtParty->setProperty("Tag", o.partyId);
+    CmbParty->setEditText(a.name);
+    m_rows->clearLines();
+    for (const QStringList& line : taken->lines)
+        m_rows->appendLine(line);
+    // An order moved no stock: the bill does.
+    m_dispatchBox->releaseChallanLines();
+    TxtDcNo->setProperty("Tag", QVariant());
+    // The order's charges on an otherwise empty footer.
+    m_footerBox->showSaved(SalesImport::orderFooter(o, {}, m_settings.intTaxPlace));
+    m_footerBox->setSuspended(false);
+    m_footerBox->gridEdited();
 }
