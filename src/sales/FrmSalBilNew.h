@@ -33,7 +33,6 @@ class DocumentFrame;
 class DueDateBoxes;
 } // namespace Entry
 namespace Documents {
-class GridDelegate;
 class GridRows;
 struct Refusal;
 } // namespace Documents
@@ -146,8 +145,7 @@ private:
 
     // The stock checks of a quantity or free quantity; false when refused or not confirmed.
     Documents::Refusal checkIssue(int row, const Documents::ItemLine& line, double qty, double freeQty);
-    // The grid's product, list and break-up handling, and what it reads of the document.
-    void bindGridEntry(Documents::GridDelegate* delegate);
+    // What the grid's product fill reads of the document.
     SalesProductLookup::FillContext fillContext() const;
 
     SalesHeaderStore::DocKey key() const;

@@ -22,7 +22,6 @@ class QRadioButton;
 class QTableView;
 class SalesFooterBox;
 class SalesGridEntry;
-class SalesLineEntry;
 namespace Documents {
 class GridRows;
 }
@@ -118,7 +117,6 @@ private:
     Documents::GridRows* m_rows = nullptr;
     SalesFooterBox* m_footerBox = nullptr;
     SalesGridEntry* m_gridEntry = nullptr;
-    SalesLineEntry* m_lineEntry = nullptr;
     QPushButton* CmdCancel = nullptr; // "O&K"
     QPushButton* cmdClose = nullptr;
     QPushButton* cmdDelete = nullptr;

@@ -565,6 +565,74 @@ private Q_SLOTS:
         QCOMPARE(form->rows()->text(0, SalesGrid::kQty), QStringLiteral("2.00"));
     }
 
+    // What leaving the challan box does with the number typed: an unknown number stays as the
+    // bill's plain reference (key 0); a challan without lines is not taken; one of another party
+    // than the bill's asks first, No taking nothing and Yes the challan with its party and lines;
+    // an emptied box forgets the challan.
+    void typedChallanOutcomes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("otherParty");
+        QTest::addColumn<int>("answer"); // -1 no question expected
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<qint64>("party");
+        QTest::newRow("unknown number") << "zz9" << false << -1 << "0" << 0 << qint64(0);
+        QTest::newRow("no lines") << "c6" << false << -1 << "" << 0 << qint64(0);
+        QTest::newRow("same party") << "c5" << false << -1 << "60" << 1 << kSalBilLoadParty;
+        QTest::newRow("other party, No") << "c5" << true << int(Msg::Answer::No) << "" << 0 << qint64(131);
+        QTest::newRow("other party, Yes")
+            << "c5" << true << int(Msg::Answer::Yes) << "60" << 1 << kSalBilLoadParty;
+        QTest::newRow("emptied") << "" << false << -1 << "" << 0 << qint64(0);
+    }
+    void typedChallanOutcomes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, otherParty);
+        QFETCH(int, answer);
+        QFETCH(QString, key);
+        QFETCH(int, lines);
+        QFETCH(qint64, party);
+        MsgRecorder msgs;
+        const QString date = g().dtYearFrom.addDays(3).toString(Qt::ISODate);
+        db::execBatch(
+            g().cnYear,
+            "insert into SP (SPId, DocPref, DocNo, NewId, OldId, DocId, DocDate, Act1Id) values (?, "
+            "'C', ?, ?, ?, 10, ?, ?)",
+            {{60, 5, g().intCompId, g().intYearId, date, kSalBilLoadParty},
+             {61, 6, g().intCompId, g().intYearId, date, kSalBilLoadParty}});
+        db::exec(g().cnYear,
+                 "insert into SPDet (SpDetId, SpId, SrNo, PrdId, Qty, UnitId, Rate) values (1, 60, 1, ?, 2, "
+                 "1, 10)",
+                 {kSalBilLoadProduct});
+        db::exec(g().cnMaster,
+                 QStringLiteral("INSERT INTO ActMst (ActId, ActName, ActGrpId, NewId, OldId, ActUsrCode1) "
+                                "VALUES (131, 'Ravi Traders', 4, 1, 1, 'RAV')"));
+        FrmSalBilNew* form = SettingsFixture::openFromMenu<FrmSalBilNew>(*m_window, "mnuSales1");
+        QVERIFY(form);
+        salBilLoadType(form->findChild<QLineEdit*>(QStringLiteral("txtDocNo")), QStringLiteral("33"));
+        auto* partyBox = form->findChild<QLineEdit*>(QStringLiteral("TxtParty"));
+        if (otherParty)
+            salBilLoadType(partyBox, QStringLiteral("RAV"));
+        if (answer >= 0)
+            msgs.queueAnswer(Msg::Answer(answer));
+        auto* box = form->findChild<QLineEdit*>(QStringLiteral("TxtDcNo"));
+        if (typed.isEmpty())
+            box->setProperty("Tag", 60); // a challan taken before the box was emptied
+        salBilLoadType(box, typed);
+        if (answer >= 0) {
+            QCOMPARE(msgs.count(), 1);
+            QCOMPARE(msgs.last().text, QStringLiteral("This DC no. is not of selected party. Do you want to "
+                                                      "copy and change the party name."));
+            QCOMPARE(msgs.last().title, form->windowTitle());
+        } else {
+            QCOMPARE(msgs.count(), 0);
+        }
+        QCOMPARE(box->property("Tag").toString(), key);
+        QCOMPARE(form->rows()->lineCount(), lines);
+        QCOMPARE(partyBox->property("Tag").toLongLong(), party);
+    }
+
     // A copied invoice is a new document: its save leaves the source as it was; a bill being
     // edited offers no copy.
     void copyIsANewDocument()
