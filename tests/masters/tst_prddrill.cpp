@@ -159,6 +159,9 @@ void TstPrdDrill::windowKeys()
         QTest::keyClick(w.currentList(), Qt::Key_Return);
         QCOMPARE(w.currentList()->objectName(), QStringLiteral("lwYear"));
         QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrd"))->text(), QStringLiteral("Tee"));
+        QCOMPARE(w.currentList()->property("PrintTitle").toString(),
+                 QStringLiteral("Monthly accounts summary of Tee~"));
+        QCOMPARE(w.currentList()->topLevelItem(0)->textAlignment(4), int(Qt::AlignRight | Qt::AlignVCenter));
         QTest::keyClick(w.currentList(), Qt::Key_Escape);
         QCOMPARE(w.currentList()->objectName(), QStringLiteral("lwPrd"));
     }
