@@ -1,11 +1,13 @@
 #include "StockMovement.h"
 
+#include "CompanyFormulas.h"
 #include "Globals.h"
 #include "LibFun01.h"
 #include "LibRG.h"
 #include "LookupSql.h"
 #include "MdlMisc.h"
 #include "MdlMiscValuation.h"
+#include "StockLedgerTemplate.h"
 #include "StockTree.h"
 #include "WorkProgress.h"
 #include "db/Query.h"
@@ -358,6 +360,47 @@ QString templateName(const Options& o)
     if (o.salesQuantity)
         return QStringLiteral("rptStkMntSalQty.rpt");
     return o.withValue ? QStringLiteral("rptStkMntValue.rpt") : QStringLiteral("rptStkMnt.rpt");
+}
+
+QString fixedFileName(const Options& o)
+{
+    return o.locationWise ? QStringLiteral("StockMntLoc.txt") : QStringLiteral("StockMVRpt.txt");
+}
+
+Documents::Refusal checkPeriod(const QDate& from, const QDate& to, const QDate& yearFrom, const QDate& yearTo,
+                               StockLedger::YearCheck yearCheck)
+{
+    StockLedger::Options dates;
+    dates.prdId = 1; // the products come from the tree
+    dates.from = from;
+    dates.to = to;
+    Documents::Refusal refused = StockLedger::checkOptions(dates, yearFrom, yearTo, yearCheck);
+    if (refused && refused.text.startsWith(QLatin1String("Start Date")))
+        refused =
+            Documents::Refusal::info(QStringLiteral("Start Date can not be greater than End Date"),
+                                     QStringLiteral("Validation Message"), QStringLiteral("dtpStartDate"));
+    return refused;
+}
+
+Printing::ReportRequest templateRequest(qint64 runId, const Options& o, const QString& source,
+                                        int destination, const QString& filePath)
+{
+    Printing::ReportRequest rq;
+    // The build took only the chosen supplier's products: the run's rows are the selection.
+    rq.setSelectionFormula(QStringLiteral("{StkMnt.RunId} = ?"), {runId});
+    rq.setReportFileName(templateName(o));
+    rq.setWindowState(2);
+    rq.setFormula(0, QStringLiteral("DateValues"), StockLedgerTemplate::period(o.from, o.to));
+    Printing::setCompanyFormulas(rq);
+    const bool named = o.supplierId > 0 && !o.locationWise;
+    rq.setFormula(6, QStringLiteral("PrdSource"),
+                  QString(QStringLiteral("Source of the Product/Supplier : ") +
+                          (named ? source.trimmed() : QStringLiteral("All"))));
+    rq.setDataFile(0, g().strWorkDb);
+    rq.setDestination(destination);
+    if (destination == 2)
+        rq.setPrintFileName(filePath);
+    return rq;
 }
 
 qint64 build(Session& session, const Options& o, const StockLedger::Files& f, WorkProgress* progress)
